@@ -41,3 +41,22 @@ void RenumeraGruposFontes(TExecutorFontes& x, int digitos, bool tipoUm)
         x.Executa(QStringLiteral("UPDATE FONGRUPO SET FONTIPO = '1' WHERE (FONTIPO IS NULL OR TRIM(FONTIPO) = '') ") +
                   filtro);
 }
+
+void TrocaListas(TExecutorFontes& x, const TTrocaListas& t)
+{
+    const TListaFontes usos = x.Lista(QString::fromLatin1(t.foninduso));
+    const TListaFontes grupos = x.Lista(QString::fromLatin1(t.fongrupo));
+    const TListaFontes codigos = x.Lista(QString::fromLatin1(t.foncodigo));
+    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONINDUSO, {&usos});
+    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONGRUPO, {&grupos});
+    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONCODIGO, {&codigos});
+    if (t.fonroApagado) {
+        const TListaFontes detalhes = x.Lista(QString::fromLatin1(t.fonroApagado));
+        ApagaSemUsoForaDasListas(x, TTabelaFonte::FONRO, {&detalhes});
+    }
+    x.Tabela(TTabelaFonte::FONINDUSO, usos);
+    if (t.digitos > 0)
+        RenumeraGruposFontes(x, t.digitos, t.tipoUm);
+    x.Tabela(TTabelaFonte::FONGRUPO, grupos);
+    x.Tabela(TTabelaFonte::FONCODIGO, codigos);
+}

@@ -19,16 +19,10 @@ void Ate2022(TExecutorFontes& x)
                       : QStringLiteral("SELECT CAST(COUNT(VINGRUPO) AS INTEGER) Q FROM VINGRUPO WHERE VINGRUPO='034' ");
     if (x.Conta(sonda) != 0)
         return;
-    const TListaFontes usos = x.Lista(QStringLiteral("MG/FONINDUSO_ate2022.jsonl"));
-    const TListaFontes grupos = x.Lista(QStringLiteral("MG/FONGRUPO_ate2022.jsonl"));
-    const TListaFontes codigos = x.Lista(QStringLiteral("MG/FONCODIGO_ate2022.jsonl"));
-    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONINDUSO, {&usos});
-    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONGRUPO, {&grupos});
-    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONCODIGO, {&codigos});
-    x.Tabela(TTabelaFonte::FONINDUSO, usos);
-    RenumeraGruposFontes(x, 2, false);
-    x.Tabela(TTabelaFonte::FONGRUPO, grupos);
-    x.Tabela(TTabelaFonte::FONCODIGO, codigos);
+    TrocaListas(x, {.foninduso = "MG/FONINDUSO_ate2022.jsonl",
+                    .fongrupo = "MG/FONGRUPO_ate2022.jsonl",
+                    .foncodigo = "MG/FONCODIGO_ate2022.jsonl",
+                    .digitos = 2});
     // With group 088 in use every unused code goes, otherwise only the
     // seed's own; a failure here leaves the codes as they are.
     try {

@@ -18,16 +18,11 @@ void Ate2018(TExecutorFontes& x)
 {
     if (x.Conta(QStringLiteral("SELECT CAST(COUNT(FONRO) AS INTEGER) Q FROM FONRO  "), QStringLiteral("where")) != 0)
         return;
-    const TListaFontes usos = x.Lista(QStringLiteral("MT/FONINDUSO_ate2018.jsonl"));
-    const TListaFontes grupos = x.Lista(QStringLiteral("MT/FONGRUPO_ate2018.jsonl"));
-    const TListaFontes codigos = x.Lista(QStringLiteral("MT/FONCODIGO_ate2018.jsonl"));
-    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONINDUSO, {&usos});
-    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONGRUPO, {&grupos});
-    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONCODIGO, {&codigos});
-    x.Tabela(TTabelaFonte::FONINDUSO, usos);
-    RenumeraGruposFontes(x, 3, true);
-    x.Tabela(TTabelaFonte::FONGRUPO, grupos);
-    x.Tabela(TTabelaFonte::FONCODIGO, codigos);
+    TrocaListas(x, {.foninduso = "MT/FONINDUSO_ate2018.jsonl",
+                    .fongrupo = "MT/FONGRUPO_ate2018.jsonl",
+                    .foncodigo = "MT/FONCODIGO_ate2018.jsonl",
+                    .digitos = 3,
+                    .tipoUm = true});
     x.Tabela(TTabelaFonte::FONRO, x.Lista(QStringLiteral("MT/FONRO_ate2018.jsonl")));
 }
 

@@ -5,23 +5,6 @@
 
 namespace RO_ {
 
-// The codes nothing uses go, but for those the exercise's lists name; then
-// the lists.
-void Listas(TExecutorFontes& x, const char* foninduso, const char* foncodigo, const char* fonro)
-{
-    const TListaFontes usos = x.Lista(QString::fromLatin1(foninduso));
-    const TListaFontes grupos = x.Lista(QStringLiteral("RO/FONGRUPO_desde2022.jsonl"));
-    const TListaFontes codigos = x.Lista(QString::fromLatin1(foncodigo));
-    const TListaFontes detalhes = x.Lista(QString::fromLatin1(fonro));
-    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONINDUSO, {&usos});
-    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONGRUPO, {&grupos});
-    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONCODIGO, {&codigos});
-    ApagaSemUsoForaDasListas(x, TTabelaFonte::FONRO, {&detalhes});
-    x.Tabela(TTabelaFonte::FONINDUSO, usos);
-    x.Tabela(TTabelaFonte::FONGRUPO, grupos);
-    x.Tabela(TTabelaFonte::FONCODIGO, codigos);
-}
-
 int Ocorrencias(TExecutorFontes& x, const char* codigo)
 {
     return x.Conta(QStringLiteral("SELECT COUNT(0) Ocorrencias FROM foncodigo WHERE foncodigo = '%1'")
@@ -42,15 +25,19 @@ void Fontes_RO(TExecutorFontes& x)
             if (ano >= 2024) {
                 // 722 and 863 are in no list: in 2024 and from 2026 this runs on every call.
                 if (RO_::Ocorrencias(x, ano == 2024 ? "722" : ano == 2025 ? "546" : "863") == 0)
-                    RO_::Listas(x, "RO/FONINDUSO_desde2024.jsonl", "RO/FONCODIGO_desde2024.jsonl",
-                                "RO/FONRO_desde2024.jsonl");
+                    TrocaListas(x, {.foninduso = "RO/FONINDUSO_desde2024.jsonl",
+                                    .fongrupo = "RO/FONGRUPO_desde2022.jsonl",
+                                    .foncodigo = "RO/FONCODIGO_desde2024.jsonl",
+                                    .fonroApagado = "RO/FONRO_desde2024.jsonl"});
                 if (x.Vazio(ano <= 2025 ? QStringLiteral("select fonro from fonro where fonro = '3130' ")
                                         : QStringLiteral("select fonro from fonro where fonro = '1071' ")))
                     x.Tabela(TTabelaFonte::FONRO, x.Lista(QStringLiteral("RO/FONRO_desde2024.jsonl")));
             } else if (RO_::Ocorrencias(x, ano == 2023 ? "721" : "604") == 0) {
                 const char* detalhes = ano == 2023 ? "RO/FONRO_2023.jsonl" : "RO/FONRO_2022.jsonl";
-                RO_::Listas(x, "RO/FONINDUSO_2022-2023.jsonl",
-                            ano == 2023 ? "RO/FONCODIGO_2023.jsonl" : "RO/FONCODIGO_2022.jsonl", detalhes);
+                TrocaListas(x, {.foninduso = "RO/FONINDUSO_2022-2023.jsonl",
+                                .fongrupo = "RO/FONGRUPO_desde2022.jsonl",
+                                .foncodigo = ano == 2023 ? "RO/FONCODIGO_2023.jsonl" : "RO/FONCODIGO_2022.jsonl",
+                                .fonroApagado = detalhes});
                 x.Tabela(TTabelaFonte::FONRO, x.Lista(QString::fromLatin1(detalhes)));
             }
         });
