@@ -295,9 +295,12 @@ void TExecutorFontes::Transacao(const std::function<void()>& bloco)
     if (!m_v.Conexao.Connected())
         m_v.Conexao.Open();
     m_v.Conexao.StartTransaction();
+    // What an undone block left for want of a text is not told.
+    const std::map<QString, QStringList> semTexto = m_semTexto;
     try {
         bloco();
     } catch (...) {
+        m_semTexto = semTexto;
         fechaAux();
         try {
             m_v.Conexao.Rollback();

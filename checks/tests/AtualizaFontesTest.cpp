@@ -1,43 +1,11 @@
 // The frame of the funding-source seed on an embedded database: the list
 // reader, the six row writers through the runner's steps, the probes, the
 // clean-up, the guards and the routine's own failure text.
-#include "checks/seed/TExecutorFontes.h"
-#include "checks/tests/FixturaVerificacoes.h"
-
-#include "platform/ui/ScriptedDialogService.h"
+#include "checks/tests/FixturaFontes.h"
 
 namespace AtualizaFontesTest_ {
 
-class Fontes : public FixturaVerificacoes_::Base {
-protected:
-    TVerificacoesCadastro& Inicia(const char* uf, const char* ano, int db = 1)
-    {
-        Cliente(QString::fromLatin1(uf), QString::fromLatin1(ano), db);
-        return Cria(db);
-    }
-    // The rows of a query as "a|b|c" lines joined by ";", nulls as "<null>".
-    QString Linhas(const QString& colunas, const QString& resto)
-    {
-        TFDConnection c;
-        c.Params().SetDatabase(inst->CaminhoBase(inst->Ano()));
-        c.Params().SetUserName(TestDatabase::TestUser());
-        TFDQuery q(&c);
-        q.setSQL(QStringLiteral("SELECT ") + colunas + QStringLiteral(" AS L FROM ") + resto);
-        q.Open();
-        QStringList l;
-        for (q.First(); !q.Eof(); q.Next())
-            l << (q.FieldByName(QStringLiteral("L")).IsNull() ? QStringLiteral("<null>")
-                                                              : q.FieldByName(QStringLiteral("L")).AsString());
-        q.Close();
-        return l.join(QLatin1Char(';'));
-    }
-    static TListaFontes Lista(const char* nome, const char* jsonl)
-    {
-        return TListaFontes::DeTexto(QString::fromLatin1(nome), QByteArray(jsonl));
-    }
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-};
+using Fontes = FixturaFontes_::Fontes;
 
 TEST(ListasFontes, ReadsRowsNullsAndYearBounds)
 {
@@ -233,6 +201,30 @@ TEST_F(Fontes, AStateWithoutABlockGetsOnlyTheFrameAndAClearedError)
               QStringLiteral("1"));
     EXPECT_EQ(TVerificacoesCadastro::UFsAtualizaFontes().join(QLatin1Char(',')),
               QStringLiteral("CE,RN,RR,PB,PI,TO,SE,BA,AL,SP,PA,PE,MG,RO,RS,GO,MA,MT,MS,AM"));
+}
+
+TEST_F(Fontes, AFailureOfAStateBlockEndsTheRunToldAndUndone)
+{
+    TVerificacoesCadastro& v = Inicia("CE", "2019");
+    // The block's last probe cannot run: what the block wrote before is undone.
+    Executa({QStringLiteral("DROP TABLE FONRO")});
+    v.ATUALIZA_FONTES();
+    EXPECT_TRUE(v.Erros().startsWith(QStringLiteral("Atualizando Fontes \rErro: "))) << qPrintable(v.Erros());
+    ASSERT_EQ(dialogos.Calls().size(), 1u);
+    EXPECT_EQ(dialogos.Calls()[0].type, mtError);
+    EXPECT_EQ(dialogos.Calls()[0].text, v.Erros());
+    for (const char* t : {"FONINDUSO", "VINGRUPO", "VINCODIGO"})
+        EXPECT_EQ(Texto(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))), QStringLiteral("0")) << t;
+}
+
+TEST_F(Fontes, WithoutADatabaseNumberNoConditionIsAdded)
+{
+    TVerificacoesCadastro& v = Inicia("XX", "2023", -1);
+    TExecutorFontes x(v);
+    EXPECT_EQ(x.FiltroDB(QStringLiteral("AND")), QString());
+    x.Transacao([&] { x.Tabela(TTabelaFonte::FONINDUSO, Lista("T/I", "[\"1\", \"Um\"]")); });
+    EXPECT_EQ(Linhas(QStringLiteral("FONINDUSO || '|' || DB"), QStringLiteral("FONINDUSO")), QStringLiteral("1|-1"));
+    EXPECT_FALSE(x.Vazio(QStringLiteral("SELECT * FROM FONINDUSO WHERE FONINDUSO = '1' ")));
 }
 
 TEST(ListasFontes, EveryListReadsAndEveryTextFitsTheDatabase)
