@@ -68,9 +68,9 @@ TEST_P(SementeBlocos, PrimeiraEscreveSegundaRepete)
         EXPECT_EQ(Texto(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB IS DISTINCT FROM 1").arg(QString::fromLatin1(t))),
                   QStringLiteral("0"))
             << t;
-    const QString primeira = Tabelas();
+    const QString primeira = SemChaves();
     v.ATUALIZA_FONTES();
-    EXPECT_EQ(Tabelas() == primeira, c.repete);
+    EXPECT_EQ(SemChaves() == primeira, c.repete);
     // No guard spoke: PA 2018 only tells that it wrote.
     for (const ScriptedDialogService::Call& d : dialogos.Calls())
         EXPECT_NE(d.type, mtError) << qPrintable(d.text);

@@ -1,47 +1,30 @@
 #pragma once
-// A client base of one state and exercise on an embedded year database, the
-// funding-source seed run on it, and its six tables read back.
-#include "checks/tests/FixturaVerificacoes.h"
-#include "platform/ui/ScriptedDialogService.h"
+// The seed's test base with what the state blocks' tests read: counts per
+// table, and the six tables without their keys (a row a block deletes and
+// writes again takes a new one).
+#include "checks/tests/FixturaFontes.h"
 
 #include <QStringList>
 
 namespace FixturaSementes_ {
 
-class Semente : public FixturaVerificacoes_::Base {
+class Semente : public FixturaFontes_::Fontes {
 protected:
+    using Fontes::Linhas;
     TVerificacoesCadastro& Inicia(const char* uf, int ano, int db = 1)
     {
-        Cliente(QString::fromLatin1(uf), QString::number(ano), db);
-        return Cria(db);
-    }
-    // The rows of a query, one value a row, joined by ";" ("<null>" for null).
-    QString Linhas(const QString& expressao, const QString& resto)
-    {
-        TFDConnection c;
-        c.Params().SetDatabase(inst->CaminhoBase(inst->Ano()));
-        c.Params().SetUserName(TestDatabase::TestUser());
-        TFDQuery q(&c);
-        q.setSQL(QStringLiteral("SELECT ") + expressao + QStringLiteral(" AS L FROM ") + resto);
-        q.Open();
-        QStringList l;
-        for (q.First(); !q.Eof(); q.Next())
-            l << (q.FieldByName(QStringLiteral("L")).IsNull() ? QStringLiteral("<null>")
-                                                              : q.FieldByName(QStringLiteral("L")).AsString());
-        q.Close();
-        return l.join(QLatin1Char(';'));
+        return Fontes::Inicia(uf, QByteArray::number(ano).constData(), db);
     }
     QString Linhas(const char* expressao, const char* resto)
     {
-        return Linhas(QString::fromUtf8(expressao), QString::fromUtf8(resto));
+        return Fontes::Linhas(QString::fromUtf8(expressao), QString::fromUtf8(resto));
     }
     int Quantos(const char* tabela)
     {
         return Texto(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabela))).toInt();
     }
-    // The six tables as the seed leaves them, keys aside (a rewritten row
-    // may take a new one).
-    QString Tabelas()
+    // The six tables as the seed leaves them, keys aside.
+    QString SemChaves()
     {
         static const char* const consultas[][2] = {
             {"FONINDUSO || '|' || COALESCE(DESCRICAO, '-') || '|' || DB", "FONINDUSO ORDER BY 1"},
@@ -70,9 +53,6 @@ protected:
             n << QString::number(Quantos(t));
         return n.join(QLatin1Char(' '));
     }
-
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
 };
 
 } // namespace FixturaSementes_
