@@ -59,67 +59,9 @@ TEST(SementeCitados, CadaTextoCitadoEstaNoSeuCodigo)
     }
 }
 
-// Where one state writes a code with its own wording.
-TEST(SementeCitados, VariantesDeUmEstado)
-{
-    struct Caso {
-        const char* arquivo;
-        int ano;
-        const char* codigo;
-        int campo;
-        const char* texto;
-    };
-    static const Caso casos[] = {
-        {"BA/FONRO_desde2023.jsonl", 2023, "1122", 1,
-         "Benefícios Previdenciários - Tribunal de Contas – Fundo em Capitalização (Plano Previdenciário)"},
-        {"MG/FONRO_desde2023.jsonl", 2023, "1072", 1,
-         "Identificação do percentual aplicado no pagamento da remuneração dos profissionais da educação básica em "
-         "efetivo exercício e na criação de matrículas em tempo integral (ETI) na educação básica."},
-        {"MG/FONRO_desde2023.jsonl", 2023, "0000", 1, "Não se Aplica"},
-        {"RO/FONRO_desde2024.jsonl", 2024, "0000", 1, "Sem Detalhamento"},
-        {"RO/FONRO_desde2024.jsonl", 2025, "5001", 1,
-         "Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, de 1988."},
-        {"RO/FONRO_2023.jsonl", 2023, "3210", 1,
-         "Identificação das Transferências dos Estados decorrentes de emendas parlamentares individuais"},
-        {"RO/FONCODIGO_2022.jsonl", 2022, "704", 2,
-         "Transferência da União Referente a Royalties do Petróleo e Gás Natural"},
-        {"SP/FONGRUPO_2021-2022.jsonl", 2021, "08", 2, "EMENDAS PARLAMENTARES INDIVIDUAIS"},
-        {"SP/FONGRUPO_desde2023.jsonl", 2023, "08", 2, "EMENDAS PARL. INDIVIDUAIS/LEGIS.MUNIC."},
-        {"SP/VINGRUPO_2021-2022.jsonl", 2021, "190", 1, "MOVIMENTAÇÕES EXTRAORÇAMENTÁRIA"},
-        {"SP/VINGRUPO_desde2023.jsonl", 2023, "190", 1, "MOVIMENTAÇÕES EXTRAORÇAMENTÁRIAS GERAL"},
-        {"PA/FONRO_2018.jsonl", 2018, "20012017", 1, "Recursos Ordinários - Exerc.Ant."},
-        {"AL/FONRO_desde2022.jsonl", 2022, "27077071", 1,
-         "Transferências da União – inciso I do art. 5º da Lei Complementar 173/2020"},
-        {"MA/FONCODIGO_2019.jsonl", 2019, "31", 2,
-         "Transferências Fundo a Fundo de Recursos do SUS provenientes dos Governos Municipais "},
-        {"MA/FONCODIGO_2020-2021.jsonl", 2020, "31", 2, "Transferências de Recursos do Estado para a Assistência Social "},
-        {"MA/FONRO_2019.jsonl", 2019, "54", 1, "Transferências de Convênios da União"},
-        {"MT/FONCODIGO_2020.jsonl", 2020, "24", 2,
-         "Outras Transferências de Convênios ou Contratos de Repasse da União (não relacionados à "
-         "Educação/Saúde/Assist. Social)"},
-        {"MT/FONRO_2020.jsonl", 2020, "070000", 1,
-         "Transferências da União decorrentes de emedas parlamentares individuais (§ 9., art.166 CF)"},
-        {"MT/FONRO_desde2024.jsonl", 2024, "0000604", 1,
-         "Identificação opcional das despesas com Ações de Saúde na Atenção de Média e Alta Complexidade "
-         "Ambulatorial e Hospitalar. Identificação associada às fonte 600 ou 601"},
-        {"MS/VINGRUPO_2021-2022.jsonl", 2021, "036", 1, "Remuneração de Depósit Banc - FUNDEB 70%"},
-        {"GO/FONCODIGO_2021.jsonl", 2021, "00", 2, "Recursos Ordinários"},
-        {"GO/FONCODIGO_desde2022.jsonl", 2022, "95", 2, "Piso de Atenção Primária em Saúde "},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.arquivo) + " " + c.codigo);
-        int vezes = 0;
-        for (const TLinhaFonte& l : DoAno(QString::fromUtf8(c.arquivo), c.ano))
-            if (l.Texto(0) == QString::fromUtf8(c.codigo)) {
-                ++vezes;
-                EXPECT_EQ(l.Texto(size_t(c.campo)).toStdString(), std::string(c.texto));
-            }
-        EXPECT_EQ(vezes, 1);
-    }
-}
-
-// A row written twice in one run keeps the later write.
-TEST(SementeCitados, UltimaEscritaDeUmCodigoTemOTexto)
+// Where one state writes a code with its own wording, and where a run writes
+// a code twice and the later write stays.
+TEST(SementeCitados, TextoDeCadaEstadoNaUltimaEscrita)
 {
     struct Caso {
         const char* arquivo;
@@ -130,6 +72,41 @@ TEST(SementeCitados, UltimaEscritaDeUmCodigoTemOTexto)
         const char* texto;
     };
     static const Caso casos[] = {
+        {"BA/FONRO_desde2023.jsonl", 2023, "1122", 1, 1,
+         "Benefícios Previdenciários - Tribunal de Contas – Fundo em Capitalização (Plano Previdenciário)"},
+        {"MG/FONRO_desde2023.jsonl", 2023, "1072", 1, 1,
+         "Identificação do percentual aplicado no pagamento da remuneração dos profissionais da educação básica em "
+         "efetivo exercício e na criação de matrículas em tempo integral (ETI) na educação básica."},
+        {"MG/FONRO_desde2023.jsonl", 2023, "0000", 1, 1, "Não se Aplica"},
+        {"RO/FONRO_desde2024.jsonl", 2024, "0000", 1, 1, "Sem Detalhamento"},
+        {"RO/FONRO_desde2024.jsonl", 2025, "5001", 1, 1,
+         "Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, de 1988."},
+        {"RO/FONRO_2023.jsonl", 2023, "3210", 1, 1,
+         "Identificação das Transferências dos Estados decorrentes de emendas parlamentares individuais"},
+        {"RO/FONCODIGO_2022.jsonl", 2022, "704", 1, 2,
+         "Transferência da União Referente a Royalties do Petróleo e Gás Natural"},
+        {"SP/FONGRUPO_2021-2022.jsonl", 2021, "08", 1, 2, "EMENDAS PARLAMENTARES INDIVIDUAIS"},
+        {"SP/FONGRUPO_desde2023.jsonl", 2023, "08", 1, 2, "EMENDAS PARL. INDIVIDUAIS/LEGIS.MUNIC."},
+        {"SP/VINGRUPO_2021-2022.jsonl", 2021, "190", 1, 1, "MOVIMENTAÇÕES EXTRAORÇAMENTÁRIA"},
+        {"SP/VINGRUPO_desde2023.jsonl", 2023, "190", 1, 1, "MOVIMENTAÇÕES EXTRAORÇAMENTÁRIAS GERAL"},
+        {"PA/FONRO_2018.jsonl", 2018, "20012017", 1, 1, "Recursos Ordinários - Exerc.Ant."},
+        {"AL/FONRO_desde2022.jsonl", 2022, "27077071", 1, 1,
+         "Transferências da União – inciso I do art. 5º da Lei Complementar 173/2020"},
+        {"MA/FONCODIGO_2019.jsonl", 2019, "31", 1, 2,
+         "Transferências Fundo a Fundo de Recursos do SUS provenientes dos Governos Municipais "},
+        {"MA/FONCODIGO_2020-2021.jsonl", 2020, "31", 1, 2, "Transferências de Recursos do Estado para a Assistência Social "},
+        {"MA/FONRO_2019.jsonl", 2019, "54", 1, 1, "Transferências de Convênios da União"},
+        {"MT/FONCODIGO_2020.jsonl", 2020, "24", 1, 2,
+         "Outras Transferências de Convênios ou Contratos de Repasse da União (não relacionados à "
+         "Educação/Saúde/Assist. Social)"},
+        {"MT/FONRO_2020.jsonl", 2020, "070000", 1, 1,
+         "Transferências da União decorrentes de emedas parlamentares individuais (§ 9., art.166 CF)"},
+        {"MT/FONRO_desde2024.jsonl", 2024, "0000604", 1, 1,
+         "Identificação opcional das despesas com Ações de Saúde na Atenção de Média e Alta Complexidade "
+         "Ambulatorial e Hospitalar. Identificação associada às fonte 600 ou 601"},
+        {"MS/VINGRUPO_2021-2022.jsonl", 2021, "036", 1, 1, "Remuneração de Depósit Banc - FUNDEB 70%"},
+        {"GO/FONCODIGO_2021.jsonl", 2021, "00", 1, 2, "Recursos Ordinários"},
+        {"GO/FONCODIGO_desde2022.jsonl", 2022, "95", 1, 2, "Piso de Atenção Primária em Saúde "},
         {"MS/FONGRUPO_desde2023.jsonl", 2026, "762", 2, 2, "Recursos de Alienação de Ativos - Cessão de Direitos Creditórios"},
         {"MS/FONCODIGO_desde2025.jsonl", 2026, "5001", 2, 2,
          "Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, de 1988."},
