@@ -79,6 +79,18 @@ TEST_F(SementeBlocoSP, NomesAnterioresGuardadosUmaVez)
                              "803|TRANSF.ESTADO DEC. EMENDA PARL.IND-TRANSF INDIVIDUAL-Convênios/entidades/fundos"));
 }
 
+TEST_F(SementeBlocoSP, ComAsDuasSondasAchadasNadaMuda)
+{
+    TVerificacoesCadastro& v = Inicia("SP", 2025);
+    Executa({QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, VINCODIGONOME, DB) "
+                            "VALUES (901, '113', '000', 'Cento e treze', 1)"),
+             QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, VINCODIGONOME, DB) "
+                            "VALUES (902, '803', '000', 'Oitocentos e tres', 1)")});
+    v.ATUALIZA_FONTES();
+    EXPECT_EQ(Contagens(), QStringLiteral("0 0 0 0 0 2"));
+    EXPECT_EQ(Linhas("COALESCE(NOME_ANT, '-')", "VINCODIGO ORDER BY 1"), QStringLiteral("-;-"));
+}
+
 TEST_F(SementeBlocoSP, Em2021OsGruposDaBaseFicamComoEstao)
 {
     TVerificacoesCadastro& v = Inicia("SP", 2022);
