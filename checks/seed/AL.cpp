@@ -1,7 +1,10 @@
-// The funding-source seed block of AL.
+// Alagoas' funding-source seed, from 2022: the details, on every call. No
+// guard of its own: a failure ends the routine.
 #include "checks/seed/BlocosFontes.h"
 #include "checks/seed/TExecutorFontes.h"
 
-// Not written yet: the state's lists are still to come, so its bases get
-// only the national table.
-void Fontes_AL(TExecutorFontes&) {}
+void Fontes_AL(TExecutorFontes& x)
+{
+    if (x.Ano() >= 2022)
+        x.Tabela(TTabelaFonte::FONRO, x.Lista(QStringLiteral("AL/FONRO_desde2022.jsonl")));
+}

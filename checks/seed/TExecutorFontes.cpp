@@ -288,11 +288,12 @@ qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t, const QString& condicao)
     const QString tabela = NomeTabelaFonte(t);
     const QString coluna = TExecutorFontes_::colunaCodigo(t);
     QString sql = QStringLiteral("DELETE FROM %1 WHERE 1 = 1").arg(tabela);
-    if (!condicao.isEmpty())
-        sql += QStringLiteral(" AND ") + condicao;
     // Every referencing table this database has, not only those a block
     // names: a code still in use is never deleted.
     for (const QString& ref : TExecutorFontes_::referencias(m_v.Conexao, coluna)) {
+        // An application code is named by its group and code: both columns.
+        if (t == TTabelaFonte::VINCODIGO && !TExecutorFontes_::temColuna(m_v.Conexao, ref, QStringLiteral("VINGRUPO")))
+            continue;
         if (t == TTabelaFonte::VINCODIGO)
             sql += QStringLiteral(" AND VINGRUPO||VINCODIGO NOT IN (SELECT VINGRUPO||VINCODIGO FROM %1 WHERE VINGRUPO "
                                   "IS NOT NULL AND VINCODIGO IS NOT NULL)")
@@ -302,6 +303,8 @@ qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t, const QString& condicao)
     }
     if (t == TTabelaFonte::VINGRUPO)
         sql += QStringLiteral(" AND VINGRUPO NOT IN (SELECT VINGRUPO FROM VINCODIGO WHERE VINGRUPO IS NOT NULL)");
+    if (!condicao.isEmpty())
+        sql += QStringLiteral(" AND (%1)").arg(condicao);
     return m_v.Conexao.ExecSQL(sql + FiltroDB(QStringLiteral("AND")));
 }
 

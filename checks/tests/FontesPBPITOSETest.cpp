@@ -43,7 +43,7 @@ TEST_F(BlocosPBPITOSE, PB2019WritesTheTwoGroupsAndTheCodesOnEveryRun)
                      "FONCODIGO WHERE FONCODIGO IN ('130', '970') ORDER BY 1"),
               QStringLiteral("130|S|S|Operações de Crédito Vinculadas à Educação;970|P|N|Recursos extraorçamentários"));
     EXPECT_EQ(Conta("FONINDUSO") + Conta("FONRO") + Conta("VINGRUPO"), QStringLiteral("000"));
-    EXPECT_EQ(v.Erros(), QString());
+    EXPECT_EQ(ErrosDasFontes(v), QString());
 }
 
 TEST_F(BlocosPBPITOSE, PB2024WritesBothHalvesOnEveryRunWhileItsProbeCodesAreMissing)
@@ -125,7 +125,7 @@ TEST_F(BlocosPBPITOSE, YearsBeforeEachStatesListsWriteNothing)
         TVerificacoesCadastro& v = Inicia(uf, ano);
         v.ATUALIZA_FONTES();
         EXPECT_EQ(Tabelas(), QStringLiteral("\n\n\n\n\n"));
-        EXPECT_EQ(v.Erros(), QString());
+        EXPECT_EQ(ErrosDasFontes(v), QString());
         EXPECT_TRUE(dialogos.Calls().empty());
     }
 }
@@ -177,7 +177,7 @@ TEST_F(BlocosPBPITOSE, PI2014CleansUpRenumbersKeepingReferencesAndSaysSoOnce)
     EXPECT_EQ(dialogos.Calls()[0].text,
               QStringLiteral(
                   "TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES 2014!"));
-    EXPECT_EQ(v.Erros(), QString());
+    EXPECT_EQ(ErrosDasFontes(v), QString());
 }
 
 TEST_F(BlocosPBPITOSE, RenumberingPadsTheBasesCodesAndTheRowsThatNameThem)
@@ -503,7 +503,7 @@ TEST_F(BlocosPBPITOSE, SE2023WithItsProbeCodeWritesNothing)
     Executa({QStringLiteral("INSERT INTO FONRO (FONRO, DESCRICAO, DB) VALUES ('16593220', 'x', 1)")});
     v.ATUALIZA_FONTES();
     EXPECT_EQ(Linhas("FONRO", "FONRO"), QStringLiteral("16593220"));
-    EXPECT_EQ(v.Erros(), QString());
+    EXPECT_EQ(ErrosDasFontes(v), QString());
 }
 
 } // namespace FontesPBPITOSETest_

@@ -1,0 +1,29 @@
+#pragma once
+// Steps that the seed blocks of several states share: the clean-up that
+// keeps the codes the block is about to write, and the groups renumbered
+// to a fixed width (MG "01", MA "1", MT "001").
+#include "checks/seed/TExecutorFontes.h"
+
+#include <initializer_list>
+
+// The base's unused codes of the table deleted, except those the lists
+// name: a listed code whose text is not known would not come back.
+void ApagaSemUsoForaDasListas(TExecutorFontes& x, TTabelaFonte t, std::initializer_list<const TListaFontes*> listas);
+
+// The old lists give way to the exercise's: the unused codes of the use
+// indicators, groups and codes go (but for the listed ones), then the three
+// lists are written, the groups renumbered just before theirs.
+struct TTrocaListas {
+    const char* foninduso;
+    const char* fongrupo;
+    const char* foncodigo;
+    const char* fonroApagado = nullptr; // the details' unused codes go too, but for this list's
+    int digitos = 0;                    // the width the groups are renumbered to (0: kept)
+    bool tipoUm = false;                // as RenumeraGruposFontes
+};
+void TrocaListas(TExecutorFontes& x, const TTrocaListas& t);
+
+// Every group of the base gets its code's integer value with at least
+// `digitos` digits; with `tipoUm`, a group without type gets type "1". A
+// group whose new code the base already has keeps its own.
+void RenumeraGruposFontes(TExecutorFontes& x, int digitos, bool tipoUm);

@@ -1,0 +1,19 @@
+-- An expense account's own funding source, which the seed's repair takes
+-- from the account's detail rows when it matches none of them. Each column
+-- is added only when the table lacks it, so other readers may declare it too.
+
+SET TERM ^ ;
+EXECUTE BLOCK
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
+                   WHERE RDB$RELATION_NAME = 'DESCON' AND RDB$FIELD_NAME = 'FONGRUPO')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE DESCON ADD FONGRUPO VARCHAR(3)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
+                   WHERE RDB$RELATION_NAME = 'DESCON' AND RDB$FIELD_NAME = 'FONCODIGO')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE DESCON ADD FONCODIGO VARCHAR(3)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
+                   WHERE RDB$RELATION_NAME = 'DESCON' AND RDB$FIELD_NAME = 'FONRO')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE DESCON ADD FONRO VARCHAR(4)';
+END^
+SET TERM ; ^
