@@ -89,6 +89,13 @@ void Orgao_Licitacao_2024(TModuloGerador& dm)
     dm.CodUnid_Resplic = QStringLiteral("04001");
 }
 
+// The entity's procurement body and unit of 2026's qualification months.
+void Orgao_Licitacao_2026(TModuloGerador& dm)
+{
+    dm.CodOrgao_Resplic = QStringLiteral("03");
+    dm.CodUnid_Resplic = QStringLiteral("03001");
+}
+
 // A 2024 month of the monthly package's procurement file `arquivo` with the
 // newer years' submission control that carries its processes
 // (<caso>_remessa.sql beside the case's rows).
@@ -505,6 +512,21 @@ const std::vector<Linha> kLinhas = {
     {{.pacote = "EDITAL", .arquivo = "DISPENSA", .caso = "processos", .mes = "05",
       .linkEdital = "https://abadia.mg.gov.br/licitacoes"},
      {"2026", "2025"}},
+    // The judgement of a process by batch whose two batches have different
+    // winners (elsewhere 2025 writes a discount process's items otherwise;
+    // 2024 writes its judgement itself).
+    {{.pacote = "EDITAL", .arquivo = "JULGLIC", .caso = "dois_lotes", .mes = "05", .remessa = "51"}, {"2026", "2025"}},
+    // The qualification of a company before the judgement and of a winner
+    // after it, with partners and certificates, under the entity's
+    // procurement body; the checks (2024 also sends a bidder that qualified
+    // without winning and words its checks without the process).
+    {{.pacote = "EDITAL", .arquivo = "HABLIC", .caso = "habilitacao", .mes = "05", .remessa = "100"},
+     {"2026", "2025"},
+     {},
+     {},
+     {},
+     &Orgao_Licitacao_2026},
+    {{.pacote = "EDITAL", .arquivo = "HABLIC", .caso = "verificacoes", .mes = "05", .remessa = "101"}, {"2026", "2025"}},
     // The procurement rules: decrees, a rule of article 20, one without
     // publication (2024 sends them in its monthly package).
     {{"EDITAL", "REGLIC", "decretos", "05"}, {"2026", "2025"}},
@@ -1049,12 +1071,12 @@ const QStringList kSemProvaAinda = {
     // the dispensations).
     QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h (2024, 2025, 2026)"),
-    // 2024 also sends a bidder that qualified without winning and words its
-    // checks without the process; 2026 sends no reserved record.
+    // On 2024's month, with the newer years' control over it, 2024 also
+    // sends a bidder that qualified without winning and words its checks
+    // without the process; on 2026's month it sends only the process
+    // ratified in May, and 2026 sends no reserved record (rows of 2026 and
+    // 2025).
     QStringLiteral("arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h (2024, 2025, 2026)"),
-    // On 2026's months 2025 writes a discount process's items otherwise
-    // (2024 writes its judgement itself, in record 40).
-    QStringLiteral("arquivos/EDITAL/JULGLIC/JulgamentoEdital.h (2025, 2026)"),
     // The adhesions: as the opening and dispensation files.
     QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h (2024, 2025, 2026)"),
     // On 2024's month, with the newer years' control over it, 2026 and 2025
