@@ -527,6 +527,25 @@ const std::vector<Linha> kLinhas = {
      {},
      &Orgao_Licitacao_2026},
     {{.pacote = "EDITAL", .arquivo = "HABLIC", .caso = "verificacoes", .mes = "05", .remessa = "101"}, {"2026", "2025"}},
+    // 2024's month of one company winner with nothing missing through the
+    // procurement package of the newer years (elsewhere 2024 also sends
+    // bidders that qualified without winning; 2026 and 2025 ask for the
+    // partners of every process of the package).
+    {{"AM", "HABLIC", "habilitacao_completa", "05"},
+     {"2024", "2026", "2025"},
+     Mes_Com_Remessa("HABLIC", "habilitacao_completa"),
+     {},
+     kLicitacaoNoEdital},
+    // 2024's month of one adhesion through the procurement package of the
+    // newer years, its term stored (elsewhere 2024 dates the notice of
+    // intent by a publication of any kind and sends a rectification
+    // without its kind as "X"; 2026 and 2025 check the term).
+    {{"AM", "REGADESAO", "adesao_unica", "05"},
+     {"2024", "2026", "2025"},
+     Mes_Com_Remessa("REGADESAO", "adesao_unica"),
+     {},
+     kLicitacaoNoEdital,
+     &Orgao_Licitacao_2024},
     // The procurement rules: decrees, a rule of article 20, one without
     // publication (2024 sends them in its monthly package).
     {{"EDITAL", "REGLIC", "decretos", "05"}, {"2026", "2025"}},
@@ -1063,22 +1082,18 @@ const QStringList kSemProvaAinda = {
     // 2024 ends the statements without the last line's end and logs no
     // missing sheet (rows of 2026 and 2025).
     QStringLiteral("arquivos/DCASP/EscritorDemonstracoes.h (2024, 2025, 2026)"),
-    // The opening, dispensation and adhesion files, which 2024 sends in its
-    // monthly package: on each other's months 2024 and the newer years
-    // select other processes (the month's ratified ones, those the
-    // submission control carries), and on 2026's months 2025 also sends an
-    // annulled opening (rows of 2026 and 2025 for the works documents and
-    // the dispensations).
+    // The opening file, which 2024 sends in its monthly package: on each
+    // other's months 2024 and the newer years select other processes (the
+    // month's ratified ones, those the submission control carries), and on
+    // 2026's months 2025 also sends an annulled opening (rows of 2026 and
+    // 2025 for the works documents).
     QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h (2024, 2025, 2026)"),
-    QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h (2024, 2025, 2026)"),
-    // On 2024's month, with the newer years' control over it, 2024 also
-    // sends a bidder that qualified without winning and words its checks
-    // without the process; on 2026's month it sends only the process
-    // ratified in May, and 2026 sends no reserved record (rows of 2026 and
+    // On 2024's month of dispensations, with the newer years' control over
+    // it, 2026 and 2025 also send an item without a bid and send the
+    // suppliers in record 16, where 2024 sends the budget allocation (its
+    // suppliers in 17); their checks are worded otherwise (rows of 2026 and
     // 2025).
-    QStringLiteral("arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h (2024, 2025, 2026)"),
-    // The adhesions: as the opening and dispensation files.
-    QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h (2024, 2025, 2026)"),
     // On 2024's month, with the newer years' control over it, 2026 and 2025
     // leave out a process's responsibles of types 06 and 07 (rows of 2026
     // and 2025).
