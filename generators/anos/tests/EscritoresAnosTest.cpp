@@ -553,6 +553,8 @@ const std::vector<Linha> kLinhas = {
     // in 2024's monthly package too (elsewhere 2024 leaves out the
     // processes not ratified and sends no art. 20 norm).
     {{"EDITAL", "REGLIC", "homologados", "05"}, {"2026", "2025", "2024"}, {}, {}, kLicitacaoNoAM2024},
+    {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
+    {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement
     // package of the newer years, whose submission control carries the
     // month's processes judged first (elsewhere 2026 and 2025 send what
@@ -569,11 +571,7 @@ const std::vector<Linha> kLinhas = {
      {},
      kLicitacaoNoEdital,
      &Orgao_Licitacao_2024},
-    {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
-    {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
 };
-
-
 
 // A walk shared under different field tables writes different lines by
 // design. Two years' files of one court file then compare record type by
@@ -823,7 +821,6 @@ INSTANTIATE_TEST_SUITE_P(Escritores, EscritoresAnos, ::testing::ValuesIn(kLinhas
     });
     return deDoisAnos ? nome + "_" + info.param.anos[0] : nome;
 });
-
 
 // The shared pieces and the years that use them. A piece is a header below
 // generators/common/arquivos/, named by its path below generators/common/,
