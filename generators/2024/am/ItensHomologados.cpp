@@ -3,7 +3,6 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 namespace ItensHomologados_2024_ {
@@ -17,18 +16,33 @@ QString Condicoes()
            + TdmGERA2024::SQL_Modalidades_Licitacao() + TModuloGerador::SQL_Da_Base({"CL", "MA", "ML"});
 }
 
+// The year's own selection: the newer years send the ratification in other
+// records (dates in 50, works in 40), so no month of theirs reads alike.
 QString Itens(const QString& juncoes)
 {
-    return HomologacaoEdital::Itens(juncoes, Condicoes());
+    const auto base = [](std::initializer_list<const char*> aliases) { return TModuloGerador::SQL_Da_Base(aliases); };
+    return QStringLiteral(" FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                          "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
+                          "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
+                          "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC ")
+           + QLatin1String(RegistrosEdital::kModalidade) + juncoes
+           + QStringLiteral("JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC "
+                            "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR ")
+           + base({"DF"}) + QStringLiteral(" WHERE COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1 AND ") + Condicoes()
+           + base({"CP", "CE", "CD", "CPL", "P"});
 }
+
+// The final proposal of an item of CADPRO CP.
+const char* const kFinal = "JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL ";
 
 QString Colunas(const char* registro, const char* lote, bool soSemLote, const char* documento)
 {
     const auto semLote = [&](const QString& expressao) {
         return soSemLote ? QStringLiteral("CASE WHEN CPL.LOTELIC IS NULL THEN %1 END").arg(expressao) : expressao;
     };
-    return HomologacaoEdital::Processo(registro, lote,
-                                       semLote(QLatin1String(RegistrosEdital::kCodItem)).toLatin1().constData())
+    return QStringLiteral("'%1' AS TIPOREGISTRO, CL.PK_CADLIC, CL.DB, CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
+                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, %2 AS NROLOTE, %3 AS CODITEM, ")
+               .arg(QLatin1String(registro), QLatin1String(lote), semLote(QLatin1String(RegistrosEdital::kCodItem)))
            + QStringLiteral("%1 AS CADPRO, CL.PROCLIC AS NROPROCESSO_KWIM, CL.ORGAO_TCE AS ORGAORESP, "
                             "CL.UNIDADE_TCE AS UNIDRESP, CP.CODIF, %2 AS TIPODOCUMENTO, %3 AS NRODOCUMENTO, "
                             "EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, ")
@@ -101,7 +115,7 @@ QString Selecao20(const char* condicao)
 {
     return QStringLiteral("SELECT DISTINCT ") + Colunas("20", RegistrosEdital::kLote, true)
            + QStringLiteral("CF.PERCF")
-           + Itens(QLatin1String(HomologacaoEdital::kFinal) + TModuloGerador::SQL_Da_Base({"CF"})
+           + Itens(QLatin1String(kFinal) + TModuloGerador::SQL_Da_Base({"CF"})
                    + QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' ") + QLatin1String(condicao))
            + QStringLiteral(" ORDER BY 2, 3, 4, 5, 6, 14, 15, 7, 8");
 }
@@ -114,7 +128,7 @@ QString Selecao50(const char* valor)
                      "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.AUDESP_NUMERO "
                      "ELSE CAST(DF.CODIF AS VARCHAR(20)) END")
            + QStringLiteral("'2' AS INDIDESONERAFOLHA, %1 AS VATOF").arg(QLatin1String(valor))
-           + Itens(QLatin1String(HomologacaoEdital::kFinal) + TModuloGerador::SQL_Da_Base({"CF"})
+           + Itens(QLatin1String(kFinal) + TModuloGerador::SQL_Da_Base({"CF"})
                    + QStringLiteral(" AND CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' "
                                     "AND COALESCE(CL.ESPECIETCE, '2') = '1' AND CF.VATOF > 0 "))
            + QStringLiteral(" ORDER BY 5, 6, 8, 7, 15, 13");

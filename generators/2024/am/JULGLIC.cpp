@@ -11,8 +11,8 @@
 #include "generators/2024/am/ItensHomologados.h"
 
 #include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/EDITAL/JULGLIC/JulgamentoEdital.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 namespace JULGLIC_2024_ {
@@ -125,6 +125,34 @@ QString Selecao40()
            + QStringLiteral(" ORDER BY 4, 1, 2, 3");
 }
 
+// The judgement of the current row of CdsAux3, with its checks. The newer
+// years send it as record 50 and the works' prices as 40, so no month of
+// theirs reads alike.
+void registro40(TdmGERA2024& dm)
+{
+    using CamposCds::campo;
+    TClientDataSet& cds = dm.CdsAux3;
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + campo(cds, "NROPROCESSO_KWIM");
+    const QString fases =
+        QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO");
+    RegistrosEdital::TValoresItem v = ItensHomologados_2024_::Valores(dm, "40", cds);
+    v.data = CamposCds::data(cds, "DTJULGAMENTO");
+    if (Texto_Em_Branco(v.data))
+        dm.Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado, fases, false});
+    // Under the new procurement law the court asks neither.
+    if (campo(cds, "LEILICITACAO").trimmed() == QLatin1String("2")) {
+        v.presenca = campo(cds, "PRESENCALICITANTES");
+        v.renuncia = campo(cds, "RENUNCIAPRAZO");
+        if (Texto_Em_Branco(v.presenca))
+            dm.Gravar_Log(
+                {QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado, fases, false});
+        if (Texto_Em_Branco(v.renuncia))
+            dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
+    }
+    dm.Gravar_Linha(Formata_Registro(k40(), v), true);
+    ++dm.Contador;
+}
+
 } // namespace JULGLIC_2024_
 
 void TdmGERA2024::GeraAM_JULGLIC()
@@ -156,7 +184,7 @@ void TdmGERA2024::GeraAM_JULGLIC()
     Abrir_Consulta(JULGLIC_2024_::Selecao40(), CdsAux3, valores);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
     for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-        Julgamento::Registro50(*this, CdsAux3, JULGLIC_2024_::k40(), ItensHomologados_2024_::Valores(*this, "40", CdsAux3), false);
+        JULGLIC_2024_::registro40(*this);
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
     }
     ItensHomologados_2024_::Gravar_Globais(*this, valores, "CP.VATO1", JULGLIC_2024_::k50());

@@ -5,14 +5,31 @@
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/am/EnvioNoMes.h"
 
+#include "controls/TEvCheckCNPJ.h"
+#include "controls/TEvCheckCPF.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/Pessoas.h"
 
 namespace PESSOA_2024_ {
 
 using CamposCds::campo;
+
+// Accents and line breaks off (the words either side joined), upper case.
+QString Nome(const QString& nome)
+{
+    return Remove_Quebra_Linha(Remove_Acentos(nome)).toUpper();
+}
+
+// Type "1" a CPF, "2" a CNPJ, "3" a foreign document, which has no check.
+bool Documento_Valido(const QString& tipo, const QString& digitos)
+{
+    if (tipo == QLatin1String("1"))
+        return TEvCheckCPF::IsValid(digitos);
+    if (tipo == QLatin1String("2"))
+        return TEvCheckCNPJ::IsValid(digitos);
+    return tipo == QLatin1String("3");
+}
 
 // A month as a number that orders months across years.
 QString Mes_Corrido(const char* coluna)
@@ -68,9 +85,9 @@ void TdmGERA2024::GeraAM_PESSOA()
     while (!CdsAux.Eof()) {
         const QString tipoDocumento = PESSOA_2024_::campo(CdsAux, "TIPODOCUMENTO");
         const QString digitos = Somente_Numeros(PESSOA_2024_::campo(CdsAux, "NRODOCUMENTO"));
-        const QString nome = Escritores::Pessoa::Nome(PESSOA_2024_::campo(CdsAux, "NOME"));
+        const QString nome = PESSOA_2024_::Nome(PESSOA_2024_::campo(CdsAux, "NOME"));
         const QString tipoCadastro = PESSOA_2024_::campo(CdsAux, "TIPOCADASTRO");
-        if (!Escritores::Pessoa::Documento_Valido(tipoDocumento, digitos))
+        if (!PESSOA_2024_::Documento_Valido(tipoDocumento, digitos))
             Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO"),
                         QStringLiteral("NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR ")
                             + PESSOA_2024_::campo(CdsAux, "CODIF") + QStringLiteral(" - ") + nome + QStringLiteral("."),

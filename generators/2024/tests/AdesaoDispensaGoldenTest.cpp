@@ -49,6 +49,12 @@ const Caso kCasos[] = {
      {},
      Itens({"070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001",
             "070.002.001"})},
+    // The first of them alone, its notice of intent not published, the
+    // others out of the month: no check fails.
+    {{"AM", "REGADESAO", "adesao_unica", "05"},
+     {},
+     Itens({"070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001",
+            "070.001.002"})},
     {{"AM", "REGADESAO", "sem_adesoes", "05"}},
     // January: rectified after a December ratification, an initial
     // registration (months compared without years); no quotation.

@@ -27,6 +27,9 @@ const TCasoMes kCasos[] = {
     // its record in a process it did not win without them; a person; the
     // law 14.133 without presence and waiver; nothing of the month.
     {"AM", "HABLIC", "habilitacao", "05"},
+    // The company winner alone with its activities and both partners'
+    // types: no check fails.
+    {"AM", "HABLIC", "habilitacao_completa", "05"},
     {"AM", "HABLIC", "sem_processos", "05"},
     // No process, but an entity row of code 0: the reserved record alone.
     {"AM", "HABLIC", "reservado", "05"},

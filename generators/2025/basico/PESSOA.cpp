@@ -4,14 +4,31 @@
 // Records: registro10 (national), registro20 (foreign).
 #include "generators/2025/TdmGERA2025.h"
 
+#include "controls/TEvCheckCNPJ.h"
+#include "controls/TEvCheckCPF.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/Pessoas.h"
 
 namespace PESSOA_2025_ {
 
 using CamposCds::campo;
+
+// Accents and line breaks off (the words either side joined), upper case.
+QString Nome(const QString& nome)
+{
+    return Remove_Quebra_Linha(Remove_Acentos(nome)).toUpper();
+}
+
+// Type "1" a CPF, "2" a CNPJ, "3" a foreign document, which has no check.
+bool Documento_Valido(const QString& tipo, const QString& digitos)
+{
+    if (tipo == QLatin1String("1"))
+        return TEvCheckCPF::IsValid(digitos);
+    if (tipo == QLatin1String("2"))
+        return TEvCheckCNPJ::IsValid(digitos);
+    return tipo == QLatin1String("3");
+}
 
 QString f(const char* codigo, int largura, const QString& valor)
 {
@@ -74,7 +91,7 @@ void registro10(TModuloGerador& dm, TClientDataSet& cds)
     const QString tipo = campo(cds, "TIPODOCUMENTO");
     const QString numero = campo(cds, "NRODOCUMENTO");
     const QString digitos = Somente_Numeros(numero);
-    if (!Escritores::Pessoa::Documento_Valido(tipo, digitos))
+    if (!Documento_Valido(tipo, digitos))
         dm.Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO"),
                        QStringLiteral("NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR ") + numero,
                        QStringLiteral("CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), false});
@@ -84,7 +101,7 @@ void registro10(TModuloGerador& dm, TClientDataSet& cds)
 void registro20(TModuloGerador& dm, TClientDataSet& cds)
 {
     const QString tipo = campo(cds, "TIPOCADASTRO");
-    const QString nome = Escritores::Pessoa::Nome(campo(cds, "NOME"));
+    const QString nome = Nome(campo(cds, "NOME"));
     dm.Gravar_Linha(f("TF", 2, QStringLiteral("20")) + f("TF", 1, tipo)
                         + f("ST", 14, Somente_Numeros(campo(cds, "NRODOCUMENTO"))) + f("ST", 120, nome)
                         + f("ST", 100, tipo == QLatin1String("2") ? QStringLiteral("Atualização de Cadastro")

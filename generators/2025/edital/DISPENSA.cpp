@@ -19,99 +19,6 @@ QString Uf_Sem_Zeros(const D::TValores& v)
     return QString(v.uf).remove(QStringLiteral("00"));
 }
 
-const D::TTabela& k10()
-{
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::unidadeConsorcio>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "dscCadastro", .tipo = u"ST", .tamanho = 150, .valor = Membro<&D::TValores::dscCadastro>},
-        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::lei>},
-        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::dataAbertura>},
-        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::naturezaObjeto>},
-        {.nome = "tipoCriterio", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::criterio>},
-        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&D::TValores::objeto>},
-        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&D::TValores::justificativa>},
-        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&D::TValores::razao>},
-        {.nome = "vlRecurso", .tipo = u"VL", .tamanho = 14, .valor = Membro<&D::TValores::vlRecurso>},
-        {.nome = "linkDocumentos", .tipo = u"ST", .tamanho = 1000, .valor = Membro<&D::TValores::link>},
-        {.nome = "dtPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::dataPublicacao>},
-        {.nome = "veiculoPublicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&D::TValores::veiculo>},
-        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::porLote>},
-        {.nome = "emailContato", .tipo = u"ST", .tamanho = 200, .valor = Membro<&D::TValores::email>},
-    };
-    return t;
-}
-
-const D::TTabela& k11()
-{
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::unidadeConsorcio>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "dscLote", .tipo = u"SE", .tamanho = 250, .valor = Membro<&D::TValores::dscLote>},
-    };
-    return t;
-}
-
-const D::TTabela& k12()
-{
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::unidadeConsorcio>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&D::TValores::nroItem>},
-    };
-    return t;
-}
-
-const D::TTabela& k13()
-{
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::unidadeConsorcio>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-    };
-    return t;
-}
-
-const D::TTabela& k14()
-{
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::unidadeConsorcio>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "tipoResp", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoResponsavel>},
-        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&D::TValores::cpf>},
-    };
-    return t;
-}
-
 const D::TTabela& k15()
 {
     static const D::TTabela t = {
@@ -211,14 +118,28 @@ const D::TTabela& k30()
     return t;
 }
 
-const D::TTabelas kTabelas{.registro10 = &k10(), .registro11 = &k11(), .registro12 = &k12(), .registro13 = &k13(),
-                           .registro14 = &k14(), .registro15 = &k15(), .registro16 = &k16(), .registro20 = &k20(),
+const D::TTabelas kTabelas{.registro10 = &D::Tabela10(),
+                           .registro11 = &D::Tabela11(),
+                           .registro12 = &D::Tabela12(),
+                           .registro13 = &D::Tabela13(),
+                           .registro14 = &D::Tabela14(),
+                           .registro15 = &k15(),
+                           .registro16 = &k16(),
+                           .registro20 = &k20(),
                            .registro30ou40 = &k30()};
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<D::TValores>(QStringLiteral("DISPENSA"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
-        {"13", &k13()}, {"14", &k14()}, {"15", &k15()}, {"16", &k16()}, {"20", &k20()}, {"30", &k30()}});
+    return Descrever<D::TValores>(QStringLiteral("DISPENSA"),
+                                  {{"10", &D::Tabela10()},
+                                   {"11", &D::Tabela11()},
+                                   {"12", &D::Tabela12()},
+                                   {"13", &D::Tabela13()},
+                                   {"14", &D::Tabela14()},
+                                   {"15", &k15()},
+                                   {"16", &k16()},
+                                   {"20", &k20()},
+                                   {"30", &k30()}});
 }
 
 const Dispensa::TAno kAno2025{.ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",

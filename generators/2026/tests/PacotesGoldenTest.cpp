@@ -267,9 +267,11 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tIP, "CONSID", "texto_longo"},
     {TdmGERA2026::tAIP, "CONSID", "inclusoes"},
     {TdmGERA2026::tBALANCETE, "CONSID", "marco", "03"},
-    // The legislation: the month's decrees once each, the art. 20 norm of the
-    // month; the chamber sends none but its checks run.
+    // The legislation: the month's decrees once each, those of ratified
+    // processes only, the art. 20 norm of the month; the chamber sends none
+    // but its checks run.
     {TdmGERA2026::tEDITAL, "REGLIC", "decretos", "05"},
+    {TdmGERA2026::tEDITAL, "REGLIC", "homologados", "05"},
     {TdmGERA2026::tEDITAL, "REGLIC", "norma_art20", "05"},
     {TdmGERA2026::tEDITAL, "REGLIC", "norma_sem_publicacao", "05"},
     {TdmGERA2026::tEDITAL, "REGLIC", "norma_sem_numero", "05"},

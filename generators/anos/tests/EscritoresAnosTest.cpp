@@ -17,6 +17,7 @@
 #include "generators/common/motor/TCampo.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "core/testkit/FixturaSQL.h"
 #include "pcasp/InstalaPCASP.h"
 
 #include "platform/testkit/GoldenFile.h"
@@ -44,6 +45,13 @@ struct TLogCampo {
     const char* legenda;
 };
 
+// A year of a row that sends the row's court file in another package than
+// the case's, and that package ("AM" for a file the case runs in "EDITAL").
+struct TPacoteAno {
+    const char* ano;
+    const char* pacote;
+};
+
 struct Linha {
     TCasoMes caso;
     std::vector<const char*> anos;
@@ -52,7 +60,53 @@ struct Linha {
     // The checks of fields that not every year of the row has, whose log
     // rows two years' logs leave out where only one of them has the field.
     std::vector<TLogCampo> logsDeCampo = {};
+    // The years that run the file in another package, on the case's fixtures.
+    std::vector<TPacoteAno> pacotes = {};
+    // What the window binds beyond the case, alike in every year.
+    ExecucaoAno::TJanela janela = {};
 };
+
+// The package in which year `ano` of the row runs its file.
+const char* Pacote_Do_Ano(const Linha& l, const char* ano)
+{
+    for (const TPacoteAno& p : l.pacotes)
+        if (QByteArray(p.ano) == ano)
+            return p.pacote;
+    return l.caso.pacote;
+}
+
+// 2024 sends the procurement files in its monthly package.
+const std::vector<TPacoteAno> kLicitacaoNoAM2024 = {{"2024", "AM"}};
+// 2024's month of a procurement file run by the procurement package of the
+// newer years.
+const std::vector<TPacoteAno> kLicitacaoNoEdital = {{"2026", "EDITAL"}, {"2025", "EDITAL"}};
+
+// The entity's procurement body and unit as 2024's window binds them, which
+// its golden months of the procurement files take.
+void Orgao_Licitacao_2024(TModuloGerador& dm)
+{
+    dm.CodOrgao_Resplic = QStringLiteral("04");
+    dm.CodUnid_Resplic = QStringLiteral("04001");
+}
+
+// The entity's procurement body and unit of 2026's qualification months.
+void Orgao_Licitacao_2026(TModuloGerador& dm)
+{
+    dm.CodOrgao_Resplic = QStringLiteral("03");
+    dm.CodUnid_Resplic = QStringLiteral("03001");
+}
+
+// A 2024 month of the monthly package's procurement file `arquivo` with the
+// newer years' submission control that carries its processes
+// (<caso>_remessa.sql beside the case's rows).
+ExecucaoAno::TPreparo Mes_Com_Remessa(const char* arquivo, const char* caso)
+{
+    return [=](TestInstalacao& inst, const QString& fixturas) {
+        const QString base = QString::fromLatin1(arquivo) + QLatin1Char('/') + QString::fromLatin1(caso);
+        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"), base + QStringLiteral(".sql"));
+        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"), base + QStringLiteral("_remessa.sql"));
+    };
+}
 
 // The trial balance's exercise with the court chart, as the years'
 // trial-balance tests load it.
@@ -478,11 +532,65 @@ const std::vector<Linha> kLinhas = {
     {{.pacote = "EDITAL", .arquivo = "DISPENSA", .caso = "processos", .mes = "05",
       .linkEdital = "https://abadia.mg.gov.br/licitacoes"},
      {"2026", "2025"}},
+    // The judgement of a process by batch whose two batches have different
+    // winners (elsewhere 2025 writes a discount process's items otherwise;
+    // 2024 writes its judgement itself).
+    {{.pacote = "EDITAL", .arquivo = "JULGLIC", .caso = "dois_lotes", .mes = "05", .remessa = "51"}, {"2026", "2025"}},
+    // The qualification of a company before the judgement and of a winner
+    // after it, with partners and certificates, under the entity's
+    // procurement body; the checks (2024 also sends a bidder that qualified
+    // without winning and words its checks without the process).
+    {{.pacote = "EDITAL", .arquivo = "HABLIC", .caso = "habilitacao", .mes = "05", .remessa = "100"},
+     {"2026", "2025"},
+     {},
+     {},
+     {},
+     &Orgao_Licitacao_2026},
+    {{.pacote = "EDITAL", .arquivo = "HABLIC", .caso = "verificacoes", .mes = "05", .remessa = "101"}, {"2026", "2025"}},
+    // 2024's month of one company winner with nothing missing through the
+    // procurement package of the newer years (elsewhere 2024 also sends
+    // bidders that qualified without winning; 2026 and 2025 ask for the
+    // partners of every process of the package).
+    {{"AM", "HABLIC", "habilitacao_completa", "05"},
+     {"2024", "2026", "2025"},
+     Mes_Com_Remessa("HABLIC", "habilitacao_completa"),
+     {},
+     kLicitacaoNoEdital},
+    // 2024's month of one adhesion through the procurement package of the
+    // newer years, its term stored (elsewhere 2024 dates the notice of
+    // intent by a publication of any kind and sends a rectification
+    // without its kind as "X"; 2026 and 2025 check the term).
+    {{"AM", "REGADESAO", "adesao_unica", "05"},
+     {"2024", "2026", "2025"},
+     Mes_Com_Remessa("REGADESAO", "adesao_unica"),
+     {},
+     kLicitacaoNoEdital,
+     &Orgao_Licitacao_2024},
     // The procurement rules: decrees, a rule of article 20, one without
     // publication (2024 sends them in its monthly package).
     {{"EDITAL", "REGLIC", "decretos", "05"}, {"2026", "2025"}},
+    // The decrees of ratified processes none of which came by adhesion,
+    // in 2024's monthly package too (elsewhere 2024 leaves out the
+    // processes not ratified and sends no art. 20 norm).
+    {{"EDITAL", "REGLIC", "homologados", "05"}, {"2026", "2025", "2024"}, {}, {}, kLicitacaoNoAM2024},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
+    // 2024's months of participants and opinions through the procurement
+    // package of the newer years, whose submission control carries the
+    // month's processes judged first (elsewhere 2026 and 2025 send what
+    // the control carries whatever the month, 2025 the opinions in the
+    // homologation package only).
+    {{"AM", "PARTLIC", "participantes", "05"},
+     {"2024", "2026", "2025"},
+     Mes_Com_Remessa("PARTLIC", "participantes"),
+     {},
+     kLicitacaoNoEdital},
+    {{.pacote = "AM", .arquivo = "PARELIC", .caso = "pareceres", .mes = "05", .anterior = "pareceres_2023.sql"},
+     {"2024", "2026", "2025"},
+     Mes_Com_Remessa("PARELIC", "pareceres"),
+     {},
+     kLicitacaoNoEdital,
+     &Orgao_Licitacao_2024},
 };
 
 // A walk shared under different field tables writes different lines by
@@ -702,14 +810,16 @@ TEST_P(EscritoresAnos, EveryYearOfTheRowWritesTheFirstYearsGoldenFile)
     struct Limpa {
         ~Limpa() { TDM::DefineFabricaPCASP({}); }
     } limpa;
-    const ExecucaoAno::TSaida esperada = ExecucaoAno::Executa(*primeiro, *primeiro, l.caso, l.preparo);
+    const ExecucaoAno::TSaida esperada =
+        ExecucaoAno::Executa(*primeiro, *primeiro, l.caso, l.preparo, Pacote_Do_Ano(l, l.anos[0]), l.janela);
     ExecucaoAno::Confere_Golden(*primeiro, l.caso, esperada);
     if (::testing::Test::HasFatalFailure())
         return;
     for (size_t i = 1; i < l.anos.size(); ++i) {
         const TAnoTeste* ano = Anos::Ano(QString::fromLatin1(l.anos[i]));
         ASSERT_TRUE(ano) << l.anos[i] << " is not in Anos.h";
-        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*ano, *primeiro, l.caso, l.preparo);
+        const ExecucaoAno::TSaida s =
+            ExecucaoAno::Executa(*ano, *primeiro, l.caso, l.preparo, Pacote_Do_Ano(l, l.anos[i]), l.janela);
         EXPECT_TRUE(s.existe) << l.anos[i] << " wrote no " << l.caso.arquivo;
         const auto tabelasPrimeiro = Tabelas_Do_Arquivo(Anos::Registros(QString::fromLatin1(l.anos[0])), l.caso);
         const auto tabelas = Tabelas_Do_Arquivo(Anos::Registros(QString::fromLatin1(l.anos[i])), l.caso);
@@ -947,9 +1057,13 @@ QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
     for (const auto& [peca, anos] : u.anos) {
         const auto servidos = u.arquivos.find(peca);
         const bool provado = std::any_of(linhas.begin(), linhas.end(), [&](const Linha& l) {
-            const QString arquivo = QString::fromLatin1(l.caso.pacote) + QLatin1Char('/')
-                                    + QString::fromLatin1(l.caso.arquivo);
-            if (servidos == u.arquivos.end() || !servidos->second.count(arquivo))
+            // The row's file in the package of any of its years.
+            const bool serve = std::any_of(l.anos.begin(), l.anos.end(), [&](const char* a) {
+                const QString arquivo = QString::fromLatin1(Pacote_Do_Ano(l, a)) + QLatin1Char('/')
+                                        + QString::fromLatin1(l.caso.arquivo);
+                return servidos != u.arquivos.end() && servidos->second.count(arquivo);
+            });
+            if (!serve)
                 return false;
             const bool todos = std::all_of(anos.begin(), anos.end(), [&](const QString& a) {
                 return std::any_of(l.anos.begin(), l.anos.end(), [&](const char* b) { return a == QLatin1String(b); });
@@ -982,29 +1096,26 @@ const QStringList kSemProvaAinda = {
     // 2026 names a foreign issuer in records 10 and 20, after its document
     // (rows of 2025 and 2024).
     QStringLiteral("arquivos/AM/NTF/EscritorNTF.h (2024, 2025, 2026)"),
-    // The procurement files: 2024 sends them in its monthly package with
-    // another layout, and a row runs one package. 2026 and 2025 have rows of
-    // REGLIC, RESPLIC, PARTLIC, HOMOLIC, DISPENSA and ABERLIC's works
-    // documents; on 2026's months 2025 also sends an annulled opening and
-    // judges other processes.
+    // The opening file, which 2024 sends in its monthly package: on each
+    // other's months 2024 and the newer years select other processes (the
+    // month's ratified ones, those the submission control carries), and on
+    // 2026's months 2025 also sends an annulled opening (rows of 2026 and
+    // 2025 for the works documents).
     QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h (2024, 2025, 2026)"),
+    // On 2024's month of dispensations, with the newer years' control over
+    // it, 2026 and 2025 also send an item without a bid and send the
+    // suppliers in record 16, where 2024 sends the budget allocation (its
+    // suppliers in 17); their checks are worded otherwise (rows of 2026 and
+    // 2025).
     QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h (2024, 2025, 2026)"),
-    QStringLiteral("arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h (2024, 2025, 2026)"),
-    QStringLiteral("arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h (2024, 2025, 2026)"),
-    QStringLiteral("arquivos/EDITAL/JULGLIC/JulgamentoEdital.h (2024, 2025, 2026)"),
-    QStringLiteral("arquivos/EDITAL/PARELIC/ParecerLicitacao.h (2024, 2025, 2026)"),
-    QStringLiteral("arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h (2024, 2025, 2026)"),
-    QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h (2024, 2025, 2026)"),
-    QStringLiteral("arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h (2024, 2025, 2026)"),
+    // On 2024's month, with the newer years' control over it, 2026 and 2025
+    // leave out a process's responsibles of types 06 and 07 (rows of 2026
+    // and 2025).
     QStringLiteral("arquivos/EDITAL/RESPLIC/ResponsaveisLicitacao.h (2024, 2025, 2026)"),
-    QStringLiteral("arquivos/EDITAL/RegistrosEdital.h (2024, 2025, 2026)"),
     // On 2024's month of works contracts 2025 leaves a contract's other unit
     // out of record 10 and 2026 writes none; the months 2026 and 2025 write
     // alike through 2024 are "99;" alone.
     QStringLiteral("arquivos/OBRA/ContratosObra.h (2024, 2025, 2026)"),
-    // The people of 2024's monthly package and of 2025's basic registration:
-    // two packages, which no row names together.
-    QStringLiteral("arquivos/Pessoas.h (2024, 2025)"),
 };
 
 TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatIncludesIt)
@@ -1116,6 +1227,13 @@ TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUse
           {{"AM", "EMP", "x"}, {"2024", "2025", "2026"}},
           {{"AM", "CAIXA", "x"}, {"2024", "2025", "2026"}},
           provam[3]},
+         {pagamentos, pessoas}},
+        // A row whose years send the file in two packages proves a piece
+        // that serves it in either of them; the case's package alone, not.
+        {{provam[0], provam[1], {{"EDITAL", "AOP", "x"}, {"2026", "2025", "2024"}, {}, {}, {{"2024", "AM"}}}, provam[3]},
+         {}},
+        {{provam[0], provam[1], {{"EDITAL", "AOP", "x"}, {"2026", "2025", "2024"}}, provam[3]}, {pagamentos, pessoas}},
+        {{provam[0], provam[1], {{"EDITAL", "AOP", "x"}, {"2026", "2025", "2024"}, {}, {}, {{"2024", "IP"}}}, provam[3]},
          {pagamentos, pessoas}},
         // The package's header proven by its records, not a "99;" month.
         {{provam[0], provam[1], {{"AM", "AOP", "vazio"}, {"2024", "2025", "2026"}}, provam[3]}, {pagamentos, pessoas}},

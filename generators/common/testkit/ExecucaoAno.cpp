@@ -20,7 +20,8 @@
 
 namespace ExecucaoAno {
 
-TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes& caso, const TPreparo& preparo)
+TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes& caso, const TPreparo& preparo,
+               const char* pacote, const TJanela& janela)
 {
     TSaida s;
     TestInstalacao inst{fixtura.ano, false};
@@ -38,18 +39,18 @@ TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes
     ini.write("[GERADOR]\r\nCNPJ_Fornecedor_Software=00.111.222/0001-33\r\n");
     ini.close();
     const QString fixturas = fixtura.pasta + QStringLiteral("fixtures/");
-    const QString pacote = QString::fromLatin1(caso.pacote);
+    const QString pacoteCaso = QString::fromLatin1(caso.pacote);
     FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"), QStringLiteral("base.sql"));
     if (preparo)
         preparo(inst, fixturas);
     else
-        FixturaSQL::Carrega(inst, fixturas + pacote + QLatin1Char('/'),
+        FixturaSQL::Carrega(inst, fixturas + pacoteCaso + QLatin1Char('/'),
                             QString::fromLatin1(caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(caso.caso)
                                 + QStringLiteral(".sql"));
     if (caso.anterior) {
         const QString ano = QString::number(fixtura.ano.toInt() - 1);
         inst.CriaBase(ano);
-        FixturaSQL::Carrega(inst, fixturas + pacote + QLatin1Char('/'),
+        FixturaSQL::Carrega(inst, fixturas + pacoteCaso + QLatin1Char('/'),
                             QString::fromLatin1(caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(caso.anterior),
                             ano);
     }
@@ -61,7 +62,10 @@ TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes
             return s;
         }
     }
-    const std::unique_ptr<TModuloTeste> m = modulo.cria(g, caso, fixtura.ano, saida.path() + QLatin1Char('/'));
+    TCasoMes doModulo = caso;
+    if (pacote)
+        doModulo.pacote = pacote;
+    const std::unique_ptr<TModuloTeste> m = modulo.cria(g, doModulo, fixtura.ano, saida.path() + QLatin1Char('/'));
     if (!m)
         return s;
     // The window's widths of commitment and liquidation numbers and its kind
@@ -71,9 +75,11 @@ TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes
         dm->tamanhoLiq = caso.tamanhoLiq;
         if (caso.tipoDCASP)
             dm->tipoDCASP = QString::fromLatin1(caso.tipoDCASP);
+        if (janela)
+            janela(*dm);
     }
-    if (!m->Escreve(caso)) {
-        ADD_FAILURE() << modulo.ano.toStdString() << " has no writer of " << caso.pacote << " " << caso.arquivo;
+    if (!m->Escreve(doModulo)) {
+        ADD_FAILURE() << modulo.ano.toStdString() << " has no writer of " << doModulo.pacote << " " << caso.arquivo;
         return s;
     }
     s.log = Texto_Log(m->Motor());

@@ -29,8 +29,13 @@ using TPreparo = std::function<void(TestInstalacao& inst, const QString& fixtura
 // The case's writer of `modulo`'s year on the fixture month of `fixtura`'s
 // year (its installation, base.sql and the case's rows, its clock), with a
 // fixed program version and the software supplier's tax number in GAVRO.INI.
+// `pacote` is the package whose writer of the file the module runs, where
+// its year sends the file in another package than the case's (the fixtures
+// stay the case's); `janela` sets on the module what the window binds
+// beyond the case, before the writer runs.
+using TJanela = std::function<void(TModuloGerador& dm)>;
 TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes& caso,
-               const TPreparo& preparo = {});
+               const TPreparo& preparo = {}, const char* pacote = nullptr, const TJanela& janela = {});
 // A year's case on its own fixtures.
 inline TSaida Executa(const TAnoTeste& ano, const TCasoMes& caso) { return Executa(ano, ano, caso); }
 

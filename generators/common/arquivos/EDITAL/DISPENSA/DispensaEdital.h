@@ -34,6 +34,12 @@ struct TValores {
         emissaoCndt{}, validadeCndt{};
 };
 using TTabela = TTabelaCampos<TValores>;
+// The records 10 to 14 as the years that write them alike list their fields.
+const TTabela& Tabela10();
+const TTabela& Tabela11();
+const TTabela& Tabela12();
+const TTabela& Tabela13();
+const TTabela& Tabela14();
 
 // What the records of a process repeat: its body and unit, exercise, number
 // and type.

@@ -591,3 +591,97 @@ void Adesao::Verificar_Registro30ou40(TModuloGerador& dm, TClientDataSet& cds, c
     falta(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), "TIPO DE DOCUMENTO DO VENCEDOR");
     falta(Texto_Em_Branco(documento), "NÚMERO DO DOCUMENTO DO VENCEDOR");
 }
+
+const Adesao::TTabela& Adesao::Tabela10()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoCadastro>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::lei>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::unidadeConsorcio>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::abertura>},
+        {.nome = "cnpjOrgaoGerenciador", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::cnpj>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicioLicitacao>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 20, .valor = Membro<&TValores::processoLicitatorio>},
+        {.nome = "naturezaProcedimento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::natureza>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::modalidade>},
+        {.nome = "tipoCriterio", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::criterio>},
+        {.nome = "dscTipoCriterio", .tipo = u"ST", .tamanho = 150, .valor = Membro<&TValores::dscCriterio>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&TValores::nroEdital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicioEdital>},
+        {.nome = "dtAtaRegPreco", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAta>},
+        {.nome = "dtValidade", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataValidade>},
+        {.nome = "dtPublicacaoAvisoIntencao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataPublicacao>},
+        {.nome = "objetoAdesao", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TValores::objeto>},
+        {.nome = "cpfResponsavel", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
+        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::porLote>},
+    };
+    return t;
+}
+
+const Adesao::TTabela& Adesao::Tabela11()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::unidadeConsorcio>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
+    };
+    return t;
+}
+
+const Adesao::TTabela& Adesao::Tabela12()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::unidadeConsorcio>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
+    };
+    return t;
+}
+
+const Adesao::TTabela& Adesao::Tabela13()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::unidadeConsorcio>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+    };
+    return t;
+}
+
+const Adesao::TTabela& Adesao::Tabela14()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::unidadeConsorcio>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCotacao>},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+    };
+    return t;
+}

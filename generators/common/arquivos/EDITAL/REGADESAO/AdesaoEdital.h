@@ -25,6 +25,12 @@ struct TValores {
         quantidadeAderida{}, percentual{}, tipoDocumento{}, documento{}, nomeEstrangeiro{};
 };
 using TTabela = TTabelaCampos<TValores>;
+// The records 10 to 14 as the years that write them alike list their fields.
+const TTabela& Tabela10();
+const TTabela& Tabela11();
+const TTabela& Tabela12();
+const TTabela& Tabela13();
+const TTabela& Tabela14();
 
 struct TProcedimento;
 // Record 10 of CdsAux's row (DSCTIPOSCRITERIO and NATUREZAPROCEDIMENTO where
