@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 
 namespace TExecutorFontes_ {
 
@@ -314,7 +315,8 @@ void TExecutorFontes::Renumera(TTabelaFonte t, int digitos)
     const QString coluna = TExecutorFontes_::colunaCodigo(t);
     QStringList codigos;
     TFDQuery q(&m_v.Conexao);
-    q.setSQL(QStringLiteral("SELECT %1 FROM %2 ").arg(coluna, tabela) + FiltroDB(QStringLiteral("where")));
+    q.setSQL(QStringLiteral("SELECT %1 FROM %2 ").arg(coluna, tabela) + FiltroDB(QStringLiteral("where")) +
+             QStringLiteral("ORDER BY 1"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
         codigos << q.FieldByName(coluna).AsString();
@@ -326,11 +328,14 @@ void TExecutorFontes::Renumera(TTabelaFonte t, int digitos)
         refs.emplace_back(ref, TExecutorFontes_::temColuna(m_v.Conexao, ref, QStringLiteral("DB"))
                                    ? FiltroDB(QStringLiteral("AND"))
                                    : QString());
+    QSet<QString> existentes(codigos.begin(), codigos.end());
     for (const QString& velho : codigos) {
         const qint64 n = Regional::StrToInt64(velho);
         const QString novo = (n < 0 ? QStringLiteral("-") : QString()) +
                              QString::number(n < 0 ? -n : n).rightJustified(digitos, QLatin1Char('0'));
-        if (novo == velho)
+        // A code whose new value the base has already keeps its own, and so
+        // do the rows that name it: nothing is merged, no reference breaks.
+        if (novo == velho || existentes.contains(novo))
             continue;
         for (const auto& [ref, filtro] : refs)
             m_v.Conexao.ExecSQL(QStringLiteral("UPDATE %1 SET %2 = CAST(:N AS VARCHAR(20)) WHERE %2 = CAST(:V AS VARCHAR(20))").arg(ref, coluna) + filtro,
@@ -338,6 +343,8 @@ void TExecutorFontes::Renumera(TTabelaFonte t, int digitos)
         m_v.Conexao.ExecSQL(QStringLiteral("UPDATE %1 SET %2 = :N WHERE %2 = :V").arg(tabela, coluna) +
                                 FiltroDB(QStringLiteral("AND")),
                             {Variant(novo), Variant(velho)});
+        existentes.remove(velho);
+        existentes.insert(novo);
     }
 }
 

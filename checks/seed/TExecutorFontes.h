@@ -118,8 +118,9 @@ public:
     // `digitos` digits ("7" -> "007", "0045" -> "045", "2501" stays) and,
     // with them, the rows of the referencing tables that name them, so that
     // no reference is left on a code that is gone. A code that is not a
-    // whole number raises; two codes that meet ("1" and "001") make the
-    // table's unique key refuse.
+    // whole number raises; of two codes that meet ("1" and "001") the one
+    // whose new value the base already has keeps its code and references
+    // (of two that would both move there, the first in code order moves).
     void Renumera(TTabelaFonte t, int digitos);
     void ComGuarda(const QString& mensagem, const std::function<void()>& bloco);
 
