@@ -6,14 +6,11 @@ void ApagaSemUsoForaDasListas(TExecutorFontes& x, TTabelaFonte t, std::initializ
 {
     QStringList codigos;
     for (const TListaFontes* l : listas)
-        for (const TLinhaFonte& r : l->linhas) {
-            QString c = r.Texto(0);
-            c.replace(QLatin1Char('\''), QStringLiteral("''"));
-            codigos << QLatin1Char('\'') + c + QLatin1Char('\'');
-        }
+        for (const TLinhaFonte& r : l->linhas)
+            codigos << r.Texto(0);
     codigos.removeDuplicates();
     x.ApagaSemUso(t, codigos.isEmpty() ? QString()
-                                       : QStringLiteral("%1 NOT IN (%2)").arg(NomeTabelaFonte(t), codigos.join(QLatin1Char(','))));
+                                       : QStringLiteral("%1 NOT IN (%2)").arg(NomeTabelaFonte(t), TextosSQL(codigos)));
 }
 
 void GruposSemTipoTipoUm(TExecutorFontes& x)

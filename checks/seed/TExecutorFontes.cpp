@@ -181,6 +181,14 @@ TListaFontes& TListaFontes::Linha(std::vector<std::optional<QString>> valores)
     return *this;
 }
 
+QString TextosSQL(const QStringList& textos)
+{
+    QStringList l;
+    for (QString t : textos)
+        l << QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return l.join(QStringLiteral(", "));
+}
+
 QString MensagemFontes(const std::exception& e)
 {
     if (const auto* x = dynamic_cast<const Exception*>(&e))
@@ -280,6 +288,17 @@ int TExecutorFontes::Conta(const QString& sql, const QString& conector)
 {
     const Variant q = m_v.Conexao.ExecSQLScalar(sql + FiltroDB(conector));
     return q.isNull() ? 0 : int(q.toInt64());
+}
+
+bool TExecutorFontes::FaltaAlgum(TTabelaFonte t, const QStringList& codigos)
+{
+    QStringList unicos = codigos;
+    unicos.removeDuplicates();
+    if (unicos.isEmpty())
+        return false;
+    const QString coluna = TExecutorFontes_::colunaCodigo(t);
+    return Conta(QStringLiteral("SELECT CAST(COUNT(DISTINCT %1) AS INTEGER) Q FROM %2 WHERE %1 IN (%3) ")
+                     .arg(coluna, NomeTabelaFonte(t), TextosSQL(unicos))) < unicos.size();
 }
 
 void TExecutorFontes::Executa(const QString& sql) { m_v.Conexao.ExecSQL(sql); }
