@@ -2,44 +2,21 @@
 
 #include <QStringList>
 
-namespace ApoioFontes_ {
-
-// The column's integer value with at least `digitos` digits (LPAD alone
-// would cut a longer code).
-QString Formatado(const QString& coluna, int digitos)
-{
-    const QString valor = QStringLiteral("CAST(CAST(%1 AS INTEGER) AS VARCHAR(10))").arg(coluna);
-    return QStringLiteral("CASE WHEN CHAR_LENGTH(%1) < %2 THEN LPAD(%1, %2, '0') ELSE %1 END").arg(valor).arg(digitos);
-}
-
-} // namespace ApoioFontes_
-
 void ApagaSemUsoForaDasListas(TExecutorFontes& x, TTabelaFonte t, std::initializer_list<const TListaFontes*> listas)
 {
     QStringList codigos;
     for (const TListaFontes* l : listas)
-        for (const TLinhaFonte& r : l->linhas) {
-            QString c = r.Texto(0);
-            c.replace(QLatin1Char('\''), QStringLiteral("''"));
-            codigos << QLatin1Char('\'') + c + QLatin1Char('\'');
-        }
+        for (const TLinhaFonte& r : l->linhas)
+            codigos << r.Texto(0);
     codigos.removeDuplicates();
     x.ApagaSemUso(t, codigos.isEmpty() ? QString()
-                                       : QStringLiteral("%1 NOT IN (%2)").arg(NomeTabelaFonte(t), codigos.join(QLatin1Char(','))));
+                                       : QStringLiteral("%1 NOT IN (%2)").arg(NomeTabelaFonte(t), TextosSQL(codigos)));
 }
 
-void RenumeraGruposFontes(TExecutorFontes& x, int digitos, bool tipoUm)
+void GruposSemTipoTipoUm(TExecutorFontes& x)
 {
-    const QString filtro = x.FiltroDB(QStringLiteral("AND"));
-    const QString novo = ApoioFontes_::Formatado(QStringLiteral("FONGRUPO.FONGRUPO"), digitos);
-    // Two codes of one value ("5" and "05") would meet: the second stays.
-    x.Executa(QStringLiteral("UPDATE FONGRUPO SET FONGRUPO = %1 WHERE FONGRUPO.FONGRUPO <> %1 AND NOT EXISTS "
-                             "(SELECT 1 FROM FONGRUPO O WHERE O.FONGRUPO = %1 AND O.DB IS NOT DISTINCT FROM FONGRUPO.DB) ")
-                  .arg(novo) +
-              filtro);
-    if (tipoUm)
-        x.Executa(QStringLiteral("UPDATE FONGRUPO SET FONTIPO = '1' WHERE (FONTIPO IS NULL OR TRIM(FONTIPO) = '') ") +
-                  filtro);
+    x.Executa(QStringLiteral("UPDATE FONGRUPO SET FONTIPO = '1' WHERE (FONTIPO IS NULL OR TRIM(FONTIPO) = '') ") +
+              x.FiltroDB(QStringLiteral("AND")));
 }
 
 void TrocaListas(TExecutorFontes& x, const TTrocaListas& t)
@@ -56,7 +33,9 @@ void TrocaListas(TExecutorFontes& x, const TTrocaListas& t)
     }
     x.Tabela(TTabelaFonte::FONINDUSO, usos);
     if (t.digitos > 0)
-        RenumeraGruposFontes(x, t.digitos, t.tipoUm);
+        x.Renumera(TTabelaFonte::FONGRUPO, t.digitos);
+    if (t.tipoUm)
+        GruposSemTipoTipoUm(x);
     x.Tabela(TTabelaFonte::FONGRUPO, grupos);
     x.Tabela(TTabelaFonte::FONCODIGO, codigos);
 }

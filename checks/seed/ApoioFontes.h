@@ -1,7 +1,8 @@
 #pragma once
 // Steps that the seed blocks of several states share: the clean-up that
-// keeps the codes the block is about to write, and the groups renumbered
-// to a fixed width (MG "01", MA "1", MT "001").
+// keeps the codes the block is about to write, and the old lists giving way
+// to the exercise's, the groups renumbered to a fixed width on the way
+// (MG "01", MT "001").
 #include "checks/seed/TExecutorFontes.h"
 
 #include <initializer_list>
@@ -19,11 +20,9 @@ struct TTrocaListas {
     const char* foncodigo;
     const char* fonroApagado = nullptr; // the details' unused codes go too, but for this list's
     int digitos = 0;                    // the width the groups are renumbered to (0: kept)
-    bool tipoUm = false;                // as RenumeraGruposFontes
+    bool tipoUm = false;                // then GruposSemTipoTipoUm
 };
 void TrocaListas(TExecutorFontes& x, const TTrocaListas& t);
 
-// Every group of the base gets its code's integer value with at least
-// `digitos` digits; with `tipoUm`, a group without type gets type "1". A
-// group whose new code the base already has keeps its own.
-void RenumeraGruposFontes(TExecutorFontes& x, int digitos, bool tipoUm);
+// The base's groups without a type get type "1".
+void GruposSemTipoTipoUm(TExecutorFontes& x);

@@ -15,13 +15,9 @@ void Fontes_BA(TExecutorFontes& x)
     if (x.Vazio(QStringLiteral("select * from foninduso where foninduso = 9")))
         x.Tabela(TTabelaFonte::FONINDUSO, x.Lista(QStringLiteral("BA/FONINDUSO_desde2023.jsonl")));
     // From 2024 the groups are written again while 704 or 546 is missing too.
-    bool falta = x.Vazio(QStringLiteral("select fongrupo from fongrupo where fongrupo = '605' "));
-    if (!falta && ano >= 2024) {
-        falta = x.Vazio(QStringLiteral("select fongrupo from fongrupo where fongrupo = '704' "));
-        if (!falta)
-            falta = x.Vazio(QStringLiteral("select fongrupo from fongrupo where fongrupo = '546' "));
-    }
-    if (falta)
+    if (x.FaltaAlgum(TTabelaFonte::FONGRUPO, ano < 2024 ? QStringList{QStringLiteral("605")}
+                                                       : QStringList{QStringLiteral("605"), QStringLiteral("704"),
+                                                                     QStringLiteral("546")}))
         x.Tabela(TTabelaFonte::FONGRUPO, x.Lista(QStringLiteral("BA/FONGRUPO_desde2023.jsonl")));
     // The probe code is in no list: the details are written on every call.
     if (x.Vazio(ano < 2025 ? QStringLiteral("SELECT * FROM FONRO WHERE FONRO = '7000' ")

@@ -69,7 +69,8 @@ void Repara2018(TExecutorFontes& x, const TListaFontes& grupos, const TListaFont
     ApagaSemUsoForaDasListas(x, TTabelaFonte::FONGRUPO, {&grupos});
     ApagaSemUsoForaDasListas(x, TTabelaFonte::FONCODIGO, {&codigos});
     ApagaSemUsoForaDasListas(x, TTabelaFonte::FONRO, {&detalhes});
-    RenumeraGruposFontes(x, 1, true);
+    x.Renumera(TTabelaFonte::FONGRUPO, 1);
+    GruposSemTipoTipoUm(x);
 }
 
 } // namespace MA_

@@ -5,13 +5,6 @@
 
 namespace MS_ {
 
-// An IN-list probe: the step runs while any of the codes is missing.
-bool FaltaAlgum(TExecutorFontes& x, const QString& tabela, const QStringList& codigos)
-{
-    return x.Conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %1 IN ('%2') ").arg(tabela, codigos.join(QStringLiteral("', '")))) <
-           codigos.size();
-}
-
 void Desde2023(TExecutorFontes& x)
 {
     const int ano = x.Ano();
@@ -36,16 +29,16 @@ void De2019A2022(TExecutorFontes& x)
     if (x.Vazio(QStringLiteral("SELECT 1 FROM FONCODIGO WHERE  FONCODIGO = '54' AND  UPPER(FONCODIGODESC) = "
                                "'TRANSFERÊNCIAS FUNDO A FUNDO DE RECURSOS DO SUS PROVENIENTES DOS GOVERNOS MUNICIPAIS'")))
         x.Tabela(TTabelaFonte::FONCODIGO, x.Lista(QStringLiteral("MS/FONCODIGO_2019-2022.jsonl")));
-    if (ano == 2020 && FaltaAlgum(x, QStringLiteral("FONCODIGO"), {QStringLiteral("07"), QStringLiteral("65"), QStringLiteral("68")}))
+    if (ano == 2020 && x.FaltaAlgum(TTabelaFonte::FONCODIGO, {QStringLiteral("07"), QStringLiteral("65"), QStringLiteral("68")}))
         x.Tabela(TTabelaFonte::FONCODIGO, x.Lista(QStringLiteral("MS/FONCODIGO_2020.jsonl")));
     if (ano == 2021 && x.Vazio(QStringLiteral("SELECT 1 FROM FONCODIGO WHERE (FONCODIGO = '18') AND (FONCODIGODESC = "
                                               "'Transferências do FUNDEB - Impostos 70%') ")))
         x.Tabela(TTabelaFonte::FONCODIGO, x.Lista(QStringLiteral("MS/FONCODIGO_2021.jsonl")));
     if (ano <= 2020) {
-        if (FaltaAlgum(x, QStringLiteral("VINGRUPO"), {QStringLiteral("038"), QStringLiteral("075"), QStringLiteral("076")}))
+        if (x.FaltaAlgum(TTabelaFonte::VINGRUPO, {QStringLiteral("038"), QStringLiteral("075"), QStringLiteral("076")}))
             x.Tabela(TTabelaFonte::VINGRUPO, x.Lista(QStringLiteral("MS/VINGRUPO_2019-2020.jsonl")));
         if (ano == 2020 &&
-            FaltaAlgum(x, QStringLiteral("VINGRUPO"),
+            x.FaltaAlgum(TTabelaFonte::VINGRUPO,
                        QStringLiteral("083 084 085 086 087 111 121 211 212 310 311 312 331 332 333 334 335 336 337 338 339")
                            .split(QLatin1Char(' '))))
             x.Tabela(TTabelaFonte::VINGRUPO, x.Lista(QStringLiteral("MS/VINGRUPO_2020.jsonl")));

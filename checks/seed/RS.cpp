@@ -5,13 +5,6 @@
 
 namespace RS_ {
 
-// A two-step probe: the second query runs only when the first finds its row.
-bool Falta(TExecutorFontes& x, const char* primeiro, const char* segundo)
-{
-    const QString sql = QStringLiteral("SELECT FONCODIGO FROM FONCODIGO WHERE FONCODIGO = '%1' ");
-    return x.Vazio(sql.arg(QString::fromLatin1(primeiro))) || x.Vazio(sql.arg(QString::fromLatin1(segundo)));
-}
-
 void Grupos(TExecutorFontes& x)
 {
     x.Tabela(TTabelaFonte::FONGRUPO, x.Lista(QStringLiteral("RS/FONGRUPO_2023-2024.jsonl")));
@@ -24,14 +17,14 @@ void Fontes_RS(TExecutorFontes& x)
 {
     const int ano = x.Ano();
     if (ano == 2023) {
-        if (RS_::Falta(x, "0502", "0605")) {
+        if (x.FaltaAlgum(TTabelaFonte::FONCODIGO, {QStringLiteral("0502"), QStringLiteral("0605")})) {
             RS_::Grupos(x);
             x.Tabela(TTabelaFonte::FONRO, x.Lista(QStringLiteral("RS/FONRO_2023.jsonl")));
         }
     } else if (ano == 2024) {
         // Neither 0546 nor 0999 nor the detail 3130 is written: both parts
         // run again on every call.
-        if (RS_::Falta(x, "0546", "0999"))
+        if (x.FaltaAlgum(TTabelaFonte::FONCODIGO, {QStringLiteral("0546"), QStringLiteral("0999")}))
             RS_::Grupos(x);
         if (x.Vazio(QStringLiteral("select fonro from fonro where fonro = '3130' ")))
             x.Tabela(TTabelaFonte::FONRO, x.Lista(QStringLiteral("RS/FONRO_2024.jsonl")));

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QSet>
 
 namespace TExecutorFontes_ {
 
@@ -180,6 +181,14 @@ TListaFontes& TListaFontes::Linha(std::vector<std::optional<QString>> valores)
     return *this;
 }
 
+QString TextosSQL(const QStringList& textos)
+{
+    QStringList l;
+    for (QString t : textos)
+        l << QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return l.join(QStringLiteral(", "));
+}
+
 QString MensagemFontes(const std::exception& e)
 {
     if (const auto* x = dynamic_cast<const Exception*>(&e))
@@ -281,6 +290,17 @@ int TExecutorFontes::Conta(const QString& sql, const QString& conector)
     return q.isNull() ? 0 : int(q.toInt64());
 }
 
+bool TExecutorFontes::FaltaAlgum(TTabelaFonte t, const QStringList& codigos)
+{
+    QStringList unicos = codigos;
+    unicos.removeDuplicates();
+    if (unicos.isEmpty())
+        return false;
+    const QString coluna = TExecutorFontes_::colunaCodigo(t);
+    return Conta(QStringLiteral("SELECT CAST(COUNT(DISTINCT %1) AS INTEGER) Q FROM %2 WHERE %1 IN (%3) ")
+                     .arg(coluna, NomeTabelaFonte(t), TextosSQL(unicos))) < unicos.size();
+}
+
 void TExecutorFontes::Executa(const QString& sql) { m_v.Conexao.ExecSQL(sql); }
 
 qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t, const QString& condicao)
@@ -314,7 +334,8 @@ void TExecutorFontes::Renumera(TTabelaFonte t, int digitos)
     const QString coluna = TExecutorFontes_::colunaCodigo(t);
     QStringList codigos;
     TFDQuery q(&m_v.Conexao);
-    q.setSQL(QStringLiteral("SELECT %1 FROM %2 ").arg(coluna, tabela) + FiltroDB(QStringLiteral("where")));
+    q.setSQL(QStringLiteral("SELECT %1 FROM %2 ").arg(coluna, tabela) + FiltroDB(QStringLiteral("where")) +
+             QStringLiteral("ORDER BY 1"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
         codigos << q.FieldByName(coluna).AsString();
@@ -326,11 +347,14 @@ void TExecutorFontes::Renumera(TTabelaFonte t, int digitos)
         refs.emplace_back(ref, TExecutorFontes_::temColuna(m_v.Conexao, ref, QStringLiteral("DB"))
                                    ? FiltroDB(QStringLiteral("AND"))
                                    : QString());
+    QSet<QString> existentes(codigos.begin(), codigos.end());
     for (const QString& velho : codigos) {
         const qint64 n = Regional::StrToInt64(velho);
         const QString novo = (n < 0 ? QStringLiteral("-") : QString()) +
                              QString::number(n < 0 ? -n : n).rightJustified(digitos, QLatin1Char('0'));
-        if (novo == velho)
+        // A code whose new value the base has already keeps its own, and so
+        // do the rows that name it: nothing is merged, no reference breaks.
+        if (novo == velho || existentes.contains(novo))
             continue;
         for (const auto& [ref, filtro] : refs)
             m_v.Conexao.ExecSQL(QStringLiteral("UPDATE %1 SET %2 = CAST(:N AS VARCHAR(20)) WHERE %2 = CAST(:V AS VARCHAR(20))").arg(ref, coluna) + filtro,
@@ -338,6 +362,8 @@ void TExecutorFontes::Renumera(TTabelaFonte t, int digitos)
         m_v.Conexao.ExecSQL(QStringLiteral("UPDATE %1 SET %2 = :N WHERE %2 = :V").arg(tabela, coluna) +
                                 FiltroDB(QStringLiteral("AND")),
                             {Variant(novo), Variant(velho)});
+        existentes.remove(velho);
+        existentes.insert(novo);
     }
 }
 

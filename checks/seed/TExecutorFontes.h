@@ -18,6 +18,8 @@
 //                      condition with "AND" is added); write the scope only then
 //   x.Conta("SELECT CAST(COUNT(FONGRUPO) AS INTEGER) Q FROM FONGRUPO WHERE ...")
 //                      count probe (DB condition added), the integer Q
+//   x.FaltaAlgum(TTabelaFonte::FONGRUPO, {"546", "804"})
+//                      probe of several codes: true when the base lacks one
 //   x.Executa("UPDATE VINGRUPO SET NOME_ANT= VINGRUPONOME WHERE NOME_ANT IS NULL ")
 //                      a statement on the class's connection, as written: add
 //                      x.FiltroDB("AND") yourself so it reaches only the base
@@ -109,6 +111,9 @@ public:
     bool Vazio(const QString& sql);
     // Count probe: the integer column Q of sql + DB condition with `conector`.
     int Conta(const QString& sql, const QString& conector = QStringLiteral("AND"));
+    // Probe of several codes: true when the base lacks one of them in the
+    // table (by its code column; not for VINCODIGO, whose key is two).
+    bool FaltaAlgum(TTabelaFonte t, const QStringList& codigos);
     void Executa(const QString& sql);
     // Deletes the base's rows of the table whose code no known referencing
     // table of the database uses, and that also meet `condicao` when given
@@ -118,8 +123,9 @@ public:
     // `digitos` digits ("7" -> "007", "0045" -> "045", "2501" stays) and,
     // with them, the rows of the referencing tables that name them, so that
     // no reference is left on a code that is gone. A code that is not a
-    // whole number raises; two codes that meet ("1" and "001") make the
-    // table's unique key refuse.
+    // whole number raises; of two codes that meet ("1" and "001") the one
+    // whose new value the base already has keeps its code and references
+    // (of two that would both move there, the first in code order moves).
     void Renumera(TTabelaFonte t, int digitos);
     void ComGuarda(const QString& mensagem, const std::function<void()>& bloco);
 
@@ -138,6 +144,9 @@ private:
     TVerificacoesCadastro& m_v;
     std::map<QString, QStringList> m_semTexto;
 };
+
+// The texts as a list of SQL literals ('a', 'b'), quotes doubled.
+QString TextosSQL(const QStringList& textos);
 
 // The text of an exception as the user reads it.
 QString MensagemFontes(const std::exception& e);

@@ -3,19 +3,6 @@
 #include "checks/seed/BlocosFontes.h"
 #include "checks/seed/TExecutorFontes.h"
 
-namespace TO_ {
-
-// Any of the probes finds its code missing.
-bool FaltaAlgum(TExecutorFontes& x, const QString& tabela, const QStringList& codigos)
-{
-    bool falta = false;
-    for (const QString& c : codigos)
-        falta = x.Vazio(QStringLiteral("SELECT * FROM %1 WHERE %1 = '%2' ").arg(tabela, c)) || falta;
-    return falta;
-}
-
-} // namespace TO_
-
 void Fontes_TO(TExecutorFontes& x)
 {
     const int ano = x.Ano();
@@ -35,13 +22,13 @@ void Fontes_TO(TExecutorFontes& x)
             const QStringList grupos = ano == 2022 ? QStringList{QStringLiteral("500")}
                 : ano <= 2024                      ? QStringList{QStringLiteral("604")}
                                                    : QStringList{QStringLiteral("546"), QStringLiteral("804")};
-            if (TO_::FaltaAlgum(x, QStringLiteral("FONGRUPO"), grupos))
+            if (x.FaltaAlgum(TTabelaFonte::FONGRUPO, grupos))
                 x.Tabela(TTabelaFonte::FONGRUPO, x.Lista(QStringLiteral("TO/FONGRUPO_%1.jsonl").arg(faixa)));
 
             const QStringList codigos = ano <= 2024
                 ? QStringList{QStringLiteral("9020")}
                 : QStringList{QStringLiteral("3130"), QStringLiteral("2301"), QStringLiteral("5001")};
-            if (TO_::FaltaAlgum(x, QStringLiteral("FONCODIGO"), codigos))
+            if (x.FaltaAlgum(TTabelaFonte::FONCODIGO, codigos))
                 x.Tabela(TTabelaFonte::FONCODIGO, x.Lista(QStringLiteral("TO/FONCODIGO_%1.jsonl").arg(faixa)));
 
             if (x.Vazio(QStringLiteral("select * from fonro where fonro = 0 ")))

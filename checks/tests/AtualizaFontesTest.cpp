@@ -144,6 +144,17 @@ TEST_F(Fontes, ProbesCountsAndTheDbCondition)
     EXPECT_TRUE(x.Vazio(QStringLiteral("select fongrupo from fongrupo where fongrupo = '605' ")));
     EXPECT_FALSE(x.Vazio(QStringLiteral("select fongrupo from fongrupo where fongrupo = '606' ")));
     EXPECT_EQ(x.Conta(QStringLiteral("SELECT CAST(COUNT(FONGRUPO) AS INTEGER) Q FROM FONGRUPO WHERE FONGRUPO >= '600' ")), 1);
+    // Several codes: one missing is enough; another base's code is missing here.
+    const std::pair<QStringList, bool> varios[] = {
+        {{QStringLiteral("606")}, false},
+        {{QStringLiteral("606"), QStringLiteral("606")}, false},
+        {{QStringLiteral("606"), QStringLiteral("605")}, true},
+        {{QStringLiteral("607"), QStringLiteral("606")}, true},
+        {{QStringLiteral("6'06")}, true},
+        {{}, false},
+    };
+    for (const auto& [codigos, falta] : varios)
+        EXPECT_EQ(x.FaltaAlgum(TTabelaFonte::FONGRUPO, codigos), falta) << qPrintable(codigos.join(QLatin1Char(' ')));
     EXPECT_EQ(x.Ano(), 2023);
     EXPECT_EQ(x.UF(), QStringLiteral("XX"));
 }

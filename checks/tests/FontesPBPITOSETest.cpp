@@ -182,15 +182,21 @@ TEST_F(BlocosPBPITOSE, PI2014CleansUpRenumbersKeepingReferencesAndSaysSoOnce)
 
 TEST_F(BlocosPBPITOSE, RenumberingPadsTheBasesCodesAndTheRowsThatNameThem)
 {
+    // DESORC names '1' and '7', RECORC '12'.
     struct Caso {
         const char* codigos;
         const char* depois;
         bool falha;
+        const char* desorc;
+        const char* recorc;
     };
     const Caso casos[] = {
-        {"7 0045 2501 12", "007 012 045 2501", false},
-        {"1 001", "001 1", true},
-        {"1 X", "1 X", true},
+        {"7 0045 2501 12", "007 012 045 2501", false, "1|1;2|007;9|7", "012"},
+        // "1" meets "001", which the base has: it stays, and so does its reference.
+        {"1 001", "001 1", false, "1|1;2|7;9|7", "12"},
+        // "05" and "5" would both be "005": the first moves, the other stays.
+        {"05 1 5", "001 005 5", false, "1|001;2|7;9|7", "12"},
+        {"1 X", "1 X", true, "1|1;2|7;9|7", "12"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigos);
@@ -214,9 +220,8 @@ TEST_F(BlocosPBPITOSE, RenumberingPadsTheBasesCodesAndTheRowsThatNameThem)
         const QString depois = QString::fromLatin1(c.depois).split(QLatin1Char(' ')).join(QLatin1Char(';'));
         EXPECT_EQ(Linhas("FONGRUPO", "FONGRUPO WHERE DB = 1 ORDER BY 1"), depois);
         // Another base's rows keep their codes.
-        EXPECT_EQ(Linhas("FICHA || '|' || FONGRUPO", "DESORC ORDER BY 1"),
-                  c.falha ? QStringLiteral("1|1;2|7;9|7") : QStringLiteral("1|1;2|007;9|7"));
-        EXPECT_EQ(Linhas("FONGRUPO", "RECORC"), c.falha ? QStringLiteral("12") : QStringLiteral("012"));
+        EXPECT_EQ(Linhas("FICHA || '|' || FONGRUPO", "DESORC ORDER BY 1"), QString::fromLatin1(c.desorc));
+        EXPECT_EQ(Linhas("FONGRUPO", "RECORC"), QString::fromLatin1(c.recorc));
         EXPECT_EQ(Linhas("FONGRUPO", "FONGRUPO WHERE DB = 2"), QStringLiteral("7"));
     }
 }
@@ -224,15 +229,16 @@ TEST_F(BlocosPBPITOSE, RenumberingPadsTheBasesCodesAndTheRowsThatNameThem)
 TEST_F(BlocosPBPITOSE, PI2014FailingRenumberingIsToldAndUndoesTheBlock)
 {
     TVerificacoesCadastro& v = Inicia("PI", "2014");
+    // A group in use whose code is not a whole number cannot be renumbered.
     Executa({QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, DB) VALUES ('1', 1)"),
-             QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, DB) VALUES ('001', 1)"),
+             QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, DB) VALUES ('1A', 1)"),
              QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, DB) VALUES ('7', 1)"),
              QStringLiteral("INSERT INTO DESORC (FICHA, FONGRUPO, DB) VALUES (1, '1', 1)"),
-             QStringLiteral("INSERT INTO DESORC (FICHA, FONGRUPO, DB) VALUES (2, '001', 1)")});
+             QStringLiteral("INSERT INTO DESORC (FICHA, FONGRUPO, DB) VALUES (2, '1A', 1)")});
     v.ATUALIZA_FONTES();
-    // Nothing of the block is left: not the clean-up, not the list.
-    EXPECT_EQ(Linhas("FONGRUPO", "FONGRUPO ORDER BY 1"), QStringLiteral("001;1;7"));
-    EXPECT_EQ(Linhas("FONGRUPO", "DESORC ORDER BY 1"), QStringLiteral("001;1"));
+    // Nothing of the block is left: not the clean-up, not the renumbering, not the list.
+    EXPECT_EQ(Linhas("FONGRUPO", "FONGRUPO ORDER BY 1"), QStringLiteral("1;1A;7"));
+    EXPECT_EQ(Linhas("FONGRUPO", "DESORC ORDER BY 1"), QStringLiteral("1;1A"));
     EXPECT_TRUE(v.Erros().startsWith(QString::fromUtf8(kSagres) + QStringLiteral("2014! \r\rERRO:")))
         << qPrintable(v.Erros());
     ASSERT_EQ(dialogos.Calls().size(), 1u);

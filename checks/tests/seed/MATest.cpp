@@ -54,8 +54,10 @@ TEST_F(SementeBlocoMA, Em2018ReparaAsContasERenumeraOsGrupos)
              QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('07', 'SETE', 1)"),
              QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('08', 'sem uso', 1)")});
     v.ATUALIZA_FONTES();
+    // Group "07" becomes "7", and the accounts and detail rows that name it with it.
     EXPECT_EQ(Linhas("CONTA || '|' || FONGRUPO || '|' || FONCODIGO || '|' || FONRO", "DESCON ORDER BY CONTA"),
-              QStringLiteral("1|2|00|0;2|07|00|0;3|6|01|15"));
+              QStringLiteral("1|2|00|0;2|7|00|0;3|6|01|15"));
+    EXPECT_EQ(Linhas("CONTA || '|' || FONGRUPO", "DESCON_DETALHE ORDER BY CONTA"), QStringLiteral("1|2;2|7"));
     EXPECT_EQ(Linhas("FONGRUPO || '|' || FONTIPO || '|' || FONGRUPODESC", "FONGRUPO ORDER BY 1"),
               QStringLiteral("1|1|Recursos do tesouro exercício corrente;2|2|Recursos de outras fontes exercício corrente;"
                              "3|2|Recursos do tesouro exercícios anteriores;6|2|Recursos de outras fontes exercícios "

@@ -77,6 +77,8 @@ TEST_F(SementeBlocoMG, LimpaOQueNadaUsaERenumeraOsGrupos)
     // "5" in use becomes "05"; "8" stays, for "08" is there already.
     EXPECT_EQ(Linhas("FONGRUPO || '|' || FONGRUPODESC", "FONGRUPO WHERE DB = 1 AND FONGRUPO IN ('5', '05', '7', '8', '08') ORDER BY 1"),
               QStringLiteral("05|CINCO;08|JA TINHA;8|OITO"));
+    // The rows that name a renumbered group follow it; those of a group that stays keep its code.
+    EXPECT_EQ(Linhas("FICHA || '|' || FONGRUPO", "DESORC ORDER BY 1"), QStringLiteral("1|05;2|8;3|08"));
     EXPECT_EQ(Linhas("FONGRUPODESC", "FONGRUPO WHERE DB = 2"), QStringLiteral("outra base"));
     EXPECT_EQ(Linhas("FONCODIGO", "FONCODIGO ORDER BY 1"), QStringLiteral("01;02"));
     // the list, the three kept above and the other base's

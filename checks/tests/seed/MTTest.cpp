@@ -64,6 +64,8 @@ TEST_F(SementeBlocoMT, Ate2018SoComDetalhesVaziosERenumeraComTresDigitos)
                   vazia ? QStringLiteral("001|1|UM;1|1|Recursos do Tesouro - Exercício Corrente;3|91|Recursos do Tesouro - "
                                          "Exercícios Anteriores;9|3|Recursos Condicionados")
                         : QStringLiteral("1|-|UM"));
+        // The spending row follows its group to "001", not to the list's "1".
+        EXPECT_EQ(Linhas("FONGRUPO", "DESORC"), vazia ? QStringLiteral("001") : QStringLiteral("1"));
     }
 }
 
