@@ -9,6 +9,7 @@ std::vector<TTabelaRegistro> Registros2024()
     for (const std::vector<TTabelaRegistro>& tabelas : {
              Escritores::Tabelas_INCAMP(),
              ORGAO_2024_::Tabelas(),
+             AOC_2024_::Tabelas(),
              CONTRATOS_2024_::Tabelas(),
              EMP_2024_::Tabelas(),
              OPS_2024_::Tabelas(),

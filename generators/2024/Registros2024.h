@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace ORGAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -10,6 +10,7 @@ std::vector<TTabelaRegistro> Registros2025()
     for (const std::vector<TTabelaRegistro>& tabelas : {
              Escritores::Tabelas_INCAMP(),
              ORGAO_2025_::Tabelas(),
+             AOC_2025_::Tabelas(),
              CONTRATOS_2025_::Tabelas(),
              EMP_2025_::Tabelas(),
              OPS_2025_::Tabelas(),

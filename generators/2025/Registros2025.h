@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace ORGAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -9,6 +9,7 @@ std::vector<TTabelaRegistro> Registros2026()
     for (const std::vector<TTabelaRegistro>& tabelas : {
              INCAMP_2026_::Tabelas(),
              ORGAO_2026_::Tabelas(),
+             AOC_2026_::Tabelas(),
              CONTRATOS_2026_::Tabelas(),
              EMP_2026_::Tabelas(),
              OPS_2026_::Tabelas(),

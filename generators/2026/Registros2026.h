@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace ORGAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace INCAMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }

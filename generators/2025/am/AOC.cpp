@@ -6,9 +6,37 @@
 // of alteration only for a law found of another kind than LAO; a law whose
 // text has no digit has the number 0; a credit operation's contract is
 // known by its court number.
-// Records: the shared AlteracoesOrcamentarias write them.
+// Records: the shared AlteracoesOrcamentarias write them, record 10 from
+// this year's table.
+#include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
+
+namespace AOC_2025_ {
+
+namespace Campos10 = AlteracoesOrcamentarias::Campos10;
+
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const TTabelaCampos<AlteracoesOrcamentarias::TValoresDecreto>& registro10()
+{
+    static const TTabelaCampos<AlteracoesOrcamentarias::TValoresDecreto> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
+        {.nome = "nroDecreto", .tipo = u"ST", .tamanho = 8, .valor = Campos10::numero},
+        {.nome = "dataDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::data},
+        {.nome = "dataPubliDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::dataPublicacao},
+        {.nome = "localPubliDecreto", .tipo = u"ST", .tamanho = 1000, .valor = Campos10::localPublicacao},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return AlteracoesOrcamentarias::Descrever(registro10());
+}
+
+} // namespace AOC_2025_
 
 void TdmGERA2025::GeraAM_AOC()
 {
@@ -23,7 +51,9 @@ void TdmGERA2025::GeraAM_AOC()
                     .numeroContrato = SQL_Numero_Contrato(QStringLiteral("ct")),
                     .comTipo = [](const QString& tipoLei) {
                         return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO");
-                    }});
+                    },
+                    .registro10 = AOC_2025_::registro10(),
+                    .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

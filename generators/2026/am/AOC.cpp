@@ -5,8 +5,35 @@
 // Records: the shared AlteracoesOrcamentarias write them; this year leaves
 // the decrees of type 80 out, and record 12 says the kind of alteration of
 // a LAO only.
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
+
+namespace AOC_2026_ {
+
+namespace Campos10 = AlteracoesOrcamentarias::Campos10;
+
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const TTabelaCampos<AlteracoesOrcamentarias::TValoresDecreto>& registro10()
+{
+    static const TTabelaCampos<AlteracoesOrcamentarias::TValoresDecreto> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
+        {.nome = "nroDecreto", .tipo = u"ST", .tamanho = 8, .valor = Campos10::numero},
+        {.nome = "dataDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::data},
+        {.nome = "dataPubliDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::dataPublicacao},
+        {.nome = "localPubliDecreto", .tipo = u"ST", .tamanho = 1000, .valor = Campos10::localPublicacao},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return AlteracoesOrcamentarias::Descrever(registro10());
+}
+
+} // namespace AOC_2026_
 
 void TdmGERA2026::GeraAM_AOC()
 {
@@ -23,7 +50,9 @@ void TdmGERA2026::GeraAM_AOC()
                         "CASE WHEN POSITION('/' IN ct.codigo) > 0 "
                         "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) "
                         "ELSE ct.codigo END"),
-                    .comTipo = [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); }});
+                    .comTipo = [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); },
+                    .registro10 = AOC_2026_::registro10(),
+                    .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

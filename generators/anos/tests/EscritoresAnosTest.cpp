@@ -74,6 +74,11 @@ constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const cha
 // its ORGAO record 11 only.
 const std::vector<TLogCampo> kRGResponsaveis = {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}};
 
+// The checks of a decree's publication, fields of AOC's record 10 that
+// 2024 has not.
+const std::vector<TLogCampo> kPublicacaoDecreto = {{"dataPubliDecreto", "(10) Data de Publicação "},
+                                                   {"localPubliDecreto", "(10) Local da Publicação "}};
+
 const std::vector<Linha> kLinhas = {
     // The identification of every package: a title and a table of checks
     // per year (the statements' one needs the window's kind of statements).
@@ -438,9 +443,17 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024"}},
     {{"AM", "CVC", "frota_maio", "05", 1, "02", -1, 6}, {"2025", "2024"}},
     // The budget's alterations: a supplementation, an incorporation with its
-    // revenue (2024 writes them otherwise: its own golden cases).
-    {{"AM", "AOC", "suplementacao", "05"}, {"2026", "2025"}},
-    {{"AM", "AOC", "incorporada_com_receita", "05"}, {"2026", "2025"}},
+    // revenue, decrees of two sources and a short justification, each
+    // year's supplementation; record 10 compares in the fields the years'
+    // tables take alike, and the checks of the decree's publication, which
+    // 2024's table has not, leave the logs. (2024 checks no incorporated
+    // entity and gives a reopened credit the surplus; 2026 writes record
+    // 12's kind of alteration for a LAO only: their own golden cases.)
+    {{"AM", "AOC", "suplementacao", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
+    {{"AM", "AOC", "incorporada_com_receita", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
+    {{"AM", "AOC", "fontes_justificativa_curta", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
+    {{"AM", "AOC", "suplementacao", "05"}, {"2025", "2026", "2024"}, {}, kPublicacaoDecreto},
+    {{"AM", "AOC", "suplementacao", "05"}, {"2024", "2025", "2026"}, {}, kPublicacaoDecreto},
     // The trial balance of the data module's base: January on the exercise
     // of the trial-balance tests, the event run current, a detail without
     // its surplus attribute (the closing month's event version is each
@@ -944,8 +957,6 @@ const QStringList kSemProvaAinda = {
     // 2026 reads the actions included from its own planning queries: on the
     // older years' month of laws it writes "99;" alone (rows of 2025 and 2024).
     QStringLiteral("arquivos/AIP/INCAMP/InclusaoAcoes.h (2024, 2025, 2026)"),
-    // 2024's record 10 has no publication date and vehicle of the decree.
-    QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h (2024, 2025, 2026)"),
     // 2026's records each carry the instrument type the transfer rests on
     // (record 10 after the agreement's number) and log its check; 2025 and
     // 2024 send another field before the body's code in record 10; 2024

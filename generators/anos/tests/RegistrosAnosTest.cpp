@@ -112,6 +112,9 @@ const std::vector<Passo> kPassos = {
          // ORGAO: record 11 of 2024 has the identity card and its issuer.
          QStringLiteral("ORGAO 11 campo 3 nroRG: novo (ST 10)"),
          QStringLiteral("ORGAO 11 campo 4 orgaoEmissorRG: novo (ST 10)"),
+         // AOC: 2024's record 10 has no publication of the decree.
+         QStringLiteral("AOC 10 campo dataPubliDecreto: retirado (DS 8)"),
+         QStringLiteral("AOC 10 campo localPubliDecreto: retirado (ST 1000)"),
          // CONTRATOS: a one-digit origin, and only origin 1 sends no process.
          QStringLiteral("CONTRATOS 10 campo 9 contDecLicitacao: TF 2 -> TF 1"),
          QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: outro valor"),
