@@ -16,6 +16,7 @@ std::vector<TTabelaRegistro> Registros2024()
              NTF_2024_::Tabelas(),
              CVC_2024_::Tabelas(),
              DCLRF_2024_::Tabelas(),
+             CONGE_2024_::Tabelas(),
              ABERLIC_2024_::Tabelas(),
              RESPLIC_2024_::Tabelas(),
              PARTLIC_2024_::Tabelas(),

@@ -23,6 +23,7 @@ namespace DISPENSA_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2024();

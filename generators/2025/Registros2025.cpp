@@ -17,6 +17,7 @@ std::vector<TTabelaRegistro> Registros2025()
              NTF_2025_::Tabelas(),
              CVC_2025_::Tabelas(),
              DCLRF_2025_::Tabelas(),
+             CONGE_2025_::Tabelas(),
              ABERLIC_2025_::Tabelas(),
              Escritores::Tabelas_RESPLIC(),
              PARTLIC_2025_::Tabelas(),

@@ -22,6 +22,7 @@ namespace DISPENSA_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 

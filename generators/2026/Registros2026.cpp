@@ -16,6 +16,7 @@ std::vector<TTabelaRegistro> Registros2026()
              NTF_2026_::Tabelas(),
              CVC_2026_::Tabelas(),
              DCLRF_2026_::Tabelas(),
+             CONGE_2026_::Tabelas(),
              ABERLIC_2026_::Tabelas(),
              Escritores::Tabelas_RESPLIC(),
              PARTLIC_2026_::Tabelas(),

@@ -23,6 +23,7 @@ namespace DISPENSA_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 

@@ -79,6 +79,11 @@ const std::vector<TLogCampo> kRGResponsaveis = {{"nroRG", "RG DO "}, {"orgaoEmis
 const std::vector<TLogCampo> kPublicacaoDecreto = {{"dataPubliDecreto", "(10) Data de Publicação "},
                                                    {"localPubliDecreto", "(10) Local da Publicação "}};
 
+// 2026's checks of the instrument type of CONGE's records, a field the
+// older years' tables have not.
+const std::vector<TLogCampo> kInstrumentoConge = {{"tipoInstrumento", "Tipo de instrumento que fundamenta o repasse"},
+                                                  {"tipoInstrumento", "(40) Tipo de instrumento que fundamenta o repasse"}};
+
 const std::vector<Linha> kLinhas = {
     // The identification of every package: a title and a table of checks
     // per year (the statements' one needs the window's kind of statements).
@@ -454,6 +459,20 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOC", "fontes_justificativa_curta", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2025", "2026", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2024", "2025", "2026"}, {}, kPublicacaoDecreto},
+    // The agreements granted: the renderings of accounts of the previous
+    // exercise's database and of another client base's with the measures
+    // started in the month, each year's rendering of this exercise; the
+    // records compare in the fields the years' tables take alike, and 2026's
+    // checks of the instrument type, which only its tables have, leave the
+    // logs. (2024 reads record 31's account from the cheques and names its
+    // checks otherwise, and writes none for a payment without a cheque:
+    // the months of instalments are each year's own golden cases.)
+    {{"AM", "CONGE", "outra_base", "05", 1, "02", 1, 0, 0, "outra_base_2025.sql"},
+     {"2026", "2025", "2024"},
+     {},
+     kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
     // The trial balance of the data module's base: January on the exercise
     // of the trial-balance tests, the event run current, a detail without
     // its surplus attribute (the closing month's event version is each
@@ -957,11 +976,6 @@ const QStringList kSemProvaAinda = {
     // 2026 reads the actions included from its own planning queries: on the
     // older years' month of laws it writes "99;" alone (rows of 2025 and 2024).
     QStringLiteral("arquivos/AIP/INCAMP/InclusaoAcoes.h (2024, 2025, 2026)"),
-    // 2026's records each carry the instrument type the transfer rests on
-    // (record 10 after the agreement's number) and log its check; 2025 and
-    // 2024 send another field before the body's code in record 10; 2024
-    // writes fewer records of the month.
-    QStringLiteral("arquivos/AM/CONGE/ConveniosConcedidos.h (2024, 2025, 2026)"),
     // Record 10 differs in every year: 2025 and 2024 send four amounts
     // before the measures' text, 2024 one more after it, 2026 one more before
     // its last; each year's advice names its own module.

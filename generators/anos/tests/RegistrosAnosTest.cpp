@@ -74,6 +74,15 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DCLRF 10 campo vlVariacaoDC: retirado (VL 14)"),
          QStringLiteral("DCLRF 30 campo link: retirado (ST 200)"),
          QStringLiteral("DCLRF 40 campo link: retirado (ST 200)"),
+         // CONGE: 2026 dropped the agreement's code from record 10 and added
+         // the instrument type after the agreement's number to every record
+         // but 31.
+         QStringLiteral("CONGE 10 campo 2 codConvenio: novo (ST 15)"),
+         QStringLiteral("CONGE 10 campo tipoInstrumento: retirado (ST 2)"),
+         QStringLiteral("CONGE 20 campo tipoInstrumento: retirado (ST 2)"),
+         QStringLiteral("CONGE 30 campo tipoInstrumento: retirado (ST 2)"),
+         QStringLiteral("CONGE 40 campo tipoInstrumento: retirado (ST 2)"),
+         QStringLiteral("CONGE 50 campo tipoInstrumento: retirado (ST 2)"),
          // The procurement files: 2026 added the foreign name of the supplier
          // (PARTLIC 10; JULGLIC and HOMOLIC 10, 20, 40; REGADESAO 20 to 40;
          // DISPENSA 16 to 40; HABLIC 10, and the partner's in 11), HABLIC 10's

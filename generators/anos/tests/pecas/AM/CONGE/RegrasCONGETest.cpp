@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+// 2024's tables of the records, which the cases write.
+namespace CONGE_2024_ {
+const ConveniosConcedidos::TTabelas& tabelas();
+}
+
 namespace RegrasCONGETest_ {
 
 using namespace ConveniosConcedidos;
@@ -19,21 +24,23 @@ using namespace ConveniosConcedidos;
 const TCasoMes kMaio{.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2023.sql"};
 const TCasoMes kCheque{.pacote = "AM", .arquivo = "CONGE", .caso = "cheque", .mes = "05"};
 
-// The records of the layout without the instrument type, by the rules.
+// The records of the layout without the instrument type, by the rules, on
+// 2024's tables.
 ExecucaoPeca::TEscreve Peca(const QString& titulo, TRegras regras, bool contaDoCheque)
 {
     return [=](TModuloGerador& dm) {
         if (!dm.Abrir_Arquivo(titulo))
             return;
+        const TTabelas& t = CONGE_2024_::tabelas();
         Gravar_Registros(
             dm, {.tipoInstrumento = false,
-                 .registro10 = [&dm](TClientDataSet& cds) { Registro10(dm, cds); },
-                 .registro20 = [&dm](TClientDataSet& cds) { Registro20(dm, cds); },
-                 .registro30 = [&dm](TClientDataSet& cds, const QString& seq) { Registro30(dm, cds, seq); },
+                 .registro10 = [&dm, &t](TClientDataSet& cds) { Registro10(dm, cds, t); },
+                 .registro20 = [&dm, &t](TClientDataSet& cds) { Registro20(dm, cds, t); },
+                 .registro30 = [&dm, &t](TClientDataSet& cds, const QString& seq) { Registro30(dm, cds, seq, t); },
                  .registro31 = [&dm, regras](TClientDataSet& cds,
                                              const QString& seq) { Registro31(dm, cds, seq, regras); },
-                 .registro40 = [&dm](TClientDataSet& cds, bool anterior) { Registro40(dm, cds, anterior); },
-                 .registro50 = [&dm, regras](TClientDataSet& cds) { Registro50(dm, cds, regras); },
+                 .registro40 = [&dm, &t](TClientDataSet& cds, bool anterior) { Registro40(dm, cds, anterior, t); },
+                 .registro50 = [&dm, &t, regras](TClientDataSet& cds) { Registro50(dm, cds, regras, t); },
                  .contaDoCheque = contaDoCheque});
         dm.Fechar_Arquivo();
     };
