@@ -473,6 +473,11 @@ const std::vector<Linha> kLinhas = {
      kInstrumentoConge},
     {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024"}, {}, kInstrumentoConge},
     {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
+    // The complementary LRF data: the chamber's publication of the fiscal
+    // management report with its link, in the fields the years' tables take
+    // alike. (Each year's advice names its own module, so the months whose
+    // data or publications lack a field are each year's own golden cases.)
+    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024"}},
     // The trial balance of the data module's base: January on the exercise
     // of the trial-balance tests, the event run current, a detail without
     // its surplus attribute (the closing month's event version is each
@@ -976,10 +981,6 @@ const QStringList kSemProvaAinda = {
     // 2026 reads the actions included from its own planning queries: on the
     // older years' month of laws it writes "99;" alone (rows of 2025 and 2024).
     QStringLiteral("arquivos/AIP/INCAMP/InclusaoAcoes.h (2024, 2025, 2026)"),
-    // Record 10 differs in every year: 2025 and 2024 send four amounts
-    // before the measures' text, 2024 one more after it, 2026 one more before
-    // its last; each year's advice names its own module.
-    QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h (2024, 2025, 2026)"),
     // 2026 names a foreign issuer in records 10 and 20, after its document
     // (rows of 2025 and 2024).
     QStringLiteral("arquivos/AM/NTF/EscritorNTF.h (2024, 2025, 2026)"),
