@@ -447,6 +447,17 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2025", "2024"}},
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024"}},
     {{"AM", "CVC", "frota_maio", "05", 1, "02", -1, 6}, {"2025", "2024"}},
+    // The invoices: electronic ones and a booklet's, a key with payables of
+    // earlier years, series and consumer invoices, another client base's,
+    // each older year's electronic keys; records 10 and 20 compare in the
+    // fields the years' tables take alike (2026's foreign issuer, its name
+    // and document kind, is a row of its tables only).
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024"}},
+    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024"}},
+    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024"}},
+    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024"}},
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024"}},
+    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'
@@ -981,9 +992,6 @@ const QStringList kSemProvaAinda = {
     // 2026 reads the actions included from its own planning queries: on the
     // older years' month of laws it writes "99;" alone (rows of 2025 and 2024).
     QStringLiteral("arquivos/AIP/INCAMP/InclusaoAcoes.h (2024, 2025, 2026)"),
-    // 2026 names a foreign issuer in records 10 and 20, after its document
-    // (rows of 2025 and 2024).
-    QStringLiteral("arquivos/AM/NTF/EscritorNTF.h (2024, 2025, 2026)"),
     // Record 10 reads the sheet's column of receipts bound to social
     // assistance, which each year names its own way: only the missing
     // statement is alike.
