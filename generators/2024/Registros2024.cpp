@@ -26,6 +26,7 @@ std::vector<TTabelaRegistro> Registros2024()
              PARELIC_2024_::Tabelas(),
              REGADESAO_2024_::Tabelas(),
              DISPENSA_2024_::Tabelas(),
+             EXEOBRAS_2024_::Tabelas(),
              CADOBRAS_2024_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

@@ -24,6 +24,7 @@ namespace NTF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EXEOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2024();

@@ -28,6 +28,7 @@ std::vector<TTabelaRegistro> Registros2025()
              REGADESAO_2025_::Tabelas(),
              DISPENSA_2025_::Tabelas(),
              LICOBRAS_2025_::Tabelas(),
+             EXEOBRAS_2025_::Tabelas(),
              CADOBRAS_2025_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

@@ -24,6 +24,7 @@ namespace CVC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EXEOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2025();

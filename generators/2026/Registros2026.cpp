@@ -27,6 +27,7 @@ std::vector<TTabelaRegistro> Registros2026()
              REGADESAO_2026_::Tabelas(),
              DISPENSA_2026_::Tabelas(),
              LICOBRAS_2026_::Tabelas(),
+             EXEOBRAS_2026_::Tabelas(),
              CADOBRAS_2026_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

@@ -25,6 +25,7 @@ namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EXEOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2026();

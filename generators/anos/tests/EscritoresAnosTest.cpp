@@ -364,6 +364,11 @@ const std::vector<Linha> kLinhas = {
     {{"OBRA", "EXEOBRAS", "consorcio", "05"}, {"2026", "2025"}},
     {{"OBRA", "EXEOBRAS", "mes_sem_contratos", "06"}, {"2026", "2025"}},
     {{"OBRA", "EXEOBRAS", "so_baixo_valor", "05"}, {"2026", "2025"}},
+    // A tender whose process names its own unit, its contract linked to the
+    // works by their keys and by the older ones: records compare in the
+    // fields the years' tables take alike (2024's works code is the works'
+    // own).
+    {{"OBRA", "EXEOBRAS", "unidade_do_processo", "05"}, {"2026", "2025", "2024"}},
     // The opening file's records 10 and the works documents on submission 30:
     // works of three funding sources, a process of two works.
     {{.pacote = "EDITAL", .arquivo = "ABERLIC", .caso = "origem_obra", .mes = "05", .remessa = "30",
@@ -616,13 +621,14 @@ QByteArray Sem_Logs_De_Campo(const QByteArray& log, const char* arquivo, const s
 }
 
 // The tables of the case's court file in a year's list. The lists name a
-// file by its code alone and table only files of the monthly and the
-// procurement packages: a file of the same code in another package (IP's
-// ORGAO) has none, and compares byte for byte.
+// file by its code alone and table only files of the monthly, the
+// procurement and the works packages: a file of the same code in another
+// package (IP's ORGAO) has none, and compares byte for byte.
 std::vector<TTabelaRegistro> Tabelas_Do_Arquivo(const std::vector<TTabelaRegistro>& tabelas, const TCasoMes& caso)
 {
     std::vector<TTabelaRegistro> r;
-    if (QByteArray(caso.pacote) == "AM" || QByteArray(caso.pacote) == "EDITAL")
+    const QByteArray pacote(caso.pacote);
+    if (pacote == "AM" || pacote == "EDITAL" || pacote == "OBRA")
         std::copy_if(tabelas.begin(), tabelas.end(), std::back_inserter(r),
                      [&](const TTabelaRegistro& t) { return t.arquivo == QLatin1String(caso.arquivo); });
     return r;
@@ -1023,10 +1029,6 @@ const QStringList kSemProvaAinda = {
     QStringLiteral("arquivos/IP/AMP/EscritorAMP.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/IP/DSP/EscritorDSP.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/IP/PRO/EscritorPRO.h (2024, 2025, 2026)"),
-    // On 2024's month of works contracts 2025 leaves a contract's other unit
-    // out of record 10 and 2026 writes none; the months 2026 and 2025 write
-    // alike through 2024 are "99;" alone.
-    QStringLiteral("arquivos/OBRA/ContratosObra.h (2024, 2025, 2026)"),
     // The people of 2024's monthly package and of 2025's basic registration:
     // two packages, which no row names together.
     QStringLiteral("arquivos/Pessoas.h (2024, 2025)"),

@@ -310,6 +310,11 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 20 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
          QStringLiteral("DISPENSA 30 campo 2 codOrgaoResp: TF 3 -> TF 2"),
          QStringLiteral("DISPENSA 30 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         // EXEOBRAS: 2024's works code is the works' own, without the
+         // contract's number and year.
+         QStringLiteral("EXEOBRAS 10 campo 11 codObra: outro valor"),
+         QStringLiteral("EXEOBRAS 20 campo 11 codObra: outro valor"),
+         // The procurement records 2024 has not.
          QStringLiteral("HOMOLIC 60: retirado"),
          QStringLiteral("DISPENSA 16: retirado"),
          // LICOBRAS: 2024's tender file of works has no records.

@@ -10,11 +10,6 @@
 
 namespace ContratosObra_ {
 
-QString f(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
-}
-
 // A contract number cut before its first "/" (whole when it has none or
 // begins with one).
 QString Antes_Da_Barra(const QString& x)
@@ -327,8 +322,6 @@ namespace EXEOBRAS_ {
 
 using CamposCds::campo;
 
-using ContratosObra_::f;
-
 // The process's own unit; without one, by the homologation's exercise: the
 // entity's in that year's database (empty when it has none), this year's
 // for a process homologated now.
@@ -343,30 +336,29 @@ QString Unidade(const TModuloGerador& dm, TClientDataSet& cds)
     return dm.CodUnid_Resplic;
 }
 
-// Both records carry the same fields in the same places but the tenth (`campo10`).
-void Gravar_Registro(TModuloGerador& dm, TClientDataSet& cds, int registro, const QString& campo10,
-                     const ContratosObra::TAno& ano)
-{
-    ContratosObra::Verificar(dm, cds, registro, ano);
-    dm.Gravar_Linha(f("IN", 2, QString::number(registro)) + f("ST", 3, ContratosObra::Codigo_Orgao(dm))
-                        + f("ST", 8, campo(cds, "COD_UNIDADE")) + f("ST", 14, campo(cds, "NRO_CONTRATO"))
-                        + f("ST", 4, campo(cds, "EXERCICIO_CONTRATO")) + f("ST", 1, campo(cds, "CONTDECLICITACAO"))
-                        + f("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                        + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO")) + f("ST", 8, Unidade(dm, cds)) + campo10
-                        + f("ST", 20, campo(cds, ano.colunaObra)) + f("ST", 1000, campo(cds, "OBJETO_CONTRATO"))
-                        + f("ST", 200, campo(cds, "LINK_OBRA")),
-                    true);
-}
-
 } // namespace EXEOBRAS_
 
-void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano)
+QString ContratosObra::CamposExecucao::unidResp(const TValoresLicitacao& v) { return EXEOBRAS_::Unidade(v.dm, v.cds); }
+
+QString ContratosObra::CamposExecucao::obraDoCadastro(const TValoresLicitacao& v)
 {
-    using namespace EXEOBRAS_;
-    EXEOBRAS_::Gravar_Registro(dm, cds, registro,
-                               registro == 10 ? f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4))
-                                              : f("ST", 1, campo(cds, "TIPOPROCESSO")),
-                               ano);
+    return CamposCds::campo(v.cds, "COD_OBRA");
+}
+
+std::vector<TTabelaRegistro> ContratosObra::Descrever(const TTabelasExecucao& tabelas)
+{
+    const QString exeobras = QStringLiteral("EXEOBRAS");
+    return {::Descrever(exeobras, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(exeobras, QStringLiteral("20"), tabelas.registro20)};
+}
+
+void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano,
+                                    const TTabelasExecucao& tabelas)
+{
+    Verificar(dm, cds, registro, ano);
+    dm.Gravar_Linha(Formata_Registro(registro == 10 ? tabelas.registro10 : tabelas.registro20,
+                                     TValoresLicitacao{dm, cds}),
+                    true);
 }
 
 void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasLicitacao& tabelas)
@@ -394,7 +386,7 @@ void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const
     dm.Fechar_Arquivo();
 }
 
-void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano)
+void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasExecucao& tabelas)
 {
     using ContratosObra::TArquivo;
     using EXEOBRAS_::campo;
@@ -410,13 +402,13 @@ void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano)
             if (dm.CdsAux1.Locate(QStringLiteral("PK_CONTRATOS_OBRA"),
                                cds.FieldByName(QStringLiteral("PK_CONTRATOS_OBRA")).Value()))
                 return false;
-            ContratosObra::Gravar_Execucao(dm, cds, 10, ano);
+            ContratosObra::Gravar_Execucao(dm, cds, 10, ano, tabelas);
             return true;
         });
         ContratosObra::Percorrer_Registro_20(dm, [&](TClientDataSet& cds) {
             if (ContratosObra::Dispensa_Baixo_Valor(campo(cds, "ARTIGO_INCISO")))
                 return false;
-            ContratosObra::Gravar_Execucao(dm, cds, 20, ano);
+            ContratosObra::Gravar_Execucao(dm, cds, 20, ano, tabelas);
             return true;
         });
         dm.CdsAux1.Close();
