@@ -66,11 +66,6 @@
 
 #include <utility>
 
-// The execution file of works contracts as this year's layout lists it.
-namespace EXEOBRAS_2025_ {
-const ContratosObra::TTabelasExecucao& tabelas();
-}
-
 namespace Perfil2025_ {
 
 using T = TdmGERA2025::TTipo;
@@ -422,7 +417,8 @@ TPerfilAno cria()
             Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2025::GeraOBRA_LICOBRAS>),
             Escritor_Ano("EXEOBRAS",
                 [](TModuloGerador& dm) {
-                    ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = true}, EXEOBRAS_2025_::tabelas());
+                    ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = true},
+                                                     ContratosObra::Execucao_Obra_Do_Contrato());
                 }),
             Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2025::GeraOBRA_CADOBRAS>),
         }));

@@ -62,11 +62,6 @@
 
 #include <utility>
 
-// The execution file of works contracts as this year's layout lists it.
-namespace EXEOBRAS_2026_ {
-const ContratosObra::TTabelasExecucao& tabelas();
-}
-
 namespace Perfil2026_ {
 
 using T = TdmGERA2026::TTipo;
@@ -407,7 +402,8 @@ TPerfilAno cria()
             Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2026::GeraOBRA_LICOBRAS>),
             Escritor_Ano("EXEOBRAS",
                 [](TModuloGerador& dm) {
-                    ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = false}, EXEOBRAS_2026_::tabelas());
+                    ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = false},
+                                                     ContratosObra::Execucao_Obra_Do_Contrato());
                 }),
             Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2026::GeraOBRA_CADOBRAS>),
         }));

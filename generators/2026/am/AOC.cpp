@@ -11,26 +11,10 @@
 
 namespace AOC_2026_ {
 
-namespace Campos10 = AlteracoesOrcamentarias::Campos10;
-
-// A function's own static: the profile reads the tables while the
-// program starts, in whatever order the files are initialised.
-const TTabelaCampos<AlteracoesOrcamentarias::TValoresDecreto>& registro10()
-{
-    static const TTabelaCampos<AlteracoesOrcamentarias::TValoresDecreto> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
-        {.nome = "nroDecreto", .tipo = u"ST", .tamanho = 8, .valor = Campos10::numero},
-        {.nome = "dataDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::data},
-        {.nome = "dataPubliDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::dataPublicacao},
-        {.nome = "localPubliDecreto", .tipo = u"ST", .tamanho = 1000, .valor = Campos10::localPublicacao},
-    };
-    return t;
-}
-
+// This year's record 10 sends the decree's publication.
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return AlteracoesOrcamentarias::Descrever(registro10());
+    return AlteracoesOrcamentarias::Descrever(AlteracoesOrcamentarias::Registro10_Com_Publicacao());
 }
 
 } // namespace AOC_2026_
@@ -51,7 +35,7 @@ void TdmGERA2026::GeraAM_AOC()
                         "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) "
                         "ELSE ct.codigo END"),
                     .comTipo = [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); },
-                    .registro10 = AOC_2026_::registro10(),
+                    .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
                     .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();

@@ -352,6 +352,49 @@ std::vector<TTabelaRegistro> ContratosObra::Descrever(const TTabelasExecucao& ta
             ::Descrever(exeobras, QStringLiteral("20"), tabelas.registro20)};
 }
 
+// A function's own static: the profile reads the tables while the program
+// starts, in whatever order the files are initialised.
+const ContratosObra::TTabelasExecucao& ContratosObra::Execucao_Obra_Do_Contrato()
+{
+    using namespace CamposLicitacao;
+    using CamposExecucao::unidResp;
+    static const TTabelasExecucao t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = tipo10},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+                {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = contrato},
+                {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = exercicioContrato},
+                {.nome = "contDecLicitacao", .tipo = u"ST", .tamanho = 1, .valor = contDecLicitacao},
+                {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
+                {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = processo},
+                {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = unidResp},
+                {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = lote},
+                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = obra},
+                {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = objeto},
+                {.nome = "linkObra", .tipo = u"ST", .tamanho = 200, .valor = link},
+            },
+        .registro20 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = tipo20},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+                {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = contrato},
+                {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = exercicioContrato},
+                {.nome = "contDecLicitacao", .tipo = u"ST", .tamanho = 1, .valor = contDecLicitacao},
+                {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
+                {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = processo},
+                {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = unidResp},
+                {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = tipoProcesso},
+                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = obra},
+                {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = objeto},
+                {.nome = "linkObra", .tipo = u"ST", .tamanho = 200, .valor = link},
+            },
+    };
+    return t;
+}
+
 void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano,
                                     const TTabelasExecucao& tabelas)
 {

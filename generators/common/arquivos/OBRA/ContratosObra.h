@@ -127,6 +127,9 @@ struct TTabelasExecucao {
     TTabelaCampos<TValoresLicitacao> registro20{};
 };
 std::vector<TTabelaRegistro> Descrever(const TTabelasExecucao& tabelas);
+// The execution file's tables of the layouts whose works code joins the
+// contract's number and exercise to the works' code.
+const TTabelasExecucao& Execucao_Obra_Do_Contrato();
 
 // The execution file's record `registro` (10 or 20) of the current row of
 // `cds`, after its checks, as the year's table lists it.

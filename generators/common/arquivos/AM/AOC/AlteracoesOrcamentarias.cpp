@@ -376,6 +376,21 @@ std::vector<TTabelaRegistro> Descrever(const TTabelaCampos<TValoresDecreto>& reg
     return {::Descrever(QStringLiteral("AOC"), QStringLiteral("10"), registro10)};
 }
 
+// A function's own static: the profile reads the tables while the program
+// starts, in whatever order the files are initialised.
+const TTabelaCampos<TValoresDecreto>& Registro10_Com_Publicacao()
+{
+    static const TTabelaCampos<TValoresDecreto> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
+        {.nome = "nroDecreto", .tipo = u"ST", .tamanho = 8, .valor = Campos10::numero},
+        {.nome = "dataDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::data},
+        {.nome = "dataPubliDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::dataPublicacao},
+        {.nome = "localPubliDecreto", .tipo = u"ST", .tamanho = 1000, .valor = Campos10::localPublicacao},
+    };
+    return t;
+}
+
 void Verificar_Publicacao(const TValoresDecreto& v)
 {
     if (Campos10::dataPublicacao(v).trimmed().isEmpty())

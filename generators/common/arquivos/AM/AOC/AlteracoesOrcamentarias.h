@@ -33,6 +33,9 @@ QString localPublicacao(const TValoresDecreto& v);
 
 // The table described for the comparison of years.
 std::vector<TTabelaRegistro> Descrever(const TTabelaCampos<TValoresDecreto>& registro10);
+// Record 10 of the layouts that send the decree's publication, its date
+// and medium after the decree's date.
+const TTabelaCampos<TValoresDecreto>& Registro10_Com_Publicacao();
 
 // The check of the years that write the decree's publication: its date and
 // medium, each logged when missing.

@@ -191,6 +191,9 @@ struct TTabelas {
 };
 // The tables described for the comparison of years, in the file's order.
 std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
+// The tables of the layouts without the instrument type, whose record 10
+// opens with the agreement's code.
+const TTabelas& Tabelas_Com_Codigo();
 
 // The record of `v` as `tabela` lists its fields.
 void Gravar_Linha(const TTabelaCampos<TValoresRegistro>& tabela, const TValoresRegistro& v);

@@ -17,24 +17,17 @@ using AlteracoesOrcamentarias::TRegras;
 using AlteracoesOrcamentarias::TValoresDecreto;
 namespace Campos10 = AlteracoesOrcamentarias::Campos10;
 
-// Record 10 of the number and date alone, and with the publication.
+// Record 10 of the number and date alone.
 const TTabelaCampos<TValoresDecreto> kSemPublicacao = {
     {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
     {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
     {.nome = "nroDecreto", .tipo = u"ST", .tamanho = 8, .valor = Campos10::numero},
     {.nome = "dataDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::data},
 };
-const TTabelaCampos<TValoresDecreto> kComPublicacao = [] {
-    TTabelaCampos<TValoresDecreto> t = kSemPublicacao;
-    t.push_back({.nome = "dataPubliDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::dataPublicacao});
-    t.push_back({.nome = "localPubliDecreto", .tipo = u"ST", .tamanho = 1000, .valor = Campos10::localPublicacao});
-    return t;
-}();
-
 // The publication written and checked.
 void ComPublicacao(TRegras& r)
 {
-    r.registro10 = kComPublicacao;
+    r.registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao();
     r.verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao;
 }
 

@@ -12,11 +12,6 @@
 
 #include <gtest/gtest.h>
 
-// 2024's tables of the records, which the cases write.
-namespace CONGE_2024_ {
-const ConveniosConcedidos::TTabelas& tabelas();
-}
-
 namespace RegrasCONGETest_ {
 
 using namespace ConveniosConcedidos;
@@ -24,14 +19,13 @@ using namespace ConveniosConcedidos;
 const TCasoMes kMaio{.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2023.sql"};
 const TCasoMes kCheque{.pacote = "AM", .arquivo = "CONGE", .caso = "cheque", .mes = "05"};
 
-// The records of the layout without the instrument type, by the rules, on
-// 2024's tables.
+// The records of the layout without the instrument type, by the rules.
 ExecucaoPeca::TEscreve Peca(const QString& titulo, TRegras regras, bool contaDoCheque)
 {
     return [=](TModuloGerador& dm) {
         if (!dm.Abrir_Arquivo(titulo))
             return;
-        const TTabelas& t = CONGE_2024_::tabelas();
+        const TTabelas& t = Tabelas_Com_Codigo();
         Gravar_Registros(
             dm, {.tipoInstrumento = false,
                  .registro10 = [&dm, &t](TClientDataSet& cds) { Registro10(dm, cds, t); },
