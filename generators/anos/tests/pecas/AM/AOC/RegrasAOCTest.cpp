@@ -1,9 +1,9 @@
 // The budget alterations: record 10 with and without the decree's
-// publication, and each value of the reopened credit's origin on 2024's May of a special credit of the year
-// before reopened (type 06) by decree 0030 published on 21/05/2024 in the
-// "MURAL", on an annulment's movement type; and of the incorporated
-// entities' check on 2026's May of an incorporated chamber whose only
-// revenue is the city hall's transfer.
+// publication, and each value of the reopened credit's origin, on 2024's
+// May of a special credit of the year before reopened (type 06) by decree
+// 0030 published on 21/05/2024 in the "MURAL", on an annulment's movement
+// type; and each value of the incorporated entities' check on 2026's May of
+// an incorporated chamber whose only revenue is the city hall's transfer.
 #include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
 
 #include "generators/anos/tests/Anos.h"
