@@ -3,10 +3,9 @@
 // non-competitions.
 // Unlike 2025: the contract's link to its works by the contract's code and
 // the works' sequence number, every entity (no consortium's file apart), the
-// works code NUMEROTCE else the number and the year; a dispensation goes in
-// both records, none is left out for its low value, and neither the
-// execution kind nor the process type is checked; the works code of both
-// records is the works' own.
+// works code (a row of both records' tables) the works' own, NUMEROTCE else
+// the number and the year; a dispensation goes in both records and none is
+// left out for its low value.
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
@@ -61,7 +60,6 @@ std::vector<TTabelaRegistro> Tabelas()
     return ContratosObra::Descrever(tabelas());
 }
 
-const ContratosObra::TAno kAno{.verificaTipos = false};
 
 
 // The month's works contracts of the entity (:EMPRESA, :INI, :FIM) for
@@ -109,7 +107,7 @@ void TdmGERA2024::GeraOBRA_EXEOBRAS()
         Abrir_Consulta(Sql(20), CdsAux1, valores);
         const auto gravar = [this](int registro) {
             return [this, registro](TClientDataSet& cds) {
-                ContratosObra::Gravar_Execucao(*this, cds, registro, kAno, tabelas());
+                ContratosObra::Gravar_Execucao(*this, cds, registro, tabelas());
                 return true;
             };
         };

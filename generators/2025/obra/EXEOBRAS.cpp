@@ -1,8 +1,7 @@
 // 5.03 EXEOBRAS: the works contracts of the month of every entity but a
 // consortium, record 10 for the tendering modalities and dispensations,
 // record 20 for dispensations and non-competitions.
-// Unlike 2026: the execution kind and the process type are checked (in the
-// profile's row). The shared ContratosObra write the records.
+// As 2026 writes them: the shared ContratosObra write the records.
 #include "generators/2025/Registros2025.h"
 #include "generators/common/arquivos/OBRA/ContratosObra.h"
 

@@ -158,7 +158,7 @@ void Percorrer_Registro_20(TModuloGerador& dm, const TGravar& gravar)
     }
 }
 
-void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano)
+void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro)
 {
     using CamposCds::campo;
     const bool r10 = registro == 10;
@@ -171,7 +171,9 @@ void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno
         QStringLiteral("MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS");
     const QString naoInformado = QStringLiteral("NÃO INFORMADO. Número da OBRA: ") + campo(cds, "NUMOBRA_KWIM");
     const QString licitacao = QStringLiteral("INFORMAR A LICITAÇÃO EM: ") + cadastroObras;
-    if (ano.verificaTipos && r10 && branco("CONTDECLICITACAO"))
+    // The selection gives both types a default ("2" and "0"): their checks
+    // only guard it.
+    if (r10 && branco("CONTDECLICITACAO"))
         erro(QStringLiteral("TIPO DA MODALIDADE DE LICITACAO: ") + campo(cds, "NROPROCESSO_KWIM"),
              QStringLiteral("NÃO INFORMADO."),
              QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CADASTRO DE LICITAÇÃO >> TRIBUNAL DE CONTAS"));
@@ -185,7 +187,7 @@ void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno
     if (branco("NROPROCESSOLICITATORIO"))
         erro(r10 ? QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO") : QStringLiteral("NÚMERO DO PROCESSO"),
              naoInformado, licitacao);
-    if (ano.verificaTipos && !r10 && branco("TIPOPROCESSO"))
+    if (!r10 && branco("TIPOPROCESSO"))
         erro(QStringLiteral("TIPO DO PROCESSO"), naoInformado, licitacao);
     if (branco("LINK_OBRA"))
         erro(QStringLiteral("LINK DE PUBLICAÇÃO DOS DOCUMENTOS"), naoInformado,
@@ -236,17 +238,15 @@ QString Responsavel(const TModuloGerador& dm, TClientDataSet& cds, const char* p
     return v;
 }
 
-void registro10(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano,
-                const ContratosObra::TTabelasLicitacao& tabelas)
+void registro10(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TTabelasLicitacao& tabelas)
 {
-    ContratosObra::Verificar(dm, cds, 10, ano);
+    ContratosObra::Verificar(dm, cds, 10);
     dm.Gravar_Linha(Formata_Registro(tabelas.registro10, ContratosObra::TValoresLicitacao{dm, cds}), true);
 }
 
-void registro20(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano,
-                const ContratosObra::TTabelasLicitacao& tabelas)
+void registro20(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TTabelasLicitacao& tabelas)
 {
-    ContratosObra::Verificar(dm, cds, 20, ano);
+    ContratosObra::Verificar(dm, cds, 20);
     dm.Gravar_Linha(Formata_Registro(tabelas.registro20, ContratosObra::TValoresLicitacao{dm, cds}), true);
 }
 
@@ -395,16 +395,16 @@ const ContratosObra::TTabelasExecucao& ContratosObra::Execucao_Obra_Do_Contrato(
     return t;
 }
 
-void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano,
+void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro,
                                     const TTabelasExecucao& tabelas)
 {
-    Verificar(dm, cds, registro, ano);
+    Verificar(dm, cds, registro);
     dm.Gravar_Linha(Formata_Registro(registro == 10 ? tabelas.registro10 : tabelas.registro20,
                                      TValoresLicitacao{dm, cds}),
                     true);
 }
 
-void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasLicitacao& tabelas)
+void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TTabelasLicitacao& tabelas)
 {
     using ContratosObra::TArquivo;
     if (!ContratosObra::Iniciar_Arquivo(dm))
@@ -414,12 +414,12 @@ void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const
         const TModuloGerador::TValores valores = ContratosObra::Valores(dm);
         dm.Abrir_Consulta(ContratosObra::Sql(TArquivo::LICOBRAS, 10), dm.CdsAux, valores);
         ContratosObra::Percorrer_Registro_10(dm, [&](TClientDataSet& cds) {
-            LICOBRAS_::registro10(dm, cds, ano, tabelas);
+            LICOBRAS_::registro10(dm, cds, tabelas);
             return true;
         });
         ContratosObra::Abrir_Registro_20(dm, TArquivo::LICOBRAS, valores);
         ContratosObra::Percorrer_Registro_20(dm, [&](TClientDataSet& cds) {
-            LICOBRAS_::registro20(dm, cds, ano, tabelas);
+            LICOBRAS_::registro20(dm, cds, tabelas);
             return true;
         });
         dm.CdsAux1.Close();
@@ -429,7 +429,7 @@ void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const
     dm.Fechar_Arquivo();
 }
 
-void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasExecucao& tabelas)
+void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TTabelasExecucao& tabelas)
 {
     using ContratosObra::TArquivo;
     using EXEOBRAS_::campo;
@@ -445,13 +445,13 @@ void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano, const
             if (dm.CdsAux1.Locate(QStringLiteral("PK_CONTRATOS_OBRA"),
                                cds.FieldByName(QStringLiteral("PK_CONTRATOS_OBRA")).Value()))
                 return false;
-            ContratosObra::Gravar_Execucao(dm, cds, 10, ano, tabelas);
+            ContratosObra::Gravar_Execucao(dm, cds, 10, tabelas);
             return true;
         });
         ContratosObra::Percorrer_Registro_20(dm, [&](TClientDataSet& cds) {
             if (ContratosObra::Dispensa_Baixo_Valor(campo(cds, "ARTIGO_INCISO")))
                 return false;
-            ContratosObra::Gravar_Execucao(dm, cds, 20, ano, tabelas);
+            ContratosObra::Gravar_Execucao(dm, cds, 20, tabelas);
             return true;
         });
         dm.CdsAux1.Close();

@@ -14,13 +14,6 @@
 
 namespace ContratosObra {
 
-// What a year's works contract files add to the files both years share:
-// the checks of the execution kind (record 10) and of the process type
-// (record 20).
-struct TAno {
-    bool verificaTipos = false;
-};
-
 // The consortium entity (TABEMPRESA tipo 11) reports the tender file, every
 // other entity the execution file.
 enum class TArquivo { LICOBRAS, EXEOBRAS };
@@ -57,7 +50,7 @@ void Percorrer_Registro_20(TModuloGerador& dm, const TGravar& gravar);
 
 // The checks of the current row of `cds` for record `registro`, logged
 // before its line.
-void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano);
+void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro);
 
 // A legal basis of a low-value dispensation: art. 24, I or II of the old law,
 // or art. 75, I or II of law 14.133.
@@ -133,11 +126,10 @@ const TTabelasExecucao& Execucao_Obra_Do_Contrato();
 
 // The execution file's record `registro` (10 or 20) of the current row of
 // `cds`, after its checks, as the year's table lists it.
-void Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano,
-                     const TTabelasExecucao& tabelas);
+void Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TTabelasExecucao& tabelas);
 
 // The files: LICOBRAS (a consortium's) and EXEOBRAS (every other entity's).
-void GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasLicitacao& tabelas);
-void GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasExecucao& tabelas);
+void GeraOBRA_LICOBRAS(TModuloGerador& dm, const TTabelasLicitacao& tabelas);
+void GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TTabelasExecucao& tabelas);
 
 } // namespace ContratosObra
