@@ -5,8 +5,8 @@
 // (50).
 // Unlike 2025: record 31 is the account each payment's cheque was paid into
 // and checks the bank, agency and account digit under their own captions;
-// record 50 does not check the measures' start; the sponsor, the beneficiary
-// and the account holder go to the persons file.
+// the sponsor, the beneficiary and the account holder go to the persons
+// file.
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
@@ -24,7 +24,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 using namespace ConveniosConcedidos;
 
-const TRegras kRegras{.contaDoFornecedor = false, .inicioMedidas = false};
+const TRegras kRegras{.contaDoFornecedor = false};
 
 void registro10(TdmGERA2024& dm, TClientDataSet& cds)
 {
@@ -52,7 +52,7 @@ void registro40(TdmGERA2024& dm, TClientDataSet& cds, bool anterior)
     Registro40(dm, cds, anterior, Tabelas_Com_Codigo());
 }
 
-void registro50(TdmGERA2024& dm, TClientDataSet& cds) { Registro50(dm, cds, kRegras, Tabelas_Com_Codigo()); }
+void registro50(TdmGERA2024& dm, TClientDataSet& cds) { Registro50(dm, cds, Tabelas_Com_Codigo()); }
 
 } // namespace CONGE_2024_
 

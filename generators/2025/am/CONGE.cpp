@@ -38,7 +38,7 @@ void registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior)
     Registro40(dm, cds, anterior, Tabelas_Com_Codigo());
 }
 
-void registro50(TModuloGerador& dm, TClientDataSet& cds) { Registro50(dm, cds, {}, Tabelas_Com_Codigo()); }
+void registro50(TModuloGerador& dm, TClientDataSet& cds) { Registro50(dm, cds, Tabelas_Com_Codigo()); }
 
 } // namespace CONGE_2025_
 

@@ -246,7 +246,7 @@ void Verificar_Analista_Prestacao(TModuloGerador& dm, const TPrestacao& p)
          kOndePrestacao + kVerCargo);
 }
 
-TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
+TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds)
 {
     TMedidas m;
     m.medidas = campo(cds, "DESCR_MEDIDA_ADMIN");
@@ -261,7 +261,8 @@ TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
     erro("NÚMERO DO CONVÊNIO", Falta(campo(cds, "NROCONVENIO")), kNaoInformado, QString());
     erro("DATA DE ASSINATURA DO CONVÊNIO", Falta(data(cds, "DTASSI")), descricao, kOnde);
     erro("DESCRIÇÃO DAS MEDIDAS ADOTADAS", Falta(m.medidas), descricao, kOndeMedidas);
-    erro("DATA INICIAL DAS MEDIDAS ADOTADAS", regras.inicioMedidas && Falta(m.inicio), descricao, kOndeMedidas);
+    // The selection takes the measures started in the month: never missing.
+    erro("DATA INICIAL DAS MEDIDAS ADOTADAS", Falta(m.inicio), descricao, kOndeMedidas);
     erro("DATA FINAL DAS MEDIDAS ADOTADAS", Falta(m.fim), descricao, kOndeMedidas);
     erro("A ADOÇÃO DAS MEDIDAS ADMINISTRATIVAS RESULTOU EM:", Falta(m.resultado), descricao, kOndeMedidas);
     erro("CPF DO RESPONSÁVEL PELAS MEDIDAS", Falta(m.cpf), descricao, kOndeResponsaveis);
@@ -485,10 +486,10 @@ void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior, const TT
     Gravar_Linha(t.registro40, {.dm = dm, .cds = cds, .entidade = dm.CodigoSicom, .prestacao = p});
 }
 
-void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras, const TTabelas& t)
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t)
 {
     Gravar_Linha(t.registro50,
-                 {.dm = dm, .cds = cds, .entidade = dm.CodigoSicom, .medidas = Medidas(dm, cds, regras)});
+                 {.dm = dm, .cds = cds, .entidade = dm.CodigoSicom, .medidas = Medidas(dm, cds)});
 }
 
 // The columns every record reads of its agreement (alias A, unit C), the

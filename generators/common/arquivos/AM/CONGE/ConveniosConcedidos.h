@@ -54,11 +54,9 @@ struct TConta {
     QString banco, agencia, digitoAgencia, numeroConta, digitoConta, tipoTitular, docTitular;
 };
 // Where the years' checks differ: record 31's captions name the supplier
-// and check the account's number, or check the account's digit; record 50
-// checks the measures' start.
+// and check the account's number, or check the account's digit.
 struct TRegras {
     bool contaDoFornecedor = true;
-    bool inicioMedidas = true;
 };
 TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
 // The record 31 of the instalment `seq`.
@@ -84,7 +82,7 @@ void Verificar_Analista_Prestacao(TModuloGerador& dm, const TPrestacao& p);
 struct TMedidas {
     QString medidas, inicio, fim, resultado, cpf, cargo;
 };
-TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
+TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds);
 
 // A record's values: its row, the entity's code it begins with, the
 // agreement's instrument type (trimmed; empty where the layout has none),
@@ -207,7 +205,7 @@ void Registro20(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t);
 void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TTabelas& t);
 void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TRegras& regras);
 void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior, const TTabelas& t);
-void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras, const TTabelas& t);
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t);
 
 // A year's records, each writing the current row of the dataset it is given.
 struct TRegistros {

@@ -34,7 +34,7 @@ ExecucaoPeca::TEscreve Peca(const QString& titulo, TRegras regras, bool contaDoC
                  .registro31 = [&dm, regras](TClientDataSet& cds,
                                              const QString& seq) { Registro31(dm, cds, seq, regras); },
                  .registro40 = [&dm, &t](TClientDataSet& cds, bool anterior) { Registro40(dm, cds, anterior, t); },
-                 .registro50 = [&dm, &t, regras](TClientDataSet& cds) { Registro50(dm, cds, regras, t); },
+                 .registro50 = [&dm, &t](TClientDataSet& cds) { Registro50(dm, cds, t); },
                  .contaDoCheque = contaDoCheque});
         dm.Fechar_Arquivo();
     };
@@ -129,7 +129,7 @@ TEST(RegrasCONGE, ValorDeCadaAno)
         ExecucaoPeca::Confere_Valores_Dos_Anos(
             *Anos::Ano(QStringLiteral("2024")), mes,
             {{Anos::Ano(QStringLiteral("2025")), Peca(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres"), {}, false)},
-             {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, {.contaDoFornecedor = false, .inicioMedidas = false}, true)}});
+             {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, {.contaDoFornecedor = false}, true)}});
 }
 
 } // namespace RegrasCONGETest_
