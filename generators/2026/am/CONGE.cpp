@@ -11,7 +11,6 @@
 #include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 
-#include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/Convenios.h"
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
