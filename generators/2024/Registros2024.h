@@ -9,6 +9,7 @@
 struct TValoresTipo29;
 
 namespace ORGAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
@@ -24,6 +25,8 @@ namespace DISPENSA_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EXEOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }

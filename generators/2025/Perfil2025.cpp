@@ -417,7 +417,7 @@ TPerfilAno cria()
             Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2025::GeraOBRA_LICOBRAS>),
             Escritor_Ano("EXEOBRAS",
                 [](TModuloGerador& dm) {
-                    ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = true});
+                    ContratosObra::GeraOBRA_EXEOBRAS(dm, ContratosObra::Execucao_Obra_Do_Contrato());
                 }),
             Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2025::GeraOBRA_CADOBRAS>),
         }));

@@ -9,6 +9,7 @@
 struct TValoresTipo29;
 
 namespace ORGAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
@@ -23,7 +24,9 @@ namespace DISPENSA_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EXEOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 

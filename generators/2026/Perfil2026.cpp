@@ -397,7 +397,7 @@ TPerfilAno cria()
             Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2026::GeraOBRA_LICOBRAS>),
             Escritor_Ano("EXEOBRAS",
                 [](TModuloGerador& dm) {
-                    ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = false});
+                    ContratosObra::GeraOBRA_EXEOBRAS(dm, ContratosObra::Execucao_Obra_Do_Contrato());
                 }),
             Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2026::GeraOBRA_CADOBRAS>),
         }));

@@ -9,6 +9,7 @@
 struct TValoresTipo29;
 
 namespace ORGAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DSP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace INCAMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
@@ -25,7 +26,9 @@ namespace DISPENSA_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EXEOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 

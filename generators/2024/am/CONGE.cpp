@@ -5,8 +5,9 @@
 // (50).
 // Unlike 2025: record 31 is the account each payment's cheque was paid into
 // and checks the bank, agency and account digit under their own captions;
-// record 50 does not check the measures' start; the sponsor, the beneficiary
-// and the account holder go to the persons file.
+// the sponsor, the beneficiary and the account holder go to the persons
+// file.
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
 #include "generators/common/modulo/CamposCds.h"
@@ -14,20 +15,30 @@
 
 namespace CONGE_2024_ {
 
+// This year's layout has no instrument type: record 10 opens with the
+// agreement's code.
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return ConveniosConcedidos::Descrever(ConveniosConcedidos::Tabelas_Com_Codigo());
+}
+
 using namespace ConveniosConcedidos;
 
-const TRegras kRegras{.contaDoFornecedor = false, .inicioMedidas = false};
+const TRegras kRegras{.contaDoFornecedor = false};
 
 void registro10(TdmGERA2024& dm, TClientDataSet& cds)
 {
     dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_INC"));
     dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_BEN"));
-    Registro10(dm, cds);
+    Registro10(dm, cds, Tabelas_Com_Codigo());
 }
 
-void registro20(TdmGERA2024& dm, TClientDataSet& cds) { Registro20(dm, cds); }
+void registro20(TdmGERA2024& dm, TClientDataSet& cds) { Registro20(dm, cds, Tabelas_Com_Codigo()); }
 
-void registro30(TdmGERA2024& dm, TClientDataSet& cds, const QString& seq) { Registro30(dm, cds, seq); }
+void registro30(TdmGERA2024& dm, TClientDataSet& cds, const QString& seq)
+{
+    Registro30(dm, cds, seq, Tabelas_Com_Codigo());
+}
 
 // The account's holder is the agreement's beneficiary.
 void registro31(TdmGERA2024& dm, TClientDataSet& cds, const QString& seq)
@@ -36,9 +47,12 @@ void registro31(TdmGERA2024& dm, TClientDataSet& cds, const QString& seq)
     Registro31(dm, cds, seq, kRegras);
 }
 
-void registro40(TdmGERA2024& dm, TClientDataSet& cds, bool anterior) { Registro40(dm, cds, anterior); }
+void registro40(TdmGERA2024& dm, TClientDataSet& cds, bool anterior)
+{
+    Registro40(dm, cds, anterior, Tabelas_Com_Codigo());
+}
 
-void registro50(TdmGERA2024& dm, TClientDataSet& cds) { Registro50(dm, cds, kRegras); }
+void registro50(TdmGERA2024& dm, TClientDataSet& cds) { Registro50(dm, cds, Tabelas_Com_Codigo()); }
 
 } // namespace CONGE_2024_
 

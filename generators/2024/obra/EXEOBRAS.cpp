@@ -3,16 +3,64 @@
 // non-competitions.
 // Unlike 2025: the contract's link to its works by the contract's code and
 // the works' sequence number, every entity (no consortium's file apart), the
-// works code NUMEROTCE else the number and the year; a dispensation goes in
-// both records, none is left out for its low value, and neither the
-// execution kind nor the process type is checked.
+// works code (a row of both records' tables) the works' own, NUMEROTCE else
+// the number and the year; a dispensation goes in both records and none is
+// left out for its low value.
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
 #include "generators/common/arquivos/OBRA/ContratosObra.h"
 
 namespace EXEOBRAS_2024_ {
 
-const ContratosObra::TAno kAno{.verificaTipos = false, .colunaObra = "COD_OBRA"};
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const ContratosObra::TTabelasExecucao& tabelas()
+{
+    using namespace ContratosObra;
+    static const TTabelasExecucao t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = CamposLicitacao::tipo10},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = CamposLicitacao::orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = CamposLicitacao::unidade},
+                {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = CamposLicitacao::contrato},
+                {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = CamposLicitacao::exercicioContrato},
+                {.nome = "contDecLicitacao", .tipo = u"ST", .tamanho = 1, .valor = CamposLicitacao::contDecLicitacao},
+                {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = CamposLicitacao::exercicio},
+                {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = CamposLicitacao::processo},
+                {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = CamposExecucao::unidResp},
+                {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = CamposLicitacao::lote},
+                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = CamposExecucao::obraDoCadastro},
+                {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = CamposLicitacao::objeto},
+                {.nome = "linkObra", .tipo = u"ST", .tamanho = 200, .valor = CamposLicitacao::link},
+            },
+        .registro20 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = CamposLicitacao::tipo20},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = CamposLicitacao::orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = CamposLicitacao::unidade},
+                {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = CamposLicitacao::contrato},
+                {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = CamposLicitacao::exercicioContrato},
+                {.nome = "contDecLicitacao", .tipo = u"ST", .tamanho = 1, .valor = CamposLicitacao::contDecLicitacao},
+                {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = CamposLicitacao::exercicio},
+                {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = CamposLicitacao::processo},
+                {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = CamposExecucao::unidResp},
+                {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = CamposLicitacao::tipoProcesso},
+                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = CamposExecucao::obraDoCadastro},
+                {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = CamposLicitacao::objeto},
+                {.nome = "linkObra", .tipo = u"ST", .tamanho = 200, .valor = CamposLicitacao::link},
+            },
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return ContratosObra::Descrever(tabelas());
+}
+
+
 
 // The month's works contracts of the entity (:EMPRESA, :INI, :FIM) for
 // record `registro`, each once.
@@ -59,7 +107,7 @@ void TdmGERA2024::GeraOBRA_EXEOBRAS()
         Abrir_Consulta(Sql(20), CdsAux1, valores);
         const auto gravar = [this](int registro) {
             return [this, registro](TClientDataSet& cds) {
-                ContratosObra::Gravar_Execucao(*this, cds, registro, kAno);
+                ContratosObra::Gravar_Execucao(*this, cds, registro, tabelas());
                 return true;
             };
         };

@@ -6,9 +6,21 @@
 // of alteration only for a law found of another kind than LAO; a law whose
 // text has no digit has the number 0; a credit operation's contract is
 // known by its court number.
-// Records: the shared AlteracoesOrcamentarias write them.
+// Records: the shared AlteracoesOrcamentarias write them, record 10 from
+// this year's table.
+#include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
+
+namespace AOC_2025_ {
+
+// This year's record 10 sends the decree's publication.
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return AlteracoesOrcamentarias::Descrever(AlteracoesOrcamentarias::Registro10_Com_Publicacao());
+}
+
+} // namespace AOC_2025_
 
 void TdmGERA2025::GeraAM_AOC()
 {
@@ -23,7 +35,9 @@ void TdmGERA2025::GeraAM_AOC()
                     .numeroContrato = SQL_Numero_Contrato(QStringLiteral("ct")),
                     .comTipo = [](const QString& tipoLei) {
                         return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO");
-                    }});
+                    },
+                    .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
+                    .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

@@ -6,23 +6,53 @@
 // Unlike 2026: no instrument type; record 10 opens with the agreement's code;
 // record 31 drops the check digit of an account without digits; record 40
 // also checks the rendering's date and result.
+#include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
+
+namespace CONGE_2025_ {
+
+// This year's layout has no instrument type: record 10 opens with the
+// agreement's code.
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return ConveniosConcedidos::Descrever(ConveniosConcedidos::Tabelas_Com_Codigo());
+}
+
+using namespace ConveniosConcedidos;
+
+void registro10(TModuloGerador& dm, TClientDataSet& cds) { Registro10(dm, cds, Tabelas_Com_Codigo()); }
+
+void registro20(TModuloGerador& dm, TClientDataSet& cds) { Registro20(dm, cds, Tabelas_Com_Codigo()); }
+
+void registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq)
+{
+    Registro30(dm, cds, seq, Tabelas_Com_Codigo());
+}
+
+void registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq) { Registro31(dm, cds, seq, {}); }
+
+void registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior)
+{
+    Registro40(dm, cds, anterior, Tabelas_Com_Codigo());
+}
+
+void registro50(TModuloGerador& dm, TClientDataSet& cds) { Registro50(dm, cds, Tabelas_Com_Codigo()); }
+
+} // namespace CONGE_2025_
 
 void TdmGERA2025::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo())
         return;
-    using namespace ConveniosConcedidos;
-    Gravar<TModuloGerador>(
-        *this, {.tipoInstrumento = false,
-                .registro10 = Registro10,
-                .registro20 = Registro20,
-                .registro30 = Registro30,
-                .registro31 = [](TModuloGerador& dm, TClientDataSet& cds,
-                                 const QString& seq) { Registro31(dm, cds, seq, {}); },
-                .registro40 = Registro40,
-                .registro50 = [](TModuloGerador& dm, TClientDataSet& cds) { Registro50(dm, cds, {}); }});
+    using namespace CONGE_2025_;
+    ConveniosConcedidos::Gravar<TModuloGerador>(*this, {.tipoInstrumento = false,
+                                                        .registro10 = registro10,
+                                                        .registro20 = registro20,
+                                                        .registro30 = registro30,
+                                                        .registro31 = registro31,
+                                                        .registro40 = registro40,
+                                                        .registro50 = registro50});
     Fechar_Arquivo();
 }

@@ -1,8 +1,7 @@
 // 5.02 LICOBRAS: a consortium's works contracts of the month, record 10 for
 // the tendering modalities and dispensations, record 20 for dispensations
 // and non-competitions.
-// Unlike 2026: record 10 has no foreign contractor's name (20 fields), and
-// the execution kind and process type are checked.
+// Unlike 2026: record 10 has no foreign contractor's name (20 fields).
 #include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/OBRA/ContratosObra.h"
@@ -52,5 +51,5 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2025::GeraOBRA_LICOBRAS()
 {
-    ContratosObra::GeraOBRA_LICOBRAS(*this, {.verificaTipos = true}, LICOBRAS_2025_::tabelas());
+    ContratosObra::GeraOBRA_LICOBRAS(*this, LICOBRAS_2025_::tabelas());
 }

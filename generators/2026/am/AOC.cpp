@@ -5,8 +5,19 @@
 // Records: the shared AlteracoesOrcamentarias write them; this year leaves
 // the decrees of type 80 out, and record 12 says the kind of alteration of
 // a LAO only.
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
+
+namespace AOC_2026_ {
+
+// This year's record 10 sends the decree's publication.
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return AlteracoesOrcamentarias::Descrever(AlteracoesOrcamentarias::Registro10_Com_Publicacao());
+}
+
+} // namespace AOC_2026_
 
 void TdmGERA2026::GeraAM_AOC()
 {
@@ -23,7 +34,9 @@ void TdmGERA2026::GeraAM_AOC()
                         "CASE WHEN POSITION('/' IN ct.codigo) > 0 "
                         "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) "
                         "ELSE ct.codigo END"),
-                    .comTipo = [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); }});
+                    .comTipo = [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); },
+                    .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
+                    .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

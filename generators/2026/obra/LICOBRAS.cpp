@@ -52,5 +52,5 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2026::GeraOBRA_LICOBRAS()
 {
-    ContratosObra::GeraOBRA_LICOBRAS(*this, {.verificaTipos = false}, LICOBRAS_2026_::tabelas());
+    ContratosObra::GeraOBRA_LICOBRAS(*this, LICOBRAS_2026_::tabelas());
 }

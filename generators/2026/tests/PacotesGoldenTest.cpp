@@ -229,6 +229,8 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tOBRA, "EXEOBRAS", "consorcio", "05"},
     {TdmGERA2026::tOBRA, "EXEOBRAS", "mes_sem_contratos", "06"},
     {TdmGERA2026::tOBRA, "EXEOBRAS", "so_baixo_valor", "05"},
+    // A tender whose process names its own unit.
+    {TdmGERA2026::tOBRA, "EXEOBRAS", "unidade_do_processo", "05"},
     {TdmGERA2026::tBASICO, "IDE", "dois_cadcli", "05", 1, nullptr, "02", "", 1},
     {TdmGERA2026::tBASICO, "IDE", "outra_base", "05", 1, nullptr, "02", "", 1},
     {TdmGERA2026::tBALANCETE, "IDE", "dois_cadcli_sem_base", "05"},

@@ -128,6 +128,16 @@ constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const cha
 // its ORGAO record 11 only.
 const std::vector<TLogCampo> kRGResponsaveis = {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}};
 
+// The checks of a decree's publication, fields of AOC's record 10 that
+// 2024 has not.
+const std::vector<TLogCampo> kPublicacaoDecreto = {{"dataPubliDecreto", "(10) Data de Publicação "},
+                                                   {"localPubliDecreto", "(10) Local da Publicação "}};
+
+// 2026's checks of the instrument type of CONGE's records, a field the
+// older years' tables have not.
+const std::vector<TLogCampo> kInstrumentoConge = {{"tipoInstrumento", "Tipo de instrumento que fundamenta o repasse"},
+                                                  {"tipoInstrumento", "(40) Tipo de instrumento que fundamenta o repasse"}};
+
 const std::vector<Linha> kLinhas = {
     // The identification of every package: a title and a table of checks
     // per year (the statements' one needs the window's kind of statements).
@@ -428,6 +438,11 @@ const std::vector<Linha> kLinhas = {
     {{"OBRA", "EXEOBRAS", "consorcio", "05"}, {"2026", "2025"}},
     {{"OBRA", "EXEOBRAS", "mes_sem_contratos", "06"}, {"2026", "2025"}},
     {{"OBRA", "EXEOBRAS", "so_baixo_valor", "05"}, {"2026", "2025"}},
+    // A tender whose process names its own unit, its contract linked to the
+    // works by their keys and by the older ones: records compare in the
+    // fields the years' tables take alike (2024's works code is the works'
+    // own).
+    {{"OBRA", "EXEOBRAS", "unidade_do_processo", "05"}, {"2026", "2025", "2024"}},
     // The opening file's records 10 and the works documents on submission 30:
     // works of three funding sources, a process of two works.
     {{.pacote = "EDITAL", .arquivo = "ABERLIC", .caso = "origem_obra", .mes = "05", .remessa = "30",
@@ -511,10 +526,48 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2025", "2024"}},
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024"}},
     {{"AM", "CVC", "frota_maio", "05", 1, "02", -1, 6}, {"2025", "2024"}},
+    // The invoices: electronic ones and a booklet's, a key with payables of
+    // earlier years, series and consumer invoices, another client base's,
+    // each older year's electronic keys; records 10 and 20 compare in the
+    // fields the years' tables take alike (2026's foreign issuer, its name
+    // and document kind, is a row of its tables only).
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024"}},
+    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024"}},
+    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024"}},
+    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024"}},
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024"}},
+    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026"}},
     // The budget's alterations: a supplementation, an incorporation with its
-    // revenue (2024 writes them otherwise: its own golden cases).
-    {{"AM", "AOC", "suplementacao", "05"}, {"2026", "2025"}},
-    {{"AM", "AOC", "incorporada_com_receita", "05"}, {"2026", "2025"}},
+    // revenue, decrees of two sources and a short justification, each
+    // year's supplementation; record 10 compares in the fields the years'
+    // tables take alike, and the checks of the decree's publication, which
+    // 2024's table has not, leave the logs. (2024 checks no incorporated
+    // entity and gives a reopened credit the surplus; 2026 writes record
+    // 12's kind of alteration for a LAO only: their own golden cases.)
+    {{"AM", "AOC", "suplementacao", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
+    {{"AM", "AOC", "incorporada_com_receita", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
+    {{"AM", "AOC", "fontes_justificativa_curta", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
+    {{"AM", "AOC", "suplementacao", "05"}, {"2025", "2026", "2024"}, {}, kPublicacaoDecreto},
+    {{"AM", "AOC", "suplementacao", "05"}, {"2024", "2025", "2026"}, {}, kPublicacaoDecreto},
+    // The agreements granted: the renderings of accounts of the previous
+    // exercise's database and of another client base's with the measures
+    // started in the month, each year's rendering of this exercise; the
+    // records compare in the fields the years' tables take alike, and 2026's
+    // checks of the instrument type, which only its tables have, leave the
+    // logs. (2024 reads record 31's account from the cheques and names its
+    // checks otherwise, and writes none for a payment without a cheque:
+    // the months of instalments are each year's own golden cases.)
+    {{"AM", "CONGE", "outra_base", "05", 1, "02", 1, 0, 0, "outra_base_2025.sql"},
+     {"2026", "2025", "2024"},
+     {},
+     kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
+    // The complementary LRF data: the chamber's publication of the fiscal
+    // management report with its link, in the fields the years' tables take
+    // alike. (Each year's advice names its own module, so the months whose
+    // data or publications lack a field are each year's own golden cases.)
+    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024"}},
     // The trial balance of the data module's base: January on the exercise
     // of the trial-balance tests, the event run current, a detail without
     // its surplus attribute (the closing month's event version is each
@@ -700,15 +753,15 @@ QByteArray Sem_Logs_De_Campo(const QByteArray& log, const char* arquivo, const s
 const std::set<QByteArray> kTabeladosDeOutrosPacotes = {"IP/DSP", "AIP/INCAMP"};
 
 // The tables of the case's court file in a year's list. The lists name a
-// file by its code alone and table the files of the monthly and the
-// procurement packages, and of the others those of kTabeladosDeOutrosPacotes:
-// a file of the same code in another package (IP's ORGAO) has none, and
-// compares byte for byte.
+// file by its code alone and table the files of the monthly, the
+// procurement and the works packages, and of the others those of
+// kTabeladosDeOutrosPacotes: a file of the same code in another package
+// (IP's ORGAO) has none, and compares byte for byte.
 std::vector<TTabelaRegistro> Tabelas_Do_Arquivo(const std::vector<TTabelaRegistro>& tabelas, const TCasoMes& caso)
 {
     std::vector<TTabelaRegistro> r;
     const QByteArray pacote(caso.pacote);
-    if (pacote == "AM" || pacote == "EDITAL"
+    if (pacote == "AM" || pacote == "EDITAL" || pacote == "OBRA"
         || kTabeladosDeOutrosPacotes.count(pacote + '/' + QByteArray(caso.arquivo)))
         std::copy_if(tabelas.begin(), tabelas.end(), std::back_inserter(r),
                      [&](const TTabelaRegistro& t) { return t.arquivo == QLatin1String(caso.arquivo); });
@@ -1082,20 +1135,6 @@ QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
 // this list when a row proves it; none joins it silently. Each line says
 // where the years part on the months tried.
 const QStringList kSemProvaAinda = {
-    // 2024's record 10 has no publication date and vehicle of the decree.
-    QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h (2024, 2025, 2026)"),
-    // 2026's records each carry the instrument type the transfer rests on
-    // (record 10 after the agreement's number) and log its check; 2025 and
-    // 2024 send another field before the body's code in record 10; 2024
-    // writes fewer records of the month.
-    QStringLiteral("arquivos/AM/CONGE/ConveniosConcedidos.h (2024, 2025, 2026)"),
-    // Record 10 differs in every year: 2025 and 2024 send four amounts
-    // before the measures' text, 2024 one more after it, 2026 one more before
-    // its last; each year's advice names its own module.
-    QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h (2024, 2025, 2026)"),
-    // 2026 names a foreign issuer in records 10 and 20, after its document
-    // (rows of 2025 and 2024).
-    QStringLiteral("arquivos/AM/NTF/EscritorNTF.h (2024, 2025, 2026)"),
     // The opening file, which 2024 sends in its monthly package: on each
     // other's months 2024 and the newer years select other processes (the
     // month's ratified ones, those the submission control carries), and on
@@ -1112,10 +1151,6 @@ const QStringList kSemProvaAinda = {
     // leave out a process's responsibles of types 06 and 07 (rows of 2026
     // and 2025).
     QStringLiteral("arquivos/EDITAL/RESPLIC/ResponsaveisLicitacao.h (2024, 2025, 2026)"),
-    // On 2024's month of works contracts 2025 leaves a contract's other unit
-    // out of record 10 and 2026 writes none; the months 2026 and 2025 write
-    // alike through 2024 are "99;" alone.
-    QStringLiteral("arquivos/OBRA/ContratosObra.h (2024, 2025, 2026)"),
 };
 
 TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatIncludesIt)

@@ -76,6 +76,15 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DCLRF 10 campo vlVariacaoDC: retirado (VL 14)"),
          QStringLiteral("DCLRF 30 campo link: retirado (ST 200)"),
          QStringLiteral("DCLRF 40 campo link: retirado (ST 200)"),
+         // CONGE: 2026 dropped the agreement's code from record 10 and added
+         // the instrument type after the agreement's number to every record
+         // but 31.
+         QStringLiteral("CONGE 10 campo 2 codConvenio: novo (ST 15)"),
+         QStringLiteral("CONGE 10 campo tipoInstrumento: retirado (ST 2)"),
+         QStringLiteral("CONGE 20 campo tipoInstrumento: retirado (ST 2)"),
+         QStringLiteral("CONGE 30 campo tipoInstrumento: retirado (ST 2)"),
+         QStringLiteral("CONGE 40 campo tipoInstrumento: retirado (ST 2)"),
+         QStringLiteral("CONGE 50 campo tipoInstrumento: retirado (ST 2)"),
          // The procurement files: 2026 added the foreign name of the supplier
          // (PARTLIC 10; JULGLIC and HOMOLIC 10, 20, 40; REGADESAO 20 to 40;
          // DISPENSA 16 to 40; HABLIC 10, and the partner's in 11), HABLIC 10's
@@ -123,6 +132,9 @@ const std::vector<Passo> kPassos = {
          // ORGAO: record 11 of 2024 has the identity card and its issuer.
          QStringLiteral("ORGAO 11 campo 3 nroRG: novo (ST 10)"),
          QStringLiteral("ORGAO 11 campo 4 orgaoEmissorRG: novo (ST 10)"),
+         // AOC: 2024's record 10 has no publication of the decree.
+         QStringLiteral("AOC 10 campo dataPubliDecreto: retirado (DS 8)"),
+         QStringLiteral("AOC 10 campo localPubliDecreto: retirado (ST 1000)"),
          // CONTRATOS: a one-digit origin, and only origin 1 sends no process.
          QStringLiteral("CONTRATOS 10 campo 9 contDecLicitacao: TF 2 -> TF 1"),
          QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: outro valor"),
@@ -309,6 +321,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 20 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
          QStringLiteral("DISPENSA 30 campo 2 codOrgaoResp: TF 3 -> TF 2"),
          QStringLiteral("DISPENSA 30 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         // EXEOBRAS: 2024's works code is the works' own, without the
+         // contract's number and year.
+         QStringLiteral("EXEOBRAS 10 campo 11 codObra: outro valor"),
+         QStringLiteral("EXEOBRAS 20 campo 11 codObra: outro valor"),
          // BALANCETE: 2024's type-29 detail ends with the debt's code (the
          // journal's, else by the account's group), without the contract and
          // the law of a consolidated debt.
@@ -534,6 +550,7 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DFC 110 campo 3 VL_CAIXA_FINAL: VL 14 -> VL 15"),
          QStringLiteral("RPSD 10 campo 10 vlPago: VL 14 -> VL 15"),
          QStringLiteral("RPSD 11 campo 5 vlPago: VL 14 -> VL 15"),
+         // The procurement records 2024 has not.
          QStringLiteral("HOMOLIC 60: retirado"),
          QStringLiteral("DISPENSA 16: retirado"),
          // LICOBRAS: 2024's tender file of works has no records.

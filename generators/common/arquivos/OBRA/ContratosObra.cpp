@@ -10,11 +10,6 @@
 
 namespace ContratosObra_ {
 
-QString f(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
-}
-
 // A contract number cut before its first "/" (whole when it has none or
 // begins with one).
 QString Antes_Da_Barra(const QString& x)
@@ -163,7 +158,7 @@ void Percorrer_Registro_20(TModuloGerador& dm, const TGravar& gravar)
     }
 }
 
-void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano)
+void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro)
 {
     using CamposCds::campo;
     const bool r10 = registro == 10;
@@ -176,7 +171,9 @@ void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno
         QStringLiteral("MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS");
     const QString naoInformado = QStringLiteral("NÃO INFORMADO. Número da OBRA: ") + campo(cds, "NUMOBRA_KWIM");
     const QString licitacao = QStringLiteral("INFORMAR A LICITAÇÃO EM: ") + cadastroObras;
-    if (ano.verificaTipos && r10 && branco("CONTDECLICITACAO"))
+    // The selection gives both types a default ("2" and "0"): their checks
+    // only guard it.
+    if (r10 && branco("CONTDECLICITACAO"))
         erro(QStringLiteral("TIPO DA MODALIDADE DE LICITACAO: ") + campo(cds, "NROPROCESSO_KWIM"),
              QStringLiteral("NÃO INFORMADO."),
              QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CADASTRO DE LICITAÇÃO >> TRIBUNAL DE CONTAS"));
@@ -190,7 +187,7 @@ void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno
     if (branco("NROPROCESSOLICITATORIO"))
         erro(r10 ? QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO") : QStringLiteral("NÚMERO DO PROCESSO"),
              naoInformado, licitacao);
-    if (ano.verificaTipos && !r10 && branco("TIPOPROCESSO"))
+    if (!r10 && branco("TIPOPROCESSO"))
         erro(QStringLiteral("TIPO DO PROCESSO"), naoInformado, licitacao);
     if (branco("LINK_OBRA"))
         erro(QStringLiteral("LINK DE PUBLICAÇÃO DOS DOCUMENTOS"), naoInformado,
@@ -241,17 +238,15 @@ QString Responsavel(const TModuloGerador& dm, TClientDataSet& cds, const char* p
     return v;
 }
 
-void registro10(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano,
-                const ContratosObra::TTabelasLicitacao& tabelas)
+void registro10(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TTabelasLicitacao& tabelas)
 {
-    ContratosObra::Verificar(dm, cds, 10, ano);
+    ContratosObra::Verificar(dm, cds, 10);
     dm.Gravar_Linha(Formata_Registro(tabelas.registro10, ContratosObra::TValoresLicitacao{dm, cds}), true);
 }
 
-void registro20(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano,
-                const ContratosObra::TTabelasLicitacao& tabelas)
+void registro20(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TTabelasLicitacao& tabelas)
 {
-    ContratosObra::Verificar(dm, cds, 20, ano);
+    ContratosObra::Verificar(dm, cds, 20);
     dm.Gravar_Linha(Formata_Registro(tabelas.registro20, ContratosObra::TValoresLicitacao{dm, cds}), true);
 }
 
@@ -327,8 +322,6 @@ namespace EXEOBRAS_ {
 
 using CamposCds::campo;
 
-using ContratosObra_::f;
-
 // The process's own unit; without one, by the homologation's exercise: the
 // entity's in that year's database (empty when it has none), this year's
 // for a process homologated now.
@@ -343,33 +336,75 @@ QString Unidade(const TModuloGerador& dm, TClientDataSet& cds)
     return dm.CodUnid_Resplic;
 }
 
-// Both records carry the same fields in the same places but the tenth (`campo10`).
-void Gravar_Registro(TModuloGerador& dm, TClientDataSet& cds, int registro, const QString& campo10,
-                     const ContratosObra::TAno& ano)
+} // namespace EXEOBRAS_
+
+QString ContratosObra::CamposExecucao::unidResp(const TValoresLicitacao& v) { return EXEOBRAS_::Unidade(v.dm, v.cds); }
+
+QString ContratosObra::CamposExecucao::obraDoCadastro(const TValoresLicitacao& v)
 {
-    ContratosObra::Verificar(dm, cds, registro, ano);
-    dm.Gravar_Linha(f("IN", 2, QString::number(registro)) + f("ST", 3, ContratosObra::Codigo_Orgao(dm))
-                        + f("ST", 8, campo(cds, "COD_UNIDADE")) + f("ST", 14, campo(cds, "NRO_CONTRATO"))
-                        + f("ST", 4, campo(cds, "EXERCICIO_CONTRATO")) + f("ST", 1, campo(cds, "CONTDECLICITACAO"))
-                        + f("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                        + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO")) + f("ST", 8, Unidade(dm, cds)) + campo10
-                        + f("ST", 20, campo(cds, ano.colunaObra)) + f("ST", 1000, campo(cds, "OBJETO_CONTRATO"))
-                        + f("ST", 200, campo(cds, "LINK_OBRA")),
+    return CamposCds::campo(v.cds, "COD_OBRA");
+}
+
+std::vector<TTabelaRegistro> ContratosObra::Descrever(const TTabelasExecucao& tabelas)
+{
+    const QString exeobras = QStringLiteral("EXEOBRAS");
+    return {::Descrever(exeobras, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(exeobras, QStringLiteral("20"), tabelas.registro20)};
+}
+
+// A function's own static: the profile reads the tables while the program
+// starts, in whatever order the files are initialised.
+const ContratosObra::TTabelasExecucao& ContratosObra::Execucao_Obra_Do_Contrato()
+{
+    using namespace CamposLicitacao;
+    using CamposExecucao::unidResp;
+    static const TTabelasExecucao t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = tipo10},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+                {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = contrato},
+                {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = exercicioContrato},
+                {.nome = "contDecLicitacao", .tipo = u"ST", .tamanho = 1, .valor = contDecLicitacao},
+                {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
+                {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = processo},
+                {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = unidResp},
+                {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = lote},
+                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = obra},
+                {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = objeto},
+                {.nome = "linkObra", .tipo = u"ST", .tamanho = 200, .valor = link},
+            },
+        .registro20 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = tipo20},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+                {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = contrato},
+                {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = exercicioContrato},
+                {.nome = "contDecLicitacao", .tipo = u"ST", .tamanho = 1, .valor = contDecLicitacao},
+                {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
+                {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = processo},
+                {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = unidResp},
+                {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = tipoProcesso},
+                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = obra},
+                {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = objeto},
+                {.nome = "linkObra", .tipo = u"ST", .tamanho = 200, .valor = link},
+            },
+    };
+    return t;
+}
+
+void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro,
+                                    const TTabelasExecucao& tabelas)
+{
+    Verificar(dm, cds, registro);
+    dm.Gravar_Linha(Formata_Registro(registro == 10 ? tabelas.registro10 : tabelas.registro20,
+                                     TValoresLicitacao{dm, cds}),
                     true);
 }
 
-} // namespace EXEOBRAS_
-
-void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano)
-{
-    using namespace EXEOBRAS_;
-    EXEOBRAS_::Gravar_Registro(dm, cds, registro,
-                               registro == 10 ? f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4))
-                                              : f("ST", 1, campo(cds, "TIPOPROCESSO")),
-                               ano);
-}
-
-void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasLicitacao& tabelas)
+void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TTabelasLicitacao& tabelas)
 {
     using ContratosObra::TArquivo;
     if (!ContratosObra::Iniciar_Arquivo(dm))
@@ -379,12 +414,12 @@ void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const
         const TModuloGerador::TValores valores = ContratosObra::Valores(dm);
         dm.Abrir_Consulta(ContratosObra::Sql(TArquivo::LICOBRAS, 10), dm.CdsAux, valores);
         ContratosObra::Percorrer_Registro_10(dm, [&](TClientDataSet& cds) {
-            LICOBRAS_::registro10(dm, cds, ano, tabelas);
+            LICOBRAS_::registro10(dm, cds, tabelas);
             return true;
         });
         ContratosObra::Abrir_Registro_20(dm, TArquivo::LICOBRAS, valores);
         ContratosObra::Percorrer_Registro_20(dm, [&](TClientDataSet& cds) {
-            LICOBRAS_::registro20(dm, cds, ano, tabelas);
+            LICOBRAS_::registro20(dm, cds, tabelas);
             return true;
         });
         dm.CdsAux1.Close();
@@ -394,7 +429,7 @@ void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const
     dm.Fechar_Arquivo();
 }
 
-void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano)
+void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TTabelasExecucao& tabelas)
 {
     using ContratosObra::TArquivo;
     using EXEOBRAS_::campo;
@@ -410,13 +445,13 @@ void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano)
             if (dm.CdsAux1.Locate(QStringLiteral("PK_CONTRATOS_OBRA"),
                                cds.FieldByName(QStringLiteral("PK_CONTRATOS_OBRA")).Value()))
                 return false;
-            ContratosObra::Gravar_Execucao(dm, cds, 10, ano);
+            ContratosObra::Gravar_Execucao(dm, cds, 10, tabelas);
             return true;
         });
         ContratosObra::Percorrer_Registro_20(dm, [&](TClientDataSet& cds) {
             if (ContratosObra::Dispensa_Baixo_Valor(campo(cds, "ARTIGO_INCISO")))
                 return false;
-            ContratosObra::Gravar_Execucao(dm, cds, 20, ano);
+            ContratosObra::Gravar_Execucao(dm, cds, 20, tabelas);
             return true;
         });
         dm.CdsAux1.Close();

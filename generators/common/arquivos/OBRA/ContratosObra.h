@@ -3,8 +3,8 @@
 // the month's works contracts (record 10: the tendering modalities and the
 // dispensations; record 20: the dispensations and non-competitions), the
 // steps of the run, the checks of a record and the low-value dispensations
-// the execution file leaves out. Each year passes the table of the tender
-// file's record 10, as its layout lists it.
+// the execution file leaves out. Each year passes the tables of the files'
+// records, as its layout lists them.
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -13,15 +13,6 @@
 #include <vector>
 
 namespace ContratosObra {
-
-// What a year's works contract files add to the files both years share:
-// the checks of the execution kind (record 10) and of the process type
-// (record 20).
-struct TAno {
-    bool verificaTipos = false;
-    // The column of the works code the execution file writes.
-    const char* colunaObra = "CODOBRA_NEW";
-};
 
 // The consortium entity (TABEMPRESA tipo 11) reports the tender file, every
 // other entity the execution file.
@@ -59,7 +50,7 @@ void Percorrer_Registro_20(TModuloGerador& dm, const TGravar& gravar);
 
 // The checks of the current row of `cds` for record `registro`, logged
 // before its line.
-void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano);
+void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro);
 
 // A legal basis of a low-value dispensation: art. 24, I or II of the old law,
 // or art. 75, I or II of law 14.133.
@@ -68,14 +59,8 @@ bool Dispensa_Baixo_Valor(const QString& artigoInciso);
 // CodigoSicom with three digits, as both files write it.
 QString Codigo_Orgao(const TModuloGerador& dm);
 
-// The execution file's record `registro` (10 or 20) of the current row of
-// `cds`, after its checks: the contract, its process, the responsible unit
-// (the process's, else by the homologation's exercise), the batch (10) or
-// the process type (20), the works, object and link.
-void Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano);
-
-// A row of the tender file's records 10 (CdsAux) and 20 (CdsAux1): the
-// works contract.
+// A row of either file's records 10 (CdsAux) and 20 (CdsAux1): the works
+// contract.
 struct TValoresLicitacao {
     const TModuloGerador& dm;
     TClientDataSet& cds;
@@ -119,8 +104,32 @@ struct TTabelasLicitacao {
 const TTabelaCampos<TValoresLicitacao>& Licitacao_Registro20();
 std::vector<TTabelaRegistro> Descrever(const TTabelasLicitacao& tabelas);
 
+// The execution file's records 10 and 20: the contract, its process, the
+// responsible unit, the batch (10) or the process type (20), the works,
+// object and link. The tender file's fields serve where they take alike.
+namespace CamposExecucao {
+// The process's own unit; without one, by the homologation's exercise.
+QString unidResp(const TValoresLicitacao& v);
+// The works' own code (its court number, else its number and year).
+QString obraDoCadastro(const TValoresLicitacao& v);
+} // namespace CamposExecucao
+
+// The execution file's records as a year's layout lists them.
+struct TTabelasExecucao {
+    TTabelaCampos<TValoresLicitacao> registro10{};
+    TTabelaCampos<TValoresLicitacao> registro20{};
+};
+std::vector<TTabelaRegistro> Descrever(const TTabelasExecucao& tabelas);
+// The execution file's tables of the layouts whose works code joins the
+// contract's number and exercise to the works' code.
+const TTabelasExecucao& Execucao_Obra_Do_Contrato();
+
+// The execution file's record `registro` (10 or 20) of the current row of
+// `cds`, after its checks, as the year's table lists it.
+void Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TTabelasExecucao& tabelas);
+
 // The files: LICOBRAS (a consortium's) and EXEOBRAS (every other entity's).
-void GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasLicitacao& tabelas);
-void GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano);
+void GeraOBRA_LICOBRAS(TModuloGerador& dm, const TTabelasLicitacao& tabelas);
+void GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TTabelasExecucao& tabelas);
 
 } // namespace ContratosObra

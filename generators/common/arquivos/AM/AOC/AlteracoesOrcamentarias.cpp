@@ -198,25 +198,13 @@ void verificarIncorporadas(TModuloGerador& dm)
     }
 }
 
-// The decree `decreto`: the current row of CdsAux, its PDF asked for; with
-// its publication when `publicacao`.
-void registro10(TModuloGerador& dm, const QString& decreto, bool publicacao)
+// The decree: the current row of CdsAux, checked by the year, its PDF asked
+// for.
+void registro10(TModuloGerador& dm, const QString& decreto, const AlteracoesOrcamentarias::TRegras& regras)
 {
-    TClientDataSet& cds = dm.CdsAux;
-    const QString dataPub = campo(cds, "DATAPUBLIDECRETO");
-    const QString localPub = campo(cds, "LOCALPUBLIDECRETO");
-    if (publicacao && dataPub.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(10) Data de Publicação não informada do DECRETO ") + decreto,
-                       QStringLiteral("Não Informado!"),
-                       QStringLiteral("Informar a data da publicação do decreto ") + decreto
-                           + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
-                       false});
-    if (publicacao && localPub.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(10) Local da Publicação não informada do DECRETO ") + decreto,
-                       QStringLiteral("Não Informado!"),
-                       QStringLiteral("Informar a local da publicação do decreto ") + decreto
-                           + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
-                       false});
+    const AlteracoesOrcamentarias::TValoresDecreto v{dm, decreto};
+    if (regras.verificacao10)
+        regras.verificacao10(v);
     if (!decreto.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO"),
                        QStringLiteral("DECRETO ") + decreto,
@@ -225,14 +213,7 @@ void registro10(TModuloGerador& dm, const QString& decreto, bool publicacao)
                                       "SOLICITADO PELO SICOM-MG: DEC_")
                            + decreto + QLatin1Char('_') + dm.AnoAtu + QStringLiteral(".pdf"),
                        true});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, decreto)
-                        + Formata_Campo(QStringLiteral("DS"), 8, campo(cds, "DATADECRETO"))
-                        + (publicacao ? Formata_Campo(QStringLiteral("DS"), 8, dataPub)
-                                            + Formata_Campo(QStringLiteral("ST"), 1000, localPub)
-                                      : QString()),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(regras.registro10, v), true);
 }
 
 // A type of the decree: the current row of CdsAux1.
@@ -379,6 +360,55 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
 
 } // namespace AlteracoesOrcamentarias_
 
+namespace AlteracoesOrcamentarias {
+
+namespace Campos10 {
+QString tipo(const TValoresDecreto&) { return QStringLiteral("10"); }
+QString orgao(const TValoresDecreto& v) { return v.dm.CodigoSicom; }
+QString numero(const TValoresDecreto& v) { return v.decreto; }
+QString data(const TValoresDecreto& v) { return CamposCds::campo(v.dm.CdsAux, "DATADECRETO"); }
+QString dataPublicacao(const TValoresDecreto& v) { return CamposCds::campo(v.dm.CdsAux, "DATAPUBLIDECRETO"); }
+QString localPublicacao(const TValoresDecreto& v) { return CamposCds::campo(v.dm.CdsAux, "LOCALPUBLIDECRETO"); }
+} // namespace Campos10
+
+std::vector<TTabelaRegistro> Descrever(const TTabelaCampos<TValoresDecreto>& registro10)
+{
+    return {::Descrever(QStringLiteral("AOC"), QStringLiteral("10"), registro10)};
+}
+
+// A function's own static: the profile reads the tables while the program
+// starts, in whatever order the files are initialised.
+const TTabelaCampos<TValoresDecreto>& Registro10_Com_Publicacao()
+{
+    static const TTabelaCampos<TValoresDecreto> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
+        {.nome = "nroDecreto", .tipo = u"ST", .tamanho = 8, .valor = Campos10::numero},
+        {.nome = "dataDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::data},
+        {.nome = "dataPubliDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::dataPublicacao},
+        {.nome = "localPubliDecreto", .tipo = u"ST", .tamanho = 1000, .valor = Campos10::localPublicacao},
+    };
+    return t;
+}
+
+void Verificar_Publicacao(const TValoresDecreto& v)
+{
+    if (Campos10::dataPublicacao(v).trimmed().isEmpty())
+        v.dm.Gravar_Log({QStringLiteral("(10) Data de Publicação não informada do DECRETO ") + v.decreto,
+                         QStringLiteral("Não Informado!"),
+                         QStringLiteral("Informar a data da publicação do decreto ") + v.decreto
+                             + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
+                         false});
+    if (Campos10::localPublicacao(v).trimmed().isEmpty())
+        v.dm.Gravar_Log({QStringLiteral("(10) Local da Publicação não informada do DECRETO ") + v.decreto,
+                         QStringLiteral("Não Informado!"),
+                         QStringLiteral("Informar a local da publicação do decreto ") + v.decreto
+                             + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
+                         false});
+}
+
+} // namespace AlteracoesOrcamentarias
+
 void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TRegras& regras)
 {
     namespace A = AlteracoesOrcamentarias_;
@@ -408,7 +438,7 @@ void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TRegras&
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         const QString decreto = campo(dm.CdsAux, "DECRETONUM");
-        A::registro10(dm, decreto, regras.publicacao);
+        A::registro10(dm, decreto, regras);
         ++dm.Contador;
 
         QString tipoDecreto;

@@ -3,13 +3,43 @@
 // alike but for a few rules of their own, which each year's writer hands
 // over: its decrees, how a law's number is read, which number a credit
 // operation's contract is known by and when record 12 says the kind of
-// alteration.
+// alteration. Each year passes the table of record 10's fields, as its
+// layout lists them.
+#include "generators/common/motor/TCampo.h"
+
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TModuloGerador;
 
 namespace AlteracoesOrcamentarias {
+
+// CdsAux's current row, a decree, and its number.
+struct TValoresDecreto {
+    TModuloGerador& dm;
+    QString decreto;
+};
+
+// Record 10.
+namespace Campos10 {
+QString tipo(const TValoresDecreto& v);
+QString orgao(const TValoresDecreto& v);
+QString numero(const TValoresDecreto& v);
+QString data(const TValoresDecreto& v);
+QString dataPublicacao(const TValoresDecreto& v);
+QString localPublicacao(const TValoresDecreto& v);
+} // namespace Campos10
+
+// The table described for the comparison of years.
+std::vector<TTabelaRegistro> Descrever(const TTabelaCampos<TValoresDecreto>& registro10);
+// Record 10 of the layouts that send the decree's publication, its date
+// and medium after the decree's date.
+const TTabelaCampos<TValoresDecreto>& Registro10_Com_Publicacao();
+
+// The check of the years that write the decree's publication: its date and
+// medium, each logged when missing.
+void Verificar_Publicacao(const TValoresDecreto& v);
 
 // Whether record 12 writes the kind of alteration for the originating law's
 // kind (trimmed; empty when no law was found).
@@ -26,9 +56,9 @@ struct TRegras {
     // The contract number a credit operation must name, over the contract ct.
     QString numeroContrato;
     TTipoAlteracao comTipo;
-    // Record 10 carries the decree's publication (date and medium, both
-    // checked); else only the decree's number and date.
-    bool publicacao = true;
+    TTabelaCampos<TValoresDecreto> registro10{};
+    // The year's own check of a decree before its record 10.
+    std::function<void(const TValoresDecreto&)> verificacao10{};
     // The incorporated entities are checked when there is a decree.
     bool incorporadas = true;
     // A reopened credit's decree (types 06 and 07) has its resources'

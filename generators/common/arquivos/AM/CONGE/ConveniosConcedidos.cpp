@@ -81,14 +81,6 @@ QString Descricao(TClientDataSet& cds)
     return kNaoInformado + QStringLiteral(" Convênio: ") + campo(cds, "NROCONVENIO");
 }
 
-QString Inicio(const char* registro, const QString& entidade, TClientDataSet& cds)
-{
-    return Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(registro))
-           + Formata_Campo(QStringLiteral("ST"), 2, entidade)
-           + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "CODUNIDADE"))
-           + Formata_Campo(QStringLiteral("ST"), 30, campo(cds, "NROCONVENIO"));
-}
-
 TConvenio Convenio(TModuloGerador& dm, TClientDataSet& cds)
 {
     TConvenio c;
@@ -131,22 +123,6 @@ TConvenio Convenio(TModuloGerador& dm, TClientDataSet& cds)
     return c;
 }
 
-QString Campos_Convenio(const TConvenio& c, TClientDataSet& cds)
-{
-    return Formata_Campo(QStringLiteral("ST"), 50, c.objeto.left(50))
-           + Formata_Campo(QStringLiteral("DS"), 8, c.assinatura) + Formata_Campo(QStringLiteral("DS"), 8, c.publicacao)
-           + Formata_Campo(QStringLiteral("ST"), 11, c.cpf) + Formata_Campo(QStringLiteral("ST"), 50, c.cargo)
-           + Formata_Campo(QStringLiteral("ST"), 500, c.objeto) + Formata_Campo(QStringLiteral("DS"), 8, c.inicio)
-           + Formata_Campo(QStringLiteral("DS"), 8, c.fim) + Formata_Campo(QStringLiteral("ST"), 1, c.forma)
-           + Formata_Campo(QStringLiteral("ST"), 1, c.tipoIncentivador)
-           + Formata_Campo(QStringLiteral("ST"), 14, c.docIncentivador)
-           + Formata_Campo(QStringLiteral("ST"), 3, c.parcelas)
-           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
-           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALORCONTRAPARTIDA"))
-           + Formata_Campo(QStringLiteral("ST"), 1, c.tipoBeneficiario)
-           + Formata_Campo(QStringLiteral("ST"), 14, c.docBeneficiario);
-}
-
 TAditamento Aditamento(TModuloGerador& dm, TClientDataSet& cds)
 {
     TAditamento a;
@@ -166,14 +142,6 @@ TAditamento Aditamento(TModuloGerador& dm, TClientDataSet& cds)
     return a;
 }
 
-QString Campos_Aditamento(const TAditamento& a, TClientDataSet& cds)
-{
-    return Formata_Campo(QStringLiteral("ST"), 2, a.termo) + Formata_Campo(QStringLiteral("ST"), 500, a.alteracao)
-           + Formata_Campo(QStringLiteral("DS"), 8, a.assinaturaTermo) + Formata_Campo(QStringLiteral("DS"), 8, a.fim)
-           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLATUALIZADO"))
-           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLCONTRAPARTIDA"));
-}
-
 TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds)
 {
     TParcela p{campo(cds, "PARCELA_CONVENIO"), data(cds, "DTPRAZO")};
@@ -186,14 +154,6 @@ TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds)
     erro("NÚMERO DA PARCELA", Falta(p.parcela), descricaoEmp, kOndeLiquidacao);
     erro("PRAZO PARA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.prazo), descricaoEmp, kOndeLiquidacao);
     return p;
-}
-
-QString Campos_Parcela(const TParcela& p, const QString& seq, TClientDataSet& cds)
-{
-    return Formata_Campo(QStringLiteral("ST"), 3, p.parcela)
-           + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG")) + Formata_Campo(QStringLiteral("ST"), 20, seq)
-           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
-           + Formata_Campo(QStringLiteral("DS"), 8, p.prazo);
 }
 
 TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
@@ -286,19 +246,7 @@ void Verificar_Analista_Prestacao(TModuloGerador& dm, const TPrestacao& p)
          kOndePrestacao + kVerCargo);
 }
 
-// Field 8, the rendering done, is always "1".
-QString Campos_Prestacao(const TPrestacao& p, TClientDataSet& cds)
-{
-    return Formata_Campo(QStringLiteral("ST"), 3, p.parcela)
-           + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG"))
-           + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
-           + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPRESTACAO"))
-           + Formata_Campo(QStringLiteral("ST"), 1, p.resultado) + Formata_Campo(QStringLiteral("DS"), 8, p.ciencia)
-           + Formata_Campo(QStringLiteral("ST"), 1, p.prorrogacao) + Formata_Campo(QStringLiteral("DS"), 8, p.novoPrazo)
-           + Formata_Campo(QStringLiteral("ST"), 11, p.cpf) + Formata_Campo(QStringLiteral("ST"), 50, p.cargo);
-}
-
-TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
+TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds)
 {
     TMedidas m;
     m.medidas = campo(cds, "DESCR_MEDIDA_ADMIN");
@@ -313,7 +261,8 @@ TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
     erro("NÚMERO DO CONVÊNIO", Falta(campo(cds, "NROCONVENIO")), kNaoInformado, QString());
     erro("DATA DE ASSINATURA DO CONVÊNIO", Falta(data(cds, "DTASSI")), descricao, kOnde);
     erro("DESCRIÇÃO DAS MEDIDAS ADOTADAS", Falta(m.medidas), descricao, kOndeMedidas);
-    erro("DATA INICIAL DAS MEDIDAS ADOTADAS", regras.inicioMedidas && Falta(m.inicio), descricao, kOndeMedidas);
+    // The selection takes the measures started in the month: never missing.
+    erro("DATA INICIAL DAS MEDIDAS ADOTADAS", Falta(m.inicio), descricao, kOndeMedidas);
     erro("DATA FINAL DAS MEDIDAS ADOTADAS", Falta(m.fim), descricao, kOndeMedidas);
     erro("A ADOÇÃO DAS MEDIDAS ADMINISTRATIVAS RESULTOU EM:", Falta(m.resultado), descricao, kOndeMedidas);
     erro("CPF DO RESPONSÁVEL PELAS MEDIDAS", Falta(m.cpf), descricao, kOndeResponsaveis);
@@ -321,40 +270,197 @@ TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
     return m;
 }
 
-QString Campos_Medidas(const TMedidas& m)
+namespace Campos10 {
+QString tipo(const TValoresRegistro&) { return QStringLiteral("10"); }
+QString codigo(const TValoresRegistro& v) { return v.convenio.codigo; }
+QString descricao(const TValoresRegistro& v) { return v.convenio.objeto.left(50); }
+QString assinatura(const TValoresRegistro& v) { return v.convenio.assinatura; }
+QString publicacao(const TValoresRegistro& v) { return v.convenio.publicacao; }
+QString cpf(const TValoresRegistro& v) { return v.convenio.cpf; }
+QString cargo(const TValoresRegistro& v) { return v.convenio.cargo; }
+QString objeto(const TValoresRegistro& v) { return v.convenio.objeto; }
+QString inicio(const TValoresRegistro& v) { return v.convenio.inicio; }
+QString fim(const TValoresRegistro& v) { return v.convenio.fim; }
+QString forma(const TValoresRegistro& v) { return v.convenio.forma; }
+QString tipoIncentivador(const TValoresRegistro& v) { return v.convenio.tipoIncentivador; }
+QString docIncentivador(const TValoresRegistro& v) { return v.convenio.docIncentivador; }
+QString parcelas(const TValoresRegistro& v) { return v.convenio.parcelas; }
+QString valor(const TValoresRegistro& v) { return CamposCds::valor(v.cds, "VALOR"); }
+QString contrapartida(const TValoresRegistro& v) { return CamposCds::valor(v.cds, "VALORCONTRAPARTIDA"); }
+QString tipoBeneficiario(const TValoresRegistro& v) { return v.convenio.tipoBeneficiario; }
+QString docBeneficiario(const TValoresRegistro& v) { return v.convenio.docBeneficiario; }
+} // namespace Campos10
+
+namespace CamposConvenio {
+QString orgao(const TValoresRegistro& v) { return v.entidade; }
+QString unidade(const TValoresRegistro& v) { return campo(v.cds, "CODUNIDADE"); }
+QString numero(const TValoresRegistro& v) { return campo(v.cds, "NROCONVENIO"); }
+QString instrumento(const TValoresRegistro& v) { return v.instrumento; }
+QString assinatura(const TValoresRegistro& v) { return data(v.cds, "DTASSI"); }
+} // namespace CamposConvenio
+
+namespace Campos20 {
+QString tipo(const TValoresRegistro&) { return QStringLiteral("20"); }
+QString termo(const TValoresRegistro& v) { return v.aditamento.termo; }
+QString alteracao(const TValoresRegistro& v) { return v.aditamento.alteracao; }
+QString assinaturaTermo(const TValoresRegistro& v) { return v.aditamento.assinaturaTermo; }
+QString fim(const TValoresRegistro& v) { return v.aditamento.fim; }
+QString valor(const TValoresRegistro& v) { return CamposCds::valor(v.cds, "VLATUALIZADO"); }
+QString contrapartida(const TValoresRegistro& v) { return CamposCds::valor(v.cds, "VLCONTRAPARTIDA"); }
+} // namespace Campos20
+
+namespace Campos30 {
+QString tipo(const TValoresRegistro&) { return QStringLiteral("30"); }
+QString parcela(const TValoresRegistro& v) { return v.parcela.parcela; }
+QString repasse(const TValoresRegistro& v) { return data(v.cds, "DTPAG"); }
+QString seq(const TValoresRegistro& v) { return v.seq; }
+QString valor(const TValoresRegistro& v) { return CamposCds::valor(v.cds, "VALOR"); }
+QString prazo(const TValoresRegistro& v) { return v.parcela.prazo; }
+} // namespace Campos30
+
+namespace Campos40 {
+QString tipo(const TValoresRegistro&) { return QStringLiteral("40"); }
+QString parcela(const TValoresRegistro& v) { return v.prestacao.parcela; }
+QString prestada(const TValoresRegistro&) { return QStringLiteral("1"); }
+QString data(const TValoresRegistro& v) { return CamposCds::data(v.cds, "DTPRESTACAO"); }
+QString resultado(const TValoresRegistro& v) { return v.prestacao.resultado; }
+QString ciencia(const TValoresRegistro& v) { return v.prestacao.ciencia; }
+QString prorrogacao(const TValoresRegistro& v) { return v.prestacao.prorrogacao; }
+QString novoPrazo(const TValoresRegistro& v) { return v.prestacao.novoPrazo; }
+QString cpf(const TValoresRegistro& v) { return v.prestacao.cpf; }
+QString cargo(const TValoresRegistro& v) { return v.prestacao.cargo; }
+} // namespace Campos40
+
+namespace Campos50 {
+QString tipo(const TValoresRegistro&) { return QStringLiteral("50"); }
+QString medidas(const TValoresRegistro& v) { return v.medidas.medidas; }
+QString inicio(const TValoresRegistro& v) { return v.medidas.inicio; }
+QString fim(const TValoresRegistro& v) { return v.medidas.fim; }
+QString resultado(const TValoresRegistro& v) { return v.medidas.resultado; }
+QString cpf(const TValoresRegistro& v) { return v.medidas.cpf; }
+QString cargo(const TValoresRegistro& v) { return v.medidas.cargo; }
+} // namespace Campos50
+
+std::vector<TTabelaRegistro> Descrever(const TTabelas& t)
 {
-    return Formata_Campo(QStringLiteral("ST"), 500, m.medidas) + Formata_Campo(QStringLiteral("DS"), 8, m.inicio)
-           + Formata_Campo(QStringLiteral("DS"), 8, m.fim) + Formata_Campo(QStringLiteral("ST"), 1, m.resultado)
-           + Formata_Campo(QStringLiteral("ST"), 11, m.cpf) + Formata_Campo(QStringLiteral("ST"), 50, m.cargo);
+    return ::Descrever<TValoresRegistro>(QStringLiteral("CONGE"), {{"10", &t.registro10},
+                                                                   {"20", &t.registro20},
+                                                                   {"30", &t.registro30},
+                                                                   {"40", &t.registro40},
+                                                                   {"50", &t.registro50}});
 }
 
-// The agreement that records 20 to 50 begin with.
-QString Inicio_Convenio(const char* registro, const QString& entidade, TClientDataSet& cds)
+// A function's own static: the profile reads the tables while the program
+// starts, in whatever order the files are initialised.
+const TTabelas& Tabelas_Com_Codigo()
 {
-    return Inicio(registro, entidade, cds) + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTASSI"));
+    static const TTabelas t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
+                {.nome = "codConvenio", .tipo = u"ST", .tamanho = 15, .valor = Campos10::codigo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = CamposConvenio::orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = CamposConvenio::unidade},
+                {.nome = "nroConvenioConge", .tipo = u"ST", .tamanho = 30, .valor = CamposConvenio::numero},
+                {.nome = "dscInstrumento", .tipo = u"ST", .tamanho = 50, .valor = Campos10::descricao},
+                {.nome = "dataAssinaturaConge", .tipo = u"DS", .tamanho = 8, .valor = Campos10::assinatura},
+                {.nome = "dataPublicConge", .tipo = u"DS", .tamanho = 8, .valor = Campos10::publicacao},
+                {.nome = "nroCpfRespConge", .tipo = u"ST", .tamanho = 11, .valor = Campos10::cpf},
+                {.nome = "dscCargoRespConge", .tipo = u"ST", .tamanho = 50, .valor = Campos10::cargo},
+                {.nome = "objetoConvConge", .tipo = u"ST", .tamanho = 500, .valor = Campos10::objeto},
+                {.nome = "dataIniVigencia", .tipo = u"DS", .tamanho = 8, .valor = Campos10::inicio},
+                {.nome = "dataFimVigencia", .tipo = u"DS", .tamanho = 8, .valor = Campos10::fim},
+                {.nome = "formaRepasse", .tipo = u"ST", .tamanho = 1, .valor = Campos10::forma},
+                {.nome = "tipoDocIncentivador", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoIncentivador},
+                {.nome = "nroDocIncentivador", .tipo = u"ST", .tamanho = 14, .valor = Campos10::docIncentivador},
+                {.nome = "qtdParcelas", .tipo = u"ST", .tamanho = 3, .valor = Campos10::parcelas},
+                {.nome = "vlTotalConvenio", .tipo = u"VL", .tamanho = 14, .valor = Campos10::valor},
+                {.nome = "vlContrapartida", .tipo = u"VL", .tamanho = 14, .valor = Campos10::contrapartida},
+                {.nome = "tipoDocBeneficiario", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoBeneficiario},
+                {.nome = "nroDocBeneficiario", .tipo = u"ST", .tamanho = 14, .valor = Campos10::docBeneficiario},
+            },
+        .registro20 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos20::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = CamposConvenio::orgao},
+                {.nome = "codUnidade", .tipo = u"ST", .tamanho = 8, .valor = CamposConvenio::unidade},
+                {.nome = "nroConvOrig", .tipo = u"ST", .tamanho = 30, .valor = CamposConvenio::numero},
+                {.nome = "dtAssiConvOrig", .tipo = u"DS", .tamanho = 8, .valor = CamposConvenio::assinatura},
+                {.nome = "nroSeqTermoAdit", .tipo = u"ST", .tamanho = 2, .valor = Campos20::termo},
+                {.nome = "dscAlteracao", .tipo = u"ST", .tamanho = 500, .valor = Campos20::alteracao},
+                {.nome = "dtAssiTermo", .tipo = u"DS", .tamanho = 8, .valor = Campos20::assinaturaTermo},
+                {.nome = "dtFinalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Campos20::fim},
+                {.nome = "vlAtualizConv", .tipo = u"VL", .tamanho = 14, .valor = Campos20::valor},
+                {.nome = "vlAtualizContrapConv", .tipo = u"VL", .tamanho = 14, .valor = Campos20::contrapartida},
+            },
+        .registro30 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos30::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = CamposConvenio::orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = CamposConvenio::unidade},
+                {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = CamposConvenio::numero},
+                {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = CamposConvenio::assinatura},
+                {.nome = "numeroParcela", .tipo = u"ST", .tamanho = 3, .valor = Campos30::parcela},
+                {.nome = "dataRepasseConge", .tipo = u"DS", .tamanho = 8, .valor = Campos30::repasse},
+                {.nome = "nroSequencial", .tipo = u"ST", .tamanho = 20, .valor = Campos30::seq},
+                {.nome = "vlRepassadoConge", .tipo = u"VL", .tamanho = 14, .valor = Campos30::valor},
+                {.nome = "prazoPrestaContas", .tipo = u"DS", .tamanho = 8, .valor = Campos30::prazo},
+            },
+        .registro40 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos40::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = CamposConvenio::orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = CamposConvenio::unidade},
+                {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = CamposConvenio::numero},
+                {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = CamposConvenio::assinatura},
+                {.nome = "numeroParcela", .tipo = u"ST", .tamanho = 3, .valor = Campos40::parcela},
+                {.nome = "dataRepasseConge", .tipo = u"DS", .tamanho = 8, .valor = Campos30::repasse},
+                {.nome = "prestacaoContasParcela", .tipo = u"ST", .tamanho = 1, .valor = Campos40::prestada},
+                {.nome = "dataPrestaContasParcela", .tipo = u"DS", .tamanho = 8, .valor = Campos40::data},
+                {.nome = "prestacaoContas", .tipo = u"ST", .tamanho = 1, .valor = Campos40::resultado},
+                {.nome = "dataCienFatos", .tipo = u"DS", .tamanho = 8, .valor = Campos40::ciencia},
+                {.nome = "prorrogPrazo", .tipo = u"ST", .tamanho = 1, .valor = Campos40::prorrogacao},
+                {.nome = "dataProrrogPrazo", .tipo = u"DS", .tamanho = 8, .valor = Campos40::novoPrazo},
+                {.nome = "nroCPFRespPrestConge", .tipo = u"ST", .tamanho = 11, .valor = Campos40::cpf},
+                {.nome = "dscCargoRespPrestConge", .tipo = u"ST", .tamanho = 50, .valor = Campos40::cargo},
+            },
+        .registro50 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos50::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = CamposConvenio::orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = CamposConvenio::unidade},
+                {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = CamposConvenio::numero},
+                {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = CamposConvenio::assinatura},
+                {.nome = "dscMedidaAdministrativa", .tipo = u"ST", .tamanho = 500, .valor = Campos50::medidas},
+                {.nome = "dataInicioMedida", .tipo = u"DS", .tamanho = 8, .valor = Campos50::inicio},
+                {.nome = "dataFinalMedida", .tipo = u"DS", .tamanho = 8, .valor = Campos50::fim},
+                {.nome = "adocaoMedidasAdmin", .tipo = u"ST", .tamanho = 1, .valor = Campos50::resultado},
+                {.nome = "nroCPFRespMedidaConge", .tipo = u"ST", .tamanho = 11, .valor = Campos50::cpf},
+                {.nome = "dscCargoRespMedidaConge", .tipo = u"ST", .tamanho = 50, .valor = Campos50::cargo},
+            },
+    };
+    return t;
 }
 
-void Registro10(TModuloGerador& dm, TClientDataSet& cds)
+void Gravar_Linha(const TTabelaCampos<TValoresRegistro>& tabela, const TValoresRegistro& v)
 {
-    const TConvenio c = Convenio(dm, cds);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, c.codigo)
-                        + Formata_Campo(QStringLiteral("ST"), 2, Entidade(cds))
-                        + Formata_Campo(QStringLiteral("ST"), 8, c.unidade)
-                        + Formata_Campo(QStringLiteral("ST"), 30, c.numero) + Campos_Convenio(c, cds),
-                    true);
+    v.dm.Gravar_Linha(Formata_Registro(tabela, v), true);
 }
 
-void Registro20(TModuloGerador& dm, TClientDataSet& cds)
+void Registro10(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t)
 {
-    const TAditamento a = Aditamento(dm, cds);
-    dm.Gravar_Linha(Inicio_Convenio("20", Entidade(cds), cds) + Campos_Aditamento(a, cds), true);
+    Gravar_Linha(t.registro10, {.dm = dm, .cds = cds, .entidade = Entidade(cds), .convenio = Convenio(dm, cds)});
 }
 
-void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq)
+void Registro20(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t)
 {
-    const TParcela p = Parcela(dm, cds);
-    dm.Gravar_Linha(Inicio_Convenio("30", dm.CodigoSicom, cds) + Campos_Parcela(p, seq, cds), true);
+    Gravar_Linha(t.registro20, {.dm = dm, .cds = cds, .entidade = Entidade(cds), .aditamento = Aditamento(dm, cds)});
+}
+
+void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TTabelas& t)
+{
+    Gravar_Linha(t.registro30,
+                 {.dm = dm, .cds = cds, .entidade = dm.CodigoSicom, .seq = seq, .parcela = Parcela(dm, cds)});
 }
 
 // An account without any digit has no check digit either.
@@ -368,7 +474,7 @@ void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, con
 
 // The rendering is always reported as done (field 8 "1"), so its date,
 // result, analyst's CPF and post always go and are checked.
-void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior)
+void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior, const TTabelas& t)
 {
     const TPrestacao p = Prestacao(cds, anterior);
     Verificar_Parcela_Prestacao(dm, p);
@@ -377,12 +483,13 @@ void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior)
     erro("RESULTADO DA ANÁLISE DA PRESTAÇÃO DE CONTAS", Falta(p.resultado), p.descricao, kOndePrestacao);
     Verificar_Prazos_Prestacao(dm, p);
     Verificar_Analista_Prestacao(dm, p);
-    dm.Gravar_Linha(Inicio_Convenio("40", dm.CodigoSicom, cds) + Campos_Prestacao(p, cds), true);
+    Gravar_Linha(t.registro40, {.dm = dm, .cds = cds, .entidade = dm.CodigoSicom, .prestacao = p});
 }
 
-void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t)
 {
-    dm.Gravar_Linha(Inicio_Convenio("50", dm.CodigoSicom, cds) + Campos_Medidas(Medidas(dm, cds, regras)), true);
+    Gravar_Linha(t.registro50,
+                 {.dm = dm, .cds = cds, .entidade = dm.CodigoSicom, .medidas = Medidas(dm, cds)});
 }
 
 // The columns every record reads of its agreement (alias A, unit C), the

@@ -3,13 +3,15 @@
 // the sources of the records, each record's values with the checks the years
 // share, and the run over the records in the file's order (10, 20, 30 each
 // with its 31, 40 of the previous exercise's database then of this one, 50).
-// A year writes each record's line, and adds the instrument type where its
-// layout has one.
+// A year writes each record from the tables of its fields, as its layout
+// lists them, and checks the instrument type where its layout has one.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 namespace ConveniosConcedidos {
 
@@ -25,9 +27,6 @@ struct TErro {
 
 // The court code of the row's entity (CODAUDESP without blanks, two digits).
 QString Entidade(TClientDataSet& cds);
-// The record type, the entity's code, the agreement's unit and number that
-// records 20 to 50 begin with.
-QString Inicio(const char* registro, const QString& entidade, TClientDataSet& cds);
 
 // Record 10: the agreement, its values checked in the layout's order.
 struct TConvenio {
@@ -35,23 +34,18 @@ struct TConvenio {
     QString tipoIncentivador, docIncentivador, parcelas, tipoBeneficiario, docBeneficiario;
 };
 TConvenio Convenio(TModuloGerador& dm, TClientDataSet& cds);
-// Its fields from the instrument's description on, the values of `cds`.
-QString Campos_Convenio(const TConvenio& c, TClientDataSet& cds);
 
 // Record 20: the amendment's own values, after the agreement's checks.
 struct TAditamento {
     QString termo, alteracao, assinaturaTermo, fim;
 };
 TAditamento Aditamento(TModuloGerador& dm, TClientDataSet& cds);
-// Its fields after the agreement's signature date.
-QString Campos_Aditamento(const TAditamento& a, TClientDataSet& cds);
 
 // Record 30: the instalment paid.
 struct TParcela {
     QString parcela, prazo;
 };
 TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds);
-QString Campos_Parcela(const TParcela& p, const QString& seq, TClientDataSet& cds);
 
 // Record 31: the beneficiary's default account (smallest bank, agency and
 // account, each "number-digit") and its holder; the account's number is its
@@ -60,11 +54,9 @@ struct TConta {
     QString banco, agencia, digitoAgencia, numeroConta, digitoConta, tipoTitular, docTitular;
 };
 // Where the years' checks differ: record 31's captions name the supplier
-// and check the account's number, or check the account's digit; record 50
-// checks the measures' start.
+// and check the account's number, or check the account's digit.
 struct TRegras {
     bool contaDoFornecedor = true;
-    bool inicioMedidas = true;
 };
 TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
 // The record 31 of the instalment `seq`.
@@ -85,25 +77,135 @@ TPrestacao Prestacao(TClientDataSet& cds, bool anterior);
 void Verificar_Parcela_Prestacao(TModuloGerador& dm, const TPrestacao& p);
 void Verificar_Prazos_Prestacao(TModuloGerador& dm, const TPrestacao& p);
 void Verificar_Analista_Prestacao(TModuloGerador& dm, const TPrestacao& p);
-QString Campos_Prestacao(const TPrestacao& p, TClientDataSet& cds);
 
 // Record 50: the administrative measures.
 struct TMedidas {
     QString medidas, inicio, fim, resultado, cpf, cargo;
 };
-TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
-QString Campos_Medidas(const TMedidas& m);
+TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds);
 
-// The records of the layout without the instrument type, record 10
-// opening with the agreement's code; record 31 drops the check digit of an
+// A record's values: its row, the entity's code it begins with, the
+// agreement's instrument type (trimmed; empty where the layout has none),
+// an instalment's sequence and what the record's checks read.
+struct TValoresRegistro {
+    TModuloGerador& dm;
+    TClientDataSet& cds;
+    QString entidade{};
+    QString instrumento{};
+    QString seq{};
+    TConvenio convenio{};
+    TAditamento aditamento{};
+    TParcela parcela{};
+    TPrestacao prestacao{};
+    TMedidas medidas{};
+};
+
+// Record 10.
+namespace Campos10 {
+QString tipo(const TValoresRegistro& v);
+QString codigo(const TValoresRegistro& v);
+QString descricao(const TValoresRegistro& v);
+QString assinatura(const TValoresRegistro& v);
+QString publicacao(const TValoresRegistro& v);
+QString cpf(const TValoresRegistro& v);
+QString cargo(const TValoresRegistro& v);
+QString objeto(const TValoresRegistro& v);
+QString inicio(const TValoresRegistro& v);
+QString fim(const TValoresRegistro& v);
+QString forma(const TValoresRegistro& v);
+QString tipoIncentivador(const TValoresRegistro& v);
+QString docIncentivador(const TValoresRegistro& v);
+QString parcelas(const TValoresRegistro& v);
+QString valor(const TValoresRegistro& v);
+QString contrapartida(const TValoresRegistro& v);
+QString tipoBeneficiario(const TValoresRegistro& v);
+QString docBeneficiario(const TValoresRegistro& v);
+} // namespace Campos10
+
+// The agreement every record but 31 begins with.
+namespace CamposConvenio {
+QString orgao(const TValoresRegistro& v);
+QString unidade(const TValoresRegistro& v);
+QString numero(const TValoresRegistro& v);
+QString instrumento(const TValoresRegistro& v);
+QString assinatura(const TValoresRegistro& v);
+} // namespace CamposConvenio
+
+// Record 20.
+namespace Campos20 {
+QString tipo(const TValoresRegistro& v);
+QString termo(const TValoresRegistro& v);
+QString alteracao(const TValoresRegistro& v);
+QString assinaturaTermo(const TValoresRegistro& v);
+QString fim(const TValoresRegistro& v);
+QString valor(const TValoresRegistro& v);
+QString contrapartida(const TValoresRegistro& v);
+} // namespace Campos20
+
+// Records 30 and 40: the instalment and its transfer's date; 30 also its
+// sequence, amount and deadline.
+namespace Campos30 {
+QString tipo(const TValoresRegistro& v);
+QString parcela(const TValoresRegistro& v);
+QString repasse(const TValoresRegistro& v);
+QString seq(const TValoresRegistro& v);
+QString valor(const TValoresRegistro& v);
+QString prazo(const TValoresRegistro& v);
+} // namespace Campos30
+
+// Record 40. The rendering done is always "1".
+namespace Campos40 {
+QString tipo(const TValoresRegistro& v);
+QString parcela(const TValoresRegistro& v);
+QString prestada(const TValoresRegistro& v);
+QString data(const TValoresRegistro& v);
+QString resultado(const TValoresRegistro& v);
+QString ciencia(const TValoresRegistro& v);
+QString prorrogacao(const TValoresRegistro& v);
+QString novoPrazo(const TValoresRegistro& v);
+QString cpf(const TValoresRegistro& v);
+QString cargo(const TValoresRegistro& v);
+} // namespace Campos40
+
+// Record 50.
+namespace Campos50 {
+QString tipo(const TValoresRegistro& v);
+QString medidas(const TValoresRegistro& v);
+QString inicio(const TValoresRegistro& v);
+QString fim(const TValoresRegistro& v);
+QString resultado(const TValoresRegistro& v);
+QString cpf(const TValoresRegistro& v);
+QString cargo(const TValoresRegistro& v);
+} // namespace Campos50
+
+// The records' fields as a year's layout lists them (record 31 is the
+// same in every year).
+struct TTabelas {
+    TTabelaCampos<TValoresRegistro> registro10{};
+    TTabelaCampos<TValoresRegistro> registro20{};
+    TTabelaCampos<TValoresRegistro> registro30{};
+    TTabelaCampos<TValoresRegistro> registro40{};
+    TTabelaCampos<TValoresRegistro> registro50{};
+};
+// The tables described for the comparison of years, in the file's order.
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
+// The tables of the layouts without the instrument type, whose record 10
+// opens with the agreement's code.
+const TTabelas& Tabelas_Com_Codigo();
+
+// The record of `v` as `tabela` lists its fields.
+void Gravar_Linha(const TTabelaCampos<TValoresRegistro>& tabela, const TValoresRegistro& v);
+
+// The records of the layout without the instrument type, from the year's
+// tables, each after its checks; record 31 drops the check digit of an
 // account without digits; record 40 also checks the rendering's date and
-// result and is always reported as done.
-void Registro10(TModuloGerador& dm, TClientDataSet& cds);
-void Registro20(TModuloGerador& dm, TClientDataSet& cds);
-void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq);
+// result.
+void Registro10(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t);
+void Registro20(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t);
+void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TTabelas& t);
 void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TRegras& regras);
-void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior);
-void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras);
+void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior, const TTabelas& t);
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t);
 
 // A year's records, each writing the current row of the dataset it is given.
 struct TRegistros {

@@ -1,9 +1,9 @@
-// The budget alterations: each value of the decree's publication and of the
-// reopened credit's origin on 2024's May of a special credit of the year
-// before reopened (type 06) by decree 0030 published on 21/05/2024 in the
-// "MURAL", on an annulment's movement type; and of the incorporated
-// entities' check on 2026's May of an incorporated chamber whose only
-// revenue is the city hall's transfer.
+// The budget alterations: record 10 with and without the decree's
+// publication, and each value of the reopened credit's origin, on 2024's
+// May of a special credit of the year before reopened (type 06) by decree
+// 0030 published on 21/05/2024 in the "MURAL", on an annulment's movement
+// type; and each value of the incorporated entities' check on 2026's May of
+// an incorporated chamber whose only revenue is the city hall's transfer.
 #include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
 
 #include "generators/anos/tests/Anos.h"
@@ -14,6 +14,22 @@
 namespace RegrasAOCTest_ {
 
 using AlteracoesOrcamentarias::TRegras;
+using AlteracoesOrcamentarias::TValoresDecreto;
+namespace Campos10 = AlteracoesOrcamentarias::Campos10;
+
+// Record 10 of the number and date alone.
+const TTabelaCampos<TValoresDecreto> kSemPublicacao = {
+    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
+    {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
+    {.nome = "nroDecreto", .tipo = u"ST", .tamanho = 8, .valor = Campos10::numero},
+    {.nome = "dataDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::data},
+};
+// The publication written and checked.
+void ComPublicacao(TRegras& r)
+{
+    r.registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao();
+    r.verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao;
+}
 
 const TCasoMes kReaberto{.pacote = "AM", .arquivo = "AOC", .caso = "credito_reaberto", .mes = "05"};
 const TCasoMes kIncorporada{.pacote = "AM", .arquivo = "AOC", .caso = "incorporada_so_duodecimo", .mes = "05"};
@@ -30,7 +46,7 @@ ExecucaoPeca::TEscreve Peca(const QString& titulo, const std::function<void(TReg
                                               "FROM pega_numero(a.lei) p)"),
                   .numeroContrato = dm.SQL_Numero_Contrato(QStringLiteral("ct")),
                   .comTipo = [](const QString& tipoLei) { return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO"); },
-                  .publicacao = false,
+                  .registro10 = kSemPublicacao,
                   .incorporadas = false,
                   .reabertoComSuperavit = true};
         muda(r);
@@ -78,7 +94,7 @@ const std::vector<Caso> kCasos = {
     {"2024", kReaberto, kTitulo2024, [](TRegras&) {},
      {QStringLiteral("10;02;0030;20052024;"), k11, k12, kSuperavit, kCredito}, Aviso("0030", "2024") + kJustificativaCurta},
     // The decree's publication date and medium, both there.
-    {"publicacao=true", kReaberto, kTitulo2024, [](TRegras& r) { r.publicacao = true; },
+    {"com publicacao", kReaberto, kTitulo2024, ComPublicacao,
      {QStringLiteral("10;02;0030;20052024;21052024;MURAL;"), k11, k12, kSuperavit, kCredito},
      Aviso("0030", "2024") + kJustificativaCurta},
     // The origin follows the annulment's movement ("03"); the credit added,
@@ -88,14 +104,14 @@ const std::vector<Caso> kCasos = {
      Aviso("0030", "2024") + kJustificativaCurta},
     {"incorporadas=true", kIncorporada, kTitulo2026,
      [](TRegras& r) {
-         r.publicacao = true;
+         ComPublicacao(r);
          r.incorporadas = true;
      },
      {},
      "ERRO | AOC | 1 | AUSÊNCIA DE MOVIMENTAÇÃO NA ENTIDADE INCORPORADA | ENTIDADE: 2, PERÍODO: 05/2026 - SEM "
      "MOVIMENTAÇÃO NA EXECUÇÃO! | VERIFICAR SE FOI FEITA A INCORPORAÇÃO CORRETAMENTE.\n"
          + Aviso("0028", "2026")},
-    {"incorporadas=false", kIncorporada, kTitulo2026, [](TRegras& r) { r.publicacao = true; }, {},
+    {"incorporadas=false", kIncorporada, kTitulo2026, ComPublicacao, {},
      Aviso("0028", "2026")},
 };
 
@@ -113,7 +129,7 @@ TEST(RegrasAOC, CadaValorDeCadaRegra)
     }
 }
 
-// 2025's writer on the publication, the incorporated entities and the
+// 2025's writer on its record 10 with the publication, the incorporated entities and the
 // reopened credit's origin of the default rules, 2024's on its own; 2026's
 // decrees and laws are its own.
 TEST(RegrasAOC, ValorDeCadaAno)
@@ -122,7 +138,7 @@ TEST(RegrasAOC, ValorDeCadaAno)
     ExecucaoPeca::Confere_Valor_Do_Ano(fixtura, fixtura, kReaberto, Peca(kTitulo2024, [](TRegras&) {}));
     ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QStringLiteral("2025")), fixtura, kReaberto,
                                        Peca(QStringLiteral("5.08 AOC - Alterações Orçamentárias"), [](TRegras& r) {
-                                           r.publicacao = true;
+                                           ComPublicacao(r);
                                            r.incorporadas = true;
                                            r.reabertoComSuperavit = false;
                                        }));

@@ -25,15 +25,16 @@ ExecucaoPeca::TEscreve Peca(const QString& titulo, TRegras regras, bool contaDoC
     return [=](TModuloGerador& dm) {
         if (!dm.Abrir_Arquivo(titulo))
             return;
+        const TTabelas& t = Tabelas_Com_Codigo();
         Gravar_Registros(
             dm, {.tipoInstrumento = false,
-                 .registro10 = [&dm](TClientDataSet& cds) { Registro10(dm, cds); },
-                 .registro20 = [&dm](TClientDataSet& cds) { Registro20(dm, cds); },
-                 .registro30 = [&dm](TClientDataSet& cds, const QString& seq) { Registro30(dm, cds, seq); },
+                 .registro10 = [&dm, &t](TClientDataSet& cds) { Registro10(dm, cds, t); },
+                 .registro20 = [&dm, &t](TClientDataSet& cds) { Registro20(dm, cds, t); },
+                 .registro30 = [&dm, &t](TClientDataSet& cds, const QString& seq) { Registro30(dm, cds, seq, t); },
                  .registro31 = [&dm, regras](TClientDataSet& cds,
                                              const QString& seq) { Registro31(dm, cds, seq, regras); },
-                 .registro40 = [&dm](TClientDataSet& cds, bool anterior) { Registro40(dm, cds, anterior); },
-                 .registro50 = [&dm, regras](TClientDataSet& cds) { Registro50(dm, cds, regras); },
+                 .registro40 = [&dm, &t](TClientDataSet& cds, bool anterior) { Registro40(dm, cds, anterior, t); },
+                 .registro50 = [&dm, &t](TClientDataSet& cds) { Registro50(dm, cds, t); },
                  .contaDoCheque = contaDoCheque});
         dm.Fechar_Arquivo();
     };
@@ -128,7 +129,7 @@ TEST(RegrasCONGE, ValorDeCadaAno)
         ExecucaoPeca::Confere_Valores_Dos_Anos(
             *Anos::Ano(QStringLiteral("2024")), mes,
             {{Anos::Ano(QStringLiteral("2025")), Peca(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres"), {}, false)},
-             {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, {.contaDoFornecedor = false, .inicioMedidas = false}, true)}});
+             {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, {.contaDoFornecedor = false}, true)}});
 }
 
 } // namespace RegrasCONGETest_

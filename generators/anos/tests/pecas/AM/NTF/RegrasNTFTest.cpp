@@ -1,0 +1,51 @@
+// The invoices: both values of who is told the supplier of each invoice and
+// liquidation read, on 2024's May of four invoices of two suppliers (61, a
+// company, and 62, a person).
+#include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
+
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+
+#include <set>
+#include <gtest/gtest.h>
+
+// 2024's tables of the records, which the cases write.
+namespace NTF_2024_ {
+const EscritorNTF::TTabelas& tabelas();
+}
+
+namespace RegrasNTFTest_ {
+
+const TCasoMes kMaio{.pacote = "AM", .arquivo = "NTF", .caso = "chaves_da_nfe", .mes = "05", .tamanhoEmp = 6};
+
+ExecucaoPeca::TEscreve Peca(const EscritorNTF::TRegrasNTF& regras)
+{
+    return [=](TModuloGerador& dm) { EscritorNTF::Gerar(dm, NTF_2024_::tabelas(), regras); };
+}
+
+// Told the suppliers, the file and its log are those of the walk told none.
+TEST(RegrasNTF, CadaValorDoFornecedor)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    std::set<QString> fornecedores;
+    const ExecucaoAno::TSaida com = ExecucaoPeca::Executa(
+        ano, kMaio, Peca({.fornecedor = [&](const QString& codif) { fornecedores.insert(codif.trimmed()); }}));
+    const ExecucaoAno::TSaida sem = ExecucaoPeca::Executa(ano, kMaio, Peca({}));
+    ASSERT_TRUE(com.existe);
+    EXPECT_EQ(fornecedores, (std::set<QString>{QStringLiteral("61"), QStringLiteral("62")}));
+    EXPECT_EQ(ExecucaoPeca::Linhas(com.arquivo), ExecucaoPeca::Linhas(sem.arquivo));
+    EXPECT_EQ(com.log, sem.log);
+    EXPECT_FALSE(ExecucaoPeca::Linhas(sem.arquivo).isEmpty());
+}
+
+// 2024 tells its persons file the suppliers, 2025 tells no one: both write
+// the file of the walk.
+TEST(RegrasNTF, ValorDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    ExecucaoPeca::Confere_Valores_Dos_Anos(
+        fixtura, kMaio,
+        {{&fixtura, Peca({.fornecedor = [](const QString&) {}})}, {Anos::Ano(QStringLiteral("2025")), Peca({})}});
+}
+
+} // namespace RegrasNTFTest_
