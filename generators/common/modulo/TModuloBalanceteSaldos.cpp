@@ -9,6 +9,7 @@
 #include "platform/base/Exception.h"
 #include "platform/db/TFDQuery.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSet>
 
@@ -38,17 +39,19 @@ bool Abertura(const QString& ie, const QString& tipoLcto)
     return (ie == QLatin1String("0") || ie == QLatin1String("1")) && tipoLcto == QLatin1String("ATU");
 }
 
-// The earlier details booked after the month's rows give the rows that the
-// union in the query's order gives, unless the order counts: an opening
-// entry of the month (its key's later rows replace the opening it books),
-// or second keys, where a row is found under another one's key or one key
-// opens with two different previous balances.
+// The earlier details booked after the month's rows, or the rows read in
+// the order of another plan, give the rows that the union in the query's
+// order gives, unless the order counts: an opening entry of the month (its
+// key's later rows replace the opening it books; January adds them up, in
+// any order), or second keys, where a row is found under another one's key
+// or one key opens with two different previous balances.
 template <class TAnterior>
-bool Pode_Levar(const std::vector<TMovimento>& atuais, const TChavesDetalhes& levados, const TAnterior& anterior)
+bool Pode_Levar(const std::vector<TMovimento>& atuais, const TChavesDetalhes& levados, const TAnterior& anterior,
+                bool aberturasSomadas = false)
 {
     bool segundas = false;
     for (const TMovimento& m : atuais) {
-        if (Abertura(m.ie, m.tipoLcto))
+        if (!aberturasSomadas && Abertura(m.ie, m.tipoLcto))
             return false;
         segundas = segundas || (!m.alternativa.isEmpty() && m.alternativa != m.chave);
     }
@@ -356,7 +359,7 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
     const TConsultaContaCorrente anterior = Consulta_Conta_Corrente(perfil(), numeroTipo, false).value_or(consulta);
     const QString selecao = Campos_Conta_Corrente(numeroTipo, QStringLiteral("TCES"));
     const QString grupo = Campos_Conta_Corrente(numeroTipo, QStringLiteral("TCEG"));
-    const auto parte = [&](bool atual) {
+    const auto parte = [&](bool atual, const QString& faixa) {
         const TConsultaContaCorrente& c = atual ? consulta : anterior;
         const QString n = atual ? QString() : QStringLiteral("2");
         // Columns before the chart's list (ended by ", ") carry the
@@ -370,7 +373,7 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
                         : QStringLiteral(", CAST(0 AS NUMERIC(18,4)) AS DEBIT, "
                                          "CAST(0 AS NUMERIC(18,4)) AS CREDI"))
                + QStringLiteral(" FROM CONDIA_TCE ") + c.juncoes + QStringLiteral(" WHERE ") + (atual ? doMes : anteriores)
-               + QStringLiteral(" AND CONPLA_TCE.ESPECIFIC LIKE :ESPEC") + n + QStringLiteral(" AND CONDIA_TCE.BALCO = :CONTA")
+               + faixa + QStringLiteral(" AND CONPLA_TCE.ESPECIFIC LIKE :ESPEC") + n + QStringLiteral(" AND CONDIA_TCE.BALCO = :CONTA")
                + n + QStringLiteral(" GROUP BY ") + c.grupoAntes + grupo
                + (c.extrasGrupo.isEmpty() ? QString() : QStringLiteral(", ") + c.extrasGrupo);
     };
@@ -387,6 +390,38 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
     todos.push_back({QStringLiteral("ESPEC2"), especific});
     todos.push_back({QStringLiteral("CONTA2"), conta});
     const QString ordem = QStringLiteral(" ORDER BY ") + consulta.ordem;
+    // The same months as a range of dates, which the account's index reads
+    // alone, when no movement of the account falls outside the exercise.
+    bool anoValido = false;
+    const int ano = AnoAtu.toInt(&anoValido);
+    bool noExercicio = anoValido && ano > 0;
+    if (noExercicio) {
+        Abrir_Consulta(QStringLiteral("SELECT FIRST 1 1 AS FORA FROM CONDIA_TCE WHERE (CONDIA_TCE.BALCO = :CONTA AND "
+                                      "CONDIA_TCE.DATAE < :INICIO AND CONDIA_TCE.UG = :UG) OR (CONDIA_TCE.BALCO = "
+                                      ":CONTA2 AND CONDIA_TCE.DATAE >= :FIM AND CONDIA_TCE.UG = :UG2)"),
+                       CdsAux1,
+                       {{QStringLiteral("CONTA"), conta},
+                        {QStringLiteral("INICIO"), QDate(ano, 1, 1)},
+                        {QStringLiteral("UG"), CodEntidade},
+                        {QStringLiteral("CONTA2"), conta},
+                        {QStringLiteral("FIM"), QDate(ano + 1, 1, 1)},
+                        {QStringLiteral("UG2"), CodEntidade}});
+        noExercicio = CdsAux1.Eof();
+    }
+    const QString faixa = QStringLiteral(" AND CONDIA_TCE.DATAE >= :INICIO AND CONDIA_TCE.DATAE < :FIM");
+    const QString faixaAnteriores = QStringLiteral(" AND CONDIA_TCE.DATAE >= :INICIO2 AND CONDIA_TCE.DATAE < :FIM2");
+    TValores doMesFaixa = doMesValores, todosFaixa = todos;
+    const QDate inicioMes(ano, encerramento ? 12 : mes, 1);
+    for (TValores* v : {&doMesFaixa, &todosFaixa})
+        v->insert(v->end(), {{QStringLiteral("INICIO"), inicioMes}, {QStringLiteral("FIM"), inicioMes.addMonths(1)}});
+    todosFaixa.insert(todosFaixa.end(), {{QStringLiteral("INICIO2"), QDate(ano, 1, 1)},
+                                         {QStringLiteral("FIM2"), encerramento ? QDate(ano + 1, 1, 1) : inicioMes}});
+    const auto texto = [&](bool anterioresTambem, bool emFaixa) {
+        const QString f = emFaixa ? faixa : QString(), fa = emFaixa ? faixaAnteriores : QString();
+        if (!anterioresTambem)
+            return QStringLiteral("SELECT ") + parte(true, f) + ordem;
+        return QStringLiteral("SELECT ") + parte(true, f) + QStringLiteral(" UNION SELECT ") + parte(false, fa) + ordem;
+    };
 
     // The keys are made before any row is booked: they read no booking.
     const auto ler = [&](const QString& sql, const TValores& valores) {
@@ -417,19 +452,26 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
     const Decimal zero(0, 4);
     std::vector<Saldos_::TMovimento> movimentos;
     bool levar = false;
-    if (primeira && mes >= 3 && mes <= 12 && levados != m_detalhesAnteriores.end() && levados->second.mes == mes) {
-        movimentos = ler(QStringLiteral("SELECT DISTINCT ") + parte(true) + ordem, doMesValores);
-        levar = Saldos_::Pode_Levar(movimentos, levados->second.chaves,
-                                    [&](const QString& chave, const QString& alternativa) {
-                                        return Saldo_Final_Anterior(AnoAtu, mesAtu, CodEntidade, tipo, chave, zero,
-                                                                    alternativa);
-                                    });
+    const auto anteriorDe = [&](const QString& chave, const QString& alternativa) {
+        return Saldo_Final_Anterior(AnoAtu, mesAtu, CodEntidade, tipo, chave, zero, alternativa);
+    };
+    const bool levavel =
+        primeira && mes >= 3 && mes <= 12 && levados != m_detalhesAnteriores.end() && levados->second.mes == mes;
+    if (levavel) {
+        movimentos = ler(QStringLiteral("SELECT DISTINCT ") + parte(true, noExercicio ? faixa : QString())
+                             + ordem,
+                         noExercicio ? doMesFaixa : doMesValores);
+        levar = Saldos_::Pode_Levar(movimentos, levados->second.chaves, anteriorDe);
     }
-    if (!levar)
-        movimentos = mes == 1 ? ler(QStringLiteral("SELECT ") + parte(true) + ordem, doMesValores)
-                              : ler(QStringLiteral("SELECT ") + parte(true) + QStringLiteral(" UNION SELECT ")
-                                        + parte(false) + ordem,
-                                    todos);
+    // Read by the range, in the order of another plan, the rows give the
+    // same ones unless their order counts; then they are read as before.
+    bool lidos = levar;
+    if (!levavel && noExercicio) {
+        movimentos = ler(texto(mes != 1, true), mes != 1 ? todosFaixa : doMesFaixa);
+        lidos = Saldos_::Pode_Levar(movimentos, {}, anteriorDe, mes == 1);
+    }
+    if (!lidos)
+        movimentos = ler(texto(mes != 1, false), mes != 1 ? todos : doMesValores);
     for (const Saldos_::TMovimento& m : movimentos)
         Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, m.chave, m.ie, m.tipoLcto, zero, m.debito, m.credito,
                        m.alternativa);
