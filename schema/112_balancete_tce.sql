@@ -44,6 +44,8 @@ CREATE TABLE CONDIA_TCE (
 -- An account's movements, read per account and current-account type when the
 -- trial balance's balances are rebuilt.
 CREATE INDEX IX_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);
+-- An account's movements of a month, read by the range of its dates.
+CREATE INDEX IX_CONDIA_TCE_BALCO_DATAE ON CONDIA_TCE (BALCO, DATAE);
 
 CREATE TABLE CONPLA_TCE (
   BALCO VARCHAR(20) NOT NULL,

@@ -8,6 +8,7 @@
 #include "core/testkit/FixturaDemo.h"
 #include "generators/common/testkit/SaldosBalancete.h"
 #include "generators/common/tests/TelaGravador.h"
+#include "generators/common/motor/TMedidorFases.h"
 
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace SaldosBalanceteTest_ {
 
@@ -405,6 +407,112 @@ TEST_F(Saldos, ANewMovementRewritesOnlyItsMonth)
     EXPECT_EQ(fevereiro[0], QStringLiteral("111110100 | 00 | 111110100;00000000; | 1300.00 | 140.00 | 0.00 | 1440.00"));
     EXPECT_EQ(fevereiro[1], QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 1100.00 | 140.00 | 0.00 | 1240.00"));
     EXPECT_EQ(fevereiro.mid(2), kFevereiro.mid(2));
+}
+
+// The months of a rebuild whose detail queries read the earlier months'
+// movements, and those whose detail queries read without the range of dates.
+struct TMesesDetalhe {
+    std::set<int> comAnteriores, semFaixa;
+};
+TMesesDetalhe Meses_Detalhe(const TMedidorFases& medidor)
+{
+    TMesesDetalhe r;
+    for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
+        if (!c.sql.contains(QStringLiteral("ESPECIFIC LIKE")))
+            continue;
+        int mes = 13;
+        for (const auto& [nome, valor] : c.valores)
+            if (nome == QLatin1String("MES"))
+                mes = int(valor.toInt64());
+        if (c.sql.contains(QStringLiteral("'ANT'")))
+            r.comAnteriores.insert(mes);
+        if (!c.sql.contains(QStringLiteral("CONDIA_TCE.DATAE >= :INICIO")))
+            r.semFaixa.insert(mes);
+    }
+    return r;
+}
+
+// From the third month on, a rebuild from January takes the details that
+// moved before from the month before instead of reading the year's
+// movements again, and the journal is read by ranges of dates while every
+// movement of the entity is dated in the exercise; the stored rows of every
+// month are the ones that the rebuild month by month, each month reading
+// its earlier movements, gives.
+TEST_F(Saldos, TheDetailsCarriedFromThePreviousMonthGiveTheRowsOfTheEarlierMovements)
+{
+    const QString dia = QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF) VALUES "
+                                       "(1, '111110100', '%1', '%2', %3, %4, '%5')");
+    const auto movimento = [&](const char* data, const char* ie, const char* debito, const char* credito,
+                               const char* isf) {
+        return dia.arg(QLatin1String(data), QLatin1String(ie), QLatin1String(debito), QLatin1String(credito),
+                       QLatin1String(isf));
+    };
+    const QString conta = QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, "
+                                         "SALDO_FINAL) VALUES (1, '111110100', '%1', 0, 0, 0, 0)");
+    const QString detalhe = QStringLiteral("111110100 | 15 | 111110100;00000000;");
+    const struct {
+        const char* caso;
+        int mes;
+        QStringList comandos;
+        TMesesDetalhe meses;
+        QString linha; // a row of the chosen month, if any
+    } casos[] = {
+        // Each case adds to the ones before.
+        {"a detail moved only in January (P), January with the opening (F)", 4, {}, {{2}, {}},
+         detalhe + QStringLiteral("P; | 200.00 | 0.00 | 0.00 | 200.00")},
+        {"a detail moved in January and in the chosen month", 4, {movimento("2026-04-10", "10", "25", "5", "F")},
+         {{2}, {}}, detalhe + QStringLiteral("F; | 1200.00 | 25.00 | 5.00 | 1220.00")},
+        {"a detail new in March", 5, {movimento("2026-03-03", "10", "5", "0", "X")}, {{2}, {}},
+         detalhe + QStringLiteral("X; | 5.00 | 0.00 | 0.00 | 5.00")},
+        {"an opening entry in March: March reads the earlier movements as before", 4,
+         {movimento("2026-03-05", "0", "50", "0", "F")}, {{2, 3}, {3}}, QString()},
+        {"an opening entry in February: February reads again as before", 3,
+         {movimento("2026-02-07", "0", "30", "0", "P")}, {{2, 3}, {2, 3}}, QString()},
+        {"the closing month", 13,
+         {conta.arg(QStringLiteral("13")), movimento("2026-12-31", "30", "0", "1200", "F"),
+          movimento("2026-11-30", "10", "3", "0", "Z")},
+         {{2, 3, 13}, {2, 3}}, detalhe + QStringLiteral("Z; | 3.00 | 0.00 | 0.00 | 3.00")},
+        {"January alone", 1, {}, {{}, {}}, kJaneiro[1]},
+        {"the account left out of March: April reads the earlier movements", 4,
+         {QStringLiteral("DELETE FROM CONPLA_TCE_MES WHERE UG = 1 AND BALCO = '111110100' AND MES = '03'")},
+         {{2, 4}, {2}}, detalhe + QStringLiteral("P; | 0.00 | 0.00 | 0.00 | 0.00")},
+        {"a movement of another year: no range of dates", 5, {movimento("2025-03-03", "10", "7", "0", "Y")},
+         {{2, 4}, {1, 2, 4, 5}}, detalhe + QStringLiteral("Y; | 0.00 | 0.00 | 0.00 | 0.00")},
+    };
+    QStringList meses;
+    for (int m = 3; m <= 12; ++m)
+        meses << conta.arg(m, 2, 10, QLatin1Char('0'));
+    inst.Executa(inst.Ano(), meses);
+    const QString apaga = QStringLiteral("DELETE FROM SICOM_MG_SALDOS WHERE EMPRESA = 1");
+    const auto mes = [](int m) { return QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1(); };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        inst.Executa(inst.Ano(), QStringList(c.comandos) << apaga);
+        const auto linhas = [&] {
+            std::vector<QStringList> r;
+            for (int m = 1; m <= c.mes; ++m)
+                r.push_back(Linhas(1, m));
+            return r;
+        };
+        for (int m = 1; m <= c.mes; ++m)
+            Reconstroi(mes(m).constData(), false);
+        const std::vector<QStringList> mesAMes = linhas();
+        EXPECT_TRUE(c.linha.isEmpty() || mesAMes.back().contains(c.linha))
+            << mesAMes.back().join(QLatin1Char('\n')).toStdString();
+
+        inst.Executa(inst.Ano(), {apaga});
+        TMedidorFases medidor;
+        dm->medidor = &medidor;
+        Reconstroi(mes(c.mes).constData(), true);
+        dm->medidor = nullptr;
+        EXPECT_EQ(linhas(), mesAMes);
+        const TMesesDetalhe lidos = Meses_Detalhe(medidor);
+        EXPECT_EQ(lidos.comAnteriores, c.meses.comAnteriores);
+        EXPECT_EQ(lidos.semFaixa, c.meses.semFaixa);
+        // Rebuilt again from January over its own rows, nothing changes.
+        Reconstroi(mes(c.mes).constData(), true);
+        EXPECT_EQ(linhas(), mesAMes);
+    }
 }
 
 } // namespace SaldosBalanceteTest_

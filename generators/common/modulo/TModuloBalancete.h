@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TModuloBalancete : public TModuloPreparacao {
@@ -144,7 +145,21 @@ private:
     std::unordered_map<TChaveSaldo, size_t, THashChaveSaldo> m_indiceSaldosMes;
     // By type and key (no account).
     std::unordered_map<TChaveSaldo, Decimal, THashChaveSaldo> m_saldosAnteriores;
+    // The details each account of a type moved before the next month, as
+    // that month's earlier-movement part would list them (key, second key):
+    // kept by the rebuild from January, so that a month takes them from the
+    // month before instead of reading the year's movements again.
+    struct TDetalhesAnteriores {
+        int mes = 0; // the month they stand for
+        std::unordered_set<std::pair<QString, QString>, THashParTextos> chaves;
+    };
+    std::unordered_map<std::pair<QString, QString>, TDetalhesAnteriores, THashParTextos> m_detalhesAnteriores;
+    // The month's accounts by type, each booked once.
+    std::unordered_set<std::pair<QString, QString>, THashParTextos> m_contasMes;
     void Reconstruir_Saldos_Mes();
+    // The detail rows of one account and type of the month.
+    void Reconstruir_Detalhes_Conta(const QString& tipo, const QString& conta, const TConsultaContaCorrente& consulta,
+                                    const TContextoChave& ctx);
     // The month's rows in place of the stored ones, in one step.
     void Gravar_Saldos_Mes(int mes, int ano);
     // True when the stored rows of the month are already exactly the ones

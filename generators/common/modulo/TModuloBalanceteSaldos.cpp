@@ -9,6 +9,10 @@
 #include "platform/base/Exception.h"
 #include "platform/db/TFDQuery.h"
 
+#include <QDate>
+#include <QHash>
+#include <QSet>
+
 namespace Saldos_ {
 
 // The columns of a detail query's row that the balance takes.
@@ -20,6 +24,66 @@ struct TColunasMovimento {
     {
     }
 };
+
+// One row of an account's detail query with its key made.
+struct TMovimento {
+    QString chave, alternativa, ie, tipoLcto;
+    Decimal debito, credito;
+};
+
+using TChavesDetalhes = std::unordered_set<std::pair<QString, QString>, TModuloBalancete::THashParTextos>;
+
+// Opening-balance entries of the month are its opening, not its movement.
+bool Abertura(const QString& ie, const QString& tipoLcto)
+{
+    return (ie == QLatin1String("0") || ie == QLatin1String("1")) && tipoLcto == QLatin1String("ATU");
+}
+
+// The earlier details booked after the month's rows, or the rows read in
+// the order of another plan, give the rows that the union in the query's
+// order gives, unless the order counts: an opening entry of the month (its
+// key's later rows replace the opening it books; January adds them up, in
+// any order), or second keys, where a row is found under another one's key
+// or one key opens with two different previous balances.
+template <class TAnterior>
+bool Pode_Levar(const std::vector<TMovimento>& atuais, const TChavesDetalhes& levados, const TAnterior& anterior,
+                bool aberturasSomadas = false)
+{
+    bool segundas = false;
+    for (const TMovimento& m : atuais) {
+        if (!aberturasSomadas && Abertura(m.ie, m.tipoLcto))
+            return false;
+        segundas = segundas || (!m.alternativa.isEmpty() && m.alternativa != m.chave);
+    }
+    for (const auto& [chave, alternativa] : levados)
+        segundas = segundas || (!alternativa.isEmpty() && alternativa != chave);
+    if (!segundas)
+        return true;
+    QSet<QString> chaves;
+    for (const TMovimento& m : atuais)
+        chaves.insert(m.chave);
+    for (const auto& l : levados)
+        chaves.insert(l.first);
+    QHash<QString, Decimal> aberturas;
+    const auto confere = [&](const QString& chave, const QString& alternativa) {
+        if (!alternativa.isEmpty() && alternativa != chave && chaves.contains(alternativa))
+            return false;
+        const Decimal a = anterior(chave, alternativa);
+        const auto i = aberturas.constFind(chave);
+        if (i == aberturas.constEnd()) {
+            aberturas.insert(chave, a);
+            return true;
+        }
+        return *i == a;
+    };
+    for (const TMovimento& m : atuais)
+        if (!confere(m.chave, m.alternativa))
+            return false;
+    for (const auto& [chave, alternativa] : levados)
+        if (!confere(chave, alternativa))
+            return false;
+    return true;
+}
 
 // "No opening": the row keeps an empty opening balance.
 const Decimal kSemInicial(9999999990000, 4);
@@ -103,6 +167,12 @@ void TModuloBalancete::Atualizar_Saldos_Balancete()
     const Saldos_::TRestaura restaura{*this, mesAtu};
     const bool antes = AtualizarSaldosAntes;
     const int primeiro = antes ? 1 : selecionado;
+    // Only the months of this rebuild hand their details on.
+    m_detalhesAnteriores.clear();
+    const struct TLimpa {
+        TModuloBalancete& dm;
+        ~TLimpa() { dm.m_detalhesAnteriores.clear(); }
+    } limpa{*this};
     if (DM)
         DM->ShowCarregando(antes, QStringLiteral("Aguarde. Atualizando Saldos..."), 12, 0, 0);
     for (int i = primeiro; i <= selecionado; ++i) {
@@ -134,6 +204,7 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
 
     m_saldosMes.clear();
     m_indiceSaldosMes.clear();
+    m_contasMes.clear();
 
     FundoSaldos = QStringLiteral("00000000");
     if (tipoOrgao == QLatin1String("05")) {
@@ -219,17 +290,6 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
                                    "demorado)\" marcada."),
                     true});
 
-    // The movement conditions of the month and of the earlier months.
-    const bool encerramento = mes == 13;
-    const QString doMes = encerramento ? QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = 12 "
-                                                        "AND CONDIA_TCE.IE >= '30' AND CONDIA_TCE.UG = :UG")
-                                       : QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = :MES "
-                                                        "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG");
-    const QString anteriores = encerramento ? QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) <= 12 "
-                                                             "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG2")
-                                            : QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) < :MES2 "
-                                                             "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG2");
-
     while (!CdsAux.Eof()) {
         const QString conta = CdsAux.FieldByName(QStringLiteral("CONTACONTABIL")).AsString().trimmed();
         QString tipo = CdsAux.FieldByName(QStringLiteral("ESPECIFIC")).AsString().mid(1, 2).trimmed();
@@ -252,7 +312,6 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
         if (consulta) {
             if (!DM || !DM->PCASP_OBJ)
                 throw Exception(QStringLiteral("As regras do plano de contas (PCASP) não estão instaladas."));
-            const TConsultaContaCorrente anterior = Consulta_Conta_Corrente(perfil(), tipo.toInt(), false).value_or(*consulta);
             TContextoChave ctx;
             ctx.conta = conta;
             ctx.fundo = FundoSaldos;
@@ -273,65 +332,168 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
                 ctx.buscarContrato = [this](const QString& codigo, const QString& data) {
                     return Buscar_Contrato_Divida(codigo, data);
                 };
-            const QString selecao = Campos_Conta_Corrente(tipo.toInt(), QStringLiteral("TCES"));
-            const QString grupo = Campos_Conta_Corrente(tipo.toInt(), QStringLiteral("TCEG"));
-            const auto parte = [&](bool atual) {
-                const TConsultaContaCorrente& c = atual ? *consulta : anterior;
-                const QString n = atual ? QString() : QStringLiteral("2");
-                // Columns before the chart's list (ended by ", ") carry the
-                // type's own TIPOLCTO and IE.
-                const bool proprios = !c.antesDaLista.isEmpty();
-                return QStringLiteral("SELECT ") + c.antesDaLista + selecao
-                       + (c.extras.isEmpty() ? QString() : QStringLiteral(", ") + c.extras)
-                       + (proprios ? QString()
-                                   : atual ? QStringLiteral(", 'ATU' AS TIPOLCTO") : QStringLiteral(", 'ANT' AS TIPOLCTO"))
-                       + (c.semIE ? QString() : QStringLiteral(", CONDIA_TCE.IE"))
-                       + (atual ? QStringLiteral(", SUM(CONDIA_TCE.DEBIT) AS DEBIT, SUM(CONDIA_TCE.CREDI) AS CREDI")
-                                : QStringLiteral(", CAST(0 AS NUMERIC(18,4)) AS DEBIT, "
-                                                 "CAST(0 AS NUMERIC(18,4)) AS CREDI"))
-                       + QStringLiteral(" FROM CONDIA_TCE ") + c.juncoes + QStringLiteral(" WHERE ")
-                       + (atual ? doMes : anteriores) + QStringLiteral(" AND CONPLA_TCE.ESPECIFIC LIKE :ESPEC") + n
-                       + QStringLiteral(" AND CONDIA_TCE.BALCO = :CONTA") + n + QStringLiteral(" GROUP BY ")
-                       + c.grupoAntes + grupo
-                       + (c.extrasGrupo.isEmpty() ? QString() : QStringLiteral(", ") + c.extrasGrupo);
-            };
-            QString sql = parte(true);
-            const QString especific = QStringLiteral("%(") + tipo + QStringLiteral(")%");
-            if (mes != 1)
-                sql += QStringLiteral(" UNION ") + parte(false);
-            sql += QStringLiteral(" ORDER BY ") + consulta->ordem;
-            TValores valores = {{QStringLiteral("UG"), CodEntidade},
-                                {QStringLiteral("ESPEC"), especific},
-                                {QStringLiteral("CONTA"), conta}};
-            if (!encerramento)
-                valores.push_back({QStringLiteral("MES"), mes});
-            if (mes != 1) {
-                valores.push_back({QStringLiteral("UG2"), CodEntidade});
-                if (!encerramento)
-                    valores.push_back({QStringLiteral("MES2"), mes});
-                valores.push_back({QStringLiteral("ESPEC2"), especific});
-                valores.push_back({QStringLiteral("CONTA2"), conta});
-            }
-            Abrir_Medida(CdsAux1, sql, valores);
-            // The columns are looked up once, at the account's first row.
-            const TLerColuna colunas = Colunas_De(CdsAux1);
-            const int numeroTipo = tipo.toInt();
-            const Saldos_::TColunasMovimento* movimento = nullptr;
-            std::optional<Saldos_::TColunasMovimento> colunasMovimento;
-            for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-                const TChaveContaCorrente k = Chave_Conta_Corrente(perfil(), numeroTipo, colunas, ctx);
-                if (!movimento)
-                    movimento = &colunasMovimento.emplace(CdsAux1);
-                Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, k.chave, movimento->ie.AsString().trimmed(),
-                               movimento->tipoLcto.AsString().trimmed(), Decimal(0, 4),
-                               Saldos_::Valor(movimento->debito), Saldos_::Valor(movimento->credito), k.alternativa);
-            }
+            Reconstruir_Detalhes_Conta(tipo, conta, *consulta, ctx);
         }
         Proximo_Registro();
     }
 
     restosVazios = false;
     Gravar_Saldos_Mes(mes, ano);
+}
+
+void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QString& conta,
+                                                  const TConsultaContaCorrente& consulta, const TContextoChave& ctx)
+{
+    const int mes = mesAtu.toInt();
+    // The movement conditions of the month and of the earlier months.
+    const bool encerramento = mes == 13;
+    const QString doMes = encerramento ? QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = 12 "
+                                                        "AND CONDIA_TCE.IE >= '30' AND CONDIA_TCE.UG = :UG")
+                                       : QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = :MES "
+                                                        "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG");
+    const QString anteriores = encerramento ? QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) <= 12 "
+                                                             "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG2")
+                                            : QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) < :MES2 "
+                                                             "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG2");
+    const int numeroTipo = tipo.toInt();
+    const TConsultaContaCorrente anterior = Consulta_Conta_Corrente(perfil(), numeroTipo, false).value_or(consulta);
+    const QString selecao = Campos_Conta_Corrente(numeroTipo, QStringLiteral("TCES"));
+    const QString grupo = Campos_Conta_Corrente(numeroTipo, QStringLiteral("TCEG"));
+    const auto parte = [&](bool atual, const QString& faixa) {
+        const TConsultaContaCorrente& c = atual ? consulta : anterior;
+        const QString n = atual ? QString() : QStringLiteral("2");
+        // Columns before the chart's list (ended by ", ") carry the
+        // type's own TIPOLCTO and IE.
+        const bool proprios = !c.antesDaLista.isEmpty();
+        return c.antesDaLista + selecao + (c.extras.isEmpty() ? QString() : QStringLiteral(", ") + c.extras)
+               + (proprios ? QString()
+                           : atual ? QStringLiteral(", 'ATU' AS TIPOLCTO") : QStringLiteral(", 'ANT' AS TIPOLCTO"))
+               + (c.semIE ? QString() : QStringLiteral(", CONDIA_TCE.IE"))
+               + (atual ? QStringLiteral(", SUM(CONDIA_TCE.DEBIT) AS DEBIT, SUM(CONDIA_TCE.CREDI) AS CREDI")
+                        : QStringLiteral(", CAST(0 AS NUMERIC(18,4)) AS DEBIT, "
+                                         "CAST(0 AS NUMERIC(18,4)) AS CREDI"))
+               + QStringLiteral(" FROM CONDIA_TCE ") + c.juncoes + QStringLiteral(" WHERE ") + (atual ? doMes : anteriores)
+               + faixa + QStringLiteral(" AND CONPLA_TCE.ESPECIFIC LIKE :ESPEC") + n + QStringLiteral(" AND CONDIA_TCE.BALCO = :CONTA")
+               + n + QStringLiteral(" GROUP BY ") + c.grupoAntes + grupo
+               + (c.extrasGrupo.isEmpty() ? QString() : QStringLiteral(", ") + c.extrasGrupo);
+    };
+    const QString especific = QStringLiteral("%(") + tipo + QStringLiteral(")%");
+    TValores doMesValores = {{QStringLiteral("UG"), CodEntidade},
+                             {QStringLiteral("ESPEC"), especific},
+                             {QStringLiteral("CONTA"), conta}};
+    if (!encerramento)
+        doMesValores.push_back({QStringLiteral("MES"), mes});
+    TValores todos = doMesValores;
+    todos.push_back({QStringLiteral("UG2"), CodEntidade});
+    if (!encerramento)
+        todos.push_back({QStringLiteral("MES2"), mes});
+    todos.push_back({QStringLiteral("ESPEC2"), especific});
+    todos.push_back({QStringLiteral("CONTA2"), conta});
+    const QString ordem = QStringLiteral(" ORDER BY ") + consulta.ordem;
+    // The same months as a range of dates, which the account's index reads
+    // alone, when no movement of the account falls outside the exercise.
+    bool anoValido = false;
+    const int ano = AnoAtu.toInt(&anoValido);
+    bool noExercicio = anoValido && ano > 0;
+    if (noExercicio) {
+        Abrir_Consulta(QStringLiteral("SELECT FIRST 1 1 AS FORA FROM CONDIA_TCE WHERE (CONDIA_TCE.BALCO = :CONTA AND "
+                                      "CONDIA_TCE.DATAE < :INICIO AND CONDIA_TCE.UG = :UG) OR (CONDIA_TCE.BALCO = "
+                                      ":CONTA2 AND CONDIA_TCE.DATAE >= :FIM AND CONDIA_TCE.UG = :UG2)"),
+                       CdsAux1,
+                       {{QStringLiteral("CONTA"), conta},
+                        {QStringLiteral("INICIO"), QDate(ano, 1, 1)},
+                        {QStringLiteral("UG"), CodEntidade},
+                        {QStringLiteral("CONTA2"), conta},
+                        {QStringLiteral("FIM"), QDate(ano + 1, 1, 1)},
+                        {QStringLiteral("UG2"), CodEntidade}});
+        noExercicio = CdsAux1.Eof();
+    }
+    const QString faixa = QStringLiteral(" AND CONDIA_TCE.DATAE >= :INICIO AND CONDIA_TCE.DATAE < :FIM");
+    const QString faixaAnteriores = QStringLiteral(" AND CONDIA_TCE.DATAE >= :INICIO2 AND CONDIA_TCE.DATAE < :FIM2");
+    TValores doMesFaixa = doMesValores, todosFaixa = todos;
+    const QDate inicioMes(ano, encerramento ? 12 : mes, 1);
+    for (TValores* v : {&doMesFaixa, &todosFaixa})
+        v->insert(v->end(), {{QStringLiteral("INICIO"), inicioMes}, {QStringLiteral("FIM"), inicioMes.addMonths(1)}});
+    todosFaixa.insert(todosFaixa.end(), {{QStringLiteral("INICIO2"), QDate(ano, 1, 1)},
+                                         {QStringLiteral("FIM2"), encerramento ? QDate(ano + 1, 1, 1) : inicioMes}});
+    const auto texto = [&](bool anterioresTambem, bool emFaixa) {
+        const QString f = emFaixa ? faixa : QString(), fa = emFaixa ? faixaAnteriores : QString();
+        if (!anterioresTambem)
+            return QStringLiteral("SELECT ") + parte(true, f) + ordem;
+        return QStringLiteral("SELECT ") + parte(true, f) + QStringLiteral(" UNION SELECT ") + parte(false, fa) + ordem;
+    };
+
+    // The keys are made before any row is booked: they read no booking.
+    const auto ler = [&](const QString& sql, const TValores& valores) {
+        Abrir_Medida(CdsAux1, sql, valores);
+        // The columns are looked up once, at the account's first row.
+        const TLerColuna colunas = Colunas_De(CdsAux1);
+        std::optional<Saldos_::TColunasMovimento> movimento;
+        std::vector<Saldos_::TMovimento> linhas;
+        linhas.reserve(size_t(CdsAux1.RecordCount()));
+        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+            TChaveContaCorrente k = Chave_Conta_Corrente(perfil(), numeroTipo, colunas, ctx);
+            if (!movimento)
+                movimento.emplace(CdsAux1);
+            linhas.push_back({std::move(k.chave), std::move(k.alternativa), movimento->ie.AsString().trimmed(),
+                              movimento->tipoLcto.AsString().trimmed(), Saldos_::Valor(movimento->debito),
+                              Saldos_::Valor(movimento->credito)});
+        }
+        return linhas;
+    };
+
+    // From the third month to December of a rebuild from January, the details
+    // that moved before are the previous month's ones, so the month reads
+    // only its own movements (distinct, as the union gives them). January's
+    // and the closing month's keys are made otherwise than the other months'.
+    const std::pair<QString, QString> chaveConta{tipo, conta};
+    const bool primeira = m_contasMes.insert(chaveConta).second;
+    const auto levados = m_detalhesAnteriores.find(chaveConta);
+    const Decimal zero(0, 4);
+    std::vector<Saldos_::TMovimento> movimentos;
+    bool levar = false;
+    const auto anteriorDe = [&](const QString& chave, const QString& alternativa) {
+        return Saldo_Final_Anterior(AnoAtu, mesAtu, CodEntidade, tipo, chave, zero, alternativa);
+    };
+    const bool levavel =
+        primeira && mes >= 3 && mes <= 12 && levados != m_detalhesAnteriores.end() && levados->second.mes == mes;
+    if (levavel) {
+        movimentos = ler(QStringLiteral("SELECT DISTINCT ") + parte(true, noExercicio ? faixa : QString())
+                             + ordem,
+                         noExercicio ? doMesFaixa : doMesValores);
+        levar = Saldos_::Pode_Levar(movimentos, levados->second.chaves, anteriorDe);
+    }
+    // Read by the range, in the order of another plan, the rows give the
+    // same ones unless their order counts; then they are read as before.
+    bool lidos = levar;
+    if (!levavel && noExercicio) {
+        movimentos = ler(texto(mes != 1, true), mes != 1 ? todosFaixa : doMesFaixa);
+        lidos = Saldos_::Pode_Levar(movimentos, {}, anteriorDe, mes == 1);
+    }
+    if (!lidos)
+        movimentos = ler(texto(mes != 1, false), mes != 1 ? todos : doMesValores);
+    for (const Saldos_::TMovimento& m : movimentos)
+        Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, m.chave, m.ie, m.tipoLcto, zero, m.debito, m.credito,
+                       m.alternativa);
+    if (levar)
+        for (const auto& [chave, alternativa] : levados->second.chaves)
+            Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, chave, QString(), QStringLiteral("ANT"), zero,
+                           zero, zero, alternativa);
+
+    // What the next month's earlier-movement part lists: the details of this
+    // month's rows, those of the earlier months among them.
+    if (!primeira || mes < 2 || mes > 11) {
+        if (levados != m_detalhesAnteriores.end())
+            m_detalhesAnteriores.erase(levados);
+        return;
+    }
+    TDetalhesAnteriores proximos;
+    proximos.mes = mes + 1;
+    if (levar)
+        proximos.chaves = std::move(levados->second.chaves);
+    for (Saldos_::TMovimento& m : movimentos)
+        proximos.chaves.emplace(std::move(m.chave), std::move(m.alternativa));
+    m_detalhesAnteriores[chaveConta] = std::move(proximos);
 }
 
 bool TModuloBalancete::Saldos_Mes_Inalterados(int mes, int ano)
@@ -435,8 +597,7 @@ void TModuloBalancete::Calcular_Saldo(const QString& ano, const QString& mes, in
 {
     Q_UNUSED(inicial);
     const Decimal zero(0, 4);
-    // Opening-balance entries of the month are its opening, not its movement.
-    if ((IE == QLatin1String("0") || IE == QLatin1String("1")) && TipoLcto == QLatin1String("ATU")) {
+    if (Saldos_::Abertura(IE, TipoLcto)) {
         Acumular_Saldo(tipo, chave, conta, debito - credito, zero, zero, zero, segundaChave);
         return;
     }
