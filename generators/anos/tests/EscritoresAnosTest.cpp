@@ -1096,22 +1096,6 @@ const QStringList kSemProvaAinda = {
     // 2026 names a foreign issuer in records 10 and 20, after its document
     // (rows of 2025 and 2024).
     QStringLiteral("arquivos/AM/NTF/EscritorNTF.h (2024, 2025, 2026)"),
-    // The opening file, which 2024 sends in its monthly package: on each
-    // other's months 2024 and the newer years select other processes (the
-    // month's ratified ones, those the submission control carries), and on
-    // 2026's months 2025 also sends an annulled opening (rows of 2026 and
-    // 2025 for the works documents).
-    QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h (2024, 2025, 2026)"),
-    // On 2024's month of dispensations, with the newer years' control over
-    // it, 2026 and 2025 also send an item without a bid and send the
-    // suppliers in record 16, where 2024 sends the budget allocation (its
-    // suppliers in 17); their checks are worded otherwise (rows of 2026 and
-    // 2025).
-    QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h (2024, 2025, 2026)"),
-    // On 2024's month, with the newer years' control over it, 2026 and 2025
-    // leave out a process's responsibles of types 06 and 07 (rows of 2026
-    // and 2025).
-    QStringLiteral("arquivos/EDITAL/RESPLIC/ResponsaveisLicitacao.h (2024, 2025, 2026)"),
     // On 2024's month of works contracts 2025 leaves a contract's other unit
     // out of record 10 and 2026 writes none; the months 2026 and 2025 write
     // alike through 2024 are "99;" alone.
