@@ -146,4 +146,20 @@ TEST(PessoasDaExecucao2024, TheAgreementsFileBringsItsGrantorIntoTheMonth)
     EXPECT_EQ(g_resultado.envios[QStringLiteral("141")], QString());
 }
 
+// The persons file run alone on the same month: no file cited the grantor,
+// so it waits for June and the month has no person.
+TEST(PessoasDaExecucao2024, WithoutTheAgreementsFileTheGrantorWaitsForItsMonth)
+{
+    g_apenasLog = false;
+    g_resultado = {};
+    g_arquivos = {"PESSOA"};
+    ExecucaoAno::Executa(kAnoDaExecucao, Ano2024::kAno, {"AM", "PESSOA", "concedente", "05"});
+    const ExecucaoAno::TSaida& s = g_resultado.arquivos[QStringLiteral("PESSOA")];
+    const QString vazio = ExecucaoAno::Golden(Ano2024::kAno, {"AM", "PESSOA", "sem_pessoas", "05"});
+    EXPECT_TRUE(s.existe);
+    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, vazio + QStringLiteral(".CSV")));
+    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, vazio + QStringLiteral(".log")));
+    EXPECT_EQ(g_resultado.envios[QStringLiteral("140")], QString());
+}
+
 } // namespace PessoaItemGoldenTest_
