@@ -19,7 +19,6 @@
 #include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
-#include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
 #include "generators/common/arquivos/AM/DIPR/DIPR.h"
@@ -309,10 +308,7 @@ TPerfilAno cria()
             Escritor_Ano("REGADESAO", Proprio<&TdmGERA2024::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGERA2024::GeraAM_DISPENSA>),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2024::GeraAM_CONTRATOS>),
-            Escritor_Ano("CONV",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONV(dm, {.contrapartidaDoPeriodo = true});
-                }),
+            Escritor_Ano("CONV", Proprio<&TdmGERA2024::GeraAM_CONV>),
             Escritor_Ano("CTB", Proprio<&TdmGERA2024::GeraAM_CTB>),
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) {

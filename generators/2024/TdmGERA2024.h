@@ -66,6 +66,7 @@ public:
     // The December listing of the accounts whose bank statements go with the package.
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
     void GeraAM_CONTRATOS();
+    void GeraAM_CONV();
     void GeraAM_REGLIC();
     void GeraAM_ABERLIC();
     void GeraAM_RESPLIC();

@@ -3,20 +3,173 @@
 // resources (16), then the items left without allocation.
 // Unlike 2025: the processes of the month, no submission control and no
 // documents, body TF 2 from the year of ratification, 42 fields, the bid
-// rows behind the details, no auction rule, record 16 instead of 20.
+// rows behind the details, no auction rule, record 16 instead of 20, a
+// document-receipt date after the month logged. 2024 walks its own, over
+// values and checks of its own.
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/Registros2024.h"
-#include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
 #include <functional>
+#include <limits>
 
 namespace ABERLIC_2024_ {
 
 using CamposCds::campo;
+
+// The values of a record 10 to 14 of the file, each record filling its own.
+struct TValores {
+    QString registro{}, tipoCadastro{}, lei{}, orgao{}, unidade{}, exercicio{}, processo{};
+    // Record 10.
+    QString modalidade{}, natureza{}, dataAbertura{}, nroEdital{}, exercicioEdital{}, dataRecebimento{},
+        criterioJulgamento{}, disputa{}, naturezaObjeto{}, objeto{}, nroConvidado{}, prazoTipo{}, prazo{},
+        formaPagamento{}, criterioAceitabilidade{}, criterioAdjudicacao{}, porLote{}, microempresa{};
+    // The notice's and the publications' dates, the works regime, the small
+    // business's exclusive share and the hiring limit.
+    QString dataEditalConvite{}, dataDiarioOficial{}, dataVeiculo1{}, veiculo1{}, dataVeiculo2{}, veiculo2{},
+        regime{}, microempresaExclusiva{}, limiteContratacao{};
+    // Records 11 to 14.
+    QString lote{}, dscLote{}, codItem{}, nroItem{}, dataCotacao{}, valorUnitario{}, quantidade{}, valorMinimo{};
+};
+using TTabela = TTabelaCampos<TValores>;
+
+// SQL over CADLIC CL: the judgement criterion, dispute mode, object nature
+// and object of record 10, each followed by ", ".
+const char* const kCriterioJulgamento =
+    "CASE WHEN CL.DISCR7 LIKE '%MAIOR PRECO%' THEN '4' "
+    "WHEN CL.DISCR7 LIKE '%TECNICA E PRECO%' THEN '3' "
+    "WHEN CL.DISCR7 LIKE '%MELHOR TECNICA%' THEN '2' "
+    "ELSE '1' END AS CRITERIOJULGAMENTO, "
+    "CL.MODO_DISPUTA_PE, COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, CL.DISCR AS OBJETO, ";
+
+// SQL over CADLIC CL: the execution term, payment, acceptance and
+// adjudication columns of record 10, each followed by ", ".
+const char* const kPrazoCriterios =
+    "CL.PRAZOEXTP, CL.PRAZOEX AS PRAZOEXECUCAO, CL.DISCR9 AS FORMAPAGAMENTO, "
+    "CL.DISCR7 AS CRITERIOACEITABILIDADE, "
+    "CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' "
+    "WHEN CL.DISCR7 LIKE '%MENOR ACRESCIMO%' THEN '2' "
+    "WHEN CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1' THEN '4' "
+    "ELSE '3' END AS CRITERIOADJUDICACAO, ";
+
+const char* const kCadLicitacao = "Informar em: Compras > Cad.Licitação";
+const char* const kCadastro = "MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO";
+const char* const kPublicacoes = "MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > PUBLICAÇÕES";
+const char* const kOndeCriterio =
+    "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
+    "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
+    "FOR \"1 - Lei 14.133/2021\"";
+
+// A date of the row as a moment; an empty one comes before every date.
+qint64 Momento(TClientDataSet& cds, const char* nome)
+{
+    const TField& f = cds.FieldByName(QString::fromLatin1(nome));
+    return f.IsNull() ? std::numeric_limits<qint64>::min() : f.AsDateTime().toMSecsSinceEpoch();
+}
+
+bool Vazio(TClientDataSet& cds, const char* nome)
+{
+    return campo(cds, nome).trimmed().isEmpty();
+}
+
+// The judgement criterion of record 10: one blank for a contest.
+QString Criterio_Julgamento(TClientDataSet& cds)
+{
+    return campo(cds, "CODMODALIDADELICITACAO") == QLatin1String("4") ? QStringLiteral(" ")
+                                                                        : campo(cds, "CRITERIOJULGAMENTO");
+}
+
+// The checks of CdsAux's record 10, logged before it is written: a
+// document-receipt date after the package's month among them.
+void Verificar_Registro_10(TModuloGerador& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString processo = campo(cds, "NROPROCESSO_KWIM");
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    const QString cadastro = QString::fromUtf8(kCadastro);
+    const QString publicacoes = QString::fromUtf8(kPublicacoes);
+    const QString criterio = Criterio_Julgamento(cds).trimmed();
+    // The criteria of the newer law only under it.
+    if (campo(cds, "LEI_LICITACAO").trimmed() == QLatin1String("2")
+        && (criterio == QLatin1String("6") || criterio == QLatin1String("7") || criterio == QLatin1String("8")))
+        dm.Gravar_Log({QStringLiteral("(10) CRITERIO DE JULGAMENTO"), QStringLiteral("PROCESSO NRO: ") + processo,
+                       QString::fromUtf8(kOndeCriterio), false});
+    if (campo(cds, "FORMAPAGAMENTO").isEmpty())
+        dm.Gravar_Log({QStringLiteral("A forma de pagamento da Licitação: ") + processo, naoInformado,
+                       QString::fromUtf8(kCadLicitacao), false});
+    if (campo(cds, "PRAZOEXECUCAO").isEmpty())
+        dm.Gravar_Log({QStringLiteral("Prazo de Execução da Licitação: ") + processo, naoInformado,
+                       QString::fromUtf8(kCadLicitacao), false});
+    const QString recebimento = QStringLiteral("Data prevista para recebimento da documentação");
+    if (campo(cds, "DTRECEBIMENTODOC").isEmpty()) {
+        dm.Gravar_Log({recebimento, QStringLiteral("Nao Informado para a licitação: ") + processo,
+                       QString::fromUtf8(kCadLicitacao), false});
+    } else {
+        // A month after the package's cannot be reported yet.
+        const QDate d = cds.FieldByName(QStringLiteral("DTRECEBIMENTODOC")).AsDate();
+        const QString referencia = QStringLiteral("O Exercício e Mês informados não podem ser superiores ao Exercício "
+                                                  "e Mês de referência da Remessa Mensal.");
+        if (d.year() > dm.AnoAtu.toInt())
+            dm.Gravar_Log({recebimento, QStringLiteral("Processo Nro: ") + processo + QStringLiteral(". ") + referencia,
+                           QString::fromUtf8(kCadLicitacao), false});
+        else if (d.year() == dm.AnoAtu.toInt() && d.month() > dm.mesAtu.toInt())
+            dm.Gravar_Log({recebimento, QStringLiteral("Processo Nro: ") + processo + QStringLiteral(" .") + referencia,
+                           QString::fromUtf8(kCadLicitacao), false});
+    }
+    if (campo(cds, "CODMODALIDADELICITACAO") != QLatin1String("4")
+        && !QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
+            criterio))
+        dm.Gravar_Log({QStringLiteral("Tipo de Licitação"), QStringLiteral("Nao Informado para a licitação: ") + processo,
+                       QString::fromUtf8(kCadLicitacao), false});
+    const QString abertura = QStringLiteral("DATA DE ABERTURA DO PROC. ADMINISTRATIVO");
+    if (Vazio(cds, "DTABERTURA"))
+        dm.Gravar_Log({abertura, QStringLiteral("NÃO INFORMADO. Processo: ") + processo, cadastro, false});
+    if (Vazio(cds, "DTPUBLICACAOEDITALDO"))
+        dm.Gravar_Log({QStringLiteral("DATA DE PUBLICAÇÃO DO EDITAL NO DIÁRIO OFICIAL"),
+                       QStringLiteral("NÃO INFORMADO. Processo: ") + processo, publicacoes, true});
+
+    const qint64 dtAbertura = Momento(cds, "DTABERTURA");
+    const qint64 dtEdital = Momento(cds, "DTEDITALCONVITE");
+    const bool comAbertura = !cds.FieldByName(QStringLiteral("DTABERTURA")).IsNull();
+    const QString textoAbertura = campo(cds, "DTABERTURA");
+    if (dtAbertura > dtEdital)
+        dm.Gravar_Log({abertura,
+                       QStringLiteral("A DATA DO PROC. ADMINISTRATIVO NÃO PODE SER POSTERIOR A DATA DO EDITAL.  "
+                                      "Processo: ")
+                           + processo + QStringLiteral(" DATA DE ABERTURA DO PROC. ADM.: ") + textoAbertura
+                           + QStringLiteral(", DATA DO EDITAL: ") + campo(cds, "DTEDITALCONVITE"),
+                       cadastro, false});
+    const auto posteriorA = [&](const char* publicacao, const QString& texto) {
+        if (!comAbertura || cds.FieldByName(QString::fromLatin1(publicacao)).IsNull()
+            || dtAbertura <= Momento(cds, publicacao))
+            return;
+        dm.Gravar_Log({abertura,
+                       texto + QStringLiteral("  Processo: ") + processo
+                           + QStringLiteral(", DATA DE ABERTURA DO PROC. ADM.: ") + textoAbertura
+                           + QStringLiteral(", DATA DA PUBLICAÇÃO: ") + campo(cds, publicacao),
+                       publicacoes, false});
+    };
+    posteriorA("DTPUBLICACAOEDITALDO",
+               QStringLiteral("A DATA DO PROC. ADMINISTRATIVO NÃO PODE SER POSTERIOR A DATA DE PUBLICAÇÃO DO EDITAL EM "
+                              "DIÁRIO OFICIAL."));
+    for (const char* veiculo : {"DTPUBLICACAOEDITALVEICULO1", "DTPUBLICACAOEDITALVEICULO2"})
+        posteriorA(veiculo, QStringLiteral("A DATA DO PROC. ADMINISTRATIVO NÃO PODE SER POSTERIOR A DATA DE "
+                                           "PUBLICAÇÃO DO EDITAL."));
+    if (!cds.FieldByName(QStringLiteral("DTEDITALCONVITE")).IsNull()
+        && !cds.FieldByName(QStringLiteral("DTRECEBIMENTODOC")).IsNull()
+        && dtEdital > Momento(cds, "DTRECEBIMENTODOC"))
+        dm.Gravar_Log({QStringLiteral("DATA DO EDITAL"),
+                       QStringLiteral("A DATA DO EDITAL NÃO PODE SER POSTERIOR À DATA DE RECEBIMENTO DA "
+                                      "DOCUMENTAÇÃO.  Processo: ")
+                           + processo + QStringLiteral(", DATA DO EDITAL: ") + campo(cds, "DTEDITALCONVITE")
+                           + QStringLiteral(", DATA DE RECEBIMENTO DA DOCUMENTAÇÃO: ")
+                           + campo(cds, "DTRECEBIMENTODOC"),
+                       cadastro, false});
+}
+
 
 QString f(const char* codigo, int largura, const QString& valor)
 {
@@ -69,7 +222,7 @@ QString Sql_Processos()
                "CASE WHEN CL.REGISTROPRECO = 'S' THEN '2' ELSE '1' END AS NATUREZAPROCEDIMENTO, CL.CHAMADAPUB, "
                "CL.PROCESSO_DATA AS DTABERTURA, CL.NUMPRO AS NROEDITAL, CL.ANOMOD AS EXERCICIOEDITAL, "
                "CL.DATAE AS DTEDITALCONVITE, CL.DTREAL AS DTRECEBIMENTODOC, ")
-           + QLatin1String(Abertura::kCriterioJulgamento)
+           + QLatin1String(kCriterioJulgamento)
            + QStringLiteral(
                "CASE WHEN COALESCE(CL.ESPECIETCE, '2') IN ('1', '7') THEN (SELECT FIRST 1 CT.REGEXE "
                "FROM CONTRATOS CT WHERE CT.FK_CADLICITACAO = C.PK_CADLICITACAO AND CT.REGEXE IS NOT NULL ")
@@ -79,7 +232,7 @@ QString Sql_Processos()
            + TModuloGerador::SQL_Da_Base(QStringLiteral("B"))
            + QStringLiteral(
                ") AS NROCONVIDADO, ")
-           + QLatin1String(Abertura::kPrazoCriterios)
+           + QLatin1String(kPrazoCriterios)
            + QStringLiteral("CL.MICROEMPRESA, CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC PR "
                "WHERE PR.FK_CADLIC = CL.PK_CADLIC AND PR.LOTELIC IS NULL ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("PR"))
@@ -221,121 +374,119 @@ void Linhas_Processo(TClientDataSet& cds, qint64 chave, const std::function<void
         porLinha();
 }
 
-namespace A = Abertura;
-
-const A::TTabela& k10()
+const TTabela& k10()
 {
-    static const A::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoCadastro>},
-        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::lei>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-        {.nome = "codUnidadeSubRespRepetida", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
-        {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&A::TValores::modalidade>},
-        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&A::TValores::nroEdital>},
-        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioEdital>},
-        {.nome = "naturezaProcedimento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::natureza>},
-        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataAbertura>},
-        {.nome = "dtEditalConvite", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataEditalConvite>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoCadastro>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::lei>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespRepetida", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::modalidade>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&TValores::nroEdital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicioEdital>},
+        {.nome = "naturezaProcedimento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::natureza>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAbertura>},
+        {.nome = "dtEditalConvite", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataEditalConvite>},
         {.nome = "campoVazio15", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
         {.nome = "campoVazio16", .tipo = u"ST", .tamanho = 200, .valor = nullptr},
         {.nome = "campoVazio17", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
-        {.nome = "dtPublicacaoEditalDO", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataDiarioOficial>},
+        {.nome = "dtPublicacaoEditalDO", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataDiarioOficial>},
         {.nome = "campoVazio19", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
         {.nome = "campoVazio20", .tipo = u"ST", .tamanho = 200, .valor = nullptr},
-        {.nome = "dtPublicacaoEditalVeiculo1", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataVeiculo1>},
-        {.nome = "veiculo1Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&A::TValores::veiculo1>},
-        {.nome = "dtPublicacaoEditalVeiculo2", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataVeiculo2>},
-        {.nome = "veiculo2Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&A::TValores::veiculo2>},
-        {.nome = "dtRecebimentoDoc", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataRecebimento>},
-        {.nome = "criterioJulgamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioJulgamento>},
-        {.nome = "modoDisputa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::disputa>},
-        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::naturezaObjeto>},
-        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&A::TValores::objeto>},
-        {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::regime>},
-        {.nome = "nroConvidado", .tipo = u"ST", .tamanho = 3, .valor = Membro<&A::TValores::nroConvidado>},
+        {.nome = "dtPublicacaoEditalVeiculo1", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataVeiculo1>},
+        {.nome = "veiculo1Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::veiculo1>},
+        {.nome = "dtPublicacaoEditalVeiculo2", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataVeiculo2>},
+        {.nome = "veiculo2Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::veiculo2>},
+        {.nome = "dtRecebimentoDoc", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataRecebimento>},
+        {.nome = "criterioJulgamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::criterioJulgamento>},
+        {.nome = "modoDisputa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::disputa>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TValores::objeto>},
+        {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::regime>},
+        {.nome = "nroConvidado", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TValores::nroConvidado>},
         {.nome = "clausulaProrrogacao", .tipo = u"ST", .tamanho = 250, .valor = nullptr},
-        {.nome = "unidadeMedidaPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::prazoTipo>},
-        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::prazo>},
-        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::formaPagamento>},
-        {.nome = "criterioAceitabilidade", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::criterioAceitabilidade>},
-        {.nome = "criterioAdjudicacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioAdjudicacao>},
-        {.nome = "processoPorLote", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::porLote>},
-        {.nome = "beneficioMicroEmpresa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresa>},
-        {.nome = "microEmpresaExclusiva", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresaExclusiva>},
-        {.nome = "microEmpresaCota", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresaExclusiva>},
-        {.nome = "limiteContratacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::limiteContratacao>},
+        {.nome = "unidadeMedidaPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::prazoTipo>},
+        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::prazo>},
+        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 80, .valor = Membro<&TValores::formaPagamento>},
+        {.nome = "criterioAceitabilidade", .tipo = u"ST", .tamanho = 80, .valor = Membro<&TValores::criterioAceitabilidade>},
+        {.nome = "criterioAdjudicacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::criterioAdjudicacao>},
+        {.nome = "processoPorLote", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::porLote>},
+        {.nome = "beneficioMicroEmpresa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::microempresa>},
+        {.nome = "microEmpresaExclusiva", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::microempresaExclusiva>},
+        {.nome = "microEmpresaCota", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::microempresaExclusiva>},
+        {.nome = "limiteContratacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::limiteContratacao>},
     };
     return t;
 }
 
-const A::TTabela& k11()
+const TTabela& k11()
 {
-    static const A::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-        {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&A::TValores::dscLote>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
     };
     return t;
 }
 
-const A::TTabela& k12()
+const TTabela& k12()
 {
-    static const A::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
-        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&A::TValores::nroItem>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
     };
     return t;
 }
 
-const A::TTabela& k13()
+const TTabela& k13()
 {
-    static const A::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
     };
     return t;
 }
 
-const A::TTabela& k14()
+const TTabela& k14()
 {
-    static const A::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
-        {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataCotacao>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCotacao>},
         {.nome = "percentualReferencia", .tipo = u"VL", .tamanho = 6, .valor = nullptr},
-        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 15, .valor = Membro<&A::TValores::valorUnitario>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidade>},
-        {.nome = "vlMinAlienBens", .tipo = u"VL", .tamanho = 14, .valor = Membro<&A::TValores::valorMinimo>},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 15, .valor = Membro<&TValores::valorUnitario>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+        {.nome = "vlMinAlienBens", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TValores::valorMinimo>},
     };
     return t;
 }
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<A::TValores>(QStringLiteral("ABERLIC"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
+    return Descrever<TValores>(QStringLiteral("ABERLIC"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
         {"13", &k13()}, {"14", &k14()}});
 }
 
@@ -356,7 +507,7 @@ struct Processo {
                + f("ST", 16, nroProcesso);
     }
     // Fields 1 to 5 of records 11 to 14.
-    A::TValores valores(const char* registro) const
+    TValores valores(const char* registro) const
     {
         return {.registro = QLatin1String(registro),
                 .orgao = orgao,
@@ -364,7 +515,7 @@ struct Processo {
                 .exercicio = exercicio,
                 .processo = nroProcesso};
     }
-    void registro10(const Abertura::TRegras& r);
+    void registro10();
     void registro11();
     void registro12();
     void registro13();
@@ -372,7 +523,7 @@ struct Processo {
     void registros16();
 };
 
-void Processo::registro10(const Abertura::TRegras& r)
+void Processo::registro10()
 {
     TClientDataSet& cds = dm.CdsAux;
     chave = cds.FieldByName(QStringLiteral("PK_CADLIC")).AsLargeInt();
@@ -403,14 +554,14 @@ void Processo::registro10(const Abertura::TRegras& r)
         erro(QStringLiteral("(10) TIPO - RETIFICAÇÃO/ANULAÇÃO/REVOGAÇÃO/MODIFICAÇÃO"),
              QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + processoKwim,
              QStringLiteral("INFORMAR EM COMPRAS >> CAD. LICITAÇÃO >> TRIBUNAL DE CONTAS"));
-    Abertura::Verificar_Registro_10(dm, r);
+    Verificar_Registro_10(dm);
     if (obra && regime.trimmed().isEmpty())
         erro(QStringLiteral("Regime de execução - PROC. LICIT: ") + processoKwim,
              QStringLiteral("Nâo informado ou Contrato não cadastrado!"),
              QStringLiteral("COMPRAS > LICITAÇÕES > CADASTRO DE CONTRATOS"));
 
     const QString microempresa = campo(cds, "MICROEMPRESA");
-    const A::TValores v{
+    const TValores v{
         .registro = QStringLiteral("10"),
         .tipoCadastro = tipo,
         .lei = lei,
@@ -459,7 +610,7 @@ void Processo::registro11()
         erro(QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
              QStringLiteral("NÃO INFORMADO. Processo: ") + processoKwim + QStringLiteral(". Lote: ") + lote,
              QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"));
-    A::TValores v = valores("11");
+    TValores v = valores("11");
     v.lote = lote;
     v.dscLote = descricao;
     dm.Gravar_Linha(Formata_Registro(k11(), v), true);
@@ -468,7 +619,7 @@ void Processo::registro11()
 void Processo::registro12()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    A::TValores v = valores("12");
+    TValores v = valores("12");
     v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
     v.nroItem = campo(cds, "NROITEM");
     dm.Gravar_Linha(Formata_Registro(k12(), v), true);
@@ -481,7 +632,7 @@ void Processo::registro13()
     const QString lote = campo(cds, "NROLOTE");
     if (lote.trimmed().isEmpty())
         return;
-    A::TValores v = valores("13");
+    TValores v = valores("13");
     v.lote = lote;
     v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
     dm.Gravar_Linha(Formata_Registro(k13(), v), true);
@@ -502,7 +653,7 @@ void Processo::registro14()
     const QString unitario = criterioAdjudicacao == QLatin1String("2")
                                  ? Formata_Valor(0, 4)
                                  : Formata_Valor(cds.FieldByName(QStringLiteral("VLITEM")).AsFloat(), 4);
-    A::TValores v = valores("14");
+    TValores v = valores("14");
     v.lote = campo(cds, "NROLOTE");
     v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
     v.dataCotacao = CamposCds::data(cds, "DTCOTACAO");
@@ -555,11 +706,6 @@ void TdmGERA2024::GeraAM_ABERLIC()
     Contador = 0;
     const TBasesAnteriores bases(*this);
 
-    const Abertura::TRegras r{
-        .recebimentoFuturo = true,
-        .ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
-                        "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
-                        "FOR \"1 - Lei 14.133/2021\""};
     Abrir_Consulta(Sql_Processos(), CdsAux, Valores_Licitacoes_Mes());
     Abrir_Detalhes(*this);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
@@ -570,7 +716,7 @@ void TdmGERA2024::GeraAM_ABERLIC()
         CdsAux.First();
         while (!CdsAux.Eof()) {
             Processo p{*this};
-            p.registro10(r);
+            p.registro10();
             Linhas_Processo(CdsAux1, p.chave, [&] { p.registro11(); });
             Linhas_Processo(CdsAux2, p.chave, [&] { p.registro12(); });
             Linhas_Processo(CdsAux3, p.chave, [&] { p.registro13(); });

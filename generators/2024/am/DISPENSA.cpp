@@ -1,7 +1,8 @@
 // 5.20 DISPENSA: the exemptions and non-competitions of the month.
 // Unlike 2025: no submission control, documents or works; items from the bids
 // won; the budget allocations in 16, the suppliers in 17; 30 and 40 of the
-// month; the criterion only for types 5 and 6. The fields: no consortium
+// month; the criterion only for types 5 and 6. 2024 walks its own, over
+// values, selections and checks of its own. The fields: no consortium
 // unit; body TF 2, ST 2 in record 10, which has the unit twice and no
 // registration motive, amount, link or e-mail.
 #include "generators/2024/TdmGERA2024.h"
@@ -10,12 +11,343 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/2024/Registros2024.h"
-#include "generators/common/arquivos/EDITAL/DISPENSA/DispensaEdital.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 namespace DISPENSA_2024_ {
 
 using CamposCds::campo;
+
+// The values of a record of the file, each record filling its own.
+struct TValores {
+    QString registro{}, tipoCadastro{}, orgao{}, unidade{}, exercicio{}, nroProcesso{}, tipoProcesso{};
+    // Record 10.
+    QString lei{}, dataAbertura{}, naturezaObjeto{}, criterio{}, objeto{}, justificativa{}, razao{},
+        dataPublicacao{}, veiculo{}, porLote{};
+    // Records 11 to 40.
+    QString lote{}, dscLote{}, codItem{}, nroItem{}, tipoResponsavel{}, cpf{}, preco{}, quantidade{}, valorItem{},
+        tipoDocumento{}, documento{}, inscricaoEstadual{}, uf{}, dataCredenciamento{}, percentual{};
+    // The supplier's certificates: number, issue and validity of types 01
+    // (INSS), 02 (FGTS) and 03 (labour debts).
+    QString nroInss{}, emissaoInss{}, validadeInss{}, nroFgts{}, emissaoFgts{}, validadeFgts{}, nroCndt{},
+        emissaoCndt{}, validadeCndt{};
+};
+using TTabela = TTabelaCampos<TValores>;
+
+// What the records of a process repeat: its body and unit, exercise, number
+// and type.
+struct TCabecalho {
+    TModuloGerador::TResponsavelEdital r{};
+    QString exercicio{}, nroProcesso{}, tipoProcesso{};
+};
+
+// The exemption modalities of the discounts' selection.
+const char* const kModalidadesDescontos = " ML.DESCMODLEI IN ('INEXIGIBILIDADE', 'INEXIGIBILIDADE ELETRÔNICA', 'DISPENSA', "
+                                 "'DISPENSA ELETRÔNICA') "
+                                 "AND NOT (ML.DESCMODLEI LIKE '%DISPENSA%' "
+                                 "AND COALESCE(TRIM(CL.EXECUCAO_OBRA), '2') = '1') ";
+const char* const kCadastro = "VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO";
+
+// The phase responsibles of the process (:PK_CADLIC).
+QString Sql_Responsaveis()
+{
+    return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, "
+                          "R.CODIGO_TCE AS TIPORESP, COALESCE(D.INSMF, D.ESTRANGEIRO_DOC) AS NROCPFRESP "
+                          "FROM CADLIC CL "
+                          "JOIN CADLIC_SESSAO S ON S.FK_CADLIC = CL.PK_CADLIC "
+                          "JOIN RESPFASELIC R ON R.FK_CADLIC_SESSAO = S.PK_CADLIC_SESSAO "
+                          "JOIN DESFOR D ON D.PK_DESFOR = R.FK_DESFOR "
+                          "WHERE CL.PK_CADLIC = :PK_CADLIC ")
+           + TModuloGerador::SQL_Da_Base({"CL", "S", "R", "D"}) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
+}
+
+// The notice publication the record names (:PK_CADLIC).
+QString Sql_Publicacao()
+{
+    return QStringLiteral("SELECT FIRST 1 P.DTPUB AS DTPUBLICACAO, D.NOME AS VEICULOPUBLICACAO FROM PUBLICLIC P "
+                          "LEFT JOIN DESFOR D ON D.PK_DESFOR = P.FK_DESFOR ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("D"))
+           + QStringLiteral(" WHERE P.FK_CADLIC = :PK_CADLIC ") + TModuloGerador::SQL_Da_Base(QStringLiteral("P"))
+           + QStringLiteral(" ORDER BY P.NUMLIC");
+}
+
+// Tabs and line breaks as blanks, typographic quotes and the en dash plain.
+QString Limpo(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(u'\t', u' ');
+    t.replace(QChar(0x201C), u'"');
+    t.replace(QChar(0x201D), u'"');
+    t.replace(QChar(0x2013), u'-');
+    return t;
+}
+
+bool Artigo_24(const QString& artigo)
+{
+    const QString a = artigo.toUpper().trimmed();
+    return a == QLatin1String("ART 24, INCISO I") || a == QLatin1String("ART 24, INCISO II")
+           || a == QLatin1String("ARTIGO 24, INCISO I") || a == QLatin1String("ARTIGO 24, INCISO II");
+}
+
+// The process's first publication (:PK_CADLIC, on CdsAux2) and its checks:
+// date and vehicle, the article 24 warning, an opening after it.
+struct TPublicacao {
+    QString data;
+    QDate dia;
+    QString veiculo;
+    bool encontrada = false;
+};
+
+TPublicacao Abrir_Publicacao(TModuloGerador& dm, const QString& pkCadlic)
+{
+    dm.Abrir_Consulta(Sql_Publicacao(), dm.CdsAux2, {{QStringLiteral("PK_CADLIC"), Variant(qint64(pkCadlic.toLongLong()))}});
+    TPublicacao r;
+    r.data = CamposCds::data(dm.CdsAux2, "DTPUBLICACAO");
+    if (!dm.CdsAux2.Eof()) {
+        r.dia = dm.CdsAux2.FieldByName(QStringLiteral("DTPUBLICACAO")).AsDate();
+        r.veiculo = campo(dm.CdsAux2, "VEICULOPUBLICACAO");
+    }
+    r.encontrada = !dm.CdsAux2.Eof();
+    return r;
+}
+
+void Verificar_Publicacao(TModuloGerador& dm, const TPublicacao& pub, const QString& processo)
+{
+    if (!pub.encontrada || pub.data.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Data de Publicação"),
+                       QStringLiteral("Data de Publicação do Termo de Ratificação da Dispensa/Inexigibilidade deve ser "
+                                      "informado: ")
+                           + processo,
+                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações "), false});
+    if (pub.veiculo.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Veículo de divulgação"),
+                       QStringLiteral("Nome do veículo de divulgação da Dispensa deve ser informado: ") + processo,
+                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações  "), false});
+}
+
+void Verificar_Artigo(TModuloGerador& dm, TClientDataSet& cds, const QString& processo)
+{
+    if (Artigo_24(campo(cds, "ARTIGO_INCISO")))
+        dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
+                       QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ") + processo
+                           + QLatin1Char('.'),
+                       QString::fromUtf8(kCadastro), true});
+}
+
+void Verificar_Abertura(TModuloGerador& dm, TClientDataSet& cds, const TPublicacao& pub, const QString& processo)
+{
+    // An empty publication date is the earliest of all.
+    const QDate abertura = cds.FieldByName(QStringLiteral("DTABERTURA")).AsDate();
+    if (abertura.isValid() && (!pub.dia.isValid() || abertura > pub.dia))
+        dm.Gravar_Log({QStringLiteral("(10) ERRO SICOM CÓDIGO 165."),
+                       QStringLiteral("DATA DE ABERTURA NÃO PODE SER MAIOR QUE A DATA DE PUBLICAÇÃO!"),
+                       QStringLiteral("VERIFICAR AS PUBLICAÇÕES DO PROCESSO NRO.: ") + processo + QLatin1Char(' '),
+                       false});
+}
+
+
+// The supplier columns over DESFOR DF: a foreign document only for one
+// marked foreign, the supplier code otherwise.
+const char* const kDocumentoFornecedor = "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF "
+                                         "WHEN DF.CODTIP = '03' AND DF.ESTRANGEIRO = 'S' THEN DF.ESTRANGEIRO_DOC "
+                                         "ELSE CAST(DF.CODIF AS VARCHAR(20)) END";
+
+// The items won (:NUMLIC) or, for a public call, the accredited suppliers
+// (:PK_CADLIC), with the supplier's columns.
+QString Sql_Fornecedores(bool chamadaPublica)
+{
+    const QString comum =
+        QStringLiteral("CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS ANOEXERCICIOPROCESSO, "
+                       "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, ")
+        + QLatin1String(RegistrosEdital::kLote) + QStringLiteral(" AS NROLOTE, ")
+        + QLatin1String(RegistrosEdital::kTipoDocumento) + QStringLiteral(" AS TIPODOCUMENTO, ")
+        + QLatin1String(kDocumentoFornecedor) + QStringLiteral(" AS NRODOCUMENTO, ")
+        + QLatin1String(RegistrosEdital::kNomeEstrangeiro)
+        + QStringLiteral(" AS NOMEESTRANGEIRO, DF.CODIF, DF.PK_DESFOR, DF.INEST AS NROINSCRICAOESTADUAL, "
+                         "DF.UF AS UFINSCRICAOESTADUAL, CP.CADPRO, ")
+        + QLatin1String(RegistrosEdital::kCodItem) + QStringLiteral(" AS CODITEM");
+    const QString juncoes =
+        QStringLiteral(" FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                       "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
+                       "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
+                       "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC")
+        + QLatin1String(RegistrosEdital::kModalidade)
+        + QStringLiteral("JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR ");
+    const QString bases = TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL", "MA", "ML", "P", "DF"});
+    if (chamadaPublica)
+        return QStringLiteral("SELECT DISTINCT ") + comum + QStringLiteral(", PL.DTCREDE AS DATACREDENCIAMENTO")
+               + juncoes
+               + QStringLiteral("JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
+                                "JOIN PROLICS PL ON PL.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
+                                "AND PL.FK_DESFOR = P.FK_DESFOR "
+                                "WHERE CL.PK_CADLIC = :PK_CADLIC AND CP.SUBEM = 1 ")
+               + bases + TModuloGerador::SQL_Da_Base({"CS", "PL"})
+               + QStringLiteral(" ORDER BY NROLOTE, CODITEM, NRODOCUMENTO, DATACREDENCIAMENTO");
+    return QStringLiteral("SELECT ") + comum
+           + QStringLiteral(", CP.VAUN1 AS VALORITEM, SUM(CP.QUAN1) AS QUANTIDADE") + juncoes
+           + QStringLiteral("WHERE CL.NUMLIC = :NUMLIC AND CP.SUBEM = 1 ") + bases
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 ORDER BY 4, 13, 6, 14");
+}
+
+// The supplier's certificates, one row per type 01, 02 and 03 found (:PK_DESFOR).
+QString Sql_Certidoes()
+{
+    QStringList partes;
+    for (const char* tipo : {"01", "02", "03"})
+        partes << QStringLiteral("SELECT * FROM (SELECT FIRST 1 C.TIPOCERT_TCE AS TIPO, C.DOCNUMCRC AS NRO, "
+                                 "C.DATAEMICRC AS DTEMISSAO, C.DATAFIM AS DTVALIDADE FROM DESFORCRC C "
+                                 "WHERE C.FK_DESFOR = :PK_DESFOR AND C.TIPOCERT_TCE = '%1' ")
+                          .arg(QLatin1String(tipo))
+                      + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral(" ORDER BY C.PK_DESFORCRC)");
+    return partes.join(QStringLiteral(" UNION ALL "));
+}
+
+// The nine certificate fields: number, issue and validity of types 01, 02, 03.
+QStringList Certidoes(TModuloGerador& dm, const QString& pkDesfor)
+{
+    QStringList v(9);
+    dm.Abrir_Consulta(Sql_Certidoes(), dm.CdsAux3, {{QStringLiteral("PK_DESFOR"), Variant(qint64(pkDesfor.toLongLong()))}});
+    for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
+        const int i = (campo(dm.CdsAux3, "TIPO").trimmed().toInt() - 1) * 3;
+        if (i < 0 || i > 6)
+            continue;
+        v[i] = campo(dm.CdsAux3, "NRO");
+        v[i + 1] = CamposCds::data(dm.CdsAux3, "DTEMISSAO");
+        v[i + 2] = CamposCds::data(dm.CdsAux3, "DTVALIDADE");
+    }
+    dm.CdsAux3.Close();
+    return v;
+}
+
+// A company's INSS and FGTS certificates are expected.
+void Verificar_Certidoes(TModuloGerador& dm, TClientDataSet& cds, const QStringList& c)
+{
+    if (campo(cds, "TIPODOCUMENTO").trimmed() != QLatin1String("2"))
+        return;
+    const char* const legendas[] = {
+        "NÚMERO DA CERTIDÃO DE REGULARIDADE DO INSS", "DATA DE EMISSÃO DA CERTIDÃO DE REGULARIDADE DO INSS",
+        "DATA DE VALIDADE DA CERTIDÃO DE REGULARIDADE DO INSS", "NÚMERO DA CERTIDÃO DE REGULARIDADE DO FGTS",
+        "DATA DE EMISSÃO DA CERTIDÃO DE REGULARIDADE DO FGTS", "DATA DE VALIDADE DA CERTIDÃO DE REGULARIDADE DO FGTS"};
+    for (int i = 0; i < 6; ++i)
+        if (c[i].trimmed().isEmpty())
+            dm.Gravar_Log({QString::fromUtf8(legendas[i]),
+                           QStringLiteral("NÃO INFORMADO. CNPJ: ") + campo(cds, "NRODOCUMENTO"),
+                           QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CERTIDÃO DE REGISTRO "
+                                          "CADASTRAL DO FORNECEDOR"),
+                           true});
+}
+
+
+// The highest-discount (30) or lowest-addition (40) items of the process
+// (:EMPRESA, :PK_CADLIC).
+QString Sql_Descontos_Base(bool acrescimo)
+{
+    return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, CL.ANO AS EXERCICIOPROCESSO, "
+                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, "
+                          "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+                          "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, CP.CADPRO, ")
+           + QLatin1String(RegistrosEdital::kLote) + QStringLiteral(" AS NROLOTE, ")
+           + QLatin1String(RegistrosEdital::kCodItem) + QStringLiteral(" AS CODITEM, CF.PERCF AS PERCDESCONTO, ")
+           + QLatin1String(RegistrosEdital::kTipoDocumento)
+           + QStringLiteral(" AS TIPODOCUMENTO, CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.AUDESP_NUMERO "
+                            "ELSE CAST(DF.CODIF AS VARCHAR(20)) END AS NRODOCUMENTO, ")
+           + QLatin1String(RegistrosEdital::kNomeEstrangeiro)
+           + QStringLiteral(" AS NOMEESTRANGEIRO "
+                            "FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                            "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
+                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
+                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC")
+           + QLatin1String(RegistrosEdital::kModalidade)
+           + QStringLiteral("JOIN REGPRECODOC DOC ON DOC.FK_CADLIC = CL.PK_CADLIC "
+                            "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
+                            "JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR "
+                            "JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL "
+                            "WHERE CL.COMP = '3' AND CP.SUBEM = 1 AND CL.DTHOM IS NOT NULL "
+                            "AND CL.EMPRESA = :EMPRESA AND CL.PK_CADLIC = :PK_CADLIC AND")
+           + QString::fromUtf8(kModalidadesDescontos)
+           + (acrescimo ? QStringLiteral("AND UPPER(CL.DISCR7) LIKE '%MENOR ACRESCIMO%' AND CL.REDUZ = 'P' "
+                                         "AND CL.FLG_TABELA_REF = 'S' ")
+                        : QStringLiteral("AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' "))
+           + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL", "MA", "ML", "DOC", "CS", "P", "DF", "CF"})
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+}
+
+
+QString Valor_Opcional(TClientDataSet& cds, const char* nome)
+{
+    return cds.FindField(QLatin1StringView(nome)) ? RegistrosEdital::Valor(cds, nome, 4) : QString();
+}
+
+TValores Inicio(const char* registro, const TCabecalho& c)
+{
+    return {.registro = QLatin1String(registro),
+            .orgao = c.r.orgao,
+            .unidade = c.r.unidade,
+            .exercicio = c.exercicio,
+            .nroProcesso = c.nroProcesso,
+            .tipoProcesso = c.tipoProcesso};
+}
+
+// Records 11, 12, 13 and 15 of a row of their selections: its own exercise,
+// number and type, and the batch, description, item, number, price and
+// quantity it has.
+TValores Valores_Item(const char* registro, const TCabecalho& c, TClientDataSet& cds)
+{
+    TValores v = Inicio(registro, c);
+    v.exercicio = campo(cds, "ANOEXERCICIOPROCESSO");
+    v.nroProcesso = campo(cds, "NROPROCESSO");
+    v.tipoProcesso = campo(cds, "TIPOPROCESSO");
+    v.lote = RegistrosEdital::Opcional(cds, "NROLOTE");
+    v.dscLote = RegistrosEdital::Opcional(cds, "DESCLOTE");
+    v.codItem = Somente_Numeros(RegistrosEdital::Opcional(cds, "CODITEM"));
+    v.nroItem = RegistrosEdital::Opcional(cds, "NROITEM");
+    v.preco = Valor_Opcional(cds, "VLCOTPRECOSUNITARIO");
+    v.quantidade = Valor_Opcional(cds, "QUANTIDADE");
+    return v;
+}
+
+TValores Valores_Responsavel(const TCabecalho& c, TClientDataSet& cds)
+{
+    TValores v = Inicio("14", c);
+    v.tipoResponsavel = campo(cds, "TIPORESP");
+    v.cpf = Extrai_Numeros(campo(cds, "NROCPFRESP"));
+    return v;
+}
+
+TValores Valores_Fornecedor(const char* registro, const TCabecalho& c, TClientDataSet& cds,
+                            const QStringList& certidoes)
+{
+    TValores v = Inicio(registro, c);
+    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
+    v.documento = Extrai_Numeros(campo(cds, "NRODOCUMENTO"));
+    v.inscricaoEstadual = Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL"));
+    v.uf = campo(cds, "UFINSCRICAOESTADUAL");
+    v.lote = campo(cds, "NROLOTE");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.quantidade = Valor_Opcional(cds, "QUANTIDADE");
+    v.valorItem = Valor_Opcional(cds, "VALORITEM");
+    if (cds.FindField(QLatin1StringView("DATACREDENCIAMENTO")))
+        v.dataCredenciamento = CamposCds::data(cds, "DATACREDENCIAMENTO");
+    QString* const campos[] = {&v.nroInss, &v.emissaoInss, &v.validadeInss, &v.nroFgts, &v.emissaoFgts,
+                               &v.validadeFgts, &v.nroCndt, &v.emissaoCndt, &v.validadeCndt};
+    for (int i = 0; i < 9 && i < certidoes.size(); ++i)
+        *campos[i] = certidoes[i];
+    return v;
+}
+
+TValores Valores_Desconto(const char* registro, const TCabecalho& c, TClientDataSet& cds)
+{
+    TValores v = Inicio(registro, c);
+    v.exercicio = campo(cds, "EXERCICIOPROCESSO");
+    v.nroProcesso = campo(cds, "NROPROCESSO");
+    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
+    v.documento = Extrai_Numeros(campo(cds, "NRODOCUMENTO"));
+    v.lote = campo(cds, "NROLOTE");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.percentual = CamposCds::valor(cds, "PERCDESCONTO");
+    return v;
+}
+
 
 QString L(const char* texto)
 {
@@ -193,7 +525,7 @@ QString Sql_Sem_Ficha()
 // The discounts (30) or additions (40) of the process that the month brings.
 QString Sql_Descontos(bool acrescimo)
 {
-    QString sql = DISPENSA_::Sql_Descontos(acrescimo);
+    QString sql = Sql_Descontos_Base(acrescimo);
     const QString ordem = QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
     sql.chop(ordem.size());
     return sql + Do_Mes() + QStringLiteral("  order by 1,2,3,4,5,6,7,8,9");
@@ -201,191 +533,190 @@ QString Sql_Descontos(bool acrescimo)
 
 const char* const kFechoDispensa = ". Esse campo se torna visível quando o campo \"Base Legal - Art. 24, I e II\" for \"Não\".";
 const char* const kOndeTribunal = "Informar em: COMPRAS > Cad.Licitação > Aba Tribunal de Contas ";
-namespace D = Dispensa;
 
-const D::TTabela& k10()
+const TTabela& k10()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::tipoCadastro>},
-        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::lei>},
-        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "codUnidadeSubRespRepetida", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::dataAbertura>},
-        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::naturezaObjeto>},
-        {.nome = "tipoCriterio", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::criterio>},
-        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&D::TValores::objeto>},
-        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&D::TValores::justificativa>},
-        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&D::TValores::razao>},
-        {.nome = "dtPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::dataPublicacao>},
-        {.nome = "veiculoPublicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&D::TValores::veiculo>},
-        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::porLote>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoCadastro>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::lei>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespRepetida", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAbertura>},
+        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::naturezaObjeto>},
+        {.nome = "tipoCriterio", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::criterio>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TValores::objeto>},
+        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::justificativa>},
+        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::razao>},
+        {.nome = "dtPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataPublicacao>},
+        {.nome = "veiculoPublicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::veiculo>},
+        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::porLote>},
     };
     return t;
 }
 
-const D::TTabela& k11()
+const TTabela& k11()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "dscLote", .tipo = u"SE", .tamanho = 250, .valor = Membro<&D::TValores::dscLote>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "dscLote", .tipo = u"SE", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
     };
     return t;
 }
 
-const D::TTabela& k12()
+const TTabela& k12()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&D::TValores::nroItem>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
     };
     return t;
 }
 
-const D::TTabela& k13()
+const TTabela& k13()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
     };
     return t;
 }
 
-const D::TTabela& k14()
+const TTabela& k14()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "tipoResp", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoResponsavel>},
-        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&D::TValores::cpf>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "tipoResp", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
     };
     return t;
 }
 
-const D::TTabela& k15()
+const TTabela& k15()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::preco>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::quantidade>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
     };
     return t;
 }
 
-const D::TTabela& k17()
+const TTabela& k17()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&D::TValores::documento>},
-        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::inscricaoEstadual>},
-        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::uf>},
-        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroInss>},
-        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoInss>},
-        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeInss>},
-        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroFgts>},
-        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoFgts>},
-        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeFgts>},
-        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroCndt>},
-        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoCndt>},
-        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeCndt>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::quantidade>},
-        {.nome = "vlItem", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::valorItem>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
+        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroInss>},
+        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoInss>},
+        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeInss>},
+        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroFgts>},
+        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoFgts>},
+        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeFgts>},
+        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroCndt>},
+        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoCndt>},
+        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeCndt>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+        {.nome = "vlItem", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::valorItem>},
     };
     return t;
 }
 
-const D::TTabela& k20()
+const TTabela& k20()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&D::TValores::documento>},
-        {.nome = "dtCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::dataCredenciamento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::inscricaoEstadual>},
-        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::uf>},
-        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroInss>},
-        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoInss>},
-        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeInss>},
-        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroFgts>},
-        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoFgts>},
-        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeFgts>},
-        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroCndt>},
-        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoCndt>},
-        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeCndt>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "dtCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCredenciamento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
+        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroInss>},
+        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoInss>},
+        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeInss>},
+        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroFgts>},
+        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoFgts>},
+        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeFgts>},
+        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroCndt>},
+        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoCndt>},
+        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeCndt>},
     };
     return t;
 }
 
 // Records 30 and 40.
-const D::TTabela& k30()
+const TTabela& k30()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&D::TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-        {.nome = "vlPercentual", .tipo = u"VL", .tamanho = 6, .valor = Membro<&D::TValores::percentual>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "vlPercentual", .tipo = u"VL", .tamanho = 6, .valor = Membro<&TValores::percentual>},
     };
     return t;
 }
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<D::TValores>(QStringLiteral("DISPENSA"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
+    return Descrever<TValores>(QStringLiteral("DISPENSA"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
         {"13", &k13()}, {"14", &k14()}, {"15", &k15()}, {"17", &k17()}, {"20", &k20()}, {"30", &k30()}});
 }
 
@@ -406,7 +737,7 @@ struct Gravador {
     {
         return F("TF", 2, L(registro)) + F("TF", 2, r.orgao) + F("ST", 8, r.unidade);
     }
-    D::TCabecalho cabecalho() const
+    TCabecalho cabecalho() const
     {
         return {.r = r, .exercicio = exercicio, .nroProcesso = nroProcesso, .tipoProcesso = tipoProcesso};
     }
@@ -425,7 +756,7 @@ struct Gravador {
         if (item)
             dm.listaItensRemessa.append(campo(*item, "CADPRO"));
     }
-    void linha(const D::TTabela& tabela, const D::TValores& v, TClientDataSet* item)
+    void linha(const TTabela& tabela, const TValores& v, TClientDataSet* item)
     {
         linha(Formata_Registro(tabela, v), item);
     }
@@ -456,7 +787,7 @@ bool Gravador::registro10()
                        QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + processoKwim,
                        QStringLiteral("INFORMAR EM COMPRAS >> CAD. LICITAÇÃO >> TRIBUNAL DE CONTAS"), false});
     r = dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
-    const DISPENSA_::TPublicacao pub = DISPENSA_::Abrir_Publicacao(dm, pk);
+    const TPublicacao pub = Abrir_Publicacao(dm, pk);
     // Only an empty text is missing here; blanks pass.
     if (campo(cds, "JUSTIFICATIVA").isEmpty())
         dm.Gravar_Log({QStringLiteral("Justificativa da Dispensa/inexigibilidade"),
@@ -468,15 +799,15 @@ bool Gravador::registro10()
                        QStringLiteral("Razão da escolha do Fornecedor da Dispensa/inexigibilidade deve ser informado: ")
                            + processoKwim + QString::fromUtf8(kFechoDispensa),
                        QString::fromUtf8(kOndeTribunal), false});
-    DISPENSA_::Verificar_Publicacao(dm, pub, processoKwim);
+    Verificar_Publicacao(dm, pub, processoKwim);
     const bool porLote = campo(cds, "PROCESSOPORLOTE").trimmed() == u"LOTE";
-    DISPENSA_::Verificar_Artigo(dm, cds, processoKwim);
-    const QString objeto = DISPENSA_::Limpo(campo(cds, "OBJETO"));
-    const QString justificativa = DISPENSA_::Limpo(campo(cds, "JUSTIFICATIVA"));
-    const QString razao = DISPENSA_::Limpo(campo(cds, "RAZAO"));
-    DISPENSA_::Verificar_Abertura(dm, cds, pub, processoKwim);
+    Verificar_Artigo(dm, cds, processoKwim);
+    const QString objeto = Limpo(campo(cds, "OBJETO"));
+    const QString justificativa = Limpo(campo(cds, "JUSTIFICATIVA"));
+    const QString razao = Limpo(campo(cds, "RAZAO"));
+    Verificar_Abertura(dm, cds, pub, processoKwim);
     const bool comCriterio = tipoProcesso == u"5" || tipoProcesso == u"6";
-    const D::TValores v{.registro = QStringLiteral("10"),
+    const TValores v{.registro = QStringLiteral("10"),
                         .tipoCadastro = tipoCadastro,
                         .orgao = r.orgao,
                         .unidade = r.unidade,
@@ -508,7 +839,7 @@ void Gravador::registro11()
             dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
                            QStringLiteral("NÃO INFORMADO. Processo: ") + processoKwim + QStringLiteral(". Lote: ") + lote,
                            QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
-        linha(k11(), D::Valores_Item("11", cabecalho(), cds), nullptr);
+        linha(k11(), Valores_Item("11", cabecalho(), cds), nullptr);
     }
 }
 
@@ -517,7 +848,7 @@ void Gravador::registro12()
     TClientDataSet& cds = dm.CdsAux2;
     abrir(Sql_Itens(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
-        linha(k12(), D::Valores_Item("12", cabecalho(), cds), &cds);
+        linha(k12(), Valores_Item("12", cabecalho(), cds), &cds);
 }
 
 void Gravador::registro13()
@@ -525,18 +856,18 @@ void Gravador::registro13()
     TClientDataSet& cds = dm.CdsAux2;
     abrir(Sql_Itens_Lote(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
-        linha(k13(), D::Valores_Item("13", cabecalho(), cds), &cds);
+        linha(k13(), Valores_Item("13", cabecalho(), cds), &cds);
 }
 
 void Gravador::registro14()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(DISPENSA_::Sql_Responsaveis(), cds, Chave());
+    dm.Abrir_Consulta(Sql_Responsaveis(), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         const QString tipo = campo(cds, "TIPORESP");
         if (!(tipo > QLatin1String("0") && tipo < QLatin1String("8")))
             continue;
-        linha(k14(), D::Valores_Responsavel(cabecalho(), cds), nullptr);
+        linha(k14(), Valores_Responsavel(cabecalho(), cds), nullptr);
     }
     cds.Close();
 }
@@ -546,7 +877,7 @@ void Gravador::registro15()
     TClientDataSet& cds = dm.CdsAux2;
     abrir(Sql_Cotacoes(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
-        linha(k15(), D::Valores_Item("15", cabecalho(), cds), &cds);
+        linha(k15(), Valores_Item("15", cabecalho(), cds), &cds);
 }
 
 void Gravador::registro16()
@@ -584,15 +915,15 @@ void Gravador::registro17ou20()
     if (!chamada && QStringLiteral("3, 4").contains(tipoProcesso))
         return;
     TClientDataSet& cds = dm.CdsAux2;
-    abrir(DISPENSA_::Sql_Fornecedores(chamada), cds,
+    abrir(Sql_Fornecedores(chamada), cds,
           chamada ? Chave() : TModuloGerador::TValores{{QStringLiteral("NUMLIC"), Variant(qint64(numlic.toLongLong()))}});
     for (; !cds.Eof(); cds.Next()) {
         dm.Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));
-        const QStringList c = DISPENSA_::Certidoes(dm, campo(cds, "PK_DESFOR"));
+        const QStringList c = Certidoes(dm, campo(cds, "PK_DESFOR"));
         if (!chamada) {
-            DISPENSA_::Verificar_Certidoes(dm, cds, c);
+            Verificar_Certidoes(dm, cds, c);
             RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
-            linha(k17(), D::Valores_Fornecedor("17", cabecalho(), cds, c), &cds);
+            linha(k17(), Valores_Fornecedor("17", cabecalho(), cds, c), &cds);
             continue;
         }
         RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
@@ -603,7 +934,7 @@ void Gravador::registro17ou20()
                            QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÃO >> CAD. LICIT. >> FASES >> "
                                           "PROPONENTES/CREDENCIAMENTO"),
                            false});
-        linha(k20(), D::Valores_Fornecedor("20", cabecalho(), cds, c), &cds);
+        linha(k20(), Valores_Fornecedor("20", cabecalho(), cds, c), &cds);
     }
     cds.Close();
 }
@@ -616,7 +947,7 @@ void Gravador::registros30e40()
     for (const auto& [registro, acrescimo] : {std::pair{"30", false}, std::pair{"40", true}}) {
         abrir(Sql_Descontos(acrescimo), cds, valores);
         for (; !cds.Eof(); cds.Next())
-            linha(k30(), D::Valores_Desconto(registro, cabecalho(), cds), nullptr);
+            linha(k30(), Valores_Desconto(registro, cabecalho(), cds), nullptr);
         cds.Close();
     }
 }

@@ -4,7 +4,8 @@
 // type with 06 and 07 required, the body from the year of ratification and
 // the auctioneer check of the reverse auctions. The fields: body TF 2, no
 // consortium unit, the act of appointment's type (always 1) and no other
-// nature's text.
+// nature's text. 2024 walks its own: its values, the commission's columns
+// and the checks of the types and members are its own copies.
 // Records: registro10 (phase responsibles), registro20 (commission members).
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/Registros2024.h"
@@ -12,13 +13,152 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/EDITAL/RESPLIC/ResponsaveisLicitacao.h"
 
+#include <QHash>
 #include <optional>
 
 namespace RESPLIC_2024_ {
 
 using CamposCds::campo;
+
+// The values of a phase responsible (10) or a commission member (20) of a
+// row, under the body and unit of its process.
+struct TValores {
+    QString registro{}, orgao{}, unidade{}, exercicio{}, processo{};
+    QString tipoResponsavel{}, cpf{};
+    // The commission (empty under law 1) and the act of appointment.
+    QString tipoComissao{}, tipoAto{}, nroAto{}, dataAto{}, inicioVigencia{}, fimVigencia{};
+    QString cpfMembro{}, atribuicao{}, cargo{}, naturezaCargo{};
+};
+using TTabela = TTabelaCampos<TValores>;
+
+// The end of the commission members' select list (the law, the commission,
+// the member and the act of appointment) and its tables.
+const char* const kComissao =
+    "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END "
+    "AS LEILICITACAO, "
+    "CASE WHEN CO.TIPO = 'E' THEN '1' ELSE '2' END AS TIPOCOMISSAO, "
+    "CASE ME.CARGO WHEN 'Leiloeiro' THEN '1' WHEN 'Membro' THEN '2' WHEN 'Presidente' THEN '3' "
+    "WHEN 'Secretario' THEN '4' WHEN 'Servidor Designado' THEN '5' WHEN 'Pregoeiro' THEN '6' "
+    "WHEN 'Agente de Contratação' THEN '7' ELSE '2' END AS CODATRIBUICAO, "
+    "ME.CPF AS CPFMEMBROCOMISSAO, CO.PORTARIA AS NROATONOMEACAO, CO.DATA AS DATAATONOMEACAO, "
+    "CO.DT_INI_PI AS INICIOVIGENCIA, CO.DT_FIM_PI AS FINALVIGENCIA, ME.CARGO, "
+    "CASE ME.CARGOTP WHEN 'Servidor Efetivo' THEN '1' WHEN 'Emprego Temporário' THEN '2' "
+    "WHEN 'Cargo Comissão' THEN '3' WHEN 'Empregado Público' THEN '4' WHEN 'Agente Político' THEN '5' "
+    "ELSE '6' END AS NATUREZACARGO "
+    "FROM CADLICITACAO LICIT "
+    "JOIN CADLIC CL ON CL.PK_CADLIC = LICIT.FK_CADLIC "
+    "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+    "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
+    "JOIN LICITCOMISS LC ON LC.FK_CADLIC = CL.PK_CADLIC "
+    "JOIN COMISSAO CO ON CO.PK_COMISSAO = LC.FK_COMISSAO "
+    "JOIN MEMBROS ME ON ME.PK_MEMBROS = LC.FK_MEMBROS ";
+
+// The court's names of the phase types a process must have.
+struct TipoResponsavel {
+    const char* tipo;
+    const char* nome;
+};
+const TipoResponsavel kTipos[] = {
+    {"01", "1 - AUTORIZAÇÃO PARA ABERTURA DO PROCEDIMENTO LICITATÓRIO"},
+    {"02", "2 – EMISSÃO DO EDITAL"},
+    {"03", "3 – PESQUISA DE PREÇOS"},
+    {"04", "4 – INFORMAÇÃO DE EXISTÊNCIA DE RECURSOS ORÇAMENTÁRIOS"},
+    {"05", "5 – CONDUÇÃO DO PROCEDIMENTO LICITATÓRIO"},
+    {"06", "6 – HOMOLOGAÇÃO"},
+    {"07", "7 – ADJUDICAÇÃO"},
+    {"08", "8 – PUBLICAÇÃO EM ÓRGÃO OFICIAL"},
+    {"09", "9 – AVALIAÇÃO DE BENS"},
+};
+
+QString Nome_Tipo(const QString& tipo)
+{
+    for (const TipoResponsavel& t : kTipos)
+        if (tipo == QLatin1String(t.tipo))
+            return QString::fromUtf8(t.nome);
+    return tipo;
+}
+
+// The process's types as "[01],[02],[05]", by process number, `cds` left on
+// its first row.
+QHash<QString, QString> Tipos_Por_Processo(TClientDataSet& cds)
+{
+    QHash<QString, QString> tipos;
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        QString& lista = tipos[campo(cds, "NROPROCESSO_KWIM").trimmed()];
+        if (!lista.isEmpty())
+            lista += QLatin1Char(',');
+        lista += QLatin1Char('[') + Completa_Zeros(campo(cds, "TIPORESP").trimmed(), 2) + QLatin1Char(']');
+    }
+    cds.First();
+    return tipos;
+}
+
+// Every type of `exigidos` missing from the process's `lista`, logged.
+void Verificar_Tipos(TModuloGerador& dm, const QString& processo, const QString& lista, const QStringList& exigidos)
+{
+    for (const QString& tipo : exigidos) {
+        if (lista.contains(QLatin1Char('[') + tipo + QLatin1Char(']')))
+            continue;
+        dm.Gravar_Log({QStringLiteral("(10) TIPO DE RESPONSABILIDADE"),
+                       QStringLiteral("(ERRO SICOM CÓD. 345) RESPONSÁVEIS INCOMPLETOS PARA O PROCESSO NRO.: ")
+                           + processo + QLatin1Char(' '),
+                       QStringLiteral("OBRIGATÓRIO INFORMAR PELO MENOS UM RESPONSÁVEL DO TIPO \"") + Nome_Tipo(tipo)
+                           + QStringLiteral("\".\r\nINFORMAR EM: MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > "
+                                            "RESPONSÁVEIS DAS FASES"),
+                       false});
+    }
+}
+
+// The commission member of `cds`'s current row without validity, act number
+// or act date, logged.
+void Verificar_Membro(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const QString resolver = QStringLiteral("Membro: ") + campo(cds, "CPFMEMBROCOMISSAO")
+                             + QStringLiteral(" Completar em Comissões da Licitação: ")
+                             + campo(cds, "NROPROCESSO_KWIM").trimmed();
+    if (campo(cds, "INICIOVIGENCIA").isEmpty())
+        dm.Gravar_Log({QStringLiteral("Data Inicio Vigência"), QStringLiteral("Não Informado"), resolver, false});
+    if (campo(cds, "FINALVIGENCIA").isEmpty())
+        dm.Gravar_Log({QStringLiteral("Data Final Vigência"), QStringLiteral("Não Informado"), resolver, false});
+    if (campo(cds, "NROATONOMEACAO").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("NÚMERO DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
+                       false});
+    if (campo(cds, "DATAATONOMEACAO").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("DATA DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
+                       false});
+}
+
+TValores Valores10(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    return {.registro = QStringLiteral("10"),
+            .orgao = r.orgao,
+            .unidade = r.unidade,
+            .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
+            .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
+            .tipoResponsavel = campo(cds, "TIPORESP").trimmed(),
+            .cpf = Extrai_Numeros(campo(cds, "NROCPFRESP"))};
+}
+
+TValores Valores20(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    return {.registro = QStringLiteral("20"),
+            .orgao = r.orgao,
+            .unidade = r.unidade,
+            .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
+            .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
+            .tipoComissao = campo(cds, "LEILICITACAO").trimmed() == QLatin1String("1") ? QString()
+                                                                                      : campo(cds, "TIPOCOMISSAO"),
+            .tipoAto = campo(cds, "TIPOATONOMEACAO"),
+            .nroAto = Somente_Numeros(campo(cds, "NROATONOMEACAO")),
+            .dataAto = campo(cds, "DATAATONOMEACAO"),
+            .inicioVigencia = campo(cds, "INICIOVIGENCIA"),
+            .fimVigencia = campo(cds, "FINALVIGENCIA"),
+            .cpfMembro = Extrai_Numeros(campo(cds, "CPFMEMBROCOMISSAO")),
+            .atribuicao = campo(cds, "CODATRIBUICAO"),
+            .cargo = campo(cds, "CARGO"),
+            .naturezaCargo = campo(cds, "NATUREZACARGO").trimmed()};
+}
 
 // The processes of CADLIC P with a winning proposal of the first award.
 const char* const kVencedores = "SELECT P.PK_CADLIC FROM CADPRO_FINAL CPF "
@@ -64,7 +204,7 @@ QString Sql_Registro_20()
                           "EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, '1' AS TIPOATONOMEACAO, "
                           "CASE ML.DESCMODLEI WHEN 'PREGÃO PRESENCIAL' THEN '5' WHEN 'PREGÃO ELETRÔNICO' THEN '6' "
                           "END AS CODMODALIDADELICIT, ")
-           + QString::fromUtf8(ResponsaveisLicitacao::kComissao)
+           + QString::fromUtf8(kComissao)
            + QStringLiteral("WHERE CL.EMPRESA = :EMPRESA AND CL.PK_CADLIC IN (") + QString::fromUtf8(kVencedores)
            + QStringLiteral(") AND") + TdmGERA2024::SQL_Licitacoes_Mes() + QStringLiteral("AND")
            + TdmGERA2024::SQL_Modalidades_Licitacao()
@@ -91,40 +231,38 @@ QStringList Tipos_Exigidos(const QString& natureza, const QString& modalidade, c
     return tipos({"01", "02", "03", "04", "05", "06", "07", "08"});
 }
 
-namespace R = ResponsaveisLicitacao;
-
-const R::TTabela& k10()
+const TTabela& k10()
 {
-    static const R::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
-        {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&R::TValores::tipoResponsavel>},
-        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpf>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
     };
     return t;
 }
 
-const R::TTabela& k20()
+const TTabela& k20()
 {
-    static const R::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
-        {.nome = "codTipoComissao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::tipoComissao>},
-        {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&R::TValores::tipoAto>},
-        {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&R::TValores::nroAto>},
-        {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::dataAto>},
-        {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::inicioVigencia>},
-        {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::fimVigencia>},
-        {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpfMembro>},
-        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::atribuicao>},
-        {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&R::TValores::cargo>},
-        {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::naturezaCargo>},
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "codTipoComissao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoComissao>},
+        {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoAto>},
+        {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&TValores::nroAto>},
+        {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAto>},
+        {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::inicioVigencia>},
+        {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::fimVigencia>},
+        {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpfMembro>},
+        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::atribuicao>},
+        {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::cargo>},
+        {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::naturezaCargo>},
     };
     return t;
 }
@@ -148,7 +286,7 @@ void registro10(TdmGERA2024& dm, const QHash<QString, QString>& tipos, std::opti
     const QString processo = campo(cds, "NROPROCESSO_KWIM").trimmed();
     if (!ultimo || *ultimo != processo) {
         ultimo = processo;
-        ResponsaveisLicitacao::Verificar_Tipos(
+        Verificar_Tipos(
             dm, processo, tipos.value(processo),
             Tipos_Exigidos(campo(cds, "NATUREZAOBJETO").trimmed(), campo(cds, "CODMODALIDADELICITACAO").trimmed(),
                            campo(cds, "NATUREZAPROCEDIMENTO").trimmed()));
@@ -158,7 +296,7 @@ void registro10(TdmGERA2024& dm, const QHash<QString, QString>& tipos, std::opti
     if (tipo.isEmpty()
         || (campo(cds, "NATUREZAOBJETO").trimmed() != QLatin1String("1") && tipo == QLatin1String("10")))
         return;
-    dm.Gravar_Linha(Formata_Registro(k10(), R::Valores10(cds, Responsavel(dm, cds))), true);
+    dm.Gravar_Linha(Formata_Registro(k10(), Valores10(cds, Responsavel(dm, cds))), true);
     ++dm.Contador;
 }
 
@@ -193,8 +331,8 @@ void Verificar_Pregoeiro(TdmGERA2024& dm)
 void registro20(TdmGERA2024& dm)
 {
     TClientDataSet& cds = dm.CdsAux2;
-    ResponsaveisLicitacao::Verificar_Membro(dm, cds);
-    dm.Gravar_Linha(Formata_Registro(k20(), R::Valores20(cds, Responsavel(dm, cds))), true);
+    Verificar_Membro(dm, cds);
+    dm.Gravar_Linha(Formata_Registro(k20(), Valores20(cds, Responsavel(dm, cds))), true);
     ++dm.Contador;
 }
 
@@ -212,7 +350,7 @@ void TdmGERA2024::GeraAM_RESPLIC()
         Abrir_Consulta(RESPLIC_2024_::Sql_Registro_20(), CdsAux2, valores);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         if (!CdsAux.IsEmpty()) {
-            const QHash<QString, QString> tipos = ResponsaveisLicitacao::Tipos_Por_Processo(CdsAux);
+            const QHash<QString, QString> tipos = RESPLIC_2024_::Tipos_Por_Processo(CdsAux);
             std::optional<QString> ultimo;
             while (!CdsAux.Eof()) {
                 RESPLIC_2024_::registro10(*this, tipos, ultimo);

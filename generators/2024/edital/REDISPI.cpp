@@ -13,7 +13,7 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/EDITAL/DISPENSA/DispensaEdital.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "platform/text/Regional.h"
 
 #include <QDate>
@@ -27,6 +27,110 @@ using CamposCds::campo;
 QString F(const char* codigo, int largura, const QString& valor)
 {
     return Formata_Campo(QLatin1String(codigo), largura, valor);
+}
+
+// The checks of a works row (NUMOBRA, NROPROCESSO_KWIM, CLASSEOBJETO, the
+// activities and their descriptions, CODFUNCAO, CODSUBFUNCAO, CODBEMPUBLICO):
+// no works linked, or each of its court fields missing.
+void Verificar_Obra(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const QString obra = campo(cds, "NUMOBRA").trimmed();
+    const QString processo = QStringLiteral("PROCESSO NÚMERO: ") + campo(cds, "NROPROCESSO_KWIM");
+    const QString cadastro =
+        QStringLiteral("INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS "
+                       ">> ABA TCE >> CAMPO ");
+    const auto campoObra = [&](const char* nome) {
+        return cadastro + QLatin1Char('"') + QString::fromUtf8(nome) + QLatin1Char('"');
+    };
+    const auto erro = [&](const QString& legenda, const QString& descricao, const QString& resolver) {
+        dm.Gravar_Log({legenda, descricao, resolver, false});
+    };
+    const auto branco = [&](const char* coluna) { return campo(cds, coluna).trimmed().isEmpty(); };
+    if (obra.isEmpty()) {
+        erro(QStringLiteral("PROCESSO NÃO VINCULADO À OBRA"), processo,
+             QStringLiteral("VERIFICAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> "
+                            "CADASTRO DE OBRAS"));
+    } else {
+        const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;
+        const QString classe = campo(cds, "CLASSEOBJETO").trimmed();
+        if (classe.isEmpty())
+            erro(QStringLiteral("(11) CLASSE DO OBJETO"), naoInformado, campoObra("CLASSE DO OBJETO"));
+        const auto atividade = [&](const char* tipo, const char* desc, const char* legendaTipo,
+                                   const char* legendaDesc) {
+            if (branco(tipo))
+                erro(QString::fromUtf8(legendaTipo), naoInformado, campoObra("TIPO DE ATIVIDADE"));
+            if (legendaDesc && campo(cds, tipo).trimmed() == QLatin1String("99") && branco(desc))
+                erro(QString::fromUtf8(legendaDesc), naoInformado, campoObra("DESCRIÇÃO DA ATIVIDADE"));
+        };
+        if (classe == QLatin1String("1"))
+            atividade("TIPOATIVOBRA", "DESCRATIVOBRA", "(11) ATIVIDADE DA OBRA", nullptr);
+        else if (classe == QLatin1String("2"))
+            atividade("TIPOATIVSERVICOS", "DESCRATIVSERVICOS", "(11) ATIVIDADE DO SERVIÇO",
+                      "(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO");
+        else if (classe == QLatin1String("3"))
+            atividade("TIPOATIVSERVICOSESP", "DESCRATIVSERVICOSESP", "(11) ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO",
+                      "(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO");
+        const QString fichas =
+            QStringLiteral("PROVÁVEL MOTIVO: NÃO FORAM INFORMADAS AS FICHAS DE DOTAÇÃO PARA O PROCESSO LICITATÓRIO QUE "
+                           "ESTÁ VINCULADO À OBRA. VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> "
+                           "ITENS >> CLASSIF. FICHAS");
+        if (branco("CODFUNCAO"))
+            erro(QStringLiteral("(11) CÓDIGO DA FUNÇÃO"), naoInformado, fichas);
+        if (branco("CODSUBFUNCAO"))
+            erro(QStringLiteral("(11) CÓDIGO DA SUBFUNÇÃO"), naoInformado, fichas);
+        if (branco("CODBEMPUBLICO"))
+            erro(QStringLiteral("(11) CÓDIGO DO BEM PÚBLICO"), naoInformado, campoObra("BEM PÚBLICO"));
+    }
+}
+
+// A process's documents beside the package, once per process in a run
+// (`ultimo` holds the last one exported): by its registration type the
+// annulment or revocation term, or the waiver term (for a modification the
+// one of the rectification's date), then for a works process the works
+// documents; a missing one is an error, but for the site photo.
+void Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QString& numlic, const QString& naturezaObjeto,
+                         const QString& orgao, const QString& unidade, const QString& exercicio,
+                         const QString& processo, const QString& tipoProcesso, const QString& processoKwim,
+                         const QString& tipoCadastro, const QDate& dtRetif)
+{
+    if (numlic == ultimo)
+        return;
+    ultimo = numlic;
+    const QString nome = dm.Prefixo_Documento(orgao, unidade, QString()) + QLatin1Char('_') + exercicio
+                         + QLatin1Char('_') + processo + QLatin1Char('_') + tipoProcesso;
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim;
+    const QString resolver = QString::fromUtf8(RegistrosEdital::kOndeDocumentos);
+    RegistrosEdital::TDocumentosProcesso documentos(dm, numlic, naturezaObjeto == QLatin1String("1"));
+    const auto exportar = [&](int kind, const QString& prefixo, const char* legenda, const QString& onde,
+                              const QDate& data) {
+        if (documentos.Abrir(kind, data))
+            dm.Salvar_Documento(prefixo + nome, dm.QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
+                                dm.QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
+        else if (legenda)
+            dm.Gravar_Log({QString::fromUtf8(legenda), naoInformado, onde, false});
+    };
+    // An annulment and a revocation both export the term of kind 7 under
+    // the revocation's name, and nothing else.
+    if (tipoCadastro == QLatin1String("3") || tipoCadastro == QLatin1String("4")) {
+        exportar(7, QStringLiteral("DISPENSA_REVOGACAO_"),
+                 "(DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO", resolver, QDate());
+        dm.QAnexos.Close();
+        return;
+    }
+    // A modification exports the term of the rectification's date; an
+    // unknown date finds none.
+    if (tipoCadastro == QLatin1String("5"))
+        exportar(1, QStringLiteral("DISPENSA_"), "(DOCUMENTO) MODIFICAÇÃO DO TERMO DE DISPENSA OU INEXIGIBILIDADE",
+                 resolver + QLatin1Char('\r')
+                     + QStringLiteral("OBS: Data do documento deve ser a mesma informada na retificação da licitação - ")
+                     + (dtRetif.isValid() ? dtRetif.toString(QStringLiteral("dd/MM/yyyy")) : QString()),
+                 dtRetif.isValid() ? dtRetif : QDate(1, 1, 1));
+    else
+        exportar(1, QStringLiteral("DISPENSA_"), "(DOCUMENTO) TERMO DE DISPENSA OU INEXIGIBILIDADE", resolver, QDate());
+    if (naturezaObjeto == QLatin1String("1"))
+        for (const RegistrosEdital::TDocumentoObra& d : RegistrosEdital::kDocumentosObra)
+            exportar(d.kind, QStringLiteral("DISPENSA_") + QLatin1String(d.nome), d.legenda, resolver, QDate());
+    dm.QAnexos.Close();
 }
 
 const char* const kArquivo = "REDISPI";
@@ -244,7 +348,7 @@ void Escritor::registros11e12(const Processo& p)
                        {QStringLiteral("NUMLIC"), Variant(qint64(p.numlic.toLongLong()))}});
     for (; !obras.Eof(); obras.Next()) {
         ++obra;
-        DISPENSA_::Verificar_Obra(dm, obras);
+        Verificar_Obra(dm, obras);
         dm.Gravar_Linha(F("IN", 2, QStringLiteral("11")) + F("TF", 3, p.r.orgao) + F("ST", 8, p.r.unidade)
                             + F("ST", 4, QString()) + F("ST", 4, campo(obras, "EXERCICIOLICITACAO"))
                             + F("ST", 16, campo(obras, "NROPROCESSOLICITATORIO"))
@@ -379,11 +483,8 @@ void TdmGERA2024::GeraEDITAL_REDISPI_Documentos(const QString& numlic, const QSt
                                                 const QString& tipoProcesso, const QString& processoKwim,
                                                 const QString& tipoCadastro, const QDate& dtRetif)
 {
-    // An annulment and a revocation both export the term of kind 7 under
-    // the revocation's name.
-    Dispensa::Exportar_Documentos(*this, m_ultimoDocumentoREDISPI, numlic, naturezaObjeto, orgao, unidade, QString(),
-                                  exercicio, processo, tipoProcesso, processoKwim, tipoCadastro, dtRetif,
-                                  "DISPENSA_REVOGACAO_");
+    REDISPI_2024_::Exportar_Documentos(*this, m_ultimoDocumentoREDISPI, numlic, naturezaObjeto, orgao, unidade,
+                                       exercicio, processo, tipoProcesso, processoKwim, tipoCadastro, dtRetif);
 }
 
 void TdmGERA2024::GeraEDITAL_REDISPI()

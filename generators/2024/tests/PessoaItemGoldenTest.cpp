@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <map>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace PessoaItemGoldenTest_ {
@@ -46,9 +47,12 @@ struct TResultado {
 };
 TResultado g_resultado;
 bool g_apenasLog = false;
+// The files of the run, in the package's order.
+std::vector<const char*> g_arquivos;
+const std::vector<const char*> kEmpenhosContratos = {"EMP", "CONTRATOS", "PESSOA", "ITEM"};
 
-// May's run as the package makes it: the commitments' and contracts' files,
-// then the persons and items files, each file's log of its own.
+// May's run as the package makes it: the files of g_arquivos (the persons
+// and items files last), each file's log of its own.
 class ModuloDaExecucao : public TModuloTeste {
 public:
     explicit ModuloDaExecucao(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm)) {}
@@ -56,7 +60,7 @@ public:
     bool Escreve(const TCasoMes&) override
     {
         TdmGERA2024& dm = *m_dm;
-        for (const char* codigo : {"EMP", "CONTRATOS", "PESSOA", "ITEM"}) {
+        for (const char* codigo : g_arquivos) {
             const QString arquivo = QString::fromLatin1(codigo);
             const bool ultimos = arquivo == QLatin1String("PESSOA") || arquivo == QLatin1String("ITEM");
             dm.Apenas_Log = ultimos && g_apenasLog;
@@ -98,6 +102,7 @@ TEST_P(PessoasItensDaExecucao2024, TheMonthsFilesBringLaterRegistrationsIntoTheM
 {
     g_apenasLog = GetParam();
     g_resultado = {};
+    g_arquivos = kEmpenhosContratos;
     const TCasoMes caso{"AM", "PESSOA", "da_execucao", "05"};
     ExecucaoAno::Executa(kAnoDaExecucao, Ano2024::kAno, caso);
     for (const char* codigo : {"PESSOA", "ITEM"}) {
@@ -121,5 +126,40 @@ TEST_P(PessoasItensDaExecucao2024, TheMonthsFilesBringLaterRegistrationsIntoTheM
 
 INSTANTIATE_TEST_SUITE_P(AM, PessoasItensDaExecucao2024, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "apenas_log" : "arquivos"; });
+
+// May's agreement whose grantor was registered in June: the agreements' file
+// cites the grantor, so May's persons file sends it as new and marks it sent;
+// a person of June that no file cites is left for June.
+TEST(PessoasDaExecucao2024, TheAgreementsFileBringsItsGrantorIntoTheMonth)
+{
+    g_apenasLog = false;
+    g_resultado = {};
+    g_arquivos = {"CONV", "PESSOA"};
+    const TCasoMes caso{"AM", "PESSOA", "concedente", "05"};
+    ExecucaoAno::Executa(kAnoDaExecucao, Ano2024::kAno, caso);
+    const ExecucaoAno::TSaida& s = g_resultado.arquivos[QStringLiteral("PESSOA")];
+    const QString golden = ExecucaoAno::Golden(Ano2024::kAno, caso);
+    EXPECT_TRUE(s.existe);
+    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, golden + QStringLiteral(".CSV")));
+    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log")));
+    EXPECT_EQ(g_resultado.envios[QStringLiteral("140")], QStringLiteral("01/05/2024"));
+    EXPECT_EQ(g_resultado.envios[QStringLiteral("141")], QString());
+}
+
+// The persons file run alone on the same month: no file cited the grantor,
+// so it waits for June and the month has no person.
+TEST(PessoasDaExecucao2024, WithoutTheAgreementsFileTheGrantorWaitsForItsMonth)
+{
+    g_apenasLog = false;
+    g_resultado = {};
+    g_arquivos = {"PESSOA"};
+    ExecucaoAno::Executa(kAnoDaExecucao, Ano2024::kAno, {"AM", "PESSOA", "concedente", "05"});
+    const ExecucaoAno::TSaida& s = g_resultado.arquivos[QStringLiteral("PESSOA")];
+    const QString vazio = ExecucaoAno::Golden(Ano2024::kAno, {"AM", "PESSOA", "sem_pessoas", "05"});
+    EXPECT_TRUE(s.existe);
+    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, vazio + QStringLiteral(".CSV")));
+    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, vazio + QStringLiteral(".log")));
+    EXPECT_EQ(g_resultado.envios[QStringLiteral("140")], QString());
+}
 
 } // namespace PessoaItemGoldenTest_

@@ -1130,35 +1130,14 @@ QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
     return sem;
 }
 
-// The shared pieces that no row proves yet, each waiting for a decision:
-// a year's own copy, or a month that every year writes alike. A piece leaves
-// this list when a row proves it; none joins it silently. Each line says
-// where the years part on the months tried.
-const QStringList kSemProvaAinda = {
-    // The opening file, which 2024 sends in its monthly package: on each
-    // other's months 2024 and the newer years select other processes (the
-    // month's ratified ones, those the submission control carries), and on
-    // 2026's months 2025 also sends an annulled opening (rows of 2026 and
-    // 2025 for the works documents).
-    QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h (2024, 2025, 2026)"),
-    // On 2024's month of dispensations, with the newer years' control over
-    // it, 2026 and 2025 also send an item without a bid and send the
-    // suppliers in record 16, where 2024 sends the budget allocation (its
-    // suppliers in 17); their checks are worded otherwise (rows of 2026 and
-    // 2025).
-    QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h (2024, 2025, 2026)"),
-    // On 2024's month, with the newer years' control over it, 2026 and 2025
-    // leave out a process's responsibles of types 06 and 07 (rows of 2026
-    // and 2025).
-    QStringLiteral("arquivos/EDITAL/RESPLIC/ResponsaveisLicitacao.h (2024, 2025, 2026)"),
-};
-
 TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatIncludesIt)
 {
     const Usos u = Le_Usos(GoldenFile::SourcePath(QString()));
     EXPECT_EQ(u.falhas, QStringList());
     const QStringList sem = Sem_Prova(u, kLinhas, &Golden_Com_Registros, kVaziosPorLayout);
-    EXPECT_EQ(sem, kSemProvaAinda) << sem.join(QLatin1Char('\n')).toStdString();
+    // A piece no row proves goes back into the years that use it, or gets a
+    // month that every one of them writes alike.
+    EXPECT_EQ(sem, QStringList()) << sem.join(QLatin1Char('\n')).toStdString();
 }
 
 // The scan and the rule on a small tree: a court file's walk header of two

@@ -212,10 +212,10 @@ void registro31(TModuloGerador& dm, const QString& previsao)
 
 } // namespace CONV_
 
-void Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras)
+bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras)
 {
     if (!dm.Abrir_Arquivo())
-        return;
+        return false;
     dm.Contador = 0;
     const Variant empresa{qint64(dm.CodEntidade)};
     const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), empresa},
@@ -356,4 +356,5 @@ void Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras)
     if (dm.Contador <= 0)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
+    return true;
 }

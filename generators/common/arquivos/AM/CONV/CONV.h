@@ -12,6 +12,7 @@ struct TRegrasCONV {
     bool contrapartidaDoPeriodo = false;
 };
 
-void GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras);
+// False when the file is not written (not ticked, or the run cancelled).
+bool GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras);
 
 } // namespace Escritores

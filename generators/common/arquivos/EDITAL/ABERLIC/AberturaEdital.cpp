@@ -199,21 +199,9 @@ void Abertura::Verificar_Registro_10(TModuloGerador& dm, const TRegras& r)
         dm.Gravar_Log({QStringLiteral("Prazo de Execução da Licitação: ") + processo, naoInformado,
                        QString::fromUtf8(kCadLicitacao), false});
     const QString recebimento = QStringLiteral("Data prevista para recebimento da documentação");
-    if (campo(cds, "DTRECEBIMENTODOC").isEmpty()) {
+    if (campo(cds, "DTRECEBIMENTODOC").isEmpty())
         dm.Gravar_Log({recebimento, QStringLiteral("Nao Informado para a licitação: ") + processo,
                        QString::fromUtf8(kCadLicitacao), false});
-    } else if (r.recebimentoFuturo) {
-        // A month after the package's cannot be reported yet.
-        const QDate d = cds.FieldByName(QStringLiteral("DTRECEBIMENTODOC")).AsDate();
-        const QString referencia = QStringLiteral("O Exercício e Mês informados não podem ser superiores ao Exercício "
-                                                  "e Mês de referência da Remessa Mensal.");
-        if (d.year() > dm.AnoAtu.toInt())
-            dm.Gravar_Log({recebimento, QStringLiteral("Processo Nro: ") + processo + QStringLiteral(". ") + referencia,
-                           QString::fromUtf8(kCadLicitacao), false});
-        else if (d.year() == dm.AnoAtu.toInt() && d.month() > dm.mesAtu.toInt())
-            dm.Gravar_Log({recebimento, QStringLiteral("Processo Nro: ") + processo + QStringLiteral(" .") + referencia,
-                           QString::fromUtf8(kCadLicitacao), false});
-    }
     if (r.ondeCriterio && campo(cds, "CODMODALIDADELICITACAO") != QLatin1String("4")
         && !QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
             criterio))

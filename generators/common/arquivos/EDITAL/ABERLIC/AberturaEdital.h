@@ -31,11 +31,6 @@ struct TValores {
         disputa{}, naturezaObjeto{}, objeto{}, orcamentoSigiloso{}, valor{}, origem{}, outraOrigem{},
         nroConvidado{}, prazoTipo{}, prazo{}, formaPagamento{}, criterioAceitabilidade{}, criterioAdjudicacao{},
         outroCriterio{}, porLote{}, microempresa{}, email{};
-    // Record 10 as the monthly package has it: the notice's and the
-    // publications' dates, the works regime, the small business's exclusive
-    // share and the hiring limit.
-    QString dataEditalConvite{}, dataDiarioOficial{}, dataVeiculo1{}, veiculo1{}, dataVeiculo2{}, veiculo2{},
-        regime{}, microempresaExclusiva{}, limiteContratacao{};
     // Records 11 to 14.
     QString lote{}, dscLote{}, codItem{}, nroItem{}, dataCotacao{}, valorUnitario{}, quantidade{}, valorMinimo{};
 };
@@ -66,8 +61,6 @@ struct TRegras {
     bool semCompNemAnulacao = true;
     // Where the link check sends the user; none: not checked.
     const char* ondeLink = nullptr;
-    // A filled document-receipt date after the package's month is logged.
-    bool recebimentoFuturo = false;
     // The judgement criterion checked against the law (this advice) and the
     // known kinds; none: not checked.
     const char* ondeCriterio = nullptr;

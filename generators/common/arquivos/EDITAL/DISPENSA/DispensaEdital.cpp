@@ -151,6 +151,15 @@ QString Sql_Responsaveis()
            + TModuloGerador::SQL_Da_Base({"CL", "S", "R", "D"}) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
 }
 
+// The process's first publication (:PK_CADLIC, on CdsAux2): date and
+// vehicle.
+struct TPublicacao {
+    QString data;
+    QDate dia;
+    QString veiculo;
+    bool encontrada = false;
+};
+
 // The notice publication the record names (:PK_CADLIC).
 QString Sql_Publicacao()
 {
@@ -859,7 +868,7 @@ void Dispensa::Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QS
                                    const QString& naturezaObjeto, const QString& orgao, const QString& unidade,
                                    const QString& unidadeConsorcio, const QString& exercicio, const QString& processo,
                                    const QString& tipoProcesso, const QString& processoKwim,
-                                   const QString& tipoCadastro, const QDate& dtRetif, const char* anulacao)
+                                   const QString& tipoCadastro, const QDate& dtRetif)
 {
     if (numlic == ultimo)
         return;
@@ -879,7 +888,7 @@ void Dispensa::Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QS
     };
     // An annulment or a revocation exports its own term and nothing else.
     if (tipoCadastro == QLatin1String("3") || tipoCadastro == QLatin1String("4")) {
-        exportar(7, QLatin1String(tipoCadastro == QLatin1String("3") ? anulacao : "DISPENSA_REVOGACAO_"),
+        exportar(7, QLatin1String(tipoCadastro == QLatin1String("3") ? "DISPENSA_ANULACAO_" : "DISPENSA_REVOGACAO_"),
                  "(DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO", resolver, QDate());
         dm.QAnexos.Close();
         return;

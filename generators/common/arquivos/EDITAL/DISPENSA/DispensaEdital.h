@@ -86,42 +86,11 @@ void Gerar(TModuloGerador& dm, const TAno& ano);
 // (`ultimo` holds the last one exported): by its registration type the
 // annulment or revocation term, or the exemption term (for a modification
 // the one of the rectification's date), then for a works process the works
-// documents; a missing one is an error, but for the site photo. `anulacao`
-// names an annulment's term (a revocation's is "DISPENSA_REVOGACAO_").
+// documents; a missing one is an error, but for the site photo.
 void Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QString& numlic, const QString& naturezaObjeto,
                          const QString& orgao, const QString& unidade, const QString& unidadeConsorcio,
                          const QString& exercicio, const QString& processo, const QString& tipoProcesso,
                          const QString& processoKwim, const QString& tipoCadastro = QStringLiteral("1"),
-                         const QDate& dtRetif = QDate(), const char* anulacao = "DISPENSA_ANULACAO_");
+                         const QDate& dtRetif = QDate());
 
 } // namespace Dispensa
-
-// The pieces a year's own copy of the file reads as every year does.
-namespace DISPENSA_ {
-QString Sql_Publicacao();
-// The process's first publication (:PK_CADLIC, on CdsAux2) and its checks:
-// date and vehicle, the article 24 warning, an opening after it.
-struct TPublicacao {
-    QString data;
-    QDate dia;
-    QString veiculo;
-    bool encontrada = false;
-};
-TPublicacao Abrir_Publicacao(TModuloGerador& dm, const QString& pkCadlic);
-void Verificar_Publicacao(TModuloGerador& dm, const TPublicacao& pub, const QString& processo);
-void Verificar_Artigo(TModuloGerador& dm, TClientDataSet& cds, const QString& processo);
-void Verificar_Abertura(TModuloGerador& dm, TClientDataSet& cds, const TPublicacao& pub, const QString& processo);
-QString Sql_Responsaveis();
-// The items won (:NUMLIC) or, for a public call, the accredited suppliers (:PK_CADLIC).
-QString Sql_Fornecedores(bool chamadaPublica);
-// The highest-discount (30) or lowest-addition (40) items (:EMPRESA, :PK_CADLIC).
-QString Sql_Descontos(bool acrescimo);
-QString Limpo(const QString& texto);
-bool Artigo_24(const QString& artigo);
-QStringList Certidoes(TModuloGerador& dm, const QString& pkDesfor);
-void Verificar_Certidoes(TModuloGerador& dm, TClientDataSet& cds, const QStringList& c);
-// The checks of a works row (NUMOBRA, NROPROCESSO_KWIM, CLASSEOBJETO, the
-// activities and their descriptions, CODFUNCAO, CODSUBFUNCAO, CODBEMPUBLICO):
-// no works linked, or each of its court fields missing.
-void Verificar_Obra(TModuloGerador& dm, TClientDataSet& cds);
-} // namespace DISPENSA_

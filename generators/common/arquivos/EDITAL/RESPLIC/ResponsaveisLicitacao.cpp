@@ -2,7 +2,6 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "generators/common/modulo/CamposCds.h"
 
 namespace ResponsaveisLicitacao {
@@ -124,8 +123,7 @@ TValores Valores20(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital
             .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
             .tipoComissao = campo(cds, "LEILICITACAO").trimmed() == QLatin1String("1") ? QString()
                                                                                       : campo(cds, "TIPOCOMISSAO"),
-            .tipoAto = RegistrosEdital::Opcional(cds, "TIPOATONOMEACAO"),
-            .descricaoAto = RegistrosEdital::Opcional(cds, "DESCRICAOATONOMEACAO"),
+            .descricaoAto = campo(cds, "DESCRICAOATONOMEACAO"),
             .nroAto = Somente_Numeros(campo(cds, "NROATONOMEACAO")),
             .dataAto = campo(cds, "DATAATONOMEACAO"),
             .inicioVigencia = campo(cds, "INICIOVIGENCIA"),

@@ -16,10 +16,8 @@ namespace ResponsaveisLicitacao {
 struct TValores {
     QString registro{}, orgao{}, unidade{}, unidadeConsorcio{}, exercicio{}, processo{};
     QString tipoResponsavel{}, cpf{};
-    // The commission (empty under law 1) and the act of appointment: its
-    // type (TIPOATONOMEACAO) or description (DESCRICAOATONOMEACAO), as the
-    // year selects it.
-    QString tipoComissao{}, tipoAto{}, descricaoAto{}, nroAto{}, dataAto{}, inicioVigencia{}, fimVigencia{};
+    // The commission (empty under law 1) and the act of appointment.
+    QString tipoComissao{}, descricaoAto{}, nroAto{}, dataAto{}, inicioVigencia{}, fimVigencia{};
     // The member's CPF, assignment, post and its nature ("Outra" for 6).
     QString cpfMembro{}, atribuicao{}, cargo{}, naturezaCargo{}, outraNatureza{};
 };
