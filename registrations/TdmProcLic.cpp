@@ -12,7 +12,6 @@
 #include "registrations/ConexaoAnterior.h"
 #include "registrations/GravacaoCadastro.h"
 
-#include <QSet>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,7 +37,7 @@ const QString kChaveImportacao = QStringLiteral("PROCLIC;EMPRESA");
 // This year's side reads the row's key and the import's key first.
 const QString kSelecaoAuxiliar = QStringLiteral("select PK_CADLIC, PROCLIC, EMPRESA");
 // Last year's rows held at once while the import reads them.
-constexpr size_t kLoteImportacao = 500;
+constexpr size_t kLoteImportacao = 2000;
 
 // The statement of this year's rows: the key columns and those of the
 // import's columns that the year's table has.
@@ -116,7 +115,6 @@ private:
         m_lote.Open();
         m_aplica(m_lote);
         m_lote.Close();
-        m_lote.setIndexFieldNames(QString());
         m_linhas = 0;
     }
 
@@ -199,6 +197,7 @@ private:
 struct Par {
     const TField* de;
     TField* para;
+    std::vector<QString> curtos; // short texts copied into the column so far
 };
 
 std::vector<Par> pares(const QStringList& nomes, const TDataSet& origem, const TDataSet& destino)
@@ -208,33 +207,32 @@ std::vector<Par> pares(const QStringList& nomes, const TDataSet& origem, const T
         const TField* de = origem.FindField(n);
         TField* para = destino.FindField(n);
         if (de && para)
-            r.push_back({de, para});
+            r.push_back({de, para, {}});
     }
     return r;
 }
 
 // Short texts (flags, codes) repeat over thousands of processes: the rows
-// the import fills share one copy of each.
-class TextosCurtos {
-public:
-    Variant operator()(const Variant& v)
-    {
-        if (v.type() != Variant::Type::String || v.stringValue().size() > kCurto)
-            return v;
-        return Variant(*m_textos.insert(v.stringValue()));
-    }
-
-private:
-    static constexpr qsizetype kCurto = 4;
-    QSet<QString> m_textos;
-};
+// a column fills share one copy of each of its first few.
+Variant compartilhado(Par& c)
+{
+    const Variant& v = c.de->Value();
+    if (v.type() != Variant::Type::String || v.stringValue().size() > 4)
+        return v;
+    for (const QString& t : c.curtos)
+        if (t == v.stringValue())
+            return Variant(t);
+    if (c.curtos.size() < 8)
+        c.curtos.push_back(v.stringValue());
+    return v;
+}
 
 // Atualiza_Campo's rule on resolved fields: fills a blank destination from
 // a source that is not blank; a value that does not fit is skipped.
-bool preencheBrancos(const std::vector<Par>& colunas, TDataSet& destino, TextosCurtos& textos)
+bool preencheBrancos(std::vector<Par>& colunas, TDataSet& destino)
 {
     bool editou = false;
-    for (const Par& c : colunas) {
+    for (Par& c : colunas) {
         if (emBranco(*c.de) || !emBranco(*c.para))
             continue;
         try {
@@ -242,7 +240,7 @@ bool preencheBrancos(const std::vector<Par>& colunas, TDataSet& destino, TextosC
                 destino.Edit();
                 editou = true;
             }
-            c.para->setValue(textos(c.de->Value()));
+            c.para->setValue(compartilhado(c));
         } catch (const std::exception&) {
             // A value the column cannot take is not copied; the others are.
         }
@@ -591,7 +589,6 @@ void TdmProcLic::Importa_Dados_CADLIC_exerc_ant()
 
     // A row whose value moves it in the user's order would be met twice or
     // missed: every row is visited by its bookmark, those of one key together.
-    TextosCurtos textos;
     LinhasPorChave pendentes;
     pendentes.reserve(size_t(cdsProclic.RecordCount()));
     for (cdsProclic.First(); !cdsProclic.Eof(); cdsProclic.Next())
@@ -600,31 +597,34 @@ void TdmProcLic::Importa_Dados_CADLIC_exerc_ant()
     // Last year's rows come in batches, each one done with before the next
     // is read; the first row of a key is its source, as in one index.
     LotesAnteriores lotes([&](TClientDataSet& origem) {
-        const std::vector<Par> pagina =
+        std::vector<Par> pagina =
             pares({QStringLiteral("CODTCE"), QStringLiteral("DTENVIO_TCE"), QStringLiteral("ORGAO_TCE"),
                    QStringLiteral("UNIDADE_TCE")},
                   origem, cdsProclic);
-        const std::vector<Par> colunas = pares(ColunasImportadasCADLIC(), origem, auxiliar);
+        std::vector<Par> colunas = pares(ColunasImportadasCADLIC(), origem, auxiliar);
         const TField& proclicAnt = origem.FieldByName(QStringLiteral("PROCLIC"));
         const TField& empresaAnt = origem.FieldByName(QStringLiteral("EMPRESA"));
-        std::vector<std::pair<std::vector<Variant>, std::vector<TBookmark>>> achadas;
+        struct Achada {
+            TBookmark fonte;
+            std::vector<Variant> valores;
+            std::vector<TBookmark> linhas;
+        };
+        std::vector<Achada> achadas;
         for (origem.First(); !origem.Eof(); origem.Next()) {
             const auto p = pendentes.find(chave(proclicAnt, empresaAnt));
             if (p == pendentes.end())
                 continue;
-            achadas.emplace_back(std::vector<Variant>{proclicAnt.Value(), empresaAnt.Value()}, std::move(p->second));
+            achadas.push_back({origem.GetBookmark(), {proclicAnt.Value(), empresaAnt.Value()}, std::move(p->second)});
             pendentes.erase(p);
         }
-        origem.setIndexFieldNames(kIndiceImportacao);
-        for (const auto& [valores, linhas] : achadas) {
-            if (!origem.Locate(kChaveImportacao, valores))
-                continue;
+        for (const auto& [fonte, valores, linhas] : achadas) {
+            origem.GotoBookmark(fonte);
             for (const TBookmark& b : linhas) {
                 cdsProclic.GotoBookmark(b);
-                const bool editou = preencheBrancos(pagina, cdsProclic, textos);
+                const bool editou = preencheBrancos(pagina, cdsProclic);
                 if (auxiliar.Locate(kChaveImportacao, valores)) {
                     try {
-                        if (preencheBrancos(colunas, auxiliar, textos))
+                        if (preencheBrancos(colunas, auxiliar))
                             auxiliar.Post();
                     } catch (const std::exception&) {
                         if (EmEdicao(auxiliar))

@@ -334,14 +334,14 @@ TEST(ProcLicImportacao, CancellingAfterTheImportDiscardsEveryCopy)
     EXPECT_EQ(textos(dialogos).value(1), "Deseja realmente cancelar as alterações?");
 }
 
-// Last year's rows are read a few hundred at a time: 1,200 processes, some
+// Last year's rows are read two thousand at a time: 4,500 processes, some
 // with their number typed (every 5th), some not homologated this year (every
 // 7th), some absent last year (every 11th), and two keys that last year has
 // twice, in different batches, of which the first row is the source.
 TEST(ProcLicImportacao, MoreProcessesThanOneBatchTakeTheFirstHomologatedRowOfTheirKey)
 {
     FixturaProcLic f;
-    constexpr int n = 1200;
+    constexpr int n = 4500;
     f.Base().ExecSQL(QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
         "INSERT INTO CADLIC (PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, DTHOM, CODTCE) VALUES (:I, :I, 1, "
@@ -353,7 +353,7 @@ TEST(ProcLicImportacao, MoreProcessesThanOneBatchTakeTheFirstHomologatedRowOfThe
         "IF (MOD(:I, 11) <> 0) THEN INSERT INTO CADLIC (PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, DTHOM, CODTCE, "
         "ESPECIETCE, VALOR) VALUES (:I, :I, 1, LPAD(:I, 6, '0') || '/24', DATE '2024-06-01', 'A' || :I, "
         "MOD(:I, 3), :I); I = I + 1; END END").arg(n));
-    for (int pk : {3, 1091})
+    for (int pk : {3, 2991})
         FixturaProcLic::Processo(ant, n + pk, QStringLiteral("%1/24").arg(pk, 6, 10, QLatin1Char('0')),
                                  Variant(QDate(2024, 6, 1)),
                                  {{"CODTCE", Variant("SEGUNDA")}, {"ESPECIETCE", Variant("Z")}, {"VALOR", Variant(qint64(0))}});
