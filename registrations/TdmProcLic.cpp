@@ -5,11 +5,17 @@
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
+#include "platform/db/IFDRowSink.h"
+#include "platform/db/TFDCommand.h"
+#include "platform/db/TFDDataSetLoader.h"
 #include "platform/text/Regional.h"
 #include "registrations/ConexaoAnterior.h"
 #include "registrations/GravacaoCadastro.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,11 +28,101 @@ const QString kErroSalvar = QStringLiteral("Erro ao salvar alterações!");
 const QString kSucessoSalvar = QStringLiteral("Alteração salva com sucesso!");
 const QString kSemBaseAnterior = QStringLiteral("Não existe banco do exercicio anterior");
 const QString kPerguntaImportar = QStringLiteral("Importar dados da Licitação informadas no exercício anterior?");
-// The same statement on both years: last year's source rows and this
-// year's rows that take the further columns.
-const QString kSqlImportacao = QStringLiteral("select * from cadlic where DTHOM IS NOT NULL ");
+// Last year's source rows; this year's rows that take the further columns
+// are the same rows, of fewer columns.
+const QString kDeImportacao = QStringLiteral(" from cadlic where DTHOM IS NOT NULL ");
+const QString kSqlImportacao = QStringLiteral("select *") + kDeImportacao;
 const QString kIndiceImportacao = QStringLiteral("proclic;empresa");
 const QString kChaveImportacao = QStringLiteral("PROCLIC;EMPRESA");
+// This year's side reads the row's key and the import's key first.
+const QString kSelecaoAuxiliar = QStringLiteral("select PK_CADLIC, PROCLIC, EMPRESA");
+// Last year's rows held at once while the import reads them.
+constexpr size_t kLoteImportacao = 2000;
+
+// The statement of this year's rows: the key columns and those of the
+// import's columns that the year's table has.
+QString sqlAuxiliarImportacao(TFDConnection& conexao)
+{
+    TFDCommand consulta(conexao);
+    consulta.SetCommandText(kSqlImportacao);
+    consulta.Prepare();
+    QStringList existentes;
+    for (const TFDColumnDesc& c : consulta.Columns())
+        existentes << c.Name.toUpper();
+    QString sql = kSelecaoAuxiliar;
+    if (existentes.contains(QStringLiteral("DB")))
+        sql += QStringLiteral(", DB");
+    for (const QString& c : TdmProcLic::ColunasImportadasCADLIC())
+        if (existentes.contains(c))
+            sql += QStringLiteral(", ") + c;
+    return sql + kDeImportacao;
+}
+
+bool daImportacao(const QString& sql) { return sql.startsWith(kSelecaoAuxiliar) && sql.endsWith(kDeImportacao); }
+
+// The import's key as one text; a null differs from any value.
+QString chave(const TField& proclic, const TField& empresa)
+{
+    auto parte = [](const TField& f) {
+        return f.IsNull() ? QStringLiteral("N") : QStringLiteral("V") + f.Value().toString();
+    };
+    return parte(proclic) + QChar(0x1f) + parte(empresa);
+}
+
+using LinhasPorChave = std::unordered_map<QString, std::vector<TBookmark>>;
+
+// Takes a fetch into a dataset of its own, a batch at a time: each batch is
+// handed over whole and dropped before the next one is read.
+class LotesAnteriores : public IFDRowSink {
+public:
+    explicit LotesAnteriores(std::function<void(TClientDataSet&)> aplica) : m_aplica(std::move(aplica)) {}
+
+    void Describe(const std::vector<TFDColumnDesc>& columns) override
+    {
+        m_lote.Close();
+        m_carregador.emplace(m_lote, nullptr, QStringLiteral("CADLIC"));
+        m_carregador->Describe(columns);
+        m_linhas = 0;
+    }
+    bool AddRow(std::vector<Variant>&& row) override
+    {
+        if (m_linhas == kLoteImportacao) {
+            aplica();
+            m_lote.BeginLoad(kLoteImportacao);
+        }
+        m_lote.LoadRow(std::move(row));
+        ++m_linhas;
+        return true;
+    }
+    void Finished(qint64) override
+    {
+        if (m_linhas > 0)
+            aplica();
+        else
+            m_carregador.reset();
+    }
+
+private:
+    void aplica()
+    {
+        if (m_carregador) {
+            // The loader's own end of the first batch; the later ones are ours.
+            m_carregador->Finished(0);
+            m_carregador.reset();
+        } else {
+            m_lote.EndLoad();
+        }
+        m_lote.Open();
+        m_aplica(m_lote);
+        m_lote.Close();
+        m_linhas = 0;
+    }
+
+    std::function<void(TClientDataSet&)> m_aplica;
+    TClientDataSet m_lote;
+    std::optional<TFDDataSetLoader> m_carregador;
+    size_t m_linhas = 0;
+};
 
 // The value as text, trimmed, is empty; a number or a date never is.
 bool emBranco(const TField& f)
@@ -101,6 +197,7 @@ private:
 struct Par {
     const TField* de;
     TField* para;
+    std::vector<QString> curtos; // short texts copied into the column so far
 };
 
 std::vector<Par> pares(const QStringList& nomes, const TDataSet& origem, const TDataSet& destino)
@@ -110,17 +207,32 @@ std::vector<Par> pares(const QStringList& nomes, const TDataSet& origem, const T
         const TField* de = origem.FindField(n);
         TField* para = destino.FindField(n);
         if (de && para)
-            r.push_back({de, para});
+            r.push_back({de, para, {}});
     }
     return r;
 }
 
+// Short texts (flags, codes) repeat over thousands of processes: the rows
+// a column fills share one copy of each of its first few.
+Variant compartilhado(Par& c)
+{
+    const Variant& v = c.de->Value();
+    if (v.type() != Variant::Type::String || v.stringValue().size() > 4)
+        return v;
+    for (const QString& t : c.curtos)
+        if (t == v.stringValue())
+            return Variant(t);
+    if (c.curtos.size() < 8)
+        c.curtos.push_back(v.stringValue());
+    return v;
+}
+
 // Atualiza_Campo's rule on resolved fields: fills a blank destination from
 // a source that is not blank; a value that does not fit is skipped.
-bool preencheBrancos(const std::vector<Par>& colunas, TDataSet& destino)
+bool preencheBrancos(std::vector<Par>& colunas, TDataSet& destino)
 {
     bool editou = false;
-    for (const Par& c : colunas) {
+    for (Par& c : colunas) {
         if (emBranco(*c.de) || !emBranco(*c.para))
             continue;
         try {
@@ -128,7 +240,7 @@ bool preencheBrancos(const std::vector<Par>& colunas, TDataSet& destino)
                 destino.Edit();
                 editou = true;
             }
-            c.para->setValue(c.de->Value());
+            c.para->setValue(compartilhado(c));
         } catch (const std::exception&) {
             // A value the column cannot take is not copied; the others are.
         }
@@ -431,9 +543,12 @@ void TdmProcLic::cancelar(bool cancControleEdital)
     descarta(cdsProclic);
     if (cancControleEdital)
         descarta(cdsControleEdital);
-    // The further columns an import copied would otherwise go with the next save.
-    if (DM && DM->cdsAuxiliar.Active() && DM->cdsAuxiliar.CommandText() == kSqlImportacao)
+    // The further columns an import copied would otherwise go with the next
+    // save; its rows serve no one else, so they go too.
+    if (DM && DM->cdsAuxiliar.Active() && daImportacao(DM->cdsAuxiliar.CommandText())) {
         descarta(DM->cdsAuxiliar);
+        DM->cdsAuxiliar.Close();
+    }
 }
 
 void TdmProcLic::Importa_Dados_CADLIC_exerc_ant()
@@ -448,12 +563,6 @@ void TdmProcLic::Importa_Dados_CADLIC_exerc_ant()
     if (Pergunta(kPerguntaImportar, mtConfirmation, mbYesNo, mbYes) != mrYes)
         return;
 
-    TClientDataSet& origem = DM->cdsAnt;
-    origem.Close();
-    origem.setCommandText(kSqlImportacao);
-    origem.Open();
-    origem.setIndexFieldNames(kIndiceImportacao);
-
     // Values typed and not saved stay: only the search filter goes.
     if (cdsProclic.ChangeCount() > 0 || EmEdicao(cdsProclic)) {
         if (EmEdicao(cdsProclic))
@@ -466,46 +575,69 @@ void TdmProcLic::Importa_Dados_CADLIC_exerc_ant()
     }
     cdsProclic.First();
 
+    // This year's rows hold the copies until the save, with their original
+    // values: only the columns the import writes and those that find the row.
     TClientDataSet& auxiliar = DM->cdsAuxiliar;
     auxiliar.Close();
-    auxiliar.setCommandText(kSqlImportacao);
+    auxiliar.setCommandText(sqlAuxiliarImportacao(*Conexao()));
     auxiliar.Open();
     auxiliar.setIndexFieldNames(kIndiceImportacao);
 
-    ControlesSuspensos suspensos({&cdsProclic, &origem, &auxiliar});
-    const std::vector<Par> pagina =
-        pares({QStringLiteral("CODTCE"), QStringLiteral("DTENVIO_TCE"), QStringLiteral("ORGAO_TCE"),
-               QStringLiteral("UNIDADE_TCE")},
-              origem, cdsProclic);
-    const std::vector<Par> colunas = pares(ColunasImportadasCADLIC(), origem, auxiliar);
+    ControlesSuspensos suspensos({&cdsProclic, &auxiliar});
     const TField& proclic = cdsProclic.FieldByName(QStringLiteral("PROCLIC"));
     const TField& empresa = cdsProclic.FieldByName(QStringLiteral("EMPRESA"));
 
     // A row whose value moves it in the user's order would be met twice or
-    // missed: every row is visited by its bookmark.
-    std::vector<TBookmark> linhas;
-    linhas.reserve(size_t(cdsProclic.RecordCount()));
+    // missed: every row is visited by its bookmark, those of one key together.
+    LinhasPorChave pendentes;
+    pendentes.reserve(size_t(cdsProclic.RecordCount()));
     for (cdsProclic.First(); !cdsProclic.Eof(); cdsProclic.Next())
-        linhas.push_back(cdsProclic.GetBookmark());
+        pendentes[chave(proclic, empresa)].push_back(cdsProclic.GetBookmark());
 
-    for (const TBookmark& b : linhas) {
-        cdsProclic.GotoBookmark(b);
-        const std::vector<Variant> chave{proclic.Value(), empresa.Value()};
-        if (!origem.Locate(kChaveImportacao, chave))
-            continue;
-        const bool editou = preencheBrancos(pagina, cdsProclic);
-        if (auxiliar.Locate(kChaveImportacao, chave)) {
-            try {
-                if (preencheBrancos(colunas, auxiliar))
-                    auxiliar.Post();
-            } catch (const std::exception&) {
-                if (EmEdicao(auxiliar))
-                    auxiliar.Cancel();
+    // Last year's rows come in batches, each one done with before the next
+    // is read; the first row of a key is its source, as in one index.
+    LotesAnteriores lotes([&](TClientDataSet& origem) {
+        std::vector<Par> pagina =
+            pares({QStringLiteral("CODTCE"), QStringLiteral("DTENVIO_TCE"), QStringLiteral("ORGAO_TCE"),
+                   QStringLiteral("UNIDADE_TCE")},
+                  origem, cdsProclic);
+        std::vector<Par> colunas = pares(ColunasImportadasCADLIC(), origem, auxiliar);
+        const TField& proclicAnt = origem.FieldByName(QStringLiteral("PROCLIC"));
+        const TField& empresaAnt = origem.FieldByName(QStringLiteral("EMPRESA"));
+        struct Achada {
+            TBookmark fonte;
+            std::vector<Variant> valores;
+            std::vector<TBookmark> linhas;
+        };
+        std::vector<Achada> achadas;
+        for (origem.First(); !origem.Eof(); origem.Next()) {
+            const auto p = pendentes.find(chave(proclicAnt, empresaAnt));
+            if (p == pendentes.end())
+                continue;
+            achadas.push_back({origem.GetBookmark(), {proclicAnt.Value(), empresaAnt.Value()}, std::move(p->second)});
+            pendentes.erase(p);
+        }
+        for (const auto& [fonte, valores, linhas] : achadas) {
+            origem.GotoBookmark(fonte);
+            for (const TBookmark& b : linhas) {
+                cdsProclic.GotoBookmark(b);
+                const bool editou = preencheBrancos(pagina, cdsProclic);
+                if (auxiliar.Locate(kChaveImportacao, valores)) {
+                    try {
+                        if (preencheBrancos(colunas, auxiliar))
+                            auxiliar.Post();
+                    } catch (const std::exception&) {
+                        if (EmEdicao(auxiliar))
+                            auxiliar.Cancel();
+                    }
+                }
+                if (editou)
+                    cdsProclic.Post();
             }
         }
-        if (editou)
-            cdsProclic.Post();
-    }
+    });
+    if (!pendentes.empty())
+        DM->ConexaoAnt.Open(kSqlImportacao, [](TFDParams&) {}, lotes);
     cdsProclic.First();
 }
 

@@ -1,6 +1,7 @@
 #include "FixturaProcLic.h"
 
 #include "platform/base/Exception.h"
+#include "platform/db/TFDQuery.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "registrations/TdmProcLic.h"
@@ -213,6 +214,21 @@ struct Importacao {
     }
 };
 
+// The page opened and the import run, each question answered Yes.
+struct PaginaImportada {
+    TdmProcLic dm;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+
+    explicit PaginaImportada(int perguntas)
+    {
+        dm.iniciaForm(false);
+        for (int i = 0; i < perguntas; ++i)
+            dialogos.Answer(mrYes);
+        dm.Importa_Dados_CADLIC_exerc_ant();
+    }
+};
+
 TEST(ProcLicImportacao, AtualizaCampoFillsABlankDestinationOnly)
 {
     auto conjunto = [](TClientDataSet& cds, const char* valor) {
@@ -318,6 +334,71 @@ TEST(ProcLicImportacao, CancellingAfterTheImportDiscardsEveryCopy)
     EXPECT_EQ(textos(dialogos).value(1), "Deseja realmente cancelar as alterações?");
 }
 
+// Last year's rows are read two thousand at a time: 4,500 processes, some
+// with their number typed (every 5th), some not homologated this year (every
+// 7th), some absent last year (every 11th), and two keys that last year has
+// twice, in different batches, of which the first row is the source.
+TEST(ProcLicImportacao, MoreProcessesThanOneBatchTakeTheFirstHomologatedRowOfTheirKey)
+{
+    FixturaProcLic f;
+    constexpr int n = 4500;
+    f.Base().ExecSQL(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+        "INSERT INTO CADLIC (PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, DTHOM, CODTCE) VALUES (:I, :I, 1, "
+        "LPAD(:I, 6, '0') || '/24', IIF(MOD(:I, 7) = 0, NULL, DATE '2025-02-01'), IIF(MOD(:I, 5) = 0, 'ATUAL', NULL)); "
+        "I = I + 1; END END").arg(n));
+    TFDConnection& ant = f.Anterior();
+    ant.ExecSQL(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+        "IF (MOD(:I, 11) <> 0) THEN INSERT INTO CADLIC (PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, DTHOM, CODTCE, "
+        "ESPECIETCE, VALOR) VALUES (:I, :I, 1, LPAD(:I, 6, '0') || '/24', DATE '2024-06-01', 'A' || :I, "
+        "MOD(:I, 3), :I); I = I + 1; END END").arg(n));
+    for (int pk : {3, 2991})
+        FixturaProcLic::Processo(ant, n + pk, QStringLiteral("%1/24").arg(pk, 6, 10, QLatin1Char('0')),
+                                 Variant(QDate(2024, 6, 1)),
+                                 {{"CODTCE", Variant("SEGUNDA")}, {"ESPECIETCE", Variant("Z")}, {"VALOR", Variant(qint64(0))}});
+
+    PaginaImportada p(2);
+    TdmProcLic& dm = p.dm;
+    int comFonte = 0, homologadosComFonte = 0;
+    for (int i = 1; i <= n; ++i) {
+        comFonte += i % 11 != 0 && i % 5 != 0;
+        homologadosComFonte += i % 11 != 0 && i % 7 != 0;
+    }
+    EXPECT_EQ(dm.cdsProclic.ChangeCount(), comFonte);
+    EXPECT_EQ(DM->cdsAuxiliar.ChangeCount(), homologadosComFonte);
+    ASSERT_TRUE(dm.salvar(false));
+    EXPECT_EQ(textos(p.dialogos), (QStringList{"Importar dados da Licitação informadas no exercício anterior?",
+                                               "Deseja realmente salvar as alterações?",
+                                               "Alteração salva com sucesso!"}));
+
+    TFDQuery q(&f.Base());
+    q.setSQL(QStringLiteral("SELECT PK_CADLIC, CODTCE, ESPECIETCE, VALOR FROM CADLIC ORDER BY PK_CADLIC"));
+    q.Open();
+    QStringList diferentes;
+    int linhas = 0;
+    for (q.First(); !q.Eof(); q.Next(), ++linhas) {
+        const int i = q.FieldByName("PK_CADLIC").AsInteger();
+        const bool fonte = i % 11 != 0;
+        const bool colunas = fonte && i % 7 != 0;
+        const QString codtce = i % 5 == 0 ? "ATUAL" : fonte ? QStringLiteral("A%1").arg(i) : "<null>";
+        const QString especie = colunas ? QString::number(i % 3) : "<null>";
+        const QString valor = colunas ? QString::number(i) : "<null>";
+        auto lido = [&](const char* c) {
+            const TField& fld = q.FieldByName(c);
+            return fld.IsNull() ? QStringLiteral("<null>")
+                   : QByteArray(c) == "VALOR" ? QString::number(fld.AsFloat())
+                                               : fld.AsString();
+        };
+        const QStringList esperado{codtce, especie, valor};
+        const QStringList obtido{lido("CODTCE"), lido("ESPECIETCE"), lido("VALOR")};
+        if (obtido != esperado)
+            diferentes << QStringLiteral("%1: %2 em vez de %3").arg(i).arg(obtido.join('|'), esperado.join('|'));
+    }
+    EXPECT_EQ(linhas, n);
+    EXPECT_EQ(diferentes, QStringList());
+}
+
 TEST(ProcLicImportacao, StopsWithoutThePreviousYearOrWhenTheUserSaysNo)
 {
     struct Caso {
@@ -403,14 +484,10 @@ TEST(ProcLicSalvar, ARefusedImportedColumnRollsBackThePageToo)
                                {"CREATE EXCEPTION E_TESTE_NATUREZA 'natureza recusada'",
                                 "CREATE TRIGGER T_TESTE_NATUREZA FOR CADLIC BEFORE UPDATE AS BEGIN "
                                 "IF (NEW.NATUREZATCE = '1') THEN EXCEPTION E_TESTE_NATUREZA; END"});
-    TdmProcLic dm;
-    dm.iniciaForm(false);
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo(dialogos);
-    dialogos.Answer(mrYes).Answer(mrYes);
-    dm.Importa_Dados_CADLIC_exerc_ant();
+    PaginaImportada p(2);
+    TdmProcLic& dm = p.dm;
     EXPECT_FALSE(dm.salvar(false));
-    const QStringList t = textos(dialogos);
+    const QStringList t = textos(p.dialogos);
     ASSERT_EQ(t.size(), 4);
     EXPECT_TRUE(t[2].contains("natureza recusada")) << t[2].toStdString();
     EXPECT_EQ(t[3], "Erro ao salvar alterações!");
