@@ -664,11 +664,11 @@ int main(int argc, char** argv)
     bool janela = false;
     for (int i = 1; i < argc; ++i)
         janela = janela || std::strcmp(argv[i], "--janela") == 0;
-    if (janela && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The program always has its application of widgets: December's bank
+    // statements are printed as reports, which read its fonts.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> aplicacao =
-        janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-    QCoreApplication& app = *aplicacao;
+    QApplication app(argc, argv);
     SetProcessLocale();
     FirebirdEnv::Ensure();
 

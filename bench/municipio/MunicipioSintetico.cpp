@@ -1825,8 +1825,9 @@ std::vector<TTabela> FeitasPorComando()
 // keeps no register for and always sends with the empty-file record;
 // METAREAL, PROC and IDERP, sent with records only in December; DIPR and
 // PARPPS, a pension fund's files (PARPPS in December too).
-// What the log still holds is on purpose: the revenues of four decimals and
-// the revenue codes outside the suite's pattern.
+// The log holds advisories only, so that the month locks its movement as a
+// clean one does; with the errors asked for, the revenues of four decimals
+// and the revenue codes outside the suite's pattern are there on purpose.
 // The tables and their sizes. A later writer adds its table here; its columns
 // come from the schema, so only the links and the coded columns need a rule.
 std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)

@@ -1,7 +1,7 @@
 #pragma once
 // A large synthetic municipality for the package benchmarks: a year database
-// made from schema/*.sql like the tests' template, filled with one month of a
-// big city hall (commitments, liquidations, payments, cash book, revenue,
+// made from schema/*.sql like the tests' template, filled with one month (or,
+// asked, every month of the year up to it) of a big city hall (commitments, liquidations, payments, cash book, revenue,
 // contracts, consortia, invoices ...), the court chart's journal of the
 // whole year, and what the year's other packages read (the budget and the
 // plan, procurement processes, works, the products register) from a fixed
