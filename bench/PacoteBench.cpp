@@ -454,10 +454,18 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
 
     r.melhor = MelhorDe(r.rodadas);
     const TRodada& melhor = r.melhor;
+    // The files the writers wrote, and those the run measured: the post-run
+    // steps take the loose files away once they are in the package.
     const QDir pasta(dm.PathCSV);
-    for (const QString& nome : pasta.entryList({QStringLiteral("*.CSV")}, QDir::Files, QDir::Name)) {
+    std::map<QString, QString> nomes;
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.CSV")}, QDir::Files, QDir::Name))
+        nomes[QFileInfo(nome).completeBaseName()] = nome;
+    for (const auto& [arquivo, ns] : melhor.porArquivo)
+        if (std::none_of(melhor.etapas.begin(), melhor.etapas.end(), [&](const TEtapa& e) { return e.nome == arquivo; }))
+            nomes.try_emplace(arquivo, arquivo + QStringLiteral(".CSV"));
+    for (const auto& [arquivo, nome] : nomes) {
         TArquivoTipo a;
-        a.nome = QFileInfo(nome).completeBaseName();
+        a.nome = arquivo;
         QFile f(pasta.filePath(nome));
         if (f.open(QIODevice::ReadOnly)) {
             const QByteArray tudo = f.readAll();

@@ -23,7 +23,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "26";
+constexpr const char* kVersao = "27";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -1641,6 +1641,15 @@ std::vector<TTabela> Acertos()
         acerto("XMLFORFILES", "INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) "
                               "SELECT REPLACE(NOMEARQUIVO, '_CONSOLIDADO_', '_ISOLADO_'), ARQUIVO, DB FROM XMLFORFILES "
                               "WHERE NOMEARQUIVO CONTAINING '_CONSOLIDADO_2024.'"),
+        // Each item of a process on the allocation its detail names, for
+        // the whole of its reference price: what the 2024 tenders' budget
+        // resources read.
+        acerto("CADPROLIC_DETALHE", "UPDATE CADPROLIC_DETALHE CD SET ITEM = (SELECT CP.ITEM FROM CADPROLIC CP "
+                                    "WHERE CP.PK_CADPROLIC = CD.FK_CADPROLIC) WHERE CD.ITEM IS NULL"),
+        acerto("CADPROLIC_DETALHE_FIC",
+               "INSERT INTO CADPROLIC_DETALHE_FIC (PK_CADPROLIC_DETALHE_FIC, DB, NUMLIC, ITEM, FICHA, VALORADT, QTDADT, "
+               "QTDENC, VALORENC) SELECT CD.PK_CADPROLIC_DETALHE, -1, CD.NUMLIC, CD.ITEM, CD.FICHA, CP.QUAN1 * CP.VAMED1, "
+               "CP.QUAN1, 0, 0 FROM CADPROLIC_DETALHE CD JOIN CADPROLIC CP ON CP.PK_CADPROLIC = CD.FK_CADPROLIC"),
         // One commitment in fifty of the city hall's month pays an agreement
         // it grants, through its liquidation and payment, by cheque into the
         // beneficiary's default account: the agreements' instalments.
