@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCryptographicHash>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -250,6 +251,7 @@ struct TRodada {
     TCpu cpu;     // the process's during the run and its post-run steps
     TCpu cpuPura; // during one bare fetch (the three of the median, a third)
     std::map<QString, TBusca> pura; // per file and per labelled step
+    TBuscaPura::TPorArquivo porConsulta; // per query text, of the last round only
     std::map<QString, qint64> porArquivo;
     std::vector<TEtapa> etapas;
     TPosExecucao::TResultado resultado;
@@ -326,7 +328,7 @@ bool EhEtapa(const QString& nome, const std::vector<TMedidorFases::TConsulta>& c
 
 // The measured run: confirmar and the post-run steps with the meter set,
 // then the bare fetch of exactly the queries the writers opened.
-TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executar, bool& ok)
+TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executar, bool porConsulta, bool& ok)
 {
     TRodada r;
     TMedidorPorArquivo medidor(dm.NomeARQ);
@@ -375,6 +377,8 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     for (const auto& [arquivo, b] : TBuscaPura::Buscar(DM->Conexao, consultas, TFase::Formatacao, true))
         if (!EhEtapa(arquivo, consultas))
             r.nsDecodificada += b.nsDecodificada;
+    if (porConsulta)
+        r.porConsulta = TBuscaPura::PorConsulta(DM->Conexao, consultas, TFase::Formatacao, kVezes);
     return r;
 }
 
@@ -439,7 +443,7 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
     for (int i = 0; i < rodadas; ++i) {
         antes = dialogos.Calls().size();
         bool ok = false;
-        TRodada rodada = Medir(dm, tipo, executar, ok);
+        TRodada rodada = Medir(dm, tipo, executar, i + 1 == rodadas, ok);
         if (!ok) {
             r.parada = UltimaMensagem(dialogos, antes);
             r.picoMB = PicoMB();
@@ -450,10 +454,18 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
 
     r.melhor = MelhorDe(r.rodadas);
     const TRodada& melhor = r.melhor;
+    // The files the writers wrote, and those the run measured: the post-run
+    // steps take the loose files away once they are in the package.
     const QDir pasta(dm.PathCSV);
-    for (const QString& nome : pasta.entryList({QStringLiteral("*.CSV")}, QDir::Files, QDir::Name)) {
+    std::map<QString, QString> nomes;
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.CSV")}, QDir::Files, QDir::Name))
+        nomes[QFileInfo(nome).completeBaseName()] = nome;
+    for (const auto& [arquivo, ns] : melhor.porArquivo)
+        if (std::none_of(melhor.etapas.begin(), melhor.etapas.end(), [&](const TEtapa& e) { return e.nome == arquivo; }))
+            nomes.try_emplace(arquivo, arquivo + QStringLiteral(".CSV"));
+    for (const auto& [arquivo, nome] : nomes) {
         TArquivoTipo a;
-        a.nome = QFileInfo(nome).completeBaseName();
+        a.nome = arquivo;
         QFile f(pasta.filePath(nome));
         if (f.open(QIODevice::ReadOnly)) {
             const QByteArray tudo = f.readAll();
@@ -481,6 +493,26 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
 QString UmaLinha(QString texto)
 {
     return texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// The queries the bare fetch spends most in, each under a digest of its text
+// (the same query in two runs has the same one) and its text's start.
+void ImprimirConsultas(const TBuscaPura::TPorArquivo& porConsulta)
+{
+    constexpr size_t kMostradas = 25;
+    std::vector<std::pair<QString, TBusca>> ordem(porConsulta.begin(), porConsulta.end());
+    std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.second.nsPura > b.second.nsPura; });
+    std::printf("consultas de maior busca pura (mediana de 3; %zu textos):\n", ordem.size());
+    std::printf("  %-8s %-10s %7s %10s %10s  %s\n", "resumo", "arquivo", "vezes", "linhas bd", "busca ms", "início do texto");
+    for (size_t i = 0; i < ordem.size() && i < kMostradas; ++i) {
+        const QString& chave = ordem[i].first;
+        const qsizetype tab = chave.indexOf(QLatin1Char('\t'));
+        const QString sql = chave.mid(tab + 1).simplified();
+        const QByteArray resumo = QCryptographicHash::hash(sql.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+        const TBusca& b = ordem[i].second;
+        std::printf("  %-8s %-10s %7d %10lld %10.1f  %s\n", resumo.constData(), qPrintable(chave.left(tab)), b.consultas,
+                    qlonglong(b.linhas), ms(b.nsPura), qPrintable(sql.left(110)));
+    }
 }
 
 void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
@@ -526,6 +558,7 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
         std::printf("%-10s %9d %10lld %10.1f %10.1f %7.2f %12lld %9lld\n", qPrintable(a.nome), a.consultas,
                     qlonglong(a.linhasBd), ms(a.nsPura), ms(a.nsPacote), Razao(a.nsPacote, a.nsPura),
                     qlonglong(a.linhasCsv), qlonglong(a.bytes));
+    ImprimirConsultas(m.porConsulta);
     std::printf("linhas do log de erros: %d (erros %d)\n", r.linhasLog, r.erros);
     // Per file, its rows and its three most frequent kinds.
     for (const auto& [arquivo, tipos] : r.logPorArquivo) {
@@ -625,7 +658,8 @@ int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int
 
 int uso()
 {
-    std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--escala N] [--refazer] [--cache PASTA] [--janela] "
+    std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--escala N] [--com-erros] [--ano-inteiro] [--refazer] "
+                         "[--cache PASTA] [--janela] "
                          "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N] [--ano 2024|2025|2026]]\n");
     return 2;
 }
@@ -638,11 +672,11 @@ int main(int argc, char** argv)
     bool janela = false;
     for (int i = 1; i < argc; ++i)
         janela = janela || std::strcmp(argv[i], "--janela") == 0;
-    if (janela && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The program always has its application of widgets: December's bank
+    // statements are printed as reports, which read its fonts.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> aplicacao =
-        janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-    QCoreApplication& app = *aplicacao;
+    QApplication app(argc, argv);
     SetProcessLocale();
     FirebirdEnv::Ensure();
 
@@ -685,6 +719,7 @@ int main(int argc, char** argv)
         ScriptedDialogService dialogos;
         DialogServiceScope escopo(dialogos);
         DM = new TDM();
+        AtualizarEstatisticas(DM->Conexao);
 
         // The window: shown, the entity typed, every file of the monthly package ticked.
         TTelaSemJanela semJanela;

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
@@ -22,7 +23,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "25";
+constexpr const char* kVersao = "27";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -56,6 +57,9 @@ constexpr qint64 kRestos = 500;
 // a non-processed part on allocations of their own, after the year's.
 constexpr qint64 kFichasRestos = 200;
 constexpr qint64 kEmpenhosRestos = 8000;
+
+// The log's errors made on purpose (see MunicipioSintetico::TOpcoes).
+bool comErros = false;
 
 // The month's movement `escala` times its size; the registers stay as they are.
 void Escalar(int escala)
@@ -173,6 +177,9 @@ struct TTabela {
     // statements on this table, not those on the others (a demo's rows of a
     // register the list fills itself).
     const char* script = nullptr;
+    // The script's years, dates and two-digit years of numbers one year
+    // back (the 2026 demo's rows for 2025, as the demo's own sed makes them).
+    bool umAnoAntes = false;
 };
 
 Variant Padrao(TGerador& g, const TColuna& c);
@@ -263,7 +270,7 @@ Decimal valorDoLado(TLado lado, qint64 i)
 {
     const quint64 h = mistura((quint64(lado) << 40) ^ quint64(i));
     qint64 m = (1 + qint64(h % 10000000)) * 100; // cents, four decimals
-    if (lado == TLado::Receita && (h >> 32) % 200 == 0)
+    if (comErros && lado == TLado::Receita && (h >> 32) % 200 == 0)
         m += 1 + qint64((h >> 40) % 99); // the odd posting with four decimals
     return Decimal(m, 4);
 }
@@ -366,7 +373,7 @@ QString codigoReceitaDa(qint64 i)
     const QString c = QStringLiteral("%1.%2")
                           .arg(1100 + i / 8, 4, 10, QLatin1Char('0'))
                           .arg(10 + (i % 8) * 10, 2, 10, QLatin1Char('0'));
-    if (mistura(quint64(i) ^ 0xC0DEull) % 100 == 0)
+    if (comErros && mistura(quint64(i) ^ 0xC0DEull) % 100 == 0)
         return c;
     return c + QStringLiteral(".%1.%2.00").arg(1 + i % 9).arg(1 + i % 4);
 }
@@ -795,13 +802,15 @@ const char* const kSaldosMensais =
     "SELECT 12 FROM RDB$DATABASE) M CROSS JOIN CONDIA_TCE D "
     "GROUP BY D.UG, D.BALCO, M.MES";
 
-// The statements' stored sheets: the demo's, read by the statements package as they are.
+// The statements' stored sheets: the demo's, read by the statements package as
+// they are (2025 the 2026 ones a year back, 2024 the demo's of its own year).
 constexpr const char* kPlanilhasDemonstracoes = "demo/193_demonstracoes.sql";
+constexpr const char* kPlanilhasDemonstracoes2024 = "demo/2024/gerador_dcasp.sql";
 // The documents of the month's LRF data and its considerations, the demo's of May.
 constexpr const char* kDocumentosLRF = "demo/140_dados_lrf.sql";
 constexpr const char* kConsideracoes = "demo/142_dipr_consid.sql";
 // The scripts the list runs below the schema folder: they count in the cache's name.
-constexpr const char* kScripts[] = {kPlanilhasDemonstracoes, kDocumentosLRF, kConsideracoes};
+constexpr const char* kScripts[] = {kPlanilhasDemonstracoes, kPlanilhasDemonstracoes2024, kDocumentosLRF, kConsideracoes};
 
 // ---- planning, procurement, works and the basic registration: what the
 // packages other than the monthly one read. Every link is a function of the
@@ -1031,12 +1040,22 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"NOME", texto(100)}, {"INDICADOR", texto(50)}, {"UNIDADE", escolha({"PERCENTUAL", "UNIDADE", "FAMÍLIA", "METRO"})}},
          true},
         // The plan of the four years, and the month's law that includes programs.
-        {"PPA_CADASTRO", 2,
-         {{"CODLEI", seq()}, {"DB", fixo(-1)}, {"MODULO", fixo("PPA")},
+        // The plan module's guidelines law of the year before and an
+        // alteration in force this year follow them: what the 2025 and 2024
+        // planning files read.
+        {"PPA_CADASTRO", 4,
+         {{"CODLEI", seq()}, {"DB", fixo(-1)},
+          {"MODULO", de([](qint64 i) { return Variant(std::array{"PPA", "PPA", "LDO", "ALT"}[i]); })},
+          {"TIPO_LANC", de([](qint64 i) { return i == 1 ? Variant() : Variant(i == 3 ? "AL" : "NV"); })},
           {"LEI", de([](qint64 i) { return Variant(QString::number(1480 + 10 * i)); })},
-          {"DTLEI", de([a, m](qint64 i) { return Variant(i == 0 ? QDate(a - 1, 10, 15) : QDate(a, m, 10)); })},
-          {"DTPUBL", de([a, m](qint64 i) { return Variant(i == 0 ? QDate(a - 1, 10, 16) : QDate(a, m, 11)); })},
+          {"DTLEI", de([a, m](qint64 i) {
+               return Variant(std::array{QDate(a - 1, 10, 15), QDate(a, m, 10), QDate(a - 1, 7, 10), QDate(a, 3, 2)}[i]);
+           })},
+          {"DTPUBL", de([a, m](qint64 i) {
+               return Variant(std::array{QDate(a - 1, 10, 16), QDate(a, m, 11), QDate(a - 1, 7, 11), QDate(a, 3, 3)}[i]);
+           })},
           {"DTINIALT", de([a, m](qint64 i) { return Variant(i == 0 ? QDate(a, 1, 1) : QDate(a, m, 10)); })},
+          {"VIGINI", de([a](qint64 i) { return Variant(i == 3 ? QDate(a, 3, 3) : QDate(a, 1, 1)); })},
           {"ANOINI", fixo(a)}, {"ANOFIM", fixo(a + 3)}},
          true},
         {"PPA_ACOES", kAcoes,
@@ -1126,7 +1145,14 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"UNIDADE", de([](qint64 i) { return Variant(zeros(unidadeDa(i), 2)); })}},
          true},
         // The statements' sheets as the accounting module stores them.
-        {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kPlanilhasDemonstracoes},
+        {.nome = "XMLFORFILES",
+         .linhas = 0,
+         .regras = {},
+         .somenteRegras = false,
+         .carga = nullptr,
+         .incluir = nullptr,
+         .script = a == 2024 ? kPlanilhasDemonstracoes2024 : kPlanilhasDemonstracoes,
+         .umAnoAntes = a == 2025},
         {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kDocumentosLRF},
         {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kConsideracoes},
 
@@ -1605,6 +1631,50 @@ std::vector<TTabela> Acertos()
                                "FONE = COALESCE(FONE, '3555' || LPAD(CAST(CODIGO AS VARCHAR(4)), 4, '0')), "
                                "RG = COALESCE(RG, 'MG' || LPAD(CAST(1000000 + 7919 * CODIGO AS VARCHAR(8)), 8, '0')), "
                                "ORGAO_EXP = COALESCE(ORGAO_EXP, 'SSP/MG')"),
+        // The 2025 accounting module names the financial balance's column of
+        // the receipts bound to social assistance its own way.
+        acerto("XMLFORFILES", "UPDATE XMLFORFILES SET ARQUIVO = REPLACE(ARQUIVO, 'VL_RECORC_RECUR_VINC_ASS_SOC', "
+                              "'VL_RECORC_RECUR_VINC_ASSISTSOC') WHERE NOMEARQUIVO STARTING WITH 'BF_REG10_' "
+                              "AND NOMEARQUIVO CONTAINING '_2025.'"),
+        // The 2024 demo keeps the consolidated sheets only: the city hall's
+        // own are the same figures.
+        acerto("XMLFORFILES", "INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) "
+                              "SELECT REPLACE(NOMEARQUIVO, '_CONSOLIDADO_', '_ISOLADO_'), ARQUIVO, DB FROM XMLFORFILES "
+                              "WHERE NOMEARQUIVO CONTAINING '_CONSOLIDADO_2024.'"),
+        // Each item of a process on the allocation its detail names, for
+        // the whole of its reference price: what the 2024 tenders' budget
+        // resources read.
+        acerto("CADPROLIC_DETALHE", "UPDATE CADPROLIC_DETALHE CD SET ITEM = (SELECT CP.ITEM FROM CADPROLIC CP "
+                                    "WHERE CP.PK_CADPROLIC = CD.FK_CADPROLIC) WHERE CD.ITEM IS NULL"),
+        acerto("CADPROLIC_DETALHE_FIC",
+               "INSERT INTO CADPROLIC_DETALHE_FIC (PK_CADPROLIC_DETALHE_FIC, DB, NUMLIC, ITEM, FICHA, VALORADT, QTDADT, "
+               "QTDENC, VALORENC) SELECT CD.PK_CADPROLIC_DETALHE, -1, CD.NUMLIC, CD.ITEM, CD.FICHA, CP.QUAN1 * CP.VAMED1, "
+               "CP.QUAN1, 0, 0 FROM CADPROLIC_DETALHE CD JOIN CADPROLIC CP ON CP.PK_CADPROLIC = CD.FK_CADPROLIC"),
+        // One commitment in fifty of the city hall's month pays an agreement
+        // it grants, through its liquidation and payment, by cheque into the
+        // beneficiary's default account: the agreements' instalments.
+        acerto("DESPES", "UPDATE DESPES D SET FK_CADCONV = 1 + MOD(D.PKEMP, 180) WHERE MOD(D.PKEMP, 50) = 11 "
+                         "AND D.ANO_RESTO IS NULL AND D.PKEMPA IS NULL AND COALESCE(D.TPEM, '') <> 'AN' "
+                         "AND EXISTS (SELECT 1 FROM DESDIS DD WHERE DD.FICHA = D.FICHA AND DD.EMPRESA = 1)"),
+        acerto("VIEWLIQ", "UPDATE VIEWLIQ L SET PK_VIEWLIQ = L.PKEMP, FK_DESPES = L.PKEMP, PARCELA_CONVENIO = "
+                          "CAST(1 + MOD(L.PKEMP, 3) AS VARCHAR(3)), DTPRAZOPREST_PARC_CONV = DATEADD(90 DAY TO L.DATAE) "
+                          "WHERE L.NUMSUB = 1 AND EXISTS (SELECT 1 FROM DESPES D WHERE D.PKEMP = L.PKEMP "
+                          "AND D.FK_CADCONV IS NOT NULL)"),
+        acerto("DESSUB", "UPDATE DESSUB S SET FK_VIEWLIQ = S.PKEMP WHERE S.NUMSUB = 2 AND EXISTS (SELECT 1 FROM DESPES D "
+                         "WHERE D.PKEMP = S.PKEMP AND D.FK_CADCONV IS NOT NULL)"),
+        acerto("SUBORD", "UPDATE SUBORD O SET FK_DESSUB = (SELECT MIN(S.PK_DESSUB) FROM DESSUB S WHERE S.PKEMP = O.PKEMP "
+                         "AND S.NUMSUB = 2), FK_ORDPAG = O.ORDPG WHERE O.NUMSUB = 2 AND EXISTS (SELECT 1 FROM DESPES D "
+                         "WHERE D.PKEMP = O.PKEMP AND D.FK_CADCONV IS NOT NULL)"),
+        acerto("DESFOR_BANCO", "INSERT INTO DESFOR_BANCO (PK_DESFOR_BANCO, DB, CODIF, BANCO, AGENCIA, CONTA, PADRAO) "
+                               "SELECT ROW_NUMBER() OVER (ORDER BY F.CODIF), -1, F.CODIF, '001', "
+                               "LPAD(CAST(1000 + MOD(F.CODIF * 7, 9000) AS VARCHAR(4)), 4, '0'), "
+                               "LPAD(CAST(F.CODIF * 104729 AS VARCHAR(12)), 8, '0') || '-' || MOD(F.CODIF, 10), 'S' "
+                               "FROM (SELECT DISTINCT FK_CODIF AS CODIF FROM CADCONV WHERE FK_CODIF IS NOT NULL) F"),
+        acerto("CHEQORD", "UPDATE CHEQORD Q SET FK_ORDPAG = Q.ORDPG, DESFOR_CONTA = (SELECT MIN(K.CONTA) FROM SUBORD O "
+                          "JOIN DESPES D ON D.PKEMP = O.PKEMP JOIN CADCONV A ON A.PK_CADCONV = D.FK_CADCONV "
+                          "JOIN DESFOR_BANCO K ON K.CODIF = A.FK_CODIF WHERE O.ORDPG = Q.ORDPG) "
+                          "WHERE EXISTS (SELECT 1 FROM SUBORD O JOIN DESPES D ON D.PKEMP = O.PKEMP "
+                          "WHERE O.ORDPG = Q.ORDPG AND D.FK_CADCONV IS NOT NULL)"),
     };
 }
 
@@ -1764,8 +1834,9 @@ std::vector<TTabela> FeitasPorComando()
 // keeps no register for and always sends with the empty-file record;
 // METAREAL, PROC and IDERP, sent with records only in December; DIPR and
 // PARPPS, a pension fund's files (PARPPS in December too).
-// What the log still holds is on purpose: the revenues of four decimals and
-// the revenue codes outside the suite's pattern.
+// The log holds advisories only, so that the month locks its movement as a
+// clean one does; with the errors asked for, the revenues of four decimals
+// and the revenue codes outside the suite's pattern are there on purpose.
 // The tables and their sizes. A later writer adds its table here; its columns
 // come from the schema, so only the links and the coded columns need a rule.
 std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
@@ -2395,6 +2466,9 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t, const QString& p
             if (fica)
                 daTabela += linha + QLatin1Char('\n');
         }
+        if (t.umAnoAntes)
+            for (const auto& [de, para] : {std::pair{"2025", "2024"}, {"2026", "2025"}, {"/25'", "/24'"}, {"/26'", "/25'"}})
+                daTabela.replace(QLatin1String(de), QLatin1String(para));
         TFDScript script(c);
         script.ExecuteText(daTabela, arquivo.fileName());
         const qint64 depois = c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + nome).toInt64();
@@ -2454,13 +2528,88 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t, const QString& p
     std::printf("  %-20s %8lld linhas  %6.1f s\n", t.nome, qlonglong(feitas), relogio.nsecsElapsed() / 1e9);
 }
 
+// ---- the whole year: the month's movement again in each month before it
+// A movement table: the columns that key or link its rows (moved by a month's
+// offset, so that a copy links to the copies of its own month) and which of
+// its rows are the month's (`:INI` and `:FIM` the month's first and last day).
+struct TMovimento {
+    const char* tabela;
+    std::vector<const char*> chaves;
+    const char* doMes;
+};
+const TMovimento kMovimento[] = {
+    {"DESPES", {"PKEMP", "NEMPG", "PKEMPA"}, "ANO_RESTO IS NULL AND DATAE BETWEEN :INI AND :FIM"},
+    {"VIEWLIQ", {"PKEMP", "PK_VIEWLIQ", "FK_DESPES"}, "DATAE BETWEEN :INI AND :FIM"},
+    {"DESSUB", {"PK_DESSUB", "PKEMP", "FK_VIEWLIQ"}, "DTPAG BETWEEN :INI AND :FIM"},
+    {"VIEWVAPAG", {"PKEMP", "FK_DESPES"}, "DTPAG BETWEEN :INI AND :FIM"},
+    {"ORDPAG", {"ORDPG", "ORDPG_ANULA", "PK_ORDPAG"}, "DTPAG BETWEEN :INI AND :FIM"},
+    {"SUBORD", {"PK_SUBORD", "ORDPG", "PKEMP", "FK_DESSUB", "FK_ORDPAG"},
+     "ORDPG IN (SELECT ORDPG FROM ORDPAG WHERE DTPAG BETWEEN :INI AND :FIM)"},
+    {"CHEQORD", {"CHEQORD", "ORDPG", "FK_ORDPAG"}, "ORDPG IN (SELECT ORDPG FROM ORDPAG WHERE DTPAG BETWEEN :INI AND :FIM)"},
+    {"RATEIO_PAGAMENTO", {"PK_RATEIO_PAGAMENTO", "ID", "ORDPG", "ORDPGSEQ", "PKEMP", "NEMPG", "CHEQORDR"},
+     "DTLAN BETWEEN :INI AND :FIM"},
+    {"DESCSUB", {"PK_DESCSUB", "PKEMP", "FK_DESSUB"},
+     "PKEMP IN (SELECT PKEMP FROM DESPES WHERE ANO_RESTO IS NULL AND DATAE BETWEEN :INI AND :FIM)"},
+    {"ORDCAI", {"REG", "CHEQORD"}, "DTLAN BETWEEN :INI AND :FIM"},
+    {"RECEIT", {"NLANC", "PK_RECEIT"}, "DTLAN BETWEEN :INI AND :FIM"},
+    {"RECALP", {"NLANC"}, "DTLAN BETWEEN :INI AND :FIM"},
+    {"NOTA", {"PK_NOTA", "PKEMP"}, "DTLAN BETWEEN :INI AND :FIM"},
+};
+// Above every key the month makes at the largest scale.
+constexpr qint64 kDeslocamentoMes = 10000000;
+
+// Each month before `o.mes` gets the month's movement, its dates that many
+// months back and its keys moved; then the banks' opening deposits are made
+// again for the whole year's movement.
+void PreencherAno(TFDConnection& c, const MunicipioSintetico::TOpcoes& o)
+{
+    const QDate inicio(o.ano, o.mes, 1);
+    const QString ini = inicio.toString(Qt::ISODate), fim = inicio.addDays(inicio.daysInMonth() - 1).toString(Qt::ISODate);
+    for (const TMovimento& m : kMovimento) {
+        const QString nome = QString::fromLatin1(m.tabela);
+        if (!Existe(c, nome))
+            continue;
+        QElapsedTimer relogio;
+        relogio.start();
+        const std::vector<TColuna> colunas = Colunas(c, nome);
+        qint64 feitas = 0;
+        c.StartTransaction();
+        for (int antes = 1; antes < o.mes; ++antes) {
+            QStringList nomes, valores;
+            for (const TColuna& col : colunas) {
+                nomes << col.nome;
+                const bool chave = std::any_of(m.chaves.begin(), m.chaves.end(),
+                                               [&](const char* k) { return col.nome == QLatin1String(k); });
+                if (chave)
+                    valores << QStringLiteral("%1 + %2").arg(col.nome).arg(antes * kDeslocamentoMes);
+                else if (col.tipo == 12 || col.tipo == 35)
+                    valores << QStringLiteral("DATEADD(-%1 MONTH TO %2)").arg(antes).arg(col.nome);
+                else
+                    valores << col.nome;
+            }
+            const QString doMes = QString::fromLatin1(m.doMes)
+                                      .replace(QLatin1String(":INI"), QLatin1Char('\'') + ini + QLatin1Char('\''))
+                                      .replace(QLatin1String(":FIM"), QLatin1Char('\'') + fim + QLatin1Char('\''));
+            feitas += c.ExecSQL(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE %4")
+                                    .arg(nome, nomes.join(QLatin1Char(',')), valores.join(QLatin1Char(',')), doMes));
+        }
+        c.Commit();
+        std::printf("  %-20s %8lld linhas nos meses antes  %6.1f s\n", m.tabela, qlonglong(feitas), relogio.nsecsElapsed() / 1e9);
+    }
+    c.StartTransaction();
+    c.ExecSQL(QStringLiteral("UPDATE ORDCAI O SET CREDI = MAXVALUE(0, 1000000 - COALESCE((SELECT SUM(X.CREDI - X.DEBIT) "
+                             "FROM ORDCAI X WHERE X.CONTA = O.CONTA AND X.CONTAD = O.CONTAD AND X.REG <> O.REG), 0)) "
+                             "WHERE O.NOME = 'SALDO DE ABERTURA DO EXERCÍCIO'"));
+    c.Commit();
+}
+
 } // namespace MunicipioSintetico_
 
 QString MunicipioSintetico::Chave(const TOpcoes& o)
 {
     QByteArray inicio = QByteArray(MunicipioSintetico_::kVersao) + QByteArray::number(o.semente) + ' '
                         + QByteArray::number(o.ano) + ' ' + QByteArray::number(o.mes) + ' '
-                        + QByteArray::number(o.escala);
+                        + QByteArray::number(o.escala) + (o.comErros ? " erros" : "") + (o.anoInteiro ? " ano" : "");
     // The scripts the list runs below the schema folder count too.
     for (const char* script : MunicipioSintetico_::kScripts) {
         QFile arquivo(QDir(o.pastaSchema).filePath(QString::fromLatin1(script)));
@@ -2471,7 +2620,8 @@ QString MunicipioSintetico::Chave(const TOpcoes& o)
         .arg(o.semente)
         .arg(o.ano)
         .arg(o.mes, 2, 10, QLatin1Char('0'))
-        .arg(o.escala == 1 ? QString() : QStringLiteral("x%1").arg(o.escala))
+        .arg((o.escala == 1 ? QString() : QStringLiteral("x%1").arg(o.escala))
+             + (o.comErros ? QStringLiteral("-erros") : QString()) + (o.anoInteiro ? QStringLiteral("-ano") : QString()))
         .arg(MunicipioSintetico_::Resumo(inicio, o.pastaSchema));
 }
 
@@ -2485,11 +2635,15 @@ void MunicipioSintetico::Criar(const TOpcoes& o, const QString& caminho)
     {
         TFDConnection c;
         MunicipioSintetico_::CriarBase(c, parcial, o.pastaSchema);
-        std::printf("município sintético (semente %u, %02d/%d, escala %d):\n", o.semente, o.mes, o.ano, o.escala);
+        std::printf("município sintético (semente %u, %02d/%d, escala %d%s%s):\n", o.semente, o.mes, o.ano, o.escala,
+                    o.comErros ? ", com os erros de propósito" : "", o.anoInteiro ? ", o ano inteiro" : "");
         MunicipioSintetico_::Escalar(o.escala);
+        MunicipioSintetico_::comErros = o.comErros;
         MunicipioSintetico_::TGerador g(o.semente, o.ano, o.mes);
         for (const MunicipioSintetico_::TTabela& t : MunicipioSintetico_::Tabelas(o))
             MunicipioSintetico_::Preencher(c, g, t, o.pastaSchema);
+        if (o.anoInteiro)
+            MunicipioSintetico_::PreencherAno(c, o);
         c.Close();
     }
     MunicipioSintetico_::Renomear(parcial, caminho);

@@ -1,7 +1,7 @@
 #pragma once
 // A large synthetic municipality for the package benchmarks: a year database
-// made from schema/*.sql like the tests' template, filled with one month of a
-// big city hall (commitments, liquidations, payments, cash book, revenue,
+// made from schema/*.sql like the tests' template, filled with one month (or,
+// asked, every month of the year up to it) of a big city hall (commitments, liquidations, payments, cash book, revenue,
 // contracts, consortia, invoices ...), the court chart's journal of the
 // whole year, and what the year's other packages read (the budget and the
 // plan, procurement processes, works, the products register) from a fixed
@@ -20,6 +20,13 @@ struct TOpcoes {
     // The month's movement (commitments and all that follows them, invoices,
     // withholdings, extra-budget postings) this many times its size.
     int escala = 1;
+    // The log's errors made on purpose (revenues of four decimals, revenue
+    // codes outside the suite's pattern); without them the month runs clean
+    // and the post-run steps lock its movement, as a user's clean month does.
+    bool comErros = false;
+    // The month's movement in every month of the year up to `mes`, the same
+    // each month: a December that reads a whole year.
+    bool anoInteiro = false;
     // The schema scripts (schema/ of the source tree).
     QString pastaSchema;
 };

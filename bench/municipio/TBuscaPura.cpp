@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace TBuscaPura_ {
@@ -15,12 +16,12 @@ struct Descarte : IFDRowSink {
     bool AddRow(std::vector<Variant>&&) override { return true; }
 };
 
-} // namespace TBuscaPura_
-
-TBuscaPura::TPorArquivo TBuscaPura::Buscar(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
-                                           IMedidorFases::TFase origem, bool decodificar)
+// The queries of `origem`, each filed under `chave`'s name of it.
+TBuscaPura::TPorArquivo Buscar(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
+                               IMedidorFases::TFase origem, bool decodificar,
+                               const std::function<QString(const TMedidorFases::TConsulta&)>& chave)
 {
-    TPorArquivo r;
+    TBuscaPura::TPorArquivo r;
     std::map<QString, std::unique_ptr<TFDCommand>> preparados;
     c.StartTransaction(TFDConnection::TIsolation::Snapshot);
     for (const TMedidorFases::TConsulta& q : consultas) {
@@ -37,7 +38,7 @@ TBuscaPura::TPorArquivo TBuscaPura::Buscar(TFDConnection& c, const std::vector<T
             cmd->Params().ParamByName(nome).SetValue(valor);
         TBuscaPura_::Descarte descarte;
         const qint64 n = decodificar ? cmd->Open(descarte) : cmd->Execute();
-        TBusca& b = r[q.arquivo];
+        TBuscaPura::TBusca& b = r[chave(q)];
         (decodificar ? b.nsDecodificada : b.nsPura) += t.nsecsElapsed();
         b.linhas = decodificar ? b.linhas : b.linhas + n;
         b.consultas += decodificar ? 0 : 1;
@@ -46,14 +47,39 @@ TBuscaPura::TPorArquivo TBuscaPura::Buscar(TFDConnection& c, const std::vector<T
     return r;
 }
 
+TBuscaPura::TPorArquivo Mediana(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
+                                IMedidorFases::TFase origem, int vezes,
+                                const std::function<QString(const TMedidorFases::TConsulta&)>& chave)
+{
+    std::vector<TBuscaPura::TPorArquivo> buscas;
+    for (int i = 0; i < vezes; ++i)
+        buscas.push_back(Buscar(c, consultas, origem, false, chave));
+    std::sort(buscas.begin(), buscas.end(),
+              [](const auto& a, const auto& b) { return TBuscaPura::Soma(a) < TBuscaPura::Soma(b); });
+    return buscas[buscas.size() / 2];
+}
+
+QString DoArquivo(const TMedidorFases::TConsulta& q) { return q.arquivo; }
+QString DaConsulta(const TMedidorFases::TConsulta& q) { return q.arquivo + QLatin1Char('\t') + q.sql; }
+
+} // namespace TBuscaPura_
+
+TBuscaPura::TPorArquivo TBuscaPura::Buscar(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
+                                           IMedidorFases::TFase origem, bool decodificar)
+{
+    return TBuscaPura_::Buscar(c, consultas, origem, decodificar, TBuscaPura_::DoArquivo);
+}
+
 TBuscaPura::TPorArquivo TBuscaPura::Mediana(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
                                             IMedidorFases::TFase origem, int vezes)
 {
-    std::vector<TPorArquivo> buscas;
-    for (int i = 0; i < vezes; ++i)
-        buscas.push_back(Buscar(c, consultas, origem, false));
-    std::sort(buscas.begin(), buscas.end(), [](const auto& a, const auto& b) { return Soma(a) < Soma(b); });
-    return buscas[buscas.size() / 2];
+    return TBuscaPura_::Mediana(c, consultas, origem, vezes, TBuscaPura_::DoArquivo);
+}
+
+TBuscaPura::TPorArquivo TBuscaPura::PorConsulta(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
+                                                IMedidorFases::TFase origem, int vezes)
+{
+    return TBuscaPura_::Mediana(c, consultas, origem, vezes, TBuscaPura_::DaConsulta);
 }
 
 std::vector<TMedidorFases::TConsulta> TBuscaPura::PorEtapa(const std::vector<TMedidorFases::TConsulta>& consultas)

@@ -28,6 +28,10 @@ struct TBuscaPura {
     // machine one fetch alone can be off by a tenth.
     static TPorArquivo Mediana(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
                                IMedidorFases::TFase origem, int vezes = 3);
+    // The bare fetch per query text (its file, a tab, the text), the one of
+    // the middle total of `vezes` kept: which queries the time goes to.
+    static TPorArquivo PorConsulta(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
+                                   IMedidorFases::TFase origem, int vezes = 3);
     // The queries, each filed under its labelled step when it was opened in
     // one, else under its file.
     static std::vector<TMedidorFases::TConsulta> PorEtapa(const std::vector<TMedidorFases::TConsulta>& consultas);

@@ -69,6 +69,10 @@ bool TInstalacaoBench::TOpcoes::Ler(const QStringList& args, int& i, bool& valid
         cache = args[++i];
     else if (a == QLatin1String("--refazer"))
         refazer = true;
+    else if (a == QLatin1String("--com-erros"))
+        municipio.comErros = true;
+    else if (a == QLatin1String("--ano-inteiro"))
+        municipio.anoInteiro = true;
     else
         return false;
     return true;

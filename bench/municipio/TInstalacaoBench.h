@@ -17,7 +17,9 @@ class TInstalacaoBench {
 public:
     // The options every package benchmark takes: --semente N, --mes MM (the
     // month of the municipality's movement), --ano AAAA (its exercise, 2024 to
-    // 2026), --escala N (its size), --cache PASTA and --refazer.
+    // 2026), --escala N (its size), --com-erros (the log's errors made on
+    // purpose), --ano-inteiro (the month's movement in every month up to it),
+    // --cache PASTA and --refazer.
     struct TOpcoes {
         // The schema scripts; the cache below the program's folder.
         explicit TOpcoes(const QString& pastaSchema);
