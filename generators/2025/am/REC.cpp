@@ -17,7 +17,7 @@ void TdmGERA2025::GeraAM_REC()
         QStringLiteral("SELECT tipoRegistro, deducaoReceita, identDeducao, naturezaReceita, codFontRecursos, codCo, "
                        "tipoDocumento, nroDocumento, nroConvenio, dataAssinatura, nroContratoOp, dataAssinaturaOp, "
                        "SUM(valor) AS valor FROM (")
-            + SQL_Receitas_Mes(false, true, false)
+            + SQL_Receitas_Mes(false, true, false, false)
             + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
                              "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"),
         // A deduction without a code takes the sources of every code.

@@ -32,7 +32,7 @@ QString TModuloReceitas::SQL_Numero_Contrato(const QString& alias)
            + antesDaBarra(alias + QStringLiteral(".codigo")) + QLatin1Char(')');
 }
 
-QString TModuloReceitas::SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const
+QString TModuloReceitas::SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha, bool agrupar) const
 {
     // The collections of the month (REC) or their reversals (ARC): a plain
     // revenue collects with a positive amount, a deduction with a negative one.
@@ -68,8 +68,11 @@ QString TModuloReceitas::SQL_Receitas_Mes(bool correcao, bool detalhe, bool dedu
                + SQL_Fonte_OperacaoCredito(QStringLiteral("rd"))
                + QStringLiteral(" THEN ct.dtassi END AS dataAssinaturaOp, ");
     }();
-    const QString grupo = detalhe ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 ")
-                                  : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ");
+    // Left as postings where an outer level sums them: grouping twice costs a second sort of the month.
+    const QString grupo = !agrupar ? QStringLiteral(" ")
+                          : detalhe ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15 ")
+                                    : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ");
+    const QString soma = agrupar ? QStringLiteral("SUM(re.varec)") : QStringLiteral("re.varec");
     const QString origem = QStringLiteral(" JOIN rectab rto ON rto.codre = rt.codre_origem AND rto.db = rt.db "
                                           "LEFT JOIN desfor f ON f.codif = re.fk_desfor ")
                            + SQL_Da_Base(QStringLiteral("f"))
@@ -85,16 +88,16 @@ QString TModuloReceitas::SQL_Receitas_Mes(bool correcao, bool detalhe, bool dedu
                                             : QStringLiteral("ded.pk_recdis = re.fk_fichadeduz");
     return QStringLiteral("SELECT ") + tipo
            + QStringLiteral("'2' AS deducaoReceita, CAST(NULL AS VARCHAR(2)) AS identDeducao, ") + colunas
-           + QStringLiteral("SUM(re.varec) AS valor "
-                            "FROM receit re "
+           + soma + QStringLiteral(" AS valor "
+                                   "FROM receit re "
                             "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
                             "JOIN rectab rt ON rt.pk_rectab = rd.fk_rectab ")
            + origem + QStringLiteral(" AND (rt.codrenumero NOT LIKE '9%' OR rt.codrenumero LIKE '999%') AND re.varec ")
            + (correcao ? QStringLiteral("< 0") : QStringLiteral("> 0")) + grupo + QStringLiteral(" UNION ALL SELECT ")
            + tipo + QStringLiteral("'1' AS deducaoReceita, SUBSTRING(rd.codre FROM 1 FOR 2) AS identDeducao, ")
            + colunas
-           + QStringLiteral("-SUM(re.varec) AS valor "
-                            "FROM receit re "
+           + QLatin1Char('-') + soma + QStringLiteral(" AS valor "
+                                                 "FROM receit re "
                             "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
                             "JOIN recdis ded ON ")
            + deducao + SQL_Da_Base(QStringLiteral("ded"))
@@ -117,7 +120,7 @@ void TModuloReceitas::Gravar_Receitas_Arrecadadas(const QString& sqlFontes, cons
     // The outer level sums the transfer and amendment groups away.
     Abrir_Consulta(QStringLiteral("SELECT tipoRegistro, deducaoReceita, identDeducao, naturezaReceita, "
                                   "SUM(valor) AS vlArrecadado FROM (")
-                       + SQL_Receitas_Mes(false, false, true)
+                       + SQL_Receitas_Mes(false, false, true, false)
                        + QStringLiteral(") x GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
                    CdsAux, periodo);
     Abrir_Consulta(sqlFontes, CdsAux1, periodo);

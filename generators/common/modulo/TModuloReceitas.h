@@ -17,8 +17,9 @@ public:
     // collections (REC) or reversals (`correcao`, ARC), by transfer and
     // amendment or also by funding source and documents (`detalhe`);
     // `deducaoPorFicha` finds the deducted account by its ficha instead of
-    // its key.
-    QString SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const;
+    // its key; without `agrupar` the postings come one per row, for an
+    // outer level that sums them.
+    QString SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha, bool agrupar) const;
     // Its entity and period (DataINI to DataFIM) as bound values.
     TValores Valores_Receitas_Mes() const;
     // REC's records: each revenue collected per nature (record 10, into

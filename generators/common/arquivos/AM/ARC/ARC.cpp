@@ -56,11 +56,11 @@ void Escritores::GeraAM_ARC(TModuloGerador& dm)
         return;
     dm.Verificar_Codigo_Receita();
     const TModuloGerador::TValores periodo = dm.Valores_Receitas_Mes();
-    dm.Abrir_Consulta(dm.SQL_Receitas_Mes(true, false, false), dm.CdsAux3, periodo);
+    dm.Abrir_Consulta(dm.SQL_Receitas_Mes(true, false, false, true), dm.CdsAux3, periodo);
     dm.Abrir_Consulta(QStringLiteral("SELECT tipoRegistro, deducaoReceita, naturezaReceita, codFontRecursos, codCo, "
                                      "tipoDocumento, nroDocumento, nroConvenio, dataAssinatura, nroContratoOp, "
                                      "dataAssinaturaOp, anoRepasse, tipoEmenda, SUM(valor) AS valor FROM (")
-                          + dm.SQL_Receitas_Mes(true, true, false)
+                          + dm.SQL_Receitas_Mes(true, true, false, false)
                           + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
                                            "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"),
                       dm.CdsAux4, periodo);

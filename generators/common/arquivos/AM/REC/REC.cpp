@@ -15,7 +15,7 @@ void Escritores::GeraAM_REC(TModuloGerador& dm)
                                                   "codFontRecursos, codCo, tipoDocumento, nroDocumento, nroConvenio, "
                                                   "dataAssinatura, nroContratoOp, dataAssinaturaOp, SUM(valor) AS valor "
                                                   "FROM (")
-                                   + dm.SQL_Receitas_Mes(false, true, false)
+                                   + dm.SQL_Receitas_Mes(false, true, false, false)
                                    + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 "
                                                     "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"));
     if (dm.Contador <= 0)
