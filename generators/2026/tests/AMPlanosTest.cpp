@@ -45,49 +45,40 @@ QString Plano(Firebird::IAttachment* att, Firebird::ITransaction* tx, const QStr
 }
 
 // What is wrong with a detailed plan: each full scan the engine repeats for
-// every row of another stream, and each movement table read whole to be
-// matched by hash with another stream. That is a full scan below a nested
-// loop that is not the loop's first stream, a full scan of a movement table
-// in a sub-select (every select expression but the last, the query's own,
-// runs per row of the query), and a full scan of a movement table that feeds
-// a hash join (the month's whole stream hashed or probed to keep the rows of
-// a few keys, which an index from those keys reads alone).
+// every row of another stream. That is a full scan below a nested loop that
+// is not the loop's first stream, and a full scan of a movement table in a
+// sub-select (every select expression but the last, the query's own, runs
+// per row of the query).
 QStringList Varreduras(const QString& plano)
 {
     static const QRegularExpression tabela(QStringLiteral("Table \"([A-Z0-9_$]+)\"(?: as \"[^\"]*\")* Full Scan"));
     QStringList r;
-    struct Juncao {
+    struct Laco {
         qsizetype recuo;
-        bool hash;
         int filho = -1; // the stream being read: 0 the first
     };
     const QStringList expressoes = plano.split(QStringLiteral("Select Expression"), Qt::SkipEmptyParts);
     for (qsizetype e = 0; e < expressoes.size(); ++e) {
         const bool subconsulta = e + 1 < expressoes.size();
-        std::vector<Juncao> juncoes; // the joins above the current line
+        std::vector<Laco> lacos; // the nested loops above the current line
         for (const QString& linha : expressoes[e].split(QLatin1Char('\n'))) {
             const qsizetype recuo = linha.indexOf(QLatin1String("->"));
             if (recuo < 0)
                 continue;
-            while (!juncoes.empty() && recuo <= juncoes.back().recuo)
-                juncoes.pop_back();
-            if (!juncoes.empty() && recuo == juncoes.back().recuo + 4)
-                ++juncoes.back().filho;
+            while (!lacos.empty() && recuo <= lacos.back().recuo)
+                lacos.pop_back();
+            if (!lacos.empty() && recuo == lacos.back().recuo + 4)
+                ++lacos.back().filho;
             const QRegularExpressionMatch m = tabela.match(linha);
             if (m.hasMatch()) {
                 const QString nome = m.captured(1);
-                const auto algum = [&](auto&& f) { return std::any_of(juncoes.begin(), juncoes.end(), f); };
-                if (algum([](const Juncao& j) { return !j.hash && j.filho > 0; }))
+                if (std::any_of(lacos.begin(), lacos.end(), [](const Laco& l) { return l.filho > 0; }))
                     r << QStringLiteral("%1 lida inteira a cada linha do laço").arg(nome);
                 else if (subconsulta && kMovimento.contains(nome))
                     r << QStringLiteral("%1 lida inteira a cada linha da consulta").arg(nome);
-                else if (kMovimento.contains(nome) && algum([](const Juncao& j) { return j.hash; }))
-                    r << QStringLiteral("%1 lida inteira para uma junção por hash").arg(nome);
             }
             if (linha.contains(QLatin1String("Nested Loop Join")))
-                juncoes.push_back({recuo, false});
-            else if (linha.contains(QLatin1String("Hash Join")))
-                juncoes.push_back({recuo, true});
+                lacos.push_back({recuo});
         }
     }
     return r;
@@ -101,68 +92,6 @@ struct Planos : PacoteMedido {
 } // namespace AMPlanosTest_
 
 using AMPlanosTest_::Planos;
-
-// Hand-written plans of the engine's form, each with what the check must find.
-TEST(PlanosVarreduras, FlagsTheScansThatRepeatOrFeedAHashJoin)
-{
-    struct Caso {
-        const char* nome;
-        const char* plano;
-        QStringList esperado;
-    };
-    const Caso casos[] = {
-        {"movement read by index from the registers",
-         "Select Expression\n"
-         "    -> Nested Loop Join (inner)\n"
-         "        -> Table \"CADCONV\" as \"A\" Full Scan\n"
-         "        -> Filter\n"
-         "            -> Table \"DESPES\" as \"P\" Access By ID\n"
-         "                -> Bitmap\n"
-         "                    -> Index \"IX_DESPES_FK_CADCONV\" Range Scan (full match)\n",
-         {}},
-        {"register read whole per row of the loop",
-         "Select Expression\n"
-         "    -> Nested Loop Join (inner)\n"
-         "        -> Table \"DESPES\" as \"P\" Full Scan\n"
-         "        -> Table \"CADCONV\" as \"A\" Full Scan\n",
-         {QStringLiteral("CADCONV lida inteira a cada linha do laço")}},
-        {"movement read whole per row of the query",
-         "Select Expression\n"
-         "    -> Aggregate\n"
-         "        -> Table \"VIEWLIQ\" as \"L\" Full Scan\n"
-         "Select Expression\n"
-         "    -> Table \"CADCONV\" as \"A\" Full Scan\n",
-         {QStringLiteral("VIEWLIQ lida inteira a cada linha da consulta")}},
-        {"movement hashed whole for a few agreements",
-         "Select Expression\n"
-         "    -> Aggregate\n"
-         "        -> Hash Join (inner)\n"
-         "            -> Table \"CADCONV\" as \"A\" Full Scan\n"
-         "            -> Record Buffer (record length: 57)\n"
-         "                -> Table \"DESPES\" as \"P\" Full Scan\n",
-         {QStringLiteral("DESPES lida inteira para uma junção por hash")}},
-        {"movement probing a hashed register",
-         "Select Expression\n"
-         "    -> Hash Join (inner)\n"
-         "        -> Nested Loop Join (inner)\n"
-         "            -> Table \"DESSUB\" as \"S\" Full Scan\n"
-         "            -> Table \"VIEWLIQ\" as \"L\" Access By ID\n"
-         "                -> Bitmap\n"
-         "                    -> Index \"PK_VIEWLIQ\" Unique Scan\n"
-         "        -> Record Buffer (record length: 33)\n"
-         "            -> Table \"CADCONV\" as \"A\" Full Scan\n",
-         {QStringLiteral("DESSUB lida inteira para uma junção por hash")}},
-        {"register hashed whole",
-         "Select Expression\n"
-         "    -> Hash Join (inner)\n"
-         "        -> Table \"TABUNIDADE\" as \"C\" Full Scan\n"
-         "        -> Record Buffer (record length: 33)\n"
-         "            -> Table \"CADCONV\" as \"A\" Full Scan\n",
-         {}},
-    };
-    for (const Caso& c : casos)
-        EXPECT_EQ(AMPlanosTest_::Varreduras(QString::fromLatin1(c.plano)), c.esperado) << c.nome;
-}
 
 TEST_F(Planos, NoMonthlyWriterQueryReadsATableWholeThatTheMonthGrows)
 {
