@@ -9,8 +9,11 @@ void ApagaSemUsoForaDasListas(TExecutorFontes& x, TTabelaFonte t, std::initializ
         for (const TLinhaFonte& r : l->linhas)
             codigos << r.Texto(0);
     codigos.removeDuplicates();
-    x.ApagaSemUso(t, codigos.isEmpty() ? QString()
-                                       : QStringLiteral("%1 NOT IN (%2)").arg(NomeTabelaFonte(t), TextosSQL(codigos)));
+    if (codigos.isEmpty())
+        x.ApagaSemUso(t);
+    else
+        x.ApagaSemUso(t, QStringLiteral("%1 NOT IN (%2)").arg(NomeTabelaFonte(t), ParametrosCodigos(codigos)),
+                      ValoresCodigos(codigos));
 }
 
 void GruposSemTipoTipoUm(TExecutorFontes& x)

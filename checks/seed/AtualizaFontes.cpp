@@ -76,7 +76,8 @@ void TVerificacoesCadastro::ATUALIZA_FONTES()
 
 qint64 TVerificacoesCadastro::NovaChaveFontes(const QString& tabela)
 {
-    // The table's generator, skipping a value a row already holds.
+    // The table's generator, skipping a value a row already holds; the
+    // table's name is one of the six of the seed (NomeTabelaFonte).
     for (;;) {
         const qint64 chave = Conexao.ExecSQLScalar(QStringLiteral("SELECT ID FROM GEN_PK(:T, 1)"), {Variant(tabela)})
                                  .toInt64();

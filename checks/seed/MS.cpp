@@ -9,7 +9,7 @@ void Desde2023(TExecutorFontes& x)
 {
     const int ano = x.Ano();
     const char* grupo = ano == 2023 ? "605" : ano == 2024 ? "720" : ano == 2025 ? "546" : "545";
-    if (x.Vazio(QStringLiteral("SELECT fongrupo FROM fonGrupo WHERE fonGrupo = '%1'").arg(QString::fromLatin1(grupo)))) {
+    if (x.FaltaAlgum(TTabelaFonte::FONGRUPO, {QString::fromLatin1(grupo)})) {
         x.Tabela(TTabelaFonte::FONINDUSO, x.Lista(QStringLiteral("MS/FONINDUSO_desde2023.jsonl")));
         x.Tabela(TTabelaFonte::FONGRUPO, x.Lista(QStringLiteral("MS/FONGRUPO_desde2023.jsonl")));
     }

@@ -60,7 +60,7 @@ void De2021A2022(TExecutorFontes& x)
     // Groups the base already has keep their type and description.
     TListaFontes grupos = x.Lista(QStringLiteral("SP/FONGRUPO_2021-2022.jsonl"));
     std::erase_if(grupos.linhas, [&](const TLinhaFonte& r) {
-        return !x.Vazio(QStringLiteral("SELECT FONGRUPO FROM FONGRUPO WHERE FONGRUPO = '%1' ").arg(r.Texto(0)));
+        return !x.FaltaAlgum(TTabelaFonte::FONGRUPO, {r.Texto(0)});
     });
     x.Tabela(TTabelaFonte::FONGRUPO, grupos);
     GuardaNomes(x);

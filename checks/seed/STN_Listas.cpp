@@ -134,6 +134,7 @@ QString SqlRenumera()
 
 QString SqlExcluiNaoUsadas(TLimpeza limpeza)
 {
+    // Tables and columns of the fixed list of the tables that use a code.
     QStringList condicoes;
     for (const FonteSTNListas_::TReferencia& r : FonteSTNListas_::referencias(limpeza))
         condicoes << QStringLiteral("NOT EXISTS (SELECT X.%2 FROM %1 X WHERE X.%2 = A.%3)").arg(r.tabela, r.coluna, r.chave);

@@ -181,12 +181,20 @@ TListaFontes& TListaFontes::Linha(std::vector<std::optional<QString>> valores)
     return *this;
 }
 
-QString TextosSQL(const QStringList& textos)
+QString ParametrosCodigos(const QStringList& codigos)
 {
     QStringList l;
-    for (QString t : textos)
-        l << QLatin1Char('\'') + t.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    for (qsizetype i = 0; i < codigos.size(); ++i)
+        l << QStringLiteral(":C%1").arg(i);
     return l.join(QStringLiteral(", "));
+}
+
+std::vector<Variant> ValoresCodigos(const QStringList& codigos)
+{
+    std::vector<Variant> v;
+    for (const QString& c : codigos)
+        v.emplace_back(c);
+    return v;
 }
 
 QString MensagemFontes(const std::exception& e)
@@ -284,9 +292,9 @@ bool TExecutorFontes::Vazio(const QString& sql)
     return vazio;
 }
 
-int TExecutorFontes::Conta(const QString& sql, const QString& conector)
+int TExecutorFontes::Conta(const QString& sql, const QString& conector, const std::vector<Variant>& valores)
 {
-    const Variant q = m_v.Conexao.ExecSQLScalar(sql + FiltroDB(conector));
+    const Variant q = m_v.Conexao.ExecSQLScalar(sql + FiltroDB(conector), valores);
     return q.isNull() ? 0 : int(q.toInt64());
 }
 
@@ -298,15 +306,17 @@ bool TExecutorFontes::FaltaAlgum(TTabelaFonte t, const QStringList& codigos)
         return false;
     const QString coluna = TExecutorFontes_::colunaCodigo(t);
     return Conta(QStringLiteral("SELECT CAST(COUNT(DISTINCT %1) AS INTEGER) Q FROM %2 WHERE %1 IN (%3) ")
-                     .arg(coluna, NomeTabelaFonte(t), TextosSQL(unicos))) < unicos.size();
+                     .arg(coluna, NomeTabelaFonte(t), ParametrosCodigos(unicos)),
+                 QStringLiteral("AND"), ValoresCodigos(unicos)) < unicos.size();
 }
 
 void TExecutorFontes::Executa(const QString& sql) { m_v.Conexao.ExecSQL(sql); }
 
-qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t, const QString& condicao)
+qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t, const QString& condicao, const std::vector<Variant>& valores)
 {
     const QString tabela = NomeTabelaFonte(t);
     const QString coluna = TExecutorFontes_::colunaCodigo(t);
+    // The table and the referencing tables' names come from fixed lists.
     QString sql = QStringLiteral("DELETE FROM %1 WHERE 1 = 1").arg(tabela);
     // Every referencing table this database has, not only those a block
     // names: a code still in use is never deleted.
@@ -325,7 +335,7 @@ qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t, const QString& condicao)
         sql += QStringLiteral(" AND VINGRUPO NOT IN (SELECT VINGRUPO FROM VINCODIGO WHERE VINGRUPO IS NOT NULL)");
     if (!condicao.isEmpty())
         sql += QStringLiteral(" AND (%1)").arg(condicao);
-    return m_v.Conexao.ExecSQL(sql + FiltroDB(QStringLiteral("AND")));
+    return m_v.Conexao.ExecSQL(sql + FiltroDB(QStringLiteral("AND")), valores);
 }
 
 void TExecutorFontes::Renumera(TTabelaFonte t, int digitos)

@@ -40,6 +40,8 @@
 //   VINCODIGO [group, code, name]          VINGRUPO [group, groupName, codeName, code, detail]
 // A list made from another (twins of the previous exercise, year-computed
 // rows) is built in the block's code from the base list (ComGemeas, Linha).
+#include "platform/base/Variant.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -110,7 +112,8 @@ public:
     // Probe: sql + DB condition with "AND" returns no row.
     bool Vazio(const QString& sql);
     // Count probe: the integer column Q of sql + DB condition with `conector`.
-    int Conta(const QString& sql, const QString& conector = QStringLiteral("AND"));
+    int Conta(const QString& sql, const QString& conector = QStringLiteral("AND"),
+              const std::vector<Variant>& valores = {});
     // Probe of several codes: true when the base lacks one of them in the
     // table (by its code column; not for VINCODIGO, whose key is two).
     bool FaltaAlgum(TTabelaFonte t, const QStringList& codigos);
@@ -118,7 +121,7 @@ public:
     // Deletes the base's rows of the table whose code no known referencing
     // table of the database uses, and that also meet `condicao` when given
     // ("PADRAO='S'": only the seed's own); returns the rows deleted.
-    qint64 ApagaSemUso(TTabelaFonte t, const QString& condicao = QString());
+    qint64 ApagaSemUso(TTabelaFonte t, const QString& condicao = QString(), const std::vector<Variant>& valores = {});
     // Rewrites the base's codes of the table as whole numbers of at least
     // `digitos` digits ("7" -> "007", "0045" -> "045", "2501" stays) and,
     // with them, the rows of the referencing tables that name them, so that
@@ -145,8 +148,10 @@ private:
     std::map<QString, QStringList> m_semTexto;
 };
 
-// The texts as a list of SQL literals ('a', 'b'), quotes doubled.
-QString TextosSQL(const QStringList& textos);
+// The codes as parameters ":C0, :C1, ..." of a list (`IN (...)`), with their
+// values in that order.
+QString ParametrosCodigos(const QStringList& codigos);
+std::vector<Variant> ValoresCodigos(const QStringList& codigos);
 
 // The text of an exception as the user reads it.
 QString MensagemFontes(const std::exception& e);
