@@ -8,6 +8,7 @@
 #include "core/ui/TJanelasModulo.h"
 #include "documents/ui/RegistraJanelaFileControl.h"
 #include "documents/ui/RegistraJanelaKXFileManager.h"
+#include "generators/2023/ui/TFRM_GERA2023.h"
 #include "generators/2024/ui/TFRM_GERA2024.h"
 #include "generators/2025/ui/TFRM_GERA2025.h"
 #include "generators/2026/ui/TFRM_GERA2026.h"
@@ -22,6 +23,7 @@ void Registra_Janelas_Programa()
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2026"), [] { return new TFRM_GERA2026; });
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2025"), [] { return new TFRM_GERA2025; });
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2024"), [] { return new TFRM_GERA2024; });
+    TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2023"), [] { return new TFRM_GERA2023; });
     Registra_Janelas_Relatorios();
     RegistraJanelaKXFileManager();
     RegistraJanelaFileControl();

@@ -1,0 +1,318 @@
+// The 2023 layout year as data. Unlike 2024: the entity is asked in the
+// run (confirmar), an entity type outside the table is "00" with its log
+// row and type 10 is "07", no developer mode, and the layout labels of 2023.
+#include "generators/2023/Perfil2023.h"
+
+#include "generators/2023/Registros2023.h"
+#include "generators/2023/TdmGera2023.h"
+#include "generators/common/perfil/TipoGeracao.h"
+
+#include <utility>
+
+namespace Perfil2023_ {
+
+using T = TdmGera2023::TTipo;
+
+TPerfilAno cria()
+{
+    TPerfilAno p;
+    // The suite's Windows code page, whatever the machine's locale; no
+    // re-encoding at the file's close.
+    p.codificacao = TCodificacaoSaida::Cp1252;
+    p.esvaziarComErros = true;
+    p.logChaveComLinha = true;
+    p.logMaxArquivos = 500;
+    p.logMudoPorPara = false;
+    p.logSeparadorDetalhe.clear();
+    // The database audit log stays on while the run writes.
+    p.auditoriaDesligada = false;
+
+    p.travas.movimento = TTravaMovimento::LinhaDaBase;
+    p.travas.tiposMovimento = {T::tAM};
+    p.travas.textoMovimento = QStringLiteral(
+        "As movimentações retroativas dos Módulos Contas e Compras até a data '{data}' serão bloqueadas.\r"
+        "Esse bloqueio pode ser alterado em: Módulo Contas > Parâmetros > Sistema > Informações da Entidade.");
+    p.travas.tiposDiario = {T::tBALANCETE};
+    p.travas.textoDiario = QStringLiteral("Trava do Diário atualizada para '{data}!'");
+    p.travas.juntorTravas = QStringLiteral("\r");
+
+    TValidacoesAno& v = p.validacoes;
+    v.entidade = TExigeEntidade::Confirmar;
+    v.habitantes = {T::tIP, T::tDCASP};
+    // Every type but the planning and the statements needs its month; those
+    // two take it as chosen, none included.
+    v.mesTexto = {T::tAIP, T::tAM, T::tBALANCETE, T::tEDITAL, T::tOBRA};
+    v.mesIndice = {T::tAIP, T::tAM, T::tBALANCETE, T::tEDITAL, T::tOBRA};
+    v.vinculoGrupo = {T::tIP, T::tAM};
+    v.boletimCaixa = {T::tAM};
+    v.lancamentosDiario = {T::tBALANCETE};
+    v.responsaveisLicitacao = {T::tAM};
+    v.sequenciaRemessa = {T::tEDITAL};
+
+    p.descricoesItensUnicas = true;
+    p.extensaoPacote = QStringLiteral(".ZIP");
+    // No developer's copy: the pre-checks and the locks always run.
+    p.modoDesenvolvedor = false;
+    p.desenvolvedorAmbienteTeste = false;
+
+    using C = TChaveEscolha;
+    p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::TIPODOC,     C::TIPOLRF,    C::CHLICITACAO,
+                  C::TAMANHO_EMP, C::TAMANHO_LIQ, C::SEQ_REMESSA_MES, C::LINK_EDITAL, C::MES};
+    p.setores = {
+        {TCaixaSetor::Licitacao,
+         {QStringLiteral("ITEM"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"), QStringLiteral("RESPLIC"),
+          QStringLiteral("HABLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"),
+          QStringLiteral("REGADESAO"), QStringLiteral("DISPENSA"), QStringLiteral("CONTRATOS"),
+          QStringLiteral("PARTLIC")}},
+        {TCaixaSetor::Contabilidade,
+         {QStringLiteral("CONSOR"),   QStringLiteral("PAREC"),    QStringLiteral("REC"),    QStringLiteral("ARC"),
+          QStringLiteral("LAO"),      QStringLiteral("AOC"),      QStringLiteral("CONV"),   QStringLiteral("CTB"),
+          QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"),   QStringLiteral("CUTE"),   QStringLiteral("EMP"),
+          QStringLiteral("ANL"),      QStringLiteral("RSP"),      QStringLiteral("LQD"),    QStringLiteral("ALQ"),
+          QStringLiteral("EXT"),      QStringLiteral("AEX"),      QStringLiteral("OPS"),    QStringLiteral("SUPDEF"),
+          QStringLiteral("AOP"),      QStringLiteral("OBELAC"),   QStringLiteral("AOB"),    QStringLiteral("NTF"),
+          QStringLiteral("DDC"),      QStringLiteral("PARPPS"),   QStringLiteral("DCLRF"),  QStringLiteral("CRONEM"),
+          QStringLiteral("METAREAL"), QStringLiteral("IDERP"),    QStringLiteral("CONGE"),  QStringLiteral("DIPR"),
+          QStringLiteral("TCE")}},
+        {TCaixaSetor::Frota, {QStringLiteral("CVC")}},
+    };
+    p.statusComItemVazio = false;
+    p.imprimirComStatus = true;
+    p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
+    p.legendaFecharInicial = QStringLiteral("Fechar");
+
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
+        .versaoLayout = QStringLiteral("Versão 12.0"),
+        .itens = {
+            QStringLiteral("4.01 IDE - Identificação da Remessa"),
+            QStringLiteral("4.02 ORGAO - Órgãos"),
+            QStringLiteral("4.03 LPP - Leis do PPA"),
+            QStringLiteral("4.04 LOA - Lei Orçamentária"),
+            QStringLiteral("4.05 LDO - Lei de Diretrizes Orçamentárias"),
+            QStringLiteral("4.06 UOC - Unidades e Subunidades Orçamentárias"),
+            QStringLiteral("4.07 PRO - Programas"),
+            QStringLiteral("4.08 AMP - Ações e Metas"),
+            QStringLiteral("4.09 DSP - Despesas do Orçamento"),
+            QStringLiteral("4.10 REC - Receita Orçamentária dos Órgãos"),
+            QStringLiteral("4.11 MTFIS - Detalhamento das Metas Fiscais"),
+            QStringLiteral("4.12 RFIS - Detalhamento dos Riscos Fiscais"),
+            QStringLiteral("4.13 MTBIARREC - Metas de Arrecadação de Receita"),
+            QStringLiteral("4.14 CONSID – Considerações"),
+        },
+        .pacote = {.pasta = QStringLiteral("INSTR_PLAN/"), .nome = QStringLiteral("IP_{municipio}_{ano}")},
+        .lrfAtivo = true,
+    },
+        {}));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
+        .versaoLayout = QStringLiteral("Versão 12.0"),
+        .itens = {
+            QStringLiteral("4.01 IDE - Identificação da Remessa"),
+            QStringLiteral("4.02 INCPRO - Inclusão de Programas"),
+            QStringLiteral("4.03 INCAMP - Inclusão de Ações e Metas"),
+            QStringLiteral("4.04 IUOC - Inclusão de Unidades Orçamentárias"),
+            QStringLiteral("4.05 INCUTE - Inclusão de Conta Única do Tesouro Municipal"),
+            QStringLiteral("4.06 CONSID - Considerações"),
+        },
+        .pacote = {.pasta = QStringLiteral("INCL_PROG/"), .nome = QStringLiteral("AIP_{municipio}_{ano}")},
+        .mesAtivo = true,
+    },
+        {}));
+    // The procurement files travel in the monthly package; the persons and
+    // items files come last, as they send what the others cited.
+    p.tipos.push_back(Tipo_Geracao(
+        {
+            .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
+            .versaoLayout = QStringLiteral("Versão 12.3"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 PESSOA – Pessoas Físicas e Jurídicas"),
+                QStringLiteral("5.03 ORGAO - Órgão"),
+                QStringLiteral("5.04 CONSOR – Consórcios"),
+                QStringLiteral("5.05 PAREC - Previsão Atualizada da Receita"),
+                QStringLiteral("5.06 REC - Detalhamento das Receitas do Mês"),
+                QStringLiteral("5.07 ARC - Detalhamento das Correções de Receitas"),
+                QStringLiteral("5.08 LAO - Lei de Alteração Orçamentária"),
+                QStringLiteral("5.09 AOC - Alterações Orçamentárias"),
+                QStringLiteral("5.10 ITEM – Itens das Licitações, Adesões, Dispensas, Inexigibilidades, Contratos e "
+                               "Notas Fiscais"),
+                QStringLiteral("5.11 REGLIC - Legislação Municipal para Licitação"),
+                QStringLiteral("5.12 ABERLIC - Abertura da Licitação"),
+                QStringLiteral("5.13 RESPLIC - Responsáveis pela Licitação"),
+                QStringLiteral("5.14 PARTLIC - Participantes da Licitação"),
+                QStringLiteral("5.15 HABLIC - Habilitação da Licitação"),
+                QStringLiteral("5.16 JULGLIC - Julgamento da Licitação"),
+                QStringLiteral("5.17 HOMOLIC - Homologação da Licitação"),
+                QStringLiteral("5.18 PARELIC - Parecer da Licitação"),
+                QStringLiteral("5.19 REGADESAO - Adesão a Registro de Preços"),
+                QStringLiteral("5.20 DISPENSA - Dispensa ou Inexigibilidade"),
+                QStringLiteral("5.21 CONTRATOS - Contratos"),
+                QStringLiteral("5.22 CONV – Convênios e Contratos de Repasse"),
+                QStringLiteral("5.23 CTB - Contas Bancárias"),
+                QStringLiteral("5.24 CONCIBANC - Conciliação Bancária"),
+                QStringLiteral("5.25 CAIXA - Caixa"),
+                QStringLiteral("5.26 CUTE - Conta Única do Tesouro Municipal"),
+                QStringLiteral("5.27 EMP - Detalhamento dos Empenhos do Mês"),
+                QStringLiteral("5.28 ANL - Empenhos Anulados no mês"),
+                QStringLiteral("5.29 RSP - Restos a Pagar de Exercícios Anteriores"),
+                QStringLiteral("5.30 LQD - Detalhamento da liquidação da despesa"),
+                QStringLiteral("5.31 ALQ - Detalhamento da Anulação da liquidação da despesa"),
+                QStringLiteral("5.32 EXT – Receitas e Despesas Extra Orçamentárias (exceto Restos a Pagar) e "
+                               "Transferências Financeiras"),
+                QStringLiteral("5.33 AEX - Anulação das Extra Orçamentárias (exceto Restos a Pagar) e Transferências "
+                               "Financeiras"),
+                QStringLiteral("5.34 OPS - Pagamentos das Despesas (exceto Extra Orçamentária)"),
+                QStringLiteral("5.35 AOP - Anulações das Ordens de Pagamento (exceto Extra Orçamentária)"),
+                QStringLiteral("5.36 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"),
+                QStringLiteral("5.37 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"),
+                QStringLiteral("5.38 NTF - Notas Fiscais"),
+                QStringLiteral("5.39 CVC - Cadastro de Veículos ou Equipamentos"),
+                QStringLiteral("5.40 DDC - Dívida Consolidada"),
+                QStringLiteral("5.41 PARPPS - Projeção Atuarial do RPPS"),
+                QStringLiteral("5.42 DCLRF - Dados Complementares à LRF"),
+                QStringLiteral("5.43 CRONEM – Cronograma de Execução Mensal de Desembolso"),
+                QStringLiteral("5.44 METAREAL – Metas Físicas Realizadas"),
+                QStringLiteral("5.45 IDERP - Inscrição de Despesas do Exercício em Restos a Pagar"),
+                QStringLiteral("5.46 CONGE - Convênios e Instrumentos Congêneres"),
+                QStringLiteral("5.47 TCE - Tomadas de Contas Especiais"),
+                QStringLiteral("5.48 DIPR - Demonstrativo de Informações Previdenciárias e Repasses"),
+                QStringLiteral("5.49 CONSID – Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("ACOMP_MENS/"),
+                       .nome = QStringLiteral("AM_{municipio}_{orgao}_{mes}_{ano}")},
+            .mesAtivo = true,
+            .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
+        },
+        {}));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("BALANCETE CONTÁBIL"),
+        .versaoLayout = QStringLiteral("Versão 9.1"),
+        .itens = {
+            QStringLiteral("5.01 IDE - Identificação da Remessa"),
+            QStringLiteral("5.02 FUNDOS – Cadastro dos Fundos Municipais"),
+            QStringLiteral("5.03 BALANCETE – Balancete Contábil"),
+            QStringLiteral("5.04 CONSID – Considerações"),
+        },
+        .pacote = {.pasta = QStringLiteral("BALANCETE/"),
+                   .nome = QStringLiteral("BALANCETE_{municipio}_{orgao}_{mes}_{ano}")},
+        .mesAtivo = true,
+        .mes13 = true,
+        .controles = {QStringLiteral("chkAtualizaSaldo")},
+    },
+        {}));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
+        .versaoLayout = QString(),
+        .itens = {
+            QStringLiteral("5.01 IDE - Identificação da Remessa"),
+            QStringLiteral("5.02 BO – Balanço Orçamentário"),
+            QStringLiteral("5.03 BF – Balanço Financeiro"),
+            QStringLiteral("5.04 BP - Balanço Patrimonial"),
+            QStringLiteral("5.05 DVP - Demonstração das Variações Patrimoniais"),
+            QStringLiteral("5.06 DFC - Demonstração dos Fluxos de Caixa"),
+            QStringLiteral("5.07 RPSD - Restos a Pagar de Exercícios Anteriores sem Disponibilidade não Computados no "
+                           "Ensino e Saúde"),
+        },
+        .pacote = {.pasta = QStringLiteral("DEMO_CONTABEIS/"),
+                   .nome = QStringLiteral("DCASP_{tipoDCASP}_{municipio}_{orgao}_{ano}")},
+        .lrfAtivo = true,
+        .controles = {QStringLiteral("ckbGerarConsolidado")},
+    },
+        {}));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("EDITAL"),
+        .versaoLayout = QStringLiteral("Versão 4.0"),
+        .itens = {
+            QStringLiteral("5.01 IDE - Identificação da Remessa"),
+            QStringLiteral("5.02 RALIC - Resumo da Abertura da Licitação"),
+            QStringLiteral("5.03 REDISPI - Resumo da Dispensa ou Inexigibilidade"),
+        },
+        .pacote = {.pasta = QStringLiteral("EDITAL/"),
+                   .pastaDocumentos = QStringLiteral("DOCUMENTOS_EDITAL/"),
+                   .nome = QStringLiteral("EDITAL_{municipio}_{orgao}_{mes}_{ano}"),
+                   .nomeDocumentos = QStringLiteral("EDITAL_TERMO_{municipio}_{orgao}_{mes}_{ano}")},
+        .mesAtivo = true,
+        .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
+    },
+        {}));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
+        .versaoLayout = QStringLiteral("Versão 4.0"),
+        .itens = {
+            QStringLiteral("5.01 IDE - Identificação da Remessa"),
+            QStringLiteral("5.02 PESSOA - Pessoas Físicas"),
+            QStringLiteral("5.03 LICOBRAS - Licitação de Obras e Serviços de Engenharia"),
+            QStringLiteral("5.04 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia"),
+            QStringLiteral("5.05 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia"),
+        },
+        .pacote = {.pasta = QStringLiteral("OBRA/"),
+                   .pastaDocumentos = QStringLiteral("DOCUMENTOS_OBRA/"),
+                   .nome = QStringLiteral("OBRA_{municipio}_{orgao}_{mes}_{ano}"),
+                   .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{municipio}_{orgao}_{mes}_{ano}")},
+        .mesAtivo = true,
+    },
+        {}));
+    // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
+    p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
+                           {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},
+                           {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},
+                           {10, QStringLiteral("07")}};
+    p.tipoOrgao.outro = QStringLiteral("00");
+    p.fonteTresDigitosAte = 2022;
+    p.fontesConvenio = {{QStringLiteral("1570000"), QStringLiteral("1631000"), QStringLiteral("1700000"),
+                         QStringLiteral("1665000"), QStringLiteral("1700007"), QStringLiteral("1571000"),
+                         QStringLiteral("1572000"), QStringLiteral("1575000"), QStringLiteral("1632000"),
+                         QStringLiteral("1633000"), QStringLiteral("1636000"), QStringLiteral("1701000"),
+                         QStringLiteral("1702000"), QStringLiteral("1703000")},
+                        QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1570000, 1631000, 1700000, 1665000, "
+                                       "1700007, 1571000, 1572000, 1575000, 1632000, 1633000, 1636000, 1701000, "
+                                       "1702000, 1703000")};
+    p.fontesOperacaoCredito = {{QStringLiteral("1574000"), QStringLiteral("1634000"), QStringLiteral("1754000"),
+                                QStringLiteral("1754000")},
+                               QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1.574.000, 1.634.000, 1.754.000, "
+                                              "1.754.000")};
+    // The court's CO codes per funding source, tried in order; a code is
+    // found anywhere in a list's text. No row accepting: "3110" for the
+    // group 706000, "3210" for 710000, "0000" for the rest.
+    p.coFonte.contemNoTexto = true;
+    p.coFonte.regras = {
+        {QStringLiteral("500000,502000"), QStringLiteral("0000,1001,1002,1111,1121,2111,2121")},
+        {QStringLiteral("501000,802000"), QStringLiteral("0000,1111,1121,2111,2121")},
+        {QStringLiteral("540000,541000,542000"), QStringLiteral("0000,1070")},
+        {QStringLiteral("543000,550000,572000,573000,574000,575000,599000,599003,604000,622000,633000,634000,"
+                        "635000,636000,659000,659002"),
+         QStringLiteral("0000")},
+        {QStringLiteral("662000,669000,702000,703000,704000,705000,707000,708000,709000,710010,711000,712000,"
+                        "714000,715000,716000,717000,718000"),
+         QStringLiteral("0000")},
+        {QStringLiteral("719000,749000,749012,750000,751000,752000,753000,754000,755000,756000,758000,759005,"
+                        "759000,761000,799000,799006,862000"),
+         QStringLiteral("0000")},
+        {QStringLiteral("869000,898000,899000,899004,899006"), QStringLiteral("0000")},
+        {QStringLiteral("551000,552000,553000,569000,570000,600000,601000,602000,603000,631000,660000,700000,"
+                        "700007,700014,749014,759014"),
+         QStringLiteral("0000,3110,3120,7000")},
+        {QStringLiteral("571000,576000,576001,621000,632000,661000,701000,701015,749015,759015"),
+         QStringLiteral("0000,3210,3220,7001")},
+        {QStringLiteral("665000"), QStringLiteral("0000,3110,3120,3210,3220,7000,7001")},
+        {QStringLiteral("706000"), QStringLiteral("3110")},
+        {QStringLiteral("710000"), QStringLiteral("3210,3220")},
+        {QStringLiteral("800000"), QStringLiteral("0000,1111,1121")},
+        {QStringLiteral("801000"), QStringLiteral("0000,2111,2121")},
+    };
+    p.coFonte.semRegra = {{QStringLiteral("706000"), QStringLiteral("3110")},
+                          {QStringLiteral("710000"), QStringLiteral("3210")}};
+    // The six CO codes a revenue's funding source keeps in REC and ARC.
+    p.cosReceita = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
+                    QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
+    p.registros = Registros2023();
+    return p;
+}
+} // namespace Perfil2023_
+
+const TPerfilAno& Perfil2023()
+{
+    static const TPerfilAno perfil = Perfil2023_::cria();
+    return perfil;
+}

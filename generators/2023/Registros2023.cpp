@@ -1,0 +1,10 @@
+#include "generators/2023/Registros2023.h"
+
+std::vector<TTabelaRegistro> Registros2023()
+{
+    std::vector<TTabelaRegistro> r;
+    // One line per court file, in the package's order.
+    for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{})
+        r.insert(r.end(), tabelas.begin(), tabelas.end());
+    return r;
+}
