@@ -259,14 +259,21 @@ TPerfilAno cria()
                            {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},
                            {10, QStringLiteral("07")}};
     p.tipoOrgao.outro = QStringLiteral("00");
+    p.tipoOrgao.legendaOutro = QStringLiteral("TIPO DO ORGÃO");
+    p.tipoOrgao.descricaoOutro = QStringLiteral("NÃO INFORMADO.");
+    p.tipoOrgao.resolverOutro = QStringLiteral(
+        "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     p.fonteTresDigitosAte = 2022;
+    // One list for the query and the mandatory test, so that 1700007 is
+    // selected where it is mandatory and 1575000 is both; the message keeps
+    // the year's wording.
     p.fontesConvenio = {{QStringLiteral("1570000"), QStringLiteral("1631000"), QStringLiteral("1700000"),
                          QStringLiteral("1665000"), QStringLiteral("1700007"), QStringLiteral("1571000"),
                          QStringLiteral("1572000"), QStringLiteral("1575000"), QStringLiteral("1632000"),
                          QStringLiteral("1633000"), QStringLiteral("1636000"), QStringLiteral("1701000"),
                          QStringLiteral("1702000"), QStringLiteral("1703000")},
                         QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1570000, 1631000, 1700000, 1665000, "
-                                       "1700007, 1571000, 1572000, 1575000, 1632000, 1633000, 1636000, 1701000, "
+                                       "1700007, 1571000, 1572000, 157500, 1632000, 1633000, 1636000, 1701000, "
                                        "1702000, 1703000")};
     p.fontesOperacaoCredito = {{QStringLiteral("1574000"), QStringLiteral("1634000"), QStringLiteral("1754000"),
                                 QStringLiteral("1754000")},

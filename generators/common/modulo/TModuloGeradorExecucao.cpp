@@ -175,6 +175,9 @@ bool TModuloGerador::Validar_Execucao(int& tipo, QString& municipio, QString& te
         return Parar(QStringLiteral("Escolha o local onde será gravados os arquivos!"), QStringLiteral("Edpasta"));
     if (!QDir(textoPasta).exists())
         return Parar(QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), QStringLiteral("Edpasta"));
+    // The years whose window lets a run start without an entity refuse it here.
+    if (validacoes.entidade == TExigeEntidade::Confirmar && CodEntidade == 0)
+        return Parar(QStringLiteral("Escolha uma Entidade Contábil!"), QStringLiteral("EdEmpresa"));
 
     sqlBusca.Close();
     sqlBusca.setSQL(QStringLiteral("SELECT CGC, TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));

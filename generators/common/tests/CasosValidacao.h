@@ -55,13 +55,13 @@ struct Validacao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
     }
     // May's run of `tipo` with the type's first file ticked, on the new
     // control where the year has it; no file has a writer here.
-    bool roda(int tipo)
+    bool roda(int tipo, int entidade = 1)
     {
         g.comboTIPO.selecionar(tipo);
         g.checkTXT = {};
         g.checkTXT.adicionar(m->perfil().tipos[size_t(tipo)].itens.value(0), true);
         dialogos.Clear();
-        return m->Executar_Confirmar({1, true, QStringLiteral("PRODUCAO"), QString(), 0},
+        return m->Executar_Confirmar({entidade, true, QStringLiteral("PRODUCAO"), QString(), 0},
                                      [](const TEscritorAno&) { return false; });
     }
     static QByteArray le(const QString& caminho)
@@ -179,6 +179,24 @@ TEST_P(Validacao, TypedLinkWithACharacterNoCourtFileHoldsRefusesTheRun)
         SCOPED_TRACE(link);
         m->linkEdital = QString::fromUtf8(link);
         confereExecucao(roda(GetParam().tEdital));
+    }
+}
+
+// A run without an entity: the years that ask for it in the run refuse it
+// there, before anything is touched; the years whose window asks for it
+// find it asked already and run.
+TEST_P(Validacao, RunWithoutAnEntityWhereTheRunAsksForIt)
+{
+    const bool pedeNaExecucao = m->perfil().validacoes.entidade == TExigeEntidade::Confirmar;
+    for (const int tipo : {GetParam().tMovimento, GetParam().tSemTrava, GetParam().tDiario}) {
+        SCOPED_TRACE(tipo);
+        const bool executou = roda(tipo, 0);
+        if (pedeNaExecucao) {
+            EXPECT_FALSE(executou);
+            confereRecusa(QStringLiteral("Escolha uma Entidade Contábil!"), "EdEmpresa");
+        } else {
+            confereExecucao(executou);
+        }
     }
 }
 

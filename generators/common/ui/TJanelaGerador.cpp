@@ -72,6 +72,14 @@ bool TJanelaGerador::pesquisarEmpresa(QString& empresa, QString& nome) { return 
 
 bool TJanelaGerador::verificarAntesDaExecucao()
 {
+    // Where the run itself asks for the entity, a text that is no whole
+    // number is no entity: the run refuses it with its own message.
+    if (m_dm->perfil().validacoes.entidade == TExigeEntidade::Confirmar) {
+        bool ok = false;
+        const int codigo = EdEmpresa->text().trimmed().toInt(&ok);
+        m_entidade = ok ? codigo : 0;
+        return true;
+    }
     m_entidade = TControladorGerador::Inteiro(EdEmpresa->text());
     return true;
 }
