@@ -1,0 +1,85 @@
+// The demo's exercise 2023 as scripts/demo --ano 2023 makes it (the 2024
+// rows a year earlier and the rows of schema/demo/2023): its monthly
+// package is May's, whose cash bulletin agrees, so that the run starts.
+#include "generators/2023/Perfil2023.h"
+#include "generators/2023/TdmGera2023.h"
+#include "generators/common/modulo/MunicipiosTCE.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/ui/ScriptedDialogService.h"
+#include "reports/TDmBoletAnalise.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace Demo2023Test_ {
+
+struct DemoMaio2023 : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2023"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2023, 6, 3), QTime(8, 0))};
+
+    void SetUp() override
+    {
+        FixturaDemo::IniDemo(inst);
+        FixturaDemo::ExecutaUmAnoAntes(inst, inst.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/2024"))),
+                                       QStringLiteral("2023"), QStringLiteral("2024"));
+        inst.CriaDM();
+    }
+};
+
+// Every day of May, the city hall's and all entities', collections reaching
+// the bank and payments leaving it: the rural land tax fines of the 15th too.
+TEST_F(DemoMaio2023, MaysCashBulletinHasNoFailedDay)
+{
+    for (const QString& entidade : {QStringLiteral("1"), QString()}) {
+        TDmBoletAnalise analise;
+        EXPECT_FALSE(analise.Analisar(QStringLiteral("01/05/2023"), QStringLiteral("31/05/2023"), entidade))
+            << entidade.toStdString();
+        QStringList dias, falhos;
+        for (analise.Query1.First(); !analise.Query1.Eof(); analise.Query1.Next()) {
+            const QString dia = analise.Query1.FieldByName(QStringLiteral("DATA")).AsDate().toString(QStringLiteral("dd"));
+            dias << dia;
+            if (analise.Query1.FieldByName(QStringLiteral("diferente")).AsString() == QLatin1String("X"))
+                falhos << dia;
+        }
+        EXPECT_EQ(dias, (QStringList{"06", "14", "15", "20", "24", "31"})) << entidade.toStdString();
+        EXPECT_EQ(falhos, QStringList()) << entidade.toStdString();
+    }
+}
+
+// The window's choices of the demo (the city hall, the first municipality,
+// May): the monthly run passes its checks and names May's package.
+TEST_F(DemoMaio2023, TheMonthlyRunOfMayStarts)
+{
+    TelaGravador g;
+    QTemporaryDir saida;
+    TdmGera2023 dm;
+    dm.tela = g.tela();
+    dm.iniciaForm();
+    for (const TTipoGeracaoAno& tipo : Perfil2023().tipos)
+        g.comboTIPO.inserirItem(tipo.nome);
+    g.comboMUN.itens = MunicipiosTCE();
+    for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
+        g.comboMES.inserirItem(QString::fromUtf8(m));
+    g.comboTIPO.selecionar(TdmGera2023::tAM);
+    g.comboMUN.selecionar(0);
+    g.comboMES.selecionar(4);
+    g.edPasta.valor = saida.path();
+    for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens)
+        g.checkTXT.adicionar(item, true);
+    dm.CodigoSicom = QStringLiteral("02");
+    ASSERT_TRUE(dm.confirmar(1)) << (dialogos.Calls().empty() ? std::string()
+                                                              : dialogos.Calls().back().text.toStdString());
+    EXPECT_EQ(dm.ArqZIP, QStringLiteral("AM_01338_02_05_2023"));
+    EXPECT_EQ(dm.DataFIM, QStringLiteral("31.05.2023"));
+}
+
+} // namespace Demo2023Test_
