@@ -31,6 +31,13 @@ public:
     // A person's code into listaFornRemessa unless it is there.
     void Adicionar_Fornecedor_Remessa(const QString& codif);
 
+    // The year's forms of the checks: no repair, the processes' notice
+    // publication warned of, the apportionment in one row.
+    void Verificar_Processo_Licitatorio() override;
+    void Verificar_Codigo_Produto() override;
+    void Verificar_Codigo_Contrato() override;
+    void Verificar_Rateio_Pagamento() override;
+
     // ---- the monthly files: identification, revenue and budget
 
     // ---- the monthly files: procurement opening and responsibles

@@ -56,8 +56,14 @@ public:
     // the month.
     void Verificar_Decreto_Duplicado();
     // Paid orders up to the month without apportionment, else orders whose
-    // apportionment does not add up to their amount.
-    void Verificar_Rateio_Pagamento();
+    // apportionment does not add up to their amount. A year whose log says
+    // so otherwise has its own.
+    virtual void Verificar_Rateio_Pagamento();
+    // The entity's paid orders up to :MES without apportionment, and those
+    // whose apportionment up to :MES does not add up to their amount and
+    // discount: the column ORDPGSEQ, :EMPRESA bound by the caller.
+    static QString SQL_Ordens_Sem_Rateio();
+    static QString SQL_Ordens_Rateio_Diferente();
     // Functional-programmatic and economic classifications of the budget's
     // fichas and of the expense accounts.
     void Verificar_Funcional_Programatica();
@@ -92,17 +98,30 @@ public:
     // client base (registers without an entity column: the whole base).
     // Process numbers, the table definitions, the court class EXECUCAO_OBRA
     // of unsent processes (repaired), article 75 processes, missing phases.
-    void Verificar_Processo_Licitatorio();
+    // The checks below that repair have a year's own form where its layout
+    // checks less.
+    virtual void Verificar_Processo_Licitatorio();
+    // Process, number and year of the processes out of the system's pattern.
+    void Verificar_Formato_Processo();
+    // A warning when reading `sql` fails: the table definitions lack the
+    // column that script `script` adds.
+    void Verificar_Definicao_Tabela(const char* sql, const char* script);
     // Reserved-quota items homologated in the month with different unit values.
     void Verificar_Cota_Reservada();
     // Purchase-request numbers.
     void Verificar_Solicitacao();
     // Product codes, contract items whose product is not registered, and the
     // court codes of the units of measure (repaired).
-    void Verificar_Codigo_Produto();
+    virtual void Verificar_Codigo_Produto();
+    // Product codes out of the system's pattern.
+    void Verificar_Formato_Produto();
     // Contract codes, amendment and endorsement terms, and the links of the
     // amended items and of the contracts' persons (repaired).
-    void Verificar_Codigo_Contrato();
+    virtual void Verificar_Codigo_Contrato();
+    // Contract codes out of the system's pattern; amendment terms, or
+    // endorsement terms, out of it.
+    void Verificar_Formato_Contrato();
+    void Verificar_Termos_Contrato(bool apostilamento);
     // Agreement amendment terms.
     void Verificar_Termo_Convenio();
     // The year of each modality's numbering.

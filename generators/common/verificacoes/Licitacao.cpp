@@ -85,7 +85,7 @@ void TModuloVerificacoes::Verificar_Codigo_Requisicao()
     CdsAux8.Close();
 }
 
-void TModuloVerificacoes::Verificar_Processo_Licitatorio()
+void TModuloVerificacoes::Verificar_Formato_Processo()
 {
     using namespace Licitacao_;
     const auto cauda = [this] {
@@ -116,22 +116,29 @@ void TModuloVerificacoes::Verificar_Processo_Licitatorio()
                         });
     }
 
-    // Databases whose table definitions lag behind lack these columns.
-    const std::pair<const char*, const char*> definicoes[] = {
-        {"select first 1 lotelic from cadobra", "19562"},
-        {"select first 1 ORGAORESPLIC_TCE from cadlic", "20367"},
-    };
-    for (const auto& [sql, script] : definicoes) {
-        try {
-            Para_Cada_Linha(QString::fromLatin1(sql), {}, [] {});
-        } catch (const std::exception&) {
-            Gravar_Log({QStringLiteral("Atualizar as Definições de Tabela (TABDEF)!"), QStringLiteral("TABDEF desatualizado"),
-                        QStringLiteral("Atualizar as Definições de Tabela (TABDEF). script mínimo: ")
-                            + QString::fromLatin1(script) + QStringLiteral("  "),
-                        true});
-        }
+    CdsAux8.Close();
+}
+
+void TModuloVerificacoes::Verificar_Definicao_Tabela(const char* sql, const char* script)
+{
+    // A database whose table definitions lag behind lacks the column `sql` reads.
+    try {
+        Para_Cada_Linha(QString::fromLatin1(sql), {}, [] {});
+    } catch (const std::exception&) {
+        Gravar_Log({QStringLiteral("Atualizar as Definições de Tabela (TABDEF)!"), QStringLiteral("TABDEF desatualizado"),
+                    QStringLiteral("Atualizar as Definições de Tabela (TABDEF). script mínimo: ")
+                        + QString::fromLatin1(script) + QStringLiteral("  "),
+                    true});
     }
     CdsAux8.Close();
+}
+
+void TModuloVerificacoes::Verificar_Processo_Licitatorio()
+{
+    using namespace Licitacao_;
+    Verificar_Formato_Processo();
+    Verificar_Definicao_Tabela("select first 1 lotelic from cadobra", "19562");
+    Verificar_Definicao_Tabela("select first 1 ORGAORESPLIC_TCE from cadlic", "20367");
 
     // The court class of the entity's processes not yet sent.
     {
@@ -290,7 +297,7 @@ void TModuloVerificacoes::Verificar_Solicitacao()
     CdsAux8.Close();
 }
 
-void TModuloVerificacoes::Verificar_Codigo_Produto()
+void TModuloVerificacoes::Verificar_Formato_Produto()
 {
     // The product register has no entity column: the client base's whole.
     {
@@ -312,6 +319,12 @@ void TModuloVerificacoes::Verificar_Codigo_Produto()
                                         false});
                         });
     }
+    CdsAux8.Close();
+}
+
+void TModuloVerificacoes::Verificar_Codigo_Produto()
+{
+    Verificar_Formato_Produto();
 
     // Items of this year's and last year's contracts of the entity whose
     // product is missing; a contract code without a two-digit year at its
@@ -356,7 +369,7 @@ void TModuloVerificacoes::Verificar_Codigo_Produto()
                           {}}});
 }
 
-void TModuloVerificacoes::Verificar_Codigo_Contrato()
+void TModuloVerificacoes::Verificar_Formato_Contrato()
 {
     using namespace Licitacao_;
     {
@@ -375,7 +388,12 @@ void TModuloVerificacoes::Verificar_Codigo_Contrato()
                                         false});
                         });
     }
+    CdsAux8.Close();
+}
 
+void TModuloVerificacoes::Verificar_Termos_Contrato(bool apostilamento)
+{
+    using namespace Licitacao_;
     const auto termos = [this](const char* tabela, const char* titulo, const char* conserto, const char* rotulo) {
         TValores v;
         const QString escopo = DoEscopo(QStringLiteral("K"), CodEntidade, v);
@@ -392,8 +410,20 @@ void TModuloVerificacoes::Verificar_Codigo_Contrato()
                                         false});
                         });
     };
-    termos("CONTRATOSADITAMENTO", "Termo de Aditivo de Contrato fora do padrão do sistema!",
-           "Verificar a formatação do Termo de Contrato -  Entidade: ", " - Termo Contrato: ");
+    if (apostilamento)
+        termos("CONTRATOSAPOSTILAMENTO", "Termo de Apostilamento de Contrato fora do padrão do sistema!",
+               "Verificar a formatação do Termo de Apostilamento do Contrato -  Entidade: ",
+               " - Termo de Apostilamento de Contrato: ");
+    else
+        termos("CONTRATOSADITAMENTO", "Termo de Aditivo de Contrato fora do padrão do sistema!",
+               "Verificar a formatação do Termo de Contrato -  Entidade: ", " - Termo Contrato: ");
+    CdsAux8.Close();
+}
+
+void TModuloVerificacoes::Verificar_Codigo_Contrato()
+{
+    Verificar_Formato_Contrato();
+    Verificar_Termos_Contrato(false);
 
     // The links the suite's contract screen left empty, within the client
     // base (these tables have no entity column). An amended item is only
@@ -441,10 +471,7 @@ void TModuloVerificacoes::Verificar_Codigo_Contrato()
         }
     }
 
-    termos("CONTRATOSAPOSTILAMENTO", "Termo de Apostilamento de Contrato fora do padrão do sistema!",
-           "Verificar a formatação do Termo de Apostilamento do Contrato -  Entidade: ",
-           " - Termo de Apostilamento de Contrato: ");
-    CdsAux8.Close();
+    Verificar_Termos_Contrato(true);
 }
 
 void TModuloVerificacoes::Verificar_Termo_Convenio()

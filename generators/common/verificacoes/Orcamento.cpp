@@ -61,6 +61,29 @@ void TModuloVerificacoes::Verificar_Decreto_Duplicado()
     CdsAux8.Close();
 }
 
+QString TModuloVerificacoes::SQL_Ordens_Sem_Rateio()
+{
+    return QStringLiteral("SELECT CAST(O.ORDPGSEQ AS VARCHAR(20)) AS ORDPGSEQ FROM ORDPAG O "
+                          "WHERE O.EMPRESA = :EMPRESA ")
+           + SQL_Da_Base(QStringLiteral("O"))
+           + QStringLiteral("AND O.COMP = 'S' AND O.DTPAG IS NOT NULL AND EXTRACT(MONTH FROM O.DTPAG) <= :MES "
+                            "AND NOT EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.ORDPG = O.ORDPG AND R.DB = O.DB)");
+}
+
+QString TModuloVerificacoes::SQL_Ordens_Rateio_Diferente()
+{
+    // A missing discount or amount counts as zero, or the order would
+    // never be compared.
+    return QStringLiteral("SELECT CAST(O.ORDPGSEQ AS VARCHAR(20)) AS ORDPGSEQ FROM ORDPAG O "
+                          "JOIN RATEIO_PAGAMENTO R ON R.ORDPG = O.ORDPG AND R.DB = O.DB "
+                          "WHERE O.EMPRESA = :EMPRESA ")
+           + SQL_Da_Base(QStringLiteral("O"))
+           + QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) <= :MES "
+                            "GROUP BY O.ORDPG, O.ORDPGSEQ, O.VALOR, O.DESCO "
+                            "HAVING CAST(SUM(COALESCE(R.VALOR, 0)) AS NUMERIC(14,2)) "
+                            "<> CAST(COALESCE(O.VALOR, 0) + COALESCE(O.DESCO, 0) AS NUMERIC(14,2))");
+}
+
 void TModuloVerificacoes::Verificar_Rateio_Pagamento()
 {
     const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
@@ -75,30 +98,13 @@ void TModuloVerificacoes::Verificar_Rateio_Pagamento()
         CdsAux8.Close();
         return texto.trimmed().isEmpty() ? QString() : texto;
     };
-    const QString semRateio = lista(
-        QStringLiteral("SELECT CAST(O.ORDPGSEQ AS VARCHAR(20)) AS ORDPGSEQ FROM ORDPAG O "
-                       "WHERE O.EMPRESA = :EMPRESA ")
-        + SQL_Da_Base(QStringLiteral("O"))
-        + QStringLiteral("AND O.COMP = 'S' AND O.DTPAG IS NOT NULL AND EXTRACT(MONTH FROM O.DTPAG) <= :MES "
-                         "AND NOT EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.ORDPG = O.ORDPG AND R.DB = O.DB) "
-                         "ORDER BY O.ORDPGSEQ"));
+    const QString semRateio = lista(SQL_Ordens_Sem_Rateio() + QStringLiteral(" ORDER BY O.ORDPGSEQ"));
     if (!semRateio.isEmpty()) {
         Gravar_Log({QStringLiteral("OP paga sem dados do empenho!"), Descricao_Padrao(),
                     QStringLiteral("Verificar as OP´s: ") + semRateio, false});
         return;
     }
-    // A missing discount or amount counts as zero, or the order would
-    // never be compared.
-    const QString diferente = lista(
-        QStringLiteral("SELECT CAST(O.ORDPGSEQ AS VARCHAR(20)) AS ORDPGSEQ FROM ORDPAG O "
-                       "JOIN RATEIO_PAGAMENTO R ON R.ORDPG = O.ORDPG AND R.DB = O.DB "
-                       "WHERE O.EMPRESA = :EMPRESA ")
-        + SQL_Da_Base(QStringLiteral("O"))
-        + QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) <= :MES "
-                         "GROUP BY O.ORDPG, O.ORDPGSEQ, O.VALOR, O.DESCO "
-                         "HAVING CAST(SUM(COALESCE(R.VALOR, 0)) AS NUMERIC(14,2)) "
-                         "<> CAST(COALESCE(O.VALOR, 0) + COALESCE(O.DESCO, 0) AS NUMERIC(14,2)) "
-                         "ORDER BY O.ORDPGSEQ"));
+    const QString diferente = lista(SQL_Ordens_Rateio_Diferente() + QStringLiteral(" ORDER BY O.ORDPGSEQ"));
     if (!diferente.isEmpty())
         Gravar_Log({QStringLiteral("Detalhamentos não serão gerados!"), QStringLiteral("Efetuar o rateio de pagamento!"),
                     QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
