@@ -56,8 +56,9 @@ TPerfilAno cria()
     p.desenvolvedorAmbienteTeste = false;
 
     using C = TChaveEscolha;
-    p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::TIPODOC,     C::TIPOLRF,    C::CHLICITACAO,
-                  C::TAMANHO_EMP, C::TAMANHO_LIQ, C::SEQ_REMESSA_MES, C::LINK_EDITAL, C::MES};
+    // Written with the month fourth; the window reads the month last.
+    p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,        C::TIPODOC, C::TIPOLRF,
+                  C::CHLICITACAO, C::TAMANHO_EMP, C::TAMANHO_LIQ, C::SEQ_REMESSA_MES, C::LINK_EDITAL};
     p.setores = {
         {TCaixaSetor::Licitacao,
          {QStringLiteral("ITEM"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"), QStringLiteral("RESPLIC"),

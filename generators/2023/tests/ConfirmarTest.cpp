@@ -15,6 +15,7 @@
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -127,6 +128,35 @@ TEST(Perfil2023, WritersInTheirCallOrder)
         for (const QString& item : am.itens)
             temItem = temItem || (item.left(4) == e.titulo.left(4) && TTituloLayout(item).CodigoArquivo() == e.codigo);
         EXPECT_TRUE(temItem) << e.titulo.toStdString();
+    }
+}
+
+// The year's titles that differ from their items (a tab after the number,
+// a dash before the code) open the file of their item: only the first four
+// characters must match.
+TEST_F(Confirmar2023, TitlesMatchTheirItemsByTheirFirstFourCharacters)
+{
+    const struct {
+        int tipo;
+        const char* titulo;
+        const char* codigo;
+    } casos[] = {
+        {T::tIP, "4.01 - IDE - Identificação da Remessa", "IDE"},
+        {T::tAM, "5.14\tPARTLIC - Participantes da Licitação", "PARTLIC"},
+        {T::tAM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso", "CRONEM"},
+        {T::tAM, "5.44\tMETAREAL – Metas Físicas Realizadas", "METAREAL"},
+        {T::tAM, "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses", "DIPR"},
+        {T::tBALANCETE, "5.02\tFUNDOS – Cadastro dos Fundos Municipais", "FUNDOS"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        escolhe(c.tipo, 4);
+        dm->PathCSV = saida.path() + QLatin1Char('/');
+        dm->Iniciar_Log_Execucao();
+        ASSERT_TRUE(dm->Abrir_Arquivo(QString::fromUtf8(c.titulo)));
+        EXPECT_EQ(dm->NomeARQ, QLatin1String(c.codigo));
+        dm->Fechar_Arquivo();
+        EXPECT_TRUE(QFile::exists(saida.path() + QLatin1Char('/') + QLatin1String(c.codigo) + QStringLiteral(".CSV")));
     }
 }
 
@@ -324,6 +354,41 @@ TEST_F(Confirmar2023, CashBulletinAndJournalLock)
         EXPECT_EQ(mensagens(), c.recusa.isEmpty() ? QStringList() : QStringList{c.recusa});
         if (!c.recusa.isEmpty())
             EXPECT_EQ(dm->ComponenteFocus, QString());
+    }
+}
+
+// The preparation runs before the selection is checked, so a refused run
+// has prepared the base too: the four kinds of certificate after the
+// highest code, and the items of one unit sharing a description each with
+// its own; a second run changes nothing more.
+TEST_F(Confirmar2023, ThePreparationRunsBeforeTheChecks)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO DESFORCRC_PADRAO (CODIGO, DESCR) VALUES (7, 'ALVARÁ')"),
+                              QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('001.001.001', "
+                                             "'CANETA “AZUL” – ESFERA', 'UN')"),
+                              QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('001.001.002', "
+                                             "'CANETA “AZUL” – ESFERA', 'UN')"),
+                              QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('001.001.003', "
+                                             "'CANETA “AZUL” – ESFERA', 'CX')")});
+    escolhe(T::tAM, 4);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        dialogos.Clear();
+        EXPECT_FALSE(roda(0));
+        EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Escolha uma Entidade Contábil!")});
+        EXPECT_EQ(DM->Conexao
+                      .ExecSQLScalar(QStringLiteral("SELECT LIST(CODIGO || '=' || DESCR, '; ') FROM "
+                                                    "(SELECT CODIGO, DESCR FROM DESFORCRC_PADRAO ORDER BY CODIGO)"))
+                      .toString(),
+                  QStringLiteral("7=ALVARÁ; 8=CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS (CNDT); 9=COMISSÃO DE VALORES "
+                                 "MOBILIÁRIOS (CVM); 10=CERTIDÃO DE REGULARIDADE DO INSS (INSS); 11=CERTIDÃO DE "
+                                 "REGULARIDADE DO FGTS (FGTS)"));
+        EXPECT_EQ(DM->Conexao
+                      .ExecSQLScalar(QStringLiteral("SELECT LIST(DISC1, '; ') FROM "
+                                                    "(SELECT DISC1 FROM CADEST ORDER BY CADPRO)"))
+                      .toString(),
+                  QStringLiteral("CANETA “AZUL” – ESFERA - 001.001.001; CANETA “AZUL” – ESFERA - 001.001.002; "
+                                 "CANETA “AZUL” – ESFERA"));
     }
 }
 

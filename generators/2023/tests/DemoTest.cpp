@@ -3,7 +3,6 @@
 // package is May's, whose cash bulletin agrees, so that the run starts.
 #include "generators/2023/Perfil2023.h"
 #include "generators/2023/TdmGera2023.h"
-#include "generators/common/modulo/MunicipiosTCE.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -64,15 +63,7 @@ TEST_F(DemoMaio2023, TheMonthlyRunOfMayStarts)
     TdmGera2023 dm;
     dm.tela = g.tela();
     dm.iniciaForm();
-    for (const TTipoGeracaoAno& tipo : Perfil2023().tipos)
-        g.comboTIPO.inserirItem(tipo.nome);
-    g.comboMUN.itens = MunicipiosTCE();
-    for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
-        g.comboMES.inserirItem(QString::fromUtf8(m));
-    g.comboTIPO.selecionar(TdmGera2023::tAM);
-    g.comboMUN.selecionar(0);
-    g.comboMES.selecionar(4);
-    g.edPasta.valor = saida.path();
+    g.EscolhasDeMaio(Perfil2023(), TdmGera2023::tAM, saida.path());
     for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens)
         g.checkTXT.adicionar(item, true);
     dm.CodigoSicom = QStringLiteral("02");

@@ -156,7 +156,7 @@ TEST_F(Gerador2023, TypesMonthsAndTheirControls)
 }
 
 // The eleven keys, read with the month last (so a saved "13" finds its
-// item) and written back at the start before any check: without an entity
+// item) and written back at the start, the month fourth, before any check: without an entity
 // the run itself refuses, after the folder's checks.
 TEST_F(Gerador2023, ChoicesFileRoundTripAndTheEntityAskedByTheRun)
 {
@@ -185,13 +185,15 @@ TEST_F(Gerador2023, ChoicesFileRoundTripAndTheEntityAskedByTheRun)
         EXPECT_EQ(j.dm().ComponenteFocus, QStringLiteral("EdEmpresa"));
         EXPECT_TRUE(j.BtnConfirma->isEnabled());
     }
+    // Written anew: the keys in the year's order.
     j.EdEmpresa->clear();
+    QFile::remove(TParametrosGerador::Arquivo());
     dialogos.Clear();
     j.BtnConfirma->click();
     EXPECT_EQ(QString::fromLatin1(parametros()),
-              QStringLiteral("[GAVRO]\r\nMUNICIPIO=5\r\nCAMINHO=%1\r\nENTIDADE=\r\nTIPODOC=3\r\nTIPOLRF=1\r\n"
-                             "CHLICITACAO=1\r\nTAMANHO_EMP=7\r\nTAMANHO_LIQ=9\r\nSEQ_REMESSA_MES=5\r\n"
-                             "LINK_EDITAL=http://x\r\nMES=12\r\n")
+              QStringLiteral("[GAVRO]\r\nMUNICIPIO=5\r\nCAMINHO=%1\r\nENTIDADE=\r\nMES=12\r\nTIPODOC=3\r\n"
+                             "TIPOLRF=1\r\nCHLICITACAO=1\r\nTAMANHO_EMP=7\r\nTAMANHO_LIQ=9\r\nSEQ_REMESSA_MES=5\r\n"
+                             "LINK_EDITAL=http://x\r\n")
                   .arg(saida.path()));
     // Nothing was written for the refused run.
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
