@@ -392,6 +392,25 @@ TEST_F(Confirmar2023, ThePreparationRunsBeforeTheChecks)
     }
 }
 
+// The fiscal-report option's check warns of the missing inhabitants and
+// leaves the client record open: the next run still reads its exercise.
+TEST_F(Confirmar2023, TheLRFOptionsCheckKeepsTheClientRecordOpen)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TRAVA) "
+                                             "VALUES (1, 'PREFEITURA', 1, '2023-12-31')")});
+    habitantes(0);
+    dialogos.Clear();
+    dm->mudaComboLRF();
+    EXPECT_EQ(mensagens(),
+              QStringList{QStringLiteral("Informe o nº de Habitantes do Município em Configurações / Entidades")});
+    dialogos.Clear();
+    escolhe(T::tAM, 4);
+    EXPECT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dm->AnoAtu, QStringLiteral("2023"));
+    EXPECT_EQ(dm->DataFIM, QStringLiteral("31.05.2023"));
+    EXPECT_EQ(dm->NomeENT, QStringLiteral("MUNICÍPIO DE ABADIA DOS DOURADOS"));
+}
+
 // No developer's copy in 2023: the checks run whatever the module was told.
 TEST_F(Confirmar2023, NoDeveloperCopy)
 {
