@@ -3,6 +3,7 @@
 // package is May's, whose cash bulletin agrees, so that the run starts.
 #include "generators/2023/Perfil2023.h"
 #include "generators/2023/TdmGera2023.h"
+#include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -11,7 +12,6 @@
 #include "platform/os/Relogio.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/ui/ScriptedDialogService.h"
-#include "reports/TDmBoletAnalise.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -39,18 +39,10 @@ struct DemoMaio2023 : ::testing::Test {
 TEST_F(DemoMaio2023, MaysCashBulletinHasNoFailedDay)
 {
     for (const QString& entidade : {QStringLiteral("1"), QString()}) {
-        TDmBoletAnalise analise;
-        EXPECT_FALSE(analise.Analisar(QStringLiteral("01/05/2023"), QStringLiteral("31/05/2023"), entidade))
-            << entidade.toStdString();
-        QStringList dias, falhos;
-        for (analise.Query1.First(); !analise.Query1.Eof(); analise.Query1.Next()) {
-            const QString dia = analise.Query1.FieldByName(QStringLiteral("DATA")).AsDate().toString(QStringLiteral("dd"));
-            dias << dia;
-            if (analise.Query1.FieldByName(QStringLiteral("diferente")).AsString() == QLatin1String("X"))
-                falhos << dia;
-        }
-        EXPECT_EQ(dias, (QStringList{"06", "14", "15", "20", "24", "31"})) << entidade.toStdString();
-        EXPECT_EQ(falhos, QStringList()) << entidade.toStdString();
+        const TDiasBoletim b = Dias_Boletim(QStringLiteral("01/05/2023"), QStringLiteral("31/05/2023"), entidade);
+        EXPECT_FALSE(b.falhou) << entidade.toStdString();
+        EXPECT_EQ(b.dias, (QStringList{"06", "14", "15", "20", "24", "31"})) << entidade.toStdString();
+        EXPECT_EQ(b.falhos, QStringList()) << entidade.toStdString();
     }
 }
 

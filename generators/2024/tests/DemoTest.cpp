@@ -11,6 +11,7 @@
 #include "generators/2024/tests/DemoArquivosMaio2024.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/RegistrosArquivo.h"
@@ -22,7 +23,6 @@
 #include "platform/os/Relogio.h"
 #include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
-#include "reports/TDmBoletAnalise.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,18 +109,10 @@ struct DemoPacoteMaio2024 : DemoAno2024::Execucao {
 TEST_F(DemoPacoteMaio2024, MaysCashBulletinHasNoFailedDay)
 {
     for (const QString& entidade : {QStringLiteral("1"), QString()}) {
-        TDmBoletAnalise analise;
-        EXPECT_FALSE(analise.Analisar(QStringLiteral("01/05/2024"), QStringLiteral("31/05/2024"), entidade))
-            << entidade.toStdString();
-        QStringList dias, falhos;
-        for (analise.Query1.First(); !analise.Query1.Eof(); analise.Query1.Next()) {
-            const QString dia = analise.Query1.FieldByName(QStringLiteral("DATA")).AsDate().toString(QStringLiteral("dd"));
-            dias << dia;
-            if (analise.Query1.FieldByName(QStringLiteral("diferente")).AsString() == QLatin1String("X"))
-                falhos << dia;
-        }
-        EXPECT_EQ(dias, (QStringList{"06", "14", "15", "20", "24", "31"})) << entidade.toStdString();
-        EXPECT_EQ(falhos, QStringList()) << entidade.toStdString();
+        const TDiasBoletim b = Dias_Boletim(QStringLiteral("01/05/2024"), QStringLiteral("31/05/2024"), entidade);
+        EXPECT_FALSE(b.falhou) << entidade.toStdString();
+        EXPECT_EQ(b.dias, (QStringList{"06", "14", "15", "20", "24", "31"})) << entidade.toStdString();
+        EXPECT_EQ(b.falhos, QStringList()) << entidade.toStdString();
     }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The cash bulletin's analysis of a period as a test reads it: the days it
+// lists and those it marks as failed (each "dd"), and whether it failed.
+#include "reports/TDmBoletAnalise.h"
+
+#include <QString>
+#include <QStringList>
+
+struct TDiasBoletim {
+    bool falhou = false;
+    QStringList dias;
+    QStringList falhos;
+};
+
+// The period's dates "dd/mm/yyyy"; `entidade` empty: all entities.
+inline TDiasBoletim Dias_Boletim(const QString& inicio, const QString& fim, const QString& entidade)
+{
+    TDmBoletAnalise analise;
+    TDiasBoletim r;
+    r.falhou = analise.Analisar(inicio, fim, entidade);
+    for (analise.Query1.First(); !analise.Query1.Eof(); analise.Query1.Next()) {
+        const QString dia = analise.Query1.FieldByName(QStringLiteral("DATA")).AsDate().toString(QStringLiteral("dd"));
+        r.dias << dia;
+        if (analise.Query1.FieldByName(QStringLiteral("diferente")).AsString() == QLatin1String("X"))
+            r.falhos << dia;
+    }
+    return r;
+}
