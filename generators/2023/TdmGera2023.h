@@ -32,6 +32,9 @@ public:
     void Adicionar_Fornecedor_Remessa(const QString& codif);
 
     // ---- the monthly files: identification, revenue and budget
+    void GeraAM_IDE();
+    void GeraAM_ORGAO();
+    void GeraAM_AOC();
 
     // ---- the monthly files: procurement opening and responsibles
 
