@@ -193,6 +193,8 @@ TPerfilAno cria()
             Escritor_Ano("ORGAO", Proprio<&TdmGera2023::GeraAM_ORGAO>),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
+            // Its checks of an empty regularization and amendment type never
+            // fire: both are always given ("2" and "3" by default).
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGera2023::GeraAM_AOC>),
