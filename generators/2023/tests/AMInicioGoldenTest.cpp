@@ -50,6 +50,19 @@ TEST_P(ArquivosAMInicio2023, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAMInicio2023, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
+// No municipality code in the window and no date on the computer: each is
+// logged, naming the run's entity, and the line is still written.
+TEST(IdentificacaoMensal2023, MissingMunicipalityCodeAndDateAreLoggedAndTheLineIsWritten)
+{
+    const TCasoMes c{"AM", "IDE", "sem_municipio_e_data", "05"};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2023::kAno, Ano2023::kAno, c, {}, nullptr,
+                                                       [](TModuloGerador& dm) {
+                                                           dm.CodMunENT.clear();
+                                                           dm.DataATU.clear();
+                                                       });
+    ExecucaoAno::Confere_Golden(Ano2023::kAno, c, s);
+}
+
 // The module of a case that keeps the persons of the package once the
 // writer has run.
 class ModuloComFornecedores : public TModuloTeste {
