@@ -124,8 +124,8 @@ constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const cha
             .tipoDCASP = tipo};
 }
 
-// 2024's checks of a responsible's identity card and its issuer, fields of
-// its ORGAO record 11 only.
+// 2024's and 2023's checks of a responsible's identity card and its issuer,
+// fields of their ORGAO record 11 only.
 const std::vector<TLogCampo> kRGResponsaveis = {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}};
 
 // The checks of a decree's publication, fields of AOC's record 10 that
@@ -493,10 +493,11 @@ const std::vector<Linha> kLinhas = {
     // exercise, the manager and the advisory missing, a foreign advisory and
     // one without document, another client base's, the incomplete ones, the
     // chamber's; records 10 and 11 compare in the fields the years' tables
-    // take alike, and 2024's checks of the identity card and its issuer,
-    // which only its table has, leave the logs (2024 also asks for the
-    // responsible's registration as a person, 2025 for no manager's
-    // telephone: their own golden cases).
+    // take alike, and the checks of the identity card and its issuer, which
+    // only 2024's and 2023's tables have, leave the logs (2024 also asks for
+    // the responsible's registration as a person, 2025 for no manager's
+    // telephone, 2023 for the telephone and finds the person's supplier by
+    // the CPF as typed: their own golden cases).
     {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
@@ -541,9 +542,11 @@ const std::vector<Linha> kLinhas = {
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'
     // tables take alike, and the checks of the decree's publication, which
-    // 2024's table has not, leave the logs. (2024 checks no incorporated
-    // entity and gives a reopened credit the surplus; 2026 writes record
-    // 12's kind of alteration for a LAO only: their own golden cases.)
+    // 2024's and 2023's tables have not, leave the logs. (2024 and 2023
+    // check no incorporated entity and give a reopened credit the surplus;
+    // 2026 writes record 12's kind of alteration for a LAO only; 2023 writes
+    // record 12 for every decree, its law among LAO, LOA and AOP: their own
+    // golden cases.)
     {{"AM", "AOC", "suplementacao", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "incorporada_com_receita", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "fontes_justificativa_curta", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
