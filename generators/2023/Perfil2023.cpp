@@ -5,6 +5,10 @@
 
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
+#include "generators/common/arquivos/AM/ARC/ARC.h"
+#include "generators/common/arquivos/AM/LAO/LAO.h"
+#include "generators/common/arquivos/AM/PAREC/PAREC.h"
+#include "generators/common/arquivos/AM/REC/REC.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 #include <utility>
@@ -185,7 +189,17 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
-        {}));
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraAM_IDE>),
+            Escritor_Ano("ORGAO", Proprio<&TdmGera2023::GeraAM_ORGAO>),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
+            Escritor_Ano("REC", Escritores::GeraAM_REC),
+            // Its checks of an empty regularization and amendment type never
+            // fire: both are always given ("2" and "3" by default).
+            Escritor_Ano("ARC", Escritores::GeraAM_ARC),
+            Escritor_Ano("LAO", Escritores::GeraAM_LAO),
+            Escritor_Ano("AOC", Proprio<&TdmGera2023::GeraAM_AOC>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 9.1"),

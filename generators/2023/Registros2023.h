@@ -6,4 +6,7 @@
 
 #include <vector>
 
+namespace ORGAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+
 std::vector<TTabelaRegistro> Registros2023();

@@ -39,6 +39,9 @@ public:
     void Verificar_Rateio_Pagamento() override;
 
     // ---- the monthly files: identification, revenue and budget
+    void GeraAM_IDE();
+    void GeraAM_ORGAO();
+    void GeraAM_AOC();
 
     // ---- the monthly files: procurement opening and responsibles
 

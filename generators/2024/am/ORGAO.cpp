@@ -12,61 +12,24 @@
 namespace ORGAO_2024_ {
 
 using namespace ResponsaveisOrgao;
-namespace V = ResponsaveisOrgao::Valores;
-
-const TTabelaCampos<TEntidade>& campos10()
-{
-    static const TTabelaCampos<TEntidade> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TEntidade::codigoSicom>},
-        {.nome = "tipoOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TEntidade::tipoOrgao>},
-        {.nome = "cnpjOrgao", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::cnpj>},
-        {.nome = "tipoDocumentoFornSoftware", .tipo = u"TF", .tamanho = 1, .valor = Fixo<u'2'>},
-        {.nome = "nroDocumentoFornSoftware", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::cnpjSoftware>},
-        {.nome = "versaoSoftware", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TEntidade::versao>},
-        {.nome = "assessoriaContabil", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TEntidade::assessoria>},
-        {.nome = "tipoDocAssessoria", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TEntidade::tpDocAssessoria>},
-        {.nome = "nroDocAssessoria", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::nroDocAssessoria>},
-    };
-    return t;
-}
-
-const TTabelaCampos<TResponsavel>& campos11()
-{
-    static const TTabelaCampos<TResponsavel> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
-        {.nome = "tipoResponsavel", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TResponsavel::codigo>},
-        {.nome = "nroRG", .tipo = u"ST", .tamanho = 10, .valor = Membro<&TResponsavel::rg>},
-        {.nome = "orgaoEmissorRG", .tipo = u"ST", .tamanho = 10, .valor = Membro<&TResponsavel::orgaoExp>},
-        {.nome = "nroCPF", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TResponsavel::cpf>},
-        {.nome = "crcContador", .tipo = u"ST", .tamanho = 11, .valor = V::crc},
-        {.nome = "ufCrcContador", .tipo = u"ST", .tamanho = 2, .valor = V::ufCrc},
-        {.nome = "cargoOrdDespDeleg", .tipo = u"ST", .tamanho = 50, .valor = V::cargo},
-        {.nome = "dtInicio", .tipo = u"ST", .tamanho = 8, .valor = V::dataInicio},
-        {.nome = "dtFinal", .tipo = u"ST", .tamanho = 8, .valor = V::dataFim},
-        {.nome = "email", .tipo = u"ST", .tamanho = 50, .valor = V::email},
-        {.nome = "telefone", .tipo = u"ST", .tamanho = 11, .valor = V::telefone},
-    };
-    return t;
-}
 
 void registro10(TdmGERA2024& dm, const TEntidade& e)
 {
     dm.Adicionar_Fornecedor_Remessa(e.codifAssessoria);
-    dm.Gravar_Linha(Formata_Registro(campos10(), e), true);
+    dm.Gravar_Linha(Formata_Registro(Registro10(), e), true);
 }
 
 void registro11(TdmGERA2024& dm, const TResponsavel& r)
 {
     Verificar_Documentos(dm, r, true);
     Verificar_Email_Cadastro(dm, r);
-    dm.Gravar_Linha(Formata_Registro(campos11(), r), true);
+    dm.Gravar_Linha(Formata_Registro(Registro11_Com_Identidade(), r), true);
 }
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return {Descrever(QStringLiteral("ORGAO"), QStringLiteral("10"), campos10()),
-            Descrever(QStringLiteral("ORGAO"), QStringLiteral("11"), campos11())};
+    return {Descrever(QStringLiteral("ORGAO"), QStringLiteral("10"), Registro10()),
+            Descrever(QStringLiteral("ORGAO"), QStringLiteral("11"), Registro11_Com_Identidade())};
 }
 
 } // namespace ORGAO_2024_

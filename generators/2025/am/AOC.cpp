@@ -24,21 +24,11 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2025::GeraAM_AOC()
 {
-    if (!Abrir_Arquivo())
-        return;
-    Contador = 0;
-    if (FazPrefeitura)
-        AlteracoesOrcamentarias::Gravar_Decretos(
-            *this, {.decretos = QString(),
-                    .numeroLei = QStringLiteral("(SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) "
-                                                "FROM pega_numero(a.lei) p)"),
-                    .numeroContrato = SQL_Numero_Contrato(QStringLiteral("ct")),
-                    .comTipo = [](const QString& tipoLei) {
-                        return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO");
-                    },
-                    .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
-                    .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});
-    if (Contador <= 0)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    AlteracoesOrcamentarias::Gravar_Arquivo(
+        *this, {.decretos = QString(),
+                .numeroLei = AlteracoesOrcamentarias::Numero_Lei_Ou_Zero(),
+                .numeroContrato = SQL_Numero_Contrato(QStringLiteral("ct")),
+                .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
+                .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
+                .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});
 }

@@ -14,23 +14,6 @@ namespace ORGAO_2025_ {
 using namespace ResponsaveisOrgao;
 namespace V = ResponsaveisOrgao::Valores;
 
-const TTabelaCampos<TEntidade>& campos10()
-{
-    static const TTabelaCampos<TEntidade> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TEntidade::codigoSicom>},
-        {.nome = "tipoOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TEntidade::tipoOrgao>},
-        {.nome = "cnpjOrgao", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::cnpj>},
-        {.nome = "tipoDocumentoFornSoftware", .tipo = u"TF", .tamanho = 1, .valor = Fixo<u'2'>},
-        {.nome = "nroDocumentoFornSoftware", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::cnpjSoftware>},
-        {.nome = "versaoSoftware", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TEntidade::versao>},
-        {.nome = "assessoriaContabil", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TEntidade::assessoria>},
-        {.nome = "tipoDocAssessoria", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TEntidade::tpDocAssessoria>},
-        {.nome = "nroDocAssessoria", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::nroDocAssessoria>},
-    };
-    return t;
-}
-
 const TTabelaCampos<TResponsavel>& campos11()
 {
     static const TTabelaCampos<TResponsavel> t = {
@@ -57,7 +40,7 @@ void registro11(TdmGERA2025& dm, const TResponsavel& r)
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return {Descrever(QStringLiteral("ORGAO"), QStringLiteral("10"), campos10()),
+    return {Descrever(QStringLiteral("ORGAO"), QStringLiteral("10"), Registro10()),
             Descrever(QStringLiteral("ORGAO"), QStringLiteral("11"), campos11())};
 }
 
@@ -70,7 +53,7 @@ void TdmGERA2025::GeraAM_ORGAO()
     ResponsaveisOrgao::Gravar(
         *this,
         [this](const ResponsaveisOrgao::TEntidade& e) {
-            Gravar_Linha(Formata_Registro(ORGAO_2025_::campos10(), e), true);
+            Gravar_Linha(Formata_Registro(ResponsaveisOrgao::Registro10(), e), true);
         },
         [this](const ResponsaveisOrgao::TResponsavel& r) { ORGAO_2025_::registro11(*this, r); });
     Fechar_Arquivo();

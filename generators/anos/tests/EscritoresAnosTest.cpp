@@ -124,8 +124,8 @@ constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const cha
             .tipoDCASP = tipo};
 }
 
-// 2024's checks of a responsible's identity card and its issuer, fields of
-// its ORGAO record 11 only.
+// 2024's and 2023's checks of a responsible's identity card and its issuer,
+// fields of their ORGAO record 11 only.
 const std::vector<TLogCampo> kRGResponsaveis = {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}};
 
 // The checks of a decree's publication, fields of AOC's record 10 that
@@ -241,23 +241,23 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025", "2024"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
-    {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "ARC", "estorno_e_deducao", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "ARC", "repasse_sem_exercicio", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "ARC", "sem_estorno", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024"}},
+    {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "ARC", "estorno_e_deducao", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "ARC", "repasse_sem_exercicio", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "ARC", "sem_estorno", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023"}},
     // The revenue collected: a revenue and a deduction with their sources,
     // a deduction without code, the documents a source must carry, another
     // client base's rows, a month without revenue.
-    {{"AM", "REC", "receita_e_deducao", "05"}, {"2026", "2024"}},
-    {{"AM", "REC", "deducao_sem_codigo", "05"}, {"2026", "2024"}},
-    {{"AM", "REC", "documentos_obrigatorios", "05"}, {"2026", "2024"}},
-    {{"AM", "REC", "outra_base", "05", 1, "02", 1}, {"2026", "2024"}},
-    {{"AM", "REC", "sem_receita", "05"}, {"2026", "2024"}},
+    {{"AM", "REC", "receita_e_deducao", "05"}, {"2026", "2024", "2023"}},
+    {{"AM", "REC", "deducao_sem_codigo", "05"}, {"2026", "2024", "2023"}},
+    {{"AM", "REC", "documentos_obrigatorios", "05"}, {"2026", "2024", "2023"}},
+    {{"AM", "REC", "outra_base", "05", 1, "02", 1}, {"2026", "2024", "2023"}},
+    {{"AM", "REC", "sem_receita", "05"}, {"2026", "2024", "2023"}},
     // The extra-budget payments annulled.
     {{"AM", "AEX", "anulacao", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "AEX", "sem_anulacao", "05"}, {"2026", "2025", "2024"}},
@@ -493,18 +493,19 @@ const std::vector<Linha> kLinhas = {
     // exercise, the manager and the advisory missing, a foreign advisory and
     // one without document, another client base's, the incomplete ones, the
     // chamber's; records 10 and 11 compare in the fields the years' tables
-    // take alike, and 2024's checks of the identity card and its issuer,
-    // which only its table has, leave the logs (2024 also asks for the
-    // responsible's registration as a person, 2025 for no manager's
-    // telephone: their own golden cases).
-    {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024"}, {}, kRGResponsaveis},
+    // take alike, and the checks of the identity card and its issuer, which
+    // only 2024's and 2023's tables have, leave the logs (2024 also asks for
+    // the responsible's registration as a person, 2025 for no manager's
+    // telephone, 2023 for the telephone and finds the person's supplier by
+    // the CPF as typed: their own golden cases).
+    {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024", "2023"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024", "2023"}, {}, kRGResponsaveis},
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024"}},
     // The extra-budget movements of the new codes only.
@@ -541,14 +542,16 @@ const std::vector<Linha> kLinhas = {
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'
     // tables take alike, and the checks of the decree's publication, which
-    // 2024's table has not, leave the logs. (2024 checks no incorporated
-    // entity and gives a reopened credit the surplus; 2026 writes record
-    // 12's kind of alteration for a LAO only: their own golden cases.)
+    // 2024's and 2023's tables have not, leave the logs. (2024 and 2023
+    // check no incorporated entity and give a reopened credit the surplus;
+    // 2026 writes record 12's kind of alteration for a LAO only; 2023 writes
+    // record 12 for every decree, its law among LAO, LOA and AOP: their own
+    // golden cases.)
     {{"AM", "AOC", "suplementacao", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "incorporada_com_receita", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "fontes_justificativa_curta", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2025", "2026", "2024"}, {}, kPublicacaoDecreto},
-    {{"AM", "AOC", "suplementacao", "05"}, {"2024", "2025", "2026"}, {}, kPublicacaoDecreto},
+    {{"AM", "AOC", "suplementacao", "05"}, {"2024", "2025", "2026", "2023"}, {}, kPublicacaoDecreto},
     // The agreements granted: the renderings of accounts of the previous
     // exercise's database and of another client base's with the measures
     // started in the month, each year's rendering of this exercise; the

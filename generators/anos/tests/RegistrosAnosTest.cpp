@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
@@ -23,6 +24,10 @@ struct Passo {
     // What the layouts give, as Diferencas_Campos words it, court file by
     // court file.
     QStringList esperadas;
+    // Only the court files the year writes from tables so far, while its
+    // writers are being built: the newer year's other files are not its
+    // differences.
+    bool soArquivosDoAno = false;
 };
 
 const std::vector<Passo> kPassos = {
@@ -712,7 +717,27 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("LICOBRAS 10: retirado"),
          QStringLiteral("LICOBRAS 20: retirado"),
      }},
+    {"2023", &Perfil2023, "2024", &Perfil2024,
+     {
+         // ORGAO and AOC: the records of 2024; 2023 differs in checks and
+         // rules of the walk only.
+     },
+     true},
 };
+
+// The newer year's tables of the court files the older year lists.
+std::vector<TTabelaRegistro> Dos_Arquivos(const std::vector<TTabelaRegistro>& tabelas,
+                                          const std::vector<TTabelaRegistro>& doAno)
+{
+    QSet<QString> arquivos;
+    for (const TTabelaRegistro& t : doAno)
+        arquivos.insert(t.arquivo);
+    std::vector<TTabelaRegistro> r;
+    for (const TTabelaRegistro& t : tabelas)
+        if (arquivos.contains(t.arquivo))
+            r.push_back(t);
+    return r;
+}
 
 // The fields that a record of the tables names more than once.
 QStringList Nomes_Repetidos(const std::vector<TTabelaRegistro>& tabelas)
@@ -734,7 +759,9 @@ struct RegistrosAnos : ::testing::TestWithParam<Passo> {};
 TEST_P(RegistrosAnos, TheFieldsThatDifferFromTheNextNewerYearAreTheLayoutsDifferences)
 {
     const Passo& p = GetParam();
-    const QStringList d = Diferencas_Campos(p.perfilMaisNovo().registros, p.perfil().registros);
+    const std::vector<TTabelaRegistro>& doAno = p.perfil().registros;
+    const QStringList d = Diferencas_Campos(
+        p.soArquivosDoAno ? Dos_Arquivos(p.perfilMaisNovo().registros, doAno) : p.perfilMaisNovo().registros, doAno);
     std::cout << p.ano << " against " << p.maisNovo << ":\n";
     for (const QString& linha : d)
         std::cout << "  " << linha.toStdString() << "\n";
@@ -747,7 +774,7 @@ INSTANTIATE_TEST_SUITE_P(Passos, RegistrosAnos, ::testing::ValuesIn(kPassos),
 TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
 {
     for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                      std::pair{"2024", &Perfil2024}}) {
+                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023}}) {
         const std::vector<TTabelaRegistro>& r = perfil().registros;
         EXPECT_FALSE(r.empty()) << ano << " lists no table";
         EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << ano;

@@ -81,6 +81,12 @@ QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& muni
 
 void TModuloIdentificacao::Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj, bool soCnpj)
 {
+    Gravar_Identificacao_Mensal([&semCnpj](const QString&) { return semCnpj; }, soCnpj);
+}
+
+void TModuloIdentificacao::Gravar_Identificacao_Mensal(const std::function<TLinhaLog(const QString&)>& semCnpj,
+                                                       bool soCnpj)
+{
     Abrir_Cliente_Da_Base(CdsAux);
     Abrir_Entidades_Da_Base();
     const QString cnpjPrefeitura = CNPJ_Prefeitura(CdsAux2);
@@ -92,9 +98,9 @@ void TModuloIdentificacao::Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj,
         }
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     if (!soCnpj)
-        Verificar_Identificacao(CodMunENT, cnpjPrefeitura, nome, semCnpj);
+        Verificar_Identificacao(CodMunENT, cnpjPrefeitura, nome, semCnpj(nome));
     else if (cnpjPrefeitura.isEmpty())
-        Gravar_Log(semCnpj);
+        Gravar_Log(semCnpj(nome));
     while (!CdsAux.Eof()) {
         Gravar_Linha(Linha_Identificacao_Mensal(cnpjPrefeitura), true);
         Proximo_Registro();

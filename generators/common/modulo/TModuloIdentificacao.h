@@ -40,6 +40,10 @@ public:
     // the run's base; the file closed. `soCnpj`: the city hall's CNPJ is
     // the only check.
     void Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj, bool soCnpj = false);
+    // The same with the city hall's missing CNPJ row made for the run's
+    // entity: `semCnpj` of its name.
+    void Gravar_Identificacao_Mensal(const std::function<TLinhaLog(const QString& nome)>& semCnpj,
+                                     bool soCnpj = false);
     // DCASP, EDITAL, OBRA and BASICO: the chosen entity's CNPJ and the
     // checks of the municipality code, the CNPJ and the date, once; then one
     // line per row of the client record, `campos` between the first fields

@@ -15,9 +15,7 @@
 
 namespace AlteracoesOrcamentarias_ {
 
-
 using CamposCds::campo;
-
 using CamposCds::valor;
 
 // The month's alterations with their decree and budget account.
@@ -250,6 +248,18 @@ void registro12(TModuloGerador& dm, const QString& decreto,
                        QStringLiteral("NÃO INFORMADO. LEI Nº: ") + campo(cds, "LEI") + QLatin1Char(' '),
                        QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO"),
                        false});
+    AlteracoesOrcamentarias::Linha_Registro12(dm, decreto, comTipo);
+}
+
+} // namespace AlteracoesOrcamentarias_
+
+void AlteracoesOrcamentarias::Linha_Registro12(TModuloGerador& dm, const QString& decreto,
+                                               const TTipoAlteracao& comTipo)
+{
+    using CamposCds::campo;
+    using CamposCds::valor;
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString tipoLei = campo(cds, "TPLEIORIGDECRETO").trimmed();
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
                         + Formata_Campo(QStringLiteral("ST"), 15, decreto)
                         + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "NROLEIALTERACAO"))
@@ -261,6 +271,8 @@ void registro12(TModuloGerador& dm, const QString& decreto,
                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VALOR")),
                     true);
 }
+
+namespace AlteracoesOrcamentarias_ {
 
 // An origin of the decree's resources: the current row of CdsAux3.
 void registro13(TModuloGerador& dm, const QString& decreto, const QString& origem)
@@ -331,8 +343,8 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
     // The law: the first of the decree's date whose number is the decree's
     // law number.
     const QString lei = QStringLiteral("FROM autorcam a WHERE a.dtlei = c.dtlei "
-                                       "AND a.tipolei IN ('LAO', 'LOA', 'AOP', 'LDO') AND ")
-                        + regras.numeroLei + QStringLiteral(" = c.lei");
+                                       "AND a.tipolei IN (")
+                        + regras.tiposLei + QStringLiteral(") AND ") + regras.numeroLei + QStringLiteral(" = c.lei");
     dm.Abrir_Consulta(
         agrupado(QStringLiteral("x.decretonum, x.nroLeiAlteracao, x.tpLeiOrigDecreto, x.dataLeiAlteracao, "
                                 "x.tipoLeiAlteracao, x.lei"),
@@ -387,6 +399,17 @@ const TTabelaCampos<TValoresDecreto>& Registro10_Com_Publicacao()
         {.nome = "dataDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::data},
         {.nome = "dataPubliDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::dataPublicacao},
         {.nome = "localPubliDecreto", .tipo = u"ST", .tamanho = 1000, .valor = Campos10::localPublicacao},
+    };
+    return t;
+}
+
+const TTabelaCampos<TValoresDecreto>& Registro10_Sem_Publicacao()
+{
+    static const TTabelaCampos<TValoresDecreto> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
+        {.nome = "nroDecreto", .tipo = u"ST", .tamanho = 8, .valor = Campos10::numero},
+        {.nome = "dataDecreto", .tipo = u"DS", .tamanho = 8, .valor = Campos10::data},
     };
     return t;
 }
@@ -449,7 +472,13 @@ void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TRegras&
             ++dm.Contador;
         }
 
-        if (!A::semLei(tipoDecreto)) {
+        if (regras.registro12) {
+            for (const int linha : leis.linhas(decreto)) {
+                dm.CdsAux2.setRecNo(linha);
+                regras.registro12(dm, decreto, tipoDecreto);
+                ++dm.Contador;
+            }
+        } else if (!A::semLei(tipoDecreto)) {
             for (const int linha : leis.linhas(decreto)) {
                 dm.CdsAux2.setRecNo(linha);
                 A::registro12(dm, decreto, regras.comTipo);
@@ -480,4 +509,26 @@ void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TRegras&
     }
     for (TClientDataSet* cds : {&dm.CdsAux1, &dm.CdsAux2, &dm.CdsAux3, &dm.CdsAux4, &dm.CdsAux5})
         cds->Close();
+}
+
+QString AlteracoesOrcamentarias::Numero_Lei_Ou_Zero()
+{
+    return QStringLiteral("(SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) FROM pega_numero(a.lei) p)");
+}
+
+bool AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei(const QString& tipoLei)
+{
+    return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO");
+}
+
+void AlteracoesOrcamentarias::Gravar_Arquivo(TModuloGerador& dm, const TRegras& regras)
+{
+    if (!dm.Abrir_Arquivo())
+        return;
+    dm.Contador = 0;
+    if (dm.FazPrefeitura)
+        Gravar_Decretos(dm, regras);
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
 }

@@ -34,8 +34,9 @@ QString localPublicacao(const TValoresDecreto& v);
 // The table described for the comparison of years.
 std::vector<TTabelaRegistro> Descrever(const TTabelaCampos<TValoresDecreto>& registro10);
 // Record 10 of the layouts that send the decree's publication, its date
-// and medium after the decree's date.
+// and medium after the decree's date, and of those that do not.
 const TTabelaCampos<TValoresDecreto>& Registro10_Com_Publicacao();
+const TTabelaCampos<TValoresDecreto>& Registro10_Sem_Publicacao();
 
 // The check of the years that write the decree's publication: its date and
 // medium, each logged when missing.
@@ -44,6 +45,13 @@ void Verificar_Publicacao(const TValoresDecreto& v);
 // Whether record 12 writes the kind of alteration for the originating law's
 // kind (trimmed; empty when no law was found).
 using TTipoAlteracao = std::function<bool(const QString& tipoLei)>;
+
+// Record 12's line for the law of CdsAux2's current row, without its check.
+void Linha_Registro12(TModuloGerador& dm, const QString& decreto, const TTipoAlteracao& comTipo);
+
+// A year's own record 12: for each law of CdsAux2 of a decree of type
+// `tipoDecreto`, its check and its line.
+using TRegistro12 = std::function<void(TModuloGerador& dm, const QString& decreto, const QString& tipoDecreto)>;
 
 struct TRegras {
     // An SQL condition on the decree c that the file's decrees meet besides
@@ -66,7 +74,24 @@ struct TRegras {
     // else its origin follows the alteration and the credits added, which
     // name the surplus, find no origin of theirs to go under.
     bool reabertoComSuperavit = false;
+    // The year's own record 12, for every decree, and the kinds of law
+    // (an SQL list of constants) its decree's law is found among. Without
+    // it the layouts' own: no record 12 for the types that open no credit
+    // by a law, the decree named in the missing kind's check.
+    TRegistro12 registro12{};
+    QString tiposLei = QStringLiteral("'LAO', 'LOA', 'AOP', 'LDO'");
 };
+
+// A law's number as its text's digits, 0 when it has none: an SQL
+// expression over the law a for TRegras::numeroLei.
+QString Numero_Lei_Ou_Zero();
+// The kind of alteration written for a LAO law and for no law found.
+bool Tipo_Para_LAO_Ou_Sem_Lei(const QString& tipoLei);
+
+// The file: its records for the city hall (Gravar_Decretos below), none for
+// another entity, and "99;" when there are none; opened by the running
+// writer's title and closed here.
+void Gravar_Arquivo(TModuloGerador& dm, const TRegras& regras);
 
 // The city hall's records: the duplicate-link check, the month's decrees
 // (CdsAux) and their details (CdsAux1 to CdsAux5), the incorporated

@@ -207,13 +207,23 @@ void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identi
         dm.Gravar_Log({QStringLiteral("CPF DO ") + r.legenda, naoInformado(), r.resolver, false});
 }
 
-void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r)
+void Verificar_Email(TModuloGerador& dm, const TResponsavel& r)
 {
     if (r.email.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("EMAIL DO ") + r.legenda, naoInformado(), r.resolver, false});
+}
+
+void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r)
+{
+    Verificar_Email(dm, r);
+    Verificar_Cadastro(dm, r, QStringLiteral("SELECT INSMF FROM DESFOR WHERE audesp_numero = :CPF "), r.cpf);
+}
+
+void Verificar_Cadastro(TModuloGerador& dm, const TResponsavel& r, const QString& sql, const QString& cpf)
+{
     dm.sqlBusca.Close();
-    dm.sqlBusca.setSQL(QStringLiteral("SELECT INSMF FROM DESFOR WHERE audesp_numero = :CPF "));
-    dm.sqlBusca.ParamByName(QStringLiteral("CPF")).setValue(Variant(r.cpf));
+    dm.sqlBusca.setSQL(sql);
+    dm.sqlBusca.ParamByName(QStringLiteral("CPF")).setValue(Variant(cpf));
     dm.sqlBusca.Open();
     const bool cadastrado = !dm.sqlBusca.Eof();
     dm.sqlBusca.Close();
@@ -229,5 +239,42 @@ QString Valores::dataInicio(const TResponsavel& r) { return r.inicio.toString(QS
 QString Valores::dataFim(const TResponsavel& r) { return r.fim.toString(QStringLiteral("ddMMyyyy")); }
 QString Valores::email(const TResponsavel& r) { return r.email.left(50); }
 QString Valores::telefone(const TResponsavel& r) { return r.fone.size() < 11 ? Completa_Zeros(r.fone, 11) : r.fone; }
+
+const TTabelaCampos<TEntidade>& Registro10()
+{
+    static const TTabelaCampos<TEntidade> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TEntidade::codigoSicom>},
+        {.nome = "tipoOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TEntidade::tipoOrgao>},
+        {.nome = "cnpjOrgao", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::cnpj>},
+        {.nome = "tipoDocumentoFornSoftware", .tipo = u"TF", .tamanho = 1, .valor = Fixo<u'2'>},
+        {.nome = "nroDocumentoFornSoftware", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::cnpjSoftware>},
+        {.nome = "versaoSoftware", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TEntidade::versao>},
+        {.nome = "assessoriaContabil", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TEntidade::assessoria>},
+        {.nome = "tipoDocAssessoria", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TEntidade::tpDocAssessoria>},
+        {.nome = "nroDocAssessoria", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::nroDocAssessoria>},
+    };
+    return t;
+}
+
+const TTabelaCampos<TResponsavel>& Registro11_Com_Identidade()
+{
+    namespace V = Valores;
+    static const TTabelaCampos<TResponsavel> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "tipoResponsavel", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TResponsavel::codigo>},
+        {.nome = "nroRG", .tipo = u"ST", .tamanho = 10, .valor = Membro<&TResponsavel::rg>},
+        {.nome = "orgaoEmissorRG", .tipo = u"ST", .tamanho = 10, .valor = Membro<&TResponsavel::orgaoExp>},
+        {.nome = "nroCPF", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TResponsavel::cpf>},
+        {.nome = "crcContador", .tipo = u"ST", .tamanho = 11, .valor = V::crc},
+        {.nome = "ufCrcContador", .tipo = u"ST", .tamanho = 2, .valor = V::ufCrc},
+        {.nome = "cargoOrdDespDeleg", .tipo = u"ST", .tamanho = 50, .valor = V::cargo},
+        {.nome = "dtInicio", .tipo = u"ST", .tamanho = 8, .valor = V::dataInicio},
+        {.nome = "dtFinal", .tipo = u"ST", .tamanho = 8, .valor = V::dataFim},
+        {.nome = "email", .tipo = u"ST", .tamanho = 50, .valor = V::email},
+        {.nome = "telefone", .tipo = u"ST", .tamanho = 11, .valor = V::telefone},
+    };
+    return t;
+}
 
 } // namespace ResponsaveisOrgao

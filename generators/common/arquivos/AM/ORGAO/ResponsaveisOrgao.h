@@ -4,6 +4,7 @@
 // month (records 11), with the checks the years share. Each year's writer
 // lays out its own lines from these.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QDate>
 #include <QString>
@@ -55,6 +56,11 @@ void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& reg
 // of its CPF in the supplier register.
 void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identidade = false);
 void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r);
+// Its e-mail's check alone, for the years that check more before it, and
+// its registration alone: `sql`, a query of the year's own text, finds the
+// supplier by the bound `cpf` (:CPF); no row is logged.
+void Verificar_Email(TModuloGerador& dm, const TResponsavel& r);
+void Verificar_Cadastro(TModuloGerador& dm, const TResponsavel& r, const QString& sql, const QString& cpf);
 // The values of record 11's fields that are not a member as it is, for the
 // years' tables.
 namespace Valores {
@@ -70,5 +76,10 @@ QString email(const TResponsavel& r);
 // Zeros on the left up to 11 digits.
 QString telefone(const TResponsavel& r);
 } // namespace Valores
+
+// Record 10 of the layouts without the foreign advisory's name, and record
+// 11 of those that carry the identity card and its issuer after the type.
+const TTabelaCampos<TEntidade>& Registro10();
+const TTabelaCampos<TResponsavel>& Registro11_Com_Identidade();
 
 } // namespace ResponsaveisOrgao

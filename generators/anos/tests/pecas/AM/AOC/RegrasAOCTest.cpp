@@ -1,5 +1,6 @@
 // The budget alterations: record 10 with and without the decree's
-// publication, and each value of the reopened credit's origin, on 2024's
+// publication, each value of the reopened credit's origin, and the kinds of
+// law and a year's own record 12, on 2024's
 // May of a special credit of the year before reopened (type 06) by decree
 // 0030 published on 21/05/2024 in the "MURAL", on an annulment's movement
 // type; and each value of the incorporated entities' check on 2026's May of
@@ -42,10 +43,9 @@ ExecucaoPeca::TEscreve Peca(const QString& titulo, const std::function<void(TReg
         if (!dm.Abrir_Arquivo(titulo))
             return;
         TRegras r{.decretos = QString(),
-                  .numeroLei = QStringLiteral("(SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) "
-                                              "FROM pega_numero(a.lei) p)"),
+                  .numeroLei = AlteracoesOrcamentarias::Numero_Lei_Ou_Zero(),
                   .numeroContrato = dm.SQL_Numero_Contrato(QStringLiteral("ct")),
-                  .comTipo = [](const QString& tipoLei) { return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO"); },
+                  .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
                   .registro10 = kSemPublicacao,
                   .incorporadas = false,
                   .reabertoComSuperavit = true};
@@ -77,6 +77,9 @@ const QByteArray kJustificativaCurta =
 
 const QString k11 = QStringLiteral("11;0030;0030;06;REABERTURA DE CREDITO ESPECIAL DO EXERCICIO ANTERIOR;1200,00;");
 const QString k12 = QStringLiteral("12;0030;0015;02052024;LAO;2;1200,00;");
+// Record 12 of a decree whose law is not found: the decree's date of the
+// law, the kind of alteration of its type.
+const QString kSemLei = QStringLiteral("12;0030; ;02052024; ;2;1200,00;");
 const QString kSuperavit = QStringLiteral("13;0030;01;1200,00;");
 const QString kCredito = QStringLiteral("14;0030;01;2;02;02001;10;301;0001;2001; ;339030;1500000;1200,00;");
 
@@ -101,6 +104,24 @@ const std::vector<Caso> kCasos = {
     // under the surplus, finds no origin of its own to go under.
     {"reabertoComSuperavit=false", kReaberto, kTitulo2024, [](TRegras& r) { r.reabertoComSuperavit = false; },
      {QStringLiteral("10;02;0030;20052024;"), k11, k12, QStringLiteral("13;0030;03;1200,00;")},
+     Aviso("0030", "2024") + kJustificativaCurta},
+    // The law found among the LOA laws only: law 0015, a LAO, is not, and
+    // its missing kind names the decree.
+    {"tiposLei='LOA'", kReaberto, kTitulo2024, [](TRegras& r) { r.tiposLei = QStringLiteral("'LOA'"); },
+     {QStringLiteral("10;02;0030;20052024;"), k11, kSemLei, kSuperavit, kCredito},
+     Aviso("0030", "2024") + kJustificativaCurta
+         + "ERRO | AOC | 3 | (12) TIPO DE LEI QUE ORIGINOU O DECRETO 0030 | NÃO INFORMADO. LEI Nº: 15  | INFORMAR EM "
+           "CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO\n"},
+    // The year's own record 12 takes the place of the layouts' one: here
+    // the line without its check.
+    {"registro12 do ano", kReaberto, kTitulo2024,
+     [](TRegras& r) {
+         r.tiposLei = QStringLiteral("'LOA'");
+         r.registro12 = [](TModuloGerador& dm, const QString& decreto, const QString&) {
+             AlteracoesOrcamentarias::Linha_Registro12(dm, decreto, AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei);
+         };
+     },
+     {QStringLiteral("10;02;0030;20052024;"), k11, kSemLei, kSuperavit, kCredito},
      Aviso("0030", "2024") + kJustificativaCurta},
     {"incorporadas=true", kIncorporada, kTitulo2026,
      [](TRegras& r) {

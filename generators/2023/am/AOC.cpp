@@ -1,0 +1,51 @@
+// 5.09 AOC: the month's budget-alteration decrees (10) with their types (11),
+// the laws behind them (12), the origins of their resources (13) and the
+// credits added (14) and reduced (15). Only the city hall sends them; the
+// alterations are the municipality's.
+// Unlike 2024: every decree has its record 12, whose law is found among
+// the LAO, LOA and AOP laws only and whose missing kind is logged without
+// the decree's number.
+// A reopened credit's origin is the surplus in record 13 as in its credits
+// added, so that they are listed under it; two equal reductions of a
+// decree both count.
+// Records: the shared AlteracoesOrcamentarias write them, record 10
+// without the publication; registro12 (a law behind the decree).
+#include "generators/2023/Registros2023.h"
+#include "generators/2023/TdmGera2023.h"
+#include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
+#include "generators/common/modulo/CamposCds.h"
+
+namespace AOC_2023_ {
+
+// A law behind the decree: the current row of CdsAux2.
+void registro12(TModuloGerador& dm, const QString& decreto, const QString&)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    if (CamposCds::campo(cds, "TPLEIORIGDECRETO").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(12) TIPO DE LEI QUE ORIGINOU O DECRETO"),
+                       QStringLiteral("NÃO INFORMADO. LEI Nº: ") + CamposCds::campo(cds, "LEI") + QLatin1Char(' '),
+                       QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO"),
+                       false});
+    AlteracoesOrcamentarias::Linha_Registro12(dm, decreto, AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei);
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return AlteracoesOrcamentarias::Descrever(AlteracoesOrcamentarias::Registro10_Sem_Publicacao());
+}
+
+} // namespace AOC_2023_
+
+void TdmGera2023::GeraAM_AOC()
+{
+    AlteracoesOrcamentarias::Gravar_Arquivo(
+        *this, {.decretos = QString(),
+                .numeroLei = AlteracoesOrcamentarias::Numero_Lei_Ou_Zero(),
+                .numeroContrato = SQL_Numero_Contrato(QStringLiteral("ct")),
+                .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
+                .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
+                .incorporadas = false,
+                .reabertoComSuperavit = true,
+                .registro12 = AOC_2023_::registro12,
+                .tiposLei = QStringLiteral("'LAO', 'LOA', 'AOP'")});
+}
