@@ -7,3 +7,6 @@
 #include <vector>
 
 std::vector<TTabelaRegistro> Registros2023();
+
+namespace ABERLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RESPLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
