@@ -52,16 +52,16 @@ TEST_P(AberturaLicitacao2023, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(AM, AberturaLicitacao2023, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
-QStringList g_itens;
-
-class ModuloComItens : public TModuloTeste {
+// A module whose run is `faz` over the year's module prepared for the case.
+using TFaz = void (*)(TdmGera2023&);
+template <TFaz faz>
+class ModuloQueFaz : public TModuloTeste {
 public:
-    explicit ModuloComItens(std::unique_ptr<TdmGera2023> dm) : m_dm(std::move(dm)) {}
+    explicit ModuloQueFaz(std::unique_ptr<TdmGera2023> dm) : m_dm(std::move(dm)) {}
     TMotorGerador& Motor() override { return *m_dm; }
     bool Escreve(const TCasoMes&) override
     {
-        m_dm->Escrever_Arquivo(TdmGera2023::tAM, QStringLiteral("ABERLIC"));
-        g_itens = m_dm->listaItensRemessa;
+        faz(*m_dm);
         return true;
     }
 
@@ -69,10 +69,19 @@ private:
     std::unique_ptr<TdmGera2023> m_dm;
 };
 
-std::unique_ptr<TModuloTeste> CriaComItens(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
-                                           const QString& saida)
+template <TFaz faz>
+std::unique_ptr<TModuloTeste> CriaQueFaz(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                         const QString& saida)
 {
-    return std::make_unique<ModuloComItens>(Ano2023::Modulo(g, c, exercicio, saida));
+    return std::make_unique<ModuloQueFaz<faz>>(Ano2023::Modulo(g, c, exercicio, saida));
+}
+
+QStringList g_itens;
+
+void Itens(TdmGera2023& dm)
+{
+    dm.Escrever_Arquivo(TdmGera2023::tAM, QStringLiteral("ABERLIC"));
+    g_itens = dm.listaItensRemessa;
 }
 
 // The product of every record 12, 13 and 14 written, in the file's order:
@@ -80,13 +89,51 @@ std::unique_ptr<TModuloTeste> CriaComItens(TelaGravador& g, const TCasoMes& c, c
 // invitation's once (12).
 TEST(ItensDaAbertura2023, ReportedProductsGoToTheItemsFile)
 {
-    const TAnoTeste comItens{Ano2023::kAno.ano, Ano2023::kAno.pasta, Ano2023::kAno.agora, &CriaComItens};
+    const TAnoTeste comItens{Ano2023::kAno.ano, Ano2023::kAno.pasta, Ano2023::kAno.agora, &CriaQueFaz<&Itens>};
     g_itens.clear();
     ExecucaoAno::Executa(comItens, Ano2023::kAno,
                          {.pacote = "AM", .arquivo = "ABERLIC", .caso = "abertura", .mes = "05",
                           .anterior = "abertura_2022.sql"});
     EXPECT_EQ(g_itens, (QStringList{QStringLiteral("002.0001"), QStringLiteral("002.0001"), QStringLiteral("001.0001"),
                                     QStringLiteral("001.0001"), QStringLiteral("003.0001")}));
+}
+
+// Each process's modality text as the procurement files read it: whether it
+// is a tendering one, and its court code.
+QStringList g_modalidades;
+
+void Modalidades(TdmGera2023& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Abrir_Consulta(QStringLiteral("SELECT CASE WHEN") + TdmGera2023::SQL_Modalidades_Licitacao()
+                          + QStringLiteral("THEN 'S' ELSE 'N' END AS LICITACAO, ")
+                          + TdmGera2023::SQL_Codigo_Modalidade_Licitacao()
+                          + QStringLiteral(" AS CODIGO FROM CADLIC CL ORDER BY CL.PK_CADLIC"),
+                      cds);
+    for (cds.First(); !cds.Eof(); cds.Next())
+        g_modalidades << cds.FieldByName(QStringLiteral("LICITACAO")).AsString()
+                             + cds.FieldByName(QStringLiteral("CODIGO")).AsString();
+}
+
+TEST(ModalidadesDaLicitacao2023, TenderingModalityAndItsCodeFromTheProcesssText)
+{
+    const char* const esperadas[] = {
+        "S1", "S1",  // invitations
+        "S2", "S2",  // price takings
+        "S3", "S3",  // competitions
+        "S7",        // an auction
+        "S5", "S6",  // trading sessions in person and online
+        "S0",        // a trading session of no known kind
+        "N0", "N0", "N0", "N0",  // dispensations and a non-competition
+        "N0", "N0",  // a contest, no text
+    };
+    const TAnoTeste deModalidades{Ano2023::kAno.ano, Ano2023::kAno.pasta, Ano2023::kAno.agora, &CriaQueFaz<&Modalidades>};
+    g_modalidades.clear();
+    ExecucaoAno::Executa(deModalidades, Ano2023::kAno, {"AM", "ABERLIC", "modalidades", "05"});
+    QStringList e;
+    for (const char* m : esperadas)
+        e << QLatin1String(m);
+    EXPECT_EQ(g_modalidades, e);
 }
 
 } // namespace AberturaGoldenTest2023_
