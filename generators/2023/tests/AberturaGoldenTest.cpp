@@ -21,6 +21,9 @@ const TCasoMes kCasos[] = {
     // details, a June quote and receipt date, an invitation of last year
     // sent in the month with last year's body and a price registration.
     {.pacote = "AM", .arquivo = "ABERLIC", .caso = "abertura", .mes = "05", .anterior = "abertura_2022.sql"},
+    // An auction by public call without a notice date, opened after its
+    // publications, its documents expected next year; no allocation asked.
+    {"AM", "ABERLIC", "leilao", "05"},
     // Nothing of the month: "99;".
     {"AM", "ABERLIC", "sem_processos", "05"},
     // The required types by nature and procedure, type 10 of works only,

@@ -625,8 +625,8 @@ const std::vector<Linha> kLinhas = {
     // publication (2024 sends them in its monthly package).
     {{"EDITAL", "REGLIC", "decretos", "05"}, {"2026", "2025"}},
     // The decrees of ratified processes none of which came by adhesion,
-    // in 2024's monthly package too (elsewhere 2024 leaves out the
-    // processes not ratified and sends no art. 20 norm).
+    // in the monthly package of 2024 and 2023 too (elsewhere they leave out
+    // the processes not ratified and send no art. 20 norm).
     {{"EDITAL", "REGLIC", "homologados", "05"}, {"2026", "2025", "2024", "2023"}, {}, {}, kLicitacaoNoAM2024e2023},
     // The monthly package's decrees, 2023's as 2024's.
     {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023"}},
