@@ -9,6 +9,7 @@
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
 #include "generators/common/arquivos/AM/REC/REC.h"
+#include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 #include <utility>
@@ -199,6 +200,9 @@ TPerfilAno cria()
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGera2023::GeraAM_AOC>),
+            Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2023::GeraAM_ABERLIC>),
+            Escritor_Ano("RESPLIC", Proprio<&TdmGera2023::GeraAM_RESPLIC>),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -7,6 +7,8 @@ std::vector<TTabelaRegistro> Registros2023()
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              ORGAO_2023_::Tabelas(),
              AOC_2023_::Tabelas(),
+             ABERLIC_2023_::Tabelas(),
+             RESPLIC_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

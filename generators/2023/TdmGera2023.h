@@ -44,6 +44,16 @@ public:
     void GeraAM_AOC();
 
     // ---- the monthly files: procurement opening and responsibles
+    void GeraAM_ABERLIC();
+    void GeraAM_RESPLIC();
+    // SQL over CADLIC CL: the tendering modalities by the process's own
+    // modality text (purchases and services, works, auctions, trading
+    // sessions), never a dispensation.
+    static QString SQL_Modalidades_Licitacao();
+    // SQL over CADLIC CL: the court's modality code of the process's
+    // modality text ('0' for a dispensation, a non-competition or any
+    // other text).
+    static QString SQL_Codigo_Modalidade_Licitacao();
 
     // ---- the monthly files: participants, qualification, judgement, homologation, opinion
 

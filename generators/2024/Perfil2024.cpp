@@ -30,6 +30,7 @@
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/REC/REC.h"
+#include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/arquivos/BALANCETE/FUNDOS/FUNDOS.h"
@@ -297,7 +298,7 @@ TPerfilAno cria()
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGERA2024::GeraAM_AOC>),
-            Escritor_Ano("REGLIC", Proprio<&TdmGERA2024::GeraAM_REGLIC>),
+            Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGERA2024::GeraAM_ABERLIC>),
             Escritor_Ano("RESPLIC", Proprio<&TdmGERA2024::GeraAM_RESPLIC>),
             Escritor_Ano("PARTLIC", Proprio<&TdmGERA2024::GeraAM_PARTLIC>, "5.14\tPARTLIC - Participantes da Licitação"),

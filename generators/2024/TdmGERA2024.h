@@ -67,36 +67,19 @@ public:
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
     void GeraAM_CONTRATOS();
     void GeraAM_CONV();
-    void GeraAM_REGLIC();
     void GeraAM_ABERLIC();
     void GeraAM_RESPLIC();
     void GeraAM_PARTLIC();
     void GeraAM_HABLIC();
 
     // ---- the procurement files
-    // SQL over CADLIC CL: the ratified processes of the month that no
-    // adhesion brought (ratified in the month of the exercise, sent to the
-    // court or rectified within the period), over CADLIC `alias`; its
-    // values :MES, :INICIO, :FIM. `retificacaoAposHomologacao`: a
-    // rectification dated before the ratification does not bring it.
-    static QString SQL_Licitacoes_Mes(const QString& alias = QStringLiteral("CL"),
-                                      bool retificacaoAposHomologacao = false);
-    TValores Valores_Licitacoes_Mes() const;
     // SQL over MODLIC ML: the tendering modalities, never a contest or a
     // dispensation.
     static QString SQL_Modalidades_Licitacao();
-    // Opens the running procurement file of the month and runs the
-    // registration checks into it; false when it is not ticked.
-    bool Abrir_Arquivo_Licitacao();
-    // The same for a file of the procurement-notice package, whose checks
-    // are the processes' and contracts' codes.
+    // Opens the running file of the procurement-notice package and runs
+    // its checks (the processes' and contracts' codes) into it; false when
+    // it is not ticked.
     bool Abrir_Arquivo_Edital();
-    // The body and unit of a process record: the process's own, else, by
-    // its year of ratification, the entity's as kept in that exercise's
-    // database (empty when it has none) or of this year; empty without a
-    // year.
-    TResponsavelEdital Responsavel_Homologacao(const QString& orgao, const QString& unidade,
-                                               const QString& exercicioHomologacao) const;
     void GeraAM_JULGLIC();
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();

@@ -77,6 +77,8 @@ const char* Pacote_Do_Ano(const Linha& l, const char* ano)
 
 // 2024 sends the procurement files in its monthly package.
 const std::vector<TPacoteAno> kLicitacaoNoAM2024 = {{"2024", "AM"}};
+// 2024 and 2023 alike.
+const std::vector<TPacoteAno> kLicitacaoNoAM2024e2023 = {{"2024", "AM"}, {"2023", "AM"}};
 // 2024's month of a procurement file run by the procurement package of the
 // newer years.
 const std::vector<TPacoteAno> kLicitacaoNoEdital = {{"2026", "EDITAL"}, {"2025", "EDITAL"}};
@@ -626,9 +628,11 @@ const std::vector<Linha> kLinhas = {
     // publication (2024 sends them in its monthly package).
     {{"EDITAL", "REGLIC", "decretos", "05"}, {"2026", "2025"}},
     // The decrees of ratified processes none of which came by adhesion,
-    // in 2024's monthly package too (elsewhere 2024 leaves out the
-    // processes not ratified and sends no art. 20 norm).
-    {{"EDITAL", "REGLIC", "homologados", "05"}, {"2026", "2025", "2024"}, {}, {}, kLicitacaoNoAM2024},
+    // in the monthly package of 2024 and 2023 too (elsewhere they leave out
+    // the processes not ratified and send no art. 20 norm).
+    {{"EDITAL", "REGLIC", "homologados", "05"}, {"2026", "2025", "2024", "2023"}, {}, {}, kLicitacaoNoAM2024e2023},
+    // The monthly package's decrees, 2023's as 2024's.
+    {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023"}},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement

@@ -83,6 +83,26 @@ public:
     // The same without the consortium's rule (the years before it).
     TResponsavelEdital Responsavel_Licitacao(const QString& orgao, const QString& unidade,
                                              const QString& exercicio, bool semExercicioDaEntidade = true) const;
+    // ---- the procurement files of the monthly package
+    // SQL over CADLIC CL: the ratified processes of the month that no
+    // adhesion brought (ratified in the month of the exercise, sent to the
+    // court or rectified within the period), over CADLIC `alias`; its
+    // values :MES, :INICIO, :FIM. `retificacaoAposHomologacao`: a
+    // rectification dated before the ratification does not bring it.
+    static QString SQL_Licitacoes_Mes(const QString& alias = QStringLiteral("CL"),
+                                      bool retificacaoAposHomologacao = false);
+    // :EMPRESA, :MES, :INICIO and :FIM of the run.
+    TValores Valores_Licitacoes_Mes() const;
+    // Opens the running procurement file of the month and runs the
+    // registration checks into it; false when it is not ticked.
+    bool Abrir_Arquivo_Licitacao();
+    // The body and unit of a process record: the process's own, else, by
+    // its year of ratification, the entity's as kept in that exercise's
+    // database (empty when it has none) or of this year; empty without a
+    // year.
+    TResponsavelEdital Responsavel_Homologacao(const QString& orgao, const QString& unidade,
+                                               const QString& exercicioHomologacao) const;
+
     // SQL over CADLIC CL: before exercise `desde` only what no adhesion
     // brought (CARONA 'N' or blank), from it on all; a blank year is no
     // year, left out.

@@ -1,0 +1,8 @@
+#pragma once
+// 5.11 REGLIC of the monthly package: the municipal decrees that regulate
+// procurement dated in the month (10).
+class TModuloGerador;
+
+namespace Escritores {
+void GeraAM_REGLIC(TModuloGerador& dm);
+}
