@@ -1,8 +1,8 @@
-// The 2023 monthly files IDE, ORGAO and AOC against their golden files: the
+// The 2023 monthly files IDE, ORGAO, REC and AOC against their golden files: the
 // base month of fixtures/AM/base.sql plus each case's rows, the year's
 // writer run with the year's clock, the file compared byte for byte and the
-// log rows as text. PAREC, REC, ARC and LAO are the other years' files
-// (generators/anos).
+// log rows as text. PAREC, ARC, LAO and the rest of REC are the other
+// years' files (generators/anos).
 #include "generators/2023/tests/Ano2023.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
@@ -28,6 +28,9 @@ const TCasoMes kCasos[] = {
     {"AM", "ORGAO", "assessoria_nao_declarada", "05"},
     {"AM", "ORGAO", "sem_data_fim", "05"},
     {"AM", "ORGAO", "camara", "05", 2, "01"},
+    // The documents a revenue's detail must carry, the agreements' rule
+    // told with the year's own list of sources.
+    {"AM", "REC", "documentos_obrigatorios", "05"},
     // No publication in record 10, the reserve's reduction in two equal
     // parts counts whole; a reopened credit's credits added go under the
     // surplus; a decree of type 04 whose law is an LDO has its record 12

@@ -257,7 +257,8 @@ const std::vector<Linha> kLinhas = {
     // client base's rows, a month without revenue.
     {{"AM", "REC", "receita_e_deducao", "05"}, {"2026", "2024", "2023"}},
     {{"AM", "REC", "deducao_sem_codigo", "05"}, {"2026", "2024", "2023"}},
-    {{"AM", "REC", "documentos_obrigatorios", "05"}, {"2026", "2024", "2023"}},
+    // 2023 tells the agreements' rule with its own list (its golden month).
+    {{"AM", "REC", "documentos_obrigatorios", "05"}, {"2026", "2024"}},
     {{"AM", "REC", "outra_base", "05", 1, "02", 1}, {"2026", "2024", "2023"}},
     {{"AM", "REC", "sem_receita", "05"}, {"2026", "2024", "2023"}},
     // The extra-budget payments annulled.

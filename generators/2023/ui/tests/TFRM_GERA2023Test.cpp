@@ -269,6 +269,9 @@ TEST_F(Gerador2023, TheLogPageAfterARunWithErrors)
     escreveParametros("ENTIDADE=1\r\nTIPODOC=2\r\nMUNICIPIO=0\r\nMES=4\r\nCAMINHO=" + saida.path().toUtf8() + "\r\n");
     Janela& j = abre();
     EXPECT_FALSE(j.PageGeral->isTabVisible(j.PageGeral->indexOf(j.TabErros)));
+    // The identification file alone: its rows break no rule here.
+    for (int i = 0; i < j.CheckTXT->count(); ++i)
+        j.CheckTXT->item(i)->setCheckState(i == 0 ? Qt::Checked : Qt::Unchecked);
     dialogos.Clear();
     j.BtnConfirma->click();
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Existem Arquivos Gerados com Erro!")});
