@@ -184,7 +184,10 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
-        {}));
+        {
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 9.1"),

@@ -6,4 +6,6 @@
 
 #include <vector>
 
+namespace REGADESAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 std::vector<TTabelaRegistro> Registros2023();

@@ -38,6 +38,17 @@ public:
     // ---- the monthly files: participants, qualification, judgement, homologation, opinion
 
     // ---- the monthly files: price-registration adhesions and waivers
+    void GeraAM_REGADESAO();
+    void GeraAM_DISPENSA();
+    // What the procurement files share: the file opened with its pre-checks
+    // (false: not ticked or cancelled), the month's bound values (:EMPRESA,
+    // :MES, :INICIO, :FIM) and the responsible body and unit of a process
+    // (its own, else the entity's of the earlier exercise of its
+    // homologation, else this year's; empty without homologation year).
+    bool Abrir_Arquivo_Licitacao();
+    TValores Valores_Licitacoes_Mes() const;
+    TResponsavelEdital Responsavel_Homologacao(const QString& orgao, const QString& unidade,
+                                               const QString& exercicioHomologacao) const;
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
