@@ -2,16 +2,16 @@
 // Unlike 2024: record 10 has 16 fields (the unit once, no criterion); the
 // process kinds are 0 to 4 from the modality text and the public call; no
 // records 30 and 40; the nine certificate warnings of a company supplier;
-// the registration type is "2" for any rectified process; the publication
-// is any of the process, the phase-1 responsible is the phase's code, the
-// batch number the batch's whatever the criterion; a line's allocation is
-// missing only without its allocation.
+// the registration type is "2" for any rectified process; record 14 has the
+// phase-1 responsibles only; a batch number only in a process by batch; an
+// item detail lacks its allocation only when it has none.
 #include "generators/2023/TdmGera2023.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/2023/Registros2023.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/Dispensas.h"
 
 #include <QDate>
 #include <string_view>
@@ -87,16 +87,6 @@ QString Sql_Processos()
                             "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM "
                             "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ")
            + TModuloGerador::SQL_Da_Base({"CL", "LIC"}) + QStringLiteral(" ORDER BY 1, 4");
-}
-
-// The process's first publication (:PK_CADLIC) and its vehicle.
-QString Sql_Publicacao()
-{
-    return QStringLiteral("SELECT FIRST 1 P.DTPUB AS DTPUBLICACAO, D.NOME AS VEICULOPUBLICACAO FROM PUBLICLIC P "
-                          "LEFT JOIN DESFOR D ON D.PK_DESFOR = P.FK_DESFOR ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("D"))
-           + QStringLiteral(" WHERE P.FK_CADLIC = :PK_CADLIC ") + TModuloGerador::SQL_Da_Base(QStringLiteral("P"))
-           + QStringLiteral(" ORDER BY P.NUMLIC");
 }
 
 // The winning lines of the process (:PK_CADLIC) with `colunas`.
@@ -212,39 +202,6 @@ QString Sql_Credenciados()
                       QStringLiteral(" ORDER BY 1, 2, 5, 3"));
 }
 
-// The supplier's certificates, the first of each type 01, 02 and 03
-// (:PK_DESFOR).
-QString Sql_Certidoes()
-{
-    QStringList partes;
-    for (const char* tipo : {"01", "02", "03"})
-        partes << QStringLiteral("SELECT * FROM (SELECT FIRST 1 C.TIPOCERT_TCE AS TIPO, C.DOCNUMCRC AS NRO, "
-                                 "C.DATAEMICRC AS DTEMISSAO, C.DATAFIM AS DTVALIDADE FROM DESFORCRC C "
-                                 "WHERE C.FK_DESFOR = :PK_DESFOR AND C.TIPOCERT_TCE = '%1' ")
-                          .arg(QLatin1String(tipo))
-                      + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral(" ORDER BY C.PK_DESFORCRC)");
-    return partes.join(QStringLiteral(" UNION ALL "));
-}
-
-// Tabs and line breaks as blanks, typographic quotes and the en dash plain.
-QString Limpo(const QString& texto)
-{
-    QString t = texto;
-    t.replace(u'\t', u' ');
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    t.replace(QChar(0x201C), u'"');
-    t.replace(QChar(0x201D), u'"');
-    t.replace(QChar(0x2013), u'-');
-    return t;
-}
-
-bool Artigo_24(const QString& artigo)
-{
-    const QString a = artigo.toUpper().trimmed();
-    return a == QLatin1String("ART 24, INCISO I") || a == QLatin1String("ART 24, INCISO II")
-           || a == QLatin1String("ARTIGO 24, INCISO I") || a == QLatin1String("ARTIGO 24, INCISO II");
-}
-
 const char* const kFechoDispensa =
     ". Esse campo se torna visível quando o campo \"Base Legal - Art. 24, I e II\" for \"Não\".";
 const char* const kOndeTribunal = "Informar em: COMPRAS > Cad.Licitação > Aba Tribunal de Contas ";
@@ -257,105 +214,116 @@ const char* const kCertidoes[9] = {
     "NÚMERO DA CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS", "DATA DE EMISSÃO DA CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS",
     "DATA DE VALIDADE DA CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS"};
 
-// Fields 1 to 6 of every record but 10.
-#define DISPENSA_2023_CABECALHO(orgaoTipo)                                                                   \
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},               \
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},                  \
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},           \
-        {.nome = "anoExercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},  \
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},        \
-        {.nome = "tipoProcesso", .tipo = orgaoTipo, .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>}
+// Fields 1 to 6 of every record but 10, the process kind of `tipoProcesso`.
+TTabela Cabecalho(const char16_t* tipoProcesso)
+{
+    return {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = tipoProcesso, .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+    };
+}
 
-#define DISPENSA_2023_CERTIDOES                                                                                     \
-    {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroInss>},                  \
-        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoInss>},     \
-        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeInss>},   \
-        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroFgts>},              \
-        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoFgts>},     \
-        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeFgts>},   \
-        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroCndt>},              \
-        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoCndt>},     \
-        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeCndt>}
+// The supplier's three certificates in records 17 and 20.
+TTabela Certidoes()
+{
+    return {
+        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroInss>},
+        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoInss>},
+        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeInss>},
+        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroFgts>},
+        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoFgts>},
+        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeFgts>},
+        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroCndt>},
+        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoCndt>},
+        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeCndt>},
+    };
+}
+
+TTabela Junta(std::initializer_list<TTabela> partes)
+{
+    TTabela t;
+    for (const TTabela& p : partes)
+        t.insert(t.end(), p.begin(), p.end());
+    return t;
+}
 
 const TTabela& k10()
 {
     static const TTabela t = {
         {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
         {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoCadastro>},
-        {.nome = "LEI_LICITACAO", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::lei>},
-        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "anoExercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::lei>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
         {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
         {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
         {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAbertura>},
         {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::naturezaObjeto>},
-        {.nome = "Objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TValores::objeto>},
-        {.nome = "Justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::justificativa>},
-        {.nome = "Razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::razao>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TValores::objeto>},
+        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::justificativa>},
+        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::razao>},
         {.nome = "dtPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataPublicacao>},
         {.nome = "veiculoPublicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::veiculo>},
-        {.nome = "ProcessoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::porLote>},
+        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::porLote>},
     };
     return t;
 }
 
 const TTabela& k11()
 {
-    static const TTabela t = {
-        DISPENSA_2023_CABECALHO(u"ST"),
+    static const TTabela t = Junta({Cabecalho(u"ST"), {
         {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "descLote", .tipo = u"SE", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
-    };
+        {.nome = "dscLote", .tipo = u"SE", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
+    }});
     return t;
 }
 
 const TTabela& k12()
 {
-    static const TTabela t = {
-        DISPENSA_2023_CABECALHO(u"TF"),
+    static const TTabela t = Junta({Cabecalho(u"TF"), {
         {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
         {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
-    };
+    }});
     return t;
 }
 
 const TTabela& k13()
 {
-    static const TTabela t = {
-        DISPENSA_2023_CABECALHO(u"TF"),
+    static const TTabela t = Junta({Cabecalho(u"TF"), {
         {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
         {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-    };
+    }});
     return t;
 }
 
 const TTabela& k14()
 {
-    static const TTabela t = {
-        DISPENSA_2023_CABECALHO(u"TF"),
+    static const TTabela t = Junta({Cabecalho(u"TF"), {
         {.nome = "tipoResp", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoResponsavel>},
         {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
-    };
+    }});
     return t;
 }
 
 const TTabela& k15()
 {
-    static const TTabela t = {
-        DISPENSA_2023_CABECALHO(u"TF"),
+    static const TTabela t = Junta({Cabecalho(u"TF"), {
         {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
         {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
         {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
-        {.nome = "Quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
-    };
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+    }});
     return t;
 }
 
 const TTabela& k16()
 {
-    static const TTabela t = {
-        DISPENSA_2023_CABECALHO(u"TF"),
+    static const TTabela t = Junta({Cabecalho(u"TF"), {
         {.nome = "codOrgaoEntidade", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::codigoSicom>},
         {.nome = "codUnidade", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::codUnidade>},
         {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::funcao>},
@@ -365,45 +333,39 @@ const TTabela& k16()
         {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::subAcao>},
         {.nome = "naturezaDespesa", .tipo = u"ST", .tamanho = 6, .valor = Membro<&TValores::natureza>},
         {.nome = "codFonteRecursos", .tipo = u"TF", .tamanho = 7, .valor = Membro<&TValores::fonte>},
-    };
+    }});
     return t;
 }
 
 const TTabela& k17()
 {
-    static const TTabela t = {
-        DISPENSA_2023_CABECALHO(u"TF"),
+    static const TTabela t = Junta({Cabecalho(u"TF"), {
         {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
         {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
         {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
         {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
-        DISPENSA_2023_CERTIDOES,
+    }, Certidoes(), {
         {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
         {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
         {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
-        {.nome = "valorItem", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::valorItem>},
-    };
+        {.nome = "vlItem", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::valorItem>},
+    }});
     return t;
 }
 
 const TTabela& k20()
 {
-    static const TTabela t = {
-        DISPENSA_2023_CABECALHO(u"TF"),
+    static const TTabela t = Junta({Cabecalho(u"TF"), {
         {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
         {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
-        {.nome = "dataCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCredenciamento>},
+        {.nome = "dtCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCredenciamento>},
         {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
         {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "inscrEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
-        {.nome = "ufInscrEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
-        DISPENSA_2023_CERTIDOES,
-    };
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
+    }, Certidoes()});
     return t;
 }
-
-#undef DISPENSA_2023_CABECALHO
-#undef DISPENSA_2023_CERTIDOES
 
 std::vector<TTabelaRegistro> Tabelas()
 {
@@ -438,11 +400,6 @@ struct Gravador {
     // A batch the file declares in its record 11; none when the process is
     // not by batch, as records 11 and 13 are then left out.
     QString lote(TClientDataSet& cds) const { return porLote ? campo(cds, "NROLOTE") : QString(); }
-    void abrir(const QString& sql, TClientDataSet& cds, const TModuloGerador::TValores& valores)
-    {
-        dm.Abrir_Consulta(sql, cds, valores);
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    }
     void linha(const TTabela& tabela, const TValores& v, TClientDataSet* item)
     {
         dm.Gravar_Linha(Formata_Registro(tabela, v), true);
@@ -472,7 +429,7 @@ void Gravador::registro10()
     porLote = campo(cds, "PROCESSOPORLOTE") == u"1";
     r = dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
 
-    dm.Abrir_Consulta(Sql_Publicacao(), dm.CdsAux2, Chave());
+    dm.Abrir_Consulta(Dispensas::SQL_Publicacao(), dm.CdsAux2, Chave());
     const QDate publicacao = dm.CdsAux2.Eof() ? QDate() : dm.CdsAux2.FieldByName(QStringLiteral("DTPUBLICACAO")).AsDate();
     const QString veiculo = dm.CdsAux2.Eof() ? QString() : campo(dm.CdsAux2, "VEICULOPUBLICACAO");
     dm.CdsAux2.Close();
@@ -497,7 +454,7 @@ void Gravador::registro10()
         dm.Gravar_Log({QStringLiteral("Veículo de divulgação"),
                        QStringLiteral("Nome do veículo de divulgação da Dispensa deve ser informado: ") + processoKwim,
                        QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações  "), false});
-    if (Artigo_24(campo(cds, "ARTIGO_INCISO")))
+    if (Dispensas::Artigo_24(campo(cds, "ARTIGO_INCISO")))
         dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
                        QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ") + processoKwim
                            + QLatin1Char('.'),
@@ -517,9 +474,9 @@ void Gravador::registro10()
     v.lei = campo(cds, "LEI_LICITACAO");
     v.dataAbertura = CamposCds::data(cds, "DTABERTURA");
     v.naturezaObjeto = campo(cds, "NATUREZAOBJETO");
-    v.objeto = Limpo(campo(cds, "OBJETO"));
-    v.justificativa = Limpo(campo(cds, "JUSTIFICATIVA"));
-    v.razao = Limpo(campo(cds, "RAZAO"));
+    v.objeto = Dispensas::Texto_Limpo(campo(cds, "OBJETO"));
+    v.justificativa = Dispensas::Texto_Limpo(campo(cds, "JUSTIFICATIVA"));
+    v.razao = Dispensas::Texto_Limpo(campo(cds, "RAZAO"));
     v.dataPublicacao = Regional::DateToStr(publicacao);
     v.veiculo = veiculo;
     v.porLote = campo(cds, "PROCESSOPORLOTE");
@@ -529,7 +486,7 @@ void Gravador::registro10()
 void Gravador::registro11()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    abrir(Sql_Lotes(), cds, Chave());
+    dm.Abrir_Consulta(Sql_Lotes(), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         TValores v = Inicio("11");
         v.lote = campo(cds, "NROLOTE");
@@ -546,7 +503,7 @@ void Gravador::registro11()
 void Gravador::registro12()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    abrir(Sql_Itens(), cds, Chave());
+    dm.Abrir_Consulta(Sql_Itens(), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         TValores v = Inicio("12");
         v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
@@ -559,7 +516,7 @@ void Gravador::registro12()
 void Gravador::registro13()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    abrir(Sql_Itens_Lote(), cds, Chave());
+    dm.Abrir_Consulta(Sql_Itens_Lote(), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         TValores v = Inicio("13");
         v.lote = campo(cds, "NROLOTE");
@@ -589,7 +546,7 @@ void Gravador::registro14()
 void Gravador::registro15()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    abrir(Sql_Cotacoes(), cds, Chave());
+    dm.Abrir_Consulta(Sql_Cotacoes(), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         TValores v = Inicio("15");
         v.lote = lote(cds);
@@ -605,7 +562,7 @@ void Gravador::registro16()
 {
     TClientDataSet& fichas = dm.CdsAux2;
     TClientDataSet& semFicha = dm.CdsAux8;
-    abrir(Sql_Fichas(dm), fichas, Chave());
+    dm.Abrir_Consulta(Sql_Fichas(dm), fichas, Chave());
     if (fichas.Eof()) {
         fichas.Close();
         return;
@@ -643,20 +600,11 @@ TValores Gravador::fornecedor(const char* registro, TClientDataSet& cds)
 {
     dm.Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));
     TValores v = Inicio(registro);
+    const QStringList lidas = Dispensas::Certidoes(dm, campo(cds, "PK_DESFOR"));
     QString* const certidoes[] = {&v.nroInss, &v.emissaoInss, &v.validadeInss, &v.nroFgts, &v.emissaoFgts,
                                   &v.validadeFgts, &v.nroCndt, &v.emissaoCndt, &v.validadeCndt};
-    TClientDataSet& c = dm.CdsAux3;
-    dm.Abrir_Consulta(Sql_Certidoes(), c,
-                      {{QStringLiteral("PK_DESFOR"), Variant(qint64(campo(cds, "PK_DESFOR").toLongLong()))}});
-    for (; !c.Eof(); c.Next()) {
-        const int i = (campo(c, "TIPO").trimmed().toInt() - 1) * 3;
-        if (i < 0 || i > 6)
-            continue;
-        *certidoes[i] = campo(c, "NRO");
-        *certidoes[i + 1] = CamposCds::data(c, "DTEMISSAO");
-        *certidoes[i + 2] = CamposCds::data(c, "DTVALIDADE");
-    }
-    c.Close();
+    for (int i = 0; i < 9; ++i)
+        *certidoes[i] = lidas[i];
     v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
     v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
     v.inscricaoEstadual = Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL"));
@@ -692,9 +640,9 @@ void Gravador::registro17ou20()
         return;
     TClientDataSet& cds = dm.CdsAux2;
     if (chamada)
-        abrir(Sql_Credenciados(), cds, Chave());
+        dm.Abrir_Consulta(Sql_Credenciados(), cds, Chave());
     else
-        abrir(Sql_Fornecedores(), cds, {{QStringLiteral("NUMLIC"), Variant(qint64(numlic.toLongLong()))}});
+        dm.Abrir_Consulta(Sql_Fornecedores(), cds, {{QStringLiteral("NUMLIC"), Variant(qint64(numlic.toLongLong()))}});
     for (; !cds.Eof(); cds.Next()) {
         if (!chamada) {
             linha(k17(), fornecedor("17", cds), &cds);

@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
@@ -744,10 +745,63 @@ TEST_P(RegistrosAnos, TheFieldsThatDifferFromTheNextNewerYearAreTheLayoutsDiffer
 INSTANTIATE_TEST_SUITE_P(Passos, RegistrosAnos, ::testing::ValuesIn(kPassos),
                          [](const auto& info) { return std::string("Ano") + info.param.ano; });
 
+// The records of `arquivos` among `tabelas`.
+std::vector<TTabelaRegistro> Dos_Arquivos(const std::vector<TTabelaRegistro>& tabelas, const QStringList& arquivos)
+{
+    std::vector<TTabelaRegistro> r;
+    for (const TTabelaRegistro& t : tabelas)
+        if (arquivos.contains(t.arquivo))
+            r.push_back(t);
+    return r;
+}
+
+// 2023's adhesion and waiver files against 2024's, while 2023 lists the
+// tables of only some of its files.
+TEST(RegistrosAnos2023, TheAdhesionAndWaiverFieldsThatDifferFrom2024AreTheLayoutsDifferences)
+{
+    const QStringList arquivos{QStringLiteral("REGADESAO"), QStringLiteral("DISPENSA")};
+    // Each year takes these values by functions of its own: the fields are
+    // compared by name, kind and width.
+    QStringList d = Diferencas_Campos(Dos_Arquivos(Perfil2024().registros, arquivos),
+                                      Dos_Arquivos(Perfil2023().registros, arquivos));
+    d.removeIf([](const QString& linha) { return linha.endsWith(QLatin1String(": outro valor")); });
+    std::cout << "2023 against 2024:\n";
+    for (const QString& linha : d)
+        std::cout << "  " << linha.toStdString() << "\n";
+    EXPECT_EQ(d, QStringList({
+                     // REGADESAO 10: a fixed "2" where 2024 has the law, the
+                     // managing body's name for its CNPJ, the modality
+                     // zero-filled, the discount-table flag; no nature of the
+                     // procedure or criterion.
+                     QStringLiteral("REGADESAO 10 campo 3 fixo: novo (ST 1)"),
+                     QStringLiteral("REGADESAO 10 campo 9 nomeOrgaoGerenciador: novo (ST 100)"),
+                     QStringLiteral("REGADESAO 10 campo 12 codModalidadeLicitacao: ST 1 -> TF 1"),
+                     QStringLiteral("REGADESAO 10 campo 21 descontoTabela: novo (TF 1)"),
+                     QStringLiteral("REGADESAO 10 campo leiLicitacao: retirado (ST 1)"),
+                     QStringLiteral("REGADESAO 10 campo cnpjOrgaoGerenciador: retirado (ST 14)"),
+                     QStringLiteral("REGADESAO 10 campo naturezaProcedimento: retirado (ST 1)"),
+                     QStringLiteral("REGADESAO 10 campo tipoCriterio: retirado (TF 1)"),
+                     // The winners are 2023's record 15, the discounts its 20;
+                     // no fee record.
+                     QStringLiteral("REGADESAO 15: só neste ano"),
+                     QStringLiteral("REGADESAO 20 campo 8 percentual: novo (VL 6)"),
+                     QStringLiteral("REGADESAO 20 campo vlPrecoUnitario: retirado (VL4 14)"),
+                     QStringLiteral("REGADESAO 20 campo quantidadeLicitada: retirado (VL4 14)"),
+                     QStringLiteral("REGADESAO 20 campo quantidadeAderida: retirado (VL4 14)"),
+                     // DISPENSA 10: the unit once, no criterion; 2024 writes
+                     // its allocations without a table; no discounts.
+                     QStringLiteral("DISPENSA 10 campo codUnidadeSubRespRepetida: retirado (ST 8)"),
+                     QStringLiteral("DISPENSA 10 campo tipoCriterio: retirado (ST 1)"),
+                     QStringLiteral("DISPENSA 16: só neste ano"),
+                     QStringLiteral("REGADESAO 30: retirado"),
+                     QStringLiteral("DISPENSA 30: retirado"),
+                 }));
+}
+
 TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
 {
     for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                      std::pair{"2024", &Perfil2024}}) {
+                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023}}) {
         const std::vector<TTabelaRegistro>& r = perfil().registros;
         EXPECT_FALSE(r.empty()) << ano << " lists no table";
         EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << ano;
