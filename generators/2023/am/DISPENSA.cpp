@@ -137,37 +137,10 @@ QString Sql_Responsaveis()
            + TModuloGerador::SQL_Da_Base({"CL", "S"}) + QStringLiteral(" ORDER BY S.PK_CADLIC_SESSAO, R.PK_RESPFASELIC");
 }
 
-QString Saldos()
-{
-    return QStringLiteral(" FROM CADPROLIC_DETALHE_FIC_SALDO(-1, -1, '', '', '') Z ");
-}
-
-// The process's allocations (:PK_CADLIC) with a balance.
-QString Sql_Fichas(const TModuloGerador& dm)
-{
-    return QStringLiteral("SELECT COALESCE(NULLIF(TRIM(TU.CODTCE), ''), DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, "
-                          "DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, DD.PROGRAMA AS CODPROGRAMA, "
-                          "DD.PROJATIV AS IDACAO, CAST(NULL AS VARCHAR(4)) AS IDSUBACAO, "
-                          "SUBSTRING(TC.CATEC FROM 1 FOR 1) || SUBSTRING(TC.CATEC FROM 3 FOR 1) || "
-                          "SUBSTRING(TC.CATEC FROM 5 FOR 2) || SUBSTRING(TC.CATEC FROM 8 FOR 2) AS NATUREZADESPESA, ")
-           + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-           + QStringLiteral(" AS CODFONTERECURSOS, CL.PROCLIC, CL.NUMLIC, SUM(Z.VALORADT) AS VLRECURSO") + Saldos()
-           + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
-                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
-                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
-                            "LEFT JOIN DESDIS DD ON DD.FICHA = Z.FICHA AND DD.DB = Z.DB "
-                            "LEFT JOIN TABCATEC TC ON TC.CATEC = DD.CATEC "
-                            "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO AND TU.DB = DD.DB "
-                            "WHERE CL.PK_CADLIC = :PK_CADLIC ")
-           + TModuloGerador::SQL_Da_Base({"CPL", "CL"})
-           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(Z.VALORADT) > 0 "
-                            "ORDER BY 1, 2, 3, 4, 5, 7, 8");
-}
-
 // The process's item details without allocation (:PK_CADLIC).
 QString Sql_Sem_Ficha()
 {
-    return QStringLiteral("SELECT CL.PROCLIC, Z.ITEM") + Saldos()
+    return QStringLiteral("SELECT CL.PROCLIC, Z.ITEM") + QLatin1String(Dispensas::kSaldos)
            + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
                             "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
                             "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
@@ -562,7 +535,7 @@ void Gravador::registro16()
 {
     TClientDataSet& fichas = dm.CdsAux2;
     TClientDataSet& semFicha = dm.CdsAux8;
-    dm.Abrir_Consulta(Sql_Fichas(dm), fichas, Chave());
+    dm.Abrir_Consulta(Dispensas::SQL_Fichas(dm), fichas, Chave());
     if (fichas.Eof()) {
         fichas.Close();
         return;

@@ -425,37 +425,10 @@ QString Sql_Cotacoes()
                       Cadest(), QString(), QStringLiteral(" ORDER BY NROLOTE, CODITEM, CADPRO"));
 }
 
-QString Saldos()
-{
-    return QStringLiteral(" FROM CADPROLIC_DETALHE_FIC_SALDO(-1, -1, '', '', '') Z ");
-}
-
-// The process's allocations (:PK_CADLIC) with a balance.
-QString Sql_Fichas(const TModuloGerador& dm)
-{
-    return QStringLiteral("SELECT CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, "
-                          "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, "
-                          "DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, DD.PROGRAMA AS CODPROGRAMA, "
-                          "DD.PROJATIV AS IDACAO, CAST(NULL AS VARCHAR(4)) AS IDSUBACAO, "
-                          "SUBSTRING(TC.CATEC FROM 1 FOR 1) || SUBSTRING(TC.CATEC FROM 3 FOR 1) || "
-                          "SUBSTRING(TC.CATEC FROM 5 FOR 2) || SUBSTRING(TC.CATEC FROM 8 FOR 2) AS NATUREZADESPESA, ")
-           + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-           + QStringLiteral(" AS CODFONTERECURSOS, SUM(Z.VALORADT) AS VLRECURSO") + Saldos()
-           + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
-                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
-                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
-                            "LEFT JOIN DESDIS DD ON DD.FICHA = Z.FICHA AND DD.DB = Z.DB "
-                            "LEFT JOIN TABCATEC TC ON TC.CATEC = DD.CATEC "
-                            "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO AND TU.DB = DD.DB "
-                            "WHERE CL.PK_CADLIC = :PK_CADLIC ")
-           + TModuloGerador::SQL_Da_Base({"CPL", "CL"})
-           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(Z.VALORADT) > 0 ORDER BY 3, 4, 5, 6, 7, 9, 10");
-}
-
 // The process's items with a balance and no allocation (:PK_CADLIC).
 QString Sql_Sem_Ficha()
 {
-    return QStringLiteral("SELECT CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, Z.ITEM") + Saldos()
+    return QStringLiteral("SELECT CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, Z.ITEM") + QLatin1String(Dispensas::kSaldos)
            + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
                             "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
                             "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
@@ -826,7 +799,7 @@ void Gravador::registro16()
 {
     TClientDataSet& fichas = dm.CdsAux2;
     TClientDataSet& semFicha = dm.CdsAux8;
-    abrir(Sql_Fichas(dm), fichas, Chave());
+    abrir(Dispensas::SQL_Fichas(dm), fichas, Chave());
     dm.Abrir_Consulta(Sql_Sem_Ficha(), semFicha, Chave());
     if (fichas.Eof())
         return;

@@ -12,6 +12,12 @@ namespace Dispensas {
 // The process's first publication by its number (:PK_CADLIC): DTPUBLICACAO
 // and its vehicle's name VEICULOPUBLICACAO.
 QString SQL_Publicacao();
+// The item details' allocations and balances of every process, as Z.
+extern const char* const kSaldos;
+// The process's allocations (:PK_CADLIC) with a balance, grouped on the
+// court's classification (CODUNIDADE, CODFUNCAO, CODSUBFUNCAO, CODPROGRAMA,
+// IDACAO, IDSUBACAO, NATUREZADESPESA, CODFONTERECURSOS).
+QString SQL_Fichas(const TModuloGerador& dm);
 // Tabs and line breaks as blanks, typographic quotes and the en dash plain.
 QString Texto_Limpo(const QString& texto);
 // Article 24, item I or II, however cased and surrounded by blanks.
