@@ -203,6 +203,8 @@ TPerfilAno cria()
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2023::GeraAM_ABERLIC>),
             Escritor_Ano("RESPLIC", Proprio<&TdmGera2023::GeraAM_RESPLIC>),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -9,6 +9,8 @@ std::vector<TTabelaRegistro> Registros2023()
              AOC_2023_::Tabelas(),
              ABERLIC_2023_::Tabelas(),
              RESPLIC_2023_::Tabelas(),
+             REGADESAO_2023_::Tabelas(),
+             DISPENSA_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

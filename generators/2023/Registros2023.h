@@ -8,8 +8,9 @@
 
 namespace ORGAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-
-std::vector<TTabelaRegistro> Registros2023();
-
 namespace ABERLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RESPLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+
+std::vector<TTabelaRegistro> Registros2023();

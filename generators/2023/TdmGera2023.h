@@ -58,6 +58,8 @@ public:
     // ---- the monthly files: participants, qualification, judgement, homologation, opinion
 
     // ---- the monthly files: price-registration adhesions and waivers
+    void GeraAM_REGADESAO();
+    void GeraAM_DISPENSA();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

@@ -10,6 +10,7 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/Dispensas.h"
 #include "generators/2024/Registros2024.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
@@ -60,35 +61,6 @@ QString Sql_Responsaveis()
            + TModuloGerador::SQL_Da_Base({"CL", "S", "R", "D"}) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
 }
 
-// The notice publication the record names (:PK_CADLIC).
-QString Sql_Publicacao()
-{
-    return QStringLiteral("SELECT FIRST 1 P.DTPUB AS DTPUBLICACAO, D.NOME AS VEICULOPUBLICACAO FROM PUBLICLIC P "
-                          "LEFT JOIN DESFOR D ON D.PK_DESFOR = P.FK_DESFOR ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("D"))
-           + QStringLiteral(" WHERE P.FK_CADLIC = :PK_CADLIC ") + TModuloGerador::SQL_Da_Base(QStringLiteral("P"))
-           + QStringLiteral(" ORDER BY P.NUMLIC");
-}
-
-// Tabs and line breaks as blanks, typographic quotes and the en dash plain.
-QString Limpo(const QString& texto)
-{
-    QString t = texto;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    t.replace(u'\t', u' ');
-    t.replace(QChar(0x201C), u'"');
-    t.replace(QChar(0x201D), u'"');
-    t.replace(QChar(0x2013), u'-');
-    return t;
-}
-
-bool Artigo_24(const QString& artigo)
-{
-    const QString a = artigo.toUpper().trimmed();
-    return a == QLatin1String("ART 24, INCISO I") || a == QLatin1String("ART 24, INCISO II")
-           || a == QLatin1String("ARTIGO 24, INCISO I") || a == QLatin1String("ARTIGO 24, INCISO II");
-}
-
 // The process's first publication (:PK_CADLIC, on CdsAux2) and its checks:
 // date and vehicle, the article 24 warning, an opening after it.
 struct TPublicacao {
@@ -100,7 +72,7 @@ struct TPublicacao {
 
 TPublicacao Abrir_Publicacao(TModuloGerador& dm, const QString& pkCadlic)
 {
-    dm.Abrir_Consulta(Sql_Publicacao(), dm.CdsAux2, {{QStringLiteral("PK_CADLIC"), Variant(qint64(pkCadlic.toLongLong()))}});
+    dm.Abrir_Consulta(Dispensas::SQL_Publicacao(), dm.CdsAux2, {{QStringLiteral("PK_CADLIC"), Variant(qint64(pkCadlic.toLongLong()))}});
     TPublicacao r;
     r.data = CamposCds::data(dm.CdsAux2, "DTPUBLICACAO");
     if (!dm.CdsAux2.Eof()) {
@@ -127,7 +99,7 @@ void Verificar_Publicacao(TModuloGerador& dm, const TPublicacao& pub, const QStr
 
 void Verificar_Artigo(TModuloGerador& dm, TClientDataSet& cds, const QString& processo)
 {
-    if (Artigo_24(campo(cds, "ARTIGO_INCISO")))
+    if (Dispensas::Artigo_24(campo(cds, "ARTIGO_INCISO")))
         dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
                        QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ") + processo
                            + QLatin1Char('.'),
@@ -187,36 +159,6 @@ QString Sql_Fornecedores(bool chamadaPublica)
            + QStringLiteral(", CP.VAUN1 AS VALORITEM, SUM(CP.QUAN1) AS QUANTIDADE") + juncoes
            + QStringLiteral("WHERE CL.NUMLIC = :NUMLIC AND CP.SUBEM = 1 ") + bases
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 ORDER BY 4, 13, 6, 14");
-}
-
-// The supplier's certificates, one row per type 01, 02 and 03 found (:PK_DESFOR).
-QString Sql_Certidoes()
-{
-    QStringList partes;
-    for (const char* tipo : {"01", "02", "03"})
-        partes << QStringLiteral("SELECT * FROM (SELECT FIRST 1 C.TIPOCERT_TCE AS TIPO, C.DOCNUMCRC AS NRO, "
-                                 "C.DATAEMICRC AS DTEMISSAO, C.DATAFIM AS DTVALIDADE FROM DESFORCRC C "
-                                 "WHERE C.FK_DESFOR = :PK_DESFOR AND C.TIPOCERT_TCE = '%1' ")
-                          .arg(QLatin1String(tipo))
-                      + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral(" ORDER BY C.PK_DESFORCRC)");
-    return partes.join(QStringLiteral(" UNION ALL "));
-}
-
-// The nine certificate fields: number, issue and validity of types 01, 02, 03.
-QStringList Certidoes(TModuloGerador& dm, const QString& pkDesfor)
-{
-    QStringList v(9);
-    dm.Abrir_Consulta(Sql_Certidoes(), dm.CdsAux3, {{QStringLiteral("PK_DESFOR"), Variant(qint64(pkDesfor.toLongLong()))}});
-    for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
-        const int i = (campo(dm.CdsAux3, "TIPO").trimmed().toInt() - 1) * 3;
-        if (i < 0 || i > 6)
-            continue;
-        v[i] = campo(dm.CdsAux3, "NRO");
-        v[i + 1] = CamposCds::data(dm.CdsAux3, "DTEMISSAO");
-        v[i + 2] = CamposCds::data(dm.CdsAux3, "DTVALIDADE");
-    }
-    dm.CdsAux3.Close();
-    return v;
 }
 
 // A company's INSS and FGTS certificates are expected.
@@ -483,37 +425,10 @@ QString Sql_Cotacoes()
                       Cadest(), QString(), QStringLiteral(" ORDER BY NROLOTE, CODITEM, CADPRO"));
 }
 
-QString Saldos()
-{
-    return QStringLiteral(" FROM CADPROLIC_DETALHE_FIC_SALDO(-1, -1, '', '', '') Z ");
-}
-
-// The process's allocations (:PK_CADLIC) with a balance.
-QString Sql_Fichas(const TModuloGerador& dm)
-{
-    return QStringLiteral("SELECT CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, "
-                          "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, "
-                          "DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, DD.PROGRAMA AS CODPROGRAMA, "
-                          "DD.PROJATIV AS IDACAO, CAST(NULL AS VARCHAR(4)) AS IDSUBACAO, "
-                          "SUBSTRING(TC.CATEC FROM 1 FOR 1) || SUBSTRING(TC.CATEC FROM 3 FOR 1) || "
-                          "SUBSTRING(TC.CATEC FROM 5 FOR 2) || SUBSTRING(TC.CATEC FROM 8 FOR 2) AS NATUREZADESPESA, ")
-           + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-           + QStringLiteral(" AS CODFONTERECURSOS, SUM(Z.VALORADT) AS VLRECURSO") + Saldos()
-           + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
-                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
-                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
-                            "LEFT JOIN DESDIS DD ON DD.FICHA = Z.FICHA AND DD.DB = Z.DB "
-                            "LEFT JOIN TABCATEC TC ON TC.CATEC = DD.CATEC "
-                            "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO AND TU.DB = DD.DB "
-                            "WHERE CL.PK_CADLIC = :PK_CADLIC ")
-           + TModuloGerador::SQL_Da_Base({"CPL", "CL"})
-           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(Z.VALORADT) > 0 ORDER BY 3, 4, 5, 6, 7, 9, 10");
-}
-
 // The process's items with a balance and no allocation (:PK_CADLIC).
 QString Sql_Sem_Ficha()
 {
-    return QStringLiteral("SELECT CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, Z.ITEM") + Saldos()
+    return QStringLiteral("SELECT CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, Z.ITEM") + QLatin1String(Dispensas::kSaldos)
            + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
                             "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
                             "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
@@ -802,9 +717,9 @@ bool Gravador::registro10()
     Verificar_Publicacao(dm, pub, processoKwim);
     const bool porLote = campo(cds, "PROCESSOPORLOTE").trimmed() == u"LOTE";
     Verificar_Artigo(dm, cds, processoKwim);
-    const QString objeto = Limpo(campo(cds, "OBJETO"));
-    const QString justificativa = Limpo(campo(cds, "JUSTIFICATIVA"));
-    const QString razao = Limpo(campo(cds, "RAZAO"));
+    const QString objeto = Dispensas::Texto_Limpo(campo(cds, "OBJETO"));
+    const QString justificativa = Dispensas::Texto_Limpo(campo(cds, "JUSTIFICATIVA"));
+    const QString razao = Dispensas::Texto_Limpo(campo(cds, "RAZAO"));
     Verificar_Abertura(dm, cds, pub, processoKwim);
     const bool comCriterio = tipoProcesso == u"5" || tipoProcesso == u"6";
     const TValores v{.registro = QStringLiteral("10"),
@@ -884,7 +799,7 @@ void Gravador::registro16()
 {
     TClientDataSet& fichas = dm.CdsAux2;
     TClientDataSet& semFicha = dm.CdsAux8;
-    abrir(Sql_Fichas(dm), fichas, Chave());
+    abrir(Dispensas::SQL_Fichas(dm), fichas, Chave());
     dm.Abrir_Consulta(Sql_Sem_Ficha(), semFicha, Chave());
     if (fichas.Eof())
         return;
@@ -919,7 +834,7 @@ void Gravador::registro17ou20()
           chamada ? Chave() : TModuloGerador::TValores{{QStringLiteral("NUMLIC"), Variant(qint64(numlic.toLongLong()))}});
     for (; !cds.Eof(); cds.Next()) {
         dm.Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));
-        const QStringList c = Certidoes(dm, campo(cds, "PK_DESFOR"));
+        const QStringList c = Dispensas::Certidoes(dm, campo(cds, "PK_DESFOR"));
         if (!chamada) {
             Verificar_Certidoes(dm, cds, c);
             RegistrosEdital::Verificar_Tipo_Documento(dm, cds);

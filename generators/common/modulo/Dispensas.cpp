@@ -1,0 +1,79 @@
+#include "generators/common/modulo/Dispensas.h"
+
+#include "generators/common/modulo/CamposCds.h"
+
+QString Dispensas::SQL_Publicacao()
+{
+    return QStringLiteral("SELECT FIRST 1 P.DTPUB AS DTPUBLICACAO, D.NOME AS VEICULOPUBLICACAO FROM PUBLICLIC P "
+                          "LEFT JOIN DESFOR D ON D.PK_DESFOR = P.FK_DESFOR ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("D"))
+           + QStringLiteral(" WHERE P.FK_CADLIC = :PK_CADLIC ") + TModuloGerador::SQL_Da_Base(QStringLiteral("P"))
+           + QStringLiteral(" ORDER BY P.NUMLIC");
+}
+
+const char* const Dispensas::kSaldos = " FROM CADPROLIC_DETALHE_FIC_SALDO(-1, -1, '', '', '') Z ";
+
+QString Dispensas::SQL_Fichas(const TModuloGerador& dm)
+{
+    return QStringLiteral("SELECT CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, "
+                          "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, "
+                          "DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, DD.PROGRAMA AS CODPROGRAMA, "
+                          "DD.PROJATIV AS IDACAO, CAST(NULL AS VARCHAR(4)) AS IDSUBACAO, "
+                          "SUBSTRING(TC.CATEC FROM 1 FOR 1) || SUBSTRING(TC.CATEC FROM 3 FOR 1) || "
+                          "SUBSTRING(TC.CATEC FROM 5 FOR 2) || SUBSTRING(TC.CATEC FROM 8 FOR 2) AS NATUREZADESPESA, ")
+           + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+           + QStringLiteral(" AS CODFONTERECURSOS, SUM(Z.VALORADT) AS VLRECURSO") + QLatin1String(kSaldos)
+           + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
+                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
+                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
+                            "LEFT JOIN DESDIS DD ON DD.FICHA = Z.FICHA AND DD.DB = Z.DB "
+                            "LEFT JOIN TABCATEC TC ON TC.CATEC = DD.CATEC "
+                            "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO AND TU.DB = DD.DB "
+                            "WHERE CL.PK_CADLIC = :PK_CADLIC ")
+           + TModuloGerador::SQL_Da_Base({"CPL", "CL"})
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(Z.VALORADT) > 0 ORDER BY 3, 4, 5, 6, 7, 9, 10");
+}
+
+QString Dispensas::Texto_Limpo(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(u'\t', u' ');
+    t.replace(QChar(0x201C), u'"');
+    t.replace(QChar(0x201D), u'"');
+    t.replace(QChar(0x2013), u'-');
+    return t;
+}
+
+bool Dispensas::Artigo_24(const QString& artigo)
+{
+    const QString a = artigo.toUpper().trimmed();
+    return a == QLatin1String("ART 24, INCISO I") || a == QLatin1String("ART 24, INCISO II")
+           || a == QLatin1String("ARTIGO 24, INCISO I") || a == QLatin1String("ARTIGO 24, INCISO II");
+}
+
+QStringList Dispensas::Certidoes(TModuloGerador& dm, const QString& pkDesfor)
+{
+    // The three types are this list's own texts, not values from outside.
+    QStringList partes;
+    for (const char* tipo : {"01", "02", "03"})
+        partes << QStringLiteral("SELECT * FROM (SELECT FIRST 1 C.TIPOCERT_TCE AS TIPO, C.DOCNUMCRC AS NRO, "
+                                 "C.DATAEMICRC AS DTEMISSAO, C.DATAFIM AS DTVALIDADE FROM DESFORCRC C "
+                                 "WHERE C.FK_DESFOR = :PK_DESFOR AND C.TIPOCERT_TCE = '%1' ")
+                          .arg(QLatin1String(tipo))
+                      + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral(" ORDER BY C.PK_DESFORCRC)");
+    QStringList v(9);
+    TClientDataSet& c = dm.CdsAux3;
+    dm.Abrir_Consulta(partes.join(QStringLiteral(" UNION ALL ")), c,
+                      {{QStringLiteral("PK_DESFOR"), Variant(qint64(pkDesfor.toLongLong()))}});
+    for (; !c.Eof(); c.Next()) {
+        const int i = (CamposCds::campo(c, "TIPO").trimmed().toInt() - 1) * 3;
+        if (i < 0 || i > 6)
+            continue;
+        v[i] = CamposCds::campo(c, "NRO");
+        v[i + 1] = CamposCds::data(c, "DTEMISSAO");
+        v[i + 2] = CamposCds::data(c, "DTVALIDADE");
+    }
+    c.Close();
+    return v;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the waiver files of the years that write their own take alike: the
+// process's first publication, its texts as the court reads them, the
+// legal basis the court refuses and a supplier's three certificates.
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Dispensas {
+
+// The process's first publication by its number (:PK_CADLIC): DTPUBLICACAO
+// and its vehicle's name VEICULOPUBLICACAO.
+QString SQL_Publicacao();
+// The item details' allocations and balances of every process, as Z.
+extern const char* const kSaldos;
+// The process's allocations (:PK_CADLIC) with a balance, grouped on the
+// court's classification (CODUNIDADE, CODFUNCAO, CODSUBFUNCAO, CODPROGRAMA,
+// IDACAO, IDSUBACAO, NATUREZADESPESA, CODFONTERECURSOS).
+QString SQL_Fichas(const TModuloGerador& dm);
+// Tabs and line breaks as blanks, typographic quotes and the en dash plain.
+QString Texto_Limpo(const QString& texto);
+// Article 24, item I or II, however cased and surrounded by blanks.
+bool Artigo_24(const QString& artigo);
+// The supplier's certificates of types 01 (INSS), 02 (FGTS) and 03 (labour
+// debts), the first of each: number, issue and validity dates, nine texts
+// (empty for a type it has none of); read in CdsAux3.
+QStringList Certidoes(TModuloGerador& dm, const QString& pkDesfor);
+
+} // namespace Dispensas
