@@ -184,7 +184,13 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
-        {}));
+        {
+            Escritor_Ano("PARTLIC", Proprio<&TdmGera2023::GeraAM_PARTLIC>, "5.14\tPARTLIC - Participantes da Licitação"),
+            Escritor_Ano("HABLIC", Proprio<&TdmGera2023::GeraAM_HABLIC>),
+            Escritor_Ano("JULGLIC", Proprio<&TdmGera2023::GeraAM_JULGLIC>),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGera2023::GeraAM_HOMOLIC>),
+            Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 9.1"),

@@ -4,7 +4,13 @@ std::vector<TTabelaRegistro> Registros2023()
 {
     std::vector<TTabelaRegistro> r;
     // One line per court file, in the package's order.
-    for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{})
+    for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
+             PARTLIC_2023_::Tabelas(),
+             HABLIC_2023_::Tabelas(),
+             JULGLIC_2023_::Tabelas(),
+             HOMOLIC_2023_::Tabelas(),
+             PARELIC_2023_::Tabelas(),
+         })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;
 }

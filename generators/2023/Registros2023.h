@@ -6,4 +6,10 @@
 
 #include <vector>
 
+namespace PARTLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HABLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+
 std::vector<TTabelaRegistro> Registros2023();

@@ -36,6 +36,11 @@ public:
     // ---- the monthly files: procurement opening and responsibles
 
     // ---- the monthly files: participants, qualification, judgement, homologation, opinion
+    void GeraAM_PARTLIC();
+    void GeraAM_HABLIC();
+    void GeraAM_JULGLIC();
+    void GeraAM_HOMOLIC();
+    void GeraAM_PARELIC();
 
     // ---- the monthly files: price-registration adhesions and waivers
 

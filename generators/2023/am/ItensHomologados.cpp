@@ -1,0 +1,153 @@
+#include "generators/2023/am/ItensHomologados.h"
+
+#include "core/FuncoesTexto.h"
+#include "generators/2023/am/Licitacoes2023.h"
+#include "generators/common/modulo/CamposCds.h"
+
+namespace ItensHomologados_2023_ {
+
+using CamposCds::campo;
+
+const char* const kCriterio = "CASE WHEN CL.CHAMADAPUB = 'S' THEN '3' WHEN CL.REGISTROPRECO = 'S' THEN '2' "
+                              "ELSE '1' END AS NATUREZAPROCEDIMENTO, "
+                              "CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' "
+                              "WHEN CL.DISCR7 LIKE '%MENOR ACRESCIMO%' THEN '2' "
+                              "WHEN CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1' "
+                              "THEN '4' ELSE '3' END AS CRITERIOADJUDICACAO";
+const char* const kLance = "CP.SUBEM = 1";
+const char* const kLanceOriginal = "COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1";
+const char* const kInscricao = "DF.INSMF";
+const char* const kAudesp = "DF.AUDESP_NUMERO";
+
+QString Condicoes()
+{
+    return QStringLiteral(" CL.EMPRESA = :EMPRESA AND") + Licitacoes_2023_::Mes() + QStringLiteral("AND")
+           + Licitacoes_2023_::Modalidades() + TModuloGerador::SQL_Da_Base({"CL"});
+}
+
+QString Itens(const QString& juncoes, const char* subitem)
+{
+    return QStringLiteral(" FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                          "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
+                          "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
+                          "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC ")
+           + juncoes
+           + QStringLiteral("JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC "
+                            "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR")
+           + TModuloGerador::SQL_Da_Base({"DF"}) + QStringLiteral(" WHERE ") + QLatin1String(subitem)
+           + QStringLiteral(" AND") + Condicoes() + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "P"});
+}
+
+QString Colunas(const char* registro, const char* codif, const char* documento, bool soSemLote)
+{
+    const auto semLote = [&](const QString& expressao) {
+        return soSemLote ? QStringLiteral("CASE WHEN CPL.LOTELIC IS NULL THEN %1 END").arg(expressao) : expressao;
+    };
+    return QStringLiteral("'%1' AS TIPOREGISTRO, CL.PK_CADLIC, CL.DB, CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
+                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
+                          "SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) AS NROLOTE, %2 AS CODITEM, %3 AS CADPRO, ")
+               .arg(QLatin1String(registro), semLote(QStringLiteral("COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)")),
+                    semLote(QStringLiteral("CE.CADPRO")))
+           + QStringLiteral("CL.PROCLIC, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, %1 AS CODIF, "
+                            "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END AS TIPODOCUMENTO, "
+                            "CASE WHEN DF.CODTIP IN ('02', '01') THEN %2 ELSE CAST(DF.CODIF AS VARCHAR(20)) END "
+                            "AS NRODOCUMENTO, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, ")
+                 .arg(QLatin1String(codif), QLatin1String(documento));
+}
+
+TValores Valores(const TdmGera2023& dm, const char* registro, TClientDataSet& cds)
+{
+    const TModuloGerador::TResponsavelEdital r = Licitacoes_2023_::Responsavel(
+        dm, campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
+    const auto opcional = [&](const char* nome) {
+        const TField* f = cds.FindField(QLatin1StringView(nome));
+        return f ? f->AsString() : QString();
+    };
+    return {.registro = QLatin1String(registro),
+            .orgao = r.orgao,
+            .unidade = r.unidade,
+            .exercicio = campo(cds, "EXERCICIOLICITACAO"),
+            .processo = campo(cds, "NROPROCESSOLICITATORIO"),
+            .tipoDocumento = opcional("TIPODOCUMENTO"),
+            .documento = Somente_Numeros(opcional("NRODOCUMENTO")),
+            .lote = opcional("NROLOTE"),
+            .codItem = Somente_Numeros(opcional("CODITEM"))};
+}
+
+void Fornecedor(TdmGera2023& dm, TClientDataSet& cds)
+{
+    // An empty code is no person the persons file could describe.
+    const QString codif = campo(cds, "CODIF");
+    if (!Texto_Em_Branco(codif))
+        dm.Adicionar_Fornecedor_Remessa(codif);
+}
+
+void Verificar_Tipo_Documento(TdmGera2023& dm, TClientDataSet& cds)
+{
+    const QString codif = campo(cds, "CODIF");
+    if (!Texto_Em_Branco(codif) && Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")))
+        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"), QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
+                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
+                       false});
+}
+
+void Verificar_Registro_20(TdmGera2023& dm, TClientDataSet& cds)
+{
+    const auto falta = [&](const QString& valor, const char* rotulo) {
+        if (Texto_Em_Branco(valor))
+            dm.Gravar_Log({QString::fromUtf8(rotulo), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    };
+    falta(campo(cds, "EXERCICIOLICITACAO"), "(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO");
+    falta(campo(cds, "NROPROCESSOLICITATORIO"), "(20) NÚMERO DO PROCESSO LICITATÓRIO");
+    falta(campo(cds, "TIPODOCUMENTO"), "(20) TIPO DO DOCUMENTO");
+    falta(Somente_Numeros(campo(cds, "NRODOCUMENTO")), "(20) NÚMERO DO DOCUMENTO");
+}
+
+QString Valor(TClientDataSet& cds, const char* nome, int casas)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsCurrency().toDouble(), casas);
+}
+
+void Gravar_Por_Linha(TdmGera2023& dm, const QString& sql, TClientDataSet& cds,
+                      void (*registro)(TdmGera2023&, TClientDataSet&, const TTabela&), const TTabela& tabela)
+{
+    dm.Abrir_Consulta(sql, cds, Licitacoes_2023_::Valores(dm));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        registro(dm, cds, tabela);
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+    }
+}
+
+QString Selecao50(const char* subitem)
+{
+    return QStringLiteral("SELECT DISTINCT ") + Colunas("50", "DF.CODIF", kAudesp)
+           + QStringLiteral("'2' AS INDIDESONERAFOLHA, CF.VATOF")
+           + Itens(QStringLiteral("JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL")
+                       + TModuloGerador::SQL_Da_Base({"CF"}) + QStringLiteral(" "),
+                   subitem)
+           + QStringLiteral(" AND CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1' "
+                            "AND CF.VATOF > 0 ORDER BY 5, 6, 8, 7, 15, 13");
+}
+
+void Registro50(TdmGera2023& dm, TClientDataSet& cds, const TTabela& tabela)
+{
+    dm.listaItensRemessa << campo(cds, "CADPRO");
+    Fornecedor(dm, cds);
+    TValores v = Valores(dm, "50", cds);
+    Verificar_Tipo_Documento(dm, cds);
+    v.desoneracao = campo(cds, "INDIDESONERAFOLHA");
+    v.valorGlobal = Valor(cds, "VATOF", 2);
+    dm.Gravar_Linha(Formata_Registro(tabela, v), true);
+}
+
+void Terminar(TdmGera2023& dm)
+{
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    for (TClientDataSet* cds : {&dm.CdsAux, &dm.CdsAux1, &dm.CdsAux3, &dm.CdsAux4})
+        cds->Close();
+}
+
+} // namespace ItensHomologados_2023_
