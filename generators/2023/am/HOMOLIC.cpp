@@ -34,23 +34,6 @@ const I::TTabela& k10()
     return t;
 }
 
-const I::TTabela& k20()
-{
-    static const I::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&I::TValores::registro>},
-        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&I::TValores::orgao>},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&I::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&I::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&I::TValores::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&I::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&I::TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&I::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&I::TValores::codItem>},
-        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&I::TValores::percentual>},
-    };
-    return t;
-}
-
 const I::TTabela& k40()
 {
     static const I::TTabela t = {
@@ -65,28 +48,10 @@ const I::TTabela& k40()
     return t;
 }
 
-const I::TTabela& k50()
-{
-    static const I::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&I::TValores::registro>},
-        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&I::TValores::orgao>},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&I::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&I::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&I::TValores::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&I::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&I::TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&I::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&I::TValores::codItem>},
-        {.nome = "indiDesoneraFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&I::TValores::desoneracao>},
-        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&I::TValores::valorGlobal>},
-    };
-    return t;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
     return Descrever<I::TValores>(QStringLiteral("HOMOLIC"),
-                                  {{"10", &k10()}, {"20", &k20()}, {"40", &k40()}, {"50", &k50()}});
+                                  {{"10", &k10()}, {"20", &I::Tabela20()}, {"40", &k40()}, {"50", &I::Tabela50()}});
 }
 
 // The homologated lines of the processes with a procurement record, summed
@@ -101,18 +66,6 @@ QString Selecao10()
                       I::kLanceOriginal)
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19 "
                             "ORDER BY 2, 3, 4, 5, 6, 7, 8, 13, 17");
-}
-
-// The discounts of the winning bids; the product of an item without a batch
-// only: a batch is priced whole.
-QString Selecao20()
-{
-    return QStringLiteral("SELECT DISTINCT ") + I::Colunas("20", "DF.CODIF", I::kInscricao, true)
-           + QStringLiteral("CF.PERCF")
-           + I::Itens(QStringLiteral("JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL")
-                          + TModuloGerador::SQL_Da_Base({"CF"}) + QStringLiteral(" "),
-                      I::kLanceOriginal)
-           + QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' ORDER BY 2, 3, 4, 5, 6, 14, 15, 7, 8");
 }
 
 // The processes of the month with a procurement record, by year and number
@@ -183,9 +136,9 @@ void TdmGera2023::GeraAM_HOMOLIC()
             HOMOLIC_2023_::registro10(*this, CdsAux);
         Proximo_Registro();
     }
-    I::Gravar_Por_Linha(*this, HOMOLIC_2023_::Selecao20(), CdsAux1, HOMOLIC_2023_::registro20, HOMOLIC_2023_::k20());
+    I::Gravar_Por_Linha(*this, I::Selecao20(I::kLanceOriginal, ""), CdsAux1, HOMOLIC_2023_::registro20, I::Tabela20());
     I::Gravar_Por_Linha(*this, HOMOLIC_2023_::Selecao40(), CdsAux3, HOMOLIC_2023_::registro40, HOMOLIC_2023_::k40());
-    I::Gravar_Por_Linha(*this, I::Selecao50(I::kLanceOriginal), CdsAux4, I::Registro50, HOMOLIC_2023_::k50());
+    I::Gravar_Por_Linha(*this, I::Selecao50(I::kLanceOriginal), CdsAux4, I::Registro50, I::Tabela50());
     I::Terminar(*this);
     Fechar_Arquivo();
 }

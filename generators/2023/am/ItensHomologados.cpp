@@ -19,6 +19,41 @@ const char* const kLanceOriginal = "COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1";
 const char* const kInscricao = "DF.INSMF";
 const char* const kAudesp = "DF.AUDESP_NUMERO";
 
+const TTabela& Tabela20()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&TValores::percentual>},
+    };
+    return t;
+}
+
+const TTabela& Tabela50()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "indiDesoneraFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::desoneracao>},
+        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TValores::valorGlobal>},
+    };
+    return t;
+}
+
 QString Condicoes()
 {
     return QStringLiteral(" CL.EMPRESA = :EMPRESA AND") + Licitacoes_2023_::Mes() + QStringLiteral("AND")
@@ -118,6 +153,17 @@ void Gravar_Por_Linha(TdmGera2023& dm, const QString& sql, TClientDataSet& cds,
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
+}
+
+QString Selecao20(const char* subitem, const char* condicao)
+{
+    return QStringLiteral("SELECT DISTINCT ") + Colunas("20", "DF.CODIF", kInscricao, true)
+           + QStringLiteral("CF.PERCF")
+           + Itens(QStringLiteral("JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL")
+                       + TModuloGerador::SQL_Da_Base({"CF"}) + QStringLiteral(" "),
+                   subitem)
+           + QLatin1String(condicao)
+           + QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' ORDER BY 2, 3, 4, 5, 6, 14, 15, 7, 8");
 }
 
 QString Selecao50(const char* subitem)

@@ -17,6 +17,9 @@ struct TValores {
         valorGlobal{};
 };
 using TTabela = TTabelaCampos<TValores>;
+// The discount (20) and global price (50) records, alike in both files.
+const TTabela& Tabela20();
+const TTabela& Tabela50();
 
 // Over CADLIC CL: the month's ratified processes of the competitive
 // modalities of :EMPRESA.
@@ -57,6 +60,11 @@ void Gravar_Por_Linha(TdmGera2023& dm, const QString& sql, TClientDataSet& cds,
 // Record 50 of a line of the works priced globally: product and supplier
 // into the package's lists.
 void Registro50(TdmGera2023& dm, TClientDataSet& cds, const TTabela& tabela);
+// The record 20 query: the discounts of the winning bids of the first bid
+// by `subitem` with a final price under `condicao` (SQL over CADPRO_FINAL
+// CF, from AND); the product of an item without a batch only: a batch is
+// priced whole.
+QString Selecao20(const char* subitem, const char* condicao);
 // The record 50 query: the works by the lowest global price with a total,
 // of the first bid by `subitem`.
 QString Selecao50(const char* subitem);

@@ -37,23 +37,6 @@ const I::TTabela& k10()
     return t;
 }
 
-const I::TTabela& k20()
-{
-    static const I::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&I::TValores::registro>},
-        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&I::TValores::orgao>},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&I::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&I::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&I::TValores::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&I::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&I::TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&I::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&I::TValores::codItem>},
-        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&I::TValores::percentual>},
-    };
-    return t;
-}
-
 const I::TTabela& k40()
 {
     static const I::TTabela t = {
@@ -69,28 +52,10 @@ const I::TTabela& k40()
     return t;
 }
 
-const I::TTabela& k50()
-{
-    static const I::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&I::TValores::registro>},
-        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&I::TValores::orgao>},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&I::TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&I::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&I::TValores::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&I::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&I::TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&I::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&I::TValores::codItem>},
-        {.nome = "indiDesoneraFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&I::TValores::desoneracao>},
-        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&I::TValores::valorGlobal>},
-    };
-    return t;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
     return Descrever<I::TValores>(QStringLiteral("JULGLIC"),
-                                  {{"10", &k10()}, {"20", &k20()}, {"40", &k40()}, {"50", &k50()}});
+                                  {{"10", &k10()}, {"20", &I::Tabela20()}, {"40", &k40()}, {"50", &I::Tabela50()}});
 }
 
 // The final prices of every winning item with a quantity, summed per
@@ -102,19 +67,6 @@ QString Selecao10()
            + QStringLiteral(", SUM(CP.QUAN1) AS QUANTIDADE") + I::Itens(QString(), I::kLanceOriginal)
            + QStringLiteral(" AND CP.QUAN1 > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19 "
                             "ORDER BY 2, 3, 4, 5, 6, 7, 8, 13, 17");
-}
-
-// The discounts of the winning bids with a final price; the product of an
-// item without a batch only: a batch is priced whole.
-QString Selecao20()
-{
-    return QStringLiteral("SELECT DISTINCT ") + I::Colunas("20", "DF.CODIF", I::kInscricao, true)
-           + QStringLiteral("CF.PERCF")
-           + I::Itens(QStringLiteral("JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL")
-                          + TModuloGerador::SQL_Da_Base({"CF"}) + QStringLiteral(" "),
-                      I::kLance)
-           + QStringLiteral(" AND CF.VAUNF > 0 AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' "
-                            "ORDER BY 2, 3, 4, 5, 6, 14, 15, 7, 8");
 }
 
 // Every process of the month, by year and process.
@@ -188,9 +140,9 @@ void TdmGera2023::GeraAM_JULGLIC()
             JULGLIC_2023_::registro10(*this, CdsAux);
         Proximo_Registro();
     }
-    I::Gravar_Por_Linha(*this, JULGLIC_2023_::Selecao20(), CdsAux1, JULGLIC_2023_::registro20, JULGLIC_2023_::k20());
+    I::Gravar_Por_Linha(*this, I::Selecao20(I::kLance, " AND CF.VAUNF > 0"), CdsAux1, JULGLIC_2023_::registro20, I::Tabela20());
     I::Gravar_Por_Linha(*this, JULGLIC_2023_::Selecao40(), CdsAux4, JULGLIC_2023_::registro40, JULGLIC_2023_::k40());
-    I::Gravar_Por_Linha(*this, I::Selecao50(I::kLance), CdsAux3, I::Registro50, JULGLIC_2023_::k50());
+    I::Gravar_Por_Linha(*this, I::Selecao50(I::kLance), CdsAux3, I::Registro50, I::Tabela50());
     I::Terminar(*this);
     Fechar_Arquivo();
 }

@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
@@ -747,7 +748,7 @@ INSTANTIATE_TEST_SUITE_P(Passos, RegistrosAnos, ::testing::ValuesIn(kPassos),
 TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
 {
     for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                      std::pair{"2024", &Perfil2024}}) {
+                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023}}) {
         const std::vector<TTabelaRegistro>& r = perfil().registros;
         EXPECT_FALSE(r.empty()) << ano << " lists no table";
         EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << ano;
