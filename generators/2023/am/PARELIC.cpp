@@ -5,40 +5,24 @@
 
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/am/Licitacoes2023.h"
-#include "core/FuncoesTexto.h"
+#include "generators/common/arquivos/EDITAL/PARELIC/ParecerLicitacao.h"
 #include "generators/common/modulo/CamposCds.h"
 
 namespace PARELIC_2023_ {
 
-// An opinion under the body and unit of its process.
-struct TValores {
-    QString registro, orgao, unidade, exercicio, processo, data, tipo, cpf;
-};
+namespace P = ParecerLicitacao;
 
-TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+const TTabelaCampos<P::TValores>& k10()
 {
-    using CamposCds::campo;
-    return {.registro = QStringLiteral("10"),
-            .orgao = r.orgao,
-            .unidade = r.unidade,
-            .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
-            .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
-            .data = CamposCds::data(cds, "DATAPARECER"),
-            .tipo = campo(cds, "TIPOPARECER"),
-            .cpf = Extrai_Numeros(campo(cds, "NROCPF"))};
-}
-
-const TTabelaCampos<TValores>& k10()
-{
-    static const TTabelaCampos<TValores> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
-        {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
-        {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipo>},
-        {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
+    static const TTabelaCampos<P::TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::orgao>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+        {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&P::TValores::data>},
+        {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipo>},
+        {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&P::TValores::cpf>},
     };
     return t;
 }
@@ -93,7 +77,7 @@ void TdmGera2023::GeraAM_PARELIC()
         const TResponsavelEdital r = Licitacoes_2023_::Responsavel(*this, campo(CdsAux, "ORGAORESP"),
                                                                    campo(CdsAux, "UNIDRESP"),
                                                                    campo(CdsAux, "EXERCICIOHOMOLOGACAO"));
-        Gravar_Linha(Formata_Registro(PARELIC_2023_::k10(), PARELIC_2023_::Valores(CdsAux, r)), true);
+        Gravar_Linha(Formata_Registro(PARELIC_2023_::k10(), ParecerLicitacao::Valores(CdsAux, r)), true);
         Proximo_Registro();
     }
     Fechar_Arquivo();

@@ -7,38 +7,23 @@
 
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/am/Licitacoes2023.h"
-#include "core/FuncoesTexto.h"
+#include "generators/common/arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h"
 #include "generators/common/modulo/CamposCds.h"
 
 namespace PARTLIC_2023_ {
 
-// Record 10 of a participant under the body and unit of its process.
-struct TValores {
-    QString registro, orgao, unidade, exercicio, processo, tipoDocumento, documento;
-};
+namespace P = ParticipantesLicitacao;
 
-TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+const TTabelaCampos<P::TValores>& k10()
 {
-    using CamposCds::campo;
-    return {.registro = QStringLiteral("10"),
-            .orgao = r.orgao,
-            .unidade = r.unidade,
-            .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
-            .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
-            .tipoDocumento = campo(cds, "TIPODOCUMENTO").trimmed(),
-            .documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"))};
-}
-
-const TTabelaCampos<TValores>& k10()
-{
-    static const TTabelaCampos<TValores> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+    static const TTabelaCampos<P::TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::orgao>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&P::TValores::documento>},
     };
     return t;
 }
@@ -84,7 +69,7 @@ void TdmGera2023::GeraAM_PARTLIC()
             // Keyed on the process's year, with the entity's as the last word.
             const TResponsavelEdital r = Responsavel_Licitacao(
                 campo(CdsAux, "CODORGAO"), campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "EXERCICIOLICITACAO"));
-            Gravar_Linha(Formata_Registro(PARTLIC_2023_::k10(), PARTLIC_2023_::Valores(CdsAux, r)), true);
+            Gravar_Linha(Formata_Registro(PARTLIC_2023_::k10(), ParticipantesLicitacao::Valores(CdsAux, r)), true);
             Proximo_Registro();
         }
         if (Contador < 1)
