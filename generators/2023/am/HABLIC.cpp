@@ -13,6 +13,7 @@
 #include "core/FuncoesTexto.h"
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/am/Licitacoes2023.h"
+#include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
 #include "generators/common/modulo/CamposCds.h"
 
 namespace HABLIC_2023_ {
@@ -108,15 +109,9 @@ QString Sql_Socios()
            + TModuloGerador::SQL_Da_Base({"S", "DF"}) + QStringLiteral(" ORDER BY 1, 4");
 }
 
-// The fields of the records; those of a partner in record 11.
-struct TValores {
-    QString registro{}, orgao{}, unidade{}, exercicio{}, processo{}, tipoDocumento{}, documento{}, objetoSocial{},
-        orgaoRegistro{}, dataRegistro{}, nroRegistro{}, dataRegistroCVM{}, nroRegistroCVM{}, inscricaoEstadual{},
-        uf{}, nroInss{}, emissaoInss{}, validadeInss{}, nroFgts{}, emissaoFgts{}, validadeFgts{}, nroCndt{},
-        emissaoCndt{}, validadeCndt{}, dataHabilitacao{}, presenca{}, renuncia{};
-    QString tipoDocumentoSocio{}, documentoSocio{}, participacao{};
-};
-using TTabela = TTabelaCampos<TValores>;
+namespace H = HabilitacaoLicitacao;
+using TValores = H::TValores;
+using TTabela = H::TTabela;
 
 const TTabela& k10()
 {
@@ -173,7 +168,8 @@ std::vector<TTabelaRegistro> Tabelas()
     return Descrever<TValores>(QStringLiteral("HABLIC"), {{"10", &k10()}, {"11", &k11()}});
 }
 
-// The working values of CdsAux's current supplier.
+// The working values of CdsAux's current supplier: its fields of the
+// records as worked out.
 struct Habilitado {
     QString codif, nroDocumento;
     TValores v;
@@ -261,27 +257,13 @@ Habilitado Ler(TdmGera2023& dm)
         dm, campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
     h.v.orgao = r.orgao;
     h.v.unidade = r.unidade;
-    h.v.exercicio = campo(cds, "EXERCICIOLICITACAO");
-    h.v.processo = campo(cds, "NROPROCESSOLICITATORIO");
     h.v.tipoDocumento = campo(cds, "TIPODOCUMENTO").trimmed();
     h.v.documento = Somente_Numeros(h.nroDocumento);
     if (h.juridica())
         Empresa(dm, h);
-    h.v.inscricaoEstadual = campo(cds, "NROINSCRICAOESTADUAL");
-    h.v.uf = campo(cds, "UFINSCRICAOESTADUAL");
-    h.v.nroInss = campo(cds, "NROCERTIDAOREGULINSS");
-    h.v.emissaoInss = data(cds, "DTEMISSAOCERTIDAOREGULINSS");
-    h.v.validadeInss = data(cds, "DTVALIDADECERTIDAOREGULINSS");
-    h.v.nroFgts = campo(cds, "NROCERTIDAOREGULFGTS");
-    h.v.emissaoFgts = data(cds, "DTEMISSAOCERTIDAOREGULFGTS");
-    h.v.validadeFgts = data(cds, "DTVALIDADECERTIDAOREGULFGTS");
-    h.v.nroCndt = campo(cds, "NROCNDT");
-    h.v.emissaoCndt = data(cds, "DTEMISSAOCNDT");
-    h.v.validadeCndt = data(cds, "DTVALIDADECNDT");
-    h.v.dataHabilitacao = data(cds, "DTHABILITACAO");
     h.v.presenca = campo(cds, "PRESENCALICITANTES");
     h.v.renuncia = campo(cds, "RENUNCIARECURSO");
-    if (Texto_Em_Branco(h.v.dataHabilitacao))
+    if (Texto_Em_Branco(data(cds, "DTHABILITACAO")))
         dm.Gravar_Log({QStringLiteral("Data de abertura do envelope da licitacao"), QStringLiteral("NÃO INFORMADO."),
                        QStringLiteral("INFORMAR EM COMPRAS >> LICITACAO >> CADASTRO DE LICITACAO"), false});
     return h;
@@ -289,9 +271,7 @@ Habilitado Ler(TdmGera2023& dm)
 
 void registro10(TdmGera2023& dm, const Habilitado& h)
 {
-    TValores v = h.v;
-    v.registro = QStringLiteral("10");
-    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
+    dm.Gravar_Linha(Formata_Registro(k10(), H::Valores10(dm.CdsAux, h.v)), true);
     ++dm.Contador;
 }
 
@@ -332,16 +312,7 @@ void registro11(TdmGera2023& dm, const Habilitado& h)
                                false});
         }
         dm.Adicionar_Fornecedor_Remessa(codSocio);
-        TValores v{.registro = QStringLiteral("11"),
-                   .orgao = h.v.orgao,
-                   .unidade = h.v.unidade,
-                   .exercicio = h.v.exercicio,
-                   .processo = h.v.processo,
-                   .documento = h.v.documento};
-        v.tipoDocumentoSocio = campo(socio, "TIPODOCUMENTOSOCIO");
-        v.documentoSocio = Somente_Numeros(docSocio);
-        v.participacao = participacao;
-        dm.Gravar_Linha(Formata_Registro(k11(), v), true);
+        dm.Gravar_Linha(Formata_Registro(k11(), H::Valores11(dm.CdsAux, socio, h.v)), true);
         ++dm.Contador;
     }
     socio.Close();

@@ -601,11 +601,13 @@ const std::vector<Linha> kLinhas = {
      &Orgao_Licitacao_2026},
     {{.pacote = "EDITAL", .arquivo = "HABLIC", .caso = "verificacoes", .mes = "05", .remessa = "101"}, {"2026", "2025"}},
     // 2024's month of one company winner with nothing missing through the
-    // procurement package of the newer years (elsewhere 2024 also sends
-    // bidders that qualified without winning; 2026 and 2025 ask for the
-    // partners of every process of the package).
+    // procurement package of the newer years and 2023's monthly package
+    // (elsewhere 2024 also sends bidders that qualified without winning;
+    // 2026 and 2025 ask for the partners of every process of the package;
+    // 2023 checks the qualification date and sends a company's partners'
+    // registrations one record each).
     {{"AM", "HABLIC", "habilitacao_completa", "05"},
-     {"2024", "2026", "2025"},
+     {"2024", "2026", "2025", "2023"},
      Mes_Com_Remessa("HABLIC", "habilitacao_completa"),
      {},
      kLicitacaoNoEdital},
