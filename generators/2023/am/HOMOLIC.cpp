@@ -88,9 +88,9 @@ void registro10(TdmGera2023& dm, TClientDataSet& cds)
     dm.listaItensRemessa << campo(cds, "CADPRO");
     I::Fornecedor(dm, cds);
     I::TValores v = I::Valores(dm, "10", cds);
-    v.quantidade = I::Valor(cds, "QUANTIDADE", 4);
-    v.preco = I::Valor(cds, "VLHOMOLOGACAO", 4);
-    I::Verificar_Tipo_Documento(dm, cds);
+    v.quantidade = RegistrosEdital::Valor(cds, "QUANTIDADE", 4);
+    v.preco = RegistrosEdital::Valor(cds, "VLHOMOLOGACAO", 4);
+    RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
     dm.Gravar_Linha(Formata_Registro(k10(), v), true);
     ++dm.Contador;
 }
@@ -99,9 +99,9 @@ void registro20(TdmGera2023& dm, TClientDataSet& cds, const I::TTabela& tabela)
 {
     I::Fornecedor(dm, cds);
     I::TValores v = I::Valores(dm, "20", cds);
-    I::Verificar_Registro_20(dm, cds);
-    I::Verificar_Tipo_Documento(dm, cds);
-    v.percentual = I::Valor(cds, "PERCF", 2);
+    RegistrosEdital::Verificar_Registro_20(dm, cds);
+    RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
+    v.percentual = RegistrosEdital::Valor(cds, "PERCF", 2);
     dm.Gravar_Linha(Formata_Registro(tabela, v), true);
 }
 

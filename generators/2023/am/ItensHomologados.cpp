@@ -81,7 +81,7 @@ QString Colunas(const char* registro, const char* codif, const char* documento, 
     return QStringLiteral("'%1' AS TIPOREGISTRO, CL.PK_CADLIC, CL.DB, CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
                           "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
                           "SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) AS NROLOTE, %2 AS CODITEM, %3 AS CADPRO, ")
-               .arg(QLatin1String(registro), semLote(QStringLiteral("COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)")),
+               .arg(QLatin1String(registro), semLote(QLatin1String(RegistrosEdital::kCodItem)),
                     semLote(QStringLiteral("CE.CADPRO")))
            + QStringLiteral("CL.PROCLIC, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, %1 AS CODIF, "
                             "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END AS TIPODOCUMENTO, "
@@ -92,21 +92,11 @@ QString Colunas(const char* registro, const char* codif, const char* documento, 
 
 TValores Valores(const TdmGera2023& dm, const char* registro, TClientDataSet& cds)
 {
-    const TModuloGerador::TResponsavelEdital r = Licitacoes_2023_::Responsavel(
-        dm, campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
-    const auto opcional = [&](const char* nome) {
-        const TField* f = cds.FindField(QLatin1StringView(nome));
-        return f ? f->AsString() : QString();
-    };
-    return {.registro = QLatin1String(registro),
-            .orgao = r.orgao,
-            .unidade = r.unidade,
-            .exercicio = campo(cds, "EXERCICIOLICITACAO"),
-            .processo = campo(cds, "NROPROCESSOLICITATORIO"),
-            .tipoDocumento = opcional("TIPODOCUMENTO"),
-            .documento = Somente_Numeros(opcional("NRODOCUMENTO")),
-            .lote = opcional("NROLOTE"),
-            .codItem = Somente_Numeros(opcional("CODITEM"))};
+    return RegistrosEdital::Valores_Item(registro, QString(),
+                                         Licitacoes_2023_::Responsavel(dm, campo(cds, "ORGAORESP"),
+                                                                       campo(cds, "UNIDRESP"),
+                                                                       campo(cds, "EXERCICIOHOMOLOGACAO")),
+                                         cds);
 }
 
 void Fornecedor(TdmGera2023& dm, TClientDataSet& cds)
@@ -115,32 +105,6 @@ void Fornecedor(TdmGera2023& dm, TClientDataSet& cds)
     const QString codif = campo(cds, "CODIF");
     if (!Texto_Em_Branco(codif))
         dm.Adicionar_Fornecedor_Remessa(codif);
-}
-
-void Verificar_Tipo_Documento(TdmGera2023& dm, TClientDataSet& cds)
-{
-    const QString codif = campo(cds, "CODIF");
-    if (!Texto_Em_Branco(codif) && Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")))
-        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"), QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
-                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
-                       false});
-}
-
-void Verificar_Registro_20(TdmGera2023& dm, TClientDataSet& cds)
-{
-    const auto falta = [&](const QString& valor, const char* rotulo) {
-        if (Texto_Em_Branco(valor))
-            dm.Gravar_Log({QString::fromUtf8(rotulo), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    };
-    falta(campo(cds, "EXERCICIOLICITACAO"), "(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO");
-    falta(campo(cds, "NROPROCESSOLICITATORIO"), "(20) NÚMERO DO PROCESSO LICITATÓRIO");
-    falta(campo(cds, "TIPODOCUMENTO"), "(20) TIPO DO DOCUMENTO");
-    falta(Somente_Numeros(campo(cds, "NRODOCUMENTO")), "(20) NÚMERO DO DOCUMENTO");
-}
-
-QString Valor(TClientDataSet& cds, const char* nome, int casas)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsCurrency().toDouble(), casas);
 }
 
 void Gravar_Por_Linha(TdmGera2023& dm, const QString& sql, TClientDataSet& cds,
@@ -182,9 +146,9 @@ void Registro50(TdmGera2023& dm, TClientDataSet& cds, const TTabela& tabela)
     dm.listaItensRemessa << campo(cds, "CADPRO");
     Fornecedor(dm, cds);
     TValores v = Valores(dm, "50", cds);
-    Verificar_Tipo_Documento(dm, cds);
+    RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
     v.desoneracao = campo(cds, "INDIDESONERAFOLHA");
-    v.valorGlobal = Valor(cds, "VATOF", 2);
+    v.valorGlobal = RegistrosEdital::Valor(cds, "VATOF", 2);
     dm.Gravar_Linha(Formata_Registro(tabela, v), true);
 }
 

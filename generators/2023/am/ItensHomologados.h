@@ -1,22 +1,17 @@
 #pragma once
 // What the 2023 judgement and homologation files write alike: the month's
 // winning lines with their supplier and product, the first fields of a
-// process record, the discounts and the global prices of works, and the
-// checks of the supplier's document.
+// process record, the discounts and the global prices of works.
 #include "generators/2023/TdmGera2023.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 #include <QString>
 
 namespace ItensHomologados_2023_ {
 
-// The values of the records of both files.
-struct TValores {
-    QString registro{}, orgao{}, unidade{}, exercicio{}, processo{}, tipoDocumento{}, documento{}, lote{}, codItem{},
-        preco{}, quantidade{}, percentual{}, data{}, presenca{}, renuncia{}, dataAdjudicacao{}, desoneracao{},
-        valorGlobal{};
-};
-using TTabela = TTabelaCampos<TValores>;
+// The records of both files, as the years that send them fill them.
+using TValores = RegistrosEdital::TValoresItem;
+using TTabela = RegistrosEdital::TTabelaItem;
 // The discount (20) and global price (50) records, alike in both files.
 const TTabela& Tabela20();
 const TTabela& Tabela50();
@@ -48,12 +43,6 @@ extern const char* const kAudesp;
 TValores Valores(const TdmGera2023& dm, const char* registro, TClientDataSet& cds);
 // A supplier's code into the package's list; a line without supplier has none.
 void Fornecedor(TdmGera2023& dm, TClientDataSet& cds);
-// The document type of a row's supplier (when it has a code), logged.
-void Verificar_Tipo_Documento(TdmGera2023& dm, TClientDataSet& cds);
-// The four values a discount record must carry, logged.
-void Verificar_Registro_20(TdmGera2023& dm, TClientDataSet& cds);
-// A column as a number with `casas` decimals.
-QString Valor(TClientDataSet& cds, const char* nome, int casas);
 // Each row of `sql` in `cds` written by `registro`, counted and shown.
 void Gravar_Por_Linha(TdmGera2023& dm, const QString& sql, TClientDataSet& cds,
                       void (*registro)(TdmGera2023&, TClientDataSet&, const TTabela&), const TTabela& tabela);

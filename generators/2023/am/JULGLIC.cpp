@@ -85,9 +85,9 @@ void registro10(TdmGera2023& dm, TClientDataSet& cds)
 {
     dm.listaItensRemessa << campo(cds, "CADPRO");
     I::TValores v = I::Valores(dm, "10", cds);
-    v.preco = I::Valor(cds, "VLUNITARIO", 4);
-    v.quantidade = I::Valor(cds, "QUANTIDADE", 4);
-    I::Verificar_Tipo_Documento(dm, cds);
+    v.preco = RegistrosEdital::Valor(cds, "VLUNITARIO", 4);
+    v.quantidade = RegistrosEdital::Valor(cds, "QUANTIDADE", 4);
+    RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
     dm.Gravar_Linha(Formata_Registro(k10(), v), true);
     ++dm.Contador;
 }
@@ -97,8 +97,8 @@ void registro20(TdmGera2023& dm, TClientDataSet& cds, const I::TTabela& tabela)
     dm.listaItensRemessa << campo(cds, "CADPRO");
     I::Fornecedor(dm, cds);
     I::TValores v = I::Valores(dm, "20", cds);
-    I::Verificar_Registro_20(dm, cds);
-    v.percentual = I::Valor(cds, "PERCF", 2);
+    RegistrosEdital::Verificar_Registro_20(dm, cds);
+    v.percentual = RegistrosEdital::Valor(cds, "PERCF", 2);
     dm.Gravar_Linha(Formata_Registro(tabela, v), true);
 }
 
