@@ -46,6 +46,10 @@ const Caso kCasos[] = {
     // qualification date, its body the entity's; a person winning it and a
     // process of 2021 whose year has no database (no body).
     {{"AM", "HABLIC", "habilitacao", "05"}, Lista({"3501", "3601", "3602", "3502"}), {}},
+    // Two winning companies, each with a single partner (types 1 and 2):
+    // one without registration and with a CVM number without its date, the
+    // other with a CVM date without its number.
+    {{"AM", "HABLIC", "verificacoes", "05"}, Lista({"3701", "3711", "3702", "3712"}), {}},
     {{"AM", "HABLIC", "sem_processos", "05"}, {}, {}},
     // The final prices by supplier and price, one supplier without document
     // type, one line without supplier; the discounts, one item in a batch,
