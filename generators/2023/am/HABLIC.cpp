@@ -198,15 +198,7 @@ Habilitado Ler(TdmGera2023& dm)
     Habilitado h;
     h.codif = campo(cds, "CODIF");
     h.nroDocumento = campo(cds, "NRODOCUMENTO");
-    dm.Abrir_Consulta(QStringLiteral("SELECT FIRST 1 CP.NUMLIC FROM CADPRO CP WHERE CP.STATUS = 'C' "
-                                     "AND COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1 AND CP.NUMLIC = :NUMLIC "
-                                     "AND CP.CODIF = :CODIF")
-                          + TModuloGerador::SQL_Da_Base({"CP"}),
-                      dm.CdsAux1,
-                      {{QStringLiteral("NUMLIC"), cds.FieldByName(QStringLiteral("NUMLIC")).Value()},
-                       {QStringLiteral("CODIF"), cds.FieldByName(QStringLiteral("CODIF")).Value()}});
-    h.vencedor = !dm.CdsAux1.Eof();
-    dm.CdsAux1.Close();
+    h.vencedor = HabilitacaoLicitacao::Vencedor(dm);
     const TModuloGerador::TResponsavelEdital r = Licitacoes_2023_::Responsavel(
         dm, campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
     h.v.orgao = r.orgao;

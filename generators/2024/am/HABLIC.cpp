@@ -70,15 +70,7 @@ Habilitado Ler(TdmGERA2024& dm)
     h.codif = campo(cds, "CODIF");
     h.nroDocumento = campo(cds, "NRODOCUMENTO");
     h.tipoDocumento = campo(cds, "TIPODOCUMENTO").trimmed();
-    dm.Abrir_Consulta(QStringLiteral("SELECT FIRST 1 CP.NUMLIC FROM CADPRO CP WHERE CP.STATUS = 'C' "
-                                     "AND COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1 AND CP.NUMLIC = :NUMLIC "
-                                     "AND CP.CODIF = :CODIF")
-                          + TModuloGerador::SQL_Da_Base({"CP"}),
-                      dm.CdsAux1,
-                      {{QStringLiteral("NUMLIC"), cds.FieldByName(QStringLiteral("NUMLIC")).Value()},
-                       {QStringLiteral("CODIF"), cds.FieldByName(QStringLiteral("CODIF")).Value()}});
-    h.vencedor = !dm.CdsAux1.Eof();
-    dm.CdsAux1.Close();
+    h.vencedor = HabilitacaoLicitacao::Vencedor(dm);
     const bool lei14133 = campo(cds, "LEILICITACAO").trimmed() == QLatin1String("1");
     h.presenca = lei14133 ? QString() : campo(cds, "PRESENCALICITANTES");
     h.renuncia = lei14133 ? QString() : campo(cds, "RENUNCIARECURSO");

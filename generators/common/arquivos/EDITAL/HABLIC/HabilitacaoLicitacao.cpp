@@ -60,6 +60,21 @@ TValores Valores11(TClientDataSet& cds, TClientDataSet& socio, TValores v)
     return v;
 }
 
+bool Vencedor(TModuloGerador& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Abrir_Consulta(QStringLiteral("SELECT FIRST 1 CP.NUMLIC FROM CADPRO CP WHERE CP.STATUS = 'C' "
+                                     "AND COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1 AND CP.NUMLIC = :NUMLIC "
+                                     "AND CP.CODIF = :CODIF")
+                          + TModuloGerador::SQL_Da_Base({"CP"}),
+                      dm.CdsAux1,
+                      {{QStringLiteral("NUMLIC"), cds.FieldByName(QStringLiteral("NUMLIC")).Value()},
+                       {QStringLiteral("CODIF"), cds.FieldByName(QStringLiteral("CODIF")).Value()}});
+    const bool venceu = !dm.CdsAux1.Eof();
+    dm.CdsAux1.Close();
+    return venceu;
+}
+
 void Ler_Empresa(TModuloGerador& dm, TEmpresa& e)
 {
     const TModuloGerador::TValores fornecedor{

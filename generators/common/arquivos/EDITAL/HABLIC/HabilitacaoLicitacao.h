@@ -42,6 +42,9 @@ struct TEmpresa {
     bool vencedor = false;
     QString objetoSocial{}, dataRegistro{}, nroRegistro{}, dataRegistroCVM{}, nroRegistroCVM{};
 };
+// Whether the supplier of CdsAux's row (CODIF) won an item of its process
+// (NUMLIC) at the first award, asked on CdsAux1.
+bool Vencedor(TModuloGerador& dm);
 // The company's activities (of CdsAux's PK_DESFOR) as its social object, its
 // partners' registrations compared, logged when they differ; for a winner
 // the checks of the social object (then the observations, OBSERVACOES, fill
