@@ -203,6 +203,11 @@ TPerfilAno cria()
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2023::GeraAM_ABERLIC>),
             Escritor_Ano("RESPLIC", Proprio<&TdmGera2023::GeraAM_RESPLIC>),
+            Escritor_Ano("PARTLIC", Proprio<&TdmGera2023::GeraAM_PARTLIC>, "5.14\tPARTLIC - Participantes da Licitação"),
+            Escritor_Ano("HABLIC", Proprio<&TdmGera2023::GeraAM_HABLIC>),
+            Escritor_Ano("JULGLIC", Proprio<&TdmGera2023::GeraAM_JULGLIC>),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGera2023::GeraAM_HOMOLIC>),
+            Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
         }));

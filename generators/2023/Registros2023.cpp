@@ -9,6 +9,11 @@ std::vector<TTabelaRegistro> Registros2023()
              AOC_2023_::Tabelas(),
              ABERLIC_2023_::Tabelas(),
              RESPLIC_2023_::Tabelas(),
+             PARTLIC_2023_::Tabelas(),
+             HABLIC_2023_::Tabelas(),
+             JULGLIC_2023_::Tabelas(),
+             HOMOLIC_2023_::Tabelas(),
+             PARELIC_2023_::Tabelas(),
              REGADESAO_2023_::Tabelas(),
              DISPENSA_2023_::Tabelas(),
          })

@@ -12,5 +12,10 @@ namespace ABERLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RESPLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARTLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HABLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2023();

@@ -56,6 +56,11 @@ public:
     static QString SQL_Codigo_Modalidade_Licitacao();
 
     // ---- the monthly files: participants, qualification, judgement, homologation, opinion
+    void GeraAM_PARTLIC();
+    void GeraAM_HABLIC();
+    void GeraAM_JULGLIC();
+    void GeraAM_HOMOLIC();
+    void GeraAM_PARELIC();
 
     // ---- the monthly files: price-registration adhesions and waivers
     void GeraAM_REGADESAO();

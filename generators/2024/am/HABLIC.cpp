@@ -56,72 +56,12 @@ QString Sql()
 }
 
 
-const char* const kCadastro = "INFORMAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES";
-
 // The working values of CdsAux's current supplier.
-struct Habilitado {
-    QString codif, nroDocumento, tipoDocumento, objetoSocial, orgaoRegistro, dataRegistro, nroRegistro;
-    QString dataRegistroCVM, nroRegistroCVM, presenca, renuncia;
+struct Habilitado : HabilitacaoLicitacao::TEmpresa {
+    QString tipoDocumento, orgaoRegistro, presenca, renuncia;
     TModuloGerador::TResponsavelEdital r;
-    bool vencedor = false;
     bool juridica() const { return tipoDocumento == QLatin1String("2"); }
 };
-
-// Activities, partners' registration and the winner's checks of a company.
-void Empresa(TdmGERA2024& dm, Habilitado& h)
-{
-    TClientDataSet& cds = dm.CdsAux;
-    h.orgaoRegistro = QStringLiteral("1");
-    const TModuloGerador::TValores fornecedor{
-        {QStringLiteral("PK_DESFOR"), cds.FieldByName(QStringLiteral("PK_DESFOR")).Value()}};
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT C.DESCRICAO FROM DESFOR_ATIVIDADES A "
-                                     "JOIN DESFOR_ATIV C ON C.PK_DESFOR_ATIV = A.FK_DESFOR_ATIV "
-                                     "WHERE A.FK_DESFOR = :PK_DESFOR")
-                          + TModuloGerador::SQL_Da_Base({"A", "C"}) + QStringLiteral(" ORDER BY 1"),
-                      dm.CdsAux2, fornecedor);
-    QStringList atividades;
-    for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next())
-        atividades << campo(dm.CdsAux2, "DESCRICAO");
-    h.objetoSocial = atividades.join(QStringLiteral(". "));
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT S.CODIF, S.DT_JUNTACOMER, S.NUMREGISTRO FROM DESFOR_SOCIOS S "
-                                     "WHERE S.FK_CODIF = :PK_DESFOR")
-                          + TModuloGerador::SQL_Da_Base({"S"}),
-                      dm.CdsAux8, fornecedor);
-    if (dm.CdsAux8.RecordCount() > 1)
-        dm.Gravar_Log({QStringLiteral("SÓCIOS DO FORNECEDOR CÓDIGO ") + h.codif,
-                       QStringLiteral("ESTÃO COM DATA DE REGISTRO E/OU NÚMERO DE REGISTRO DIFERENTES"),
-                       QStringLiteral("VERIFICAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE "
-                                      "FORNECEDORES >> SÓCIOS"),
-                       false});
-    dm.CdsAux8.Close();
-    if (!h.vencedor)
-        return;
-    const QString cnpj = QStringLiteral(", CNPJ: ") + h.nroDocumento;
-    if (Texto_Em_Branco(h.objetoSocial)) {
-        dm.Gravar_Log({QStringLiteral("Atividades do fornecedor CÓDIGO: ") + h.codif + cnpj,
-                       QStringLiteral("NÃO INFORMADO."),
-                       QStringLiteral("COMPRAS > CADASTROS > FORNECEDORES > CADASTROS DE FORNECEDORES"), false});
-        h.objetoSocial = campo(cds, "OBSERVACOES");
-    }
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Código do Fornecedor: ") + h.codif
-                                 + QStringLiteral(", Documento do Fornecedor: ") + h.nroDocumento;
-    const QString informar = QStringLiteral("INFORMAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO "
-                                            "DE FORNECEDORES >> SÓCIOS(PREENCHER O MESMO PARA TODOS)");
-    if (Texto_Em_Branco(h.dataRegistro))
-        dm.Gravar_Log({QStringLiteral("(10) DATA DO REGISTRO NO ÓRGÃO"), naoInformado, informar, false});
-    if (Texto_Em_Branco(h.nroRegistro))
-        dm.Gravar_Log({QStringLiteral("(10) NÚMERO DO REGISTRO"), naoInformado, informar, false});
-    if (h.dataRegistroCVM.isEmpty() && !h.nroRegistroCVM.isEmpty())
-        dm.Gravar_Log({QStringLiteral("HABLIC"), QStringLiteral("Completar Data Registro CVM"),
-                       QStringLiteral("Fornecedor CÓDIGO: ") + h.codif + cnpj
-                           + QStringLiteral(" O campo 'Data de Registro CVM' deve ser informado"),
-                       false});
-    if (!h.dataRegistroCVM.isEmpty() && h.nroRegistroCVM.isEmpty())
-        dm.Gravar_Log({QStringLiteral("HABLIC"), QStringLiteral("Completar Nro Registro CVM"),
-                       QStringLiteral("Fornecedor CÓDIGO:") + h.codif + cnpj
-                           + QStringLiteral(" O campo 'Nro de Registro CVM' deve ser informado"),
-                       false});
-}
 
 Habilitado Ler(TdmGERA2024& dm)
 {
@@ -130,15 +70,7 @@ Habilitado Ler(TdmGERA2024& dm)
     h.codif = campo(cds, "CODIF");
     h.nroDocumento = campo(cds, "NRODOCUMENTO");
     h.tipoDocumento = campo(cds, "TIPODOCUMENTO").trimmed();
-    dm.Abrir_Consulta(QStringLiteral("SELECT FIRST 1 CP.NUMLIC FROM CADPRO CP WHERE CP.STATUS = 'C' "
-                                     "AND COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1 AND CP.NUMLIC = :NUMLIC "
-                                     "AND CP.CODIF = :CODIF")
-                          + TModuloGerador::SQL_Da_Base({"CP"}),
-                      dm.CdsAux1,
-                      {{QStringLiteral("NUMLIC"), cds.FieldByName(QStringLiteral("NUMLIC")).Value()},
-                       {QStringLiteral("CODIF"), cds.FieldByName(QStringLiteral("CODIF")).Value()}});
-    h.vencedor = !dm.CdsAux1.Eof();
-    dm.CdsAux1.Close();
+    h.vencedor = HabilitacaoLicitacao::Vencedor(dm);
     const bool lei14133 = campo(cds, "LEILICITACAO").trimmed() == QLatin1String("1");
     h.presenca = lei14133 ? QString() : campo(cds, "PRESENCALICITANTES");
     h.renuncia = lei14133 ? QString() : campo(cds, "RENUNCIARECURSO");
@@ -149,7 +81,8 @@ Habilitado Ler(TdmGERA2024& dm)
         h.nroRegistro = campo(cds, "NROREGISTRO");
         h.dataRegistroCVM = data(cds, "DATAREGISTROCVM");
         h.nroRegistroCVM = campo(cds, "NROREGISTROCVM");
-        Empresa(dm, h);
+        h.orgaoRegistro = QStringLiteral("1");
+        HabilitacaoLicitacao::Ler_Empresa(dm, h);
     }
     return h;
 }
@@ -272,33 +205,9 @@ void registro11(TdmGERA2024& dm, const Habilitado& h)
                       {{QStringLiteral("PK_DESFOR"), cds.FieldByName(QStringLiteral("PK_DESFOR")).Value()}});
     const int socios = socio.RecordCount();
     for (socio.First(); !socio.Eof(); socio.Next()) {
-        const QString participacao = campo(socio, "TIPOPARTICIPACAO");
-        const QString docSocio = campo(socio, "NRODOCUMENTOSOCIO");
+        if (h.vencedor)
+            H::Verificar_Socio(dm, h, socio, socios);
         const QString codSocio = campo(socio, "CODIF");
-        if (h.vencedor) {
-            const QString p = participacao.trimmed();
-            if (!p.isEmpty() && socios <= 1 && (p == QLatin1String("1") || p == QLatin1String("2")))
-                dm.Gravar_Log({QStringLiteral("(11) HABLIC"), QStringLiteral("Completar"),
-                               QStringLiteral("Fornecedor CÓDIGO: ") + h.codif + QStringLiteral(", CNPJ: ")
-                                   + h.nroDocumento
-                                   + QStringLiteral(" É NECESSÁRIO INFORMAR TODOS OS TIPOS DE PARTICIPAÇÃO "
-                                                    "(\"1-Representante Legal\" e \"2-Demais membros do "
-                                                    "quadro societário\") NO QUADRO SOCIETÁRIO PARA EMPRESA "
-                                                    "HABILITADA"),
-                               false});
-            if (p.isEmpty())
-                dm.Gravar_Log({QStringLiteral("(11) TIPO DE PARTICIPAÇÃO NO QUADRO SOCIETÁRIO"),
-                               QStringLiteral("NÃO INFORMADO. FORNECEDOR CÓDIGO: ") + h.codif
-                                   + QStringLiteral(", DOCUMENTO: ") + h.nroDocumento
-                                   + QStringLiteral(" DOCUMENTO DO SÓCIO: ") + docSocio,
-                               QString::fromUtf8(kCadastro) + QStringLiteral(" >> SÓCIOS"), false});
-            if (!Texto_Em_Branco(codSocio) && Texto_Em_Branco(campo(socio, "TIPODOCUMENTOSOCIO")))
-                dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),
-                               QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codSocio,
-                               QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> "
-                                              "CADASTRO DE FORNECEDORES"),
-                               false});
-        }
         dm.Adicionar_Fornecedor_Remessa(codSocio);
         dm.Gravar_Linha(Formata_Registro(k11(), H::Valores11(cds, socio, Fornecedor(h))), true);
         ++dm.Contador;

@@ -33,33 +33,13 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("PARELIC"), QStringLiteral("10"), k10())};
 }
 
-// One row per process and opinion of the session its winning final prices
-// were decided in, signed by a CPF holder.
 QString Sql()
 {
-    return QStringLiteral("SELECT DISTINCT CL.PROCLIC, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "
-                          "CL.ANO AS EXERCICIOLICITACAO, "
-                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
-                          "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, PA.PARECERDT AS DATAPARECER, "
-                          "PA.PARECERRESPDOC AS NROCPF, "
-                          "CASE PA.PARECER WHEN 'T' THEN '1' WHEN 'E' THEN '2' WHEN 'J' THEN '3' ELSE '4' END "
-                          "AS TIPOPARECER, PA.PARECERRESP "
-                          "FROM CADPRO_FINAL F "
-                          "JOIN CADPRO_PROPOSTA CP ON CP.PK_CADPRO_PROPOSTA = F.FK_CADPRO_PROPOSTA "
-                          "JOIN CADPRO_STATUS ST ON ST.PK_CADPRO_STATUS = CP.FK_CADPRO_STATUS "
-                          "JOIN CADLIC_SESSAO CS ON CS.PK_CADLIC_SESSAO = ST.FK_CADLIC_SESSAO "
-                          "JOIN CADLIC CL ON CL.PK_CADLIC = CS.FK_CADLIC "
-                          "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
-                          "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
-                          "JOIN CADLICITACAO CLT ON CLT.FK_CADLIC = CL.PK_CADLIC "
-                          "JOIN PARECERLIC PA ON PA.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
-                          "WHERE F.SUBEM = 1 AND CL.EMPRESA = :EMPRESA AND")
-           + TdmGERA2024::SQL_Licitacoes_Mes() + QStringLiteral("AND") + TdmGERA2024::SQL_Modalidades_Licitacao()
-           + QStringLiteral("AND PA.PARECERRESPTPDOC = 'C' ")
-           + TModuloGerador::SQL_Da_Base({"F", "CL", "MA", "ML", "PA"})
-           // A stable file: the court reads no order.
-           + QStringLiteral(" ORDER BY EXERCICIOLICITACAO, NROPROCESSOLICITATORIO, PROCLIC, DATAPARECER, "
-                            "TIPOPARECER, NROCPF");
+    return ParecerLicitacao::SQL_Mes(QStringLiteral("JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                                                    "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "),
+                                     TdmGERA2024::SQL_Licitacoes_Mes() + QStringLiteral("AND")
+                                         + TdmGERA2024::SQL_Modalidades_Licitacao(),
+                                     {"F", "CL", "MA", "ML", "PA"});
 }
 
 } // namespace PARELIC_2024_

@@ -607,11 +607,13 @@ const std::vector<Linha> kLinhas = {
      &Orgao_Licitacao_2026},
     {{.pacote = "EDITAL", .arquivo = "HABLIC", .caso = "verificacoes", .mes = "05", .remessa = "101"}, {"2026", "2025"}},
     // 2024's month of one company winner with nothing missing through the
-    // procurement package of the newer years (elsewhere 2024 also sends
-    // bidders that qualified without winning; 2026 and 2025 ask for the
-    // partners of every process of the package).
+    // procurement package of the newer years and 2023's monthly package
+    // (elsewhere 2024 also sends bidders that qualified without winning;
+    // 2026 and 2025 ask for the partners of every process of the package;
+    // 2023 checks the qualification date and sends a company's partners'
+    // registrations one record each).
     {{"AM", "HABLIC", "habilitacao_completa", "05"},
-     {"2024", "2026", "2025"},
+     {"2024", "2026", "2025", "2023"},
      Mes_Com_Remessa("HABLIC", "habilitacao_completa"),
      {},
      kLicitacaoNoEdital},
@@ -638,16 +640,17 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement
     // package of the newer years, whose submission control carries the
-    // month's processes judged first (elsewhere 2026 and 2025 send what
-    // the control carries whatever the month, 2025 the opinions in the
-    // homologation package only).
+    // month's processes judged first, and through 2023's monthly package,
+    // which knows the processes' modalities by their own text (elsewhere
+    // 2026 and 2025 send what the control carries whatever the month, 2025
+    // the opinions in the homologation package only).
     {{"AM", "PARTLIC", "participantes", "05"},
-     {"2024", "2026", "2025"},
+     {"2024", "2026", "2025", "2023"},
      Mes_Com_Remessa("PARTLIC", "participantes"),
      {},
      kLicitacaoNoEdital},
     {{.pacote = "AM", .arquivo = "PARELIC", .caso = "pareceres", .mes = "05", .anterior = "pareceres_2023.sql"},
-     {"2024", "2026", "2025"},
+     {"2024", "2026", "2025", "2023"},
      Mes_Com_Remessa("PARELIC", "pareceres"),
      {},
      kLicitacaoNoEdital,

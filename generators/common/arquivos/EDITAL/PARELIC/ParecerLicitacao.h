@@ -6,6 +6,7 @@
 #include "generators/common/motor/TCampo.h"
 
 #include <QString>
+#include <initializer_list>
 
 namespace ParecerLicitacao {
 
@@ -16,6 +17,13 @@ struct TValores {
     QString registro, orgao, unidade, unidadeConsorcio, exercicio, processo, data, tipo, descricao, cpf;
 };
 TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
+
+// The monthly layouts' opinions of :EMPRESA: one row per process and
+// opinion (ParecerLic PA) of the session its winning final prices (CADPRO_FINAL
+// F) were decided in, signed by a CPF holder, over CADLIC CL joined to
+// `juncoes`, under `condicao` (SQL after AND: the year's month and
+// modalities) and the client base of `aliases`, in a stable order.
+QString SQL_Mes(const QString& juncoes, const QString& condicao, std::initializer_list<const char*> aliases);
 
 // Only another kind of opinion (4) is described.
 QString Descricao(const TValores& v);
