@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace Demo2023Test_ {
@@ -37,6 +38,25 @@ struct DemoMaio2023 : ::testing::Test {
         FixturaDemo::ExecutaUmAnoAntes(inst, inst.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/2024"))),
                                        QStringLiteral("2023"), QStringLiteral("2024"));
         inst.CriaDM();
+    }
+
+    TelaGravador g;
+    QTemporaryDir saida;
+
+    // The window's choices of the demo (the city hall, the first
+    // municipality, May) with every file of the monthly package ticked.
+    void EscolhasDeMaio(TdmGera2023& dm)
+    {
+        dm.tela = g.tela();
+        dm.iniciaForm();
+        g.EscolhasDeMaio(Perfil2023(), TdmGera2023::tAM, saida.path());
+        for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens)
+            g.checkTXT.adicionar(item, true);
+    }
+    // The last thing the user was told, for a failed assertion.
+    std::string dita() const
+    {
+        return dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString();
     }
 };
 
@@ -56,17 +76,10 @@ TEST_F(DemoMaio2023, MaysCashBulletinHasNoFailedDay)
 // May): the monthly run passes its checks and names May's package.
 TEST_F(DemoMaio2023, TheMonthlyRunOfMayStarts)
 {
-    TelaGravador g;
-    QTemporaryDir saida;
     TdmGera2023 dm;
-    dm.tela = g.tela();
-    dm.iniciaForm();
-    g.EscolhasDeMaio(Perfil2023(), TdmGera2023::tAM, saida.path());
-    for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens)
-        g.checkTXT.adicionar(item, true);
+    EscolhasDeMaio(dm);
     dm.CodigoSicom = QStringLiteral("02");
-    ASSERT_TRUE(dm.confirmar(1)) << (dialogos.Calls().empty() ? std::string()
-                                                              : dialogos.Calls().back().text.toStdString());
+    ASSERT_TRUE(dm.confirmar(1)) << dita();
     EXPECT_EQ(dm.ArqZIP, QStringLiteral("AM_01338_02_05_2023"));
     EXPECT_EQ(dm.DataFIM, QStringLiteral("31.05.2023"));
 }
@@ -110,23 +123,15 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
 // records of the month beyond the empty-file one, and the log no error.
 TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
 {
-    TelaGravador g;
-    QTemporaryDir saida;
     TdmGera2023 dm;
-    dm.tela = g.tela();
-    dm.iniciaForm();
-    g.EscolhasDeMaio(Perfil2023(), TdmGera2023::tAM, saida.path());
-    const QStringList itens = Perfil2023().tipos[TdmGera2023::tAM].itens;
-    for (const QString& item : itens)
-        g.checkTXT.adicionar(item, true);
+    EscolhasDeMaio(dm);
     // The city hall as the window's lookup binds it.
     const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
     ASSERT_TRUE(e.has_value());
     dm.CodigoSicom = e->codigoSicom;
     dm.CodOrgao_Resplic = e->orgaoResplic;
     dm.CodUnid_Resplic = e->unidResplic;
-    ASSERT_TRUE(dm.confirmar(1)) << (dialogos.Calls().empty() ? std::string()
-                                                              : dialogos.Calls().back().text.toStdString());
+    ASSERT_TRUE(dm.confirmar(1)) << dita();
     TClientDataSet& log = dm.CdsLog;
     for (log.First(); !log.Eof(); log.Next())
         EXPECT_NE(log.FieldByName(QStringLiteral("STATUS")).AsString().trimmed(), QStringLiteral("ERRO"))
@@ -134,7 +139,7 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
             << log.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().toStdString();
     QStringList escritos;
     std::map<QString, QByteArrayList> linhas;
-    for (const QString& item : itens) {
+    for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens) {
         const QString codigo = TTituloLayout(item).CodigoArquivo();
         QFile f(dm.PathCSV + codigo + QStringLiteral(".CSV"));
         if (!f.open(QIODevice::ReadOnly))
