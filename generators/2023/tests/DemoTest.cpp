@@ -1,9 +1,13 @@
 // The demo's exercise 2023 as scripts/demo --ano 2023 makes it (the 2024
 // rows a year earlier and the rows of schema/demo/2023): its monthly
-// package is May's, whose cash bulletin agrees, so that the run starts.
+// package is May's, whose cash bulletin agrees, so that the run starts, and
+// each of its files holds records of the month, without an error in the log.
 #include "generators/2023/Perfil2023.h"
 #include "generators/2023/TdmGera2023.h"
+#include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/motor/TTituloLayout.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
+#include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -14,7 +18,10 @@
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <map>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace Demo2023Test_ {
@@ -31,6 +38,25 @@ struct DemoMaio2023 : ::testing::Test {
         FixturaDemo::ExecutaUmAnoAntes(inst, inst.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/2024"))),
                                        QStringLiteral("2023"), QStringLiteral("2024"));
         inst.CriaDM();
+    }
+
+    TelaGravador g;
+    QTemporaryDir saida;
+
+    // The window's choices of the demo (the city hall, the first
+    // municipality, May) with every file of the monthly package ticked.
+    void EscolhasDeMaio(TdmGera2023& dm)
+    {
+        dm.tela = g.tela();
+        dm.iniciaForm();
+        g.EscolhasDeMaio(Perfil2023(), TdmGera2023::tAM, saida.path());
+        for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens)
+            g.checkTXT.adicionar(item, true);
+    }
+    // The last thing the user was told, for a failed assertion.
+    std::string dita() const
+    {
+        return dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString();
     }
 };
 
@@ -50,19 +76,94 @@ TEST_F(DemoMaio2023, MaysCashBulletinHasNoFailedDay)
 // May): the monthly run passes its checks and names May's package.
 TEST_F(DemoMaio2023, TheMonthlyRunOfMayStarts)
 {
-    TelaGravador g;
-    QTemporaryDir saida;
     TdmGera2023 dm;
-    dm.tela = g.tela();
-    dm.iniciaForm();
-    g.EscolhasDeMaio(Perfil2023(), TdmGera2023::tAM, saida.path());
-    for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens)
-        g.checkTXT.adicionar(item, true);
+    EscolhasDeMaio(dm);
     dm.CodigoSicom = QStringLiteral("02");
-    ASSERT_TRUE(dm.confirmar(1)) << (dialogos.Calls().empty() ? std::string()
-                                                              : dialogos.Calls().back().text.toStdString());
+    ASSERT_TRUE(dm.confirmar(1)) << dita();
     EXPECT_EQ(dm.ArqZIP, QStringLiteral("AM_01338_02_05_2023"));
     EXPECT_EQ(dm.DataFIM, QStringLiteral("31.05.2023"));
+}
+
+// What each file of May's package holds: its record types, each with its
+// number of fields, by the layout's record tables of 2023.
+const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
+    {QStringLiteral("IDE"), {{"", 8}}},
+    // The mayor, the accountant and the internal control.
+    {QStringLiteral("ORGAO"), {{"10", 10}, {"11", 12}}},
+    // The IPTU estimate raised; the month's collections; the IPTU
+    // active-debt payment reversed.
+    {QStringLiteral("PAREC"), {{"10", 8}, {"11", 4}}},
+    {QStringLiteral("REC"), {{"10", 7}, {"11", 11}}},
+    {QStringLiteral("ARC"), {{"20", 7}, {"21", 11}}},
+    // Laws 1.190 and 1.191, decree 0018 with its credit and annulment.
+    {QStringLiteral("LAO"), {{"10", 4}, {"11", 6}, {"20", 4}, {"21", 6}}},
+    {QStringLiteral("AOC"), {{"10", 4}, {"11", 6}, {"12", 7}, {"13", 4}, {"14", 14}, {"15", 14}}},
+    // Decree 21/2023 regulating the auction ratified in May.
+    {QStringLiteral("REGLIC"), {{"10", 6}}},
+    // The auction's notice (41 fields, the unit once), its two items with
+    // their quotation and the office supplies' appropriation.
+    {QStringLiteral("ABERLIC"), {{"10", 41}, {"12", 7}, {"14", 12}, {"16", 14}}},
+    // The responsibles of phases 1 to 8, the auctioneer and the member.
+    {QStringLiteral("RESPLIC"), {{"10", 7}, {"20", 15}}},
+    {QStringLiteral("PARTLIC"), {{"10", 7}}},
+    // The winner with its certificates and its two partners.
+    {QStringLiteral("HABLIC"), {{"10", 27}, {"11", 9}}},
+    {QStringLiteral("JULGLIC"), {{"10", 11}, {"40", 8}}},
+    {QStringLiteral("HOMOLIC"), {{"10", 11}, {"40", 7}}},
+    {QStringLiteral("PARELIC"), {{"10", 8}}},
+    // The adhesion to the lamps' registry, its phase-1 responsible's CPF:
+    // its item, quotation and supplier.
+    {QStringLiteral("REGADESAO"), {{"10", 22}, {"12", 7}, {"14", 10}, {"15", 12}}},
+    // The waiver for the booklets: item, responsible, quotation,
+    // appropriation and the supplier with its three certificates.
+    {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
+};
+
+// The monthly run of May with every file ticked: each file holds the
+// records of the month beyond the empty-file one, and the log no error.
+TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
+{
+    TdmGera2023 dm;
+    EscolhasDeMaio(dm);
+    // The city hall as the window's lookup binds it.
+    const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+    ASSERT_TRUE(e.has_value());
+    dm.CodigoSicom = e->codigoSicom;
+    dm.CodOrgao_Resplic = e->orgaoResplic;
+    dm.CodUnid_Resplic = e->unidResplic;
+    ASSERT_TRUE(dm.confirmar(1)) << dita();
+    TClientDataSet& log = dm.CdsLog;
+    for (log.First(); !log.Eof(); log.Next())
+        EXPECT_NE(log.FieldByName(QStringLiteral("STATUS")).AsString().trimmed(), QStringLiteral("ERRO"))
+            << log.FieldByName(QStringLiteral("ARQUIVO")).AsString().toStdString() << ": "
+            << log.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().toStdString();
+    QStringList escritos;
+    std::map<QString, QByteArrayList> linhas;
+    for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens) {
+        const QString codigo = TTituloLayout(item).CodigoArquivo();
+        QFile f(dm.PathCSV + codigo + QStringLiteral(".CSV"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        escritos << codigo;
+        SCOPED_TRACE(codigo.toStdString());
+        const QByteArray bytes = f.readAll();
+        ASSERT_TRUE(kArquivosMaio.count(codigo));
+        EXPECT_EQ(RegistrosArquivo::Registros(bytes, codigo == QLatin1String("IDE")), kArquivosMaio.at(codigo))
+            << bytes.toStdString();
+        for (const QByteArray& linha : bytes.split('\n'))
+            if (!linha.isEmpty())
+                linhas[codigo] << linha.chopped(1);
+    }
+    // The auction's decree of 2 May 2023, published on the 3rd, numbered in
+    // its year.
+    EXPECT_EQ(linhas[QStringLiteral("REGLIC")], QByteArrayList{"10;02;1;21/2023;02052023;03052023;"});
+    // The waiver's phase-1 responsible.
+    EXPECT_TRUE(linhas[QStringLiteral("DISPENSA")].contains("14;02;02001;2023;23;1;1;98765432100;"));
+    QStringList esperados;
+    for (const auto& [codigo, registros] : kArquivosMaio)
+        esperados << codigo;
+    escritos.sort();
+    EXPECT_EQ(escritos, esperados);
 }
 
 } // namespace Demo2023Test_
