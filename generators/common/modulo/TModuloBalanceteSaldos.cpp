@@ -169,9 +169,14 @@ void TModuloBalancete::Atualizar_Saldos_Balancete()
     const int primeiro = antes ? 1 : selecionado;
     // Only the months of this rebuild hand their details on.
     m_detalhesAnteriores.clear();
+    m_mesGravado = 0;
     const struct TLimpa {
         TModuloBalancete& dm;
-        ~TLimpa() { dm.m_detalhesAnteriores.clear(); }
+        ~TLimpa()
+        {
+            dm.m_detalhesAnteriores.clear();
+            dm.m_mesGravado = 0;
+        }
     } limpa{*this};
     if (DM)
         DM->ShowCarregando(antes, QStringLiteral("Aguarde. Atualizando Saldos..."), 12, 0, 0);
@@ -202,6 +207,10 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
         exclui = tipo == QLatin1String("1") || tipo == QLatin1String("2");
     }
 
+    // In a rebuild from January the previous month's stored rows are the
+    // ones just computed: its finals are taken from them, as read back.
+    const bool levaFinais = mes > 1 && m_mesGravado == mes - 1 && Levar_Saldos_Finais();
+    m_mesGravado = 0;
     m_saldosMes.clear();
     m_indiceSaldosMes.clear();
     m_contasMes.clear();
@@ -258,13 +267,13 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
         valores.push_back({QStringLiteral("MES"), mesAtu});
 
     // The previous month's rows (January reads month 0).
-    Abrir_Consulta(QStringLiteral("SELECT CONTACORRENTE, DETALHE, SALDOFINAL FROM SICOM_MG_SALDOS "
-                                  "WHERE EXERCICIO = :ANO AND MES = :MES AND EMPRESA = :EMPRESA"),
-                   CdsAux5,
-                   {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes - 1}, {QStringLiteral("EMPRESA"), CodEntidade}});
-    m_saldosAnteriores.clear();
-    m_saldosAnteriores.reserve(size_t(CdsAux5.RecordCount()));
-    {
+    if (!levaFinais) {
+        Abrir_Consulta(QStringLiteral("SELECT CONTACORRENTE, DETALHE, SALDOFINAL FROM SICOM_MG_SALDOS "
+                                      "WHERE EXERCICIO = :ANO AND MES = :MES AND EMPRESA = :EMPRESA"),
+                       CdsAux5,
+                       {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes - 1}, {QStringLiteral("EMPRESA"), CodEntidade}});
+        m_saldosAnteriores.clear();
+        m_saldosAnteriores.reserve(size_t(CdsAux5.RecordCount()));
         const TField& tipo = CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE"));
         const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
         const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
@@ -339,6 +348,27 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
 
     restosVazios = false;
     Gravar_Saldos_Mes(mes, ano);
+    m_mesGravado = mes;
+}
+
+bool TModuloBalancete::Levar_Saldos_Finais()
+{
+    // Stored as doubles, the finals read back as the double's value to four
+    // places; beyond 2^33 that reading is left to the stored rows.
+    const Decimal limite(qint64(8589934592) * 10000, 4);
+    std::unordered_map<TChaveSaldo, Decimal, THashChaveSaldo> finais;
+    finais.reserve(m_saldosMes.size());
+    for (const TLinhaSaldo& l : m_saldosMes) {
+        const Decimal final = l.inicial.value_or(Decimal(0, 4)) + l.debito - l.credito;
+        if (l.detalhe.isEmpty() || final >= limite || final <= -limite)
+            return false;
+        // Two rows of one key in another account: which one the stored
+        // rows give first is theirs to say.
+        if (!finais.emplace(TChaveSaldo{l.tipo, QString(), l.detalhe}, Decimal::fromDouble(final.toDouble(), 4)).second)
+            return false;
+    }
+    m_saldosAnteriores = std::move(finais);
+    return true;
 }
 
 void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QString& conta,
