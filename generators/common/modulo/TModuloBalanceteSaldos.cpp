@@ -7,6 +7,7 @@
 #include "generators/common/motor/TLeituraConsistente.h"
 #include "generators/common/motor/TMedidorFases.h"
 #include "platform/base/Exception.h"
+#include "platform/db/IFDRowSink.h"
 #include "platform/db/TFDQuery.h"
 
 #include <QDate>
@@ -108,21 +109,33 @@ bool TemDetalhe(const QString& tipo)
 // A stored amount (a double) against the one computed: the same when the
 // computed value, at its own scale, is what the double holds, while its
 // digits fit a double; beyond that it counts as changed and is written.
-bool Igual(const TField& f, const std::optional<Decimal>& valor)
+bool Igual(const Variant& f, const std::optional<Decimal>& valor)
 {
-    if (!valor || f.IsNull())
-        return !valor && f.IsNull();
+    if (!valor || f.isNull())
+        return !valor && f.isNull();
     constexpr qint64 kDigitosDouble = 1000000000000000; // 15 digits
     if (valor->mantissa() >= kDigitosDouble || valor->mantissa() <= -kDigitosDouble)
         return false;
     // The double nearest a value of 15 digits is that value's and no other
     // such value's: the stored double written from it is the same without
     // reading it back as text (a month compares every stored amount).
-    const double lido = f.AsFloat();
+    const double lido = f.toDouble();
     if (lido == valor->toDouble())
         return true;
     return Decimal::fromDouble(lido, valor->scale()) == *valor;
 }
+
+// The rows of a query handed one by one to `linha` as they are fetched,
+// until it gives false.
+class TLinhasLidas : public IFDRowSink {
+public:
+    explicit TLinhasLidas(std::function<bool(const std::vector<Variant>&)> linha) : m_linha(std::move(linha)) {}
+    void Describe(const std::vector<TFDColumnDesc>&) override {}
+    bool AddRow(std::vector<Variant>&& row) override { return m_linha(row); }
+
+private:
+    std::function<bool(const std::vector<Variant>&)> m_linha;
+};
 
 // A statement of the rebuild on the main connection, prepared once for all
 // the rows it is run for: a month writes tens of thousands of them.
@@ -528,36 +541,31 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
 
 bool TModuloBalancete::Saldos_Mes_Inalterados(int mes, int ano)
 {
+    // The stored rows are compared as they are fetched: a month holds tens
+    // of thousands, and none of them is needed afterwards.
+    std::vector<bool> achadas(m_saldosMes.size(), false);
+    size_t lidas = 0;
+    bool iguais = true;
+    Saldos_::TLinhasLidas linhas([&](const std::vector<Variant>& r) {
+        // CODIGO, CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL
+        if (++lidas > m_saldosMes.size() || r[0].isNull() || r[0].toInt64() != 0 || r[3].isNull())
+            return iguais = false;
+        const auto i = m_indiceSaldosMes.find({r[2].toString(), r[1].toString(), r[3].toString()});
+        if (i == m_indiceSaldosMes.end() || achadas[i->second])
+            return iguais = false;
+        achadas[i->second] = true;
+        const TLinhaSaldo& l = m_saldosMes[i->second];
+        iguais = !l.detalhe.isEmpty() && Saldos_::Igual(r[4], l.inicial) && Saldos_::Igual(r[5], l.debito)
+                 && Saldos_::Igual(r[6], l.credito)
+                 && Saldos_::Igual(r[7], l.inicial.value_or(Decimal(0, 4)) + l.debito - l.credito);
+        return iguais;
+    });
     Abrir_Consulta(QStringLiteral("SELECT CODIGO, CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, "
                                   "SALDOFINAL FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
                                   "AND EMPRESA = :EMPRESA"),
-                   CdsAux5,
+                   linhas,
                    {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes}, {QStringLiteral("EMPRESA"), CodEntidade}});
-    if (size_t(CdsAux5.RecordCount()) != m_saldosMes.size())
-        return false;
-    const TField& codigo = CdsAux5.FieldByName(QStringLiteral("CODIGO"));
-    const TField& conta = CdsAux5.FieldByName(QStringLiteral("CONTACONTABIL"));
-    const TField& tipo = CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE"));
-    const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
-    const TField& inicial = CdsAux5.FieldByName(QStringLiteral("SALDOINICIAL"));
-    const TField& debito = CdsAux5.FieldByName(QStringLiteral("DEBIT"));
-    const TField& credito = CdsAux5.FieldByName(QStringLiteral("CREDIT"));
-    const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
-    std::vector<bool> achadas(m_saldosMes.size(), false);
-    for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
-        if (codigo.IsNull() || codigo.AsInteger() != 0 || detalhe.IsNull())
-            return false;
-        const auto i = m_indiceSaldosMes.find({tipo.AsString(), conta.AsString(), detalhe.AsString()});
-        if (i == m_indiceSaldosMes.end() || achadas[i->second])
-            return false;
-        achadas[i->second] = true;
-        const TLinhaSaldo& l = m_saldosMes[i->second];
-        if (l.detalhe.isEmpty() || !Saldos_::Igual(inicial, l.inicial) || !Saldos_::Igual(debito, l.debito)
-            || !Saldos_::Igual(credito, l.credito)
-            || !Saldos_::Igual(final, l.inicial.value_or(Decimal(0, 4)) + l.debito - l.credito))
-            return false;
-    }
-    return true;
+    return iguais && lidas == m_saldosMes.size();
 }
 
 void TModuloBalancete::Gravar_Saldos_Mes(int mes, int ano)
