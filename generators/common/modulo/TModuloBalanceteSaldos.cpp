@@ -61,11 +61,13 @@ bool Pode_Levar(const std::vector<TMovimento>& atuais, const TChavesDetalhes& le
     if (!segundas)
         return true;
     QSet<QString> chaves;
+    chaves.reserve(qsizetype(atuais.size() + levados.size()));
     for (const TMovimento& m : atuais)
         chaves.insert(m.chave);
     for (const auto& l : levados)
         chaves.insert(l.first);
     QHash<QString, Decimal> aberturas;
+    aberturas.reserve(chaves.size());
     const auto confere = [&](const QString& chave, const QString& alternativa) {
         if (!alternativa.isEmpty() && alternativa != chave && chaves.contains(alternativa))
             return false;
