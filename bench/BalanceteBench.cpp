@@ -80,6 +80,8 @@ struct TExecucao {
     double memoria = 0;
     qint64 nsFase[IMedidorFases::kFases] = {};
     QString mensagem;
+    // With --consultas: the rebuild's bare fetch per query text, month by month.
+    std::vector<TBuscaPura::TPorArquivo> consultasPorMes;
 
     int mesesReconstruidos() const { return desdeJaneiro ? mes : 1; }
     double razao() const { return double(nsPacote) / double(std::max<qint64>(nsBusca, 1)); }
@@ -91,7 +93,7 @@ struct TExecucao {
 
 // One run of the trial balance of `mes` as the start button runs it.
 TExecucao Executar(TModuloGerador& dm, const TAnoBench& ano, ScriptedDialogService& dialogos, int mes,
-                   bool desdeJaneiro)
+                   bool desdeJaneiro, bool porMes)
 {
     TExecucao r;
     r.mes = mes;
@@ -144,6 +146,23 @@ TExecucao Executar(TModuloGerador& dm, const TAnoBench& ano, ScriptedDialogServi
     r.nsBusca = TBuscaPura::Soma(busca);
     if (const auto saldos = busca.find(QString::fromLatin1(kReconstrucao)); saldos != busca.end())
         r.nsBuscaSaldos = saldos->second.nsPura;
+    if (porMes) {
+        // A month of the rebuild from its list of accounts on (the few
+        // small queries before that list go to the month before).
+        std::vector<std::vector<TMedidorFases::TConsulta>> meses;
+        bool contas = false;
+        for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
+            if (!c.rotulo || std::strcmp(c.rotulo, kReconstrucao) != 0)
+                continue;
+            const bool lista = c.sql.contains(QLatin1String(" FROM CONPLA_TCE_MES M JOIN CONPLA_TCE T "));
+            if (meses.empty() || (lista && contas))
+                meses.emplace_back();
+            contas = contas || lista;
+            meses.back().push_back(c);
+        }
+        for (const auto& m : meses)
+            r.consultasPorMes.push_back(TBuscaPura::PorConsulta(DM->Conexao, m, TFase::Formatacao));
+    }
     return r;
 }
 
@@ -203,10 +222,26 @@ void ImprimirMelhores(const std::vector<TExecucao>& execucoes)
     }
 }
 
+// The rebuild's queries of each month, the longest `n` of the month first.
+void ImprimirConsultas(const TExecucao& e, int n)
+{
+    for (size_t m = 0; m < e.consultasPorMes.size(); ++m) {
+        const TBuscaPura::TPorArquivo& porTexto = e.consultasPorMes[m];
+        std::vector<std::pair<QString, TBuscaPura::TBusca>> lista(porTexto.begin(), porTexto.end());
+        std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.second.nsPura > b.second.nsPura; });
+        std::printf("\nmês %02zu da reconstrução: busca %.1f ms em %zu textos\n", m + 1,
+                    ms(TBuscaPura::Soma(porTexto)), lista.size());
+        for (size_t i = 0; i < lista.size() && int(i) < n; ++i)
+            std::printf("  %9.1f ms %6d vezes %8lld linhas  %s\n", ms(lista[i].second.nsPura), lista[i].second.consultas,
+                        qlonglong(lista[i].second.linhas),
+                        qPrintable(lista[i].first.section(QLatin1Char('\t'), 1).simplified().left(400)));
+    }
+}
+
 int uso()
 {
     std::fprintf(stderr, "uso: balancete_bench [--ano 2024|2025|2026] [--semente N] [--mes MM] [--escala N] "
-                         "[--meses MM,MM,...] [--rodadas N] [--refazer] [--cache PASTA]\n");
+                         "[--meses MM,MM,...] [--rodadas N] [--consultas N] [--refazer] [--cache PASTA]\n");
     return 2;
 }
 
@@ -224,6 +259,7 @@ int main(int argc, char** argv)
     TInstalacaoBench::TOpcoes opcoes(QStringLiteral(GAVRO_SCHEMA_DIR));
     std::vector<int> meses = {1, 3, 6, 9, 12};
     int rodadas = 3;
+    int consultas = 0;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool valido = true;
@@ -240,6 +276,10 @@ int main(int argc, char** argv)
         } else if (args[i] == QLatin1String("--rodadas") && i + 1 < args.size()) {
             rodadas = args[++i].toInt(&valido);
             if (!valido || rodadas < 1)
+                return uso();
+        } else if (args[i] == QLatin1String("--consultas") && i + 1 < args.size()) {
+            consultas = args[++i].toInt(&valido);
+            if (!valido || consultas < 1)
                 return uso();
         } else if (!opcoes.Ler(args, i, valido) || !valido) {
             return uso();
@@ -287,7 +327,8 @@ int main(int argc, char** argv)
         Cabecalho();
         std::vector<TExecucao> execucoes;
         const auto executa = [&](int rodada, int mes, bool desdeJaneiro) {
-            execucoes.push_back(Executar(dm, ano, dialogos, mes, desdeJaneiro));
+            execucoes.push_back(
+                Executar(dm, ano, dialogos, mes, desdeJaneiro, consultas > 0 && rodada == rodadas && desdeJaneiro));
             execucoes.back().rodada = rodada;
             Imprimir(execucoes.back());
             std::fflush(stdout);
@@ -306,6 +347,10 @@ int main(int argc, char** argv)
             executa(rodada, meses.back(), false);
         }
         ImprimirMelhores(execucoes);
+        if (consultas > 0)
+            for (const TExecucao& e : execucoes)
+                if (!e.consultasPorMes.empty() && e.mes == meses.back())
+                    ImprimirConsultas(e, consultas);
 
         std::printf("\n%-18s %3s %2s", "etapa (tempo próprio, ms)", "rod", "mês");
         for (int f = 0; f < IMedidorFases::kFases; ++f)

@@ -410,14 +410,21 @@ TEST_F(Saldos, ANewMovementRewritesOnlyItsMonth)
 }
 
 // The months of a rebuild whose detail queries read the earlier months'
-// movements, and those whose detail queries read without the range of dates.
+// movements, those whose detail queries read without the range of dates,
+// and those that read the previous month's stored finals.
 struct TMesesDetalhe {
     std::set<int> comAnteriores, semFaixa;
+    std::set<int> finaisLidos = {1};
 };
 TMesesDetalhe Meses_Detalhe(const TMedidorFases& medidor)
 {
     TMesesDetalhe r;
+    r.finaisLidos.clear();
     for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
+        if (c.sql.startsWith(QStringLiteral("SELECT CONTACORRENTE, DETALHE, SALDOFINAL FROM SICOM_MG_SALDOS")))
+            for (const auto& [nome, valor] : c.valores)
+                if (nome == QLatin1String("MES"))
+                    r.finaisLidos.insert(int(valor.toInt64()) + 1);
         if (!c.sql.contains(QStringLiteral("ESPECIFIC LIKE")))
             continue;
         int mes = 13;
@@ -478,6 +485,13 @@ TEST_F(Saldos, TheDetailsCarriedFromThePreviousMonthGiveTheRowsOfTheEarlierMovem
          {{2, 4}, {2}}, detalhe + QStringLiteral("P; | 0.00 | 0.00 | 0.00 | 0.00")},
         {"a movement of another year: no range of dates", 5, {movimento("2025-03-03", "10", "7", "0", "Y")},
          {{2, 4}, {1, 2, 4, 5}}, detalhe + QStringLiteral("Y; | 0.00 | 0.00 | 0.00 | 0.00")},
+        {"the account back in March, amounts to the fourth place: the finals carried as the stored ones read back", 4,
+         {conta.arg(QStringLiteral("03")), movimento("2026-02-11", "10", "0.1235", "0.0001", "Q"),
+          movimento("2026-03-12", "10", "1234567.8901", "0.3", "Q")},
+         {{2, 3}, {1, 2, 3, 4}}, detalhe + QStringLiteral("Q; | 1234567.71 | 0.00 | 0.00 | 1234567.71")},
+        {"a final beyond 2^33: the next months read the stored finals", 4,
+         {movimento("2026-02-11", "10", "9000000000", "0", "W")}, {{2, 3}, {1, 2, 3, 4}, {1, 3, 4}},
+         detalhe + QStringLiteral("W; | 9000000000.00 | 0.00 | 0.00 | 9000000000.00")},
     };
     QStringList meses;
     for (int m = 3; m <= 12; ++m)
@@ -488,10 +502,25 @@ TEST_F(Saldos, TheDetailsCarriedFromThePreviousMonthGiveTheRowsOfTheEarlierMovem
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         inst.Executa(inst.Ano(), QStringList(c.comandos) << apaga);
+        // Every month's rows, their amounts as the stored doubles.
         const auto linhas = [&] {
             std::vector<QStringList> r;
-            for (int m = 1; m <= c.mes; ++m)
+            for (int m = 1; m <= c.mes; ++m) {
                 r.push_back(Linhas(1, m));
+                TFDQuery q;
+                q.setConnection(&DM->Conexao);
+                q.setSQL(QStringLiteral("SELECT CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL FROM "
+                                        "SICOM_MG_SALDOS WHERE EMPRESA = 1 AND MES = :MES ORDER BY 1, 2"));
+                q.ParamByName(QStringLiteral("MES")).setValue(m);
+                for (q.Open(); !q.Eof(); q.Next()) {
+                    QStringList campos = {q.FieldByName(QStringLiteral("DETALHE")).AsString()};
+                    for (const char* n : {"SALDOINICIAL", "DEBIT", "CREDIT", "SALDOFINAL"}) {
+                        const TField& f = q.FieldByName(QString::fromLatin1(n));
+                        campos << (f.IsNull() ? QStringLiteral("-") : QString::number(f.AsFloat(), 'g', 17));
+                    }
+                    r.back() << campos.join(QLatin1Char(' '));
+                }
+            }
             return r;
         };
         for (int m = 1; m <= c.mes; ++m)
@@ -509,6 +538,7 @@ TEST_F(Saldos, TheDetailsCarriedFromThePreviousMonthGiveTheRowsOfTheEarlierMovem
         const TMesesDetalhe lidos = Meses_Detalhe(medidor);
         EXPECT_EQ(lidos.comAnteriores, c.meses.comAnteriores);
         EXPECT_EQ(lidos.semFaixa, c.meses.semFaixa);
+        EXPECT_EQ(lidos.finaisLidos, c.meses.finaisLidos);
         // Rebuilt again from January over its own rows, nothing changes.
         Reconstroi(mes(c.mes).constData(), true);
         EXPECT_EQ(linhas(), mesAMes);

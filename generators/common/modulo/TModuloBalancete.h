@@ -156,6 +156,11 @@ private:
     std::unordered_map<std::pair<QString, QString>, TDetalhesAnteriores, THashParTextos> m_detalhesAnteriores;
     // The month's accounts by type, each booked once.
     std::unordered_set<std::pair<QString, QString>, THashParTextos> m_contasMes;
+    // The month whose rows m_saldosMes holds as stored by this rebuild; 0 when none.
+    int m_mesGravado = 0;
+    // The previous month's finals from m_saldosMes as the stored rows read
+    // back, unless some row is better read there (false, nothing taken).
+    bool Levar_Saldos_Finais();
     void Reconstruir_Saldos_Mes();
     // The detail rows of one account and type of the month.
     void Reconstruir_Detalhes_Conta(const QString& tipo, const QString& conta, const TConsultaContaCorrente& consulta,

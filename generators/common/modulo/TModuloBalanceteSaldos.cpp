@@ -7,6 +7,7 @@
 #include "generators/common/motor/TLeituraConsistente.h"
 #include "generators/common/motor/TMedidorFases.h"
 #include "platform/base/Exception.h"
+#include "platform/db/IFDRowSink.h"
 #include "platform/db/TFDQuery.h"
 
 #include <QDate>
@@ -60,11 +61,13 @@ bool Pode_Levar(const std::vector<TMovimento>& atuais, const TChavesDetalhes& le
     if (!segundas)
         return true;
     QSet<QString> chaves;
+    chaves.reserve(qsizetype(atuais.size() + levados.size()));
     for (const TMovimento& m : atuais)
         chaves.insert(m.chave);
     for (const auto& l : levados)
         chaves.insert(l.first);
     QHash<QString, Decimal> aberturas;
+    aberturas.reserve(chaves.size());
     const auto confere = [&](const QString& chave, const QString& alternativa) {
         if (!alternativa.isEmpty() && alternativa != chave && chaves.contains(alternativa))
             return false;
@@ -108,21 +111,33 @@ bool TemDetalhe(const QString& tipo)
 // A stored amount (a double) against the one computed: the same when the
 // computed value, at its own scale, is what the double holds, while its
 // digits fit a double; beyond that it counts as changed and is written.
-bool Igual(const TField& f, const std::optional<Decimal>& valor)
+bool Igual(const Variant& f, const std::optional<Decimal>& valor)
 {
-    if (!valor || f.IsNull())
-        return !valor && f.IsNull();
+    if (!valor || f.isNull())
+        return !valor && f.isNull();
     constexpr qint64 kDigitosDouble = 1000000000000000; // 15 digits
     if (valor->mantissa() >= kDigitosDouble || valor->mantissa() <= -kDigitosDouble)
         return false;
     // The double nearest a value of 15 digits is that value's and no other
     // such value's: the stored double written from it is the same without
     // reading it back as text (a month compares every stored amount).
-    const double lido = f.AsFloat();
+    const double lido = f.toDouble();
     if (lido == valor->toDouble())
         return true;
     return Decimal::fromDouble(lido, valor->scale()) == *valor;
 }
+
+// The rows of a query handed one by one to `linha` as they are fetched,
+// until it gives false.
+class TLinhasLidas : public IFDRowSink {
+public:
+    explicit TLinhasLidas(std::function<bool(const std::vector<Variant>&)> linha) : m_linha(std::move(linha)) {}
+    void Describe(const std::vector<TFDColumnDesc>&) override {}
+    bool AddRow(std::vector<Variant>&& row) override { return m_linha(row); }
+
+private:
+    std::function<bool(const std::vector<Variant>&)> m_linha;
+};
 
 // A statement of the rebuild on the main connection, prepared once for all
 // the rows it is run for: a month writes tens of thousands of them.
@@ -169,9 +184,14 @@ void TModuloBalancete::Atualizar_Saldos_Balancete()
     const int primeiro = antes ? 1 : selecionado;
     // Only the months of this rebuild hand their details on.
     m_detalhesAnteriores.clear();
+    m_mesGravado = 0;
     const struct TLimpa {
         TModuloBalancete& dm;
-        ~TLimpa() { dm.m_detalhesAnteriores.clear(); }
+        ~TLimpa()
+        {
+            dm.m_detalhesAnteriores.clear();
+            dm.m_mesGravado = 0;
+        }
     } limpa{*this};
     if (DM)
         DM->ShowCarregando(antes, QStringLiteral("Aguarde. Atualizando Saldos..."), 12, 0, 0);
@@ -202,6 +222,10 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
         exclui = tipo == QLatin1String("1") || tipo == QLatin1String("2");
     }
 
+    // In a rebuild from January the previous month's stored rows are the
+    // ones just computed: its finals are taken from them, as read back.
+    const bool levaFinais = mes > 1 && m_mesGravado == mes - 1 && Levar_Saldos_Finais();
+    m_mesGravado = 0;
     m_saldosMes.clear();
     m_indiceSaldosMes.clear();
     m_contasMes.clear();
@@ -258,13 +282,13 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
         valores.push_back({QStringLiteral("MES"), mesAtu});
 
     // The previous month's rows (January reads month 0).
-    Abrir_Consulta(QStringLiteral("SELECT CONTACORRENTE, DETALHE, SALDOFINAL FROM SICOM_MG_SALDOS "
-                                  "WHERE EXERCICIO = :ANO AND MES = :MES AND EMPRESA = :EMPRESA"),
-                   CdsAux5,
-                   {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes - 1}, {QStringLiteral("EMPRESA"), CodEntidade}});
-    m_saldosAnteriores.clear();
-    m_saldosAnteriores.reserve(size_t(CdsAux5.RecordCount()));
-    {
+    if (!levaFinais) {
+        Abrir_Consulta(QStringLiteral("SELECT CONTACORRENTE, DETALHE, SALDOFINAL FROM SICOM_MG_SALDOS "
+                                      "WHERE EXERCICIO = :ANO AND MES = :MES AND EMPRESA = :EMPRESA"),
+                       CdsAux5,
+                       {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes - 1}, {QStringLiteral("EMPRESA"), CodEntidade}});
+        m_saldosAnteriores.clear();
+        m_saldosAnteriores.reserve(size_t(CdsAux5.RecordCount()));
         const TField& tipo = CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE"));
         const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
         const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
@@ -339,6 +363,27 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
 
     restosVazios = false;
     Gravar_Saldos_Mes(mes, ano);
+    m_mesGravado = mes;
+}
+
+bool TModuloBalancete::Levar_Saldos_Finais()
+{
+    // Stored as doubles, the finals read back as the double's value to four
+    // places; beyond 2^33 that reading is left to the stored rows.
+    const Decimal limite(qint64(8589934592) * 10000, 4);
+    std::unordered_map<TChaveSaldo, Decimal, THashChaveSaldo> finais;
+    finais.reserve(m_saldosMes.size());
+    for (const TLinhaSaldo& l : m_saldosMes) {
+        const Decimal final = l.inicial.value_or(Decimal(0, 4)) + l.debito - l.credito;
+        if (l.detalhe.isEmpty() || final >= limite || final <= -limite)
+            return false;
+        // Two rows of one key in another account: which one the stored
+        // rows give first is theirs to say.
+        if (!finais.emplace(TChaveSaldo{l.tipo, QString(), l.detalhe}, Decimal::fromDouble(final.toDouble(), 4)).second)
+            return false;
+    }
+    m_saldosAnteriores = std::move(finais);
+    return true;
 }
 
 void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QString& conta,
@@ -498,36 +543,31 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
 
 bool TModuloBalancete::Saldos_Mes_Inalterados(int mes, int ano)
 {
+    // The stored rows are compared as they are fetched: a month holds tens
+    // of thousands, and none of them is needed afterwards.
+    std::vector<bool> achadas(m_saldosMes.size(), false);
+    size_t lidas = 0;
+    bool iguais = true;
+    Saldos_::TLinhasLidas linhas([&](const std::vector<Variant>& r) {
+        // CODIGO, CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL
+        if (++lidas > m_saldosMes.size() || r[0].isNull() || r[0].toInt64() != 0 || r[3].isNull())
+            return iguais = false;
+        const auto i = m_indiceSaldosMes.find({r[2].toString(), r[1].toString(), r[3].toString()});
+        if (i == m_indiceSaldosMes.end() || achadas[i->second])
+            return iguais = false;
+        achadas[i->second] = true;
+        const TLinhaSaldo& l = m_saldosMes[i->second];
+        iguais = !l.detalhe.isEmpty() && Saldos_::Igual(r[4], l.inicial) && Saldos_::Igual(r[5], l.debito)
+                 && Saldos_::Igual(r[6], l.credito)
+                 && Saldos_::Igual(r[7], l.inicial.value_or(Decimal(0, 4)) + l.debito - l.credito);
+        return iguais;
+    });
     Abrir_Consulta(QStringLiteral("SELECT CODIGO, CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, "
                                   "SALDOFINAL FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
                                   "AND EMPRESA = :EMPRESA"),
-                   CdsAux5,
+                   linhas,
                    {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes}, {QStringLiteral("EMPRESA"), CodEntidade}});
-    if (size_t(CdsAux5.RecordCount()) != m_saldosMes.size())
-        return false;
-    const TField& codigo = CdsAux5.FieldByName(QStringLiteral("CODIGO"));
-    const TField& conta = CdsAux5.FieldByName(QStringLiteral("CONTACONTABIL"));
-    const TField& tipo = CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE"));
-    const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
-    const TField& inicial = CdsAux5.FieldByName(QStringLiteral("SALDOINICIAL"));
-    const TField& debito = CdsAux5.FieldByName(QStringLiteral("DEBIT"));
-    const TField& credito = CdsAux5.FieldByName(QStringLiteral("CREDIT"));
-    const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
-    std::vector<bool> achadas(m_saldosMes.size(), false);
-    for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
-        if (codigo.IsNull() || codigo.AsInteger() != 0 || detalhe.IsNull())
-            return false;
-        const auto i = m_indiceSaldosMes.find({tipo.AsString(), conta.AsString(), detalhe.AsString()});
-        if (i == m_indiceSaldosMes.end() || achadas[i->second])
-            return false;
-        achadas[i->second] = true;
-        const TLinhaSaldo& l = m_saldosMes[i->second];
-        if (l.detalhe.isEmpty() || !Saldos_::Igual(inicial, l.inicial) || !Saldos_::Igual(debito, l.debito)
-            || !Saldos_::Igual(credito, l.credito)
-            || !Saldos_::Igual(final, l.inicial.value_or(Decimal(0, 4)) + l.debito - l.credito))
-            return false;
-    }
-    return true;
+    return iguais && lidas == m_saldosMes.size();
 }
 
 void TModuloBalancete::Gravar_Saldos_Mes(int mes, int ano)

@@ -4,6 +4,9 @@
 #include "core/Funcoes.h"
 #include "generators/common/motor/TTituloLayout.h"
 #include "platform/base/Exception.h"
+#include "platform/db/IFDRowSink.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDParams.h"
 #include "platform/os/Relogio.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
 #include "core/FuncoesMensagens.h"
@@ -289,7 +292,8 @@ bool TMotorGerador::Arquivo_Selecionado(const QString& numero)
     return false;
 }
 
-void TMotorGerador::Abrir_Consulta(const QString& sql, TClientDataSet& cds, const TValores& valores)
+// The screen lines of a writer's query.
+void TMotorGerador::Mostrar_Consulta(const QString& sql)
 {
     Tela_Label(QStringLiteral("TEXTO"), tela.lblRegAtual, QStringLiteral("Gerando Registro ") + DescrARQ);
     Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1, QStringLiteral(" "));
@@ -297,6 +301,29 @@ void TMotorGerador::Abrir_Consulta(const QString& sql, TClientDataSet& cds, cons
               QStringLiteral("-- ############ ") + NomeARQ.toUpper() + QStringLiteral(" ############"));
     Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1, QStringLiteral(" "));
     Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1, sql);
+}
+
+void TMotorGerador::Abrir_Consulta(const QString& sql, IFDRowSink& linhas, const TValores& valores)
+{
+    Mostrar_Consulta(sql);
+    {
+        const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
+        if (medidor)
+            medidor->Consulta(NomeARQ, sql, valores);
+        Conexao()->Open(
+            sql,
+            [&valores](TFDParams& params) {
+                for (const auto& [nome, valor] : valores)
+                    params.ParamByName(nome).SetValue(valor);
+            },
+            linhas);
+    }
+    Processar_Mensagens();
+}
+
+void TMotorGerador::Abrir_Consulta(const QString& sql, TClientDataSet& cds, const TValores& valores)
+{
+    Mostrar_Consulta(sql);
     cds.Close();
     cds.setFilter(QString());
     cds.setFiltered(false);

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+class IFDRowSink;
+
 class TMotorGerador : public TdmBase, public TPonteTela, public TLogExecucao {
 public:
     explicit TMotorGerador(const TPerfilAno& perfil);
@@ -84,6 +86,10 @@ public:
     bool Abrir_Arquivo() { return Abrir_Arquivo(m_tituloEscritor); }
     bool Arquivo_Selecionado(const QString& numero);
     void Abrir_Consulta(const QString& sql, TClientDataSet& cds, const TValores& valores = {});
+    // The same, its rows handed to `linhas` as they are fetched and kept nowhere.
+    void Abrir_Consulta(const QString& sql, IFDRowSink& linhas, const TValores& valores);
+    // The screen lines of a writer's query.
+    void Mostrar_Consulta(const QString& sql);
     // Opens `cds` on `sql` with `valores` bound, on its first row, as a query
     // the benchmark's meter knows; no screen step (Abrir_Consulta's are the writers').
     void Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores);
