@@ -186,6 +186,34 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                        {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                        {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
 
+    // Sources 1 and 2 keep the groups of negative sum. The rows of one share
+    // their annulling order, which a negative row of the period reaches:
+    // those orders first, then the commitments they pay, whose rows alone
+    // are read (a group of other orders has no negative row to keep it).
+    TValores periodoDasAnulacoes = periodo;
+    QString dasAnulacoes;
+    {
+        const QString parcela = QStringLiteral(
+            "JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numsub = rp.numsub AND ds.db = rp.db "
+            "JOIN subord soa ON soa.pkemp = ds.pkemp AND soa.numsub = ds.numsub AND soa.db = ds.db ");
+        dm.Abrir_Medida(dm.CdsAux3,
+                        QStringLiteral("SELECT DISTINCT soa.ordpg FROM rateio_pagamento rp ") + parcela
+                            + QStringLiteral("WHERE rp.valor < 0 AND rp.dtlan BETWEEN :INICIO AND :FIM")
+                            + dm.SQL_Da_Base(QStringLiteral("rp")),
+                        {periodo[1], periodo[2]});
+        TValores ordens;
+        const QString dasOrdens = AOP_::Entre_Chaves(QStringLiteral("so.ordpg"), "ORDEM",
+                                                     AOP_::Valores_Distintos(dm.CdsAux3, "ORDPG"), ordens);
+        if (!dasOrdens.isEmpty()) {
+            dm.Abrir_Medida(dm.CdsAux3,
+                            QStringLiteral("SELECT DISTINCT so.pkemp FROM subord so WHERE so.ordpg IS NOT NULL")
+                                + dasOrdens + dm.SQL_Da_Base(QStringLiteral("so")),
+                            ordens);
+            dasAnulacoes = AOP_::Entre_Chaves(QStringLiteral("rp.pkemp"), "EMPENHO",
+                                              AOP_::Valores_Distintos(dm.CdsAux3, "PKEMP"), periodoDasAnulacoes);
+        }
+        dm.CdsAux3.Close();
+    }
     // The annulled payments: the apportionment of the annulling parcel, the
     // order of the parcel it annuls (op) and the annulling order (opa).
     const QString anulacoes =
@@ -204,7 +232,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
         + dm.SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"))
         + QStringLiteral("WHERE opa.comp = 'S' AND dd.empresa = :EMPRESA AND rp.dtlan BETWEEN :INICIO AND :FIM "
                        "AND COALESCE(dp.tpem, '') <> 'DA' AND")
-        + P::SQL_Dotacao_Tomada() + dm.SQL_Da_Base(QStringLiteral("rp"));
+        + P::SQL_Dotacao_Tomada() + dm.SQL_Da_Base(QStringLiteral("rp")) + dasAnulacoes;
     // The returned advances: the advance's commitment (dp), its parcel, the
     // liquidation it paid (v), the commitment that took the money back (ae)
     // and the apportionment of the advance's payment (g).
@@ -236,7 +264,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
             + QStringLiteral(", g.ordpg, g.dtlan, ae.pkemp, a.data_devol, "
                              "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), a.valor_devol")
             + devolucoes + QStringLiteral(" ORDER BY 2, 3"),
-        dm.CdsAux, periodo);
+        dm.CdsAux, periodoDasAnulacoes);
     const double totalAnulado = AOP_::totalAbsoluto(dm.CdsAux, "VLANULACAOOP");
 
     // Source 2: the annulments per commitment and liquidation.
@@ -271,7 +299,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                              "a.valor_devol")
             + devolucoes + QStringLiteral(") GROUP BY ") + colunas11
             + QStringLiteral(" ORDER BY nroop, nroempenho, nroliquidacao"),
-        dm.CdsAux1, periodo);
+        dm.CdsAux1, periodoDasAnulacoes);
 
     // The documents of the apportionment rows of `onde`; the annulment's own
     // (`credito`: through the commitment's credit order) or the payment's.
