@@ -91,8 +91,70 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
     const QString doMes = QStringLiteral(" WHERE EXTRACT(MONTH FROM O.DTLAN) = :MES") + SQL_Da_Base({"O"});
     const QString movimento = QStringLiteral("O.REG, O.DTLAN, O.NOME, O.DEBIT, O.CREDI");
 
+    // What each check looks for in a movement O of its credit order C, of a
+    // revenue entry R of that order, of its transfer T, of its cheque order Q.
+    const QString valorOrdem = Banco_::Dinheiro("C.VALOR");
+    const QString credito = QStringLiteral("COALESCE(O.CREDI, 0) <> 0");
+    const QString valorDifere = QStringLiteral("((") + credito + QStringLiteral(" AND ") + valorOrdem
+                                + QStringLiteral(" <> ") + Banco_::Dinheiro("O.CREDI")
+                                + QStringLiteral(") OR (COALESCE(O.DEBIT, 0) <> 0 AND ") + valorOrdem
+                                + QStringLiteral(" <> ") + Banco_::Dinheiro("O.DEBIT") + QStringLiteral("))");
+    const QString algumLado = QStringLiteral("(") + credito + QStringLiteral(" OR COALESCE(O.DEBIT, 0) <> 0)");
+    const QString receitaDifere = Banco_::Dinheiro("R.VAREC") + QStringLiteral(" <> ") + valorOrdem;
+    const QString saidaDifere = QStringLiteral("COALESCE(O.DEBIT, 0) <> 0 AND (O.CONTA <> T.CONTAORIGEM OR O.CONTAD <> "
+                                               "T.CONTADORIGEM OR O.DEBIT <> T.VALOR)");
+    const QString entradaDifere = credito + QStringLiteral(" AND (O.CONTA <> T.CONTADESTINO OR O.CONTAD <> "
+                                                           "T.CONTADDESTINO OR O.CREDI <> T.VALOR)");
+    const QString chequeDifere = Banco_::Dinheiro("O.DEBIT") + QStringLiteral(" <> ") + Banco_::Dinheiro("Q.VALOR");
+
+    // One pass over the month's movements tells which checks can find
+    // anything (each test a looser form of its check's own); only those run
+    // their query, so a month without findings reads its cash book once.
+    enum Sinal { sValor, sConta, sDetalhe, sReceitaValor, sReceitaConta, sReceitaDetalhe, sTransferencia,
+                 sChequeConta, sChequeValor, sRepasse, kSinais };
+    const QString daOrdem = QStringLiteral("C.DB = O.DB AND ");
+    const auto receita = [&](const QString& ligacao, const QString& condicao) {
+        return QStringLiteral("C.ORDCRE IS NOT NULL AND ") + credito
+               + QStringLiteral(" AND EXISTS (SELECT 1 FROM RECEIT R WHERE R.ORDCRE = C.ORDCRE") + ligacao
+               + QStringLiteral(" AND ") + condicao + QStringLiteral(")");
+    };
+    const QString pago = QStringLiteral("P.ORDPG IS NOT NULL AND ");
+    const QString testes[kSinais] = {
+        daOrdem + valorDifere,
+        daOrdem + algumLado + QStringLiteral(" AND C.CONTA <> O.CONTA"),
+        daOrdem + algumLado + QStringLiteral(" AND C.CONTAD <> O.CONTAD"),
+        daOrdem + receita(QStringLiteral(" AND R.DB = C.DB"), receitaDifere),
+        receita(SQL_Da_Base({"R"}), QStringLiteral("R.CONTA <> C.CONTA")),
+        receita(SQL_Da_Base({"R"}), QStringLiteral("R.CONTAD <> C.CONTAD")),
+        QStringLiteral("T.NTRANSF IS NOT NULL AND ((") + saidaDifere + QStringLiteral(") OR (") + entradaDifere
+            + QStringLiteral("))"),
+        pago + QStringLiteral("O.CONTA <> Q.CONTA"),
+        pago + chequeDifere,
+        daOrdem + QStringLiteral("C.VALOR <> 0"),
+    };
+    QString sinais = QStringLiteral("SELECT ");
+    for (int i = 0; i < kSinais; ++i)
+        sinais += QStringLiteral("%1COALESCE(MAX(CASE WHEN %2 THEN 1 ELSE 0 END), 0) AS S%3")
+                      .arg(i ? QStringLiteral(", ") : QString(), testes[i], QString::number(i));
+    // The credit order as checks 5 and 6 take it: of the client base, not
+    // of the movement's.
+    Abrir_Medida(CdsAux8,
+                 sinais + QStringLiteral(" FROM ORDCAI O") + conta
+                     + QStringLiteral(" LEFT JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE") + SQL_Da_Base({"C"})
+                     + QStringLiteral(" LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = O.NTRANSF AND T.DB = O.DB "
+                                      "LEFT JOIN CHEQORD Q ON Q.CHEQORD = O.CHEQORD AND Q.DB = O.DB "
+                                      "LEFT JOIN ORDPAG P ON P.ORDPG = Q.ORDPG AND P.DB = Q.DB")
+                     + doMes,
+                 valores);
+    bool pode[kSinais];
+    for (int i = 0; i < kSinais; ++i)
+        pode[i] = CdsAux8.FieldByName(QStringLiteral("S%1").arg(i)).AsInteger() != 0;
+    CdsAux8.Close();
+
     // A group counts when its query brings a movement of positive number.
-    const auto grupo = [&](const QString& sql, const std::function<std::optional<QString>()>& conselho) {
+    const auto grupo = [&](Sinal sinal, const QString& sql, const std::function<std::optional<QString>()>& conselho) {
+        if (!pode[sinal])
+            return false;
         return Para_Cada_Linha_Achada(sql, valores, QStringLiteral("REG"), [&] {
             if (const std::optional<QString> c = conselho())
                 Gravar_Log({titulo, Descricao_Padrao(), *c, false});
@@ -108,14 +170,11 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
         return QStringLiteral("Verificar: ") + Banco_::TextoMovimento(*this, Banco_::Documento::OrdemCredito) + CR + CR
                + QStringLiteral(" Altere e salve a Ordem de Crédito nº: ") + Aux8(QStringLiteral("DOC"));
     };
-    const QString valorOrdem = Banco_::Dinheiro("C.VALOR");
-    grupo(ordemCredito + QStringLiteral(" AND ((COALESCE(O.CREDI, 0) <> 0 AND ") + valorOrdem + QStringLiteral(" <> ")
-              + Banco_::Dinheiro("O.CREDI") + QStringLiteral(") OR (COALESCE(O.DEBIT, 0) <> 0 AND ") + valorOrdem
-              + QStringLiteral(" <> ") + Banco_::Dinheiro("O.DEBIT") + QStringLiteral(")) ORDER BY O.REG"),
+    const QString algumDe = ordemCredito + QStringLiteral(" AND ") + algumLado;
+    grupo(sValor, ordemCredito + QStringLiteral(" AND ") + valorDifere + QStringLiteral(" ORDER BY O.REG"),
           altereOrdem);
-    const QString algumLado = QStringLiteral(" AND (COALESCE(O.CREDI, 0) <> 0 OR COALESCE(O.DEBIT, 0) <> 0)");
-    grupo(ordemCredito + algumLado + QStringLiteral(" AND C.CONTA <> O.CONTA ORDER BY O.REG"), altereOrdem);
-    grupo(ordemCredito + algumLado + QStringLiteral(" AND C.CONTAD <> O.CONTAD ORDER BY O.REG"), altereOrdem);
+    grupo(sConta, algumDe + QStringLiteral(" AND C.CONTA <> O.CONTA ORDER BY O.REG"), altereOrdem);
+    grupo(sDetalhe, algumDe + QStringLiteral(" AND C.CONTAD <> O.CONTAD ORDER BY O.REG"), altereOrdem);
 
     // 4 to 6: the revenue entries of the credit order, credit legs only.
     const QString receitas = QStringLiteral("SELECT DISTINCT ") + movimento
@@ -124,11 +183,12 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
     const auto fimMovimento = [&] {
         return CR + CR + Banco_::TextoMovimento(*this, Banco_::Documento::OrdemCredito);
     };
-    grupo(receitas
+    grupo(sReceitaValor,
+          receitas
               + QStringLiteral("FROM ORDCAI O JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE AND C.DB = O.DB "
                                "JOIN RECEIT R ON R.ORDCRE = C.ORDCRE AND R.DB = C.DB")
-              + conta + doMes + QStringLiteral(" AND COALESCE(O.CREDI, 0) <> 0 AND ") + Banco_::Dinheiro("R.VAREC")
-              + QStringLiteral(" <> ") + valorOrdem + QStringLiteral(" AND ")
+              + conta + doMes + QStringLiteral(" AND ") + credito + QStringLiteral(" AND ") + receitaDifere
+              + QStringLiteral(" AND ")
               + QStringLiteral("CAST((SELECT SUM(R2.VAREC) FROM RECEIT R2 WHERE R2.ORDCRE = C.ORDCRE")
               + SQL_Da_Base({"R2"}) + QStringLiteral(") AS NUMERIC(14,2))")
               + QStringLiteral(" <> ") + valorOrdem + QStringLiteral(" ORDER BY O.REG"),
@@ -140,9 +200,8 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
           });
     const QString semBase = QStringLiteral("FROM ORDCAI O JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE")
                             + SQL_Da_Base({"C"}) + QStringLiteral(" JOIN RECEIT R ON R.ORDCRE = C.ORDCRE")
-                            + SQL_Da_Base({"R"}) + conta + doMes
-                            + QStringLiteral(" AND COALESCE(O.CREDI, 0) <> 0");
-    grupo(receitas + semBase + QStringLiteral(" AND R.CONTA <> C.CONTA ORDER BY O.REG"),
+                            + SQL_Da_Base({"R"}) + conta + doMes + QStringLiteral(" AND ") + credito;
+    grupo(sReceitaConta, receitas + semBase + QStringLiteral(" AND R.CONTA <> C.CONTA ORDER BY O.REG"),
           [&]() -> std::optional<QString> {
               return QStringLiteral(" Conta informada na Receita e na Ordem de Crédito estão diferentes! Verifique a "
                                     "Receita nº ")
@@ -151,7 +210,7 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
                      + QStringLiteral(" Conta na Ordem de Crédito ") + Aux8(QStringLiteral("CONTA_EXIB"))
                      + fimMovimento();
           });
-    grupo(receitas + semBase + QStringLiteral(" AND R.CONTAD <> C.CONTAD ORDER BY O.REG"),
+    grupo(sReceitaDetalhe, receitas + semBase + QStringLiteral(" AND R.CONTAD <> C.CONTAD ORDER BY O.REG"),
           [&]() -> std::optional<QString> {
               return QStringLiteral(" Conta Detalhe informada na Receita e na Ordem de Crédito estão diferentes! "
                                     "Verifique a Receita nº ")
@@ -170,12 +229,9 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
                        "T.NOME, O.DEBIT, O.CREDI, T.CONTAORIGEM, T.CONTADORIGEM, T.CONTADESTINO, T.CONTADDESTINO, "
                        "T.VALOR FROM ORDCAI O JOIN TRANSFERENCIA T ON T.NTRANSF = O.NTRANSF AND T.DB = O.DB")
         + conta + doMes;
-    grupo(transferencia
-              + QStringLiteral(" AND COALESCE(O.DEBIT, 0) <> 0 AND (O.CONTA <> T.CONTAORIGEM OR O.CONTAD <> "
-                               "T.CONTADORIGEM OR O.DEBIT <> T.VALOR) UNION ")
-              + transferencia
-              + QStringLiteral(" AND COALESCE(O.CREDI, 0) <> 0 AND (O.CONTA <> T.CONTADESTINO OR O.CONTAD <> "
-                               "T.CONTADDESTINO OR O.CREDI <> T.VALOR) ORDER BY 2, 1"),
+    grupo(sTransferencia,
+          transferencia + QStringLiteral(" AND ") + saidaDifere + QStringLiteral(" UNION ") + transferencia
+              + QStringLiteral(" AND ") + entradaDifere + QStringLiteral(" ORDER BY 2, 1"),
           [&]() -> std::optional<QString> {
               const auto igual = [&](const char* a, const char* b) {
                   return Aux8(QLatin1String(a)).trimmed() == Aux8(QLatin1String(b)).trimmed();
@@ -207,13 +263,13 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
         return QStringLiteral("Verificar: ") + Banco_::TextoMovimento(*this, Banco_::Documento::OrdemPagamento) + CR
                + CR + QStringLiteral(" Desfazer e baixar novamente a Ordem de Pagto: ") + Aux8(QStringLiteral("DOC"));
     };
-    grupo(cheque + QStringLiteral(" AND O.CONTA <> Q.CONTA ORDER BY O.REG"), [&]() -> std::optional<QString> {
-        if (Aux8(QStringLiteral("CONTA_MOV")).trimmed() == Aux8(QStringLiteral("CONTA_EXIB")).trimmed())
-            return std::nullopt;
-        return baixeOrdem();
-    });
-    grupo(cheque + QStringLiteral(" AND ") + Banco_::Dinheiro("O.DEBIT") + QStringLiteral(" <> ")
-              + Banco_::Dinheiro("Q.VALOR") + QStringLiteral(" ORDER BY O.REG"),
+    grupo(sChequeConta, cheque + QStringLiteral(" AND O.CONTA <> Q.CONTA ORDER BY O.REG"),
+          [&]() -> std::optional<QString> {
+              if (Aux8(QStringLiteral("CONTA_MOV")).trimmed() == Aux8(QStringLiteral("CONTA_EXIB")).trimmed())
+                  return std::nullopt;
+              return baixeOrdem();
+          });
+    grupo(sChequeValor, cheque + QStringLiteral(" AND ") + chequeDifere + QStringLiteral(" ORDER BY O.REG"),
           [&]() -> std::optional<QString> { return baixeOrdem(); });
 
     // 10 and 11: revenue passed on whose detail account and revenue account
@@ -242,6 +298,7 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
     const QString alteracoes =
         QStringLiteral(" Alterações nas configurações de repasse da receita após a movimentação ocasionam esse erro!");
     const bool retidas = grupo(
+        sRepasse,
         QStringLiteral("SELECT DISTINCT ") + movimento + QStringLiteral(", P.NEMPG, P.TPEM") + repasse
             + QStringLiteral(" JOIN DESSUB S ON S.PK_DESSUB = R.FK_DESSUB_RET JOIN DESPES P ON P.PKEMP = S.PKEMP")
             + conta + doMes + condicaoRepasse + SQL_Da_Base({"S", "P"}) + QStringLiteral(" ORDER BY 8, 1"),
@@ -275,7 +332,7 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
                                        "Contas."),
                         true});
     }
-    grupo(QStringLiteral("SELECT DISTINCT ") + movimento
+    grupo(sRepasse, QStringLiteral("SELECT DISTINCT ") + movimento
               + QStringLiteral(", R.NLANC, RZ.NLANC AS NLANC_REPASSE") + repasse + conta + doMes + condicaoRepasse
               + QStringLiteral(" AND R.PKEMP IS NULL ORDER BY 8, 1"),
           [&]() -> std::optional<QString> {

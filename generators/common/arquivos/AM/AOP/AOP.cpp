@@ -10,6 +10,8 @@
 #include "core/FuncoesTexto.h"
 
 #include <QDate>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace AOP_ {
@@ -34,6 +36,51 @@ double totalAbsoluto(TClientDataSet& cds, const char* nome)
 
 namespace P = Pagamentos;
 using P::Montante;
+using TValores = TModuloGerador::TValores;
+
+// The most keys one bound list takes; with more, the query reads as if
+// there were no list.
+constexpr qsizetype kMaxChaves = 1000;
+
+// " AND coluna IN (:prefixo0, ...)" over `chaves`, each bound in `valores`;
+// no key binds a null one, which finds nothing. Empty (read everything)
+// when a key is null, as IN never finds it, or when there are too many.
+QString Entre_Chaves(const QString& coluna, const char* prefixo, const QList<Variant>& chaves, TValores& valores)
+{
+    if (chaves.size() > kMaxChaves
+        || std::any_of(chaves.begin(), chaves.end(), [](const Variant& v) { return v.isNull(); }))
+        return QString();
+    const QList<Variant> lista = chaves.isEmpty() ? QList<Variant>{Variant()} : chaves;
+    QStringList nomes;
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        nomes << QLatin1String(prefixo) + QString::number(i);
+        valores.emplace_back(nomes.back(), lista[i]);
+        nomes.back().prepend(QLatin1Char(':'));
+    }
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" IN (") + nomes.join(QStringLiteral(", "))
+           + QStringLiteral(") ");
+}
+
+// The distinct values of `campo` in `cds`, in their first order.
+QList<Variant> Valores_Distintos(TClientDataSet& cds, const char* campo)
+{
+    QList<Variant> r;
+    QSet<QString> vistos;
+    bool nulo = false;
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        TField& f = cds.FieldByName(QLatin1String(campo));
+        if (f.IsNull()) {
+            if (!nulo)
+                r << Variant();
+            nulo = true;
+        } else if (!vistos.contains(f.AsString())) {
+            vistos.insert(f.AsString());
+            r << f.Value();
+        }
+    }
+    cds.First();
+    return r;
+}
 
 // The annulment's number carries over to its documents and withholdings.
 struct Escritor {
@@ -139,6 +186,34 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                        {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                        {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
 
+    // Sources 1 and 2 keep the groups of negative sum. The rows of one share
+    // their annulling order, which a negative row of the period reaches:
+    // those orders first, then the commitments they pay, whose rows alone
+    // are read (a group of other orders has no negative row to keep it).
+    TValores periodoDasAnulacoes = periodo;
+    QString dasAnulacoes;
+    {
+        const QString parcela = QStringLiteral(
+            "JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numsub = rp.numsub AND ds.db = rp.db "
+            "JOIN subord soa ON soa.pkemp = ds.pkemp AND soa.numsub = ds.numsub AND soa.db = ds.db ");
+        dm.Abrir_Medida(dm.CdsAux3,
+                        QStringLiteral("SELECT DISTINCT soa.ordpg FROM rateio_pagamento rp ") + parcela
+                            + QStringLiteral("WHERE rp.valor < 0 AND rp.dtlan BETWEEN :INICIO AND :FIM")
+                            + dm.SQL_Da_Base(QStringLiteral("rp")),
+                        {periodo[1], periodo[2]});
+        TValores ordens;
+        const QString dasOrdens = AOP_::Entre_Chaves(QStringLiteral("so.ordpg"), "ORDEM",
+                                                     AOP_::Valores_Distintos(dm.CdsAux3, "ORDPG"), ordens);
+        if (!dasOrdens.isEmpty()) {
+            dm.Abrir_Medida(dm.CdsAux3,
+                            QStringLiteral("SELECT DISTINCT so.pkemp FROM subord so WHERE so.ordpg IS NOT NULL")
+                                + dasOrdens + dm.SQL_Da_Base(QStringLiteral("so")),
+                            ordens);
+            dasAnulacoes = AOP_::Entre_Chaves(QStringLiteral("rp.pkemp"), "EMPENHO",
+                                              AOP_::Valores_Distintos(dm.CdsAux3, "PKEMP"), periodoDasAnulacoes);
+        }
+        dm.CdsAux3.Close();
+    }
     // The annulled payments: the apportionment of the annulling parcel, the
     // order of the parcel it annuls (op) and the annulling order (opa).
     const QString anulacoes =
@@ -157,7 +232,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
         + dm.SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"))
         + QStringLiteral("WHERE opa.comp = 'S' AND dd.empresa = :EMPRESA AND rp.dtlan BETWEEN :INICIO AND :FIM "
                        "AND COALESCE(dp.tpem, '') <> 'DA' AND")
-        + P::SQL_Dotacao_Tomada() + dm.SQL_Da_Base(QStringLiteral("rp"));
+        + P::SQL_Dotacao_Tomada() + dm.SQL_Da_Base(QStringLiteral("rp")) + dasAnulacoes;
     // The returned advances: the advance's commitment (dp), its parcel, the
     // liquidation it paid (v), the commitment that took the money back (ae)
     // and the apportionment of the advance's payment (g).
@@ -189,7 +264,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
             + QStringLiteral(", g.ordpg, g.dtlan, ae.pkemp, a.data_devol, "
                              "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), a.valor_devol")
             + devolucoes + QStringLiteral(" ORDER BY 2, 3"),
-        dm.CdsAux, periodo);
+        dm.CdsAux, periodoDasAnulacoes);
     const double totalAnulado = AOP_::totalAbsoluto(dm.CdsAux, "VLANULACAOOP");
 
     // Source 2: the annulments per commitment and liquidation.
@@ -224,7 +299,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                              "a.valor_devol")
             + devolucoes + QStringLiteral(") GROUP BY ") + colunas11
             + QStringLiteral(" ORDER BY nroop, nroempenho, nroliquidacao"),
-        dm.CdsAux1, periodo);
+        dm.CdsAux1, periodoDasAnulacoes);
 
     // The documents of the apportionment rows of `onde`; the annulment's own
     // (`credito`: through the commitment's credit order) or the payment's.
@@ -264,10 +339,21 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(rp.valor) ") + soma;
     };
     const QString doMes = QStringLiteral(" AND EXTRACT(MONTH FROM rp.dtlan) = :MES AND EXTRACT(YEAR FROM rp.dtlan) = :ANO ");
-    // Source 3: the annulments' documents.
-    dm.Abrir_Consulta(documentos(false, doMes, QStringLiteral("< 0")) + QStringLiteral(" UNION ")
-                          + documentos(true, doMes, QStringLiteral("< 0")) + QStringLiteral(" ORDER BY 4, 2, 3, 9"),
-                      dm.CdsAux2, mes);
+    // Source 3: the annulments' documents. A document of negative sum has a
+    // negative row of its order: the month's few orders with one are found
+    // first, and only their rows are read.
+    dm.Abrir_Medida(dm.CdsAux3,
+                    QStringLiteral("SELECT DISTINCT rp.ordpg FROM rateio_pagamento rp "
+                                   "WHERE rp.empresa = :EMPRESA AND rp.valor < 0")
+                        + doMes + dm.SQL_Da_Base(QStringLiteral("rp")),
+                    mes);
+    TValores mesDasOrdens = mes;
+    const QString dasOrdens = doMes + AOP_::Entre_Chaves(QStringLiteral("rp.ordpg"), "ORDEM",
+                                                         AOP_::Valores_Distintos(dm.CdsAux3, "ORDPG"), mesDasOrdens);
+    dm.CdsAux3.Close();
+    dm.Abrir_Consulta(documentos(false, dasOrdens, QStringLiteral("< 0")) + QStringLiteral(" UNION ")
+                          + documentos(true, dasOrdens, QStringLiteral("< 0")) + QStringLiteral(" ORDER BY 4, 2, 3, 9"),
+                      dm.CdsAux2, mesDasOrdens);
     const double totalDocumentos = AOP_::totalAbsoluto(dm.CdsAux2, "VLDOCUMENTO");
 
     // Source 5: the withholdings reversed: on budget revenue typed by the
@@ -313,13 +399,18 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
         dm.CdsAux3, mes);
 
     // Source 4: the payments' own documents up to the month, which an
-    // annulment's document takes its kind, number and account from.
+    // annulment's document takes its kind, number and account from: those
+    // of the annulled commitments only, the only ones looked up.
+    TValores mesDosEmpenhos = mes;
     dm.Abrir_Consulta(documentos(false,
                                  QStringLiteral(" AND EXTRACT(MONTH FROM rp.dtlan) <= :MES "
-                                                "AND EXTRACT(YEAR FROM rp.dtlan) = :ANO "),
+                                                "AND EXTRACT(YEAR FROM rp.dtlan) = :ANO ")
+                                     + AOP_::Entre_Chaves(QStringLiteral("dp.nempg"), "EMPENHO",
+                                                          AOP_::Valores_Distintos(dm.CdsAux1, "NRO_EMP_KWIM"),
+                                                          mesDosEmpenhos),
                                  QStringLiteral("> 0"))
                           + QStringLiteral(" ORDER BY 4, 9"),
-                      dm.CdsAux4, mes);
+                      dm.CdsAux4, mesDosEmpenhos);
 
     if (dm.CdsAux.RecordCount() == 0) {
         dm.Gravar_Arquivo_Vazio();

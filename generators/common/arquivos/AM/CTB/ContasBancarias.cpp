@@ -406,11 +406,19 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
     const QString semTransf = QStringLiteral("E.NTRANSF IS NULL");
     const QString transf =
         QStringLiteral("(E.NTRANSF IS NOT NULL AND E.ORDCRE IS NULL AND T.CONTAORIGEM <> T.CONTADESTINO)");
+    // A payment reaches a '3237' allocation only where the base has one:
+    // without, the entries are not each looked up for nothing.
+    dm.Abrir_Medida(cds, QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM DESDIS X WHERE X.BALCO LIKE '3237%'"), {});
+    const bool algum3237 = !cds.Eof();
+    cds.Close();
     const QString elo3237 =
-        QStringLiteral("(C.TRANSFENTIDADE IS NOT NULL OR D.BALCO LIKE '3237%' OR EXISTS (SELECT 1 FROM SUBORD S "
-                       "JOIN DESPES P ON P.PKEMP = S.PKEMP JOIN DESDIS X ON X.FICHA = P.FICHA "
-                       "WHERE S.ORDPG = E.ORDPG AND X.BALCO LIKE '3237%'")
-        + TModuloGerador::SQL_Da_Base(QStringLiteral("S")) + QStringLiteral("))");
+        QStringLiteral("(C.TRANSFENTIDADE IS NOT NULL OR D.BALCO LIKE '3237%'")
+        + (algum3237 ? QStringLiteral(" OR EXISTS (SELECT 1 FROM SUBORD S "
+                                      "JOIN DESPES P ON P.PKEMP = S.PKEMP JOIN DESDIS X ON X.FICHA = P.FICHA "
+                                      "WHERE S.ORDPG = E.ORDPG AND X.BALCO LIKE '3237%'")
+                           + TModuloGerador::SQL_Da_Base(QStringLiteral("S")) + QStringLiteral(")")
+                     : QString())
+        + QStringLiteral(")");
     const QString tipo =
         QStringLiteral(
             "CASE"
