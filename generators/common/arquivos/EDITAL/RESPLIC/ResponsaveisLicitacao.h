@@ -3,6 +3,7 @@
 // process, checked over the types its rows carry, and the checks of a
 // commission member, and the values of the file's records, whose fields each
 // year lists in its table.
+#include "generators/common/modulo/ResponsaveisFases.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -31,13 +32,9 @@ TValores Valores20(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital
 // MEMBROS ME.
 extern const char* const kComissao;
 
-// The process's types as "[01],[02],[05]", by process number
-// (NROPROCESSO_KWIM, TIPORESP of every row of `cds`, left on its first row).
-QHash<QString, QString> Tipos_Por_Processo(TClientDataSet& cds);
-// Every type of `exigidos` missing from the process's `lista`, logged.
-void Verificar_Tipos(TModuloGerador& dm, const QString& processo, const QString& lista, const QStringList& exigidos);
-// The commission member of `cds`'s current row without validity, act number
-// or act date, logged.
-void Verificar_Membro(TModuloGerador& dm, TClientDataSet& cds);
+// The phase types and commission members' checks every year's file shares.
+using ResponsaveisFases::Tipos_Por_Processo;
+using ResponsaveisFases::Verificar_Membro;
+using ResponsaveisFases::Verificar_Tipos;
 
 } // namespace ResponsaveisLicitacao
