@@ -56,6 +56,8 @@ bool TModuloGerador::Executar_Confirmar(const TArgumentosExecucao& a, const TEsc
     Iniciar_Escrita(municipio);
     if (!Preparar_Tipo(tipo))
         return true;
+    for (const TEscreveArquivo& preparacao : perfil().tipo(tipo)->preparacoes)
+        preparacao(*this);
     Escrever_Consistente(tipo, escreve);
     return true;
 }

@@ -79,6 +79,10 @@ struct TTipoGeracaoAno {
     QStringList itens{};
     // The writers in the order the run calls them (not always the list's).
     std::vector<TEscritorAno> escritores{};
+    // The year's own writes that the type's files must read (old codes
+    // converted in January, say), in order, each committed on its own
+    // before the files' one view of the data is taken.
+    std::vector<TEscreveArquivo> preparacoes{};
     TPacoteTipo pacote{};
     // The month and LRF combos enabled; "13" among the months.
     bool mesAtivo = false;
