@@ -1,6 +1,8 @@
 #include "bench/municipio/TAnoBench.h"
 
 #include "bench/municipio/MunicipioSintetico.h"
+#include "generators/2023/Perfil2023.h"
+#include "generators/2023/TdmGera2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2025/Perfil2025.h"
@@ -35,6 +37,12 @@ const TAnoBench kAno2024{
     [](TModuloGerador& m) { return static_cast<TdmGERA2024&>(m).confirmar(MunicipioSintetico::kEntidade); },
     int(TdmGERA2024::tOBRA) + 1,
 };
+const TAnoBench kAno2023{
+    &Perfil2023,
+    [] { return std::unique_ptr<TModuloGerador>(new TdmGera2023); },
+    [](TModuloGerador& m) { return static_cast<TdmGera2023&>(m).confirmar(MunicipioSintetico::kEntidade); },
+    int(TdmGera2023::tOBRA) + 1,
+};
 
 // The short names stand for the same type in both years.
 static_assert(int(TdmGERA2026::tBALANCETE) == 3 && int(TdmGERA2025::tBALANCETE) == 3);
@@ -46,7 +54,7 @@ static_assert(int(TdmGERA2024::tBALANCETE) == 3 && int(TdmGERA2024::tOBRA) == TA
 
 const TAnoBench& TAnoBench::De(int ano)
 {
-    return ano == 2024 ? TAnoBench_::kAno2024 : ano == 2025 ? TAnoBench_::kAno2025 : TAnoBench_::kAno2026;
+    return ano == 2023 ? TAnoBench_::kAno2023 : ano == 2024 ? TAnoBench_::kAno2024 : ano == 2025 ? TAnoBench_::kAno2025 : TAnoBench_::kAno2026;
 }
 
 int TAnoBench::Tipo(const QString& curto)
