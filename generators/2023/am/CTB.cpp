@@ -1,0 +1,159 @@
+// 5.23 CTB: the entity's bank accounts, as the layout years write them
+// (ContasBancarias). Unlike 2024: in January a detail that replaces an older
+// one (CONTAD_ANT) opens under its old 3-character source (FONTE_TCE_ANT,
+// its 2nd, 5th and 6th characters) and closes under its new one, and every
+// opening amount of a detail (SALDOINICIAL) moves from the old source to the
+// new by two "94" movements naming the old source; the details that replace
+// none lose their old source first (a preparation of the run). No movement
+// is left out of the month (no group 704). The old source is at most three
+// characters, so the last field of record 21 is written as 2024 writes it.
+#include "generators/2023/TdmGera2023.h"
+
+#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+
+namespace CTB_2023_ {
+
+using namespace ContasBancarias;
+
+// The old source of detail `d`, empty without one.
+QString fonteAntiga(const char* d)
+{
+    return QStringLiteral("CAST(COALESCE(SUBSTRING(%1.FONTE_TCE_ANT FROM 2 FOR 1) || "
+                          "SUBSTRING(%1.FONTE_TCE_ANT FROM 5 FOR 2), '') AS VARCHAR(3))")
+        .arg(QLatin1String(d));
+}
+
+// The year's rules of the balances and movements: no pension-fund kind and
+// the year's six CO codes, as 2024's; nothing left out of the month.
+TRegras regras()
+{
+    TRegras r;
+    r.previdencia = false;
+    r.codigosCO = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
+                   QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
+    return r;
+}
+
+QString texto(TClientDataSet& cds, const char* campo)
+{
+    return cds.FieldByName(QString::fromLatin1(campo)).AsString().trimmed();
+}
+
+Decimal dinheiro(TClientDataSet& cds, const char* campo)
+{
+    TField& f = cds.FieldByName(QString::fromLatin1(campo));
+    return f.IsNull() ? Decimal() : f.AsCurrency();
+}
+
+// January: the opening balance of a detail that replaces an older one
+// belongs to its old source; its new source keeps the closing balance only.
+void saldosAntigos(TModuloGerador& dm, const Periodo& p, Saldos& saldos)
+{
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT CODCTB, FONTE, ANTIGA, SALDOCEC, SUM(INICIAL) AS INICIAL FROM (SELECT ")
+            + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+            + QStringLiteral(" AS FONTE, ") + fonteAntiga("dd") + QStringLiteral(" AS ANTIGA, ")
+            + Saldo_CEC("dd", "dc", false, false)
+            + QStringLiteral(" AS SALDOCEC, COALESCE((SELECT SUM(COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)) "
+                             "FROM ORDCAI o WHERE o.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE AND o.DTLAN < :SINI")
+            + TModuloGerador::SQL_Da_Base(QStringLiteral("o"))
+            + QStringLiteral("), 0) AS INICIAL FROM DESCON_DETALHE dd "
+                             "JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
+                             "WHERE dd.CONTAD_ANT IS NOT NULL AND dc.EMPRESA = :EMPRESA AND ")
+            + Tipo_Conta("dc") + QStringLiteral(" <> 0 ") + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"))
+            + QStringLiteral(" AND CAST(dc.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("dc") + Nao_Encerrada("dd")
+            + QStringLiteral(") GROUP BY 1, 2, 3, 4"),
+        dm.CdsAux1, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
+    for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+        const QString conta = texto(dm.CdsAux1, "CODCTB");
+        const QString cec = texto(dm.CdsAux1, "SALDOCEC");
+        const Decimal inicial = dinheiro(dm.CdsAux1, "INICIAL");
+        saldos[{conta, texto(dm.CdsAux1, "FONTE"), cec}].inicial -= inicial;
+        saldos[{conta, texto(dm.CdsAux1, "ANTIGA"), cec}].inicial += inicial;
+    }
+    dm.CdsAux1.Close();
+}
+
+// January: each detail's opening amount leaves its old source and enters
+// its new one, both "94" and naming the old source; equal lines summed,
+// numbered in the order they first come.
+void transferenciasAntigas(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, int& numero)
+{
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT CODCTB, SALDOCEC, ANTIGA, FONTE, SUM(VALOR) AS VALOR FROM (SELECT ")
+            + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + Saldo_CEC("dd", "dc", false, false)
+            + QStringLiteral(" AS SALDOCEC, ") + fonteAntiga("dd") + QStringLiteral(" AS ANTIGA, ")
+            + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+            + QStringLiteral(" AS FONTE, dd.SALDOINICIAL AS VALOR FROM DESCON_DETALHE dd "
+                             "JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
+                             "WHERE dc.EMPRESA = :EMPRESA AND CAST(dd.SALDOINICIAL AS NUMERIC(14,2)) <> 0")
+            + TModuloGerador::SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") GROUP BY 1, 2, 3, 4 ORDER BY 1, 3, 4, 2"),
+        dm.CdsAux3, p.valores({"EMPRESA"}));
+    for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
+        const Decimal soma = dinheiro(dm.CdsAux3, "VALOR");
+        const bool positivo = soma > Decimal();
+        const QString antiga = texto(dm.CdsAux3, "ANTIGA");
+        const auto linha = [&](const QString& fonte, const char* tipoMov) {
+            Movimento& m = movimentos[{texto(dm.CdsAux3, "CODCTB"), fonte, QLatin1String(tipoMov),
+                                       QStringLiteral("94"), texto(dm.CdsAux3, "SALDOCEC"), QString(), QString(),
+                                       QString(), antiga}];
+            if (m.codReduzido.isEmpty())
+                m.codReduzido = QString::number(++numero);
+            m.valor += soma.abs();
+        };
+        linha(antiga, positivo ? "2" : "1");
+        linha(texto(dm.CdsAux3, "FONTE"), positivo ? "1" : "2");
+    }
+    dm.CdsAux3.Close();
+}
+
+} // namespace CTB_2023_
+
+void TdmGera2023::Preparar_Fontes_Anteriores_CTB(TModuloGerador& dm)
+{
+    if (dm.mesAtu != QLatin1String("01") || dm.Fechar || !dm.Arquivo_Selecionado(QStringLiteral("5.23")))
+        return;
+    dm.Executar_SQL(QStringLiteral("UPDATE DESCON_DETALHE SET FONTE_TCE_ANT = NULL WHERE CONTAD_ANT IS NULL "
+                                   "AND FONTE_TCE_ANT IS NOT NULL"));
+}
+
+void TdmGera2023::GeraAM_CTB()
+{
+    using namespace ContasBancarias;
+    Contador = 0;
+    if (!Abrir_Arquivo())
+        return;
+
+    Verificar_Lancamentos_Indevidos();
+    Verificar_Transferencias_Fontes();
+    const Periodo p = Periodo_Do_Mes(*this);
+    const TRegras regras = CTB_2023_::regras();
+    const bool janeiro = mesAtu == QLatin1String("01");
+
+    // ---- record 10: the accounts opened in the month, at a registered agency
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte);
+
+    // ---- record 20: the balances per source and kind, January's old sources
+    Saldos saldos = Saldos_Do_Mes(*this, p, regras);
+    Movimentos movimentos;
+    int numeroMovimento = 0;
+    if (janeiro) {
+        CTB_2023_::saldosAntigos(*this, p, saldos);
+        CTB_2023_::transferenciasAntigas(*this, p, movimentos, numeroMovimento);
+    }
+
+    Verificar_Movimento_Antes_Abertura(QString::number(CodEntidade), mesAtu, p.inicioSaldo, p.fimMes);
+
+    // ---- records 21 and 22: the month's cash book by kind of movement
+    Receitas receitas;
+    Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento, regras);
+    Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
+
+    // ---- records 30, then 31: the collecting agents' accounts
+    Gravar_Agentes(*this, p, QString(), true, true);
+
+    // ---- records 40 and 50, December's listing for the bank statements
+    Concluir_Arquivo(*this, p, [](TClientDataSet& c, const QString& a) {
+        Relatorio_Extratos(c, a, {"ARQUIVO", "BANCO", "AGENCIA", "CONTAC", "CONTA", "CODIGO_TCE", "NOME"});
+    });
+}
