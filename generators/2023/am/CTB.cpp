@@ -1,5 +1,7 @@
 // 5.23 CTB: the entity's bank accounts, as the layout years write them
-// (ContasBancarias). Unlike 2024: in January a detail that replaces an older
+// (ContasBancarias). Unlike 2024: a detail's balance kind is "2" on 1141,
+// "1" on another 114 account of ISF "F", alike in balances and movements;
+// an inter-body transfer (12, 13) is the city hall's only; in January a detail that replaces an older
 // one (CONTAD_ANT) opens under its old 3-character source (FONTE_TCE_ANT,
 // its 2nd, 5th and 6th characters) and closes under its new one, and every
 // opening amount of a detail (SALDOINICIAL) moves from the old source to the
@@ -21,6 +23,26 @@ QString fonteAntiga(const char* d)
     return QStringLiteral("CAST(COALESCE(SUBSTRING(%1.FONTE_TCE_ANT FROM 2 FOR 1) || "
                           "SUBSTRING(%1.FONTE_TCE_ANT FROM 5 FOR 2), '') AS VARCHAR(3))")
         .arg(QLatin1String(d));
+}
+
+// A detail's balance kind, one wording for balances and movements: "2" on
+// 1141 or of court type 2, "1" on 114 of ISF "F" or on the movement
+// accounts of 111, "3" on 1113, else "2"; none outside types 1 and 2.
+QString saldoCec(const char* d, const char* c, bool /*movimento*/, bool /*previdencia*/)
+{
+    return QStringLiteral("CAST(CASE WHEN %2 NOT IN (1, 2) THEN ''"
+                          " WHEN %1.BALCO_TCE LIKE '1141%' OR NULLIF(TRIM(%1.TIPOCONTA_TCE), '') = '2' THEN '2'"
+                          " WHEN (%1.BALCO_TCE LIKE '114%' AND %1.ISF = 'F') OR (%1.BALCO_TCE LIKE '111%'"
+                          " AND %1.BALCO_TCE NOT LIKE '1113%' AND %1.BALCO_TCE NOT IN ('111110100', '111110200',"
+                          " '111113000', '111210100')) THEN '1'"
+                          " WHEN %1.BALCO_TCE LIKE '1113%' THEN '3' ELSE '2' END AS VARCHAR(1))")
+        .arg(QLatin1String(d), Tipo_Conta(c));
+}
+
+// The year's wording of saldoCEC and of the inter-body transfers.
+TCamposSaldo campos()
+{
+    return TCamposSaldo{.saldoCec = &saldoCec, .entreOrgaos = QStringLiteral("TE.TIPO = 1 AND ")};
 }
 
 // The year's rules of the balances and movements: no pension-fund kind and
@@ -53,11 +75,9 @@ void saldosAntigos(TModuloGerador& dm, const Periodo& p, Saldos& saldos)
         QStringLiteral("SELECT CODCTB, FONTE, ANTIGA, SALDOCEC, SUM(INICIAL) AS INICIAL FROM (SELECT ")
             + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
             + QStringLiteral(" AS FONTE, ") + fonteAntiga("dd") + QStringLiteral(" AS ANTIGA, ")
-            + Saldo_CEC("dd", "dc", false, false)
-            + QStringLiteral(" AS SALDOCEC, COALESCE((SELECT SUM(COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)) "
-                             "FROM ORDCAI o WHERE o.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE AND o.DTLAN < :SINI")
-            + TModuloGerador::SQL_Da_Base(QStringLiteral("o"))
-            + QStringLiteral("), 0) AS INICIAL FROM DESCON_DETALHE dd "
+            + saldoCec("dd", "dc", false, false)
+            + QStringLiteral(" AS SALDOCEC, ") + Soma_Caixa().arg(QStringLiteral("< :SINI"))
+            + QStringLiteral(" AS INICIAL FROM DESCON_DETALHE dd "
                              "JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
                              "WHERE dd.CONTAD_ANT IS NOT NULL AND dc.EMPRESA = :EMPRESA AND ")
             + Tipo_Conta("dc") + QStringLiteral(" <> 0 ") + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"))
@@ -81,7 +101,7 @@ void transferenciasAntigas(TModuloGerador& dm, const Periodo& p, Movimentos& mov
 {
     dm.Abrir_Consulta(
         QStringLiteral("SELECT CODCTB, SALDOCEC, ANTIGA, FONTE, SUM(VALOR) AS VALOR FROM (SELECT ")
-            + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + Saldo_CEC("dd", "dc", false, false)
+            + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + saldoCec("dd", "dc", false, false)
             + QStringLiteral(" AS SALDOCEC, ") + fonteAntiga("dd") + QStringLiteral(" AS ANTIGA, ")
             + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
             + QStringLiteral(" AS FONTE, dd.SALDOINICIAL AS VALOR FROM DESCON_DETALHE dd "
@@ -128,13 +148,14 @@ void TdmGera2023::GeraAM_CTB()
     Verificar_Transferencias_Fontes();
     const Periodo p = Periodo_Do_Mes(*this);
     const TRegras regras = CTB_2023_::regras();
+    const TCamposSaldo campos = CTB_2023_::campos();
     const bool janeiro = mesAtu == QLatin1String("01");
 
     // ---- record 10: the accounts opened in the month, at a registered agency
     const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte);
 
     // ---- record 20: the balances per source and kind, January's old sources
-    Saldos saldos = Saldos_Do_Mes(*this, p, regras);
+    Saldos saldos = Saldos_Do_Mes(*this, p, regras, campos);
     Movimentos movimentos;
     int numeroMovimento = 0;
     if (janeiro) {
@@ -146,7 +167,7 @@ void TdmGera2023::GeraAM_CTB()
 
     // ---- records 21 and 22: the month's cash book by kind of movement
     Receitas receitas;
-    Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento, regras);
+    Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento, regras, campos);
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
     // ---- records 30, then 31: the collecting agents' accounts

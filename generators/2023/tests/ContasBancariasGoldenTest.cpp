@@ -34,6 +34,9 @@ const TCasoMes kCasos[] = {
     // December: the balances of an account without movement; the listing
     // goes beside the file.
     {"AM", "CTB", "dezembro", "12"},
+    // The chamber: its monthly share is no inter-body transfer; an
+    // application's 114 detail of ISF "F" is of kind "1".
+    {"AM", "CTB", "camara", "05", 2, "01"},
     // Nothing to report: "99;".
     {"AM", "CTB", "vazio", "05"},
     // The checks: a deposit that differs from its credit order, a transfer
