@@ -11,11 +11,9 @@
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
-#include "platform/os/VersaoPrograma.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -136,30 +134,13 @@ TEST(PreparacoesAM2023, TheOldSourcesOfTheBankAccountsComeFirst)
     EXPECT_EQ(*preparacoes.front().target<void (*)(TModuloGerador&)>(), &TdmGera2023::Preparar_Fontes_Anteriores_CTB);
 }
 
-// Whether the file of the case leaves the listing of the accounts for the
-// bank statements in the package's folder.
-bool Deixa_Listagem(const TCasoMes& c)
-{
-    TestInstalacao inst{QStringLiteral("2023"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{Ano2023::kAno.agora};
-    VersaoFixa versao{QStringLiteral("2.1.0.7")};
-    TelaGravador g;
-    QTemporaryDir saida;
-    const QString fixturas = Ano2023::kAno.pasta + QStringLiteral("fixtures/AM/");
-    FixturaSQL::Carrega(inst, fixturas, QStringLiteral("base.sql"));
-    FixturaSQL::Carrega(inst, fixturas, QStringLiteral("CTB/") + QString::fromLatin1(c.caso) + QStringLiteral(".sql"));
-    inst.CriaDM();
-    const auto dm = Ano2023::Modulo(g, c, QStringLiteral("2023"), saida.path() + QLatin1Char('/'));
-    dm->Escrever_Arquivo(TdmGera2023::tAM, QStringLiteral("CTB"));
-    return QFile::exists(dm->PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2023.pdf"));
-}
-
+// Only December leaves the listing of the accounts for the bank statements
+// beside the file.
 TEST(ListagemExtratos2023, OnlyDecemberLeavesTheListing)
 {
-    EXPECT_TRUE(Deixa_Listagem({"AM", "CTB", "dezembro", "12"}));
-    EXPECT_FALSE(Deixa_Listagem({"AM", "CTB", "maio", "05"}));
+    const QStringList listagem{QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2023.pdf")};
+    EXPECT_EQ(ExecucaoAno::Executa(Ano2023::kAno, {"AM", "CTB", "dezembro", "12"}).outros, listagem);
+    EXPECT_EQ(ExecucaoAno::Executa(Ano2023::kAno, {"AM", "CTB", "maio", "05"}).outros, QStringList());
 }
 
 } // namespace ContasBancariasGoldenTest2023_
