@@ -1,14 +1,15 @@
 // 5.23 CTB: the entity's bank accounts, as the layout years write them
-// (ContasBancarias). Unlike 2024: a detail's balance kind is "2" on 1141,
-// "1" on another 114 account of ISF "F", alike in balances and movements;
-// an inter-body transfer (12, 13) is the city hall's only; in January a detail that replaces an older
-// one (CONTAD_ANT) opens under its old 3-character source (FONTE_TCE_ANT,
-// its 2nd, 5th and 6th characters) and closes under its new one, and every
-// opening amount of a detail (SALDOINICIAL) moves from the old source to the
-// new by two "94" movements naming the old source; the details that replace
-// none lose their old source first (a preparation of the run). No movement
-// is left out of the month (no group 704). The old source is at most three
-// characters, so the last field of record 21 is written as 2024 writes it.
+// (ContasBancarias). Unlike 2024: a detail's balance kind is "2" on 1141 and
+// "1" on another 114 account of ISF "F", one wording for balances and
+// movements; inter-body transfers (12, 13) are the city hall's only; no
+// movement is left out of the month (no group 704). In January a detail
+// that replaces an older one (CONTAD_ANT) opens under its old 3-character
+// source (the 2nd, 5th and 6th characters of FONTE_TCE_ANT) and closes under
+// its new one, and every detail's opening amount (SALDOINICIAL) moves from
+// the old source to the new by two "94" movements naming the old source;
+// the details that replace none lose their old source first (a preparation
+// of the run). The old source has at most three characters, so record 21's
+// last field is written as 2024 writes it.
 #include "generators/2023/TdmGera2023.h"
 
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
