@@ -185,6 +185,8 @@ TPerfilAno cria()
                 QStringLiteral("5.48 DIPR - Demonstrativo de Informações Previdenciárias e Repasses"),
                 QStringLiteral("5.49 CONSID – Considerações"),
             },
+            // The January conversions of old funding sources the files read.
+            .preparacoes = {&TdmGera2023::Preparar_Fontes_Anteriores_CTB},
             .pacote = {.pasta = QStringLiteral("ACOMP_MENS/"),
                        .nome = QStringLiteral("AM_{municipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
@@ -210,6 +212,7 @@ TPerfilAno cria()
             Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
+            Escritor_Ano("CTB", Proprio<&TdmGera2023::GeraAM_CTB>),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -66,6 +66,23 @@ public:
     void GeraAM_REGADESAO();
     void GeraAM_DISPENSA();
 
+    // ---- the monthly files: bank accounts (CTB)
+    void GeraAM_CTB();
+    // January, before the files' view of the data: a detail that replaces
+    // no older one keeps no old funding source (CTB and the cash file read
+    // it so). Runs only when CTB is chosen.
+    static void Preparar_Fontes_Anteriores_CTB(TModuloGerador& dm);
+    // This year's names of the bank checks the CTB file runs; the month is
+    // the caller's, the dates alone select.
+    void Verificar_Lancamentos_Indevidos() { Verificar_Movimento_Caixa(); }
+    void Verificar_Transferencias_Fontes() { Verificar_Transferencia_Fontes(); }
+    void Verificar_Movimento_Antes_Abertura(const QString& Entidade, const QString& /*Mes*/,
+                                            const QString& DataInicio, const QString& DataFim)
+    {
+        Verificar_Data_Abertura_Conta(Entidade, DataInicio, DataFim);
+    }
+    static QString Descricao_Tipo_EntrSaida(const QString& codigo) { return Descricao_Tipo_Movimentacao(codigo); }
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.

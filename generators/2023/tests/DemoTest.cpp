@@ -117,6 +117,9 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The waiver for the booklets: item, responsible, quotation,
     // appropriation and the supplier with its three certificates.
     {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
+    // The accounts' balances per source, the month's movements with their
+    // revenue detail.
+    {QStringLiteral("CTB"), {{"10", 14}, {"20", 7}, {"21", 13}, {"22", 9}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the

@@ -485,13 +485,13 @@ const std::vector<Linha> kLinhas = {
     // The bank accounts: opening and movements, altered and closed ones, a
     // deduction and the cash, parts kept apart, a detail without source,
     // December's, an entry without detail.
-    {{"AM", "CTB", "abertura_e_movimentos", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CTB", "alteradas_encerradas", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CTB", "deducao_e_caixa", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CTB", "partes_separadas", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CTB", "dezembro", "12"}, {"2026", "2025", "2024"}},
-    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024"}},
+    {{"AM", "CTB", "abertura_e_movimentos", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CTB", "alteradas_encerradas", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CTB", "deducao_e_caixa", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CTB", "partes_separadas", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CTB", "dezembro", "12"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024", "2023"}},
     // The responsibles of the monthly body file: a term outside the
     // exercise, the manager and the advisory missing, a foreign advisory and
     // one without document, another client base's, the incomplete ones, the

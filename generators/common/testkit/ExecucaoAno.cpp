@@ -87,6 +87,8 @@ TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes
     s.existe = f.open(QIODevice::ReadOnly);
     if (s.existe)
         s.arquivo = f.readAll();
+    s.outros = QDir(m->Motor().PathCSV).entryList(QDir::Files, QDir::Name);
+    s.outros.removeAll(QString::fromLatin1(caso.arquivo) + QStringLiteral(".CSV"));
     return s;
 }
 

@@ -19,6 +19,8 @@ struct TSaida {
     bool existe = false;
     QByteArray arquivo;
     QByteArray log;
+    // The other files the writer left beside its own, by name, in name order.
+    QStringList outros;
 };
 
 // What a case loads over base.sql before the session opens, in place of its

@@ -366,7 +366,7 @@ QString Soma_Caixa()
            + TModuloGerador::SQL_Da_Base(QStringLiteral("o")) + QStringLiteral("), 0)");
 }
 
-Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras)
+Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras, const TCamposSaldo& campos)
 {
     Saldos saldos;
     const QString somaCaixa = Soma_Caixa();
@@ -374,7 +374,7 @@ Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras
                                      "FROM (SELECT ")
                           + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
                           + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false) + QStringLiteral(" AS FONTE, ")
-                          + Saldo_CEC("dd", "dc", false, regras.previdencia) + QStringLiteral(" AS SALDOCEC, ")
+                          + campos.saldoCec("dd", "dc", false, regras.previdencia) + QStringLiteral(" AS SALDOCEC, ")
                           + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
                           + somaCaixa.arg(QStringLiteral("<= :FIM"))
                           + QStringLiteral(" AS FINAL FROM DESCON_DETALHE dd "
@@ -400,7 +400,7 @@ Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras
 }
 
 void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas, int& numero,
-                       const TRegras& regras)
+                       const TRegras& regras, const TCamposSaldo& campos)
 {
     TClientDataSet& cds = dm.CdsAux2;
     const QString semTransf = QStringLiteral("E.NTRANSF IS NULL");
@@ -412,7 +412,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
     const bool algum3237 = !cds.Eof();
     cds.Close();
     const QString elo3237 =
-        QStringLiteral("(C.TRANSFENTIDADE IS NOT NULL OR D.BALCO LIKE '3237%'")
+        campos.entreOrgaos + QStringLiteral("(C.TRANSFENTIDADE IS NOT NULL OR D.BALCO LIKE '3237%'")
         + (algum3237 ? QStringLiteral(" OR EXISTS (SELECT 1 FROM SUBORD S "
                                       "JOIN DESPES P ON P.PKEMP = S.PKEMP JOIN DESDIS X ON X.FICHA = P.FICHA "
                                       "WHERE S.ORDPG = E.ORDPG AND X.BALCO LIKE '3237%'")
@@ -455,7 +455,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
     const QString outroCec = QStringLiteral("CASE WHEN %1 AND COALESCE(OC.TIPOCONTABANCARIA_MA, 1) = 0 THEN "
                                             "CASE WHEN OD.BALCO_TCE LIKE '1113%' THEN '3' ELSE '1' END ELSE ")
                                  .arg(outraSaida)
-                             + Saldo_CEC("OD", "OC", true, regras.previdencia) + QStringLiteral(" END");
+                             + campos.saldoCec("OD", "OC", true, regras.previdencia) + QStringLiteral(" END");
     const QString naturezaDe = QStringLiteral("SUBSTRING(REPLACE(%1.CODRE_ORIGEM, '.', '') FROM 1 FOR 8)");
     dm.Abrir_Consulta(
         QStringLiteral("SELECT DISTINCT E.REG, E.HISTO, E.ORDPG, R.NLANC, R.VAREC, E.CONTA AS CONTAE, E.CONTAD, "
@@ -464,7 +464,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                        "CASE WHEN E.DEBIT < 0 OR E.CREDIT > 0 THEN '1' ELSE '2' END AS TIPOMOV, "
                        "ABS(CASE WHEN COALESCE(E.DEBIT, 0) <> 0 THEN E.DEBIT ELSE E.CREDIT END) AS VALOR, ")
             + Codigo_Conta("DC") + QStringLiteral(" AS CONTA, ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-            + QStringLiteral(" AS FONTE, COALESCE(DD.FONRO, '0') AS FONRO, ") + Saldo_CEC("DD", "DC", true, regras.previdencia)
+            + QStringLiteral(" AS FONTE, COALESCE(DD.FONRO, '0') AS FONRO, ") + campos.saldoCec("DD", "DC", true, regras.previdencia)
             + QStringLiteral(" AS SALDOCEC, CASE WHEN ") + transf + QStringLiteral(" THEN ") + Codigo_Conta("OC")
             + QStringLiteral(" END AS OUTRACONTA, CASE WHEN ") + transf + QStringLiteral(" THEN ")
             + dm.SQL_Fonte_Recurso(QStringLiteral("OD"), false) + QStringLiteral(" END AS FONTEOUTRACONTA, CASE WHEN ")
@@ -487,8 +487,11 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                              " LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF AND T.DB = DD.DB"
                              " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.DB = DD.DB"
                              " LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM AND AO.DB = DD.DB"
-                             " LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO AND AD.DB = DD.DB"
-                             " LEFT JOIN DESCON OC ON OC.CONTA = ")
+                             " LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO AND AD.DB = DD.DB")
+            + (campos.entreOrgaos.isEmpty()
+                   ? QString()
+                   : QStringLiteral(" LEFT JOIN TABEMPRESA TE ON TE.EMPRESA = DC.EMPRESA AND TE.DB = DD.DB"))
+            + QStringLiteral(" LEFT JOIN DESCON OC ON OC.CONTA = ")
             + outraConta + QStringLiteral(" AND OC.DB = DD.DB LEFT JOIN DESCON_DETALHE OD ON OD.CONTA = ") + outraConta
             + QStringLiteral(" AND OD.CONTAD = ") + outroDetalhe
             + QStringLiteral(" AND OD.DB = DD.DB"

@@ -96,6 +96,18 @@ struct TRegras {
     QString condicaoMovimentos;
 };
 
+// A detail's balance kind (saldoCEC of records 20 to 22) as a layout year
+// words it: detail `d` of account `c`, the movements' form or the balances'.
+using TSaldoCec = QString (*)(const char* d, const char* c, bool movimento, bool previdencia);
+// The year's wording of two fields the walks compute: saldoCEC, and what
+// more a movement needs to be an inter-body transfer (TipoEntrSaida "12"
+// and "13"): SQL followed by " AND ", over the account's entity TE
+// (TABEMPRESA), empty for nothing more.
+struct TCamposSaldo {
+    TSaldoCec saldoCec = &Saldo_CEC;
+    QString entreOrgaos;
+};
+
 // Record 10 of an opened account: CodCtb, Banco, Agencia, AgenciaDV,
 // ContaBancaria, ContaBancariaDV, TipoConta, nroSeqAplicacao,
 // DescContaBancaria, ContaConvenio, NroConvenio, DtAssinaturaConvenio.
@@ -115,14 +127,18 @@ std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigit
 
 // The balances of the entity's open details per account, source and kind;
 // kind "4" without source.
-Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras = TRegras());
+Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras = TRegras(),
+                     const TCamposSaldo& campos = TCamposSaldo());
 
 // The month's cash book by kind of movement into `movimentos` (a new one
 // numbered after `numero`) and the revenue of each into `receitas`. An
 // entry without its detail (ORDCAI.FK_DESCON_DETALHE) moves the account but
 // stays out of its balances: a warning each.
 void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas,
-                       int& numero, const TRegras& regras = TRegras());
+                       int& numero, const TRegras& regras = TRegras(), const TCamposSaldo& campos = TCamposSaldo());
+// The sum of a detail dd's cash book (CREDI - DEBIT, 0 without any) whose
+// DTLAN meets `%1` (say "< :SINI").
+QString Soma_Caixa();
 
 // Records 10, then each balance's 20 with its movements' 21 and their 22;
 // each line counted.

@@ -101,4 +101,26 @@ TEST(RegrasCTB, CadaValorDaPrevidencia)
                              QStringLiteral("301|1802000|1")}));
 }
 
+// A year's own wording of the balance kind: every balance and movement of
+// the month takes it.
+QString Cec_Fixo(const char*, const char*, bool, bool) { return QStringLiteral("CAST('9' AS VARCHAR(1))"); }
+
+TEST(RegrasCTB, OSaldoCecDoAnoServeSaldosEMovimentos)
+{
+    Resultado r;
+    ExecucaoPeca::Executa(*Anos::Ano(QStringLiteral("2024")), k2024, [&](TModuloGerador& dm) {
+        const Periodo p = Periodo_Do_Mes(dm);
+        const TCamposSaldo campos{.saldoCec = &Cec_Fixo};
+        r.saldos = Saldos_Do_Mes(dm, p, TRegras(), campos);
+        int numero = 0;
+        Movimentos_Do_Mes(dm, p, r.movimentos, r.receitas, numero, TRegras(), campos);
+    });
+    ASSERT_FALSE(r.saldos.empty());
+    for (const auto& [chave, s] : r.saldos)
+        EXPECT_EQ(chave[sCec], QStringLiteral("9"));
+    ASSERT_FALSE(r.movimentos.empty());
+    for (const auto& [chave, m] : r.movimentos)
+        EXPECT_EQ(chave[mCec], QStringLiteral("9"));
+}
+
 } // namespace RegrasCTBTest_

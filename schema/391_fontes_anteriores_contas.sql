@@ -1,0 +1,20 @@
+-- A bank account's detail that replaces one of the previous exercise: the
+-- detail it replaces, the funding source it had under the previous layout
+-- and its opening amount. Each column is added only when the table lacks it,
+-- so other readers may declare it too.
+
+SET TERM ^ ;
+EXECUTE BLOCK
+AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
+                   WHERE RDB$RELATION_NAME = 'DESCON_DETALHE' AND RDB$FIELD_NAME = 'CONTAD_ANT')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE DESCON_DETALHE ADD CONTAD_ANT INTEGER';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
+                   WHERE RDB$RELATION_NAME = 'DESCON_DETALHE' AND RDB$FIELD_NAME = 'FONTE_TCE_ANT')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE DESCON_DETALHE ADD FONTE_TCE_ANT VARCHAR(10)';
+  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
+                   WHERE RDB$RELATION_NAME = 'DESCON_DETALHE' AND RDB$FIELD_NAME = 'SALDOINICIAL')) THEN
+    EXECUTE STATEMENT 'ALTER TABLE DESCON_DETALHE ADD SALDOINICIAL NUMERIC(18,4)';
+END^
+SET TERM ; ^
