@@ -66,6 +66,11 @@ public:
     void GeraAM_REGADESAO();
     void GeraAM_DISPENSA();
 
+    // ---- the monthly files: payments, other write-offs, invoices
+    void GeraAM_OPS();
+    void GeraAM_AOP();
+    void GeraAM_NTF();
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.
