@@ -5,11 +5,14 @@
 
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
+#include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/ARC/ARC.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
+#include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
 #include "generators/common/arquivos/AM/REC/REC.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
+#include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 #include <utility>
@@ -213,6 +216,13 @@ TPerfilAno cria()
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
             Escritor_Ano("CTB", Proprio<&TdmGera2023::GeraAM_CTB>),
+            Escritor_Ano("OPS", Proprio<&TdmGera2023::GeraAM_OPS>),
+            Escritor_Ano("AOP", Proprio<&TdmGera2023::GeraAM_AOP>),
+            Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
+            Escritor_Ano("AOB", Escritores::GeraAM_AOB),
+            Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>),
+            // After CONGE.
+            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

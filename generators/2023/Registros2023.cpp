@@ -16,6 +16,9 @@ std::vector<TTabelaRegistro> Registros2023()
              PARELIC_2023_::Tabelas(),
              REGADESAO_2023_::Tabelas(),
              DISPENSA_2023_::Tabelas(),
+             OPS_2023_::Tabelas(),
+             AOP_2023_::Tabelas(),
+             NTF_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

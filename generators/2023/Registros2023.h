@@ -17,5 +17,8 @@ namespace HABLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace JULGLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace OPS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2023();

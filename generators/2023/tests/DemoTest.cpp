@@ -120,6 +120,15 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The accounts' balances per source, the month's movements with their
     // revenue detail.
     {QStringLiteral("CTB"), {{"10", 14}, {"20", 7}, {"21", 13}, {"22", 9}}},
+    // The advisory's order of 24 May with its transfer; the returned
+    // advance; the advisory's invoice with its liquidation.
+    {QStringLiteral("OPS"), {{"10", 8}, {"11", 17}, {"12", 9}}},
+    {QStringLiteral("AOP"), {{"10", 9}, {"11", 16}, {"12", 9}}},
+    {QStringLiteral("NTF"), {{"10", 21}, {"20", 12}}},
+    // The suite keeps no such write-offs nor special account takings.
+    {QStringLiteral("OBELAC"), {{"99", 1}}},
+    {QStringLiteral("AOB"), {{"99", 1}}},
+    {QStringLiteral("TCE"), {{"99", 1}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the
@@ -162,6 +171,9 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
     EXPECT_EQ(linhas[QStringLiteral("REGLIC")], QByteArrayList{"10;02;1;21/2023;02052023;03052023;"});
     // The waiver's phase-1 responsible.
     EXPECT_TRUE(linhas[QStringLiteral("DISPENSA")].contains("14;02;02001;2023;23;1;1;98765432100;"));
+    // Order 4911 of 24 May for the 2.500,00, signed by the accountant.
+    EXPECT_EQ(linhas[QStringLiteral("OPS")].value(0), QByteArray("10;02;02001;4911;24052023;2500,00;PAGAMENTO DA NOTA "
+                                                                 "FISCAL 118 - ASSESSORIA CONTABIL DE MAIO;11144477735;"));
     QStringList esperados;
     for (const auto& [codigo, registros] : kArquivosMaio)
         esperados << codigo;

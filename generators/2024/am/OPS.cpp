@@ -9,35 +9,9 @@
 
 namespace OPS_2024_ {
 
-using EscritorOPS::TPagamento;
-
-const TTabelaCampos<TPagamento>& campos11()
-{
-    static const TTabelaCampos<TPagamento> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
-        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TPagamento::codigo>},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::unidade>},
-        {.nome = "nroOP", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::ordem>},
-        {.nome = "dtPagamento", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::emissao>},
-        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TPagamento::tipo>},
-        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::empenho>},
-        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::dtEmpenho>},
-        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::liquidacao>},
-        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::dtLiquidacao>},
-        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 7, .valor = Membro<&TPagamento::fonte>},
-        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = Membro<&TPagamento::co>},
-        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TPagamento::valor>},
-        {.nome = "tipoDocumentoCredor", .tipo = u"SE", .tamanho = 1, .valor = EscritorOPS::Tipo_Documento_Credor},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TPagamento::documento>},
-        {.nome = "codOrgaoEmpOP", .tipo = u"ST", .tamanho = 2},
-        {.nome = "codUnidadeEmpOP", .tipo = u"ST", .tamanho = 8},
-    };
-    return t;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), campos11())};
+    return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), EscritorOPS::Campos11())};
 }
 
 } // namespace OPS_2024_
@@ -59,6 +33,6 @@ void TdmGERA2024::GeraAM_OPS()
                                        "ou 721"),
                         false});
     };
-    regras.registro11 = OPS_2024_::campos11();
+    regras.registro11 = EscritorOPS::Campos11();
     EscritorOPS::Gerar(*this, regras);
 }

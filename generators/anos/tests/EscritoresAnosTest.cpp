@@ -195,7 +195,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDERP", "sem_documento", "12"}, {"2026", "2025", "2024"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
     // The special audits, always empty.
-    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     // The pension fund's statement: every record type of the month, another
     // month, January's headers, the documents missing, unreadable or of
     // another entity, a detail without code, a city hall's.
@@ -224,8 +224,8 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "CONSID", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2025.sql"},
      {"2026", "2025"}},
     // The files always sent empty.
-    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023"}},
     // The agreements received: grantors, amendments, December's forecasts;
     // the grantor by its key, on a database of two client bases, beside
     // another entity's agreement of the same code.
@@ -267,14 +267,20 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AEX", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
-    {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "AOP", "devolucao_e_divergencia", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "conta_outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
-    {{"AM", "AOP", "restos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
+    {{"AM", "AOP", "restos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024", "2023"}},
     // The typographic marks of a justification through the fixed table of
     // the ISO-8859-1 years (2024 writes their CP1252 bytes: its own golden).
     {{"AM", "AOP", "justificativa_tipografica", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
+    // 2023 as 2024 writes them: neither compares the amounts of records 10
+    // and 12 nor quotes the justification of an annulment left out. (2023
+    // takes an unpaid commitment's CO code from its source in the earlier
+    // layout's code: 2024's returned advance of one is its own golden.)
+    {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2024", "2023"}},
+    {{"AM", "AOP", "justificativa_tipografica", "05", 1, "02", -1, 6, 4}, {"2024", "2023"}},
     // The cash, the commitments' annulments, the unpaid commitments of
     // earlier years and the liquidations.
     {{"AM", "CAIXA", "movimentos", "05"}, {"2026", "2025", "2024"}},
@@ -521,26 +527,29 @@ const std::vector<Linha> kLinhas = {
     // the source group 704 it refuses: its month of documents is its own
     // golden case).
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
-    {{"AM", "OPS", "documentos_e_conferencias", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "OPS", "documentos_e_conferencias", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "OPS", "outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "conta_outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025", "2024"}},
     // The payments, the invoices and the fleet of May as 2025 and 2024 write
     // them alike.
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2025", "2024"}},
-    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024"}},
+    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024", "2023"}},
     {{"AM", "CVC", "frota_maio", "05", 1, "02", -1, 6}, {"2025", "2024"}},
     // The invoices: electronic ones and a booklet's, a key with payables of
     // earlier years, series and consumer invoices, another client base's,
     // each older year's electronic keys; records 10 and 20 compare in the
     // fields the years' tables take alike (2026's foreign issuer, its name
     // and document kind, is a row of its tables only).
-    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024"}},
-    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024"}},
-    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024"}},
-    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024"}},
-    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024"}},
-    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026"}},
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023"}},
+    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023"}},
+    // A month without payments or invoices: the empty-file record.
+    {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
+    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'

@@ -992,6 +992,13 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 20 campo 20 nroCertidaoCndt: outro valor"),
          QStringLiteral("DISPENSA 20 campo 21 dtEmissaoCertidaoCndt: outro valor"),
          QStringLiteral("DISPENSA 20 campo 22 dtValidadeCertidaoCndt: outro valor"),
+         // OPS and AOP: an unpaid commitment's CO code from its source in
+         // the earlier layout's code; OPS's creditor kind as plain text. AOP
+         // lists its record 11 in 2023 only: 2024 writes the walk's own
+         // table, as the newer years do.
+         QStringLiteral("OPS 11 campo 12 codCO: outro valor"),
+         QStringLiteral("OPS 11 campo 14 tipoDocumentoCredor: SE 1 -> ST 1"),
+         QStringLiteral("AOP 11: só neste ano"),
          QStringLiteral("HABLIC 20: retirado"),
          QStringLiteral("JULGLIC 30: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),

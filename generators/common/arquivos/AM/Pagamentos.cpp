@@ -14,6 +14,53 @@ QString SQL_Unidade(bool semRestos)
                                             "ELSE COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade) END");
 }
 
+QString SQL_Retencoes_Descontadas(bool pagas, const QString& daBase)
+{
+    const QString nome = QStringLiteral("UPPER(REPLACE(f.nomre, '.', ''))");
+    auto tem = [&](const char* parte) { return nome + QStringLiteral(" LIKE '%") + QLatin1String(parte) + QStringLiteral("%'"); };
+    const QString base = pagas ? QStringLiteral("e.db AS db, ") : QString();
+    const QString retencoes =
+        QStringLiteral(" AS tipoop, e.ordpg AS nroop, ") + base + QStringLiteral("dp.nempg AS nroempenho, ")
+        + SQL_Nro_Liquidacao()
+        + QStringLiteral(" AS nroliquidacao, %1 AS tiporetencao, %2 AS descricaoretencao, a.valor AS vlretencao "
+                         "FROM descsub a "
+                         "JOIN dessub s ON s.pkemp = a.pkemp AND s.numsub = a.numsub AND s.db = a.db "
+                         "JOIN rateio_pagamento e ON e.pkemp = s.pkemp AND e.numsub = s.numsub AND e.db = s.db "
+                         "JOIN despes dp ON dp.pkemp = s.pkemp AND dp.db = s.db "
+                         "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
+                         "JOIN viewliq v ON v.pkemp = s.pkemp AND v.numsub = s.numliq AND v.db = s.db "
+                         "JOIN recdis c ON c.pk_recdis = a.fk_recdis AND c.db = a.db "
+                         "LEFT JOIN rectab f ON f.pk_rectab = c.fk_rectab AND f.db = c.db "
+                         "LEFT JOIN extra x ON x.extra = c.ficha_extra AND x.db = c.db "
+                         "LEFT JOIN tipo_extra tx ON tx.codigo = x.cod_tipoextra AND tx.db = x.db ")
+        + (pagas ? QStringLiteral("WHERE a.valor > 0 ")
+                 : QStringLiteral("LEFT JOIN descon dc ON dc.conta = e.conta "
+                                  "WHERE a.valor < 0 AND COALESCE(dc.tipocontabancaria_ma, 1) <> 0 "))
+        + QStringLiteral("AND a.comp = 'S' AND e.cheqn = 'DESCONTO' AND e.empresa = :EMPRESA "
+                         "AND EXTRACT(MONTH FROM e.dtlan) = :MES AND EXTRACT(YEAR FROM e.dtlan) = :ANO AND %3")
+        + daBase;
+    const QString porNome = QStringLiteral("CASE WHEN ") + tem("INSS") + QStringLiteral(" THEN '0001' WHEN ") + tem("RPPS")
+                            + QStringLiteral(" THEN '0002' WHEN ") + tem("IRRF") + QStringLiteral(" OR (") + tem("IMPOSTO")
+                            + QStringLiteral(" AND ") + tem("RENDA") + QStringLiteral(" AND ") + tem("RETID")
+                            + QStringLiteral(" AND ") + tem("FONTE") + QStringLiteral(") THEN '0003' WHEN ") + tem("ISS")
+                            + QStringLiteral(" THEN '0004' ELSE '9999' END");
+    const QString porTipo = QStringLiteral("COALESCE(LPAD(CAST(tx.codsubtipo AS VARCHAR(4)), 4, '0'), '9999')");
+    const QString descricaoTipo =
+        QStringLiteral("CAST(CASE WHEN tx.codsubtipo BETWEEN 1 AND 4 THEN '' ELSE tx.descr_subtipo END AS VARCHAR(100))");
+    return QStringLiteral("SELECT tipoop, nroop, ")
+           + (pagas ? QStringLiteral("db, ") : QString())
+           + QStringLiteral("nroempenho, nroliquidacao, tiporetencao, descricaoretencao, "
+                            "SUM(vlretencao) AS vlretencao FROM (SELECT ")
+           + SQL_Tipo_Pagamento()
+           + retencoes.arg(porNome, QStringLiteral("CAST(NULL AS VARCHAR(100))"),
+                           QStringLiteral("(c.extra = 'N' OR (c.extra = 'S' AND c.balco LIKE '3211%'))"))
+           + QStringLiteral(" UNION SELECT ") + SQL_Tipo_Pagamento()
+           + retencoes.arg(porTipo, descricaoTipo,
+                           QStringLiteral("c.extra = 'S' AND COALESCE(c.balco, '') NOT LIKE '3211%'"))
+           + (pagas ? QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 2, 4, 5, 6")
+                    : QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 2, 3, 4, 5"));
+}
+
 QString SQL_Unidade_Completa()
 {
     return QStringLiteral("CASE WHEN dd.extra = 'S' THEN dp.codlo_ant ELSE dd.codlo END");

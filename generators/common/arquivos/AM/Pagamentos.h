@@ -33,6 +33,16 @@ QString SQL_Descricao_Documento();
 QString SQL_Numero_Documento();
 QString SQL_Conta();
 
+// The withholdings of the month's discount rows (CHEQN 'DESCONTO') of the
+// entity's apportionment (:EMPRESA, :MES, :ANO): on budget revenue (or an
+// unpaid commitment's) typed by the revenue's name, on extra-budget revenue
+// by its court subtype. `pagas`: those paid (VALOR above 0), per client
+// base (column db); else those annulled (below 0) through accounts whose
+// bank type is not 0. `daBase` is the client-base filter on descsub "a".
+// Columns tipoop, nroop, [db,] nroempenho, nroliquidacao, tiporetencao,
+// descricaoretencao, vlretencao.
+QString SQL_Retencoes_Descontadas(bool pagas, const QString& daBase);
+
 // Commitment and liquidation numbers of a record 11.
 QString Numero_Empenho(const QString& numero, const QString& tipo, int tamanho);
 QString Numero_Liquidacao(const QString& numero, const QString& tipo, int tamanho);

@@ -85,6 +85,7 @@ QList<Variant> Valores_Distintos(TClientDataSet& cds, const char* campo)
 // The annulment's number carries over to its documents and withholdings.
 struct Escritor {
     TModuloGerador& dm;
+    const TTabelaCampos<Escritores::TAnulado>& registro11Campos;
     int anulacao;
     QString codigo;
 
@@ -118,25 +119,27 @@ void Escritor::registro11()
     codigo = QString::number(++anulacao);
     const QString tipo = c("TIPOPAGAMENTO");
     const QString fonte = Somente_Numeros(c("CODFONTERECURSOS"));
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(anulado, "CODUNIDADE"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, campo(anulado, "NROOP"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(anulado, "DTPAGAMENTO"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, campo(anulado, "NROANULACAOOP"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(anulado, "DTANULACAOOP"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Empenho(c("NROEMPENHO"), tipo, dm.tamanhoEmp))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
-                        + Formata_Campo(QStringLiteral("ST"), 22,
-                                        P::Numero_Liquidacao(c("NROLIQUIDACAO"), tipo, dm.tamanhoLiq))
-                        + Formata_Campo(QStringLiteral("ST"), 8,
-                                        tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-                        + Formata_Campo(QStringLiteral("TF"), 4, dm.Validar_CO_Fonte(fonte, c("CODCO")))
-                        + Formata_Campo(QStringLiteral("VL"), 14, Montante(valor(cds, "VLANULACAOOP"))),
-                    true);
+    const Escritores::TAnulado a{
+        .codigo = codigo,
+        .orgao = dm.CodigoSicom,
+        .unidade = campo(anulado, "CODUNIDADE"),
+        .ordem = campo(anulado, "NROOP"),
+        .pagamento = digitosData(anulado, "DTPAGAMENTO"),
+        .anulacao = campo(anulado, "NROANULACAOOP"),
+        .dtAnulacao = digitosData(anulado, "DTANULACAOOP"),
+        .tipo = tipo,
+        .empenho = P::Numero_Empenho(c("NROEMPENHO"), tipo, dm.tamanhoEmp),
+        .dtEmpenho = digitosData(cds, "DTEMPENHO"),
+        .liquidacao = P::Numero_Liquidacao(c("NROLIQUIDACAO"), tipo, dm.tamanhoLiq),
+        .dtLiquidacao = tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"),
+        .fonte = fonte,
+        .co = dm.Validar_CO_Fonte(fonte, c("CODCO")),
+        .valor = Montante(valor(cds, "VLANULACAOOP")),
+        .restos = c("RESTOS") == QLatin1String("S"),
+        .fonteAnterior = c("FONTEANTERIOR"),
+        .dm = &dm,
+    };
+    dm.Gravar_Linha(Formata_Registro(registro11Campos, a), true);
 }
 
 // The amount is the annulment's document's (CdsAux2); its kind, number and
@@ -270,7 +273,9 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
     // Source 2: the annulments per commitment and liquidation.
     const QString colunas11 = QStringLiteral(
         "tipopagamento, codunidade, nroop, dtpagamento, nroempenho, nro_emp_kwim, dtempenho, nroliquidacao, "
-        "dtliquidacao, nroanulacaoop, codfonterecursos, codco");
+        "dtliquidacao, nroanulacaoop, codfonterecursos, codco, restos, fonteanterior");
+    const QString restos = QStringLiteral("CASE WHEN dd.balco LIKE '3211%' THEN 'S' ELSE 'N' END AS restos, "
+                                          "CASE WHEN dd.balco LIKE '3211%' THEN dp.fonte_tce_ant END AS fonteanterior");
     const QString fonteEmpenho = dm.SQL_Fonte_Recurso(QStringLiteral("dp"), true);
     const QString fonteDotacao = dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false);
     dm.Abrir_Consulta(
@@ -283,10 +288,10 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
             + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
             + QStringLiteral(" AS dtliquidacao, opa.ordpg AS nroanulacaoop, CASE WHEN dd.extra = 'S' THEN ") + fonteEmpenho
             + QStringLiteral(" ELSE ") + fonteDotacao
-            + QStringLiteral(" END AS codfonterecursos, CASE WHEN dd.extra = 'S' THEN dp.fonro ELSE dd.fonro END AS codco, "
-                             "SUM(rp.valor) * -1 AS vlanulacaoop")
+            + QStringLiteral(" END AS codfonterecursos, CASE WHEN dd.extra = 'S' THEN dp.fonro ELSE dd.fonro END AS codco, ")
+            + restos + QStringLiteral(", SUM(rp.valor) * -1 AS vlanulacaoop")
             + anulacoes
-            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 HAVING SUM(rp.valor) < 0 "
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 HAVING SUM(rp.valor) < 0 "
                              "UNION ALL SELECT '1', ")
             + P::SQL_Unidade(true)
             + QStringLiteral(", g.ordpg, g.dtlan, CAST(dp.nempg AS VARCHAR(22)), dp.nempg, dp.datae, "
@@ -295,8 +300,8 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                              "CASE WHEN dd.balco LIKE '3211%' AND dd.rproc = 'S' THEN NULL ELSE v.datae END, "
                              "ae.pkemp, CASE WHEN dd.extra = 'S' AND dd.balco LIKE '3211%' THEN ")
             + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao
-            + QStringLiteral(" END, CASE WHEN dd.extra = 'S' AND dd.balco LIKE '3211%' THEN dp.fonro ELSE dd.fonro END, "
-                             "a.valor_devol")
+            + QStringLiteral(" END, CASE WHEN dd.extra = 'S' AND dd.balco LIKE '3211%' THEN dp.fonro ELSE dd.fonro END, ")
+            + restos + QStringLiteral(", a.valor_devol")
             + devolucoes + QStringLiteral(") GROUP BY ") + colunas11
             + QStringLiteral(" ORDER BY nroop, nroempenho, nroliquidacao"),
         dm.CdsAux1, periodoDasAnulacoes);
@@ -356,47 +361,8 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                       dm.CdsAux2, mesDasOrdens);
     const double totalDocumentos = AOP_::totalAbsoluto(dm.CdsAux2, "VLDOCUMENTO");
 
-    // Source 5: the withholdings reversed: on budget revenue typed by the
-    // revenue's name, on extra-budget revenue by its court type.
-    const QString nome = QStringLiteral("UPPER(REPLACE(f.nomre, '.', ''))");
-    auto tem = [&](const char* parte) { return nome + QStringLiteral(" LIKE '%") + QLatin1String(parte) + QStringLiteral("%'"); };
-    const QString retencoes =
-        QStringLiteral(" AS tipoop, e.ordpg AS nroop, dp.nempg AS nroempenho, ") + P::SQL_Nro_Liquidacao()
-        + QStringLiteral(" AS nroliquidacao, %1 AS tiporetencao, %2 AS descricaoretencao, a.valor AS vlretencao "
-                         "FROM descsub a "
-                         "JOIN dessub s ON s.pkemp = a.pkemp AND s.numsub = a.numsub AND s.db = a.db "
-                         "JOIN rateio_pagamento e ON e.pkemp = s.pkemp AND e.numsub = s.numsub AND e.db = s.db "
-                         "JOIN despes dp ON dp.pkemp = s.pkemp AND dp.db = s.db "
-                         "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
-                         "JOIN viewliq v ON v.pkemp = s.pkemp AND v.numsub = s.numliq AND v.db = s.db "
-                         "JOIN recdis c ON c.pk_recdis = a.fk_recdis AND c.db = a.db "
-                         "LEFT JOIN rectab f ON f.pk_rectab = c.fk_rectab AND f.db = c.db "
-                         "LEFT JOIN extra x ON x.extra = c.ficha_extra AND x.db = c.db "
-                         "LEFT JOIN tipo_extra tx ON tx.codigo = x.cod_tipoextra AND tx.db = x.db "
-                         "LEFT JOIN descon dc ON dc.conta = e.conta "
-                         "WHERE a.valor < 0 AND a.comp = 'S' AND e.cheqn = 'DESCONTO' AND e.empresa = :EMPRESA "
-                         "AND COALESCE(dc.tipocontabancaria_ma, 1) <> 0 "
-                         "AND EXTRACT(MONTH FROM e.dtlan) = :MES AND EXTRACT(YEAR FROM e.dtlan) = :ANO AND %3")
-        + dm.SQL_Da_Base(QStringLiteral("a"));
-    const QString porNome = QStringLiteral("CASE WHEN ") + tem("INSS") + QStringLiteral(" THEN '0001' WHEN ") + tem("RPPS")
-                            + QStringLiteral(" THEN '0002' WHEN ") + tem("IRRF") + QStringLiteral(" OR (") + tem("IMPOSTO")
-                            + QStringLiteral(" AND ") + tem("RENDA") + QStringLiteral(" AND ") + tem("RETID")
-                            + QStringLiteral(" AND ") + tem("FONTE") + QStringLiteral(") THEN '0003' WHEN ") + tem("ISS")
-                            + QStringLiteral(" THEN '0004' ELSE '9999' END");
-    const QString porTipo = QStringLiteral("COALESCE(LPAD(CAST(tx.codsubtipo AS VARCHAR(4)), 4, '0'), '9999')");
-    const QString descricaoTipo =
-        QStringLiteral("CAST(CASE WHEN tx.codsubtipo BETWEEN 1 AND 4 THEN '' ELSE tx.descr_subtipo END AS VARCHAR(100))");
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT tipoop, nroop, nroempenho, nroliquidacao, tiporetencao, descricaoretencao, "
-                       "SUM(vlretencao) AS vlretencao FROM (SELECT ")
-            + P::SQL_Tipo_Pagamento()
-            + retencoes.arg(porNome, QStringLiteral("CAST(NULL AS VARCHAR(100))"),
-                            QStringLiteral("(c.extra = 'N' OR (c.extra = 'S' AND c.balco LIKE '3211%'))"))
-            + QStringLiteral(" UNION SELECT ") + P::SQL_Tipo_Pagamento()
-            + retencoes.arg(porTipo, descricaoTipo,
-                            QStringLiteral("c.extra = 'S' AND COALESCE(c.balco, '') NOT LIKE '3211%'"))
-            + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 2, 3, 4, 5"),
-        dm.CdsAux3, mes);
+    // Source 5: the withholdings reversed.
+    dm.Abrir_Consulta(P::SQL_Retencoes_Descontadas(false, dm.SQL_Da_Base(QStringLiteral("a"))), dm.CdsAux3, mes);
 
     // Source 4: the payments' own documents up to the month, which an
     // annulment's document takes its kind, number and account from: those
@@ -425,7 +391,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                        QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
                                       "P/ OS EMPENHOS ATÉ O PERÍODO."),
                        true});
-    AOP_::Escritor e{dm, 0, {}};
+    AOP_::Escritor e{dm, regras.registro11 ? *regras.registro11 : Escritores::Campos_AOP11(), 0, {}};
     bool escreveu = false;
     while (!dm.CdsAux.Eof()) {
         const QString unid = campo(dm.CdsAux, "CODUNIDADE");
@@ -505,3 +471,49 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
     dm.Limpar_Filtros();
     dm.Fechar_Arquivo();
 }
+
+namespace Escritores {
+
+namespace AOP_Campos_ {
+QString codigo(const TAnulado& a) { return a.codigo; }
+QString orgao(const TAnulado& a) { return a.orgao; }
+QString unidade(const TAnulado& a) { return a.unidade; }
+QString ordem(const TAnulado& a) { return a.ordem; }
+QString pagamento(const TAnulado& a) { return a.pagamento; }
+QString anulacao(const TAnulado& a) { return a.anulacao; }
+QString dtAnulacao(const TAnulado& a) { return a.dtAnulacao; }
+QString tipo(const TAnulado& a) { return a.tipo; }
+QString empenho(const TAnulado& a) { return a.empenho; }
+QString dtEmpenho(const TAnulado& a) { return a.dtEmpenho; }
+QString liquidacao(const TAnulado& a) { return a.liquidacao; }
+QString dtLiquidacao(const TAnulado& a) { return a.dtLiquidacao; }
+QString fonte(const TAnulado& a) { return a.fonte; }
+QString co(const TAnulado& a) { return a.co; }
+QString valor(const TAnulado& a) { return a.valor; }
+} // namespace AOP_Campos_
+
+const TTabelaCampos<TAnulado>& Campos_AOP11()
+{
+    namespace C = AOP_Campos_;
+    static const TTabelaCampos<TAnulado> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = C::codigo},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = C::orgao},
+        {.nome = "codUnidade", .tipo = u"ST", .tamanho = 8, .valor = C::unidade},
+        {.nome = "nroOP", .tipo = u"ST", .tamanho = 22, .valor = C::ordem},
+        {.nome = "dtPagamento", .tipo = u"ST", .tamanho = 8, .valor = C::pagamento},
+        {.nome = "nroAnulacaoOP", .tipo = u"ST", .tamanho = 22, .valor = C::anulacao},
+        {.nome = "dtAnulacaoOP", .tipo = u"ST", .tamanho = 8, .valor = C::dtAnulacao},
+        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = C::tipo},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = C::empenho},
+        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = C::dtEmpenho},
+        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = C::liquidacao},
+        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = C::dtLiquidacao},
+        {.nome = "codFonteRecursos", .tipo = u"ST", .tamanho = 7, .valor = C::fonte},
+        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = C::co},
+        {.nome = "valorAnulacaoFonte", .tipo = u"VL", .tamanho = 14, .valor = C::valor},
+    };
+    return t;
+}
+
+} // namespace Escritores

@@ -3,11 +3,30 @@
 // and the returned advances (10), the amount annulled per commitment and
 // liquidation (11), the bank documents (12) and the withholdings reversed
 // (13).
+#include "generators/common/motor/TCampo.h"
+
 #include <QString>
 
 class TModuloGerador;
 
 namespace Escritores {
+
+// What an annulment annulled of a commitment and liquidation (a record 11),
+// each field as the court reads it; the annulment's order and dates are
+// its record 10's.
+struct TAnulado {
+    QString codigo, orgao, unidade, ordem, pagamento, anulacao, dtAnulacao, tipo, empenho, dtEmpenho, liquidacao,
+        dtLiquidacao, fonte, co, valor;
+    // The allocation is an unpaid commitment's of earlier years ('3211%'),
+    // with the commitment's source of the earlier layout (FONTE_TCE_ANT);
+    // the module, for a year's field that validates a CO code of its own.
+    bool restos = false;
+    QString fonteAnterior;
+    const TModuloGerador* dm = nullptr;
+};
+
+// Record 11's fields as the layouts list them.
+const TTabelaCampos<TAnulado>& Campos_AOP11();
 
 // What a year writes differently around the same records.
 struct TRegrasAOP {
@@ -16,6 +35,8 @@ struct TRegrasAOP {
     // The advice for an annulment without its annulled order quotes its
     // justification.
     bool resolverComJustificativa = true;
+    // The fields of record 11; Campos_AOP11() when none.
+    const TTabelaCampos<TAnulado>* registro11 = nullptr;
 };
 
 void GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras = {});

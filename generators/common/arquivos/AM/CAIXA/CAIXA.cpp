@@ -6,7 +6,7 @@
 // cash revenue).
 #include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/FonteDetalhe.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
@@ -325,7 +325,7 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
     }
     const auto avisar = [&dm, &semFonte](const QString& fonte, const char* registro) {
         if (fonte.trimmed().isEmpty())
-            ContasBancarias::Avisar_Fonte_Em_Branco(dm, QLatin1String(registro), semFonte);
+            FonteDetalhe::Avisar_Em_Branco(dm, QLatin1String(registro), semFonte);
     };
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(fontes.size()), false);
     for (const Fonte& f : fontes) {

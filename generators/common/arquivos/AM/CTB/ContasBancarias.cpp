@@ -1,4 +1,5 @@
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/FonteDetalhe.h"
 
 #include "core/Configuracao.h"
 #include "core/Funcoes.h"
@@ -47,9 +48,6 @@ void passo(TModuloGerador& dm)
 }
 
 const char* const kOndeConta = "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES  - MANUTENÇÃO.";
-const char* const kOndeFonte =
-    "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES - MANUTENÇÃO - DETALHAMENTO DA CONTA: A FONTE DE RECURSOS DE CADA "
-    "DETALHAMENTO.";
 
 // The account of CdsAux's current row as record 10 writes it, its checks
 // logged as it is read.
@@ -124,7 +122,7 @@ void registro10(TModuloGerador& dm, const Conta10& c)
 void registro20(TModuloGerador& dm, const QStringList& s, const Saldo& saldo)
 {
     if (saldo.semFonte)
-        Avisar_Fonte_Em_Branco(dm, QStringLiteral("20"), s[sConta]);
+        FonteDetalhe::Avisar_Em_Branco(dm, QStringLiteral("20"), s[sConta]);
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
                         + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
                         + Formata_Campo(QStringLiteral("ST"), 20, s[sConta])
@@ -140,7 +138,7 @@ void registro21(TModuloGerador& dm, const QStringList& m, const Movimento& mov)
 {
     const bool daCaixa = m[mTipoES] == QLatin1String("18");
     if (mov.semFonte)
-        Avisar_Fonte_Em_Branco(dm, QStringLiteral("21"), m[mConta]);
+        FonteDetalhe::Avisar_Em_Branco(dm, QStringLiteral("21"), m[mConta]);
     dm.Gravar_Linha(
         Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
             + Formata_Campo(QStringLiteral("ST"), 20, m[mConta]) + Formata_Campo(QStringLiteral("SF"), 7, m[mFonte])
@@ -612,12 +610,6 @@ void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& cont
             }
         }
     }
-}
-
-void Avisar_Fonte_Em_Branco(TModuloGerador& dm, const QString& registro, const QString& contas)
-{
-    dm.Gravar_Log({QLatin1Char('(') + registro + QStringLiteral(") FONTE DE RECURSOS DO DETALHAMENTO DA CONTA"),
-                   QStringLiteral("NÃO INFORMADO. CONTA: ") + contas, QString::fromUtf8(kOndeFonte), true});
 }
 
 void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas, bool detalhesNoFim)

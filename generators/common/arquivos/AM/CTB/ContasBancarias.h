@@ -145,11 +145,6 @@ QString Soma_Caixa();
 void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
                             const Movimentos& movimentos, const Receitas& receitas);
 
-// A detail of a bank or cash account without funding source leaves the
-// source of record `registro` blank: the line goes as the layout has it,
-// with a warning that names the record and the account(s) `contas`.
-void Avisar_Fonte_Em_Branco(TModuloGerador& dm, const QString& registro, const QString& contas);
-
 // The collecting agents' accounts: the entity's details on 111113000 with a
 // movement in the month, of the accounts `condicao` keeps (an SQL condition
 // on DESCON dc, empty for all). A record 30 per agency CNPJ and account with

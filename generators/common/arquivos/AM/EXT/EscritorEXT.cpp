@@ -2,7 +2,7 @@
 // a code and source), registro30 (the payment), registro31 (its document).
 #include "generators/common/arquivos/AM/EXT/EscritorEXT.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/FonteDetalhe.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
@@ -243,7 +243,7 @@ void Escritor::registro31()
                                       "CONTAS > CONTA CORRENTE > ORDEM DE PAGAMENTO > MANUTENÇÃO"),
                        false});
     if (campo(cds, "CODFONTECTB").trimmed().isEmpty())
-        ContasBancarias::Avisar_Fonte_Em_Branco(dm, QStringLiteral("31"), campo(cds, "CONTA"));
+        FonteDetalhe::Avisar_Em_Branco(dm, QStringLiteral("31"), campo(cds, "CONTA"));
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
                         + Formata_Campo(QStringLiteral("ST"), 15, codigo)
                         + Formata_Campo(QStringLiteral("TF"), 2, tipoDoc)

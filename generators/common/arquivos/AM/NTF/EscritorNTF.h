@@ -78,6 +78,9 @@ struct TTabelas {
     TTabelaCampos<TValoresNota> registro10{};
     TTabelaCampos<TValoresLigacao> registro20{};
 };
+// The layouts without a foreign issuer: no issuer's name, a foreign
+// document's kind a blank.
+const TTabelas& Tabelas_Nacionais();
 // The tables described for the comparison of years, in the file's order.
 std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 

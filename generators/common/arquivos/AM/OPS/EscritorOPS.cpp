@@ -3,7 +3,7 @@
 // amount withheld).
 #include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/FonteDetalhe.h"
 #include "generators/common/arquivos/AM/Pagamentos.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
@@ -133,6 +133,9 @@ void Escritor::registro11()
         .codtipCredor = c("CODTIPCREDOR"),
         .documento = documento,
         .nomeCredorEstrangeiro = c("NOMECREDORESTRANGEIRO"),
+        .restos = c("RESTOS") == QLatin1String("S"),
+        .fonteAnterior = c("FONTEANTERIOR"),
+        .dm = &dm,
     };
     dm.Gravar_Linha(Formata_Registro(regras.registro11, p), true);
 }
@@ -157,7 +160,7 @@ void Escritor::registro12()
             descricao = QStringLiteral("OUTROS");
     }
     if (d("CODFONTERECURSOS").trimmed().isEmpty())
-        ContasBancarias::Avisar_Fonte_Em_Branco(dm, QStringLiteral("12"), d("CONTA"));
+        FonteDetalhe::Avisar_Em_Branco(dm, QStringLiteral("12"), d("CONTA"));
     dm.Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, d("CONTA"), d("CODFONTERECURSOS"), descricao,
                                        digitosData(cds, "DTEMISSAO"), valor(cds, "VLDOCUMENTO")),
                     true);
@@ -230,7 +233,7 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
     const QString colunas11 = QStringLiteral(
         "tipoop, nroop, db, dtemissaoop, codunidadesub, nro_emp_kwim, nroempenho, dtempenho, nroliquidacao, "
         "dtliquidacao, elementodespesa, codfonterecursos, codco, codtipcredor, nrodocumento, nomecredor, "
-        "ndesfor, nomecredorestrangeiro, ficha, codif");
+        "ndesfor, nomecredorestrangeiro, ficha, codif, restos, fonteanterior");
     dm.Abrir_Consulta(
         QStringLiteral("SELECT ") + colunas11
             + QStringLiteral(", SUM(vlop) AS vlop FROM (SELECT DISTINCT ") + P::SQL_Tipo_Pagamento()
@@ -247,6 +250,8 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
                              "df.nome AS nomecredor, df.nome AS ndesfor, "
                              "CASE WHEN df.codtip = '03' THEN df.nome END AS nomecredorestrangeiro, "
                              "SUBSTRING(CAST(dp.ficha AS VARCHAR(10)) FROM 1 FOR 1) AS ficha, df.codif, "
+                             "CASE WHEN dd.balco LIKE '3211%' THEN 'S' ELSE 'N' END AS restos, "
+                             "CASE WHEN dd.balco LIKE '3211%' THEN dp.fonte_tce_ant END AS fonteanterior, "
                              "ds.numsub AS numsubpago, "
                              "CASE WHEN EXTRACT(MONTH FROM ds.dtpag) = :MES AND EXTRACT(YEAR FROM ds.dtpag) = :ANO "
                              "THEN COALESCE(ds.vapag, 0) ELSE 0 END AS vlop "
@@ -314,6 +319,7 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
         + QStringLiteral(" OR ") + porNome4
         + QStringLiteral(" OR (tx.codtipo = 1 AND tx.codsubtipo BETWEEN 1 AND 4) THEN NULL ELSE tx.descr_subtipo END");
     dm.Abrir_Consulta(
+        regras.retencoes ? regras.retencoes(dm) :
         QStringLiteral("SELECT ") + P::SQL_Tipo_Pagamento()
             + QStringLiteral(" AS tipoop, o.ordpg AS nroop, o.db, dp.nempg AS nroempenho, ") + P::SQL_Nro_Liquidacao()
             + QStringLiteral(" AS nroliquidacao, ") + tipoRetencao + QStringLiteral(" AS tiporetencao, ")
@@ -424,3 +430,31 @@ QString EscritorOPS::Tipo_Documento_Credor(const TPagamento& p)
         return QStringLiteral("1");
     return QStringLiteral(" ");
 }
+
+namespace EscritorOPS {
+
+const TTabelaCampos<TPagamento>& Campos11()
+{
+    static const TTabelaCampos<TPagamento> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TPagamento::codigo>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::unidade>},
+        {.nome = "nroOP", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::ordem>},
+        {.nome = "dtPagamento", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::emissao>},
+        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TPagamento::tipo>},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::empenho>},
+        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::dtEmpenho>},
+        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::liquidacao>},
+        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::dtLiquidacao>},
+        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 7, .valor = Membro<&TPagamento::fonte>},
+        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = Membro<&TPagamento::co>},
+        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TPagamento::valor>},
+        {.nome = "tipoDocumentoCredor", .tipo = u"SE", .tamanho = 1, .valor = Tipo_Documento_Credor},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TPagamento::documento>},
+        {.nome = "codOrgaoEmpOP", .tipo = u"ST", .tamanho = 2},
+        {.nome = "codUnidadeEmpOP", .tipo = u"ST", .tamanho = 8},
+    };
+    return t;
+}
+
+} // namespace EscritorOPS

@@ -19,7 +19,16 @@ struct TPagamento {
     // The creditor: its supplier kind (DESFOR.CODTIP), the digits of its
     // document and its name when it is a foreign one.
     QString codtipCredor, documento, nomeCredorEstrangeiro;
+    // The allocation is an unpaid commitment's of earlier years ('3211%'),
+    // with the commitment's source of the earlier layout (FONTE_TCE_ANT);
+    // the module, for a year's field that validates a CO code of its own.
+    bool restos = false;
+    QString fonteAnterior;
+    const TModuloGerador* dm = nullptr;
 };
+
+// Record 11 as the layouts without a foreign creditor's name list it.
+const TTabelaCampos<TPagamento>& Campos11();
 
 // Record 11's creditor kind: a company "2", a person "1", any other a blank.
 QString Tipo_Documento_Credor(const TPagamento& p);
@@ -33,6 +42,11 @@ struct TRegras {
     std::function<void()> conferirDocumento{};
     // The fields of record 11.
     TTabelaCampos<TPagamento> registro11{};
+    // Where the year selects record 13's withholdings its own way: the SQL
+    // (on :EMPRESA, :MES and :ANO) with the walk's columns tipoop, nroop,
+    // db, nroempenho, nroliquidacao, tiporetencao, descricaoretencao and
+    // vlretencao.
+    std::function<QString(TModuloGerador& dm)> retencoes{};
 };
 
 void Gerar(TModuloGerador& dm, const TRegras& regras);

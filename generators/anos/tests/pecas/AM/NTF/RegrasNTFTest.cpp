@@ -9,18 +9,13 @@
 #include <set>
 #include <gtest/gtest.h>
 
-// 2024's tables of the records, which the cases write.
-namespace NTF_2024_ {
-const EscritorNTF::TTabelas& tabelas();
-}
-
 namespace RegrasNTFTest_ {
 
 const TCasoMes kMaio{.pacote = "AM", .arquivo = "NTF", .caso = "chaves_da_nfe", .mes = "05", .tamanhoEmp = 6};
 
 ExecucaoPeca::TEscreve Peca(const EscritorNTF::TRegrasNTF& regras)
 {
-    return [=](TModuloGerador& dm) { EscritorNTF::Gerar(dm, NTF_2024_::tabelas(), regras); };
+    return [=](TModuloGerador& dm) { EscritorNTF::Gerar(dm, EscritorNTF::Tabelas_Nacionais(), regras); };
 }
 
 // Told the suppliers, the file and its log are those of the walk told none.

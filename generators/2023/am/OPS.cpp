@@ -1,0 +1,44 @@
+// 5.34 OPS: the month's payment orders of the budget expense (10), what each
+// paid per commitment and liquidation (11), the documents that settled it
+// (12) and the amounts withheld (13).
+// Unlike 2024: record 11's CO code of an unpaid commitment of earlier years
+// comes from the commitment's source in the earlier layout's code, and its
+// creditor's kind is plain text; record 13 takes the withholdings of the
+// payments' discount rows, on budget revenue typed by the revenue's name
+// alone and on extra-budget revenue by the item's subtype alone; no check
+// of the documents' source group.
+#include "generators/2023/Registros2023.h"
+#include "generators/2023/TdmGera2023.h"
+#include "generators/2023/am/Pagamentos2023.h"
+#include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
+#include "generators/common/arquivos/AM/Pagamentos.h"
+
+namespace OPS_2023_ {
+
+using EscritorOPS::TPagamento;
+
+QString co(const TPagamento& p) { return Pagamentos_2023_::CO(*p.dm, p.fonte, p.restos, p.fonteAnterior, p.co); }
+
+const TTabelaCampos<TPagamento>& campos11()
+{
+    static const TTabelaCampos<TPagamento> t = Pagamentos_2023_::Trocar_Campo(
+        Pagamentos_2023_::Trocar_Campo(EscritorOPS::Campos11(), "codCO", &co), "tipoDocumentoCredor",
+        static_cast<QString (*)(const TPagamento&)>(nullptr), u"ST");
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), campos11())};
+}
+
+} // namespace OPS_2023_
+
+void TdmGera2023::GeraAM_OPS()
+{
+    EscritorOPS::Gerar(*this, {.credor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
+                               .registro11 = OPS_2023_::campos11(),
+                               .retencoes = [](TModuloGerador& dm) {
+                                   return Pagamentos::SQL_Retencoes_Descontadas(true, dm.SQL_Da_Base(QStringLiteral("a")));
+                               }});
+}

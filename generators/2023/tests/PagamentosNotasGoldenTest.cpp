@@ -1,0 +1,66 @@
+// The 2023 files of the month's payments (OPS), their annulments (AOP) and
+// invoices (NTF) against their golden files: base.sql's month plus each
+// case's rows, run through the 2023 module. The months these files write as
+// 2024 does are the other years' files (generators/anos).
+#include "generators/2023/tests/Ano2023.h"
+#include "generators/2023/tests/ModuloComFornecedores.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace PagamentosNotasGoldenTest2023_ {
+
+const TCasoMes kCasos[] = {
+    // A budget payment by cheque whose discount row withholds the INSS and
+    // the income tax named on budget revenue, a union's consignment of an
+    // extra-budget subtype and a fee of no court type; an unprocessed unpaid
+    // commitment paid by transfer, its CO code from its source in the
+    // earlier layout's code, its former unit without an authoriser.
+    {"AM", "OPS", "pagamentos_e_retencoes", "05", 1, "02", -1, 6, 4},
+    // The annulment of a processed unpaid commitment's payment, its CO code
+    // from its source in the earlier layout's code, its INSS reversed.
+    {"AM", "AOP", "restos_fonte_anterior", "05", 1, "02", -1, 6, 4},
+    // An NF-e whose key agrees with it, on two liquidations: one record 10
+    // with the sum, one record 20 each; an NF-e whose key has a wrong check
+    // digit and names April; a service invoice of a person with its
+    // municipal key, issued after its liquidation.
+    {"AM", "NTF", "notas_do_mes", "05", 1, "02", -1, 6},
+};
+
+struct PagamentosNotas2023 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(PagamentosNotas2023, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2023::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2023::kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, PagamentosNotas2023, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+struct Fornecedores {
+    TCasoMes caso;
+    QStringList esperados;
+};
+
+struct FornecedoresDosPagamentosENotas2023 : ::testing::TestWithParam<Fornecedores> {};
+
+// Each payment's creditor, and each invoice's and supported liquidation's
+// supplier, once, in the order they are written; the list is the run's own.
+TEST_P(FornecedoresDosPagamentosENotas2023, TheCreditorsGoToTheSubmissionsPersons)
+{
+    EXPECT_EQ(Ano2023::Fornecedores_Do_Caso(GetParam().caso), GetParam().esperados);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AM, FornecedoresDosPagamentosENotas2023,
+    ::testing::Values(Fornecedores{{"AM", "OPS", "pagamentos_e_retencoes", "05", 1, "02", -1, 6, 4},
+                                   {QStringLiteral("50"), QStringLiteral("51")}},
+                      Fornecedores{{"AM", "NTF", "notas_do_mes", "05", 1, "02", -1, 6},
+                                   {QStringLiteral("62"), QStringLiteral("61")}}),
+    [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
+
+} // namespace PagamentosNotasGoldenTest2023_
