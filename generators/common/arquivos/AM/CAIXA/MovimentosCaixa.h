@@ -1,0 +1,59 @@
+#pragma once
+// The cash file's movements: the month's cash book of the entity's cash
+// accounts summed per funding source, movement and other account (12), with
+// the revenue behind each cash revenue (13), and the records of a source (11)
+// and of a movement. The layout years that build their sources' balances
+// each their own way share them.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QDate;
+class TModuloGerador;
+
+namespace MovimentosCaixa {
+
+struct Fonte {
+    QString codigo;
+    double inicial = 0, final_ = 0;
+};
+
+struct Movimento {
+    QString codReduzido, fonte, tipo, entrSaida, descricao, outraConta, fonteOutra;
+    double valor = 0;
+    QString identificaFR;
+};
+
+struct Receita {
+    QString codReduzido, natureza, fonte;
+    double valor = 0;
+};
+
+struct TCaixa {
+    std::vector<Fonte> fontes;
+    std::vector<Movimento> movimentos;
+    std::vector<Receita> receitas;
+    // The line of a source, null when it has none.
+    Fonte* fonte(const QString& codigo);
+    // A new movement line, numbered after the last one.
+    Movimento& novo_Movimento(const QString& fonte, const QString& tipo, const QString& entrSaida,
+                              const QString& descricao, const QString& outraConta, const QString& fonteOutra,
+                              double valor, const QString& identificaFR);
+};
+
+double Centavos(double v);
+QString Valor(double v);
+
+// The entity's cash accounts (`D`) of the run's client base.
+QString Sql_Contas_Caixa(TModuloGerador& dm);
+
+// Adds the month's cash movements of each source of `ordem` (in its order,
+// each once) to the movement and revenue lines; a source's movements
+// go to it whether or not it has a line yet.
+void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const QDate& inicio, const QDate& fim);
+
+// A source's line (11) and one of its movements (12).
+void Registro11(TModuloGerador& dm, const Fonte& f);
+void Registro12(TModuloGerador& dm, const Movimento& m);
+
+} // namespace MovimentosCaixa
