@@ -241,6 +241,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONCIBANC", "pendencias", "05"}, {"2026", "2025"}},
     {{"AM", "CONCIBANC", "com_numeros", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025", "2024", "2023"}},
+    // 2023 sends, as 2024, an open item without its document's number and
+    // logs it.
+    {{"AM", "CONCIBANC", "sem_numero", "05"}, {"2024", "2023"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -283,6 +286,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "janeiro", "01"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"AM", "CAIXA", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
+    // Without a cash position the month's movements send nothing, in 2023 as
+    // in 2024.
+    {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
     {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024"}},
