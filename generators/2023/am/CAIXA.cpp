@@ -7,8 +7,8 @@
 // movements, whatever its group; the revenue's source in record 13 has all
 // seven characters; a detail without funding source is sent without a
 // warning.
-// Records: registro10 (the cash position), registro13 (the revenue behind a
-// cash revenue); the shared MovimentosCaixa write records 11 and 12.
+// Records: the shared MovimentosCaixa write them, record 13 with the
+// source's seven characters.
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AM/CAIXA/MovimentosCaixa.h"
 
@@ -19,28 +19,6 @@
 namespace CAIXA_2023_ {
 
 using namespace MovimentosCaixa;
-
-void registro10(TModuloGerador& dm, double inicial, double final_)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(inicial))
-                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(final_)),
-                    true);
-}
-
-void registro13(TModuloGerador& dm, const Receita& r)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, r.codReduzido)
-                        + Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("2"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 8, r.natureza)
-                        + Formata_Campo(QStringLiteral("ST"), 7, r.fonte)
-                        + Formata_Campo(QStringLiteral("TF"), 4, QString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(r.valor)),
-                    true);
-}
 
 // The balances of the month's sources, in January those of each old and new
 // source; the order in which the sources take their movements.
@@ -112,7 +90,7 @@ void gravarFontes(TModuloGerador& dm, const TCaixa& caixa)
             for (const Receita& r : caixa.receitas)
                 if (r.codReduzido == m.codReduzido) {
                     ++dm.Contador;
-                    registro13(dm, r);
+                    Registro13(dm, r, 7);
                 }
         }
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
@@ -162,7 +140,7 @@ void TdmGera2023::GeraAM_CAIXA()
     Acumular(*this, caixa, ordem, inicio, fim);
     if (inicial != 0 || final_ != 0) {
         ++Contador;
-        registro10(*this, inicial, final_);
+        Registro10(*this, inicial, final_);
         gravarFontes(*this, caixa);
     }
     if (Contador < 1)

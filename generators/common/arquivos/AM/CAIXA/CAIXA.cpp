@@ -1,9 +1,8 @@
 // 5.13 CAIXA: the entity's cash accounts as one cash position (10), split by
 // funding source (11), with the month's movements of each source (12) and
 // the revenue behind each cash revenue (13).
-// Records: registro10 (the cash position), registro11 (a funding source),
-// registro12 (a movement of the source), registro13 (the revenue behind a
-// cash revenue).
+// Records: MovimentosCaixa's, record 13 with the source's first three
+// characters; a blank source is warned of.
 #include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 
 #include "generators/common/arquivos/AM/CAIXA/MovimentosCaixa.h"
@@ -21,29 +20,6 @@
 namespace CAIXA_ {
 
 using namespace MovimentosCaixa;
-
-void registro10(TModuloGerador& dm, double inicial, double final_)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(inicial))
-                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(final_)),
-                    true);
-}
-
-// The revenue's source in three characters.
-void registro13(TModuloGerador& dm, const Receita& r)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, r.codReduzido)
-                        + Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("2"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 8, r.natureza)
-                        + Formata_Campo(QStringLiteral("ST"), 3, r.fonte.left(3))
-                        + Formata_Campo(QStringLiteral("TF"), 4, QString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(r.valor)),
-                    true);
-}
 
 // Each source (11) with its movements (12) and revenues (13); a blank
 // source is warned of.
@@ -91,7 +67,7 @@ void gravarFontes(TModuloGerador& dm, const TCaixa& caixa, const QDate& fim)
                 if (r.codReduzido != m.codReduzido)
                     continue;
                 ++dm.Contador;
-                registro13(dm, r);
+                Registro13(dm, r, 3);
             }
         }
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
@@ -206,7 +182,7 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
 
     if (temPosicao) {
         ++dm.Contador;
-        registro10(dm, inicial, final_);
+        Registro10(dm, inicial, final_);
     } else if (!regras.posicaoPeloMovimento)
         fontes.clear();
     gravarFontes(dm, posicao, fim);

@@ -156,6 +156,15 @@ void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const
     }
 }
 
+void Registro10(TModuloGerador& dm, double inicial, double final_)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(inicial))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(final_)),
+                    true);
+}
+
 void Registro11(TModuloGerador& dm, const Fonte& f)
 {
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
@@ -177,6 +186,19 @@ void Registro12(TModuloGerador& dm, const Movimento& m)
                         + Formata_Campo(QStringLiteral("ST"), 20, m.outraConta)
                         + Formata_Campo(QStringLiteral("ST"), 7, m.fonteOutra)
                         + Formata_Campo(QStringLiteral("ST"), 3, m.identificaFR),
+                    true);
+}
+
+void Registro13(TModuloGerador& dm, const Receita& r, int larguraFonte)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, r.codReduzido)
+                        + Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("2"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
+                        + Formata_Campo(QStringLiteral("ST"), 8, r.natureza)
+                        + Formata_Campo(QStringLiteral("ST"), larguraFonte, r.fonte.left(larguraFonte))
+                        + Formata_Campo(QStringLiteral("TF"), 4, QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(r.valor)),
                     true);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The cash file's movements: the month's cash book of the entity's cash
 // accounts summed per funding source, movement and other account (12), with
-// the revenue behind each cash revenue (13), and the records of a source (11)
-// and of a movement. The layout years that build their sources' balances
+// the revenue behind each cash revenue (13), and the file's records. The
+// layout years that build their sources' balances
 // each their own way share them.
 #include <QString>
 #include <QStringList>
@@ -52,8 +52,12 @@ QString Sql_Contas_Caixa(TModuloGerador& dm);
 // go to it whether or not it has a line yet.
 void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const QDate& inicio, const QDate& fim);
 
-// A source's line (11) and one of its movements (12).
+// The cash position (10), a source's line (11), one of its movements (12)
+// and a revenue behind a cash revenue (13), whose source has the width the
+// year's layout gives it.
+void Registro10(TModuloGerador& dm, double inicial, double final_);
 void Registro11(TModuloGerador& dm, const Fonte& f);
 void Registro12(TModuloGerador& dm, const Movimento& m);
+void Registro13(TModuloGerador& dm, const Receita& r, int larguraFonte);
 
 } // namespace MovimentosCaixa
