@@ -244,6 +244,10 @@ const std::vector<Linha> kLinhas = {
     // 2023 sends, as 2024, an open item without its document's number and
     // logs it.
     {{"AM", "CONCIBANC", "sem_numero", "05"}, {"2024", "2023"}},
+    // Every check of an open item, a PIX of a type none of the system's
+    // codes, two equal deposits as one item, typographic marks of a
+    // description, alike in 2023 and 2024.
+    {{"AM", "CONCIBANC", "verificacoes", "05"}, {"2023", "2024"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
