@@ -17,6 +17,12 @@ const TCasoMes kCasos[] = {
     // whose old source was cleared and one that opens without a balance
     // stay as they are; the revenue's whole source in record 13.
     {"AM", "CAIXA", "janeiro_fonte_antiga", "01"},
+    // May: a revenue with its record 13 (the whole source), a deduction
+    // without one, a transfer out of the year's source into an earlier
+    // year's source sent as "94" and one into the year's source as "04",
+    // the way back into the earlier year's source "94", a payment, the
+    // other movements; another entity's cash and June left out.
+    {"AM", "CAIXA", "movimentos", "05"},
 };
 
 struct Caixa2023 : ::testing::TestWithParam<TCasoMes> {};
