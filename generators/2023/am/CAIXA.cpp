@@ -7,8 +7,9 @@
 // movements, whatever its group; the revenue's source in record 13 has all
 // seven characters; a detail without funding source is sent without a
 // warning.
-// Records: the shared MovimentosCaixa write them, record 13 with the
-// source's seven characters.
+// Records: the shared MovimentosCaixa write them, record 13 by the year's
+// table (kRegistro13).
+#include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AM/CAIXA/MovimentosCaixa.h"
 
@@ -19,6 +20,23 @@
 namespace CAIXA_2023_ {
 
 using namespace MovimentosCaixa;
+
+// The revenue's whole source.
+const TCamposReceita kRegistro13 = {
+    {"tipoRegistro", u"TF", 2, Fixo<u'1', u'3'>},
+    {"codReduzido", u"ST", 15, Membro<&Receita::codReduzido>},
+    {"eDeducaoDeReceita", u"IN", 2, Fixo<u'2'>},
+    {"identificadorDeducao", u"ST", 2, nullptr},
+    {"naturezaReceita", u"ST", 8, Membro<&Receita::natureza>},
+    {"codFonteCaixa", u"ST", 7, Membro<&Receita::fonte>},
+    {"codCO", u"TF", 4, nullptr},
+    {"vlrReceitaCont", u"VL", 14, Valor_Receita},
+};
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever(kRegistro13);
+}
 
 // The balances of the month's sources, in January those of each old and new
 // source; the order in which the sources take their movements.
@@ -90,7 +108,7 @@ void gravarFontes(TModuloGerador& dm, const TCaixa& caixa)
             for (const Receita& r : caixa.receitas)
                 if (r.codReduzido == m.codReduzido) {
                     ++dm.Contador;
-                    Registro13(dm, r, 7);
+                    Registro13(dm, r, kRegistro13);
                 }
         }
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);

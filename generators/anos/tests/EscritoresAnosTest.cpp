@@ -284,11 +284,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOP", "justificativa_tipografica", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     // The cash, the commitments' annulments, the unpaid commitments of
     // earlier years and the liquidations.
-    {{"AM", "CAIXA", "movimentos", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CAIXA", "movimentos", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CAIXA", "sem_caixa", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CAIXA", "janeiro", "01"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CAIXA", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
     // Without a cash position the month's movements send nothing, in 2023 as
     // in 2024.

@@ -992,6 +992,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 20 campo 20 nroCertidaoCndt: outro valor"),
          QStringLiteral("DISPENSA 20 campo 21 dtEmissaoCertidaoCndt: outro valor"),
          QStringLiteral("DISPENSA 20 campo 22 dtValidadeCertidaoCndt: outro valor"),
+         // The cash's revenue sends its whole source.
+         QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 3 -> ST 7"),
          QStringLiteral("HABLIC 20: retirado"),
          QStringLiteral("JULGLIC 30: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),

@@ -67,7 +67,7 @@ void gravarFontes(TModuloGerador& dm, const TCaixa& caixa, const QDate& fim)
                 if (r.codReduzido != m.codReduzido)
                     continue;
                 ++dm.Contador;
-                Registro13(dm, r, 3);
+                Registro13(dm, r, Registro13_Fonte_Tres());
             }
         }
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
@@ -76,6 +76,11 @@ void gravarFontes(TModuloGerador& dm, const TCaixa& caixa, const QDate& fim)
 }
 
 } // namespace CAIXA_
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_CAIXA()
+{
+    return MovimentosCaixa::Descrever(MovimentosCaixa::Registro13_Fonte_Tres());
+}
 
 void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
 {

@@ -189,17 +189,34 @@ void Registro12(TModuloGerador& dm, const Movimento& m)
                     true);
 }
 
-void Registro13(TModuloGerador& dm, const Receita& r, int larguraFonte)
+void Registro13(TModuloGerador& dm, const Receita& r, const TCamposReceita& campos)
 {
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, r.codReduzido)
-                        + Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("2"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 8, r.natureza)
-                        + Formata_Campo(QStringLiteral("ST"), larguraFonte, r.fonte.left(larguraFonte))
-                        + Formata_Campo(QStringLiteral("TF"), 4, QString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(r.valor)),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(campos, r), true);
+}
+
+QString Valor_Receita(const Receita& r)
+{
+    return Valor(r.valor);
+}
+
+const TCamposReceita& Registro13_Fonte_Tres()
+{
+    static const TCamposReceita campos = {
+        {"tipoRegistro", u"TF", 2, Fixo<u'1', u'3'>},
+        {"codReduzido", u"ST", 15, Membro<&Receita::codReduzido>},
+        {"eDeducaoDeReceita", u"IN", 2, Fixo<u'2'>},
+        {"identificadorDeducao", u"ST", 2, nullptr},
+        {"naturezaReceita", u"ST", 8, Membro<&Receita::natureza>},
+        {"codFonteCaixa", u"ST", 3, Membro<&Receita::fonte>},
+        {"codCO", u"TF", 4, nullptr},
+        {"vlrReceitaCont", u"VL", 14, Valor_Receita},
+    };
+    return campos;
+}
+
+std::vector<TTabelaRegistro> Descrever(const TCamposReceita& registro13)
+{
+    return {::Descrever(QStringLiteral("CAIXA"), QStringLiteral("13"), registro13)};
 }
 
 } // namespace MovimentosCaixa

@@ -4,6 +4,8 @@
 // the revenue behind each cash revenue (13), and the file's records. The
 // layout years that build their sources' balances
 // each their own way share them.
+#include "generators/common/motor/TCampo.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -53,11 +55,18 @@ QString Sql_Contas_Caixa(TModuloGerador& dm);
 void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const QDate& inicio, const QDate& fim);
 
 // The cash position (10), a source's line (11), one of its movements (12)
-// and a revenue behind a cash revenue (13), whose source has the width the
-// year's layout gives it.
+// and a revenue behind a cash revenue (13) by the year's table of it.
 void Registro10(TModuloGerador& dm, double inicial, double final_);
 void Registro11(TModuloGerador& dm, const Fonte& f);
 void Registro12(TModuloGerador& dm, const Movimento& m);
-void Registro13(TModuloGerador& dm, const Receita& r, int larguraFonte);
+using TCamposReceita = TTabelaCampos<Receita>;
+void Registro13(TModuloGerador& dm, const Receita& r, const TCamposReceita& campos);
+
+// Record 13 of the layouts that send the revenue's source in its first
+// three characters; the amount as the record writes it; the tables of the
+// file for comparing the years' layouts.
+const TCamposReceita& Registro13_Fonte_Tres();
+QString Valor_Receita(const Receita& r);
+std::vector<TTabelaRegistro> Descrever(const TCamposReceita& registro13);
 
 } // namespace MovimentosCaixa
