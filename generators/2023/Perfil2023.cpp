@@ -7,9 +7,13 @@
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/ARC/ARC.h"
+#include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CUTE/CUTE.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/REC/REC.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
@@ -216,13 +220,21 @@ TPerfilAno cria()
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
             Escritor_Ano("CTB", Proprio<&TdmGera2023::GeraAM_CTB>),
+            // A missing cheque number stays empty, as in 2024.
+            Escritor_Ano("CONCIBANC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = false});
+                }, "5.24 CONCIBANC – Conciliação Bancária"),
+            Escritor_Ano("CAIXA", Proprio<&TdmGera2023::GeraAM_CAIXA>),
+            Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("OPS", Proprio<&TdmGera2023::GeraAM_OPS>),
             Escritor_Ano("AOP", Proprio<&TdmGera2023::GeraAM_AOP>),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>),
-            // After CONGE.
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

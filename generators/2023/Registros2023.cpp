@@ -19,6 +19,7 @@ std::vector<TTabelaRegistro> Registros2023()
              OPS_2023_::Tabelas(),
              AOP_2023_::Tabelas(),
              NTF_2023_::Tabelas(),
+             CAIXA_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -20,5 +20,6 @@ namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CAIXA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2023();

@@ -86,6 +86,8 @@ public:
     void GeraAM_OPS();
     void GeraAM_AOP();
     void GeraAM_NTF();
+    // ---- the monthly files: cash
+    void GeraAM_CAIXA();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

@@ -1,5 +1,6 @@
 #include "generators/2024/Registros2024.h"
 
+#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 #include "generators/common/arquivos/IP/DSP/DSP.h"
 
@@ -13,6 +14,7 @@ std::vector<TTabelaRegistro> Registros2024()
              ORGAO_2024_::Tabelas(),
              AOC_2024_::Tabelas(),
              CONTRATOS_2024_::Tabelas(),
+             Escritores::Tabelas_CAIXA(),
              EMP_2024_::Tabelas(),
              OPS_2024_::Tabelas(),
              NTF_2024_::Tabelas(),

@@ -1,5 +1,6 @@
 #include "generators/2025/Registros2025.h"
 
+#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 #include "generators/common/arquivos/EDITAL/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 #include "generators/common/arquivos/IP/DSP/DSP.h"
@@ -19,6 +20,7 @@ std::vector<TTabelaRegistro> Registros2025()
              ORGAO_2025_::Tabelas(),
              AOC_2025_::Tabelas(),
              CONTRATOS_2025_::Tabelas(),
+             Escritores::Tabelas_CAIXA(),
              EMP_2025_::Tabelas(),
              OPS_2025_::Tabelas(),
              NTF_2025_::Tabelas(),

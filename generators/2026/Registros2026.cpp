@@ -1,5 +1,6 @@
 #include "generators/2026/Registros2026.h"
 
+#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 #include "generators/common/arquivos/DCASP/BO/BO.h"
 #include "generators/common/arquivos/DCASP/BP/BP.h"
 #include "generators/common/arquivos/DCASP/DFC/DFC.h"
@@ -17,6 +18,7 @@ std::vector<TTabelaRegistro> Registros2026()
              ORGAO_2026_::Tabelas(),
              AOC_2026_::Tabelas(),
              CONTRATOS_2026_::Tabelas(),
+             Escritores::Tabelas_CAIXA(),
              EMP_2026_::Tabelas(),
              OPS_2026_::Tabelas(),
              NTF_2026_::Tabelas(),

@@ -129,6 +129,17 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     {QStringLiteral("OBELAC"), {{"99", 1}}},
     {QStringLiteral("AOB"), {{"99", 1}}},
     {QStringLiteral("TCE"), {{"99", 1}}},
+    // The three bank accounts; the rural land tax fines and the FUNDEB
+    // yield not yet on the bank statement.
+    {QStringLiteral("CONCIBANC"), {{"10", 5}, {"11", 9}}},
+    // The cash supplied from the collection account.
+    {QStringLiteral("CAIXA"), {{"10", 4}, {"11", 4}, {"12", 10}}},
+    // The single treasury account is never sent; the pension fund's
+    // projection goes in December, by the pension fund only.
+    {QStringLiteral("CUTE"), {{"99", 1}}},
+    {QStringLiteral("PARPPS"), {{"99", 1}}},
+    // The city hall's consideration on its bank accounts.
+    {QStringLiteral("CONSID"), {{"10", 5}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the
@@ -169,6 +180,11 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
     // The auction's decree of 2 May 2023, published on the 3rd, numbered in
     // its year.
     EXPECT_EQ(linhas[QStringLiteral("REGLIC")], QByteArrayList{"10;02;1;21/2023;02052023;03052023;"});
+    EXPECT_EQ(linhas[QStringLiteral("CAIXA")],
+              (QByteArrayList{"10;02;0,00;300,00;", "11;1500000;0,00;300,00;",
+                              "12;1;1500000;1;03; ;300,00;4901;1500000; ;"}));
+    EXPECT_TRUE(linhas[QStringLiteral("CONCIBANC")].contains(
+        "11;02;4901;1;15052023;05;000940;ITR - MULTAS E JUROS;1840,25;"));
     // The waiver's phase-1 responsible.
     EXPECT_TRUE(linhas[QStringLiteral("DISPENSA")].contains("14;02;02001;2023;23;1;1;98765432100;"));
     // Order 4911 of 24 May for the 2.500,00, signed by the accountant.

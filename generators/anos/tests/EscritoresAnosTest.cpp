@@ -173,9 +173,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PROC", "dezembro", "12", 1, "02", 1}, {"2026", "2025"}},
     {{"AM", "PROC", "mes_nao_dezembro", "11"}, {"2026", "2025"}},
     {{"AM", "PROC", "dezembro_sem_operacao", "12"}, {"2026", "2025"}},
-    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024"}},
-    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024"}},
+    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023"}},
     // The disbursement schedule: groups left out, none at all, no budget.
     {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024"}},
@@ -208,11 +208,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
     {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025", "2024"}},
     // The considerations of the month's package, and none.
-    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023"}},
     // Memo bytes in UTF-8: a whole text read as such, a mixed one without
     // the C1 controls its CP1252 reading brings, alike in both code pages.
-    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023"}},
     // The considerations of the month's trial balance.
     {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
@@ -239,8 +239,15 @@ const std::vector<Linha> kLinhas = {
     // every item with its document's number (2024 sends no entry's number
     // in place of a missing one: its own golden case).
     {{"AM", "CONCIBANC", "pendencias", "05"}, {"2026", "2025"}},
-    {{"AM", "CONCIBANC", "com_numeros", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONCIBANC", "com_numeros", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025", "2024", "2023"}},
+    // 2023 sends, as 2024, an open item without its document's number and
+    // logs it.
+    {{"AM", "CONCIBANC", "sem_numero", "05"}, {"2024", "2023"}},
+    // Every check of an open item, a PIX of a type none of the system's
+    // codes, two equal deposits as one item, typographic marks of a
+    // description, alike in 2023 and 2024.
+    {{"AM", "CONCIBANC", "verificacoes", "05"}, {"2023", "2024"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -283,13 +290,16 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOP", "justificativa_tipografica", "05", 1, "02", -1, 6, 4}, {"2024", "2023"}},
     // The cash, the commitments' annulments, the unpaid commitments of
     // earlier years and the liquidations.
-    {{"AM", "CAIXA", "movimentos", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CAIXA", "janeiro", "01"}, {"2026", "2025", "2024"}},
-    {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    {{"AM", "CAIXA", "movimentos", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CAIXA", "janeiro", "01"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CAIXA", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024"}},
+    // Without a cash position the month's movements send nothing, in 2023 as
+    // in 2024.
+    {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
+    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},

@@ -999,6 +999,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("OPS 11 campo 12 codCO: outro valor"),
          QStringLiteral("OPS 11 campo 14 tipoDocumentoCredor: SE 1 -> ST 1"),
          QStringLiteral("AOP 11: só neste ano"),
+         // The cash's revenue sends its whole source.
+         QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 3 -> ST 7"),
          QStringLiteral("HABLIC 20: retirado"),
          QStringLiteral("JULGLIC 30: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),

@@ -1,7 +1,10 @@
 #pragma once
 // 5.13 CAIXA: the entity's cash position, by funding source, with the
 // month's cash movements and the revenues behind them.
+#include "generators/common/motor/TCampo.h"
+
 #include <QString>
+#include <vector>
 
 class TModuloGerador;
 
@@ -15,4 +18,6 @@ struct TRegrasCaixa {
     bool fontesAntigasEmJaneiro = false;
 };
 void GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras);
+// Its records written from a table of their fields.
+std::vector<TTabelaRegistro> Tabelas_CAIXA();
 }
