@@ -117,6 +117,9 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The waiver for the booklets: item, responsible, quotation,
     // appropriation and the supplier with its three certificates.
     {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
+    // The office supplies' contract with its two items, allocation and
+    // representative, and its extension.
+    {QStringLiteral("CONTRATOS"), {{"10", 36}, {"11", 11}, {"12", 11}, {"13", 6}, {"20", 18}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the

@@ -101,22 +101,6 @@ const Contratos::TRegras& regras()
     return r;
 }
 
-// Records 12 of the contract, or the error of a contract without any.
-void dotacoes(TdmGERA2024& dm, const Contratos::TContrato& c, const CamposCds::TLinhasPorChave& doContrato)
-{
-    const std::vector<int>& linhas = doContrato.linhas(Contratos::Chave_Linhas(c.codigo, c.db));
-    for (const int linha : linhas) {
-        dm.CdsAux2.setRecNo(linha);
-        Contratos::Gravar_Dotacao(dm, c);
-    }
-    if (linhas.empty())
-        dm.Gravar_Log({QStringLiteral("DOTAÇÃO DO CONTRATO ") + c.codigo,
-                       QStringLiteral("NÃO INFORMADO. É OBRIGATÓRIO QUANDO O TIPO DO CONTRATO FOR DIFERENTE DE "
-                                      "CONCESSÃO E PERMISSÃO"),
-                       QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CONTRATOS >> ABA DOTAÇÕES"),
-                       false});
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
     const QString c = QStringLiteral("CONTRATOS");
@@ -149,7 +133,7 @@ void TdmGERA2024::GeraAM_CONTRATOS()
                 CdsAux1.setRecNo(linha);
                 listaItensRemessa << CONTRATOS_2024_::campo(CdsAux1, "CADPRO");
             }
-            CONTRATOS_2024_::dotacoes(*this, contrato, *fontes.dotacoes);
+            Contratos::Gravar_Dotacoes(*this, contrato, *fontes.dotacoes);
         }
         Contratos::Gravar_Representantes(*this, contrato, fontes.signatarios, [&] {
             // A representative without a supplier row is no person to send.

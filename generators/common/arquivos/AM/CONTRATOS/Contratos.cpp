@@ -515,8 +515,13 @@ void Contratos::Gravar_Itens(TModuloGerador& dm, const TContrato& c, const Campo
         Contratos_::registro11(dm, c);
     }
     if (doContrato.empty())
-        dm.Gravar_Log({QStringLiteral("(11) ITENS DO CONTRATO: ") + c.codigo, QStringLiteral("NÃO INFORMADO."),
-                       QStringLiteral("(CONTAS OU COMPRAS) > CONTRATOS > ABA ITENS LIC."), false});
+        Sem_Itens(dm, c);
+}
+
+void Contratos::Sem_Itens(TModuloGerador& dm, const TContrato& c)
+{
+    dm.Gravar_Log({QStringLiteral("(11) ITENS DO CONTRATO: ") + c.codigo, QStringLiteral("NÃO INFORMADO."),
+                   QStringLiteral("(CONTAS OU COMPRAS) > CONTRATOS > ABA ITENS LIC."), false});
 }
 
 void Contratos::Gravar_Representantes(TModuloGerador& dm, const TContrato& c,
@@ -709,6 +714,22 @@ void Contratos::Gravar_Dotacao(TModuloGerador& dm, const TContrato& c)
                         + Formata_Campo(QStringLiteral("ST"), 6, campo(dm.CdsAux2, "ELEMENTODESPESA"))
                         + Formata_Campo(QStringLiteral("ST"), 7, fonte),
                     true);
+}
+
+int Contratos::Gravar_Dotacoes(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& dotacoes)
+{
+    const std::vector<int>& linhas = dotacoes.linhas(Chave_Linhas(c.codigo, c.db));
+    for (const int linha : linhas) {
+        dm.CdsAux2.setRecNo(linha);
+        Gravar_Dotacao(dm, c);
+    }
+    if (linhas.empty())
+        dm.Gravar_Log({QStringLiteral("DOTAÇÃO DO CONTRATO ") + c.codigo,
+                       QStringLiteral("NÃO INFORMADO. É OBRIGATÓRIO QUANDO O TIPO DO CONTRATO FOR DIFERENTE DE "
+                                      "CONCESSÃO E PERMISSÃO"),
+                       QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CONTRATOS >> ABA DOTAÇÕES"),
+                       false});
+    return static_cast<int>(linhas.size());
 }
 
 QString Contratos::Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha)

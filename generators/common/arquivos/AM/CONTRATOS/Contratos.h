@@ -41,18 +41,19 @@ struct TContrato10 {
 QString Do_Processo(const TContrato10& v, std::initializer_list<const char*> semProcesso, const QString& valor);
 
 // The values of records 20 (an amendment), 30 (an apostille) and 40 (a
-// rescission), each as its field takes it.
+// rescission), each as its field takes it; the contract's signing day for
+// the layouts that send it.
 struct TTermo20 {
     QString seq, codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, numeroTermo, assinatura,
         tipoAlteracaoValor, tipo, descricao, novaDataTermino, percentual, criterio, dscCriterio, indice, dscIndice,
-        valor, publicacao, veiculo;
+        valor, publicacao, veiculo, assinaturaContrato;
 };
 struct TTermo30 {
     QString codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, tipo, numeroTermo, data,
-        tipoAlteracao, descricao, percentual, criterio, dscCriterio, indice, dscIndice, valor;
+        tipoAlteracao, descricao, percentual, criterio, dscCriterio, indice, dscIndice, valor, assinaturaContrato;
 };
 struct TTermo40 {
-    QString codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, data, valor;
+    QString codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, data, valor, assinaturaContrato;
 };
 
 // Record 13's values: the contractor and its legal representative (the
@@ -156,6 +157,8 @@ TContrato Gravar_Contrato(TModuloGerador& dm, const QSet<QString>& pequenaCompra
 // Records 11 of the contract (the rows of `itens`), or the error of a
 // contract without items.
 void Gravar_Itens(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& itens);
+// The error of a contract without items.
+void Sem_Itens(TModuloGerador& dm, const TContrato& c);
 // The contractor's signatories of kind 'F' of the contract (the rows of
 // `signatarios`), each made current on CdsAux3 for `registro13`, or the
 // error of a contract without any.
@@ -182,6 +185,9 @@ void Abrir_Dotacoes(TModuloGerador& dm, const TValores& valores);
 // Record 12 of CdsAux2's current row; one of an earlier year without source
 // takes it from that year's database.
 void Gravar_Dotacao(TModuloGerador& dm, const TContrato& c);
+// Records 12 of the contract (the rows of `dotacoes`), or the error of a
+// contract without any; the number of records written.
+int Gravar_Dotacoes(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& dotacoes);
 // The source of an earlier year's allocation in that year's database, empty
 // when it is missing.
 QString Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha);

@@ -123,6 +123,7 @@ Aditamento registro20(TModuloGerador& dm, const QString& seq, const Contratos::T
             : Formata_Valor(std::fabs(dm.CdsAux4.FieldByName(QStringLiteral("VALORADITIVO")).AsFloat()), 2),
         .publicacao = data(dm.CdsAux4, "DATAPUBLICACAO"),
         .veiculo = veiculo,
+        .assinaturaContrato = {},
     };
     dm.Gravar_Linha(Formata_Registro(regras.registro20, v), true);
     return {seq, codigo, termo, tipo, assinatura};
@@ -223,6 +224,7 @@ void registro30(TModuloGerador& dm, const Contratos::TRegras& regras)
         .valor = alteracao == QLatin1String("3")
             ? QStringLiteral("0")
             : Formata_Valor(dm.CdsAux6.FieldByName(QStringLiteral("VALORAPOSTILA")).AsFloat(), 2),
+        .assinaturaContrato = {},
     };
     dm.Gravar_Linha(Formata_Registro(regras.registro30, v), true);
 }
@@ -243,6 +245,7 @@ void registro40(TModuloGerador& dm, const Contratos::TRegras& regras)
         .exercicioContrato = campo(dm.cdsAux7, "EXERCICIOCONTRATO"),
         .data = data(dm.cdsAux7, "DATARESCISAO"),
         .valor = Formata_Valor(dm.cdsAux7.FieldByName(QStringLiteral("VALORADIT")).AsFloat(), 2),
+        .assinaturaContrato = {},
     };
     dm.Gravar_Linha(Formata_Registro(regras.registro40, v), true);
 }
