@@ -42,6 +42,9 @@ const Caso kCasos[] = {
     // Amendments 1 to 3 (a readjustment, a suppression with its works item,
     // an addition without items or publication), apostilles, a rescission.
     {{"AM", "CONTRATOS", "termos", "05"}, {}, Codigos({"001.001"})},
+    // A contract and terms whose numbers have no digits: each record is
+    // written with its error and the file goes on.
+    {{"AM", "CONTRATOS", "numeros_sem_digitos", "05"}},
     // Nothing of the entity in the month.
     {{"AM", "CONTRATOS", "sem_contratos", "05"}},
     // The responsible unit of a process homologated in 2022, from that
