@@ -114,32 +114,6 @@ const TTabelaCampos<T10>& campos10()
     return t;
 }
 
-void Abrir_Contratos(TModuloGerador& dm, const TValoresSQL& valores)
-{
-    dm.Abrir_Consulta(
-        QStringLiteral(
-            "SELECT DISTINCT con.codigo, con.ano, con.dtassi, con.vigeni, con.vigenf, con.valcon, con.tipo_instru, "
-            "con.dtpubl, con.veicpub, con.db, con.reajuste, con.datareajuste, con.periodicidadereajuste, "
-            "con.tipocriterioreajuste, con.dsccriterioreajuste, con.indicereajuste, con.dscindicereajuste, "
-            "con.houve_retif, con.contrato_xml, con.contratonum, con.tipoco, con.objeto_completo, con.objeto, "
-            "cl.objeti, con.regexe, con.forpag, con.multa_rescisoria, con.multa_inadimplencia, con.garant, "
-            "con.tipoprazo_tce, con.prazo_tce, con.codlo_gestor, con.fundlegal, tu.codtce AS tu_codtce, "
-            "tu.orgao AS tu_orgao, tu.unidade AS tu_unidade, cl.numlic, cl.proclic, cl.licit, "
-            "cl.codtce AS cl_codtce, cl.numero AS cl_numero, cl.ano AS cl_ano, cl.dthom, cl.unidade_tce, "
-            "cl.execucao_obra, cl.chamadapub, cl.registropreco, cl.artigo_inciso, cl.carona, "
-            "cl.processo_data, "
-            "(SELECT FIRST 1 rf.audesp_numero FROM contratos_responsavel r JOIN desfor rf ON rf.codif = r.codif "
-            "AND rf.db = r.db WHERE r.numero = con.codigo AND r.db = con.db ORDER BY r.pk_contratos_responsavel) "
-            "AS cpfsignatario, "
-            "(SELECT MIN(p.dtpub) FROM publiclic p WHERE p.numlic = cl.numlic AND p.db = cl.db) AS dtpub "
-            "FROM contratos con "
-            "LEFT JOIN cadlicitacao lc ON lc.pk_cadlicitacao = con.fk_cadlicitacao "
-            "LEFT JOIN cadlic cl ON cl.pk_cadlic = lc.fk_cadlic "
-            "LEFT JOIN tabunidade tu ON tu.codlo = con.codlo_gestor AND tu.db = con.db WHERE ")
-            + Contratos::SQL_Contratos_Do_Periodo(QStringLiteral("con")) + QStringLiteral(" ORDER BY con.codigo"),
-        dm.CdsAux, valores);
-}
-
 // contDecLicitacao: 1 a dispensation by value or a works execution, 4 an
 // adhesion to a price registration, 3 a dispensation or a
 // non-competition, 2 a tender; 1 without process.
@@ -437,19 +411,6 @@ void registro11(TModuloGerador& dm, const Contratos::TContrato& c)
 
 using T13 = Contratos::TRepresentante13;
 
-const TTabelaCampos<T13>& campos13()
-{
-    static const TTabelaCampos<T13> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'3'>},
-        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Membro<&T13::chave>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T13::tipoContratado>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&T13::documentoContratado>},
-        {.nome = "tipoDocRepresentante", .tipo = u"ST", .tamanho = 1, .valor = Contratos::Valores13::tipoRepresentante},
-        {.nome = "nroDocRepresentante", .tipo = u"ST", .tamanho = 14, .valor = Membro<&T13::documentoRepresentante>},
-    };
-    return t;
-}
-
 const Contratos::TRegras& regras()
 {
     // Two blank documents count as equal.
@@ -472,7 +433,7 @@ void registro13(TModuloGerador& dm, const Contratos::TContrato& c)
           .documentoRepresentante = Contratos::Documento_Representante(dm, c, regras())};
     if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
         v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
-    dm.Gravar_Linha(Formata_Registro(campos13(), v), true);
+    dm.Gravar_Linha(Formata_Registro(Contratos::Campos_Representante13(), v), true);
 }
 
 // ---- records 20 and 21
@@ -569,11 +530,21 @@ void Abrir_Itens_Aditados(TModuloGerador& dm, const TValoresSQL& valores)
         dm.CdsAux5, valores);
 }
 
+// A readjustment term's percentage, index and index description.
+template <class TTermo>
+void reajuste(TClientDataSet& c, TTermo& v)
+{
+    TField& pct = c.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
+    if (!pct.IsNull())
+        v.percentual = Formata_Valor(pct.AsFloat(), 2);
+    v.indice = campo(c, "INDICEREAJUSTE");
+    v.dscIndice = campo(c, "DSCINDICEREAJUSTE");
+}
+
 // The amendment of CdsAux4's current row, numbered `seq` in the file.
 void registro20(TModuloGerador& dm, const QString& seq)
 {
     TClientDataSet& c = dm.CdsAux4;
-    const QString A = U(kContas);
     const QString codigo = campo(c, "CODIGO4");
     const QString termo = campo(c, "NROSEQTERMOADITIVO");
     T20 v;
@@ -594,33 +565,12 @@ void registro20(TModuloGerador& dm, const QString& seq)
     if (v.unidade.trimmed().isEmpty())
         Contratos::Sem_Unidade(dm, codigo);
     if (v.tipo == QLatin1String("04")) {
-        const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
-        TField& pct = c.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
-        if (!pct.IsNull())
-            v.percentual = Formata_Valor(pct.AsFloat(), 2);
-        v.indice = campo(c, "INDICEREAJUSTE");
-        v.dscIndice = campo(c, "DSCINDICEREAJUSTE");
-        if (v.percentual.isEmpty())
-            erro(dm, QStringLiteral("PERCENTUAL DO REAJUSTE NO ADITAMENTO"), semDado, A);
-        if (v.indice.isEmpty())
-            erro(dm, QStringLiteral("INDICE UNICO DO REAJUSTE NO ADITAMENTO"), semDado, A);
-        if (v.dscIndice.isEmpty() && v.indice == QLatin1String("6"))
-            erro(dm, QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE NO ADITAMENTO"), semDado, A);
+        reajuste(c, v);
+        Contratos::Conferir_Reajuste_Termo(dm, "ADITAMENTO", codigo, v.percentual, v.indice, v.dscIndice);
         if (!v.indice.startsWith(QLatin1Char('6')))
             v.dscIndice.clear();
     }
-    v.veiculo = campo(c, "VEICULODIVULGACAO");
-    if (v.veiculo.isEmpty())
-        erro(dm, QStringLiteral("Veículo De Divulgação, Contrato: ") + codigo + QStringLiteral(", Termo: ") + termo,
-             U(kNaoInformado), QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Aditamentos"));
-    const QDate publicado = c.FieldByName(QStringLiteral("DATAPUBLICACAO")).AsDate();
-    if (!publicado.isValid() || publicado < c.FieldByName(QStringLiteral("DATAASSINATURATERMOADITIVO")).AsDate())
-        erro(dm, QStringLiteral("(20) DATA DA PUBLICAÇÃO"),
-             QStringLiteral("(ERRO SICOM CÓD. 165) DATA DE ASSINATURA DO TERMO MAIOR QUE A DATA DA PUBLICAÇÃO, "
-                            "CONTRATO: ")
-                 + codigo + QStringLiteral(", TERMO: ") + termo,
-             QStringLiteral(
-                 "VERIFICAR EM: MÓDULO CONTAS > CAD. AUXILIARES > CONTRATOS > ADITAMENTOS > ABA PUBLICAÇÕES"));
+    v.veiculo = Contratos::Conferir_Publicacao_Termo(dm, c, codigo, termo);
     v.valor = v.tipoAlteracaoValor == QLatin1String("3")
         ? Formata_Valor(0.0, 2)
         : Formata_Valor(std::fabs(c.FieldByName(QStringLiteral("VALORADITIVO")).AsFloat()), 2);
@@ -754,19 +704,8 @@ void registro30(TModuloGerador& dm)
     if (v.unidade.trimmed().isEmpty())
         Contratos::Sem_Unidade(dm, codigo);
     if (v.tipo == QLatin1String("01")) {
-        const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
-        const QString A = U(kContas);
-        TField& pct = c.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
-        if (!pct.IsNull())
-            v.percentual = Formata_Valor(pct.AsFloat(), 2);
-        v.indice = campo(c, "INDICEREAJUSTE");
-        v.dscIndice = campo(c, "DSCINDICEREAJUSTE");
-        if (v.percentual.isEmpty())
-            erro(dm, QStringLiteral("PERCENTUAL DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
-        if (v.indice.isEmpty())
-            erro(dm, QStringLiteral("INDICE UNICO DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
-        if (v.dscIndice.isEmpty() && v.indice == QLatin1String("6"))
-            erro(dm, QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
+        reajuste(c, v);
+        Contratos::Conferir_Reajuste_Termo(dm, "APOSTILAMENTO", codigo, v.percentual, v.indice, v.dscIndice);
     }
     const QString apostilas
         = QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Apostilamentos");
@@ -843,7 +782,7 @@ void apostilasERescisoes(TdmGera2023& dm, const TValoresSQL& valores)
 std::vector<TTabelaRegistro> Tabelas()
 {
     const QString c = QStringLiteral("CONTRATOS");
-    return {Descrever(c, QStringLiteral("10"), campos10()), Descrever(c, QStringLiteral("13"), campos13()),
+    return {Descrever(c, QStringLiteral("10"), campos10()), Descrever(c, QStringLiteral("13"), Contratos::Campos_Representante13()),
             Descrever(c, QStringLiteral("20"), campos20()), Descrever(c, QStringLiteral("30"), campos30()),
             Descrever(c, QStringLiteral("40"), campos40())};
 }
@@ -862,7 +801,7 @@ void TdmGera2023::GeraAM_CONTRATOS()
         const TBasesAnteriores basesAnteriores(*this);
         Contador = 0;
         const TValoresSQL valores = Contratos::Valores_Contratos(*this);
-        Abrir_Contratos(*this, valores);
+        Contratos::Abrir_Contratos(*this, valores);
         Contratos::Abrir_Itens(*this, valores);
         Contratos::Abrir_Dotacoes(*this, valores);
         Contratos::Abrir_Signatarios(*this, valores);

@@ -405,7 +405,7 @@ void Contratos::Abrir_Contratos(TModuloGerador& dm, const TValores& valores)
             "tu.unidade AS tu_unidade, df.codtip, df.insmf, df.estrangeiro_doc, cl.numlic, cl.proclic, "
             "cl.codtce AS cl_codtce, cl.numero AS cl_numero, cl.ano AS cl_ano, cl.dthom, cl.unidade_tce, "
             "cl.execucao_obra, cl.chamadapub, cl.registropreco, cl.artigo_inciso, cl.carona, cl.processo_data, "
-            "cl.orgaoresplic_tce, ml.descmodlei, ff.audesp_numero AS orgao_gestor, "
+            "cl.orgaoresplic_tce, ml.descmodlei, cl.licit, con.fundlegal, ff.audesp_numero AS orgao_gestor, "
             "(SELECT FIRST 1 rf.audesp_numero FROM contratos_responsavel r JOIN desfor rf ON rf.codif = r.codif "
             "AND rf.db = r.db WHERE r.numero = con.codigo AND r.db = con.db ORDER BY r.pk_contratos_responsavel) "
             "AS cpfsignatario, "
@@ -584,6 +584,20 @@ void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c, con
     if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
         v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
     dm.Gravar_Linha(Formata_Registro(regras.registro13, v), true);
+}
+
+const TTabelaCampos<Contratos::TRepresentante13>& Contratos::Campos_Representante13()
+{
+    using R = TRepresentante13;
+    static const TTabelaCampos<R> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'3'>},
+        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Membro<&R::chave>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::tipoContratado>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&R::documentoContratado>},
+        {.nome = "tipoDocRepresentante", .tipo = u"ST", .tamanho = 1, .valor = Valores13::tipoRepresentante},
+        {.nome = "nroDocRepresentante", .tipo = u"ST", .tamanho = 14, .valor = Membro<&R::documentoRepresentante>},
+    };
+    return t;
 }
 
 QString Contratos::Valores13::tipoRepresentante(const TRepresentante13& v)

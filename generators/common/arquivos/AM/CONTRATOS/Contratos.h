@@ -68,6 +68,8 @@ namespace Valores13 {
 // A company or a person; any other kind is not said.
 QString tipoRepresentante(const TRepresentante13& v);
 } // namespace Valores13
+// Record 13's fields as the years that list them alike take them.
+const TTabelaCampos<TRepresentante13>& Campos_Representante13();
 
 // The fields of records 20, 30 and 40 as the years that take them alike
 // list them; a year whose layout lists them otherwise passes its own.
@@ -116,9 +118,10 @@ QString Chave_Contrato(const QString& ano, const QString& codigo);
 // raises when it is missing and cannot be added.
 void Garantir_Unidade_Anterior(TModuloGerador& dm);
 
-// The sources of record 10 (CdsAux, by contract code), of the items of
-// record 11 (CdsAux1) and of the contractor's signatories (CdsAux3), and the
-// small-purchase processes ("Art. 75, II") as "numlic;db".
+// The sources of record 10 (CdsAux, by contract code, the process's
+// modality both as the modality register and as the process names it), of
+// the items of record 11 (CdsAux1) and of the contractor's signatories
+// (CdsAux3), and the small-purchase processes ("Art. 75, II") as "numlic;db".
 void Abrir_Contratos(TModuloGerador& dm, const TValores& valores);
 void Abrir_Itens(TModuloGerador& dm, const TValores& valores);
 void Abrir_Signatarios(TModuloGerador& dm, const TValores& valores);
@@ -219,6 +222,13 @@ QString SQL_Termo_Do_Contrato();
 QString SQL_Da_Entidade();
 // The columns of the contract the records 30 to 50 repeat.
 QString SQL_Colunas_Contrato();
+// The errors of a readjustment term ("ADITAMENTO", "APOSTILAMENTO")
+// without its percentage, index or index description.
+void Conferir_Reajuste_Termo(TModuloGerador& dm, const char* termo, const QString& codigo, const QString& percentual,
+                             const QString& indice, const QString& dscIndice);
+// The errors of the amendment of `cds`'s current row without its vehicle or
+// published before it was signed (or never); its vehicle.
+QString Conferir_Publicacao_Termo(TModuloGerador& dm, TClientDataSet& cds, const QString& codigo, const QString& termo);
 // The error of a record 20 to 50 without its managing unit.
 void Sem_Unidade(TModuloGerador& dm, const QString& contrato);
 
