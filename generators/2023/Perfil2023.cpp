@@ -219,6 +219,7 @@ TPerfilAno cria()
             Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
+            Escritor_Ano("CONTRATOS", Proprio<&TdmGera2023::GeraAM_CONTRATOS>),
             Escritor_Ano("CTB", Proprio<&TdmGera2023::GeraAM_CTB>),
             // A missing cheque number stays empty, as in 2024.
             Escritor_Ano("CONCIBANC",

@@ -20,6 +20,7 @@ std::vector<TTabelaRegistro> Registros2023()
              AOP_2023_::Tabelas(),
              NTF_2023_::Tabelas(),
              CAIXA_2023_::Tabelas(),
+             CONTRATOS_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -21,5 +21,6 @@ namespace OPS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONTRATOS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2023();

@@ -88,6 +88,8 @@ public:
     void GeraAM_NTF();
     // ---- the monthly files: cash
     void GeraAM_CAIXA();
+    // ---- the monthly files: contracts
+    void GeraAM_CONTRATOS();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

@@ -1,5 +1,5 @@
-// The 2023 monthly adhesion and waiver files REGADESAO and DISPENSA against
-// their golden files: the base month of fixtures/AM/base.sql plus each case's
+// The 2023 monthly adhesion, waiver and contracts files REGADESAO, DISPENSA
+// and CONTRATOS against their golden files: the base month of fixtures/AM/base.sql plus each case's
 // rows, the year's writer run with the entity's procurement body and unit of
 // this year set, the file compared byte for byte, the log rows as text, and
 // the persons and products the file left for the persons and items files.
@@ -63,6 +63,26 @@ const Caso kCasos[] = {
     {{.pacote = "AM", .arquivo = "DISPENSA", .caso = "janeiro", .mes = "01", .anterior = "janeiro_2022.sql"},
      Codigos({"961"}),
      Codigos({"100.003.001", "100.003.001", "100.003.001"})},
+    // Records 10 to 13: a services contract with items, an allocation and
+    // two representatives, one of them its contracting signatory; a works
+    // contract of 2022 rectified in May after a waiver of the small-purchase
+    // list; a lease readjusted by criterion 2, then a purchase not
+    // readjusted; a contract without nature, object or unit; those not sent.
+    {{"AM", "CONTRATOS", "contratos_do_mes", "05"},
+     Codigos({"50", "32", "31"}),
+     Codigos({"001.001", "001.002", "001.001", "001.002"})},
+    // Amendments 1 to 3 (a readjustment, a suppression with its works item,
+    // an addition without items or publication), apostilles, a rescission.
+    {{"AM", "CONTRATOS", "termos", "05"}, {}, Codigos({"001.001"})},
+    // A contract and terms whose numbers have no digits: each record is
+    // written with its error and the file goes on.
+    {{"AM", "CONTRATOS", "numeros_sem_digitos", "05"}},
+    // Nothing of the entity in the month.
+    {{"AM", "CONTRATOS", "sem_contratos", "05"}},
+    // The responsible unit of a process homologated in 2022, from that
+    // year's database.
+    {{.pacote = "AM", .arquivo = "CONTRATOS", .caso = "exercicio_anterior", .mes = "05",
+      .anterior = "exercicio_anterior_2022.sql"}},
 };
 
 QStringList g_fornecedores;

@@ -140,6 +140,9 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     {QStringLiteral("PARPPS"), {{"99", 1}}},
     // The city hall's consideration on its bank accounts.
     {QStringLiteral("CONSID"), {{"10", 5}}},
+    // The office supplies' contract with its two items, allocation and
+    // representative, and its extension.
+    {QStringLiteral("CONTRATOS"), {{"10", 36}, {"11", 11}, {"12", 11}, {"13", 6}, {"20", 18}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the

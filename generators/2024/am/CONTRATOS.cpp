@@ -66,27 +66,12 @@ const TTabelaCampos<T10>& campos10()
     return t;
 }
 
-using R = Contratos::TRepresentante13;
-
-const TTabelaCampos<R>& campos13()
-{
-    static const TTabelaCampos<R> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'3'>},
-        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Membro<&R::chave>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::tipoContratado>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&R::documentoContratado>},
-        {.nome = "tipoDocRepresentante", .tipo = u"ST", .tamanho = 1, .valor = Contratos::Valores13::tipoRepresentante},
-        {.nome = "nroDocRepresentante", .tipo = u"ST", .tamanho = 14, .valor = Membro<&R::documentoRepresentante>},
-    };
-    return t;
-}
-
 // This year's reading of the records it shares with the other years.
 const Contratos::TRegras& regras()
 {
     static const Contratos::TRegras r{
         .registro10 = campos10(),
-        .registro13 = campos13(),
+        .registro13 = Contratos::Campos_Representante13(),
         .registro20 = Contratos::Campos_Termo20(),
         .registro30 = Contratos::Campos_Termo30(),
         .registro40 = Contratos::Campos_Termo40(),
@@ -99,22 +84,6 @@ const Contratos::TRegras& regras()
         .obraAditadaNaoInformado = true,
     };
     return r;
-}
-
-// Records 12 of the contract, or the error of a contract without any.
-void dotacoes(TdmGERA2024& dm, const Contratos::TContrato& c, const CamposCds::TLinhasPorChave& doContrato)
-{
-    const std::vector<int>& linhas = doContrato.linhas(Contratos::Chave_Linhas(c.codigo, c.db));
-    for (const int linha : linhas) {
-        dm.CdsAux2.setRecNo(linha);
-        Contratos::Gravar_Dotacao(dm, c);
-    }
-    if (linhas.empty())
-        dm.Gravar_Log({QStringLiteral("DOTAÇÃO DO CONTRATO ") + c.codigo,
-                       QStringLiteral("NÃO INFORMADO. É OBRIGATÓRIO QUANDO O TIPO DO CONTRATO FOR DIFERENTE DE "
-                                      "CONCESSÃO E PERMISSÃO"),
-                       QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CONTRATOS >> ABA DOTAÇÕES"),
-                       false});
 }
 
 std::vector<TTabelaRegistro> Tabelas()
@@ -149,7 +118,7 @@ void TdmGERA2024::GeraAM_CONTRATOS()
                 CdsAux1.setRecNo(linha);
                 listaItensRemessa << CONTRATOS_2024_::campo(CdsAux1, "CADPRO");
             }
-            CONTRATOS_2024_::dotacoes(*this, contrato, *fontes.dotacoes);
+            Contratos::Gravar_Dotacoes(*this, contrato, *fontes.dotacoes);
         }
         Contratos::Gravar_Representantes(*this, contrato, fontes.signatarios, [&] {
             // A representative without a supplier row is no person to send.

@@ -1001,6 +1001,30 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("AOP 11: só neste ano"),
          // The cash's revenue sends its whole source.
          QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 3 -> ST 7"),
+         // CONTRATOS: 2023's record 10 has the responsible body's code
+         // (never filled) for 2024's tax number, no validity indicator and
+         // the index description in two characters; its terms have the
+         // contract's signing day for the previous unit, the exercise and
+         // the readjustment criterion.
+         QStringLiteral("CONTRATOS 10 campo 10 codOrgaoResp: novo (ST 2)"),
+         QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: outro valor"),
+         QStringLiteral("CONTRATOS 10 campo 13 exercicioProcesso: outro valor"),
+         QStringLiteral("CONTRATOS 10 campo 28 dscIndiceReajuste: ST 300 -> ST 2"),
+         QStringLiteral("CONTRATOS 10 campo cnpjOrgaoEntResp: retirado (ST 14)"),
+         QStringLiteral("CONTRATOS 10 campo indVigencia: retirado (ST 1)"),
+         QStringLiteral("CONTRATOS 20 campo 6 dataAssinaturaContOriginal: novo (DS 8)"),
+         QStringLiteral("CONTRATOS 20 campo codUnidadeSubOrig: retirado (ST 8)"),
+         QStringLiteral("CONTRATOS 20 campo exercicioContrato: retirado (ST 4)"),
+         QStringLiteral("CONTRATOS 20 campo criterioReajuste: retirado (ST 1)"),
+         QStringLiteral("CONTRATOS 20 campo dscCriterioReajuste: retirado (ST 300)"),
+         QStringLiteral("CONTRATOS 30 campo 5 dtAssinatura: novo (DS 8)"),
+         QStringLiteral("CONTRATOS 30 campo codUnidadeSubOrig: retirado (ST 8)"),
+         QStringLiteral("CONTRATOS 30 campo exercicioContrato: retirado (ST 4)"),
+         QStringLiteral("CONTRATOS 30 campo criterioReajuste: retirado (ST 1)"),
+         QStringLiteral("CONTRATOS 30 campo dscCriterioReajuste: retirado (ST 300)"),
+         QStringLiteral("CONTRATOS 40 campo 5 dataAssinatura: novo (DS 8)"),
+         QStringLiteral("CONTRATOS 40 campo codUnidadeSubOrig: retirado (ST 8)"),
+         QStringLiteral("CONTRATOS 40 campo exercicioContrato: retirado (ST 4)"),
          QStringLiteral("HABLIC 20: retirado"),
          QStringLiteral("JULGLIC 30: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),

@@ -405,7 +405,7 @@ void Contratos::Abrir_Contratos(TModuloGerador& dm, const TValores& valores)
             "tu.unidade AS tu_unidade, df.codtip, df.insmf, df.estrangeiro_doc, cl.numlic, cl.proclic, "
             "cl.codtce AS cl_codtce, cl.numero AS cl_numero, cl.ano AS cl_ano, cl.dthom, cl.unidade_tce, "
             "cl.execucao_obra, cl.chamadapub, cl.registropreco, cl.artigo_inciso, cl.carona, cl.processo_data, "
-            "cl.orgaoresplic_tce, ml.descmodlei, ff.audesp_numero AS orgao_gestor, "
+            "cl.orgaoresplic_tce, ml.descmodlei, cl.licit, con.fundlegal, ff.audesp_numero AS orgao_gestor, "
             "(SELECT FIRST 1 rf.audesp_numero FROM contratos_responsavel r JOIN desfor rf ON rf.codif = r.codif "
             "AND rf.db = r.db WHERE r.numero = con.codigo AND r.db = con.db ORDER BY r.pk_contratos_responsavel) "
             "AS cpfsignatario, "
@@ -515,8 +515,13 @@ void Contratos::Gravar_Itens(TModuloGerador& dm, const TContrato& c, const Campo
         Contratos_::registro11(dm, c);
     }
     if (doContrato.empty())
-        dm.Gravar_Log({QStringLiteral("(11) ITENS DO CONTRATO: ") + c.codigo, QStringLiteral("NÃO INFORMADO."),
-                       QStringLiteral("(CONTAS OU COMPRAS) > CONTRATOS > ABA ITENS LIC."), false});
+        Sem_Itens(dm, c);
+}
+
+void Contratos::Sem_Itens(TModuloGerador& dm, const TContrato& c)
+{
+    dm.Gravar_Log({QStringLiteral("(11) ITENS DO CONTRATO: ") + c.codigo, QStringLiteral("NÃO INFORMADO."),
+                   QStringLiteral("(CONTAS OU COMPRAS) > CONTRATOS > ABA ITENS LIC."), false});
 }
 
 void Contratos::Gravar_Representantes(TModuloGerador& dm, const TContrato& c,
@@ -579,6 +584,20 @@ void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c, con
     if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
         v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
     dm.Gravar_Linha(Formata_Registro(regras.registro13, v), true);
+}
+
+const TTabelaCampos<Contratos::TRepresentante13>& Contratos::Campos_Representante13()
+{
+    using R = TRepresentante13;
+    static const TTabelaCampos<R> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'3'>},
+        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Membro<&R::chave>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::tipoContratado>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&R::documentoContratado>},
+        {.nome = "tipoDocRepresentante", .tipo = u"ST", .tamanho = 1, .valor = Valores13::tipoRepresentante},
+        {.nome = "nroDocRepresentante", .tipo = u"ST", .tamanho = 14, .valor = Membro<&R::documentoRepresentante>},
+    };
+    return t;
 }
 
 QString Contratos::Valores13::tipoRepresentante(const TRepresentante13& v)
@@ -709,6 +728,22 @@ void Contratos::Gravar_Dotacao(TModuloGerador& dm, const TContrato& c)
                         + Formata_Campo(QStringLiteral("ST"), 6, campo(dm.CdsAux2, "ELEMENTODESPESA"))
                         + Formata_Campo(QStringLiteral("ST"), 7, fonte),
                     true);
+}
+
+int Contratos::Gravar_Dotacoes(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& dotacoes)
+{
+    const std::vector<int>& linhas = dotacoes.linhas(Chave_Linhas(c.codigo, c.db));
+    for (const int linha : linhas) {
+        dm.CdsAux2.setRecNo(linha);
+        Gravar_Dotacao(dm, c);
+    }
+    if (linhas.empty())
+        dm.Gravar_Log({QStringLiteral("DOTAÇÃO DO CONTRATO ") + c.codigo,
+                       QStringLiteral("NÃO INFORMADO. É OBRIGATÓRIO QUANDO O TIPO DO CONTRATO FOR DIFERENTE DE "
+                                      "CONCESSÃO E PERMISSÃO"),
+                       QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CONTRATOS >> ABA DOTAÇÕES"),
+                       false});
+    return static_cast<int>(linhas.size());
 }
 
 QString Contratos::Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha)

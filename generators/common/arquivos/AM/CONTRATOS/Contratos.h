@@ -41,18 +41,19 @@ struct TContrato10 {
 QString Do_Processo(const TContrato10& v, std::initializer_list<const char*> semProcesso, const QString& valor);
 
 // The values of records 20 (an amendment), 30 (an apostille) and 40 (a
-// rescission), each as its field takes it.
+// rescission), each as its field takes it; the contract's signing day for
+// the layouts that send it.
 struct TTermo20 {
     QString seq, codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, numeroTermo, assinatura,
         tipoAlteracaoValor, tipo, descricao, novaDataTermino, percentual, criterio, dscCriterio, indice, dscIndice,
-        valor, publicacao, veiculo;
+        valor, publicacao, veiculo, assinaturaContrato;
 };
 struct TTermo30 {
     QString codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, tipo, numeroTermo, data,
-        tipoAlteracao, descricao, percentual, criterio, dscCriterio, indice, dscIndice, valor;
+        tipoAlteracao, descricao, percentual, criterio, dscCriterio, indice, dscIndice, valor, assinaturaContrato;
 };
 struct TTermo40 {
-    QString codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, data, valor;
+    QString codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, data, valor, assinaturaContrato;
 };
 
 // Record 13's values: the contractor and its legal representative (the
@@ -67,6 +68,8 @@ namespace Valores13 {
 // A company or a person; any other kind is not said.
 QString tipoRepresentante(const TRepresentante13& v);
 } // namespace Valores13
+// Record 13's fields as the years that list them alike take them.
+const TTabelaCampos<TRepresentante13>& Campos_Representante13();
 
 // The fields of records 20, 30 and 40 as the years that take them alike
 // list them; a year whose layout lists them otherwise passes its own.
@@ -115,9 +118,10 @@ QString Chave_Contrato(const QString& ano, const QString& codigo);
 // raises when it is missing and cannot be added.
 void Garantir_Unidade_Anterior(TModuloGerador& dm);
 
-// The sources of record 10 (CdsAux, by contract code), of the items of
-// record 11 (CdsAux1) and of the contractor's signatories (CdsAux3), and the
-// small-purchase processes ("Art. 75, II") as "numlic;db".
+// The sources of record 10 (CdsAux, by contract code, the process's
+// modality both as the modality register and as the process names it), of
+// the items of record 11 (CdsAux1) and of the contractor's signatories
+// (CdsAux3), and the small-purchase processes ("Art. 75, II") as "numlic;db".
 void Abrir_Contratos(TModuloGerador& dm, const TValores& valores);
 void Abrir_Itens(TModuloGerador& dm, const TValores& valores);
 void Abrir_Signatarios(TModuloGerador& dm, const TValores& valores);
@@ -156,6 +160,8 @@ TContrato Gravar_Contrato(TModuloGerador& dm, const QSet<QString>& pequenaCompra
 // Records 11 of the contract (the rows of `itens`), or the error of a
 // contract without items.
 void Gravar_Itens(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& itens);
+// The error of a contract without items.
+void Sem_Itens(TModuloGerador& dm, const TContrato& c);
 // The contractor's signatories of kind 'F' of the contract (the rows of
 // `signatarios`), each made current on CdsAux3 for `registro13`, or the
 // error of a contract without any.
@@ -182,6 +188,9 @@ void Abrir_Dotacoes(TModuloGerador& dm, const TValores& valores);
 // Record 12 of CdsAux2's current row; one of an earlier year without source
 // takes it from that year's database.
 void Gravar_Dotacao(TModuloGerador& dm, const TContrato& c);
+// Records 12 of the contract (the rows of `dotacoes`), or the error of a
+// contract without any; the number of records written.
+int Gravar_Dotacoes(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& dotacoes);
 // The source of an earlier year's allocation in that year's database, empty
 // when it is missing.
 QString Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha);
@@ -213,6 +222,13 @@ QString SQL_Termo_Do_Contrato();
 QString SQL_Da_Entidade();
 // The columns of the contract the records 30 to 50 repeat.
 QString SQL_Colunas_Contrato();
+// The errors of a readjustment term ("ADITAMENTO", "APOSTILAMENTO")
+// without its percentage, index or index description.
+void Conferir_Reajuste_Termo(TModuloGerador& dm, const char* termo, const QString& codigo, const QString& percentual,
+                             const QString& indice, const QString& dscIndice);
+// The errors of the amendment of `cds`'s current row without its vehicle or
+// published before it was signed (or never); its vehicle.
+QString Conferir_Publicacao_Termo(TModuloGerador& dm, TClientDataSet& cds, const QString& codigo, const QString& termo);
 // The error of a record 20 to 50 without its managing unit.
 void Sem_Unidade(TModuloGerador& dm, const QString& contrato);
 

@@ -44,7 +44,6 @@ struct Aditamento {
 Aditamento registro20(TModuloGerador& dm, const QString& seq, const Contratos::TRegras& regras)
 {
     const QString A = QString::fromUtf8(kA);
-    const QString naoInformado = QString::fromUtf8(kNaoInformado);
     const QString codigo = campo(dm.CdsAux4, "CODIGO4");
     const QString termo = campo(dm.CdsAux4, "NROSEQTERMOADITIVO");
     const QString unidade = campo(dm.CdsAux4, "CODUNIDADE5");
@@ -65,12 +64,7 @@ Aditamento registro20(TModuloGerador& dm, const QString& seq, const Contratos::T
             percentual = Formata_Valor(Arredonda(pct.AsFloat(), 2), 2);
         indice = campo(dm.CdsAux4, "INDICEREAJUSTE");
         dscIndice = campo(dm.CdsAux4, "DSCINDICEREAJUSTE");
-        if (percentual.isEmpty())
-            erro(dm, QStringLiteral("PERCENTUAL DO REAJUSTE NO ADITAMENTO"), semDado, A);
-        if (indice.isEmpty())
-            erro(dm, QStringLiteral("INDICE UNICO DO REAJUSTE NO ADITAMENTO"), semDado, A);
-        if (dscIndice.isEmpty() && indice == QLatin1String("6"))
-            erro(dm, QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE NO ADITAMENTO"), semDado, A);
+        Contratos::Conferir_Reajuste_Termo(dm, "ADITAMENTO", codigo, percentual, indice, dscIndice);
         if (!indice.startsWith(QLatin1Char('6')))
             dscIndice.clear();
         criterio = campo(dm.CdsAux4, "CRITERIOREAJUSTE").left(1);
@@ -84,19 +78,8 @@ Aditamento registro20(TModuloGerador& dm, const QString& seq, const Contratos::T
         if (criterio != QLatin1String("1"))
             indice.clear();
     }
-    const QString veiculo = campo(dm.CdsAux4, "VEICULODIVULGACAO");
-    if (veiculo.isEmpty())
-        erro(dm, QStringLiteral("Veículo De Divulgação, Contrato: ") + codigo + QStringLiteral(", Termo: ") + termo,
-             naoInformado, QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Aditamentos"));
-    const QDate publicacao = dm.CdsAux4.FieldByName(QStringLiteral("DATAPUBLICACAO")).AsDate();
+    const QString veiculo = Contratos::Conferir_Publicacao_Termo(dm, dm.CdsAux4, codigo, termo);
     const QDate assinatura = dm.CdsAux4.FieldByName(QStringLiteral("DATAASSINATURATERMOADITIVO")).AsDate();
-    if (!publicacao.isValid() || publicacao < assinatura)
-        erro(dm, QStringLiteral("(20) DATA DA PUBLICAÇÃO"),
-             QStringLiteral("(ERRO SICOM CÓD. 165) DATA DE ASSINATURA DO TERMO MAIOR QUE A DATA DA PUBLICAÇÃO, "
-                            "CONTRATO: ")
-                 + codigo + QStringLiteral(", TERMO: ") + termo,
-             QStringLiteral(
-                 "VERIFICAR EM: MÓDULO CONTAS > CAD. AUXILIARES > CONTRATOS > ADITAMENTOS > ABA PUBLICAÇÕES"));
     const QString alteracao = campo(dm.CdsAux4, "TIPOALTERACAOVALOR");
     const bool comDescricao = tipo == QLatin1String("06") || tipo == QLatin1String("14");
     const bool comTermino = tipo == QLatin1String("07") || tipo == QLatin1String("13");
@@ -123,6 +106,7 @@ Aditamento registro20(TModuloGerador& dm, const QString& seq, const Contratos::T
             : Formata_Valor(std::fabs(dm.CdsAux4.FieldByName(QStringLiteral("VALORADITIVO")).AsFloat()), 2),
         .publicacao = data(dm.CdsAux4, "DATAPUBLICACAO"),
         .veiculo = veiculo,
+        .assinaturaContrato = {},
     };
     dm.Gravar_Linha(Formata_Registro(regras.registro20, v), true);
     return {seq, codigo, termo, tipo, assinatura};
@@ -170,7 +154,6 @@ void registro30(TModuloGerador& dm, const Contratos::TRegras& regras)
     QString percentual, criterio, dscCriterio, indice, dscIndice;
     if (tipo == QLatin1String("01")) {
         const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
-        const QString A = QString::fromUtf8(kA);
         const QString abaTce
             = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS/ABA TCE.");
         TField& pct = dm.CdsAux6.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
@@ -180,12 +163,7 @@ void registro30(TModuloGerador& dm, const Contratos::TRegras& regras)
         dscIndice = campo(dm.CdsAux6, "DSCINDICEREAJUSTE");
         criterio = campo(dm.CdsAux6, "TIPOCRITERIOREAJUSTE");
         dscCriterio = campo(dm.CdsAux6, "DSCINDICE");
-        if (percentual.isEmpty())
-            erro(dm, QStringLiteral("PERCENTUAL DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
-        if (indice.isEmpty())
-            erro(dm, QStringLiteral("INDICE UNICO DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
-        if (dscIndice.isEmpty() && indice == QLatin1String("6"))
-            erro(dm, QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
+        Contratos::Conferir_Reajuste_Termo(dm, "APOSTILAMENTO", codigo, percentual, indice, dscIndice);
         if (criterio.isEmpty())
             erro(dm, QStringLiteral("CRITÉRIO DO REAJUSTE"), semDado, abaTce);
         if (dscCriterio.isEmpty() && (criterio == QLatin1String("2") || criterio == QLatin1String("3")))
@@ -223,6 +201,7 @@ void registro30(TModuloGerador& dm, const Contratos::TRegras& regras)
         .valor = alteracao == QLatin1String("3")
             ? QStringLiteral("0")
             : Formata_Valor(dm.CdsAux6.FieldByName(QStringLiteral("VALORAPOSTILA")).AsFloat(), 2),
+        .assinaturaContrato = {},
     };
     dm.Gravar_Linha(Formata_Registro(regras.registro30, v), true);
 }
@@ -243,11 +222,47 @@ void registro40(TModuloGerador& dm, const Contratos::TRegras& regras)
         .exercicioContrato = campo(dm.cdsAux7, "EXERCICIOCONTRATO"),
         .data = data(dm.cdsAux7, "DATARESCISAO"),
         .valor = Formata_Valor(dm.cdsAux7.FieldByName(QStringLiteral("VALORADIT")).AsFloat(), 2),
+        .assinaturaContrato = {},
     };
     dm.Gravar_Linha(Formata_Registro(regras.registro40, v), true);
 }
 
 } // namespace ContratosTermos_
+
+void Contratos::Conferir_Reajuste_Termo(TModuloGerador& dm, const char* termo, const QString& codigo,
+                                        const QString& percentual, const QString& indice, const QString& dscIndice)
+{
+    const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
+    const QString A = QString::fromUtf8(ContratosTermos_::kA);
+    const QString no = QStringLiteral(" NO ") + QLatin1String(termo);
+    if (percentual.isEmpty())
+        ContratosTermos_::erro(dm, QStringLiteral("PERCENTUAL DO REAJUSTE") + no, semDado, A);
+    if (indice.isEmpty())
+        ContratosTermos_::erro(dm, QStringLiteral("INDICE UNICO DO REAJUSTE") + no, semDado, A);
+    if (dscIndice.isEmpty() && indice == QLatin1String("6"))
+        ContratosTermos_::erro(dm, QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE") + no, semDado, A);
+}
+
+QString Contratos::Conferir_Publicacao_Termo(TModuloGerador& dm, TClientDataSet& cds, const QString& codigo,
+                                             const QString& termo)
+{
+    using ContratosTermos_::campo;
+    const QString veiculo = campo(cds, "VEICULODIVULGACAO");
+    if (veiculo.isEmpty())
+        ContratosTermos_::erro(
+            dm, QStringLiteral("Veículo De Divulgação, Contrato: ") + codigo + QStringLiteral(", Termo: ") + termo,
+            QString::fromUtf8(ContratosTermos_::kNaoInformado),
+            QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Aditamentos"));
+    const QDate publicacao = cds.FieldByName(QStringLiteral("DATAPUBLICACAO")).AsDate();
+    if (!publicacao.isValid() || publicacao < cds.FieldByName(QStringLiteral("DATAASSINATURATERMOADITIVO")).AsDate())
+        ContratosTermos_::erro(
+            dm, QStringLiteral("(20) DATA DA PUBLICAÇÃO"),
+            QStringLiteral("(ERRO SICOM CÓD. 165) DATA DE ASSINATURA DO TERMO MAIOR QUE A DATA DA PUBLICAÇÃO, "
+                           "CONTRATO: ")
+                + codigo + QStringLiteral(", TERMO: ") + termo,
+            QStringLiteral("VERIFICAR EM: MÓDULO CONTAS > CAD. AUXILIARES > CONTRATOS > ADITAMENTOS > ABA PUBLICAÇÕES"));
+    return veiculo;
+}
 
 bool Contratos::Numero_Termo(const QString& termo, QString& numero, bool porDigitos)
 {

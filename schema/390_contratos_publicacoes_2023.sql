@@ -1,0 +1,20 @@
+-- The publications of a contract's terms, as the 2023 monthly contracts file
+-- reads an amendment's date and vehicle of publication; the legal grounds of
+-- a contract and the lot of a final proposal.
+
+CREATE TABLE CONTRATOS_PUBLICACOES (
+  PK_CONTRATOS_PUBLICACOES INTEGER NOT NULL,
+  DB INTEGER DEFAULT -1,
+  CONTRATO VARCHAR(10),
+  TERMO VARCHAR(10),
+  DTPUB DATE,
+  NOME_VEICPUB VARCHAR(100),
+  ENVIA_TCE VARCHAR(1),
+  CONSTRAINT PK_CONTRATOS_PUBLICACOES PRIMARY KEY (PK_CONTRATOS_PUBLICACOES)
+);
+
+ALTER TABLE CONTRATOS
+  ADD FUNDLEGAL VARCHAR(200);
+
+ALTER TABLE CADPRO_PROPOSTA
+  ADD LOTELIC VARCHAR(10);
