@@ -6,6 +6,7 @@
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AM/ARC/ARC.h"
+#include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
 #include "generators/common/arquivos/AM/REC/REC.h"
@@ -193,6 +194,13 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGera2023::GeraAM_ORGAO>),
+            Escritor_Ano("CONSOR",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CONSOR(dm, {
+                        .saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
+                        .cadastroSemFornecedor = true
+                    });
+                }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             // Its checks of an empty regularization and amendment type never
@@ -210,6 +218,9 @@ TPerfilAno cria()
             Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
+            Escritor_Ano("CONV", Proprio<&TdmGera2023::GeraAM_CONV>),
+            Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>,
+                         "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -66,6 +66,11 @@ public:
     void GeraAM_REGADESAO();
     void GeraAM_DISPENSA();
 
+    // ---- the monthly files: agreements received and granted, pension statement
+    void GeraAM_CONV();
+    void GeraAM_CONGE();
+    void GeraAM_DIPR();
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.

@@ -117,6 +117,13 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The waiver for the booklets: item, responsible, quotation,
     // appropriation and the supplier with its three certificates.
     {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
+    // The consortium's registration, its apportionment paid in May and its
+    // accountability.
+    {QStringLiteral("CONSOR"), {{"10", 5}, {"20", 7}, {"30", 15}}},
+    // The agreements received with their grantors and amendments.
+    {QStringLiteral("CONV"), {{"10", 11}, {"11", 6}, {"20", 11}, {"21", 4}}},
+    // Only the pension fund sends its statement.
+    {QStringLiteral("DIPR"), {{"99", 1}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the

@@ -1,0 +1,42 @@
+// The 2023 monthly files CONSOR, CONV, CONGE and DIPR against their golden
+// files: the base month of fixtures/AM/base.sql plus each case's rows, the
+// year's writer run with the year's clock, the file compared byte for byte
+// and the log rows as text. The rest of them are the other years' files
+// (generators/anos).
+#include "generators/2023/tests/Ano2023.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace ConveniosPrevidenciaGoldenTest2023_ {
+
+const TCasoMes kCasos[] = {
+    // December's balances per consortium and source: what the
+    // accountability's details received less what their lines paid; a
+    // consortium registered without its contract yet.
+    {"AM", "CONSOR", "dezembro", "12"},
+    // The agreements of May with their grantors and amendments, the
+    // updated value the amendment's own or else the agreement's.
+    {"AM", "CONV", "maio", "05"},
+    // The pension fund's statement of May: record 40 with the statement's
+    // code, the month as typed and the description of any kind; a statement
+    // and its details saved without their code.
+    {"AM", "DIPR", "maio", "05", 3, "05"},
+    {"AM", "DIPR", "sem_codigo", "05", 3, "05"},
+};
+
+struct ArquivosConveniosPrevidencia2023 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(ArquivosConveniosPrevidencia2023, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2023::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2023::kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosConveniosPrevidencia2023, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+} // namespace ConveniosPrevidenciaGoldenTest2023_
