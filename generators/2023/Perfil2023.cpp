@@ -219,6 +219,7 @@ TPerfilAno cria()
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
             Escritor_Ano("CONV", Proprio<&TdmGera2023::GeraAM_CONV>),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2023::GeraAM_CONGE>),
             Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>,
                          "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
         }));

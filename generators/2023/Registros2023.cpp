@@ -17,6 +17,7 @@ std::vector<TTabelaRegistro> Registros2023()
              REGADESAO_2023_::Tabelas(),
              DISPENSA_2023_::Tabelas(),
              CONV_2023_::Tabelas(),
+             CONGE_2023_::Tabelas(),
              DIPR_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

@@ -18,6 +18,7 @@ namespace JULGLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONV_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DIPR_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2023();

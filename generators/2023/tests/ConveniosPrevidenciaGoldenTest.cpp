@@ -20,6 +20,11 @@ const TCasoMes kCasos[] = {
     // The agreements of May with their grantors and amendments, the
     // updated value the amendment's own or else the agreement's.
     {"AM", "CONV", "maio", "05"},
+    // The agreements granted in May with their amendments, the instalments
+    // paid with the beneficiary's default account, the renderings of
+    // accounts of May (also last exercise's database's) and the measures
+    // started in May, each with its checks.
+    {.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2022.sql"},
     // The pension fund's statement of May: record 40 with the statement's
     // code, the month as typed and the description of any kind; a statement
     // and its details saved without their code.

@@ -122,6 +122,10 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     {QStringLiteral("CONSOR"), {{"10", 5}, {"20", 7}, {"30", 15}}},
     // The agreements received with their grantors and amendments.
     {QStringLiteral("CONV"), {{"10", 11}, {"11", 6}, {"20", 11}, {"21", 4}}},
+    // The agreement granted with its amendment, the instalment paid into
+    // the beneficiary's account, last year's rendering of accounts and the
+    // measures.
+    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}, {"30", 10}, {"31", 10}, {"40", 15}, {"50", 11}}},
     // Only the pension fund sends its statement.
     {QStringLiteral("DIPR"), {{"99", 1}}},
 };

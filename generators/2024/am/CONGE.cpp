@@ -10,7 +10,6 @@
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
-#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
 
 namespace CONGE_2024_ {
@@ -26,12 +25,7 @@ using namespace ConveniosConcedidos;
 
 const TRegras kRegras{.contaDoFornecedor = false};
 
-void registro10(TdmGERA2024& dm, TClientDataSet& cds)
-{
-    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_INC"));
-    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_BEN"));
-    Registro10(dm, cds, Tabelas_Com_Codigo());
-}
+void registro10(TdmGERA2024& dm, TClientDataSet& cds) { Registro10_Com_Pessoas(dm, cds, Tabelas_Com_Codigo()); }
 
 void registro20(TdmGERA2024& dm, TClientDataSet& cds) { Registro20(dm, cds, Tabelas_Com_Codigo()); }
 
@@ -40,11 +34,9 @@ void registro30(TdmGERA2024& dm, TClientDataSet& cds, const QString& seq)
     Registro30(dm, cds, seq, Tabelas_Com_Codigo());
 }
 
-// The account's holder is the agreement's beneficiary.
 void registro31(TdmGERA2024& dm, TClientDataSet& cds, const QString& seq)
 {
-    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF"));
-    Registro31(dm, cds, seq, kRegras);
+    Registro31_Com_Titular(dm, cds, seq, kRegras);
 }
 
 void registro40(TdmGERA2024& dm, TClientDataSet& cds, bool anterior)

@@ -5,6 +5,7 @@
 // with its 31, 40 of the previous exercise's database then of this one, 50).
 // A year writes each record from the tables of its fields, as its layout
 // lists them, and checks the instrument type where its layout has one.
+#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -226,6 +227,8 @@ struct TRegistros {
 // records of the month, "99;" when none (records 31 do not count). The
 // year's writer closes the file.
 void Gravar_Registros(TModuloGerador& dm, const TRegistros& r);
+// The same without the pre-check, for a year that has none.
+void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r);
 
 // The same with the record functions of a year's module.
 template <class TDm>
@@ -240,18 +243,49 @@ struct TRegistrosAno {
     bool contaDoCheque = false;
 };
 
+// The records of a year's module as the walk takes them.
+template <class TDm>
+TRegistros Registros_Do_Ano(TDm& dm, const TRegistrosAno<TDm>& r)
+{
+    return {.tipoInstrumento = r.tipoInstrumento,
+            .registro10 = [&dm, &r](TClientDataSet& c) { r.registro10(dm, c); },
+            .registro20 = [&dm, &r](TClientDataSet& c) { r.registro20(dm, c); },
+            .registro30 = [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro30(dm, c, seq); },
+            .registro31 = [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro31(dm, c, seq); },
+            .registro40 = [&dm, &r](TClientDataSet& c, bool anterior) { r.registro40(dm, c, anterior); },
+            .registro50 = [&dm, &r](TClientDataSet& c) { r.registro50(dm, c); },
+            .contaDoCheque = r.contaDoCheque};
+}
+
 template <class TDm>
 void Gravar(TDm& dm, const std::type_identity_t<TRegistrosAno<TDm>>& r)
 {
-    Gravar_Registros(
-        dm, {.tipoInstrumento = r.tipoInstrumento,
-             .registro10 = [&dm, &r](TClientDataSet& c) { r.registro10(dm, c); },
-             .registro20 = [&dm, &r](TClientDataSet& c) { r.registro20(dm, c); },
-             .registro30 = [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro30(dm, c, seq); },
-             .registro31 = [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro31(dm, c, seq); },
-             .registro40 = [&dm, &r](TClientDataSet& c, bool anterior) { r.registro40(dm, c, anterior); },
-             .registro50 = [&dm, &r](TClientDataSet& c) { r.registro50(dm, c); },
-             .contaDoCheque = r.contaDoCheque});
+    Gravar_Registros(dm, Registros_Do_Ano(dm, r));
+}
+
+template <class TDm>
+void Gravar_Do_Mes(TDm& dm, const std::type_identity_t<TRegistrosAno<TDm>>& r)
+{
+    Gravar_Registros_Do_Mes(dm, Registros_Do_Ano(dm, r));
+}
+
+// Records 10 and 31 of a year that sends its sponsors, beneficiaries and
+// account holders to the persons file (a module with
+// Adicionar_Fornecedor_Remessa).
+template <class TDm>
+void Registro10_Com_Pessoas(TDm& dm, TClientDataSet& cds, const TTabelas& t)
+{
+    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_INC"));
+    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_BEN"));
+    Registro10(dm, cds, t);
+}
+
+// The account's holder is the agreement's beneficiary.
+template <class TDm>
+void Registro31_Com_Titular(TDm& dm, TClientDataSet& cds, const QString& seq, const TRegras& regras)
+{
+    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF"));
+    Registro31(dm, cds, seq, regras);
 }
 
 } // namespace ConveniosConcedidos
