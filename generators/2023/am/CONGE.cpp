@@ -19,46 +19,12 @@ std::vector<TTabelaRegistro> Tabelas()
     return ConveniosConcedidos::Descrever(ConveniosConcedidos::Tabelas_Com_Codigo());
 }
 
-using namespace ConveniosConcedidos;
-
-// Record 31 checks the bank, the agency and the account's digit under their
-// own captions.
-const TRegras kRegras{.contaDoFornecedor = false};
-
-void registro10(TdmGera2023& dm, TClientDataSet& cds) { Registro10_Com_Pessoas(dm, cds, Tabelas_Com_Codigo()); }
-
-void registro20(TdmGera2023& dm, TClientDataSet& cds) { Registro20(dm, cds, Tabelas_Com_Codigo()); }
-
-void registro30(TdmGera2023& dm, TClientDataSet& cds, const QString& seq)
-{
-    Registro30(dm, cds, seq, Tabelas_Com_Codigo());
-}
-
-void registro31(TdmGera2023& dm, TClientDataSet& cds, const QString& seq)
-{
-    Registro31_Com_Titular(dm, cds, seq, kRegras);
-}
-
-void registro40(TdmGera2023& dm, TClientDataSet& cds, bool anterior)
-{
-    Registro40(dm, cds, anterior, Tabelas_Com_Codigo());
-}
-
-void registro50(TdmGera2023& dm, TClientDataSet& cds) { Registro50(dm, cds, Tabelas_Com_Codigo()); }
-
 } // namespace CONGE_2023_
 
 void TdmGera2023::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo())
         return;
-    using namespace CONGE_2023_;
-    ConveniosConcedidos::Gravar_Do_Mes(*this, {.tipoInstrumento = false,
-                                               .registro10 = registro10,
-                                               .registro20 = registro20,
-                                               .registro30 = registro30,
-                                               .registro31 = registro31,
-                                               .registro40 = registro40,
-                                               .registro50 = registro50});
+    ConveniosConcedidos::Gravar_Do_Mes(*this, ConveniosConcedidos::Registros_Com_Pessoas<TdmGera2023>(false));
     Fechar_Arquivo();
 }

@@ -4,6 +4,7 @@
 // and the log rows as text. The rest of them are the other years' files
 // (generators/anos).
 #include "generators/2023/tests/Ano2023.h"
+#include "generators/2023/tests/ModuloComFornecedores.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "platform/testkit/Printers.h"
@@ -43,5 +44,30 @@ TEST_P(ArquivosConveniosPrevidencia2023, FileAndLogAsTheCourtReceivesThem)
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosConveniosPrevidencia2023, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+struct Pessoas {
+    TCasoMes caso;
+    QStringList esperadas;
+};
+
+struct PessoasDosConvenios2023 : ::testing::TestWithParam<Pessoas> {};
+
+// The persons each agreements file leaves for the persons file, each once:
+// the grantors of the agreements received that it writes; the sponsor (an
+// agreement without one leaves an empty code), the beneficiary and the
+// account holder of the agreements granted.
+TEST_P(PessoasDosConvenios2023, TheirPersonsGoToTheSubmissionsPersons)
+{
+    EXPECT_EQ(Ano2023::Fornecedores_Do_Caso(GetParam().caso), GetParam().esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AM, PessoasDosConvenios2023,
+    ::testing::Values(Pessoas{{"AM", "CONV", "maio", "05"}, {QStringLiteral("50"), QStringLiteral("51")}},
+                      Pessoas{{.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05",
+                               .anterior = "maio_2022.sql"},
+                              {QStringLiteral("61"), QStringLiteral("60"), QString(), QStringLiteral("64"),
+                               QStringLiteral("65")}}),
+    [](const auto& info) { return std::string(info.param.caso.arquivo); });
 
 } // namespace ConveniosPrevidenciaGoldenTest2023_

@@ -269,23 +269,50 @@ void Gravar_Do_Mes(TDm& dm, const std::type_identity_t<TRegistrosAno<TDm>>& r)
     Gravar_Registros_Do_Mes(dm, Registros_Do_Ano(dm, r));
 }
 
-// Records 10 and 31 of a year that sends its sponsors, beneficiaries and
-// account holders to the persons file (a module with
-// Adicionar_Fornecedor_Remessa).
+// The records of the layouts without the instrument type for a year that
+// sends the sponsors, the beneficiaries and the account holders to the
+// persons file (a module with Adicionar_Fornecedor_Remessa) and checks
+// record 31's bank, agency and account digit under their own captions.
 template <class TDm>
-void Registro10_Com_Pessoas(TDm& dm, TClientDataSet& cds, const TTabelas& t)
-{
-    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_INC"));
-    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_BEN"));
-    Registro10(dm, cds, t);
-}
+struct TRegistrosComPessoas {
+    static void registro10(TDm& dm, TClientDataSet& cds)
+    {
+        dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_INC"));
+        dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_BEN"));
+        Registro10(dm, cds, Tabelas_Com_Codigo());
+    }
+    static void registro20(TDm& dm, TClientDataSet& cds) { Registro20(dm, cds, Tabelas_Com_Codigo()); }
+    static void registro30(TDm& dm, TClientDataSet& cds, const QString& seq)
+    {
+        Registro30(dm, cds, seq, Tabelas_Com_Codigo());
+    }
+    // The account's holder is the agreement's beneficiary.
+    static void registro31(TDm& dm, TClientDataSet& cds, const QString& seq)
+    {
+        dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF"));
+        Registro31(dm, cds, seq, {.contaDoFornecedor = false});
+    }
+    static void registro40(TDm& dm, TClientDataSet& cds, bool anterior)
+    {
+        Registro40(dm, cds, anterior, Tabelas_Com_Codigo());
+    }
+    static void registro50(TDm& dm, TClientDataSet& cds) { Registro50(dm, cds, Tabelas_Com_Codigo()); }
+};
 
-// The account's holder is the agreement's beneficiary.
+// Those records, record 31 from the cheques' accounts or the beneficiary's
+// smallest default account.
 template <class TDm>
-void Registro31_Com_Titular(TDm& dm, TClientDataSet& cds, const QString& seq, const TRegras& regras)
+TRegistrosAno<TDm> Registros_Com_Pessoas(bool contaDoCheque)
 {
-    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF"));
-    Registro31(dm, cds, seq, regras);
+    using R = TRegistrosComPessoas<TDm>;
+    return {.tipoInstrumento = false,
+            .registro10 = R::registro10,
+            .registro20 = R::registro20,
+            .registro30 = R::registro30,
+            .registro31 = R::registro31,
+            .registro40 = R::registro40,
+            .registro50 = R::registro50,
+            .contaDoCheque = contaDoCheque};
 }
 
 } // namespace ConveniosConcedidos
