@@ -170,6 +170,11 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
     EXPECT_EQ(linhas[QStringLiteral("REGLIC")], QByteArrayList{"10;02;1;21/2023;02052023;03052023;"});
     // The waiver's phase-1 responsible.
     EXPECT_TRUE(linhas[QStringLiteral("DISPENSA")].contains("14;02;02001;2023;23;1;1;98765432100;"));
+    // The agreement's amendment of May updated to its own value, with the
+    // counterparts of the agreement and the amendment.
+    EXPECT_TRUE(linhas[QStringLiteral("CONV")].contains(
+        "20;02;000015/2023;08052023;01;1;ACRESCIMO DE EQUIPAMENTOS AO PLANO DE TRABALHO;27052023;07052025;20000,00;"
+        "13500,00;"));
     QStringList esperados;
     for (const auto& [codigo, registros] : kArquivosMaio)
         esperados << codigo;
