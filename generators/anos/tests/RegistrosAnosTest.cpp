@@ -30,14 +30,14 @@ struct Passo {
     // writers are being built: the newer year's other files are not its
     // differences.
     bool soArquivosDoAno = false;
-    // The tables of the shared pieces through which the newer year writes a
+    // The tables of the shared writers through which the newer year writes a
     // record the older year lists as its own.
-    std::vector<TTabelaRegistro> (*daPeca)() = nullptr;
+    std::vector<TTabelaRegistro> (*comuns)() = nullptr;
 };
 
 // The newer years' record 20 of CONV and record 40 of DIPR, the shared
-// pieces'.
-std::vector<TTabelaRegistro> Pecas_2024()
+// writers'.
+std::vector<TTabelaRegistro> Comuns_2024()
 {
     return {Descrever(QStringLiteral("CONV"), QStringLiteral("20"), Escritores::Campos_Aditivo_CONV()),
             Descrever(QStringLiteral("DIPR"), QStringLiteral("40"), Escritores::Campos_Aporte_DIPR())};
@@ -1018,7 +1018,7 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REGADESAO 30: retirado"),
          QStringLiteral("DISPENSA 30: retirado"),
      },
-     true, &Pecas_2024},
+     true, &Comuns_2024},
 };
 
 // The newer year's tables of the court files the older year lists.
@@ -1057,8 +1057,8 @@ TEST_P(RegistrosAnos, TheFieldsThatDifferFromTheNextNewerYearAreTheLayoutsDiffer
     const Passo& p = GetParam();
     const std::vector<TTabelaRegistro>& doAno = p.perfil().registros;
     std::vector<TTabelaRegistro> maisNovo = p.perfilMaisNovo().registros;
-    if (p.daPeca)
-        for (const TTabelaRegistro& t : p.daPeca())
+    if (p.comuns)
+        for (const TTabelaRegistro& t : p.comuns())
             maisNovo.push_back(t);
     const QStringList d = Diferencas_Campos(p.soArquivosDoAno ? Dos_Arquivos(maisNovo, doAno) : maisNovo, doAno);
     std::cout << p.ano << " against " << p.maisNovo << ":\n";

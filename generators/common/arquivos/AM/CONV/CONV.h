@@ -26,8 +26,8 @@ struct TAditivoCONV {
     QString valorSomado{}, valorAditivoOuConvenio{};
     QString contrapartida{};
 };
-// Record 20 as the years of this piece write it: the updated value is the
-// amendment's added to the agreement's.
+// Record 20 as the years that share this writer write it: the updated
+// value is the amendment's added to the agreement's.
 const TTabelaCampos<TAditivoCONV>& Campos_Aditivo_CONV();
 // The same file with the year's record 20.
 bool GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras, const TTabelaCampos<TAditivoCONV>& registro20);

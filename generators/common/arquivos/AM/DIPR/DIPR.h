@@ -21,8 +21,9 @@ void GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras);
 struct TAporteDIPR {
     QString orgao{}, codigo{}, mes{}, exercicio{}, fundo{}, tipo{}, data{}, descricao{}, valor{};
 };
-// Record 40 as the years of this piece write it: the month as fixed text,
-// no statement code, the description of the other kind ("5") only.
+// Record 40 as the years that share this writer write it: the month as
+// fixed text, no statement code, the description of the other kind ("5")
+// only.
 const TTabelaCampos<TAporteDIPR>& Campos_Aporte_DIPR();
 // The description of the other kind only.
 QString Descricao_Outro_Aporte_DIPR(const TAporteDIPR& v);
