@@ -26,6 +26,9 @@ const TCasoMes kCasos[] = {
     // accounts of May (also last exercise's database's) and the measures
     // started in May, each with its checks.
     {.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2022.sql"},
+    // Neither a granted agreement of the city hall nor last exercise's
+    // database: "99;" alone.
+    {"AM", "CONGE", "sem_convenio", "05"},
     // The pension fund's statement of May: record 40 with the statement's
     // code, the month as typed and the description of any kind; a statement
     // and its details saved without their code.
