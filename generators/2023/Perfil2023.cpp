@@ -10,6 +10,7 @@
 #include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
@@ -202,6 +203,13 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGera2023::GeraAM_ORGAO>),
+            Escritor_Ano("CONSOR",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CONSOR(dm, {
+                        .saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
+                        .cadastroSemFornecedor = true
+                    });
+                }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             // Its checks of an empty regularization and amendment type never
@@ -220,6 +228,7 @@ TPerfilAno cria()
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGera2023::GeraAM_CONTRATOS>),
+            Escritor_Ano("CONV", Proprio<&TdmGera2023::GeraAM_CONV>),
             Escritor_Ano("CTB", Proprio<&TdmGera2023::GeraAM_CTB>),
             // A missing cheque number stays empty, as in 2024.
             Escritor_Ano("CONCIBANC",
@@ -234,7 +243,10 @@ TPerfilAno cria()
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2023::GeraAM_CONGE>),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
+            Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>,
+                         "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao({

@@ -21,6 +21,9 @@ std::vector<TTabelaRegistro> Registros2023()
              NTF_2023_::Tabelas(),
              CAIXA_2023_::Tabelas(),
              CONTRATOS_2023_::Tabelas(),
+             CONV_2023_::Tabelas(),
+             CONGE_2023_::Tabelas(),
+             DIPR_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -22,5 +22,8 @@ namespace AOP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONV_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DIPR_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2023();

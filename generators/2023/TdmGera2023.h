@@ -90,6 +90,10 @@ public:
     void GeraAM_CAIXA();
     // ---- the monthly files: contracts
     void GeraAM_CONTRATOS();
+    // ---- the monthly files: agreements received and granted, pension statement
+    void GeraAM_CONV();
+    void GeraAM_CONGE();
+    void GeraAM_DIPR();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

@@ -143,6 +143,17 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The office supplies' contract with its two items, allocation and
     // representative, and its extension.
     {QStringLiteral("CONTRATOS"), {{"10", 36}, {"11", 11}, {"12", 11}, {"13", 6}, {"20", 18}}},
+    // The consortium's registration, its apportionment paid in May and its
+    // accountability.
+    {QStringLiteral("CONSOR"), {{"10", 5}, {"20", 7}, {"30", 15}}},
+    // The agreements received with their grantors and amendments.
+    {QStringLiteral("CONV"), {{"10", 11}, {"11", 6}, {"20", 11}, {"21", 4}}},
+    // The agreement granted with its amendment, the instalment paid into
+    // the beneficiary's account, last year's rendering of accounts and the
+    // measures.
+    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}, {"30", 10}, {"31", 10}, {"40", 15}, {"50", 11}}},
+    // Only the pension fund sends its statement.
+    {QStringLiteral("DIPR"), {{"99", 1}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the
@@ -193,6 +204,11 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
     // Order 4911 of 24 May for the 2.500,00, signed by the accountant.
     EXPECT_EQ(linhas[QStringLiteral("OPS")].value(0), QByteArray("10;02;02001;4911;24052023;2500,00;PAGAMENTO DA NOTA "
                                                                  "FISCAL 118 - ASSESSORIA CONTABIL DE MAIO;11144477735;"));
+    // The agreement's amendment of May updated to its own value, with the
+    // counterparts of the agreement and the amendment.
+    EXPECT_TRUE(linhas[QStringLiteral("CONV")].contains(
+        "20;02;000015/2023;08052023;01;1;ACRESCIMO DE EQUIPAMENTOS AO PLANO DE TRABALHO;27052023;07052025;20000,00;"
+        "13500,00;"));
     QStringList esperados;
     for (const auto& [codigo, registros] : kArquivosMaio)
         esperados << codigo;

@@ -10,7 +10,6 @@
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
-#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
 
 namespace CONGE_2024_ {
@@ -22,53 +21,12 @@ std::vector<TTabelaRegistro> Tabelas()
     return ConveniosConcedidos::Descrever(ConveniosConcedidos::Tabelas_Com_Codigo());
 }
 
-using namespace ConveniosConcedidos;
-
-const TRegras kRegras{.contaDoFornecedor = false};
-
-void registro10(TdmGERA2024& dm, TClientDataSet& cds)
-{
-    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_INC"));
-    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_BEN"));
-    Registro10(dm, cds, Tabelas_Com_Codigo());
-}
-
-void registro20(TdmGERA2024& dm, TClientDataSet& cds) { Registro20(dm, cds, Tabelas_Com_Codigo()); }
-
-void registro30(TdmGERA2024& dm, TClientDataSet& cds, const QString& seq)
-{
-    Registro30(dm, cds, seq, Tabelas_Com_Codigo());
-}
-
-// The account's holder is the agreement's beneficiary.
-void registro31(TdmGERA2024& dm, TClientDataSet& cds, const QString& seq)
-{
-    dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF"));
-    Registro31(dm, cds, seq, kRegras);
-}
-
-void registro40(TdmGERA2024& dm, TClientDataSet& cds, bool anterior)
-{
-    Registro40(dm, cds, anterior, Tabelas_Com_Codigo());
-}
-
-void registro50(TdmGERA2024& dm, TClientDataSet& cds) { Registro50(dm, cds, Tabelas_Com_Codigo()); }
-
 } // namespace CONGE_2024_
 
 void TdmGERA2024::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo())
         return;
-    using namespace CONGE_2024_;
-    ConveniosConcedidos::Gravar(*this,
-                                {.tipoInstrumento = false,
-                                 .registro10 = registro10,
-                                 .registro20 = registro20,
-                                 .registro30 = registro30,
-                                 .registro31 = registro31,
-                                 .registro40 = registro40,
-                                 .registro50 = registro50,
-                                 .contaDoCheque = true});
+    ConveniosConcedidos::Gravar(*this, ConveniosConcedidos::Registros_Com_Pessoas<TdmGERA2024>(true));
     Fechar_Arquivo();
 }

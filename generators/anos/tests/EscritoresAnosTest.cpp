@@ -162,10 +162,10 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "RESPLIC", "sem_sessoes", "05"}, {"2026", "2025"}},
     // The consortia: their transfers and accountability, December's balances,
     // a month without them, another client base's rows left out.
-    {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONSOR", "dezembro", "12"}, {"2026", "2025"}},
-    {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CONSOR", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CONSOR", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONSOR", "dezembro_outra_base", "12", 1, "02", 1}, {"2026", "2025"}},
     // The fiscal-responsibility and planning files: December's credit
     // operations of the run's base and another month, the pension fund's
@@ -200,13 +200,13 @@ const std::vector<Linha> kLinhas = {
     // month, January's headers, the documents missing, unreadable or of
     // another entity, a detail without code, a city hall's.
     {{"AM", "DIPR", "maio", "05", 3, "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "DIPR", "julho", "07", 3, "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "DIPR", "janeiro", "01", 3, "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "DIPR", "sem_documento", "05", 3, "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "DIPR", "sem_cabecalho_proprio", "05", 3, "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "DIPR", "documento_ilegivel", "05", 3, "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "DIPR", "julho", "07", 3, "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "DIPR", "janeiro", "01", 3, "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "DIPR", "sem_documento", "05", 3, "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "DIPR", "sem_cabecalho_proprio", "05", 3, "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "DIPR", "documento_ilegivel", "05", 3, "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
-    {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025", "2024", "2023"}},
     // The considerations of the month's package, and none.
     {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -230,9 +230,9 @@ const std::vector<Linha> kLinhas = {
     // the grantor by its key, on a database of two client bases, beside
     // another entity's agreement of the same code.
     {{"AM", "CONV", "maio", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CONV", "concedentes", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
-    {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025", "2024"}},
-    {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONV", "concedentes", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONV", "sem_dados", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "termo_curto", "05"}, {"2026", "2025", "2024"}},
     // The bank reconciliation: both balances and every kind of open item;
@@ -583,10 +583,10 @@ const std::vector<Linha> kLinhas = {
     // checks otherwise, and writes none for a payment without a cheque:
     // the months of instalments are each year's own golden cases.)
     {{"AM", "CONGE", "outra_base", "05", 1, "02", 1, 0, 0, "outra_base_2025.sql"},
-     {"2026", "2025", "2024"},
+     {"2026", "2025", "2024", "2023"},
      {},
      kInstrumentoConge},
-    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023"}, {}, kInstrumentoConge},
     {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
     // The complementary LRF data: the chamber's publication of the fiscal
     // management report with its link, in the fields the years' tables take

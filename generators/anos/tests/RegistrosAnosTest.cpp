@@ -7,6 +7,8 @@
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/DIPR/DIPR.h"
 
 #include <QSet>
 #include <QStringList>
@@ -28,7 +30,18 @@ struct Passo {
     // writers are being built: the newer year's other files are not its
     // differences.
     bool soArquivosDoAno = false;
+    // The tables of the shared writers through which the newer year writes a
+    // record the older year lists as its own.
+    std::vector<TTabelaRegistro> (*comuns)() = nullptr;
 };
+
+// The newer years' record 20 of CONV and record 40 of DIPR, the shared
+// writers'.
+std::vector<TTabelaRegistro> Comuns_2024()
+{
+    return {Descrever(QStringLiteral("CONV"), QStringLiteral("20"), Escritores::Campos_Aditivo_CONV()),
+            Descrever(QStringLiteral("DIPR"), QStringLiteral("40"), Escritores::Campos_Aporte_DIPR())};
+}
 
 const std::vector<Passo> kPassos = {
     {"2025", &Perfil2025, "2026", &Perfil2026,
@@ -1025,13 +1038,20 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONTRATOS 40 campo 5 dataAssinatura: novo (DS 8)"),
          QStringLiteral("CONTRATOS 40 campo codUnidadeSubOrig: retirado (ST 8)"),
          QStringLiteral("CONTRATOS 40 campo exercicioContrato: retirado (ST 4)"),
+         // CONV record 20: the amendment's own value, else the agreement's.
+         QStringLiteral("CONV 20 campo 10 valorAtualizado: outro valor"),
+         // DIPR record 40: the statement's code after the entity, the month
+         // as typed and the description of any kind.
+         QStringLiteral("DIPR 40 campo 3 codDIPR: novo (ST 20)"),
+         QStringLiteral("DIPR 40 campo 4 mesCompetencia: TF 2 -> ST 2"),
+         QStringLiteral("DIPR 40 campo 9 dscOutrosAportesTransf: outro valor"),
          QStringLiteral("HABLIC 20: retirado"),
          QStringLiteral("JULGLIC 30: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),
          QStringLiteral("REGADESAO 30: retirado"),
          QStringLiteral("DISPENSA 30: retirado"),
      },
-     true},
+     true, &Comuns_2024},
 };
 
 // The newer year's tables of the court files the older year lists.
@@ -1069,8 +1089,11 @@ TEST_P(RegistrosAnos, TheFieldsThatDifferFromTheNextNewerYearAreTheLayoutsDiffer
 {
     const Passo& p = GetParam();
     const std::vector<TTabelaRegistro>& doAno = p.perfil().registros;
-    const QStringList d = Diferencas_Campos(
-        p.soArquivosDoAno ? Dos_Arquivos(p.perfilMaisNovo().registros, doAno) : p.perfilMaisNovo().registros, doAno);
+    std::vector<TTabelaRegistro> maisNovo = p.perfilMaisNovo().registros;
+    if (p.comuns)
+        for (const TTabelaRegistro& t : p.comuns())
+            maisNovo.push_back(t);
+    const QStringList d = Diferencas_Campos(p.soArquivosDoAno ? Dos_Arquivos(maisNovo, doAno) : maisNovo, doAno);
     std::cout << p.ano << " against " << p.maisNovo << ":\n";
     for (const QString& linha : d)
         std::cout << "  " << linha.toStdString() << "\n";

@@ -549,6 +549,11 @@ bool Da_Parcela(TClientDataSet& conta, TClientDataSet& parcela)
 void Gravar_Registros(TModuloGerador& dm, const TRegistros& r)
 {
     dm.Verificar_Termo_Convenio();
+    Gravar_Registros_Do_Mes(dm, r);
+}
+
+void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
+{
     dm.Contador = 0;
     const QString comuns = Comuns(r.tipoInstrumento);
     // The columns records 30 and 31 group by before their own.

@@ -5,6 +5,7 @@
 // with its 31, 40 of the previous exercise's database then of this one, 50).
 // A year writes each record from the tables of its fields, as its layout
 // lists them, and checks the instrument type where its layout has one.
+#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -226,6 +227,8 @@ struct TRegistros {
 // records of the month, "99;" when none (records 31 do not count). The
 // year's writer closes the file.
 void Gravar_Registros(TModuloGerador& dm, const TRegistros& r);
+// The same without the pre-check, for a year that has none.
+void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r);
 
 // The same with the record functions of a year's module.
 template <class TDm>
@@ -240,18 +243,76 @@ struct TRegistrosAno {
     bool contaDoCheque = false;
 };
 
+// The records of a year's module as the walk takes them.
+template <class TDm>
+TRegistros Registros_Do_Ano(TDm& dm, const TRegistrosAno<TDm>& r)
+{
+    return {.tipoInstrumento = r.tipoInstrumento,
+            .registro10 = [&dm, &r](TClientDataSet& c) { r.registro10(dm, c); },
+            .registro20 = [&dm, &r](TClientDataSet& c) { r.registro20(dm, c); },
+            .registro30 = [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro30(dm, c, seq); },
+            .registro31 = [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro31(dm, c, seq); },
+            .registro40 = [&dm, &r](TClientDataSet& c, bool anterior) { r.registro40(dm, c, anterior); },
+            .registro50 = [&dm, &r](TClientDataSet& c) { r.registro50(dm, c); },
+            .contaDoCheque = r.contaDoCheque};
+}
+
 template <class TDm>
 void Gravar(TDm& dm, const std::type_identity_t<TRegistrosAno<TDm>>& r)
 {
-    Gravar_Registros(
-        dm, {.tipoInstrumento = r.tipoInstrumento,
-             .registro10 = [&dm, &r](TClientDataSet& c) { r.registro10(dm, c); },
-             .registro20 = [&dm, &r](TClientDataSet& c) { r.registro20(dm, c); },
-             .registro30 = [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro30(dm, c, seq); },
-             .registro31 = [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro31(dm, c, seq); },
-             .registro40 = [&dm, &r](TClientDataSet& c, bool anterior) { r.registro40(dm, c, anterior); },
-             .registro50 = [&dm, &r](TClientDataSet& c) { r.registro50(dm, c); },
-             .contaDoCheque = r.contaDoCheque});
+    Gravar_Registros(dm, Registros_Do_Ano(dm, r));
+}
+
+template <class TDm>
+void Gravar_Do_Mes(TDm& dm, const std::type_identity_t<TRegistrosAno<TDm>>& r)
+{
+    Gravar_Registros_Do_Mes(dm, Registros_Do_Ano(dm, r));
+}
+
+// The records of the layouts without the instrument type for a year that
+// sends the sponsors, the beneficiaries and the account holders to the
+// persons file (a module with Adicionar_Fornecedor_Remessa) and checks
+// record 31's bank, agency and account digit under their own captions.
+template <class TDm>
+struct TRegistrosComPessoas {
+    static void registro10(TDm& dm, TClientDataSet& cds)
+    {
+        dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_INC"));
+        dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF_BEN"));
+        Registro10(dm, cds, Tabelas_Com_Codigo());
+    }
+    static void registro20(TDm& dm, TClientDataSet& cds) { Registro20(dm, cds, Tabelas_Com_Codigo()); }
+    static void registro30(TDm& dm, TClientDataSet& cds, const QString& seq)
+    {
+        Registro30(dm, cds, seq, Tabelas_Com_Codigo());
+    }
+    // The account's holder is the agreement's beneficiary.
+    static void registro31(TDm& dm, TClientDataSet& cds, const QString& seq)
+    {
+        dm.Adicionar_Fornecedor_Remessa(CamposCds::campo(cds, "CODIF"));
+        Registro31(dm, cds, seq, {.contaDoFornecedor = false});
+    }
+    static void registro40(TDm& dm, TClientDataSet& cds, bool anterior)
+    {
+        Registro40(dm, cds, anterior, Tabelas_Com_Codigo());
+    }
+    static void registro50(TDm& dm, TClientDataSet& cds) { Registro50(dm, cds, Tabelas_Com_Codigo()); }
+};
+
+// Those records, record 31 from the cheques' accounts or the beneficiary's
+// smallest default account.
+template <class TDm>
+TRegistrosAno<TDm> Registros_Com_Pessoas(bool contaDoCheque)
+{
+    using R = TRegistrosComPessoas<TDm>;
+    return {.tipoInstrumento = false,
+            .registro10 = R::registro10,
+            .registro20 = R::registro20,
+            .registro30 = R::registro30,
+            .registro31 = R::registro31,
+            .registro40 = R::registro40,
+            .registro50 = R::registro50,
+            .contaDoCheque = contaDoCheque};
 }
 
 } // namespace ConveniosConcedidos

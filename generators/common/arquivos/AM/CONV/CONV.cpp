@@ -125,7 +125,7 @@ void registro11(TModuloGerador& dm, const Convenio& c)
 }
 
 // The amendment of CdsAux2's current row, numbered `aditivo` in the file.
-void registro20(TModuloGerador& dm, const QString& aditivo)
+void registro20(TModuloGerador& dm, const QString& aditivo, const TTabelaCampos<Escritores::TAditivoCONV>& campos)
 {
     TClientDataSet& cds = dm.CdsAux2;
     const QString codigo = Texto(cds, "CONVENIO");
@@ -141,18 +141,18 @@ void registro20(TModuloGerador& dm, const QString& aditivo)
     if (!seqTermo.trimmed().isEmpty() && !So_Digitos(seqTermo.trimmed()))
         dm.Gravar_Log({QStringLiteral("(20) NÚMERO SEQUENCIAL DO TERMO ADITIVO DO CONVÊNIO CÓDIGO: ") + codigo,
                        QStringLiteral("NÃO NUMÉRICO. TERMO: ") + termo, Onde_Aditamento(), false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 30, Numero(cds))
-                        + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
-                        + Formata_Campo(QStringLiteral("IN"), 2, seqTermo)
-                        + Formata_Campo(QStringLiteral("ST"), 20, aditivo)
-                        + Formata_Campo(QStringLiteral("ST"), 500, Texto(cds, "DESCRICAO").left(500))
-                        + Formata_Campo(QStringLiteral("DS"), 8, Texto(cds, "DTLAN"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, Texto(cds, "DATAFIMVIGENCIA"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALORATUALIZADO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLCONTRAATUALIZADO")),
-                    true);
+    const Escritores::TAditivoCONV v{.orgao = dm.CodigoSicom,
+                                     .numero = Numero(cds),
+                                     .assinatura = assinatura,
+                                     .seqTermo = seqTermo,
+                                     .aditivo = aditivo,
+                                     .descricao = Texto(cds, "DESCRICAO").left(500),
+                                     .dataAditivo = Texto(cds, "DTLAN"),
+                                     .fimVigencia = Texto(cds, "DATAFIMVIGENCIA"),
+                                     .valorSomado = CamposCds::valor(cds, "VALORATUALIZADO"),
+                                     .valorAditivoOuConvenio = CamposCds::valor(cds, "VALORADITIVOOUCONVENIO"),
+                                     .contrapartida = CamposCds::valor(cds, "VLCONTRAATUALIZADO")};
+    dm.Gravar_Linha(Formata_Registro(campos, v), true);
 }
 
 // Only a kind "99" is described.
@@ -212,7 +212,51 @@ void registro31(TModuloGerador& dm, const QString& previsao)
 
 } // namespace CONV_
 
+const TTabelaCampos<Escritores::TAditivoCONV>& Escritores::Campos_Aditivo_CONV()
+{
+    using V = TAditivoCONV;
+    static const TTabelaCampos<V> campos = {
+        {"tipoRegistro", u"TF", 2, Fixo<u'2', u'0'>},
+        {"codOrgao", u"TF", 2, Membro<&V::orgao>},
+        {"nroConvenio", u"ST", 30, Membro<&V::numero>},
+        {"dataAssiOrig", u"DS", 8, Membro<&V::assinatura>},
+        {"nroSeqTermo", u"IN", 2, Membro<&V::seqTermo>},
+        {"codAditivo", u"ST", 20, Membro<&V::aditivo>},
+        {"dscAlteracao", u"ST", 500, Membro<&V::descricao>},
+        {"dataAssiAdit", u"DS", 8, Membro<&V::dataAditivo>},
+        {"dataFimVigencia", u"DS", 8, Membro<&V::fimVigencia>},
+        {"valorAtualizado", u"VL", 14, Membro<&V::valorSomado>},
+        {"vlContraAtualizado", u"VL", 14, Membro<&V::contrapartida>},
+    };
+    return campos;
+}
+
+void Escritores::Concedentes_CONV(TModuloGerador& dm, const std::function<void(const QString&)>& cada)
+{
+    dm.Para_Cada_Linha(QStringLiteral("SELECT f.CODIF FROM CADCONV c "
+                                      "JOIN CADCONV g ON g.CONVENIO = c.CONVENIO AND g.DB = c.DB "
+                                      "AND g.EMPRESA = :EMPRESA "
+                                      "JOIN DESFOR f ON f.PK_DESFOR = g.FK_CODIF "
+                                      "WHERE c.TIPO BETWEEN 4 AND 7 AND c.EMPRESA = :EMPRESA AND")
+                           + Convenios::Devido(QStringLiteral("c"), QStringLiteral("DTASSI"))
+                           + TModuloGerador::SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.CONVENIO"),
+                       {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                        {QStringLiteral("INI"), Variant(Convenios::Data(dm.DataINI))},
+                        {QStringLiteral("FIM"), Variant(Convenios::Data(dm.DataFIM))}},
+                       [&] {
+                           const QString codif = dm.Aux8(QStringLiteral("CODIF")).trimmed();
+                           if (!codif.isEmpty())
+                               cada(codif);
+                       });
+}
+
 bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras)
+{
+    return GeraAM_CONV(dm, regras, Campos_Aditivo_CONV());
+}
+
+bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
+                             const TTabelaCampos<TAditivoCONV>& registro20)
 {
     if (!dm.Abrir_Arquivo())
         return false;
@@ -273,6 +317,7 @@ bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras)
                                      "a.DESCRICAO, "
                                      "a.DTLAN, COALESCE(a.DATAENCERRAMENTO, c.DTVENC) AS DATAFIMVIGENCIA, "
                                      "COALESCE(a.VALOR, 0) + COALESCE(c.VALOR, 0) AS VALORATUALIZADO, "
+                                     "COALESCE(a.VALOR, c.VALOR) AS VALORADITIVOOUCONVENIO, "
                                      "COALESCE((SELECT SUM(COALESCE(x.VL_CONTRAPARTIDA, 0)) FROM CADCONVADITAMENTO x "
                                      "WHERE x.FK_CADCONV = c.PK_CADCONV AND")
                           + contrapartidas
@@ -288,7 +333,7 @@ bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras)
     int codAditivo = 0;
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
         const QString aditivo = QString::number(++codAditivo);
-        CONV_::registro20(dm, aditivo);
+        CONV_::registro20(dm, aditivo, registro20);
         ++dm.Contador;
         CONV_::registro21(dm, aditivo);
         ++dm.Contador;

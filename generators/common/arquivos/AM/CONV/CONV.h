@@ -1,7 +1,10 @@
 #pragma once
 // 5.10 CONV, the agreements the entity received, written alike by the
 // layout years that call it.
+#include "generators/common/motor/TCampo.h"
 #include "generators/common/modulo/TModuloGerador.h"
+
+#include <functional>
 
 namespace Escritores {
 
@@ -14,5 +17,24 @@ struct TRegrasCONV {
 
 // False when the file is not written (not ticked, or the run cancelled).
 bool GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras);
+
+// An amendment's record 20 as the walk reads it.
+struct TAditivoCONV {
+    QString orgao{}, numero{}, assinatura{}, seqTermo{}, aditivo{}, descricao{}, dataAditivo{}, fimVigencia{};
+    // The amendment's value added to the agreement's, and the amendment's
+    // value where it has one, else the agreement's.
+    QString valorSomado{}, valorAditivoOuConvenio{};
+    QString contrapartida{};
+};
+// Record 20 as the years that share this writer write it: the updated
+// value is the amendment's added to the agreement's.
+const TTabelaCampos<TAditivoCONV>& Campos_Aditivo_CONV();
+// The same file with the year's record 20.
+bool GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras, const TTabelaCampos<TAditivoCONV>& registro20);
+
+// The codes of the grantors of the entity's agreements due in the period,
+// each given to `cada`, in the order their records 11 follow: the agreements
+// of the same code and base as one written each give theirs.
+void Concedentes_CONV(TModuloGerador& dm, const std::function<void(const QString&)>& cada);
 
 } // namespace Escritores

@@ -67,6 +67,7 @@ void erro(TModuloGerador& dm, const QString& campo, const QString& descricao)
 struct Escritor {
     TModuloGerador& dm;
     bool verificaCodigoDetalhe = true;
+    const TTabelaCampos<Escritores::TAporteDIPR>& campos40;
     std::map<int, QString> codigosEntidade{};
 
     QString codigoTribunal(TClientDataSet& cds) const
@@ -264,21 +265,49 @@ void Escritor::registro40(TClientDataSet& cds)
         erro(dm, QStringLiteral("(40) DESCRIÇÃO DOS OUTROS APORTES OU TRANSFERÊNCIAS"), semCodigo);
     if (Data_Vazia(dataRepasse))
         erro(dm, QStringLiteral("(40) DATA DO REPASSE"), semCodigo);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, codigoTribunal(cds))
-                        + Formata_Campo(QStringLiteral("TF"), 2, texto(cds, "mescompetencia"))
-                        + Formata_Campo(QStringLiteral("ST"), 4, texto(cds, "exercicioCompetencia"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoFundo"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, aporte)
-                        + Formata_Campo(QStringLiteral("DS"), 8, dataRepasse)
-                        + Formata_Campo(QStringLiteral("ST"), 500, aporte == QLatin1String("5") ? outros : QString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorAporteTransf")),
-                    true);
+    const Escritores::TAporteDIPR v{.orgao = codigoTribunal(cds),
+                                    .codigo = texto(cds, "codDIPR"),
+                                    .mes = texto(cds, "mescompetencia"),
+                                    .exercicio = texto(cds, "exercicioCompetencia"),
+                                    .fundo = texto(cds, "tipoFundo"),
+                                    .tipo = aporte,
+                                    .data = dataRepasse,
+                                    .descricao = outros,
+                                    .valor = valor(cds, "valorAporteTransf")};
+    dm.Gravar_Linha(Formata_Registro(campos40, v), true);
 }
 
 } // namespace DIPR_
 
+QString Escritores::Descricao_Outro_Aporte_DIPR(const TAporteDIPR& v)
+{
+    return v.tipo == QLatin1String("5") ? v.descricao : QString();
+}
+
+const TTabelaCampos<Escritores::TAporteDIPR>& Escritores::Campos_Aporte_DIPR()
+{
+    using V = TAporteDIPR;
+    static const TTabelaCampos<V> campos = {
+        {"tipoRegistro", u"TF", 2, Fixo<u'4', u'0'>},
+        {"codOrgao", u"ST", 2, Membro<&V::orgao>},
+        {"mesCompetencia", u"TF", 2, Membro<&V::mes>},
+        {"exercicioCompetencia", u"ST", 4, Membro<&V::exercicio>},
+        {"tipoFundo", u"ST", 1, Membro<&V::fundo>},
+        {"tipoAporteTransf", u"ST", 1, Membro<&V::tipo>},
+        {"dataRepasse", u"DS", 8, Membro<&V::data>},
+        {"dscOutrosAportesTransf", u"ST", 500, Descricao_Outro_Aporte_DIPR},
+        {"valorAporteTransf", u"VL", 14, Membro<&V::valor>},
+    };
+    return campos;
+}
+
 void Escritores::GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras)
+{
+    GeraAM_DIPR(dm, regras, Campos_Aporte_DIPR());
+}
+
+void Escritores::GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras,
+                             const TTabelaCampos<TAporteDIPR>& registro40)
 {
     using DIPR_::numero;
     using DIPR_::texto;
@@ -296,7 +325,7 @@ void Escritores::GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras)
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
         dm.Processar_Mensagens();
     };
-    DIPR_::Escritor escritor{dm, regras.verificaCodigoDetalhe};
+    DIPR_::Escritor escritor{dm, regras.verificaCodigoDetalhe, registro40};
 
     // Record 10. The details belong to their header by its code: those of
     // the headers written for the month are the month's.

@@ -1,5 +1,6 @@
 #pragma once
 // DIPR, the same file in every year that includes this header.
+#include "generators/common/motor/TCampo.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 namespace Escritores {
@@ -14,5 +15,19 @@ struct TRegrasDIPR {
     bool verificaCodigoDetalhe = true;
 };
 void GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras);
+
+// A record 40 (another contribution or transfer) as its document row holds
+// it, trimmed, with the entity's court code.
+struct TAporteDIPR {
+    QString orgao{}, codigo{}, mes{}, exercicio{}, fundo{}, tipo{}, data{}, descricao{}, valor{};
+};
+// Record 40 as the years that share this writer write it: the month as
+// fixed text, no statement code, the description of the other kind ("5")
+// only.
+const TTabelaCampos<TAporteDIPR>& Campos_Aporte_DIPR();
+// The description of the other kind only.
+QString Descricao_Outro_Aporte_DIPR(const TAporteDIPR& v);
+// The same file with the year's record 40.
+void GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras, const TTabelaCampos<TAporteDIPR>& registro40);
 
 } // namespace Escritores

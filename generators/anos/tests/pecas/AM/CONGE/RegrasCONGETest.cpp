@@ -19,14 +19,15 @@ using namespace ConveniosConcedidos;
 const TCasoMes kMaio{.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2023.sql"};
 const TCasoMes kCheque{.pacote = "AM", .arquivo = "CONGE", .caso = "cheque", .mes = "05"};
 
-// The records of the layout without the instrument type, by the rules.
-ExecucaoPeca::TEscreve Peca(const QString& titulo, TRegras regras, bool contaDoCheque)
+// The records of the layout without the instrument type, by the rules;
+// after the agreement-term pre-check unless `semVerificacao`.
+ExecucaoPeca::TEscreve Peca(const QString& titulo, TRegras regras, bool contaDoCheque, bool semVerificacao = false)
 {
     return [=](TModuloGerador& dm) {
         if (!dm.Abrir_Arquivo(titulo))
             return;
         const TTabelas& t = Tabelas_Com_Codigo();
-        Gravar_Registros(
+        (semVerificacao ? Gravar_Registros_Do_Mes : Gravar_Registros)(
             dm, {.tipoInstrumento = false,
                  .registro10 = [&dm, &t](TClientDataSet& cds) { Registro10(dm, cds, t); },
                  .registro20 = [&dm, &t](TClientDataSet& cds) { Registro20(dm, cds, t); },
@@ -122,14 +123,16 @@ TEST(RegrasCONGE, CadaValorDeCadaRegra)
 }
 
 // 2026 writes its records itself (with the instrument type), on the default
-// rules and the smallest default account.
+// rules and the smallest default account; 2023 runs no pre-check of the
+// terms.
 TEST(RegrasCONGE, ValorDeCadaAno)
 {
     for (const TCasoMes& mes : {kMaio, kCheque})
         ExecucaoPeca::Confere_Valores_Dos_Anos(
             *Anos::Ano(QStringLiteral("2024")), mes,
             {{Anos::Ano(QStringLiteral("2025")), Peca(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres"), {}, false)},
-             {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, {.contaDoFornecedor = false}, true)}});
+             {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, {.contaDoFornecedor = false}, true)},
+             {Anos::Ano(QStringLiteral("2023")), Peca(kTitulo, {.contaDoFornecedor = false}, false, true)}});
 }
 
 } // namespace RegrasCONGETest_

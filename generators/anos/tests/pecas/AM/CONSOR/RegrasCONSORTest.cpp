@@ -78,7 +78,8 @@ TEST(RegrasCONSOR, ValorDeCadaAno)
     ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), kMes,
                                            {{Anos::Ano(QStringLiteral("2026")), Peca(TSaldoConsorcio::RepassadoMenosPago, false)},
                                             {Anos::Ano(QStringLiteral("2025")), Peca(TSaldoConsorcio::RepassadoMenosPago, false)},
-                                            {Anos::Ano(QStringLiteral("2024")), Peca(TSaldoConsorcio::RecebidoMenosPago, true)}});
+                                            {Anos::Ano(QStringLiteral("2024")), Peca(TSaldoConsorcio::RecebidoMenosPago, true)},
+                                            {Anos::Ano(QStringLiteral("2023")), Peca(TSaldoConsorcio::RecebidoMenosPago, true)}});
 }
 
 } // namespace RegrasCONSORTest_
