@@ -503,6 +503,9 @@ QString Comuns(bool instrumento)
 }
 
 const QString kUnidade = QStringLiteral(" LEFT JOIN TABUNIDADE C ON C.CODLO = A.CODLO AND C.DB = A.DB ");
+// The beneficiary's default accounts, the first one first.
+const QString kPrimeiraContaPadrao = QStringLiteral("FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF AND K.DB = G.DB "
+                                                    "AND K.PADRAO = 'S' ORDER BY K.BANCO, K.AGENCIA, K.CONTA");
 // The agreements of the entity that the file reports.
 const QString kDoEnte = QStringLiteral(" A.EMPRESA = :EMPRESA AND A.TIPO IN (1, 2, 3, 8, 9, 10) ");
 // The payments of the agreements' commitments, through their liquidations.
@@ -654,12 +657,13 @@ void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
                                     .arg(agrupadas + 8),
                           dm.CdsAux5, mes);
     else
-        dm.Abrir_Consulta(QStringLiteral("SELECT G.*, (SELECT MIN(K.BANCO) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
-                                         "AND K.DB = G.DB AND K.PADRAO = 'S') AS BANCO, "
-                                         "(SELECT MIN(K.AGENCIA) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
-                                         "AND K.DB = G.DB AND K.PADRAO = 'S') AS AGENCIA, "
-                                         "(SELECT MIN(K.CONTA) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
-                                         "AND K.DB = G.DB AND K.PADRAO = 'S') AS CONTA FROM (SELECT ")
+        // Bank, agency and account of one and the same default account (the
+        // first in that order): taken each on its own they could name an
+        // account the beneficiary does not have.
+        dm.Abrir_Consulta(QStringLiteral("SELECT G.*, (SELECT FIRST 1 K.BANCO ") + kPrimeiraContaPadrao
+                              + QStringLiteral(") AS BANCO, (SELECT FIRST 1 K.AGENCIA ") + kPrimeiraContaPadrao
+                              + QStringLiteral(") AS AGENCIA, (SELECT FIRST 1 K.CONTA ") + kPrimeiraContaPadrao
+                              + QStringLiteral(") AS CONTA FROM (SELECT ")
                               + comuns
                               + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, B.CODIF, B.DB, B.CODTIP, B.AUDESP_NUMERO, "
                                                "SUM(S.VAPAG) AS VALOR FROM CADCONV A")

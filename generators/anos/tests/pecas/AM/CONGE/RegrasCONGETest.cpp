@@ -98,13 +98,14 @@ const std::vector<Caso> kCasos = {
       QStringLiteral("31;1;237;0987; ;2222;2;1;11222333000181;1500,00;")},
      Falta31(2, "BANCO", "000011/2024", "70") + Falta31(2, "AGÊNCIA", "000011/2024", "70")
          + Falta31(2, "DÍGITO DA CONTA BANCÁRIA", "000011/2024", "70")},
-    // The smallest bank, agency and account of the default accounts, each
-    // on its own, with the instalment's every payment.
+    // The first of the default accounts (001 before 237), its bank, agency
+    // and account together, with the instalment's every payment: never 001
+    // with 237's agency.
     {"contaDoCheque=false",
      kCheque,
      {.contaDoFornecedor = false},
      false,
-     {kParcelaCheque, QStringLiteral("31;1;001;0987; ;11111;1;1;11222333000181;6250,00;")},
+     {kParcelaCheque, QStringLiteral("31;1;001;1234;5;11111;1;1;11222333000181;6250,00;")},
      ""},
 };
 
@@ -123,7 +124,7 @@ TEST(RegrasCONGE, CadaValorDeCadaRegra)
 }
 
 // 2026 writes its records itself (with the instrument type), on the default
-// rules and the smallest default account; 2023 runs no pre-check of the
+// rules and the first default account; 2023 runs no pre-check of the
 // terms.
 TEST(RegrasCONGE, ValorDeCadaAno)
 {
