@@ -5,6 +5,7 @@
 
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
+#include "generators/common/arquivos/AM/AEX/AEX.h"
 #include "generators/common/arquivos/AM/ARC/ARC.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
@@ -185,6 +186,11 @@ TPerfilAno cria()
                 QStringLiteral("5.48 DIPR - Demonstrativo de Informações Previdenciárias e Repasses"),
                 QStringLiteral("5.49 CONSID – Considerações"),
             },
+            .preparacoes = {
+                // The unpaid commitments' cancellations, then January's extra-budget sources.
+                Proprio<&TdmGera2023::Preparar_RSP_Fonte_Anterior>,
+                Proprio<&TdmGera2023::Preparar_EXT_Fontes_Janeiro>,
+            },
             .pacote = {.pasta = QStringLiteral("ACOMP_MENS/"),
                        .nome = QStringLiteral("AM_{municipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
@@ -210,6 +216,9 @@ TPerfilAno cria()
             Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
+            Escritor_Ano("RSP", Proprio<&TdmGera2023::GeraAM_RSP>),
+            Escritor_Ano("EXT", Proprio<&TdmGera2023::GeraAM_EXT>),
+            Escritor_Ano("AEX", Escritores::GeraAM_AEX),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

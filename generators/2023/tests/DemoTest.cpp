@@ -117,6 +117,13 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The waiver for the booklets: item, responsible, quotation,
     // appropriation and the supplier with its three certificates.
     {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
+    // A payable of 2022 partly cancelled by decree in May.
+    {QStringLiteral("RSP"), {{"20", 18}, {"21", 6}}},
+    // The servants' INSS withheld and paid over by cheque from the collection
+    // account, and the payment of 15 April, made twice, annulled.
+    {QStringLiteral("EXT"), {{"20", 11}, {"30", 12}, {"31", 9}}},
+    // The payment of 15 April, made twice, annulled.
+    {QStringLiteral("AEX"), {{"10", 9}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the
