@@ -303,7 +303,9 @@ bool doPagamento(TClientDataSet& documento, TClientDataSet& pagamento, bool comF
 
 void TdmGera2023::Preparar_EXT_Fontes_Janeiro()
 {
-    if (mesAtu != QLatin1String("01") || !DM)
+    // As the file's own step: only when it is written, also for the log alone.
+    if (mesAtu != QLatin1String("01") || !DM
+        || !Arquivo_Selecionado(perfil().Titulo_Escritor(tAM, QStringLiteral("EXT"))))
         return;
     const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
     Abrir_Consulta(QStringLiteral("SELECT FIRST 1 E.EXTRA FROM EXTRA E WHERE E.FONTE_TCE_ANT IS NULL "

@@ -227,6 +227,9 @@ QString TdmGera2023::SQL_Fonte_Anterior(const QString& alias)
 
 void TdmGera2023::Preparar_RSP_Fonte_Anterior()
 {
+    // As the file's own first step: only when it is written.
+    if (!Arquivo_Selecionado(perfil().Titulo_Escritor(tAM, QStringLiteral("RSP"))))
+        return;
     // The cancellations booked since the last run carry no old source: they
     // take their commitment's, which their CO code is read from. Only the
     // entity's, of the run's client base.

@@ -117,7 +117,7 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The waiver for the booklets: item, responsible, quotation,
     // appropriation and the supplier with its three certificates.
     {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
-    // A payable of 2022 partly cancelled by decree in May.
+    // A payable of an earlier exercise partly cancelled by decree in May.
     {QStringLiteral("RSP"), {{"20", 18}, {"21", 6}}},
     // The servants' INSS withheld and paid over by cheque from the collection
     // account, and the payment of 15 April, made twice, annulled.
@@ -166,6 +166,12 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
     EXPECT_EQ(linhas[QStringLiteral("REGLIC")], QByteArrayList{"10;02;1;21/2023;02052023;03052023;"});
     // The waiver's phase-1 responsible.
     EXPECT_TRUE(linhas[QStringLiteral("DISPENSA")].contains("14;02;02001;2023;23;1;1;98765432100;"));
+    // The payable's cancellation of May under the old source the run copied
+    // from its commitment, whose CO code the new source accepts.
+    EXPECT_EQ(linhas[QStringLiteral("RSP")],
+              (QByteArrayList{"20;1;02;02001;02001;4971;2023;13112022;2;1;22052023; ;500,00; ; ;CANCELAMENTO DE RESTOS A "
+                              "PAGAR NAO PROCESSADOS POR PRESCRICAO;DECRETO 21/2023;21052023;",
+                              "21;1;1500000;1001; ;500,00;"}));
     QStringList esperados;
     for (const auto& [codigo, registros] : kArquivosMaio)
         esperados << codigo;

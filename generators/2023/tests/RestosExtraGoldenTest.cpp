@@ -5,6 +5,7 @@
 // checked in the database after them.
 #include "generators/2023/tests/Ano2023.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
 #include "platform/testkit/Printers.h"
@@ -62,30 +63,51 @@ TEST_P(ArquivosRestosExtra2023, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosRestosExtra2023, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
+// The file's item on the check list unticked: a preparation of that file
+// then writes nothing.
+void Desmarcar(TModuloGerador& dm, const char* codigo)
+{
+    auto* lista = dynamic_cast<TelaGravador_::CheckList*>(dm.tela.checkTXT);
+    ASSERT_NE(lista, nullptr);
+    for (qsizetype i = 0; i < lista->itens.size(); ++i)
+        if (lista->itens[i].mid(5).startsWith(QLatin1String(codigo)))
+            lista->marcados[size_t(i)] = false;
+}
+
 // The cancellations of the entity that lack an old source take their
 // commitment's; a cancellation without its year, one whose commitment has
-// none, the chamber's and the balances themselves are left as they are.
+// none, the chamber's and the balances themselves are left as they are;
+// nothing changes when the file is not written.
 TEST(FonteAnteriorRestos2023, CancellationsTakeTheirCommitmentsOldSource)
 {
-    QStringList depois;
-    ExecucaoAno::Executa(Ano2023::kAno, Ano2023::kAno, {"AM", "RSP", "cancelamentos", "05"}, {}, nullptr,
-                         [&](TModuloGerador& dm) {
-                             static_cast<TdmGera2023&>(dm).Preparar_RSP_Fonte_Anterior();
-                             for (const int pkemp : {710, 712, 713, 716, 700, 701})
-                                 depois << Texto(QStringLiteral("SELECT FONTE_TCE_ANT FROM DESPES WHERE PKEMP = %1")
-                                                     .arg(pkemp));
-                         });
-    EXPECT_EQ(depois, (QStringList{QStringLiteral("01;001"), QStringLiteral("<null>"), QStringLiteral("<null>"),
-                                   QStringLiteral("<null>"), QStringLiteral("01;001"), QStringLiteral("01;000")}));
+    for (const bool marcado : {true, false}) {
+        QStringList depois;
+        ExecucaoAno::Executa(Ano2023::kAno, Ano2023::kAno, {"AM", "RSP", "cancelamentos", "05"}, {}, nullptr,
+                             [&](TModuloGerador& dm) {
+                                 if (!marcado)
+                                     Desmarcar(dm, "RSP");
+                                 Preparar(dm);
+                                 for (const int pkemp : {710, 712, 713, 716, 700, 701})
+                                     depois << Texto(
+                                         QStringLiteral("SELECT FONTE_TCE_ANT FROM DESPES WHERE PKEMP = %1").arg(pkemp));
+                             });
+        const QString copiada = marcado ? QStringLiteral("01;001") : QStringLiteral("<null>");
+        EXPECT_EQ(depois, (QStringList{copiada, QStringLiteral("<null>"), QStringLiteral("<null>"),
+                                       QStringLiteral("<null>"), QStringLiteral("01;001"), QStringLiteral("01;000")}))
+            << (marcado ? "ticked" : "unticked");
+    }
 }
 
 struct TFontesExtra {
+    // The case's name.
     const char* caso;
     const char* mes;
     // After the preparation, an item of the entity (101), the chamber's
     // (201), an expense line on an item (601), the chamber's (611), one on
     // none (30), a revenue line on an item (501) and one on none (10).
     QStringList esperadas;
+    // The file's item ticked.
+    bool marcado = true;
 };
 
 QString Fontes(const char* tabela, const char* chave, int valor)
@@ -102,14 +124,16 @@ struct FontesExtra2023 : ::testing::TestWithParam<TFontesExtra> {};
 
 // January converts the entity's items and the lines booked on them to
 // 1869000, the items keeping "01;000" as the old source; the chamber's and
-// the lines on no item are left; another month converts nothing, and
-// neither does a January whose items all keep an old source.
+// the lines on no item are left; another month converts nothing, nor does a
+// January run without the file.
 TEST_P(FontesExtra2023, JanuaryPassesTheEntitysItemsToTheConvertedSource)
 {
     const TFontesExtra& f = GetParam();
     QStringList depois;
-    ExecucaoAno::Executa(Ano2023::kAno, Ano2023::kAno, {"AM", "EXT", f.caso, f.mes}, {}, nullptr,
+    ExecucaoAno::Executa(Ano2023::kAno, Ano2023::kAno, {"AM", "EXT", "janeiro", f.mes}, {}, nullptr,
                          [&](TModuloGerador& dm) {
+                             if (!f.marcado)
+                                 Desmarcar(dm, "EXT");
                              Preparar(dm);
                              depois << Fontes("EXTRA", "EXTRA", 101) << Fontes("EXTRA", "EXTRA", 201)
                                     << Fontes("DESDIS", "FICHA", 601) << Fontes("DESDIS", "FICHA", 611)
@@ -130,8 +154,9 @@ const QStringList kComoEram{QStringLiteral("1500000/1.500/001/001/-"), QStringLi
 
 INSTANTIATE_TEST_SUITE_P(AM, FontesExtra2023,
                          ::testing::Values(TFontesExtra{"janeiro", "01", kConvertidas},
-                                           TFontesExtra{"janeiro", "02", kComoEram}),
-                         [](const auto& info) { return std::string(info.param.mes == std::string("01") ? "janeiro" : "fevereiro"); });
+                                           TFontesExtra{"fevereiro", "02", kComoEram},
+                                           TFontesExtra{"janeiro_desmarcado", "01", kComoEram, false}),
+                         [](const auto& info) { return std::string(info.param.caso); });
 
 // Once every item keeps an old source, January converts nothing more.
 TEST(FontesExtraConvertidas2023, AJanuaryWhoseItemsAllKeepAnOldSourceConvertsNothing)
