@@ -151,20 +151,21 @@ int reclassificar(TdmGera2023& dm, int& movimento)
     TClientDataSet& credores = dm.CdsAux3;
     TClientDataSet& fontes = dm.CdsAux4;
     int linhas = 0;
-    const QString data = QStringLiteral("0201") + dm.AnoAtu;
+    // The exercise's 2nd of January.
+    const QString dia = QStringLiteral("0201") + dm.AnoAtu;
     for (credores.First(); !credores.Eof(); credores.Next()) {
         if (!doEmpenho(credores, "NROEMPENHO", "EXERCICIOEMPENHO", dm.CdsAux))
             continue;
         dm.Adicionar_Fornecedor_Remessa(campo(credores, "CODIF"));
         TMovimento m{campo(credores, "EXERCICIOEMPENHO"),
-                                    digitosData(credores, "DTEMPENHO"),
-                                    campo(credores, "TIPORESTOSPAGAR"),
-                                    QString(),
-                                    data,
-                                    valor(credores, "VLMOVIMENTACAO"),
-                                    QStringLiteral("Reclassificação para fonte padronizada"),
-                                    QString(),
-                                    QString()};
+                     digitosData(credores, "DTEMPENHO"),
+                     campo(credores, "TIPORESTOSPAGAR"),
+                     QString(),
+                     dia,
+                     valor(credores, "VLMOVIMENTACAO"),
+                     QStringLiteral("Reclassificação para fonte padronizada"),
+                     QString(),
+                     QString()};
         for (const bool saida : {true, false}) {
             m.tipo = saida ? QStringLiteral("6") : QStringLiteral("5");
             const QString codigo = QString::number(++movimento);
