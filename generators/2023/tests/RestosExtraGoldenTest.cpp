@@ -49,6 +49,8 @@ const TCasoMes kCasos[] = {
     {"AM", "EXT", "janeiro", "01"},
     {"AM", "EXT", "maio", "05"},
     {"AM", "EXT", "sem_saldo", "06"},
+    // The transfers of a body neither city hall nor chamber: natures by sign.
+    {"AM", "EXT", "fundo_previdencia", "05", 3, "05"},
 };
 
 struct ArquivosRestosExtra2023 : ::testing::TestWithParam<TCasoMes> {};
