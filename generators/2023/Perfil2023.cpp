@@ -6,6 +6,7 @@
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
+#include "generators/common/arquivos/AM/AEX/AEX.h"
 #include "generators/common/arquivos/AM/ARC/ARC.h"
 #include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
@@ -194,7 +195,13 @@ TPerfilAno cria()
                 QStringLiteral("5.49 CONSID – Considerações"),
             },
             // The January conversions of old funding sources the files read.
-            .preparacoes = {&TdmGera2023::Preparar_Fontes_Anteriores_CTB},
+            .preparacoes = {
+                // January's bank details, the unpaid commitments'
+                // cancellations, then January's extra-budget sources.
+                &TdmGera2023::Preparar_Fontes_Anteriores_CTB,
+                Proprio<&TdmGera2023::Preparar_RSP_Fonte_Anterior>,
+                Proprio<&TdmGera2023::Preparar_EXT_Fontes_Janeiro>,
+            },
             .pacote = {.pasta = QStringLiteral("ACOMP_MENS/"),
                        .nome = QStringLiteral("AM_{municipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
@@ -237,6 +244,9 @@ TPerfilAno cria()
                 }, "5.24 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2023::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            Escritor_Ano("RSP", Proprio<&TdmGera2023::GeraAM_RSP>),
+            Escritor_Ano("EXT", Proprio<&TdmGera2023::GeraAM_EXT>),
+            Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGera2023::GeraAM_OPS>),
             Escritor_Ano("AOP", Proprio<&TdmGera2023::GeraAM_AOP>),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),

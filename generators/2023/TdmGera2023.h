@@ -94,6 +94,19 @@ public:
     void GeraAM_CONV();
     void GeraAM_CONGE();
     void GeraAM_DIPR();
+    // ---- the monthly files: unpaid commitments of earlier exercises and extra-budget items
+    void GeraAM_RSP();
+    void GeraAM_EXT();
+    // SQL: the old three-digit funding source that the row `alias` kept in
+    // its FONTE_TCE_ANT ("01;018" is "118").
+    static QString SQL_Fonte_Anterior(const QString& alias);
+    // Before the run's view is taken: the month's cancellations of unpaid
+    // commitments take the old funding source of their commitment.
+    void Preparar_RSP_Fonte_Anterior();
+    // January, before the run's view is taken: the entity's extra-budget
+    // items, and the revenue and expense accounts booked on them, pass to
+    // source 1869000, the old source kept.
+    void Preparar_EXT_Fontes_Janeiro();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

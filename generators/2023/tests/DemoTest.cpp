@@ -154,6 +154,13 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}, {"30", 10}, {"31", 10}, {"40", 15}, {"50", 11}}},
     // Only the pension fund sends its statement.
     {QStringLiteral("DIPR"), {{"99", 1}}},
+    // A payable of an earlier exercise partly cancelled by decree in May.
+    {QStringLiteral("RSP"), {{"20", 18}, {"21", 6}}},
+    // The servants' INSS withheld and paid over by cheque from the collection
+    // account, and the payment of 15 April, made twice, annulled.
+    {QStringLiteral("EXT"), {{"20", 11}, {"30", 12}, {"31", 9}}},
+    // The payment of 15 April, made twice, annulled.
+    {QStringLiteral("AEX"), {{"10", 9}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the
@@ -209,6 +216,12 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
     EXPECT_TRUE(linhas[QStringLiteral("CONV")].contains(
         "20;02;000015/2023;08052023;01;1;ACRESCIMO DE EQUIPAMENTOS AO PLANO DE TRABALHO;27052023;07052025;20000,00;"
         "13500,00;"));
+    // The payable's cancellation of May under the old source the run copied
+    // from its commitment, whose CO code the new source accepts.
+    EXPECT_EQ(linhas[QStringLiteral("RSP")],
+              (QByteArrayList{"20;1;02;02001;02001;4971;2023;13112022;2;1;22052023; ;500,00; ; ;CANCELAMENTO DE RESTOS A "
+                              "PAGAR NAO PROCESSADOS POR PRESCRICAO;DECRETO 21/2023;21052023;",
+                              "21;1;1500000;1001; ;500,00;"}));
     QStringList esperados;
     for (const auto& [codigo, registros] : kArquivosMaio)
         esperados << codigo;

@@ -269,9 +269,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "REC", "outra_base", "05", 1, "02", 1}, {"2026", "2024", "2023"}},
     {{"AM", "REC", "sem_receita", "05"}, {"2026", "2024", "2023"}},
     // The extra-budget payments annulled.
-    {{"AM", "AEX", "anulacao", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "AEX", "anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
+    // (2023 reports the order without apportionment in its own words: its
+    // own golden case.)
     {{"AM", "AEX", "sem_anulacao", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "AEX", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    {{"AM", "AEX", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},

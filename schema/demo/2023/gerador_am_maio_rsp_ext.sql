@@ -1,0 +1,12 @@
+-- The unpaid commitments and extra-budget items of May's package with their
+-- year: the carried payable keeps the old funding source "101" it had before
+-- the sources passed to seven digits (its cancellation of May takes it, and
+-- its CO code, in the run), cancelled by decree 21/2023; the INSS of March
+-- and April 2023 paid over. (After gerador_am_maio_contab.sql, whose rows
+-- these are: the scripts run in name order.)
+UPDATE DESPES SET FONTE_TCE_ANT = '01;001' WHERE PKEMP = 4971;
+UPDATE DESPES SET ATO_CANCELAMENTO_RP = 'DECRETO 21/2023' WHERE PKEMP = 4972;
+UPDATE DESPES SET PRODU = 'INSS RETIDO - MARÇO/2023' WHERE PKEMP = 4921;
+UPDATE DESPES SET PRODU = 'INSS RETIDO - ABRIL/2023' WHERE PKEMP = 4922;
+UPDATE ORDPAG SET PRODU = 'RECOLHIMENTO DO INSS RETIDO - MARÇO/2023' WHERE ORDPG = 4921;
+UPDATE ORDPAG SET PRODU = 'RECOLHIMENTO DO INSS RETIDO - ABRIL/2023' WHERE ORDPG = 4922;
