@@ -66,6 +66,9 @@ public:
     void GeraAM_REGADESAO();
     void GeraAM_DISPENSA();
 
+    // ---- the monthly files: vehicles, debt, LRF data, persons
+    void GeraAM_PESSOA();
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.

@@ -117,6 +117,13 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The waiver for the booklets: item, responsible, quotation,
     // appropriation and the supplier with its three certificates.
     {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
+    // The twelfth of the year's budget per unit and group.
+    {QStringLiteral("CRONEM"), {{"10", 5}}},
+    // December's goals only.
+    {QStringLiteral("METAREAL"), {{"99", 1}}},
+    // The persons and items the month registered or its files cited.
+    {QStringLiteral("PESSOA"), {{"10", 6}}},
+    {QStringLiteral("ITEM"), {{"10", 6}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the

@@ -177,13 +177,22 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024"}},
     {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024"}},
     // The disbursement schedule: groups left out, none at all, no budget.
-    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023"}},
     // The city hall's goals achieved in December; another month; the chamber.
-    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024"}},
-    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024"}},
-    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024"}},
+    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023"}},
+    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023"}},
+    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023"}},
+    // The monthly persons and items: June after May sent what June
+    // registered, persons without a name, May's new and changed products, a
+    // month without products. (2023 takes every person of kind '03' as
+    // foreign, under its own code: its own golden months.)
+    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023"}},
+    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023"}},
+    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023"}},
+    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023"}},
+    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023"}},
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
