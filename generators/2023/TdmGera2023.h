@@ -67,6 +67,7 @@ public:
     void GeraAM_DISPENSA();
 
     // ---- the monthly files: vehicles, debt, LRF data, persons
+    void GeraAM_DCLRF();
     void GeraAM_PESSOA();
 
 private:

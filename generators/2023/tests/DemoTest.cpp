@@ -117,6 +117,8 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The waiver for the booklets: item, responsible, quotation,
     // appropriation and the supplier with its three certificates.
     {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
+    // The month's complementary data and its publication.
+    {QStringLiteral("DCLRF"), {{"10", 22}, {"30", 6}}},
     // The twelfth of the year's budget per unit and group.
     {QStringLiteral("CRONEM"), {{"10", 5}}},
     // December's goals only.
@@ -138,6 +140,7 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
     dm.CodigoSicom = e->codigoSicom;
     dm.CodOrgao_Resplic = e->orgaoResplic;
     dm.CodUnid_Resplic = e->unidResplic;
+    dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, Perfil2023().tipoOrgao);
     ASSERT_TRUE(dm.confirmar(1)) << dita();
     TClientDataSet& log = dm.CdsLog;
     for (log.First(); !log.Eof(); log.Next())
