@@ -213,9 +213,11 @@ TPerfilAno cria()
             Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
+            Escritor_Ano("DDC", Proprio<&TdmGera2023::GeraAM_DDC>),
             Escritor_Ano("DCLRF", Proprio<&TdmGera2023::GeraAM_DCLRF>),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
+            Escritor_Ano("IDERP", Proprio<&TdmGera2023::GeraAM_IDERP>),
             Escritor_Ano("PESSOA", Proprio<&TdmGera2023::GeraAM_PESSOA>),
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {

@@ -67,7 +67,9 @@ public:
     void GeraAM_DISPENSA();
 
     // ---- the monthly files: vehicles, debt, LRF data, persons
+    void GeraAM_DDC();
     void GeraAM_DCLRF();
+    void GeraAM_IDERP();
     void GeraAM_PESSOA();
 
 private:

@@ -117,12 +117,16 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The waiver for the booklets: item, responsible, quotation,
     // appropriation and the supplier with its three certificates.
     {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
+    // The state debt recognised in May; it and the INSS agreement paid down
+    // in May with their balances.
+    {QStringLiteral("DDC"), {{"10", 8}, {"20", 16}}},
     // The month's complementary data and its publication.
     {QStringLiteral("DCLRF"), {{"10", 22}, {"30", 6}}},
     // The twelfth of the year's budget per unit and group.
     {QStringLiteral("CRONEM"), {{"10", 5}}},
-    // December's goals only.
+    // December's goals and payables only.
     {QStringLiteral("METAREAL"), {{"99", 1}}},
+    {QStringLiteral("IDERP"), {{"99", 1}}},
     // The persons and items the month registered or its files cited.
     {QStringLiteral("PESSOA"), {{"10", 6}}},
     {QStringLiteral("ITEM"), {{"10", 6}}},

@@ -198,9 +198,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
     // (2024 keeps a commitment's date in its key, sends one without kind or
     // availability without its sources and leaves group 704 out of the cash:
-    // its own golden case; here none of these arises.)
-    {{"AM", "IDERP", "dezembro_com_marcas", "12"}, {"2026", "2025", "2024"}},
-    {{"AM", "IDERP", "maio", "05"}, {"2026", "2025", "2024"}},
+    // its own golden case; here none of these arises. 2023 keeps the date
+    // and the marks as 2024 and logs a document without the availability:
+    // its months without a document are its own.)
+    {{"AM", "IDERP", "dezembro_com_marcas", "12"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "IDERP", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "IDERP", "sem_documento", "12"}, {"2026", "2025", "2024"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
     // The special audits, always empty.
