@@ -7,8 +7,10 @@
 // classification, never stored; no record 50; the current balance is the
 // installments' balance at the month's end; the creditor by its tax number
 // only; all revenue codes count.
-// Records: registro10, registro20, registro30, registro40, registro41.
+// Records: registro10, registro20, registro41 (30 and 40 as 2024 writes
+// them).
 #include "generators/2023/TdmGera2023.h"
+#include "generators/common/arquivos/AM/DDC/DividaConsolidada.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -105,43 +107,12 @@ void registro20(TModuloGerador& dm, TClientDataSet& cds)
                     true);
 }
 
-// A balance above zero says so; otherwise the current balance goes as 0.
-void registro30(TModuloGerador& dm, TClientDataSet& cds)
-{
-    const bool positivo = Arredonda(cds.FieldByName(QStringLiteral("ATUAL")).AsFloat(), 2) > 0;
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("IN"), 1, positivo ? QStringLiteral("1") : QStringLiteral("2"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "ANTERIOR"))
-                        + Formata_Campo(QStringLiteral("VL"), 14,
-                                        positivo ? CamposCds::valorArredondado(cds, "ATUAL") : QStringLiteral("0,00")),
-                    true);
-}
-
-void registro40(TModuloGerador& dm, TClientDataSet& cds)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "FICHA"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "CODAUDESP"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "NATUREZA"))
-                        + Formata_Campo(QStringLiteral("ST"), 7, campo(cds, "FONTE"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "PREVISAO")),
-                    true);
-}
-
-// The number up to a "/" that stands after its first character.
-QString antesDaBarra(const QString& numero)
-{
-    const qsizetype barra = numero.indexOf(QLatin1Char('/'));
-    return barra > 0 ? numero.left(barra) : numero;
-}
-
 void registro41(TModuloGerador& dm, TClientDataSet& cds)
 {
     const bool temContrato = !campo(cds, "FK_CONTRATOS").isEmpty();
-    QString numero = antesDaBarra(campo(cds, "NUMERO"));
+    QString numero = DividaConsolidada::Antes_Da_Barra(campo(cds, "NUMERO"));
     if (numero.isEmpty())
-        numero = antesDaBarra(campo(cds, "CODIGO"));
+        numero = DividaConsolidada::Antes_Da_Barra(campo(cds, "CODIGO"));
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("41"))
                         + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "FICHA"))
                         + Formata_Campo(QStringLiteral("ST"), 2, temContrato ? QStringLiteral("1") : QStringLiteral("2"))
@@ -263,18 +234,7 @@ void TdmGera2023::GeraAM_DDC()
     // Record 30, for a pension fund: the pension funds' journal on the
     // accounts of the debt statement's item, up to and before the month.
     if (tipoOrgao == QLatin1String("05")) {
-        const auto soma = [](const char* comparacao) {
-            return QStringLiteral("COALESCE(SUM(CASE WHEN EXTRACT(MONTH FROM cd.DATAE) ") + QString::fromLatin1(comparacao)
-                   + QStringLiteral(" :MES THEN CAST(COALESCE(cd.CREDI, 0) AS DOUBLE PRECISION) "
-                                    "- CAST(COALESCE(cd.DEBIT, 0) AS DOUBLE PRECISION) ELSE 0 END), 0)");
-        };
-        Abrir_Consulta(QStringLiteral("SELECT ") + soma("<=") + QStringLiteral(" AS ATUAL, ") + soma("<")
-                           + QStringLiteral(" AS ANTERIOR FROM CONDIA_TCE cd JOIN CONPLA_TCE cp ON cp.BALCO = cd.BALCO "
-                                            "JOIN TABEMPRESA te ON te.EMPRESA = cd.UG WHERE te.TIPO = 8 "
-                                            "AND cd.BALCO IN (SELECT s.BALCO FROM STN_SQL s WHERE s.ANEXO = 'RGF02_PR' "
-                                            "AND s.EXERCICIO = :ANO AND s.ITEM = 2 AND s.TIPO IN ('U', 'S'))"),
-                       CdsAux, {{QStringLiteral("MES"), Variant(qint64(mes))}, {QStringLiteral("ANO"), Variant(AnoAtu)}});
-        registro30(*this, CdsAux);
+        DividaConsolidada::Registro30(*this);
         ++Contador;
     }
 
@@ -293,7 +253,7 @@ void TdmGera2023::GeraAM_DDC()
                        CdsAux, {});
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         for (; !CdsAux.Eof(); CdsAux.Next()) {
-            registro40(*this, CdsAux);
+            DividaConsolidada::Registro40(*this);
             ++Contador;
         }
         Abrir_Consulta(QStringLiteral("SELECT DISTINCT rd.FICHA, rd.TOTOR, rc.FK_CONTRATOS, k.CODIGO, k.DTASSI, "

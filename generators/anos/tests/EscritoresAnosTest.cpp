@@ -173,6 +173,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PROC", "dezembro", "12", 1, "02", 1}, {"2026", "2025"}},
     {{"AM", "PROC", "mes_nao_dezembro", "11"}, {"2026", "2025"}},
     {{"AM", "PROC", "dezembro_sem_operacao", "12"}, {"2026", "2025"}},
+    // The pension fund's debt balance, as 2024 and 2023 write it within
+    // their own debt files (their other records are each year's).
+    {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2024", "2023"}},
     {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024"}},
     {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024"}},
     {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024"}},
