@@ -14,6 +14,9 @@ const TCasoMes kCasos[] = {
     // Debts registered in May and one of 2021 with a balance; one paid off
     // that moved, and the chamber's, stay out.
     {"AM", "DDC", "maio", "05"},
+    // A credit operation contracted through revenue: the receipts of the
+    // exercise before May in the previous balance, May's as contracting.
+    {"AM", "DDC", "contratada_por_receita", "05"},
     // The pension fund's debt accounts up to and before May.
     {"AM", "DDC", "rpps", "05", 3, "05"},
     // December's forecasts of every entity and their contracts.
