@@ -213,6 +213,7 @@ TPerfilAno cria()
             Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
+            Escritor_Ano("CVC", Proprio<&TdmGera2023::GeraAM_CVC>),
             Escritor_Ano("DDC", Proprio<&TdmGera2023::GeraAM_DDC>),
             Escritor_Ano("DCLRF", Proprio<&TdmGera2023::GeraAM_DCLRF>),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),

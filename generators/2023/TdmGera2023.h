@@ -67,6 +67,7 @@ public:
     void GeraAM_DISPENSA();
 
     // ---- the monthly files: vehicles, debt, LRF data, persons
+    void GeraAM_CVC();
     void GeraAM_DDC();
     void GeraAM_DCLRF();
     void GeraAM_IDERP();

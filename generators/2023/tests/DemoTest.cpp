@@ -117,6 +117,8 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The waiver for the booklets: item, responsible, quotation,
     // appropriation and the supplier with its three certificates.
     {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
+    // The administration's car registered in May and its fuel.
+    {QStringLiteral("CVC"), {{"10", 18}, {"20", 15}}},
     // The state debt recognised in May; it and the INSS agreement paid down
     // in May with their balances.
     {QStringLiteral("DDC"), {{"10", 8}, {"20", 16}}},

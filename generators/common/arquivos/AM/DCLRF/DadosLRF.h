@@ -88,8 +88,8 @@ struct TAno {
 };
 
 // Record 10 with the revenue from the sale of assets after the corrective
-// measures, and records 30/40 without a link to the publication: the
-// layouts of 2024 and 2023.
+// measures, and records 30/40 without a link to the publication, as the
+// layouts of the years that take it list them.
 const TTabelas& Tabelas_Com_Alienacao();
 
 // The file's records for the entity's body type after Abrir_Arquivo: only
