@@ -173,6 +173,9 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
     // The auction's decree of 2 May 2023, published on the 3rd, numbered in
     // its year.
     EXPECT_EQ(linhas[QStringLiteral("REGLIC")], QByteArrayList{"10;02;1;21/2023;02052023;03052023;"});
+    // The administration's car under its cost centre's budget unit.
+    EXPECT_TRUE(linhas[QStringLiteral("CVC")].value(0).startsWith("10;02;02001;ADM0001;03;04;"))
+        << linhas[QStringLiteral("CVC")].value(0).toStdString();
     // The waiver's phase-1 responsible.
     EXPECT_TRUE(linhas[QStringLiteral("DISPENSA")].contains("14;02;02001;2023;23;1;1;98765432100;"));
     QStringList esperados;
