@@ -14,6 +14,10 @@
 #include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/ITEM/ITEM.h"
+#include "generators/common/arquivos/AM/LAO/LAO.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/REC/REC.h"
@@ -252,12 +256,23 @@ TPerfilAno cria()
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>),
+            Escritor_Ano("CVC", Proprio<&TdmGera2023::GeraAM_CVC>),
+            Escritor_Ano("DDC", Proprio<&TdmGera2023::GeraAM_DDC>),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2023::GeraAM_DCLRF>),
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
+            Escritor_Ano("IDERP", Proprio<&TdmGera2023::GeraAM_IDERP>),
             Escritor_Ano("CONGE", Proprio<&TdmGera2023::GeraAM_CONGE>),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>,
                          "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
+            Escritor_Ano("PESSOA", Proprio<&TdmGera2023::GeraAM_PESSOA>),
+            Escritor_Ano("ITEM",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2023&>(dm).listaItensRemessa);
+                }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

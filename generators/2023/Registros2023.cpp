@@ -24,6 +24,7 @@ std::vector<TTabelaRegistro> Registros2023()
              CONV_2023_::Tabelas(),
              CONGE_2023_::Tabelas(),
              DIPR_2023_::Tabelas(),
+             DCLRF_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

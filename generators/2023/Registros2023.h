@@ -25,5 +25,6 @@ namespace CONTRATOS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONV_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DIPR_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2023();

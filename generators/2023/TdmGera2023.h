@@ -107,6 +107,12 @@ public:
     // items, and the revenue and expense accounts booked on them, pass to
     // source 1869000, the old source kept.
     void Preparar_EXT_Fontes_Janeiro();
+    // ---- the monthly files: vehicles, debt, LRF data, persons
+    void GeraAM_CVC();
+    void GeraAM_DDC();
+    void GeraAM_DCLRF();
+    void GeraAM_IDERP();
+    void GeraAM_PESSOA();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

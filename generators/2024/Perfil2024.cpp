@@ -23,6 +23,7 @@
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
 #include "generators/common/arquivos/AM/DIPR/DIPR.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
+#include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
@@ -354,7 +355,10 @@ TPerfilAno cria()
                 }, "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraAM_PESSOA>),
-            Escritor_Ano("ITEM", Proprio<&TdmGERA2024::GeraAM_ITEM>),
+            Escritor_Ano("ITEM",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGERA2024&>(dm).listaItensRemessa);
+                }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -114,7 +114,6 @@ public:
 
     // ---- written last, from the lists above
     void GeraAM_PESSOA();
-    void GeraAM_ITEM();
     void GeraAM_NTF();
     // The state's numeric code of the statistics institute for its
     // abbreviation, 0 for any other text.

@@ -161,6 +161,21 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     {QStringLiteral("EXT"), {{"20", 11}, {"30", 12}, {"31", 9}}},
     // The payment of 15 April, made twice, annulled.
     {QStringLiteral("AEX"), {{"10", 9}}},
+    // The administration's car registered in May and its fuel.
+    {QStringLiteral("CVC"), {{"10", 18}, {"20", 15}}},
+    // The state debt recognised in May; it and the INSS agreement paid down
+    // in May with their balances.
+    {QStringLiteral("DDC"), {{"10", 8}, {"20", 16}}},
+    // The month's complementary data and its publication.
+    {QStringLiteral("DCLRF"), {{"10", 22}, {"30", 6}}},
+    // The twelfth of the year's budget per unit and group.
+    {QStringLiteral("CRONEM"), {{"10", 5}}},
+    // December's goals and payables only.
+    {QStringLiteral("METAREAL"), {{"99", 1}}},
+    {QStringLiteral("IDERP"), {{"99", 1}}},
+    // The persons and items the month registered or its files cited.
+    {QStringLiteral("PESSOA"), {{"10", 6}}},
+    {QStringLiteral("ITEM"), {{"10", 6}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the
@@ -175,6 +190,7 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
     dm.CodigoSicom = e->codigoSicom;
     dm.CodOrgao_Resplic = e->orgaoResplic;
     dm.CodUnid_Resplic = e->unidResplic;
+    dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, Perfil2023().tipoOrgao);
     ASSERT_TRUE(dm.confirmar(1)) << dita();
     TClientDataSet& log = dm.CdsLog;
     for (log.First(); !log.Eof(); log.Next())
@@ -206,6 +222,9 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
                               "12;1;1500000;1;03; ;300,00;4901;1500000; ;"}));
     EXPECT_TRUE(linhas[QStringLiteral("CONCIBANC")].contains(
         "11;02;4901;1;15052023;05;000940;ITR - MULTAS E JUROS;1840,25;"));
+    // The administration's car under its cost centre's budget unit.
+    EXPECT_TRUE(linhas[QStringLiteral("CVC")].value(0).startsWith("10;02;02001;ADM0001;03;04;"))
+        << linhas[QStringLiteral("CVC")].value(0).toStdString();
     // The waiver's phase-1 responsible.
     EXPECT_TRUE(linhas[QStringLiteral("DISPENSA")].contains("14;02;02001;2023;23;1;1;98765432100;"));
     // Order 4911 of 24 May for the 2.500,00, signed by the accountant.

@@ -12,49 +12,10 @@
 
 namespace DCLRF_2024_ {
 
-// A function's own static: the profile reads the tables while the
-// program starts, in whatever order the files are initialised.
+// The tables 2023 lists alike.
 const DadosLRF::TTabelas& tabelas()
 {
-    using namespace DadosLRF::Campos10;
-    using namespace DadosLRF::CamposPublicacao;
-    static const DadosLRF::TTabelas t = {
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = DadosLRF::Campos10::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
-                {.nome = "concInterna", .tipo = u"VL", .tamanho = 14, .valor = concInterna},
-                {.nome = "concExterna", .tipo = u"VL", .tamanho = 14, .valor = concExterna},
-                {.nome = "contrInterna", .tipo = u"VL", .tamanho = 14, .valor = contrInterna},
-                {.nome = "contrExterna", .tipo = u"VL", .tamanho = 14, .valor = contrExterna},
-                {.nome = "medidasCorretivas", .tipo = u"ST", .tamanho = 4000, .valor = medidasCorretivas},
-                {.nome = "recAlienInv", .tipo = u"VL", .tamanho = 14, .valor = recAlienInv},
-                {.nome = "dotIniContr", .tipo = u"VL", .tamanho = 14, .valor = dotIniContr},
-                {.nome = "dotAtuContr", .tipo = u"VL", .tamanho = 14, .valor = dotAtuContr},
-                {.nome = "empContr", .tipo = u"VL", .tamanho = 14, .valor = empContr},
-                {.nome = "dotIniInst", .tipo = u"VL", .tamanho = 14, .valor = dotIniInst},
-                {.nome = "dotAtuInst", .tipo = u"VL", .tamanho = 14, .valor = dotAtuInst},
-                {.nome = "empInst", .tipo = u"VL", .tamanho = 14, .valor = empInst},
-                {.nome = "liqContr", .tipo = u"VL", .tamanho = 14, .valor = liqContr},
-                {.nome = "liqInst", .tipo = u"VL", .tamanho = 14, .valor = liqInst},
-                {.nome = "RPNPContr", .tipo = u"VL", .tamanho = 14, .valor = RPNPContr},
-                {.nome = "RPNPInst", .tipo = u"VL", .tamanho = 14, .valor = RPNPInst},
-                {.nome = "aproprDeposJudic", .tipo = u"VL", .tamanho = 14, .valor = aproprDeposJudic},
-                {.nome = "ajustesRPPS", .tipo = u"VL", .tamanho = 14, .valor = ajustesRPPS},
-                {.nome = "outrosAjustes", .tipo = u"VL", .tamanho = 14, .valor = outrosAjustes},
-                {.nome = "metaCumprida", .tipo = u"ST", .tamanho = 1, .valor = metaCumprida},
-            },
-        .publicacao =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = DadosLRF::CamposPublicacao::tipo},
-                {.nome = "publicado", .tipo = u"IN", .tamanho = 1, .valor = publicado},
-                {.nome = "dataPublicacao", .tipo = u"DS", .tamanho = 8, .valor = data},
-                {.nome = "localPublicacao", .tipo = u"ST", .tamanho = 1000, .valor = local},
-                {.nome = "periodoReferencia", .tipo = u"ST", .tamanho = 1, .valor = periodo},
-                {.nome = "exercicioReferencia", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
-            },
-    };
-    return t;
+    return DadosLRF::Tabelas_Com_Alienacao();
 }
 
 std::vector<TTabelaRegistro> Tabelas()

@@ -6,8 +6,9 @@
 // In December, the credit operations' revenue forecasts of every entity
 // (40) and their receipts (41).
 // Records: classificar (the kinds of entry), registro10, registro20,
-// registro30, registro40, registro41, registro50.
+// registro41, registro50 (30 and 40 as 2023 writes them).
 #include "generators/2024/TdmGERA2024.h"
+#include "generators/common/arquivos/AM/DDC/DividaConsolidada.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -131,38 +132,6 @@ void registro20(TdmGERA2024& dm, TClientDataSet& cds)
                     true);
 }
 
-// A balance above zero says so; otherwise the current balance goes as 0.
-void registro30(TdmGERA2024& dm, TClientDataSet& cds)
-{
-    const bool positivo = cds.FieldByName(QStringLiteral("ATUAL")).AsFloat() > 0;
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("IN"), 1, positivo ? QStringLiteral("1") : QStringLiteral("2"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "ANTERIOR"))
-                        + Formata_Campo(QStringLiteral("VL"), 14,
-                                        positivo ? CamposCds::valorArredondado(cds, "ATUAL") : QStringLiteral("0,00")),
-                    true);
-}
-
-void registro40(TdmGERA2024& dm, TClientDataSet& cds)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "FICHA"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "CODAUDESP"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "NATUREZA"))
-                        + Formata_Campo(QStringLiteral("ST"), 7, campo(cds, "FONTE"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "PREVISAO")),
-                    true);
-}
-
-// The contract's number up to its first "/" when one stands after the
-// first character; the whole number otherwise.
-QString antesDaBarra(const QString& numero)
-{
-    const qsizetype barra = numero.indexOf(QLatin1Char('/'));
-    return barra > 0 ? numero.left(barra) : numero;
-}
-
 void registro41(TdmGERA2024& dm, TClientDataSet& cds)
 {
     const bool temContrato = !campo(cds, "PK_CONTRATOS").isEmpty();
@@ -171,7 +140,8 @@ void registro41(TdmGERA2024& dm, TClientDataSet& cds)
                         + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "FICHA"))
                         + Formata_Campo(QStringLiteral("ST"), 2, temContrato ? QStringLiteral("1") : QStringLiteral("2"))
                         + Formata_Campo(QStringLiteral("ST"), 30,
-                                        antesDaBarra(numero.isEmpty() ? campo(cds, "CODIGO") : numero))
+                                        DividaConsolidada::Antes_Da_Barra(numero.isEmpty() ? campo(cds, "CODIGO")
+                                                                                           : numero))
                         + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(cds, "DTASSI"))
                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "TOTOR")),
                     true);
@@ -292,17 +262,7 @@ void TdmGERA2024::GeraAM_DDC()
     // Record 30, for a pension fund: the pension funds' journal on the
     // accounts of the debt statement's item, up to and before the month.
     if (tipoOrgao == QLatin1String("05")) {
-        const auto soma = [](const char* comparacao) {
-            return QStringLiteral("COALESCE(SUM(CASE WHEN EXTRACT(MONTH FROM cd.DATAE) ") + QString::fromLatin1(comparacao)
-                   + QStringLiteral(" :MES THEN COALESCE(cd.CREDI, 0) - COALESCE(cd.DEBIT, 0) ELSE 0 END), 0)");
-        };
-        Abrir_Consulta(QStringLiteral("SELECT ") + soma("<=") + QStringLiteral(" AS ATUAL, ") + soma("<")
-                           + QStringLiteral(" AS ANTERIOR FROM CONDIA_TCE cd JOIN CONPLA_TCE cp ON cp.BALCO = cd.BALCO "
-                                            "JOIN TABEMPRESA te ON te.EMPRESA = cd.UG WHERE te.TIPO = 8 "
-                                            "AND cd.BALCO IN (SELECT s.BALCO FROM STN_SQL s WHERE s.ANEXO = 'RGF02_PR' "
-                                            "AND s.EXERCICIO = :ANO AND s.ITEM = 2 AND s.TIPO IN ('U', 'S'))"),
-                       CdsAux, {{QStringLiteral("MES"), Variant(qint64(mes))}, {QStringLiteral("ANO"), Variant(AnoAtu)}});
-        registro30(*this, CdsAux);
+        DividaConsolidada::Registro30(*this);
         ++Contador;
     }
 
@@ -320,7 +280,7 @@ void TdmGERA2024::GeraAM_DDC()
                            + operacoes + QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 3, 4"),
                        CdsAux, {});
         for (; !CdsAux.Eof(); CdsAux.Next()) {
-            registro40(*this, CdsAux);
+            DividaConsolidada::Registro40(*this);
             ++Contador;
         }
         Abrir_Consulta(QStringLiteral("SELECT DISTINCT rd.FICHA, rd.TOTOR, k.PK_CONTRATOS, k.CODIGO, k.DTASSI, "

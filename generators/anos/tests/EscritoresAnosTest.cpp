@@ -176,22 +176,39 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023"}},
+    // The pension fund's debt balance, as 2024 and 2023 write it within
+    // their own debt files (their other records are each year's).
+    {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2024", "2023"}},
+    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024"}},
+    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024"}},
     // The disbursement schedule: groups left out, none at all, no budget.
-    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023"}},
     // The city hall's goals achieved in December; another month; the chamber.
-    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024"}},
-    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024"}},
-    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024"}},
+    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023"}},
+    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023"}},
+    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023"}},
+    // The monthly persons and items: June after May sent what June
+    // registered, persons without a name, May's new and changed products, a
+    // month without products. (2023 takes every person of kind '03' as
+    // foreign, under its own code: its own golden months.)
+    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023"}},
+    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023"}},
+    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023"}},
+    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023"}},
+    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023"}},
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
     // (2024 keeps a commitment's date in its key, sends one without kind or
     // availability without its sources and leaves group 704 out of the cash:
-    // its own golden case; here none of these arises.)
-    {{"AM", "IDERP", "dezembro_com_marcas", "12"}, {"2026", "2025", "2024"}},
-    {{"AM", "IDERP", "maio", "05"}, {"2026", "2025", "2024"}},
+    // its own golden case; here none of these arises. 2023 keeps the date
+    // and the marks as 2024 and logs a document without the availability:
+    // its months without a document are its own.)
+    {{"AM", "IDERP", "dezembro_com_marcas", "12"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "IDERP", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "IDERP", "sem_documento", "12"}, {"2026", "2025", "2024"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
     // The special audits, always empty.
@@ -594,7 +611,14 @@ const std::vector<Linha> kLinhas = {
     // management report with its link, in the fields the years' tables take
     // alike. (Each year's advice names its own module, so the months whose
     // data or publications lack a field are each year's own golden cases.)
-    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024"}},
+    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023"}},
+    // 2024's months of the data with their measures, the credit operations
+    // and the publications, as 2023 writes them too (its personnel expenses
+    // not executed in the budget: its own golden months).
+    {{"AM", "DCLRF", "fevereiro", "02"}, {"2024", "2023"}},
+    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023"}},
+    {{"AM", "DCLRF", "dezembro", "12"}, {"2024", "2023"}},
+    {{"AM", "DCLRF", "outro_orgao", "02", 1, "05"}, {"2024", "2023"}},
     // The trial balance of the data module's base: January on the exercise
     // of the trial-balance tests, the event run current, a detail without
     // its surplus attribute (the closing month's event version is each

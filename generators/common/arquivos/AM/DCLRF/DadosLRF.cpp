@@ -20,8 +20,7 @@ QString caminho(const char* documento)
     return Retorna_Caminho(QStringLiteral("D")) + QString::fromLatin1(documento);
 }
 
-// The document's rows, or false when the store has no such document.
-bool carrega(TClientDataSet& cds, const char* documento)
+bool Carregar(TClientDataSet& cds, const char* documento)
 {
     if (!DM || !DM->XML_DB_EXISTE(caminho(documento), false))
         return false;
@@ -29,8 +28,7 @@ bool carrega(TClientDataSet& cds, const char* documento)
     return cds.Active();
 }
 
-// The rows of the month, by a filter on the document's month column.
-void doMes(TClientDataSet& cds, const char* coluna, const QString& mes)
+void Do_Mes(TClientDataSet& cds, const char* coluna, const QString& mes)
 {
     cds.setFilter(QString::fromLatin1(coluna) + QStringLiteral(" = '") + mes + QStringLiteral("'"));
     cds.setFiltered(true);
@@ -169,6 +167,13 @@ std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
 
 void Gravar(TModuloGerador& dm, const TAno& ano)
 {
+    Gravar_Registros(dm, ano);
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+}
+
+void Gravar_Registros(TModuloGerador& dm, const TAno& ano)
+{
     dm.Contador = 0;
     const bool camara = dm.tipoOrgao == QLatin1String("01");
     const bool prefeitura = dm.tipoOrgao == QLatin1String("02");
@@ -182,8 +187,8 @@ void Gravar(TModuloGerador& dm, const TAno& ano)
     if (prefeitura) {
         // Record 10, then its corrective measures when the goal was not met.
         TClientDataSet dados;
-        if (carrega(dados, "DADOSLRF.XML")) {
-            doMes(dados, "mesReferencia", mes);
+        if (Carregar(dados, "DADOSLRF.XML")) {
+            Do_Mes(dados, "mesReferencia", mes);
             if (dados.Eof()) {
                 dm.Gravar_Log({QStringLiteral("(10) DADOS COMPLEMENTARES À LRF"), QStringLiteral("NÃO INFORMADO."),
                                QStringLiteral("INFORMAR EM MÓDULO ") + ano.modulo
@@ -195,8 +200,8 @@ void Gravar(TModuloGerador& dm, const TAno& ano)
                 dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro10, TValoresDados{dm, dados, meta}), true);
                 ++dm.Contador;
                 TClientDataSet medidas;
-                if (meta == QLatin1String("2") && carrega(medidas, "DADOSLRF_MEDIDAS.XML")) {
-                    doMes(medidas, "mesReferencia", mes);
+                if (meta == QLatin1String("2") && Carregar(medidas, "DADOSLRF_MEDIDAS.XML")) {
+                    Do_Mes(medidas, "mesReferencia", mes);
                     for (; !medidas.Eof(); medidas.Next()) {
                         registro11(dm, medidas);
                         ++dm.Contador;
@@ -208,7 +213,7 @@ void Gravar(TModuloGerador& dm, const TAno& ano)
 
         // Record 20: the credit-operation questionnaire, once a year.
         TClientDataSet operacoes;
-        if (mes == QLatin1String("12") && carrega(operacoes, "OPERCRED_LRF.XML") && !operacoes.IsEmpty()) {
+        if (mes == QLatin1String("12") && Carregar(operacoes, "OPERCRED_LRF.XML") && !operacoes.IsEmpty()) {
             operacoes.First();
             registro20(dm, operacoes);
             ++dm.Contador;
@@ -219,9 +224,9 @@ void Gravar(TModuloGerador& dm, const TAno& ano)
         // Records 30 (RREO) and 40 (RGF): the month's publications.
         TClientDataSet publicacoes;
         bool algumaDoMes = false;
-        const bool existe = carrega(publicacoes, "PUBLICLRF.XML");
+        const bool existe = Carregar(publicacoes, "PUBLICLRF.XML");
         if (existe) {
-            doMes(publicacoes, "mesGeracao", mes);
+            Do_Mes(publicacoes, "mesGeracao", mes);
             dm.Atualizar_Progresso(dm.tela.progParcial, -99, publicacoes.RecordCount(), false);
             for (; !publicacoes.Eof(); publicacoes.Next()) {
                 algumaDoMes = true;
@@ -236,8 +241,51 @@ void Gravar(TModuloGerador& dm, const TAno& ano)
                                + QStringLiteral(" >> DADOS LRF >> PUBLICAÇÃO LRF"),
                            false});
     }
-    if (dm.Contador <= 0)
-        dm.Gravar_Arquivo_Vazio();
+}
+
+const TTabelas& Tabelas_Com_Alienacao()
+{
+    // A function's own static: the profiles read the tables while the
+    // program starts, in whatever order the files are initialised.
+    using namespace Campos10;
+    using namespace CamposPublicacao;
+    static const TTabelas t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
+                {.nome = "concInterna", .tipo = u"VL", .tamanho = 14, .valor = concInterna},
+                {.nome = "concExterna", .tipo = u"VL", .tamanho = 14, .valor = concExterna},
+                {.nome = "contrInterna", .tipo = u"VL", .tamanho = 14, .valor = contrInterna},
+                {.nome = "contrExterna", .tipo = u"VL", .tamanho = 14, .valor = contrExterna},
+                {.nome = "medidasCorretivas", .tipo = u"ST", .tamanho = 4000, .valor = medidasCorretivas},
+                {.nome = "recAlienInv", .tipo = u"VL", .tamanho = 14, .valor = recAlienInv},
+                {.nome = "dotIniContr", .tipo = u"VL", .tamanho = 14, .valor = dotIniContr},
+                {.nome = "dotAtuContr", .tipo = u"VL", .tamanho = 14, .valor = dotAtuContr},
+                {.nome = "empContr", .tipo = u"VL", .tamanho = 14, .valor = empContr},
+                {.nome = "dotIniInst", .tipo = u"VL", .tamanho = 14, .valor = dotIniInst},
+                {.nome = "dotAtuInst", .tipo = u"VL", .tamanho = 14, .valor = dotAtuInst},
+                {.nome = "empInst", .tipo = u"VL", .tamanho = 14, .valor = empInst},
+                {.nome = "liqContr", .tipo = u"VL", .tamanho = 14, .valor = liqContr},
+                {.nome = "liqInst", .tipo = u"VL", .tamanho = 14, .valor = liqInst},
+                {.nome = "RPNPContr", .tipo = u"VL", .tamanho = 14, .valor = RPNPContr},
+                {.nome = "RPNPInst", .tipo = u"VL", .tamanho = 14, .valor = RPNPInst},
+                {.nome = "aproprDeposJudic", .tipo = u"VL", .tamanho = 14, .valor = aproprDeposJudic},
+                {.nome = "ajustesRPPS", .tipo = u"VL", .tamanho = 14, .valor = ajustesRPPS},
+                {.nome = "outrosAjustes", .tipo = u"VL", .tamanho = 14, .valor = outrosAjustes},
+                {.nome = "metaCumprida", .tipo = u"ST", .tamanho = 1, .valor = metaCumprida},
+            },
+        .publicacao =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = CamposPublicacao::tipo},
+                {.nome = "publicado", .tipo = u"IN", .tamanho = 1, .valor = publicado},
+                {.nome = "dataPublicacao", .tipo = u"DS", .tamanho = 8, .valor = data},
+                {.nome = "localPublicacao", .tipo = u"ST", .tamanho = 1000, .valor = local},
+                {.nome = "periodoReferencia", .tipo = u"ST", .tamanho = 1, .valor = periodo},
+                {.nome = "exercicioReferencia", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
+            },
+    };
+    return t;
 }
 
 } // namespace DadosLRF

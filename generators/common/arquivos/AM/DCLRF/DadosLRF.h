@@ -87,11 +87,25 @@ struct TAno {
     bool avisaSemPublicacoes = true;
 };
 
+// Record 10 with the revenue from the sale of assets after the corrective
+// measures, and records 30/40 without a link to the publication, as the
+// layouts of the years that take it list them.
+const TTabelas& Tabelas_Com_Alienacao();
+
 // The file's records for the entity's body type after Abrir_Arquivo: only
 // the city hall (02) has records 10 to 20, the chamber (01) too has the
 // publications, every other type "99;". The year's writer then clears the
 // filters and closes the file.
 void Gravar(TModuloGerador& dm, const TAno& ano);
+// The same records without the empty file's "99;", for a year that writes
+// records of its own after them; `Contador` counts them.
+void Gravar_Registros(TModuloGerador& dm, const TAno& ano);
+
+// The document's rows (the store's data folder), or false when the store
+// has no such document.
+bool Carregar(TClientDataSet& cds, const char* documento);
+// The rows of the month, by a filter on the document's month column.
+void Do_Mes(TClientDataSet& cds, const char* coluna, const QString& mes);
 
 // An amount of the document's row with two decimals; an absent one is 0.
 QString Valor(TClientDataSet& cds, const char* nome);

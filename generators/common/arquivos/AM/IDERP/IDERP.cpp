@@ -20,28 +20,9 @@ namespace IDERP_ {
 
 using CamposCds::campo;
 
-// The key by which document rows are summed into one commitment.
-struct Chave {
-    int empresa = 0;
-    QString unidade;
-    QString nroEmpenho;
-    QString tipoResto;
-    QString dispCaixa;
-    QString datae;
-    bool operator==(const Chave&) const = default;
-};
-
-struct Empenho {
-    Chave chave;
-    double vlInscricao = 0;
-};
-
-struct Fonte {
-    Chave chave;
-    QString fonteRecurso;
-    QString codco;
-    double vlInscricaoFonte = 0;
-};
+using Chave = Escritores::TChaveIDERP;
+using Empenho = Escritores::TInscricoesIDERP::Empenho;
+using Fonte = Escritores::TInscricoesIDERP::Fonte;
 
 // The document keeps the amounts as currency: four decimals.
 double moeda(double v)
@@ -69,8 +50,8 @@ QString duasCasas(TClientDataSet& cds, const char* nome)
 
 // The document's rows of the entity: one commitment per key, in the order
 // its key first appears, with the sum of its amounts, and every row as a
-// source of its commitment.
-void CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& empenhos, std::vector<Fonte>& fontes)
+// source of its commitment; false when the document has no CO field.
+bool CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& empenhos, std::vector<Fonte>& fontes)
 {
     const QString nome = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_IDERP.XML");
     TClientDataSet documento;
@@ -83,7 +64,8 @@ void CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& emp
                                       "PAGAR(ARQUIVO IDERP)\"."),
                        false});
     if (!documento.Active())
-        return;
+        return false;
+    const bool comCO = documento.FindField(QStringLiteral("CODCO")) != nullptr;
     for (documento.First(); !documento.Eof(); documento.Next()) {
         if (documento.FieldByName(QStringLiteral("EMPRESA")).AsInteger() != dm.CodEntidade)
             continue;
@@ -100,8 +82,10 @@ void CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& emp
         if (e == empenhos.end())
             e = empenhos.insert(empenhos.end(), Empenho{chave, 0});
         e->vlInscricao = moeda(e->vlInscricao + aPagar);
-        fontes.push_back({chave, campo(documento, "FONTERECURSO").left(7), campo(documento, "CODCO").left(4), aPagar});
+        fontes.push_back({chave, campo(documento, "FONTERECURSO").left(7),
+                          comCO ? campo(documento, "CODCO").left(4) : QString(), aPagar});
     }
+    return comCO;
 }
 
 // The commitment `e`, numbered `seq`.
@@ -164,10 +148,20 @@ void Escritores::GeraAM_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras)
         dm.Fechar_Arquivo();
         return;
     }
+    TInscricoesIDERP inscricoes;
+    Inscricoes_IDERP(dm, regras, inscricoes);
+    Gravar_IDERP(dm, regras, inscricoes);
+}
 
-    std::vector<IDERP_::Empenho> empenhos;
-    std::vector<IDERP_::Fonte> fontes;
-    IDERP_::CarregarXML(dm, regras.dataNaChave, empenhos, fontes);
+bool Escritores::Inscricoes_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, TInscricoesIDERP& inscricoes)
+{
+    return IDERP_::CarregarXML(dm, regras.dataNaChave, inscricoes.empenhos, inscricoes.fontes);
+}
+
+void Escritores::Gravar_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, const TInscricoesIDERP& inscricoes)
+{
+    const std::vector<IDERP_::Empenho>& empenhos = inscricoes.empenhos;
+    const std::vector<IDERP_::Fonte>& fontes = inscricoes.fontes;
     int sequencia = 0;
     for (const IDERP_::Empenho& e : empenhos) {
         const QString seq = QString::number(++sequencia);

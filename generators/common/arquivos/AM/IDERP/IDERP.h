@@ -2,6 +2,8 @@
 // IDERP, the same file in every year that includes this header.
 #include "generators/common/modulo/TModuloGerador.h"
 
+#include <vector>
+
 namespace Escritores {
 
 // In December, the exercise's commitments inscribed as payables (10) with
@@ -18,5 +20,38 @@ struct TRegrasIDERP {
     QString grupoForaDoCaixa{};
 };
 void GeraAM_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras);
+
+// The writer's two steps, for a year that looks at the document between
+// them. The document's rows of the entity summed into commitments (the
+// configuration error logged when the store has none, but for a chamber);
+// false when the document has no CO field, its availability never
+// calculated (no document included).
+struct TChaveIDERP {
+    int empresa = 0;
+    QString unidade;
+    QString nroEmpenho;
+    QString tipoResto;
+    QString dispCaixa;
+    QString datae;
+    bool operator==(const TChaveIDERP&) const = default;
+};
+struct TInscricoesIDERP {
+    struct Empenho {
+        TChaveIDERP chave;
+        double vlInscricao = 0;
+    };
+    struct Fonte {
+        TChaveIDERP chave;
+        QString fonteRecurso;
+        QString codco;
+        double vlInscricaoFonte = 0;
+    };
+    std::vector<Empenho> empenhos;
+    std::vector<Fonte> fontes;
+};
+bool Inscricoes_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, TInscricoesIDERP& inscricoes);
+// Records 10 and 11 of the commitments, 20 of the cash per source, "99;"
+// when none; the file then closes.
+void Gravar_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, const TInscricoesIDERP& inscricoes);
 
 } // namespace Escritores

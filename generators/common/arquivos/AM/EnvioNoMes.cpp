@@ -1,11 +1,9 @@
-#include "generators/2024/am/EnvioNoMes.h"
-
-#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/arquivos/AM/EnvioNoMes.h"
 
 #include <QDate>
 #include <QSet>
 
-void EnvioNoMes::Trazer_Para_O_Mes(TdmGERA2024& dm, const QStringList& codigos, const TCadastro& c)
+void EnvioNoMes::Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigos, const TCadastro& c)
 {
     // Each code once, in the list's order.
     QStringList listados;

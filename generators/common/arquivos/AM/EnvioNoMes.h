@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-class TdmGERA2024;
-
 namespace EnvioNoMes {
 
 // A register whose rows the court receives once: its table, key column,
@@ -22,7 +20,7 @@ struct TCadastro {
 // The listed codes (blank ones ignored) that were never sent and whose
 // registration month comes after the run's get the period's first day as
 // their send date, all in one transaction.
-void Trazer_Para_O_Mes(TdmGERA2024& dm, const QStringList& codigos, const TCadastro& cadastro);
+void Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigos, const TCadastro& cadastro);
 
 // The period's first and last day as :INICIO and :FIM.
 TModuloGerador::TValores Valores_Periodo(const TModuloGerador& dm);

@@ -1,0 +1,113 @@
+// PESSOA of the monthly package: the persons of the supplier register new or
+// changed in the month, and those the month's files cite but registered in a
+// later month. Unlike the basic registration's file: month-driven, one record
+// for every kind of person with its name and kind, and the send dates set
+// here.
+#include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
+#include "generators/common/arquivos/AM/EnvioNoMes.h"
+
+#include "controls/TEvCheckCNPJ.h"
+#include "controls/TEvCheckCPF.h"
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/modulo/CamposCds.h"
+
+namespace PESSOA_AM_ {
+
+using CamposCds::campo;
+
+// Accents and line breaks off (the words either side joined), upper case.
+QString Nome(const QString& nome)
+{
+    return Remove_Quebra_Linha(Remove_Acentos(nome)).toUpper();
+}
+
+// Type "1" a CPF, "2" a CNPJ, "3" a foreign document, which has no check.
+bool Documento_Valido(const QString& tipo, const QString& digitos)
+{
+    if (tipo == QLatin1String("1"))
+        return TEvCheckCPF::IsValid(digitos);
+    if (tipo == QLatin1String("2"))
+        return TEvCheckCNPJ::IsValid(digitos);
+    return tipo == QLatin1String("3");
+}
+
+// A month as a number that orders months across years.
+QString Mes_Corrido(const char* coluna)
+{
+    return QStringLiteral("(EXTRACT(YEAR FROM %1) * 12 + EXTRACT(MONTH FROM %1))").arg(QLatin1String(coluna));
+}
+
+QString Ramo(const char* tipo, const char* pessoas, const char* documentoEstrangeiro, const QString& condicao)
+{
+    return QStringLiteral("SELECT DISTINCT CAST('%1' AS CHAR(1)) AS TIPOCADASTRO, D.CODIF, "
+                          "CASE D.CODTIP WHEN '02' THEN '1' WHEN '01' THEN '2' ELSE '3' END AS TIPODOCUMENTO, "
+                          "CASE WHEN D.CODTIP IN ('01', '02') THEN D.INSMF ELSE %2 END AS NRODOCUMENTO, "
+                          "(SELECT FIRST 1 D2.NOME FROM DESFOR D2 WHERE ((D.CODTIP IN ('01', '02') AND D2.INSMF = D.INSMF) "
+                          "OR (D.CODTIP = '03' AND D2.CODIF = D.CODIF)) ")
+               .arg(QLatin1String(tipo), QLatin1String(documentoEstrangeiro))
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("D2"))
+           + QStringLiteral("ORDER BY D2.CODIF) AS NOME FROM DESFOR D WHERE %1 AND ").arg(QLatin1String(pessoas))
+           + condicao + TModuloGerador::SQL_Da_Base(QStringLiteral("D"));
+}
+
+} // namespace PESSOA_AM_
+
+QString Escritores::SQL_Pessoas_Do_Mes(const char* pessoas, const char* documentoEstrangeiro)
+{
+    using PESSOA_AM_::Mes_Corrido;
+    using PESSOA_AM_::Ramo;
+    // A person without a registration date was not registered in the month.
+    return Ramo("1", pessoas, documentoEstrangeiro,
+                QStringLiteral("((D.DTCAD BETWEEN :INICIO AND :FIM AND D.DTENVIO_TCE IS NULL) "
+                               "OR D.DTENVIO_TCE BETWEEN :INICIO AND :FIM) "))
+           + QStringLiteral("UNION ")
+           + Ramo("2", pessoas, documentoEstrangeiro,
+                  QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
+                                 "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
+                                 "AND (D.DTENVIO_TCE IS NULL OR ")
+                      + Mes_Corrido("D.DT_ALTERAR") + QStringLiteral(" > ") + Mes_Corrido("D.DTENVIO_TCE")
+                      + QStringLiteral(") "))
+           + QStringLiteral("ORDER BY 4, 2, 1");
+}
+
+void Escritores::GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao)
+{
+    using PESSOA_AM_::campo;
+    if (!dm.Abrir_Arquivo())
+        return;
+    EnvioNoMes::Trazer_Para_O_Mes(dm, citados, {"DESFOR", "CODIF", "DTCAD", "DTENVIO_TCE", true});
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Abrir_Consulta(selecao, cds, EnvioNoMes::Valores_Periodo(dm));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    if (cds.IsEmpty()) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
+        return;
+    }
+    const auto f = [](const char* codigo, int largura, const QString& valor) {
+        return Formata_Campo(QLatin1String(codigo), largura, valor);
+    };
+    while (!cds.Eof()) {
+        const QString tipoDocumento = campo(cds, "TIPODOCUMENTO");
+        const QString digitos = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+        const QString nome = PESSOA_AM_::Nome(campo(cds, "NOME"));
+        const QString tipoCadastro = campo(cds, "TIPOCADASTRO");
+        if (!PESSOA_AM_::Documento_Valido(tipoDocumento, digitos))
+            dm.Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO"),
+                           QStringLiteral("NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR ") + campo(cds, "CODIF")
+                               + QStringLiteral(" - ") + nome + QStringLiteral("."),
+                           QStringLiteral("CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), false});
+        // The court refuses a person without a name; it is sent as it is.
+        if (nome.trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("(10) NOME DA PESSOA"),
+                           QStringLiteral("NÃO INFORMADO. FORNECEDOR: ") + campo(cds, "CODIF"),
+                           QStringLiteral("INFORMAR EM: CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), true});
+        dm.Gravar_Linha(f("TF", 2, QStringLiteral("10")) + f("TF", 1, tipoDocumento) + f("ST", 14, digitos)
+                            + f("ST", 120, nome) + f("TF", 1, tipoCadastro)
+                            + f("ST", 100, tipoCadastro == QLatin1String("2") ? QStringLiteral("ATUALIZACAO") : QString()),
+                        true);
+        dm.Proximo_Registro();
+    }
+    dm.Fechar_Arquivo();
+}
