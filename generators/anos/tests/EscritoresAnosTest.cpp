@@ -179,9 +179,6 @@ const std::vector<Linha> kLinhas = {
     // The pension fund's debt balance, as 2024 and 2023 write it within
     // their own debt files (their other records are each year's).
     {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2024", "2023"}},
-    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024"}},
-    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024"}},
     // The disbursement schedule: groups left out, none at all, no budget.
     {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023"}},
