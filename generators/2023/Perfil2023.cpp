@@ -5,6 +5,7 @@
 
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/ARC/ARC.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
@@ -210,6 +211,8 @@ TPerfilAno cria()
             Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
+            Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>),
+            Escritor_Ano("ANL", Escritores::GeraAM_ANL),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

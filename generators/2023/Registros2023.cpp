@@ -16,6 +16,7 @@ std::vector<TTabelaRegistro> Registros2023()
              PARELIC_2023_::Tabelas(),
              REGADESAO_2023_::Tabelas(),
              DISPENSA_2023_::Tabelas(),
+             EMP_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -17,5 +17,6 @@ namespace HABLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace JULGLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2023();

@@ -66,6 +66,9 @@ public:
     void GeraAM_REGADESAO();
     void GeraAM_DISPENSA();
 
+    // ---- the monthly files: commitments, liquidations and their annulments
+    void GeraAM_EMP();
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.

@@ -78,6 +78,8 @@ void registro30(TModuloGerador& dm, const TAno& ano)
                        QStringLiteral("INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONTRATOS > CADASTRO > ABA "
                                       "COMPLEMENTOS > CAMPO \"UNIDADE GESTORA\""),
                        false});
+    if (ano.vinculo30)
+        ano.vinculo30(contrato);
     const QString resolverData = QStringLiteral(
         "INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS (AUXÍLIOS, SUBVENÇÕES E CONTRIBUIÇÕES) > "
         "ABA CONVÊNIOS/TERMOS > CAMPO \"DATA ASSINATURA\"");
@@ -167,7 +169,17 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
     auto modal = [&](const char* nome) {
         return modalidade + QStringLiteral(" LIKE '%") + QString::fromLatin1(nome) + QStringLiteral("%'");
     };
-    const QString tipoProcesso =
+    const QString despContrato =
+        !ano.despContrato10.isEmpty()
+            ? ano.despContrato10
+            : QStringLiteral("CASE WHEN c.codigo IS NULL OR c.ataregpreco = 'S' THEN '2' WHEN ") + assinado("c.dtassi")
+                  + QStringLiteral(" THEN (CASE WHEN c.empresa = dd.empresa THEN '1' ELSE '3' END) "
+                                   "ELSE (CASE WHEN c.empresa = dd.empresa THEN '4' ELSE '5' END) END");
+    const QString despLicitacao = !ano.despLicitacao10.isEmpty()
+                                      ? ano.despLicitacao10
+                                      : QStringLiteral("COALESCE(NULLIF(TRIM(cl.execucao_obra), ''), '")
+                                            + ano.regras.semLicitacao + QStringLiteral("')");
+    const QString tipoProcesso = !ano.tipoProcesso10.isEmpty() ? ano.tipoProcesso10 :
         QStringLiteral("CASE WHEN ") + modal("INEXIGIBILIDADE") + QStringLiteral(" AND ") + semChamada
         + QStringLiteral(" AND cl.registropreco <> 'S' THEN 2 WHEN ") + modal("DISPENSA") + QStringLiteral(" AND ")
         + semChamada + QStringLiteral(" AND cl.registropreco <> 'S' THEN 1 WHEN ") + modal("INEXIGIBILIDADE")
@@ -215,11 +227,9 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                          "JOIN desdis xd ON xd.ficha = x.ficha WHERE x.db = d.db AND x.nempg = d.nempg "
                          "AND x.datae = d.datae AND x.codif IS NOT DISTINCT FROM d.codif "
                          "AND x.catec IS NOT DISTINCT FROM d.catec "
-                         "AND xd.cfpro IS NOT DISTINCT FROM dd.cfpro ORDER BY x.pkemp) AS especificacaoempenho, "
-                         "CASE WHEN c.codigo IS NULL OR c.ataregpreco = 'S' THEN '2' WHEN ")
-        + assinado("c.dtassi")
-        + QStringLiteral(" THEN (CASE WHEN c.empresa = dd.empresa THEN '1' ELSE '3' END) "
-                         "ELSE (CASE WHEN c.empresa = dd.empresa THEN '4' ELSE '5' END) END AS despdeccontrato, "
+                         "AND xd.cfpro IS NOT DISTINCT FROM dd.cfpro ORDER BY x.pkemp) AS especificacaoempenho, ")
+        + despContrato
+        + QStringLiteral(" AS despdeccontrato, "
                          "c.codigo AS nrocontrato, c.ano AS exerciciocontrato, d.termo AS nroseqtermoaditivo, "
                          "CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN (CASE WHEN ")
         + assinado("cv.dtassi")
@@ -228,9 +238,8 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                          "CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN (CASE WHEN ")
         + assinado("cv.dtassi")
         + QStringLiteral(" THEN '1' ELSE '4' END) ELSE '2' END AS despdecconvconge, "
-                         "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvconge, cv.dtassi AS dataassiconvconge, "
-                         "COALESCE(NULLIF(TRIM(cl.execucao_obra), ''), '")
-        + ano.regras.semLicitacao + QStringLiteral("') AS despdeclicitacao, ")
+                         "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvconge, cv.dtassi AS dataassiconvconge, ")
+        + despLicitacao + QStringLiteral(" AS despdeclicitacao, ")
         + tipoProcesso
         + QStringLiteral(" AS tipoprocesso, COALESCE(cl.codtce, cl.numero) AS nroprocessolicitatorio, "
                          "cl.ano AS exercicioproclicitatorio, EXTRACT(YEAR FROM cl.dthom) AS exerciciohomologacao, "

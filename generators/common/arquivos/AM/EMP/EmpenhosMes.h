@@ -214,6 +214,13 @@ struct TAno {
     std::function<TEmpenho(const TConsultas&)> empenho;
     // The year's own step on CdsAux2's current row before its record 12.
     std::function<void()> credor{};
+    // The year's own SQL (over d, dd, c, cv, cl) of the commitment's kinds of
+    // contract, of procurement and of process; empty: the shared ones.
+    QString despContrato10{}, despLicitacao10{}, tipoProcesso10{};
+    // The year's own check of CdsAux4's current row, a late link of the
+    // contract number `contrato` (empty: an agreement's), after the check of
+    // its contract's unit.
+    std::function<void(const QString& contrato)> vinculo30{};
 };
 
 // The years that group the commitments also by agreement, modality, public

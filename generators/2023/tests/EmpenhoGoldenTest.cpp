@@ -1,0 +1,88 @@
+// The 2023 commitment and liquidation files against their golden files: the
+// month of fixtures/AM/base.sql plus each case's rows, the module's writer,
+// the file byte for byte and its log rows. The cases show what the 2023
+// layout writes otherwise than 2024's; what the years write alike is proven
+// in the cross-year test.
+#include "generators/2023/tests/Ano2023.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace EmpenhoGoldenTest2023_ {
+
+struct ArquivosEmpenho2023 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(ArquivosEmpenho2023, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2023::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2023::kAno, c, s);
+}
+
+const TCasoMes kCasos[] = {
+    // The commitments: numbers padded to 6, a contract by another entity
+    // "1" with its signing date, a later one "4" without its fields, the
+    // procurement kinds 2, 3 (article 24, II warned of), 4 and 1 from the
+    // processes' own text, the CO as it stands, a foreign creditor without
+    // kind or number, the agreements of both kinds, an officer missing, a
+    // reinforcement and the late links with their checks; a month without
+    // any.
+    {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+    {"AM", "EMP", "sem_empenho", "05"},
+    // A pension fund: the RPPS advice of this year, a synthetic element and
+    // a dispensation without process number, each logged.
+    {"AM", "EMP", "rpps_e_sintetico", "05", 1, "05"},
+};
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2023, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+// The persons of the package the writer leaves for the persons file.
+QStringList g_fornecedores;
+
+class ModuloComFornecedores : public TModuloTeste {
+public:
+    explicit ModuloComFornecedores(std::unique_ptr<TdmGera2023> dm) : m_dm(std::move(dm)) {}
+    TMotorGerador& Motor() override { return *m_dm; }
+    bool Escreve(const TCasoMes& caso) override
+    {
+        if (!m_dm->Escrever_Arquivo(TdmGera2023::tAM, QString::fromLatin1(caso.arquivo)))
+            return false;
+        g_fornecedores = m_dm->listaFornRemessa;
+        return true;
+    }
+
+private:
+    std::unique_ptr<TdmGera2023> m_dm;
+};
+
+std::unique_ptr<TModuloTeste> CriaComFornecedores(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                                  const QString& saida)
+{
+    return std::make_unique<ModuloComFornecedores>(Ano2023::Modulo(g, c, exercicio, saida));
+}
+
+// A creditor of two commitments is one person of the package, in the order
+// the creditors are met; a month without commitments adds none.
+TEST(FornecedoresDosEmpenhos2023, EachCreditorOnceInTheOrderMet)
+{
+    const TAnoTeste ano{Ano2023::kAno.ano, Ano2023::kAno.pasta, Ano2023::kAno.agora, &CriaComFornecedores};
+    const struct {
+        TCasoMes caso;
+        QStringList esperados;
+    } casos[] = {
+        {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+         {QStringLiteral("31"), QStringLiteral("20"), QStringLiteral("50")}},
+        {{"AM", "EMP", "sem_empenho", "05"}, {}},
+    };
+    for (const auto& c : casos) {
+        g_fornecedores = {QStringLiteral("antes")};
+        ExecucaoAno::Executa(ano, Ano2023::kAno, c.caso);
+        EXPECT_EQ(g_fornecedores, c.esperados) << c.caso.caso;
+    }
+}
+
+} // namespace EmpenhoGoldenTest2023_
