@@ -45,3 +45,8 @@ CREATE TABLE ADIANT_DEVOLUCAO (
   VALOR_DEVOL NUMERIC(18,4),
   CONSTRAINT PK_ADIANT_DEVOLUCAO PRIMARY KEY (IDDEV)
 );
+
+-- The commitment's funding source in the 2022 layout, which the carried-over
+-- commitments keep: its characters 2, 5 and 6 give the old 3-digit source.
+ALTER TABLE DESPES
+  ADD FONTE_TCE_ANT VARCHAR(10);

@@ -5,6 +5,7 @@
 
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/ARC/ARC.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
@@ -213,6 +214,11 @@ TPerfilAno cria()
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
             Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL),
+            // The liquidator's CPF is looked up among the natural persons, as
+            // 2024 does.
+            Escritor_Ano("LQD",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true, &LQD_2023_::Registro11_LQD()); }),
+            Escritor_Ano("ALQ", [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2023_::Registro11_ALQ()); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -17,6 +17,7 @@ std::vector<TTabelaRegistro> Registros2023()
              REGADESAO_2023_::Tabelas(),
              DISPENSA_2023_::Tabelas(),
              EMP_2023_::Tabelas(),
+             LQD_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

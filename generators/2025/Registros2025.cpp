@@ -1,4 +1,5 @@
 #include "generators/2025/Registros2025.h"
+#include "generators/common/arquivos/AM/LQD/LQD.h"
 
 #include "generators/common/arquivos/EDITAL/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
@@ -20,6 +21,7 @@ std::vector<TTabelaRegistro> Registros2025()
              AOC_2025_::Tabelas(),
              CONTRATOS_2025_::Tabelas(),
              EMP_2025_::Tabelas(),
+             Escritores::Tabelas_Liquidacao(),
              OPS_2025_::Tabelas(),
              NTF_2025_::Tabelas(),
              CVC_2025_::Tabelas(),

@@ -1,4 +1,5 @@
 #include "generators/2026/Registros2026.h"
+#include "generators/common/arquivos/AM/LQD/LQD.h"
 
 #include "generators/common/arquivos/DCASP/BO/BO.h"
 #include "generators/common/arquivos/DCASP/BP/BP.h"
@@ -18,6 +19,7 @@ std::vector<TTabelaRegistro> Registros2026()
              AOC_2026_::Tabelas(),
              CONTRATOS_2026_::Tabelas(),
              EMP_2026_::Tabelas(),
+             Escritores::Tabelas_Liquidacao(),
              OPS_2026_::Tabelas(),
              NTF_2026_::Tabelas(),
              CVC_2026_::Tabelas(),

@@ -121,6 +121,10 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // unused balance.
     {QStringLiteral("EMP"), {{"10", 35}, {"11", 6}, {"12", 5}}},
     {QStringLiteral("ANL"), {{"10", 10}, {"11", 7}}},
+    // The May liquidations of the FUNDEB payroll and of the advisory, and
+    // the partial annulment of the advisory's.
+    {QStringLiteral("LQD"), {{"10", 11}, {"11", 5}}},
+    {QStringLiteral("ALQ"), {{"10", 13}, {"11", 5}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the

@@ -35,6 +35,16 @@ const TCasoMes kCasos[] = {
     // A pension fund: the RPPS advice of this year, a synthetic element and
     // a dispensation without process number, each logged.
     {"AM", "EMP", "rpps_e_sintetico", "05", 1, "05"},
+    // The liquidations: the code of the commitment's year, number and
+    // sub-number, the unpaid commitment's number and CO of its 2022 source,
+    // the competence of elements 92 (logged without its date) and 91, the
+    // liquidator without CPF or not a natural person logged; with RESP_LIQ
+    // "N" the unit's person of the period, none logged.
+    {"AM", "LQD", "liquidacoes_do_mes", "05", 1, "02", -1, 6, 4},
+    {"AM", "LQD", "responsavel_por_periodo", "05", 1, "02", -1, 6, 6},
+    // The annulments of the month's liquidations of the exercise, the
+    // unpaid commitment's CO of its 2022 source.
+    {"AM", "ALQ", "anulacoes_do_mes", "05", 1, "02", -1, 6, 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2023, ::testing::ValuesIn(kCasos),

@@ -1004,6 +1004,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("EMP 12 campo 5 nrodocumento: outro valor"),
          QStringLiteral("EMP 30 campo 9 DATAASSINATURACONTRATO: novo (DS 8)"),
          QStringLiteral("EMP 30 campo exercicioContrato: retirado (ST 4)"),
+         // LQD and ALQ: an unpaid commitment's CO from its old source.
+         QStringLiteral("LQD 11 campo 4 codCO: outro valor"),
+         QStringLiteral("ALQ 11 campo 4 codCO: outro valor"),
          QStringLiteral("HABLIC 20: retirado"),
          QStringLiteral("JULGLIC 30: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),
