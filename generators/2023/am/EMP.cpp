@@ -7,7 +7,8 @@
 // kind and the process kind come from the process's own modality text;
 // record 11 sends the allocation's CO as it stands, with no fund-group check;
 // a creditor other than a person or a company goes without kind or number;
-// record 30 carries the contract's signing date, whose absence is logged.
+// record 30 carries the contract's signing date, whose absence is logged; a
+// contract's unit is its managing unit's court code, else its local code.
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
@@ -171,6 +172,8 @@ EmpenhosMes::TAno ano(TdmGera2023& dm)
                                       "THEN 2 WHEN (cl.licit LIKE '%DISPENSA%') AND COALESCE(cl.chamadapub, 'N') <> 'S' "
                                       "THEN 1 WHEN cl.licit LIKE '%INEXIGIBILIDADE%' THEN 3 "
                                       "WHEN cl.licit LIKE '%DISPENSA%' THEN 4 ELSE 0 END");
+    a.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), NULLIF(TRIM(c.codlo_gestor), ''), "
+                                       "tu.orgao || '0' || tu.unidade)");
     a.vinculo30 = [&dm](const QString& contrato) {
         if (!contrato.isEmpty() && EmpenhosMes::Data(dm.CdsAux4, "DATAASSINATURACONTRATO").isEmpty())
             dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONTRATO"),

@@ -99,7 +99,7 @@ void registro20(TModuloGerador& dm, const TAno& ano)
     dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro20, TValoresReforco{dm}), true);
 }
 
-TConsultas Abrir_Consultas(TModuloGerador& dm)
+TConsultas Abrir_Consultas(TModuloGerador& dm, const TAno& ano)
 {
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     TConsultas r;
@@ -120,9 +120,12 @@ TConsultas Abrir_Consultas(TModuloGerador& dm)
         r.licitacoes.emplace(campo(dm.CdsAux6, "NLICITACAO"),
                              TLicitacao{campo(dm.CdsAux6, "EXECUCAO_OBRA"), campo(dm.CdsAux6, "ARTIGO_INCISO")});
     dm.Abrir_Consulta(QStringLiteral("SELECT c.codigo, SUBSTRING(c.codigo FROM 1 FOR 4) AS nrocontrato1, "
-                                     "COALESCE(c.contrato_xml, c.contratonum) AS nrocontrato2, "
-                                     "COALESCE(NULLIF(TRIM(c.unidade_tce_ant), ''), NULLIF(TRIM(tu.codtce), ''), "
-                                     "tu.orgao || '0' || tu.unidade, c.codlo_gestor) AS codunidade "
+                                     "COALESCE(c.contrato_xml, c.contratonum) AS nrocontrato2, ")
+                          + (ano.unidadeContrato.isEmpty()
+                                 ? QStringLiteral("COALESCE(NULLIF(TRIM(c.unidade_tce_ant), ''), NULLIF(TRIM(tu.codtce), ''), "
+                                                  "tu.orgao || '0' || tu.unidade, c.codlo_gestor)")
+                                 : ano.unidadeContrato)
+                          + QStringLiteral(" AS codunidade "
                                      "FROM contratos c LEFT JOIN tabunidade tu ON tu.codlo = c.codlo_gestor "
                                      "AND tu.db = c.db WHERE 1 = 1 ")
                           + dm.SQL_Da_Base(QStringLiteral("c")),
@@ -726,7 +729,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
         return;
     dm.Verificar_Funcional_Programatica();
     const TModuloGerador::TBasesAnteriores basesAnteriores(dm);
-    const TConsultas consultas = EmpenhosMes_::Abrir_Consultas(dm);
+    const TConsultas consultas = EmpenhosMes_::Abrir_Consultas(dm, ano);
     dm.Contador = 0;
     EmpenhosMes_::Abrir_Selecoes(dm, ano);
 

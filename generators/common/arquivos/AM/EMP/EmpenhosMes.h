@@ -217,6 +217,9 @@ struct TAno {
     // The year's own SQL (over d, dd, c, cv, cl) of the commitment's kinds of
     // contract, of procurement and of process; empty: the shared ones.
     QString despContrato10{}, despLicitacao10{}, tipoProcesso10{};
+    // The year's own SQL (over c and its managing unit tu) of the unit the
+    // contract look-up gives record 10; empty: the shared one.
+    QString unidadeContrato{};
     // The year's own check of CdsAux4's current row, a late link of the
     // contract number `contrato` (empty: an agreement's), after the check of
     // its contract's unit.
