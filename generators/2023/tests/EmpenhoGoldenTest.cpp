@@ -4,6 +4,7 @@
 // layout writes otherwise than 2024's; what the years write alike is proven
 // in the cross-year test.
 #include "generators/2023/tests/Ano2023.h"
+#include "generators/2023/tests/ModuloComFornecedores.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "platform/testkit/GoldenFile.h"
@@ -50,49 +51,13 @@ const TCasoMes kCasos[] = {
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2023, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
-// The persons of the package the writer leaves for the persons file.
-QStringList g_fornecedores;
-
-class ModuloComFornecedores : public TModuloTeste {
-public:
-    explicit ModuloComFornecedores(std::unique_ptr<TdmGera2023> dm) : m_dm(std::move(dm)) {}
-    TMotorGerador& Motor() override { return *m_dm; }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        if (!m_dm->Escrever_Arquivo(TdmGera2023::tAM, QString::fromLatin1(caso.arquivo)))
-            return false;
-        g_fornecedores = m_dm->listaFornRemessa;
-        return true;
-    }
-
-private:
-    std::unique_ptr<TdmGera2023> m_dm;
-};
-
-std::unique_ptr<TModuloTeste> CriaComFornecedores(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
-                                                  const QString& saida)
-{
-    return std::make_unique<ModuloComFornecedores>(Ano2023::Modulo(g, c, exercicio, saida));
-}
-
 // A creditor of two commitments is one person of the package, in the order
 // the creditors are met; a month without commitments adds none.
 TEST(FornecedoresDosEmpenhos2023, EachCreditorOnceInTheOrderMet)
 {
-    const TAnoTeste ano{Ano2023::kAno.ano, Ano2023::kAno.pasta, Ano2023::kAno.agora, &CriaComFornecedores};
-    const struct {
-        TCasoMes caso;
-        QStringList esperados;
-    } casos[] = {
-        {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
-         {QStringLiteral("31"), QStringLiteral("20"), QStringLiteral("50")}},
-        {{"AM", "EMP", "sem_empenho", "05"}, {}},
-    };
-    for (const auto& c : casos) {
-        g_fornecedores = {QStringLiteral("antes")};
-        ExecucaoAno::Executa(ano, Ano2023::kAno, c.caso);
-        EXPECT_EQ(g_fornecedores, c.esperados) << c.caso.caso;
-    }
+    EXPECT_EQ(Ano2023::Fornecedores_Do_Caso({"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}),
+              (QStringList{QStringLiteral("31"), QStringLiteral("20"), QStringLiteral("50")}));
+    EXPECT_EQ(Ano2023::Fornecedores_Do_Caso({"AM", "EMP", "sem_empenho", "05"}), QStringList());
 }
 
 } // namespace EmpenhoGoldenTest2023_
