@@ -1,6 +1,7 @@
 // 5.30 LQD and 5.31 ALQ: the liquidations of the month and their annulments.
 // Unlike 2024: the CO of record 11 of an unpaid commitment of earlier years
-// comes from the commitment's source of the 2022 layout, not from its CO.
+// comes from the commitment's source of the 2022 layout, not from its CO;
+// ALQ's other annulments take the allocation's CO, not the commitment's.
 #include "generators/2023/Registros2023.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
@@ -26,13 +27,26 @@ QString CO_Fonte_Antiga(const QString& fonteAntiga)
     return QStringLiteral("0000");
 }
 
+bool restos(const TValoresFonteLiquidacao& v)
+{
+    return CamposCds::campo(v.cds, "TPLIQUIDACAO").trimmed() == QLatin1String("2");
+}
+
 // An unpaid commitment's CO from its old source, else the row's; either
 // written only where the court's table allows it for the source.
 QString co(const TValoresFonteLiquidacao& v)
 {
-    if (CamposCds::campo(v.cds, "TPLIQUIDACAO").trimmed() != QLatin1String("2"))
+    if (!restos(v))
         return Campos::co(v);
     return v.dm.Validar_CO_Fonte(Campos::fonte(v), CO_Fonte_Antiga(CamposCds::campo(v.cds, "FONTEANT")));
+}
+
+// The same for an annulment, whose other CO is the allocation's.
+QString coAnulacao(const TValoresFonteLiquidacao& v)
+{
+    if (!restos(v))
+        return v.dm.Validar_CO_Fonte(Campos::fonte(v), CamposCds::campo(v.cds, "FONROFICHA"));
+    return co(v);
 }
 
 const Escritores::TTabelaFonteLiquidacao& Registro11_LQD()
@@ -53,7 +67,7 @@ const Escritores::TTabelaFonteLiquidacao& Registro11_ALQ()
         {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos::tipo},
         {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = Campos::codigo},
         {.nome = "codFonteRecursos", .tipo = u"TF", .tamanho = 7, .valor = Campos::fonte},
-        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = co},
+        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = coAnulacao},
         {.nome = "valorAnuladoFonte", .tipo = u"VL", .tamanho = 14, .valor = Campos::anulado},
     };
     return t;

@@ -93,7 +93,7 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
                          "CAST(COALESCE(d.fonro, dd.fonro, 0) AS VARCHAR(4)) AS codco, "
                          "CAST(SUBSTRING(v.produ FROM 1 FOR 500) AS VARCHAR(500)) AS justificativa, "
                          "CAST(v.vadem AS NUMERIC(18,4)) AS vlanulado, "
-                         "CAST(d.fonte_tce_ant AS VARCHAR(10)) AS fonteant "
+                         "CAST(d.fonte_tce_ant AS VARCHAR(10)) AS fonteant, CAST(dd.fonro AS VARCHAR(4)) AS fonroficha "
                          "FROM viewliq v "
                          "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba ")
         + SQL_Juncoes_Liquidacao()
@@ -117,7 +117,8 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
         + dm.SQL_Fonte_Recurso(QStringLiteral("f"), false) + QStringLiteral(" END AS VARCHAR(7)), CAST(CASE WHEN ") + restosF
         + QStringLiteral(" THEN c.fonro ELSE f.fonro END AS VARCHAR(4)), "
                          "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), "
-                         "CAST(a.valor_devol * -1 AS NUMERIC(18,4)), CAST(c.fonte_tce_ant AS VARCHAR(10)) "
+                         "CAST(a.valor_devol * -1 AS NUMERIC(18,4)), CAST(c.fonte_tce_ant AS VARCHAR(10)), "
+                         "CAST(f.fonro AS VARCHAR(4)) "
                          "FROM adiant_devolucao a "
                          "JOIN adiantamento b ON b.idadiant = a.idadiant "
                          "JOIN despes c ON c.pkemp = b.pkemp "
