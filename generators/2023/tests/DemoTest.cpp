@@ -117,9 +117,9 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The waiver for the booklets: item, responsible, quotation,
     // appropriation and the supplier with its three certificates.
     {QStringLiteral("DISPENSA"), {{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 15}, {"17", 23}}},
-    // The accounting advisory's commitment of May and the annulment of its
-    // unused balance.
-    {QStringLiteral("EMP"), {{"10", 35}, {"11", 6}, {"12", 5}}},
+    // The accounting advisory's commitment of May with its reinforcement,
+    // and the annulment of its unused balance.
+    {QStringLiteral("EMP"), {{"10", 35}, {"11", 6}, {"12", 5}, {"20", 10}}},
     {QStringLiteral("ANL"), {{"10", 10}, {"11", 7}}},
     // The May liquidations of the FUNDEB payroll and of the advisory, and
     // the partial annulment of the advisory's.
