@@ -133,14 +133,6 @@ const EmpenhosMes::TTabelas& tabelas()
     return t;
 }
 
-// Signed in the exercise up to the month, or in an earlier year.
-QString assinado(const char* coluna)
-{
-    const QString c = QString::fromLatin1(coluna);
-    return QStringLiteral("(EXTRACT(YEAR FROM ") + c + QStringLiteral(") < :ANO OR (EXTRACT(YEAR FROM ") + c
-           + QStringLiteral(") = :ANO AND EXTRACT(MONTH FROM ") + c + QStringLiteral(") <= :MES))");
-}
-
 EmpenhosMes::TAno ano(TdmGera2023& dm)
 {
     EmpenhosMes::TAno a;
@@ -163,15 +155,12 @@ EmpenhosMes::TAno ano(TdmGera2023& dm)
     a.convenio30 = QStringLiteral("CAST(NULL AS DATE)");
     a.despContrato10 = QStringLiteral("CASE WHEN c.codigo IS NULL OR TRIM(c.codigo) = '' OR c.ataregpreco = 'S' "
                                       "THEN '2' WHEN ")
-                       + assinado("c.dtassi") + QStringLiteral(" THEN '1' ELSE '4' END");
+                       + EmpenhosMes::SQL_Assinado("c.dtassi") + QStringLiteral(" THEN '1' ELSE '4' END");
     a.despLicitacao10 = QStringLiteral("CASE WHEN cl.carona = 'S' AND cl.registropreco = 'S' THEN '4' "
                                        "WHEN cl.licit LIKE '%DISPENSA%' OR cl.licit LIKE '%INEXIGIBILIDADE%' THEN '3' "
                                        "WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' "
                                        "OR cl.licit LIKE 'LEIL%' OR cl.licit LIKE 'PREGÃO%' THEN '2' ELSE '1' END");
-    a.tipoProcesso10 = QStringLiteral("CASE WHEN cl.licit LIKE '%INEXIGIBILIDADE%' AND COALESCE(cl.chamadapub, 'N') <> 'S' "
-                                      "THEN 2 WHEN (cl.licit LIKE '%DISPENSA%') AND COALESCE(cl.chamadapub, 'N') <> 'S' "
-                                      "THEN 1 WHEN cl.licit LIKE '%INEXIGIBILIDADE%' THEN 3 "
-                                      "WHEN cl.licit LIKE '%DISPENSA%' THEN 4 ELSE 0 END");
+    a.tipoProcesso10 = TdmGera2023::SQL_Tipo_Processo_Licitacao();
     a.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), NULLIF(TRIM(c.codlo_gestor), ''), "
                                        "tu.orgao || '0' || tu.unidade)");
     a.vinculo30 = [&dm](const QString& contrato) {

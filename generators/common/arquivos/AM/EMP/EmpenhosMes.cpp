@@ -160,11 +160,7 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                                              "AND EXTRACT(YEAR FROM d.datae) = :ANO ")
                             + dm.SQL_Da_Base(QStringLiteral("dd"));
     // Signed in the exercise up to the month, or earlier.
-    auto assinado = [](const char* coluna) {
-        const QString c = QString::fromLatin1(coluna);
-        return QStringLiteral("(EXTRACT(YEAR FROM ") + c + QStringLiteral(") < :ANO OR (EXTRACT(YEAR FROM ") + c
-               + QStringLiteral(") = :ANO AND EXTRACT(MONTH FROM ") + c + QStringLiteral(") <= :MES))");
-    };
+    const auto assinado = &SQL_Assinado;
     const QString modalidade = QStringLiteral("COALESCE(ml.descmodlei, '')");
     const QString semChamada = QStringLiteral("COALESCE(cl.chamadapub, 'N') <> 'S'");
     const QString lei14133 =
@@ -369,6 +365,13 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
 
 using EmpenhosMes_::campo;
 using EmpenhosMes_::digitosData;
+
+QString SQL_Assinado(const char* coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    return QStringLiteral("(EXTRACT(YEAR FROM ") + c + QStringLiteral(") < :ANO OR (EXTRACT(YEAR FROM ") + c
+           + QStringLiteral(") = :ANO AND EXTRACT(MONTH FROM ") + c + QStringLiteral(") <= :MES))");
+}
 
 QString Data(TClientDataSet& cds, const char* nome)
 {

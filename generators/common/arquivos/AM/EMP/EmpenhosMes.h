@@ -80,6 +80,9 @@ struct TEmpenho {
 
 // A date for the DS code: nothing for a null date.
 QString Data(TClientDataSet& cds, const char* nome);
+// SQL: the date `coluna` lies in the exercise :ANO up to the month :MES, or
+// in an earlier year.
+QString SQL_Assinado(const char* coluna);
 
 // The rules up to the agreements: the description, the amendment term, the
 // pension fund's commitment type (logged with the year's advice
