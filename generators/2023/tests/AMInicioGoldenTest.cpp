@@ -4,6 +4,7 @@
 // log rows as text. PAREC, ARC, LAO and the rest of REC are the other
 // years' files (generators/anos).
 #include "generators/2023/tests/Ano2023.h"
+#include "generators/2023/tests/ModuloComFornecedores.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "platform/testkit/Printers.h"
@@ -66,34 +67,12 @@ TEST(IdentificacaoMensal2023, MissingMunicipalityCodeAndDateAreLoggedAndTheLineI
     ExecucaoAno::Confere_Golden(Ano2023::kAno, c, s);
 }
 
-// The module of a case that keeps the persons of the package once the
-// writer has run.
-class ModuloComFornecedores : public TModuloTeste {
-public:
-    ModuloComFornecedores(std::unique_ptr<TdmGera2023> dm, QStringList& fornecedores)
-        : m_dm(std::move(dm)), m_fornecedores(fornecedores)
-    {
-    }
-    TMotorGerador& Motor() override { return *m_dm; }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        if (!m_dm->Escrever_Arquivo(TdmGera2023::tAM, QString::fromLatin1(caso.arquivo)))
-            return false;
-        m_fornecedores = m_dm->listaFornRemessa;
-        return true;
-    }
-
-private:
-    std::unique_ptr<TdmGera2023> m_dm;
-    QStringList& m_fornecedores;
-};
-
 QStringList g_fornecedores;
 
 std::unique_ptr<TModuloTeste> CriaComLista(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
                                            const QString& saida)
 {
-    return std::make_unique<ModuloComFornecedores>(Ano2023::Modulo(g, c, exercicio, saida), g_fornecedores);
+    return std::make_unique<Ano2023::ModuloComFornecedores>(Ano2023::Modulo(g, c, exercicio, saida), g_fornecedores);
 }
 
 const TAnoTeste kAnoComLista{Ano2023::kAno.ano, Ano2023::kAno.pasta, Ano2023::kAno.agora, &CriaComLista};

@@ -1,37 +1,16 @@
 #pragma once
 // A 2023 module for one case that keeps, once its writer has run, the
-// persons (and, given a list for them, the products) of the package the
-// writer left for the persons and items files.
+// persons (and the products) of the package its writer left.
 #include "generators/2023/tests/Ano2023.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ModuloComListas.h"
 
 #include <QStringList>
 #include <memory>
 
 namespace Ano2023 {
 
-class ModuloComFornecedores : public TModuloTeste {
-public:
-    ModuloComFornecedores(std::unique_ptr<TdmGera2023> dm, QStringList& fornecedores, QStringList* itens = nullptr)
-        : m_dm(std::move(dm)), m_fornecedores(fornecedores), m_itens(itens)
-    {
-    }
-    TMotorGerador& Motor() override { return *m_dm; }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        if (!m_dm->Escrever_Arquivo(TdmGera2023::tAM, QString::fromLatin1(caso.arquivo)))
-            return false;
-        m_fornecedores = m_dm->listaFornRemessa;
-        if (m_itens)
-            *m_itens = m_dm->listaItensRemessa;
-        return true;
-    }
-
-private:
-    std::unique_ptr<TdmGera2023> m_dm;
-    QStringList& m_fornecedores;
-    QStringList* m_itens;
-};
+using ModuloComFornecedores = TModuloComListas<TdmGera2023>;
 
 // The persons the writer of `caso` leaves for the persons file, run on the
 // year's fixtures.

@@ -4,35 +4,14 @@
 // writer left for the persons and items files.
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ModuloComListas.h"
 
 #include <QStringList>
 #include <memory>
 
 namespace Ano2024 {
 
-class ModuloComFornecedores : public TModuloTeste {
-public:
-    ModuloComFornecedores(std::unique_ptr<TdmGERA2024> dm, QStringList& fornecedores, QStringList* itens = nullptr)
-        : m_dm(std::move(dm)), m_fornecedores(fornecedores), m_itens(itens)
-    {
-    }
-    TdmGERA2024& dm() { return *m_dm; }
-    TMotorGerador& Motor() override { return *m_dm; }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        if (!m_dm->Escrever_Arquivo(TdmGERA2024::tAM, QString::fromLatin1(caso.arquivo)))
-            return false;
-        m_fornecedores = m_dm->listaFornRemessa;
-        if (m_itens)
-            *m_itens = m_dm->listaItensRemessa;
-        return true;
-    }
-
-private:
-    std::unique_ptr<TdmGERA2024> m_dm;
-    QStringList& m_fornecedores;
-    QStringList* m_itens;
-};
+using ModuloComFornecedores = TModuloComListas<TdmGERA2024>;
 
 // A procurement file's module of the month: the entity's procurement body
 // and unit as the window's lookup binds them, the lists kept in `fornecedores`
