@@ -7,6 +7,8 @@
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/AEX/AEX.h"
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/ARC/ARC.h"
 #include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
@@ -248,7 +250,14 @@ TPerfilAno cria()
                 }, "5.24 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2023::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>),
+            Escritor_Ano("ANL", Escritores::GeraAM_ANL),
             Escritor_Ano("RSP", Proprio<&TdmGera2023::GeraAM_RSP>),
+            // The liquidator's CPF is looked up among the natural persons, as
+            // 2024 does.
+            Escritor_Ano("LQD",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true, &LQD_2023_::Registro11_LQD()); }),
+            Escritor_Ano("ALQ", [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2023_::Registro11_ALQ()); }),
             Escritor_Ano("EXT", Proprio<&TdmGera2023::GeraAM_EXT>),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGera2023::GeraAM_OPS>),

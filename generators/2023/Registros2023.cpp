@@ -25,6 +25,8 @@ std::vector<TTabelaRegistro> Registros2023()
              CONGE_2023_::Tabelas(),
              DIPR_2023_::Tabelas(),
              DCLRF_2023_::Tabelas(),
+             EMP_2023_::Tabelas(),
+             LQD_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

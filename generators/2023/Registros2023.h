@@ -2,6 +2,7 @@
 // The 2023 records that are written from a table of their fields, as each
 // court file's own file describes its tables, for comparing one year's
 // layouts with another's. One line per court file.
+#include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
@@ -26,5 +27,12 @@ namespace CONV_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DIPR_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace LQD_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+// Record 11 of LQD and of ALQ.
+const Escritores::TTabelaFonteLiquidacao& Registro11_LQD();
+const Escritores::TTabelaFonteLiquidacao& Registro11_ALQ();
+} // namespace LQD_2023_
 
 std::vector<TTabelaRegistro> Registros2023();

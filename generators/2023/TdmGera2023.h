@@ -54,6 +54,10 @@ public:
     // modality text ('0' for a dispensation, a non-competition or any
     // other text).
     static QString SQL_Codigo_Modalidade_Licitacao();
+    // SQL over CADLIC CL: the court's kind of a dispensation (1, 4 with a
+    // public call) or a non-competition (2, 3 with a public call) by the
+    // process's own modality text, 0 for any other process.
+    static QString SQL_Tipo_Processo_Licitacao();
 
     // ---- the monthly files: participants, qualification, judgement, homologation, opinion
     void GeraAM_PARTLIC();
@@ -113,6 +117,8 @@ public:
     void GeraAM_DCLRF();
     void GeraAM_IDERP();
     void GeraAM_PESSOA();
+    // ---- the monthly files: commitments, liquidations and their annulments
+    void GeraAM_EMP();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

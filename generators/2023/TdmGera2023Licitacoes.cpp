@@ -19,3 +19,12 @@ QString TdmGera2023::SQL_Codigo_Modalidade_Licitacao()
                           "WHEN CL.LICIT = 'PREGÃO PRESENCIAL' THEN '5' "
                           "WHEN CL.LICIT = 'PREGÃO ELETRÔNICO' THEN '6' ELSE '0' END");
 }
+
+QString TdmGera2023::SQL_Tipo_Processo_Licitacao()
+{
+    return QStringLiteral("CASE WHEN COALESCE(CL.CHAMADAPUB, 'N') <> 'S' THEN "
+                          "CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 2 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 1 "
+                          "ELSE 0 END "
+                          "ELSE CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 3 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 4 "
+                          "ELSE 0 END END");
+}

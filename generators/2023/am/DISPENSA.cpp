@@ -42,10 +42,6 @@ QString L(const char* texto)
     return QLatin1String(texto);
 }
 
-const char* const kTipoProcesso =
-    "CASE WHEN COALESCE(CL.CHAMADAPUB, 'N') <> 'S' THEN "
-    "CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 2 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 1 ELSE 0 END "
-    "ELSE CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 3 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 4 ELSE 0 END END";
 const char* const kChave = "CL.PROCLIC AS NROPROCESSO_KWIM, CAST(CL.ANO AS VARCHAR(4)) AS ANOEXERCICIOPROCESSO, "
                            "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20)) AS NROPROCESSO";
 const char* const kLote = "COALESCE(SUBSTRING(CPL.LOTELIC FROM 5 FOR 4), '')";
@@ -65,7 +61,7 @@ QString Sql_Processos()
 {
     return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + L(kChave)
            + QStringLiteral(", CASE WHEN CL.HOUVE_RETIF = 'S' THEN '2' ELSE '1' END AS TIPOCADASTRO, ")
-           + L(kTipoProcesso)
+           + TdmGera2023::SQL_Tipo_Processo_Licitacao()
            + QStringLiteral(
                  " AS TIPOPROCESSO, CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' "
                  "THEN '1' ELSE '2' END AS LEI_LICITACAO, "

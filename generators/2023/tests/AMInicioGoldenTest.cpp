@@ -67,6 +67,16 @@ TEST(IdentificacaoMensal2023, MissingMunicipalityCodeAndDateAreLoggedAndTheLineI
     ExecucaoAno::Confere_Golden(Ano2023::kAno, c, s);
 }
 
+QStringList g_fornecedores;
+
+std::unique_ptr<TModuloTeste> CriaComLista(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                           const QString& saida)
+{
+    return std::make_unique<Ano2023::ModuloComFornecedores>(Ano2023::Modulo(g, c, exercicio, saida), g_fornecedores);
+}
+
+const TAnoTeste kAnoComLista{Ano2023::kAno.ano, Ano2023::kAno.pasta, Ano2023::kAno.agora, &CriaComLista};
+
 struct Fornecedores {
     TCasoMes caso;
     QStringList esperados;

@@ -176,6 +176,14 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     // The persons and items the month registered or its files cited.
     {QStringLiteral("PESSOA"), {{"10", 6}}},
     {QStringLiteral("ITEM"), {{"10", 6}}},
+    // The accounting advisory's commitment of May with its reinforcement,
+    // and the annulment of its unused balance.
+    {QStringLiteral("EMP"), {{"10", 35}, {"11", 6}, {"12", 5}, {"20", 10}}},
+    {QStringLiteral("ANL"), {{"10", 10}, {"11", 7}}},
+    // The May liquidations of the FUNDEB payroll and of the advisory, and
+    // the partial annulment of the advisory's.
+    {QStringLiteral("LQD"), {{"10", 11}, {"11", 5}}},
+    {QStringLiteral("ALQ"), {{"10", 13}, {"11", 5}}},
 };
 
 // The monthly run of May with every file ticked: each file holds the

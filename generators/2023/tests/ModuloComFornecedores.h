@@ -6,6 +6,8 @@
 
 namespace Ano2023 {
 
+using ModuloComFornecedores = TModuloComListas<TdmGera2023>;
+
 // The persons the writer of `caso` leaves, run on the year's fixtures.
 inline QStringList Fornecedores_Do_Caso(const TCasoMes& caso)
 {

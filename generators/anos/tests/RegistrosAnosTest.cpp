@@ -1045,6 +1045,21 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DIPR 40 campo 3 codDIPR: novo (ST 20)"),
          QStringLiteral("DIPR 40 campo 4 mesCompetencia: TF 2 -> ST 2"),
          QStringLiteral("DIPR 40 campo 9 dscOutrosAportesTransf: outro valor"),
+         // EMP: the contract's signing date for its year, the responsible
+         // organ for the procuring body's CNPJ, the CO as it stands, a
+         // creditor's kind and number for a person or a company only.
+         QStringLiteral("EMP 10 campo 21 dataassinaturacontrato: novo (ST 8)"),
+         QStringLiteral("EMP 10 campo 30 orgaoResp: novo (ST 2)"),
+         QStringLiteral("EMP 10 campo exercicioContrato: retirado (ST 4)"),
+         QStringLiteral("EMP 10 campo CNPJOrgaoRespLicit: retirado (ST 14)"),
+         QStringLiteral("EMP 11 campo 5 CODCO: outro valor"),
+         QStringLiteral("EMP 12 campo 4 tipodocumento: outro valor"),
+         QStringLiteral("EMP 12 campo 5 nrodocumento: outro valor"),
+         QStringLiteral("EMP 30 campo 9 DATAASSINATURACONTRATO: novo (DS 8)"),
+         QStringLiteral("EMP 30 campo exercicioContrato: retirado (ST 4)"),
+         // LQD and ALQ: an unpaid commitment's CO from its old source.
+         QStringLiteral("LQD 11 campo 4 codCO: outro valor"),
+         QStringLiteral("ALQ 11 campo 4 codCO: outro valor"),
          QStringLiteral("HABLIC 20: retirado"),
          QStringLiteral("JULGLIC 30: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),

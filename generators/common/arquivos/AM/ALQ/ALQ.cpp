@@ -1,8 +1,9 @@
 // 5.19 ALQ: the month's annulments of liquidations, the returns of advances
 // among them (record 10), each with its funding source (11) and, for
 // personnel expenses of earlier periods, the competence (12).
-// Records: registro10 (an annulment or return), registro11 (its funding
-// source), Gravar_Competencia_Liquidacao (12, shared with LQD).
+// Records: registro10 (an annulment or return), record 11 (its funding
+// source, by the year's table), Gravar_Competencia_Liquidacao (12, shared
+// with LQD).
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 
@@ -51,23 +52,14 @@ void registro10(TModuloGerador& dm)
                     true);
 }
 
-// Its one funding source, of the whole amount: the same row.
-void registro11(TModuloGerador& dm)
-{
-    TClientDataSet& cds = dm.CdsAux;
-    const QString fonte = campo(cds, "CODFONTERECURSOS");
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODREDUZIDO"))
-                        + Formata_Campo(QStringLiteral("TF"), 7, fonte)
-                        + Formata_Campo(QStringLiteral("TF"), 4,
-                                        dm.Validar_CO_Fonte(fonte, campo(cds, "CODCO")))
-                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLANULADO")),
-                    true);
-}
-
 } // namespace ALQ_
 
 void Escritores::GeraAM_ALQ(TModuloGerador& dm)
+{
+    GeraAM_ALQ_Fontes(dm, Registro11_ALQ());
+}
+
+void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11)
 {
     using ALQ_::campo;
     if (!dm.Abrir_Arquivo())
@@ -100,7 +92,8 @@ void Escritores::GeraAM_ALQ(TModuloGerador& dm)
         + QStringLiteral(" END AS VARCHAR(7)) AS codfonterecursos, "
                          "CAST(COALESCE(d.fonro, dd.fonro, 0) AS VARCHAR(4)) AS codco, "
                          "CAST(SUBSTRING(v.produ FROM 1 FOR 500) AS VARCHAR(500)) AS justificativa, "
-                         "CAST(v.vadem AS NUMERIC(18,4)) AS vlanulado "
+                         "CAST(v.vadem AS NUMERIC(18,4)) AS vlanulado, "
+                         "CAST(d.fonte_tce_ant AS VARCHAR(10)) AS fonteant, CAST(dd.fonro AS VARCHAR(4)) AS fonroficha "
                          "FROM viewliq v "
                          "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba ")
         + SQL_Juncoes_Liquidacao()
@@ -124,7 +117,8 @@ void Escritores::GeraAM_ALQ(TModuloGerador& dm)
         + dm.SQL_Fonte_Recurso(QStringLiteral("f"), false) + QStringLiteral(" END AS VARCHAR(7)), CAST(CASE WHEN ") + restosF
         + QStringLiteral(" THEN c.fonro ELSE f.fonro END AS VARCHAR(4)), "
                          "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), "
-                         "CAST(a.valor_devol * -1 AS NUMERIC(18,4)) "
+                         "CAST(a.valor_devol * -1 AS NUMERIC(18,4)), CAST(c.fonte_tce_ant AS VARCHAR(10)), "
+                         "CAST(f.fonro AS VARCHAR(4)) "
                          "FROM adiant_devolucao a "
                          "JOIN adiantamento b ON b.idadiant = a.idadiant "
                          "JOIN despes c ON c.pkemp = b.pkemp "
@@ -176,7 +170,10 @@ void Escritores::GeraAM_ALQ(TModuloGerador& dm)
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
         while (!dm.CdsAux.Eof()) {
             ALQ_::registro10(dm);
-            ALQ_::registro11(dm);
+            // Its one funding source, of the whole amount: the same row.
+            dm.Gravar_Linha(Formata_Registro(registro11, TValoresFonteLiquidacao{dm, dm.CdsAux,
+                                                                                 campo(dm.CdsAux, "CODREDUZIDO")}),
+                            true);
             Gravar_Competencia_Liquidacao(dm, dm.CdsAux2, campo(dm.CdsAux, "CODREDUZIDO"));
             dm.Proximo_Registro();
         }

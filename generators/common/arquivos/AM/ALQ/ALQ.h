@@ -1,5 +1,7 @@
 #pragma once
 // 5.19 ALQ: the month's annulments of liquidations and returns of advances.
+#include "generators/common/arquivos/AM/LQD/LQD.h"
+
 #include <QString>
 
 class TModuloGerador;
@@ -7,4 +9,6 @@ class TModuloGerador;
 namespace Escritores {
 // The file under the year's layout title `titulo`.
 void GeraAM_ALQ(TModuloGerador& dm);
+// The same with record 11 by the year's table.
+void GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11);
 }

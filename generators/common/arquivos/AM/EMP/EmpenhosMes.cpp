@@ -78,6 +78,8 @@ void registro30(TModuloGerador& dm, const TAno& ano)
                        QStringLiteral("INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONTRATOS > CADASTRO > ABA "
                                       "COMPLEMENTOS > CAMPO \"UNIDADE GESTORA\""),
                        false});
+    if (ano.vinculo30)
+        ano.vinculo30(contrato);
     const QString resolverData = QStringLiteral(
         "INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS (AUXÍLIOS, SUBVENÇÕES E CONTRIBUIÇÕES) > "
         "ABA CONVÊNIOS/TERMOS > CAMPO \"DATA ASSINATURA\"");
@@ -97,7 +99,7 @@ void registro20(TModuloGerador& dm, const TAno& ano)
     dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro20, TValoresReforco{dm}), true);
 }
 
-TConsultas Abrir_Consultas(TModuloGerador& dm)
+TConsultas Abrir_Consultas(TModuloGerador& dm, const TAno& ano)
 {
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     TConsultas r;
@@ -118,9 +120,12 @@ TConsultas Abrir_Consultas(TModuloGerador& dm)
         r.licitacoes.emplace(campo(dm.CdsAux6, "NLICITACAO"),
                              TLicitacao{campo(dm.CdsAux6, "EXECUCAO_OBRA"), campo(dm.CdsAux6, "ARTIGO_INCISO")});
     dm.Abrir_Consulta(QStringLiteral("SELECT c.codigo, SUBSTRING(c.codigo FROM 1 FOR 4) AS nrocontrato1, "
-                                     "COALESCE(c.contrato_xml, c.contratonum) AS nrocontrato2, "
-                                     "COALESCE(NULLIF(TRIM(c.unidade_tce_ant), ''), NULLIF(TRIM(tu.codtce), ''), "
-                                     "tu.orgao || '0' || tu.unidade, c.codlo_gestor) AS codunidade "
+                                     "COALESCE(c.contrato_xml, c.contratonum) AS nrocontrato2, ")
+                          + (ano.unidadeContrato.isEmpty()
+                                 ? QStringLiteral("COALESCE(NULLIF(TRIM(c.unidade_tce_ant), ''), NULLIF(TRIM(tu.codtce), ''), "
+                                                  "tu.orgao || '0' || tu.unidade, c.codlo_gestor)")
+                                 : ano.unidadeContrato)
+                          + QStringLiteral(" AS codunidade "
                                      "FROM contratos c LEFT JOIN tabunidade tu ON tu.codlo = c.codlo_gestor "
                                      "AND tu.db = c.db WHERE 1 = 1 ")
                           + dm.SQL_Da_Base(QStringLiteral("c")),
@@ -155,11 +160,7 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                                              "AND EXTRACT(YEAR FROM d.datae) = :ANO ")
                             + dm.SQL_Da_Base(QStringLiteral("dd"));
     // Signed in the exercise up to the month, or earlier.
-    auto assinado = [](const char* coluna) {
-        const QString c = QString::fromLatin1(coluna);
-        return QStringLiteral("(EXTRACT(YEAR FROM ") + c + QStringLiteral(") < :ANO OR (EXTRACT(YEAR FROM ") + c
-               + QStringLiteral(") = :ANO AND EXTRACT(MONTH FROM ") + c + QStringLiteral(") <= :MES))");
-    };
+    const auto assinado = &SQL_Assinado;
     const QString modalidade = QStringLiteral("COALESCE(ml.descmodlei, '')");
     const QString semChamada = QStringLiteral("COALESCE(cl.chamadapub, 'N') <> 'S'");
     const QString lei14133 =
@@ -167,7 +168,17 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
     auto modal = [&](const char* nome) {
         return modalidade + QStringLiteral(" LIKE '%") + QString::fromLatin1(nome) + QStringLiteral("%'");
     };
-    const QString tipoProcesso =
+    const QString despContrato =
+        !ano.despContrato10.isEmpty()
+            ? ano.despContrato10
+            : QStringLiteral("CASE WHEN c.codigo IS NULL OR c.ataregpreco = 'S' THEN '2' WHEN ") + assinado("c.dtassi")
+                  + QStringLiteral(" THEN (CASE WHEN c.empresa = dd.empresa THEN '1' ELSE '3' END) "
+                                   "ELSE (CASE WHEN c.empresa = dd.empresa THEN '4' ELSE '5' END) END");
+    const QString despLicitacao = !ano.despLicitacao10.isEmpty()
+                                      ? ano.despLicitacao10
+                                      : QStringLiteral("COALESCE(NULLIF(TRIM(cl.execucao_obra), ''), '")
+                                            + ano.regras.semLicitacao + QStringLiteral("')");
+    const QString tipoProcesso = !ano.tipoProcesso10.isEmpty() ? ano.tipoProcesso10 :
         QStringLiteral("CASE WHEN ") + modal("INEXIGIBILIDADE") + QStringLiteral(" AND ") + semChamada
         + QStringLiteral(" AND cl.registropreco <> 'S' THEN 2 WHEN ") + modal("DISPENSA") + QStringLiteral(" AND ")
         + semChamada + QStringLiteral(" AND cl.registropreco <> 'S' THEN 1 WHEN ") + modal("INEXIGIBILIDADE")
@@ -215,11 +226,9 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                          "JOIN desdis xd ON xd.ficha = x.ficha WHERE x.db = d.db AND x.nempg = d.nempg "
                          "AND x.datae = d.datae AND x.codif IS NOT DISTINCT FROM d.codif "
                          "AND x.catec IS NOT DISTINCT FROM d.catec "
-                         "AND xd.cfpro IS NOT DISTINCT FROM dd.cfpro ORDER BY x.pkemp) AS especificacaoempenho, "
-                         "CASE WHEN c.codigo IS NULL OR c.ataregpreco = 'S' THEN '2' WHEN ")
-        + assinado("c.dtassi")
-        + QStringLiteral(" THEN (CASE WHEN c.empresa = dd.empresa THEN '1' ELSE '3' END) "
-                         "ELSE (CASE WHEN c.empresa = dd.empresa THEN '4' ELSE '5' END) END AS despdeccontrato, "
+                         "AND xd.cfpro IS NOT DISTINCT FROM dd.cfpro ORDER BY x.pkemp) AS especificacaoempenho, ")
+        + despContrato
+        + QStringLiteral(" AS despdeccontrato, "
                          "c.codigo AS nrocontrato, c.ano AS exerciciocontrato, d.termo AS nroseqtermoaditivo, "
                          "CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN (CASE WHEN ")
         + assinado("cv.dtassi")
@@ -228,9 +237,8 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                          "CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN (CASE WHEN ")
         + assinado("cv.dtassi")
         + QStringLiteral(" THEN '1' ELSE '4' END) ELSE '2' END AS despdecconvconge, "
-                         "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvconge, cv.dtassi AS dataassiconvconge, "
-                         "COALESCE(NULLIF(TRIM(cl.execucao_obra), ''), '")
-        + ano.regras.semLicitacao + QStringLiteral("') AS despdeclicitacao, ")
+                         "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvconge, cv.dtassi AS dataassiconvconge, ")
+        + despLicitacao + QStringLiteral(" AS despdeclicitacao, ")
         + tipoProcesso
         + QStringLiteral(" AS tipoprocesso, COALESCE(cl.codtce, cl.numero) AS nroprocessolicitatorio, "
                          "cl.ano AS exercicioproclicitatorio, EXTRACT(YEAR FROM cl.dthom) AS exerciciohomologacao, "
@@ -357,6 +365,13 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
 
 using EmpenhosMes_::campo;
 using EmpenhosMes_::digitosData;
+
+QString SQL_Assinado(const char* coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    return QStringLiteral("(EXTRACT(YEAR FROM ") + c + QStringLiteral(") < :ANO OR (EXTRACT(YEAR FROM ") + c
+           + QStringLiteral(") = :ANO AND EXTRACT(MONTH FROM ") + c + QStringLiteral(") <= :MES))");
+}
 
 QString Data(TClientDataSet& cds, const char* nome)
 {
@@ -717,7 +732,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
         return;
     dm.Verificar_Funcional_Programatica();
     const TModuloGerador::TBasesAnteriores basesAnteriores(dm);
-    const TConsultas consultas = EmpenhosMes_::Abrir_Consultas(dm);
+    const TConsultas consultas = EmpenhosMes_::Abrir_Consultas(dm, ano);
     dm.Contador = 0;
     EmpenhosMes_::Abrir_Selecoes(dm, ano);
 

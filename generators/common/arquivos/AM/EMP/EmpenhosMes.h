@@ -80,6 +80,9 @@ struct TEmpenho {
 
 // A date for the DS code: nothing for a null date.
 QString Data(TClientDataSet& cds, const char* nome);
+// SQL: the date `coluna` lies in the exercise :ANO up to the month :MES, or
+// in an earlier year.
+QString SQL_Assinado(const char* coluna);
 
 // The rules up to the agreements: the description, the amendment term, the
 // pension fund's commitment type (logged with the year's advice
@@ -214,6 +217,16 @@ struct TAno {
     std::function<TEmpenho(const TConsultas&)> empenho;
     // The year's own step on CdsAux2's current row before its record 12.
     std::function<void()> credor{};
+    // The year's own SQL (over d, dd, c, cv, cl) of the commitment's kinds of
+    // contract, of procurement and of process; empty: the shared ones.
+    QString despContrato10{}, despLicitacao10{}, tipoProcesso10{};
+    // The year's own SQL (over c and its managing unit tu) of the unit the
+    // contract look-up gives record 10; empty: the shared one.
+    QString unidadeContrato{};
+    // The year's own check of CdsAux4's current row, a late link of the
+    // contract number `contrato` (empty: an agreement's), after the check of
+    // its contract's unit.
+    std::function<void(const QString& contrato)> vinculo30{};
 };
 
 // The years that group the commitments also by agreement, modality, public

@@ -1,8 +1,9 @@
 // 5.18 LQD: the month's liquidations (record 10) with the person responsible,
 // their split by funding source (11) and, for personnel expenses of earlier
 // periods, the month and exercise of competence (12).
-// Records: registro10 (a liquidation and who liquidated it), registro11 (its
-// funding sources), Gravar_Competencia_Liquidacao (12, shared with ALQ).
+// Records: registro10 (a liquidation and who liquidated it), record 11 (its
+// funding sources, by the year's table, shared with ALQ),
+// Gravar_Competencia_Liquidacao (12, shared with ALQ).
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 
 #include "generators/common/modulo/TModuloGerador.h"
@@ -82,21 +83,49 @@ void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, 
                     true);
 }
 
-// A source of the liquidation `chave`: the current row of CdsAux5.
-void registro11(TModuloGerador& dm, const QString& chave)
+} // namespace LQD_
+
+namespace Escritores::CamposFonteLiquidacao {
+QString tipo(const TValoresFonteLiquidacao&) { return QStringLiteral("11"); }
+QString codigo(const TValoresFonteLiquidacao& v) { return v.codigo; }
+QString fonte(const TValoresFonteLiquidacao& v) { return LQD_::campo(v.cds, "CODFONTERECURSOS"); }
+QString co(const TValoresFonteLiquidacao& v) { return v.dm.Validar_CO_Fonte(fonte(v), LQD_::campo(v.cds, "CODCO")); }
+QString valor(const TValoresFonteLiquidacao& v) { return LQD_::valor(v.cds, "VLLIQUIDACAO"); }
+QString anulado(const TValoresFonteLiquidacao& v) { return CamposCds::positivo(v.cds, "VLANULADO"); }
+} // namespace Escritores::CamposFonteLiquidacao
+
+const Escritores::TTabelaFonteLiquidacao& Escritores::Registro11_LQD()
 {
-    TClientDataSet& cds = dm.CdsAux5;
-    const QString fonte = campo(cds, "CODFONTERECURSOS");
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, chave)
-                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-                        + Formata_Campo(QStringLiteral("TF"), 4,
-                                        dm.Validar_CO_Fonte(fonte, campo(cds, "CODCO")))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLLIQUIDACAO")),
-                    true);
+    using namespace CamposFonteLiquidacao;
+    static const TTabelaFonteLiquidacao t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = codigo},
+        {.nome = "codFonteRecursos", .tipo = u"ST", .tamanho = 7, .valor = fonte},
+        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = co},
+        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
 }
 
-} // namespace LQD_
+const Escritores::TTabelaFonteLiquidacao& Escritores::Registro11_ALQ()
+{
+    using namespace CamposFonteLiquidacao;
+    static const TTabelaFonteLiquidacao t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = codigo},
+        {.nome = "codFonteRecursos", .tipo = u"TF", .tamanho = 7, .valor = fonte},
+        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = co},
+        {.nome = "valorAnuladoFonte", .tipo = u"VL", .tamanho = 14, .valor = anulado},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_Liquidacao(const TTabelaFonteLiquidacao& lqd,
+                                                            const TTabelaFonteLiquidacao& alq)
+{
+    return {::Descrever(QStringLiteral("LQD"), QStringLiteral("11"), lqd),
+            ::Descrever(QStringLiteral("ALQ"), QStringLiteral("11"), alq)};
+}
 
 QString Escritores::SQL_Liquidacao_Restos(const QString& alias)
 {
@@ -163,8 +192,9 @@ void Escritores::Gravar_Competencia_Liquidacao(TModuloGerador& dm, TClientDataSe
     }
 }
 
-void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica)
+void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica, const TTabelaFonteLiquidacao* registro11)
 {
+    const TTabelaFonteLiquidacao& tabela11 = registro11 ? *registro11 : Registro11_LQD();
     using LQD_::campo;
     using LQD_::digitosData;
     if (!dm.Abrir_Arquivo())
@@ -228,7 +258,8 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica)
                           + dm.SQL_Fonte_Recurso(QStringLiteral("d"), true) + QStringLiteral(" ELSE ")
                           + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
                           + QStringLiteral(" END AS codfonterecursos, CASE WHEN ") + restos
-                          + QStringLiteral(" THEN d.fonro ELSE dd.fonro END AS codco, v.vadem AS vlliquidacao") + origem
+                          + QStringLiteral(" THEN d.fonro ELSE dd.fonro END AS codco, v.vadem AS vlliquidacao, "
+                                           "d.fonte_tce_ant AS fonteant") + origem
                           + QStringLiteral(" ORDER BY CAST(COALESCE(NULLIF(r.nro_emp_tce, ''), d.nempg) AS INTEGER), "
                                            "COALESCE(v.liqseq_ordcronol, v.numsub)"),
                       dm.CdsAux5, periodo);
@@ -273,7 +304,7 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica)
                  {chave, campo(dm.CdsAux, "CODUNIDADE"), campo(dm.CdsAux, "NROEMPENHO"), digitosData(dm.CdsAux, "DTEMPENHO"),
                   digitosData(dm.CdsAux, "DTLIQUIDACAO")}))) {
             dm.CdsAux5.setRecNo(linha);
-            LQD_::registro11(dm, chave);
+            dm.Gravar_Linha(Formata_Registro(tabela11, TValoresFonteLiquidacao{dm, dm.CdsAux5, chave}), true);
         }
         Gravar_Competencia_Liquidacao(dm, dm.CdsAux2, chave);
         dm.Proximo_Registro();
