@@ -5,20 +5,25 @@
 #include "generators/2023/Perfil2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/motor/TTituloLayout.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
+#include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
 #include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
 #include <string>
@@ -53,6 +58,17 @@ struct DemoMaio2023 : ::testing::Test {
         for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens)
             g.checkTXT.adicionar(item, true);
     }
+    // The city hall as the window's lookup binds it.
+    static void Entidade(TdmGera2023& dm)
+    {
+        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+        ASSERT_TRUE(e.has_value());
+        dm.CodigoSicom = e->codigoSicom;
+        dm.CodOrgao_Resplic = e->orgaoResplic;
+        dm.CodUnid_Resplic = e->unidResplic;
+        dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, Perfil2023().tipoOrgao);
+    }
+    static Variant bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")); }
     // The last thing the user was told, for a failed assertion.
     std::string dita() const
     {
@@ -192,13 +208,9 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
 {
     TdmGera2023 dm;
     EscolhasDeMaio(dm);
-    // The city hall as the window's lookup binds it.
-    const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
-    ASSERT_TRUE(e.has_value());
-    dm.CodigoSicom = e->codigoSicom;
-    dm.CodOrgao_Resplic = e->orgaoResplic;
-    dm.CodUnid_Resplic = e->unidResplic;
-    dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, Perfil2023().tipoOrgao);
+    Entidade(dm);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(dm.confirmar(1)) << dita();
     TClientDataSet& log = dm.CdsLog;
     for (log.First(); !log.Eof(); log.Next())
@@ -254,6 +266,96 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
         esperados << codigo;
     escritos.sort();
     EXPECT_EQ(escritos, esperados);
+}
+
+// The package of May's 49 files: zipped below ACOMP_MENS under the court's
+// name, its log only the laws' and the decree's requests for their PDFs, so
+// the movements stay unlocked.
+TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWarnings)
+{
+    TdmGera2023 dm;
+    EscolhasDeMaio(dm);
+    Entidade(dm);
+    if (HasFatalFailure())
+        return;
+    g.chkRemoverArq.estado = true;
+    ASSERT_TRUE(dm.confirmar(1)) << dita();
+    const QString pdf = QStringLiteral(" | ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO %1 ATRAVÉS DO MÓDULO "
+                                       "\"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME SOLICITADO PELO "
+                                       "SICOM-MG: %2_2023.pdf\n");
+    const QString aviso = QStringLiteral(" | AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO | ");
+    EXPECT_EQ(QString::fromUtf8(ExecucaoAno::Texto_Log(dm)),
+              QStringLiteral("ADVERTENCIA | LAO | 1") + aviso + QStringLiteral("LEI 1190")
+                  + pdf.arg(QStringLiteral("A LEI"), QStringLiteral("LAO_1190")) + QStringLiteral("ADVERTENCIA | LAO | 3")
+                  + aviso + QStringLiteral("LEI 1191") + pdf.arg(QStringLiteral("A LEI"), QStringLiteral("LAO_1191"))
+                  + QStringLiteral("ADVERTENCIA | AOC | 1") + aviso + QStringLiteral("DECRETO 0018")
+                  + pdf.arg(QStringLiteral("O DECRETO"), QStringLiteral("DEC_0018")));
+    EXPECT_EQ(dm.ArqZIP, QStringLiteral("AM_01338_02_05_2023"));
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2023::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(),
+              QFileInfo(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2023.ZIP")).absoluteFilePath());
+    EXPECT_EQ(r.mensagem, QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!"));
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_TRUE(bloqueio().isNull());
+    QStringList nomes;
+    for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens)
+        nomes << TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV");
+    nomes.sort();
+    ASSERT_EQ(nomes.size(), 49);
+    EXPECT_EQ(ZipLido::Nomes(r.pacote), nomes);
+    // The loose files went into the package.
+    EXPECT_EQ(QDir(dm.PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files), QStringList());
+}
+
+// A log-only run of May writes no file, makes no package and moves no lock;
+// the user is told of the warnings.
+TEST_F(DemoMaio2023, ALogOnlyRunOfMayWritesNothing)
+{
+    TdmGera2023 dm;
+    EscolhasDeMaio(dm);
+    Entidade(dm);
+    if (HasFatalFailure())
+        return;
+    dm.Apenas_Log = true;
+    ASSERT_TRUE(dm.confirmar(1)) << dita();
+    EXPECT_EQ(QDir(dm.PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files), QStringList());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2023::tAM, QStringLiteral("1")).Executar();
+    EXPECT_FALSE(r.pacoteCriado);
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Existem Advertências!"));
+    EXPECT_TRUE(bloqueio().isNull());
+    EXPECT_FALSE(QFileInfo::exists(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2023.ZIP")));
+}
+
+// May with its laws and the decree moved to April, so that no file asks
+// for a PDF: every file written, the log empty, and the clean run locks the
+// movements up to the month's last day.
+TEST_F(DemoMaio2023, ACleanRunOfEveryFileLocksTheMovements)
+{
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("UPDATE AUTORCAM SET DTLEI = '2023-04-28' WHERE PK_AUTORCAM IN (4801, 4802)"),
+                  QStringLiteral("UPDATE CADDECRETO SET DTLAN = '2023-04-28', DATAPUB = '2023-04-28', "
+                                 "DTLEI = '2023-04-28' WHERE PK_CADDECRETO = 4801"),
+                  QStringLiteral("UPDATE DESALD SET DTLAN = '2023-04-28' WHERE FK_DECRETO = 4801")});
+    TdmGera2023 dm;
+    EscolhasDeMaio(dm);
+    Entidade(dm);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(bloqueio().isNull());
+    ASSERT_TRUE(dm.confirmar(1)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2023::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_TRUE(r.pacote.endsWith(QStringLiteral("/AM_01338_02_05_2023.ZIP"))) << r.pacote.toStdString();
+    EXPECT_EQ(ZipLido::Nomes(r.pacote).size(), 49);
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!"))) << r.mensagem.toStdString();
+    EXPECT_EQ(bloqueio().toDate(), QDate(2023, 5, 31));
 }
 
 } // namespace Demo2023Test_
