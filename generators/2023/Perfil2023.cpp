@@ -216,11 +216,13 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGera2023::GeraAM_ORGAO>),
+            // Only the apportionment lines' commitments give transfers.
             Escritor_Ano("CONSOR",
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_CONSOR(dm, {
                         .saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
-                        .cadastroSemFornecedor = true
+                        .cadastroSemFornecedor = true,
+                        .repasseSoDoRateio = true
                     });
                 }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),

@@ -157,8 +157,11 @@ void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const TRegrasConsorcio& regra
                              "AND EXTRACT(MONTH FROM v.dtpag) = :MES AND EXTRACT(YEAR FROM v.dtpag) = :ANO "
                              "AND SUBSTRING(c.catec FROM 8 FOR 2) = '70' "
                              "AND SUBSTRING(c.catec FROM 5 FOR 2) IN ('71', '73', '74') "
-                             "WHERE e.empresa = :EMPRESA) "
-                             "GROUP BY 1, 2, 3, 4"),
+                             "WHERE e.empresa = :EMPRESA")
+            + (regras.repasseSoDoRateio ? QStringLiteral(" AND SUBSTRING(c.catec FROM 8 FOR 2) = '70' "
+                                                         "AND SUBSTRING(c.catec FROM 5 FOR 2) IN ('71', '73', '74')")
+                                        : QString())
+            + QStringLiteral(") GROUP BY 1, 2, 3, 4"),
         dm.CdsAux1, periodoPrest);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {

@@ -23,6 +23,10 @@ struct TRegrasConsorcio {
     // A consortium registered in the month without a contract or supplier
     // has its record 10 too, without CNPJ.
     bool cadastroSemFornecedor = false;
+    // Only the contract's commitments on apportionment lines (element 70,
+    // modality 71, 73 or 74) make the transfers' records; else every
+    // commitment of the contract makes one, 0,00 where its line is none.
+    bool repasseSoDoRateio = false;
 };
 
 // The same file by the year's rules.

@@ -17,10 +17,12 @@ const TCasoMes kMes{.pacote = "AM", .arquivo = "CONSOR", .caso = "dezembro", .me
 
 using Escritores::TSaldoConsorcio;
 
-ExecucaoPeca::TEscreve Peca(TSaldoConsorcio saldo, bool cadastroSemFornecedor)
+ExecucaoPeca::TEscreve Peca(TSaldoConsorcio saldo, bool cadastroSemFornecedor, bool repasseSoDoRateio = false)
 {
     return [=](TModuloGerador& dm) {
-        Escritores::GeraAM_CONSOR(dm, {.saldo = saldo, .cadastroSemFornecedor = cadastroSemFornecedor});
+        Escritores::GeraAM_CONSOR(dm, {.saldo = saldo,
+                                       .cadastroSemFornecedor = cadastroSemFornecedor,
+                                       .repasseSoDoRateio = repasseSoDoRateio});
     };
 }
 
@@ -79,7 +81,28 @@ TEST(RegrasCONSOR, ValorDeCadaAno)
                                            {{Anos::Ano(QStringLiteral("2026")), Peca(TSaldoConsorcio::RepassadoMenosPago, false)},
                                             {Anos::Ano(QStringLiteral("2025")), Peca(TSaldoConsorcio::RepassadoMenosPago, false)},
                                             {Anos::Ano(QStringLiteral("2024")), Peca(TSaldoConsorcio::RecebidoMenosPago, true)},
-                                            {Anos::Ano(QStringLiteral("2023")), Peca(TSaldoConsorcio::RecebidoMenosPago, true)}});
+                                            {Anos::Ano(QStringLiteral("2023")), Peca(TSaldoConsorcio::RecebidoMenosPago, true, true)}});
+}
+
+// The contract's second commitment lies on a line of modality 72, paid 300
+// in May: with every commitment it makes a transfer of 0,00 of its own
+// source, with the apportionment lines only none.
+TEST(RegrasCONSOR, RepasseDeCadaCompromissoOuSoDoRateio)
+{
+    const TCasoMes mes{.pacote = "AM", .arquivo = "CONSOR", .caso = "outra_modalidade", .mes = "05"};
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2026"));
+    const auto registros20 = [&](bool soDoRateio) {
+        const ExecucaoAno::TSaida s =
+            ExecucaoPeca::Executa(ano, mes, Peca(TSaldoConsorcio::RepassadoMenosPago, false, soDoRateio));
+        QStringList r;
+        for (const QString& l : ExecucaoPeca::Linhas(s.arquivo))
+            if (l.startsWith(QLatin1String("20;")))
+                r << l;
+        return r;
+    };
+    const QString rateio = QStringLiteral("20;02;12345678000195;1500000;1001;2500,50;1;");
+    EXPECT_EQ(registros20(false), (QStringList{rateio, QStringLiteral("20;02;12345678000195;1600000;1002;0,00;1;")}));
+    EXPECT_EQ(registros20(true), QStringList{rateio});
 }
 
 } // namespace RegrasCONSORTest_
