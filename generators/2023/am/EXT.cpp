@@ -22,6 +22,8 @@
 #include "core/TDM.h"
 #include "platform/db/TFDQuery.h"
 
+#include <QHash>
+#include <QVector>
 #include <QDate>
 #include <algorithm>
 #include <cmath>
@@ -512,6 +514,27 @@ void TdmGera2023::GeraAM_EXT()
         Proximo_Registro();
     }
 
+    // The payments of each item and the documents of each payment, in their
+    // order: each balance row and each payment reads only its own.
+    const auto indice = [](TClientDataSet& cds, std::initializer_list<const char*> colunas) {
+        QHash<QString, QVector<int>> r;
+        for (cds.First(); !cds.Eof(); cds.Next()) {
+            QString chave;
+            for (const char* c : colunas)
+                chave += campo(cds, c) + QChar(0x1f);
+            r[chave].append(cds.RecNo());
+        }
+        return r;
+    };
+    const std::initializer_list<const char*> kChavePagamento = {"CODEXT", "DTPAGAMENTO", "NROOP", "CODUNIDADE"};
+    const QHash<QString, QVector<int>> pagamentosDoItem = indice(CdsAux3, {"CODEXT"});
+    const QHash<QString, QVector<int>> documentosDoPagamento = indice(CdsAux4, kChavePagamento);
+    const auto chave = [](TClientDataSet& cds, std::initializer_list<const char*> colunas) {
+        QString r;
+        for (const char* c : colunas)
+            r += campo(cds, c) + QChar(0x1f);
+        return r;
+    };
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
         const QString extra = campo(CdsAux, "CODEXT");
         if (extra.trimmed().isEmpty()) {
@@ -521,29 +544,38 @@ void TdmGera2023::GeraAM_EXT()
         }
         const QString fonte = campo(CdsAux, "CODFONTERECURSO");
         bool soCodigo = false;
+        const QVector<int> pagamentos = pagamentosDoItem.value(extra + QChar(0x1f));
         if (!e.janeiro && fonte.size() == 3) {
             // An old three-digit source matches any payment of the code.
             soCodigo = true;
-            for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next())
+            for (const int n : pagamentos) {
+                CdsAux3.setRecNo(n);
                 if (EXT_2023_::doSaldo(CdsAux3, extra, fonte, false))
                     soCodigo = false;
+            }
         }
-        for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
+        for (const int n : pagamentos) {
+            CdsAux3.setRecNo(n);
             if (!EXT_2023_::doSaldo(CdsAux3, extra, fonte, soCodigo))
                 continue;
             Adicionar_Fornecedor_Remessa(campo(CdsAux3, "CODIF"));
             const QString codigo = QString::number(++e.pagamento);
             e.registro30(codigo);
+            const QVector<int> documentos = documentosDoPagamento.value(chave(CdsAux3, kChavePagamento));
             bool comFonte = true;
             if (!e.janeiro && campo(CdsAux3, "CODFONTERECURSO").size() == 3) {
                 comFonte = false;
-                for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next())
+                for (const int d : documentos) {
+                    CdsAux4.setRecNo(d);
                     if (EXT_2023_::doPagamento(CdsAux4, CdsAux3, true))
                         comFonte = true;
+                }
             }
-            for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next())
+            for (const int d : documentos) {
+                CdsAux4.setRecNo(d);
                 if (EXT_2023_::doPagamento(CdsAux4, CdsAux3, comFonte))
                     e.registro31(codigo);
+            }
         }
     }
     fechar();
