@@ -7,5 +7,5 @@
 void TdmGera2023::GeraAM_PESSOA()
 {
     Escritores::GeraAM_PESSOA(*this, listaFornRemessa,
-                              Escritores::SQL_Pessoas_Do_Mes("D.CODTIP IN ('01', '02', '03')", "D.CODIF"));
+                              Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
 }

@@ -22,9 +22,9 @@ void Preparar(TModuloGerador& dm)
         p(dm);
 }
 
-QString Texto(const QString& sql)
+QString Texto(const QString& sql, const Variant& chave)
 {
-    const Variant v = DM->Conexao.ExecSQLScalar(sql);
+    const Variant v = DM->Conexao.ExecSQLScalar(sql, {chave});
     return v.isNull() ? QStringLiteral("<null>") : v.toString();
 }
 
@@ -90,8 +90,8 @@ TEST(FonteAnteriorRestos2023, CancellationsTakeTheirCommitmentsOldSource)
                                      Desmarcar(dm, "RSP");
                                  Preparar(dm);
                                  for (const int pkemp : {710, 712, 713, 716, 700, 701})
-                                     depois << Texto(
-                                         QStringLiteral("SELECT FONTE_TCE_ANT FROM DESPES WHERE PKEMP = %1").arg(pkemp));
+                                     depois << Texto(QStringLiteral("SELECT FONTE_TCE_ANT FROM DESPES WHERE PKEMP = :PKEMP"),
+                                                     Variant(qint64(pkemp)));
                              });
         const QString copiada = marcado ? QStringLiteral("01;001") : QStringLiteral("<null>");
         EXPECT_EQ(depois, (QStringList{copiada, QStringLiteral("<null>"), QStringLiteral("<null>"),
@@ -119,7 +119,8 @@ QString Fontes(const char* tabela, const char* chave, int valor)
     return Texto(QStringLiteral("SELECT FONINDUSO || FONGRUPO || FONCODIGO || '/' || COALESCE(FONTE_STN, '-') || '/' || ")
                  + QStringLiteral("COALESCE(VINGRUPO, '-') || '/' || COALESCE(VINCODIGO, '-')")
                  + (extra ? QStringLiteral(" || '/' || COALESCE(FONTE_TCE_ANT, '-')") : QString()) + QStringLiteral(" FROM ")
-                 + t + QStringLiteral(" WHERE ") + QString::fromLatin1(chave) + QStringLiteral(" = %1").arg(valor));
+                 + t + QStringLiteral(" WHERE ") + QString::fromLatin1(chave) + QStringLiteral(" = :CHAVE"),
+                 Variant(qint64(valor)));
 }
 
 struct FontesExtra2023 : ::testing::TestWithParam<TFontesExtra> {};

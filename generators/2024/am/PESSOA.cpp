@@ -6,7 +6,5 @@
 void TdmGERA2024::GeraAM_PESSOA()
 {
     Escritores::GeraAM_PESSOA(*this, listaFornRemessa,
-                              Escritores::SQL_Pessoas_Do_Mes(
-                                  "(D.CODTIP IN ('01', '02') OR (D.CODTIP = '03' AND D.ESTRANGEIRO = 'S'))",
-                                  "D.ESTRANGEIRO_DOC"));
+                              Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::EstrangeiroMarcado));
 }

@@ -38,8 +38,25 @@ QString Mes_Corrido(const char* coluna)
     return QStringLiteral("(EXTRACT(YEAR FROM %1) * 12 + EXTRACT(MONTH FROM %1))").arg(QLatin1String(coluna));
 }
 
-QString Ramo(const char* tipo, const char* pessoas, const char* documentoEstrangeiro, const QString& condicao)
+// The fixed selections of each choice: SQL text of this file, no value.
+struct TSelecaoPessoas {
+    const char* pessoas;
+    const char* documentoEstrangeiro;
+};
+
+TSelecaoPessoas Selecao(Escritores::TPessoasDoMes p)
 {
+    switch (p) {
+    case Escritores::TPessoasDoMes::Tipo03PeloCodigo: return {"D.CODTIP IN ('01', '02', '03')", "D.CODIF"};
+    case Escritores::TPessoasDoMes::EstrangeiroMarcado: break;
+    }
+    return {"(D.CODTIP IN ('01', '02') OR (D.CODTIP = '03' AND D.ESTRANGEIRO = 'S'))", "D.ESTRANGEIRO_DOC"};
+}
+
+QString Ramo(const char* tipo, const TSelecaoPessoas& selecao, const QString& condicao)
+{
+    const char* pessoas = selecao.pessoas;
+    const char* documentoEstrangeiro = selecao.documentoEstrangeiro;
     return QStringLiteral("SELECT DISTINCT CAST('%1' AS CHAR(1)) AS TIPOCADASTRO, D.CODIF, "
                           "CASE D.CODTIP WHEN '02' THEN '1' WHEN '01' THEN '2' ELSE '3' END AS TIPODOCUMENTO, "
                           "CASE WHEN D.CODTIP IN ('01', '02') THEN D.INSMF ELSE %2 END AS NRODOCUMENTO, "
@@ -53,16 +70,17 @@ QString Ramo(const char* tipo, const char* pessoas, const char* documentoEstrang
 
 } // namespace PESSOA_AM_
 
-QString Escritores::SQL_Pessoas_Do_Mes(const char* pessoas, const char* documentoEstrangeiro)
+QString Escritores::SQL_Pessoas_Do_Mes(TPessoasDoMes escolha)
 {
     using PESSOA_AM_::Mes_Corrido;
     using PESSOA_AM_::Ramo;
+    const PESSOA_AM_::TSelecaoPessoas pessoas = PESSOA_AM_::Selecao(escolha);
     // A person without a registration date was not registered in the month.
-    return Ramo("1", pessoas, documentoEstrangeiro,
+    return Ramo("1", pessoas,
                 QStringLiteral("((D.DTCAD BETWEEN :INICIO AND :FIM AND D.DTENVIO_TCE IS NULL) "
                                "OR D.DTENVIO_TCE BETWEEN :INICIO AND :FIM) "))
            + QStringLiteral("UNION ")
-           + Ramo("2", pessoas, documentoEstrangeiro,
+           + Ramo("2", pessoas,
                   QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
                                  "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
                                  "AND (D.DTENVIO_TCE IS NULL OR ")

@@ -14,11 +14,19 @@ namespace Escritores {
 // its document checked.
 void GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao);
 
+// Which rows of DESFOR are persons the court receives, and the document a
+// person of kind '03' is sent with.
+enum class TPessoasDoMes {
+    // Kinds '01' and '02', and a kind '03' marked foreign with its foreign
+    // document.
+    EstrangeiroMarcado,
+    // Kinds '01', '02' and every '03', the latter under its own code.
+    Tipo03PeloCodigo,
+};
+
 // The month's persons of the register DESFOR D: registered in the period and
 // not sent, or sent in it (TIPOCADASTRO '1'); changed in it after their send
-// month (TIPOCADASTRO '2'). The year tells which rows are persons (`pessoas`)
-// and the document of a person of kind '03' (`documentoEstrangeiro`), both
-// over D.
-QString SQL_Pessoas_Do_Mes(const char* pessoas, const char* documentoEstrangeiro);
+// month (TIPOCADASTRO '2'); which rows count as the year says.
+QString SQL_Pessoas_Do_Mes(TPessoasDoMes pessoas);
 
 } // namespace Escritores
