@@ -25,6 +25,7 @@
 #include "generators/common/arquivos/AM/REC/REC.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
+#include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 #include <utility>
@@ -352,7 +353,13 @@ TPerfilAno cria()
                    .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{municipio}_{orgao}_{mes}_{ano}")},
         .mesAtivo = true,
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraOBRA_IDE>),
+            Escritor_Ano("PESSOA", Proprio<&TdmGera2023::GeraOBRA_PESSOA>),
+            Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
+            Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2023::GeraOBRA_EXEOBRAS>),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2023::GeraOBRA_CADOBRAS>),
+        }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
                            {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},

@@ -28,6 +28,7 @@ namespace CONGE_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DIPR_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LQD_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 // Record 11 of LQD and of ALQ.

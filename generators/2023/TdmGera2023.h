@@ -119,6 +119,14 @@ public:
     void GeraAM_PESSOA();
     // ---- the monthly files: commitments, liquidations and their annulments
     void GeraAM_EMP();
+    // ---- OBRA: the works package
+    void GeraOBRA_IDE();
+    void GeraOBRA_PESSOA();
+    void GeraOBRA_EXEOBRAS();
+    void GeraOBRA_CADOBRAS();
+    // A measurement's photo into PathDOCS under the court's name.
+    void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,
+                                       const QString& seqMedicao, const QString& extensao, const TField& foto);
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

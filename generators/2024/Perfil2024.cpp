@@ -51,6 +51,7 @@
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOC.h"
 #include "generators/common/arquivos/OBRA/IDE/IDE.h"
+#include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
 
 #include <utility>
 
@@ -447,7 +448,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Escritores::GeraOBRA_IDE),
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraOBRA_PESSOA>, "5.02 PESSOA - Pessoas Físicas/Jurídicas"),
-            Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2024::GeraOBRA_LICOBRAS>),
+            Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGERA2024::GeraOBRA_EXEOBRAS>),
             Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2024::GeraOBRA_CADOBRAS>),
         }));

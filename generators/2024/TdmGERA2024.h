@@ -146,7 +146,6 @@ public:
 
     // ---- the works package
     void GeraOBRA_PESSOA();
-    void GeraOBRA_LICOBRAS();
     void GeraOBRA_EXEOBRAS();
     void GeraOBRA_CADOBRAS();
     // Saves one measurement's photo into PathDOCS under the court's name.

@@ -623,7 +623,10 @@ const std::vector<Linha> kLinhas = {
     // year's: its own golden cases).
     {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024"}, &Exercicio_Balancete},
     // The works' situations of June.
-    {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024"}},
+    {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
+    // The works tender file of the layouts that send none: a month with a
+    // works contract of a competitive process gives "99;" all the same.
+    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023"}},
     // The procurement package's participants, homologations and
     // dispensations as 2026 and 2025 write them, in the fields their tables
     // take alike (2024 sends these files in its monthly package).
@@ -1153,6 +1156,9 @@ const std::set<QString> kVaziosPorLayout = {
     // The municipal funds of 2025 and 2024: their selection of an entity no
     // one has never yields a fund (2026 writes its funds itself).
     QStringLiteral("arquivos/BALANCETE/FUNDOS/FUNDOS.h"),
+    // The works tender file of 2024 and 2023: their generator sends no
+    // tender of works.
+    QStringLiteral("arquivos/OBRA/LICOBRAS/LICOBRAS.h"),
 };
 
 // The shared pieces that no row proves, with the years that use them; a

@@ -1060,6 +1060,8 @@ const std::vector<Passo> kPassos = {
          // LQD and ALQ: an unpaid commitment's CO from its old source.
          QStringLiteral("LQD 11 campo 4 codCO: outro valor"),
          QStringLiteral("ALQ 11 campo 4 codCO: outro valor"),
+         // CADOBRAS record 10: no kind of document before the CPF.
+         QStringLiteral("CADOBRAS 10 campo tipoPessoa: retirado (ST 1)"),
          QStringLiteral("HABLIC 20: retirado"),
          QStringLiteral("JULGLIC 30: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),

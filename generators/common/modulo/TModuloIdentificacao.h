@@ -32,7 +32,9 @@ public:
     // The identification of the chosen entity's packages: the client record
     // of the base into CdsAux, the entities into CdsAux2, the checks above
     // for `municipio` and the entity's own CNPJ; that CNPJ's digits.
-    QString Iniciar_Identificacao_Entidade(const QString& municipio);
+    // `resolverSemCnpj`: the advice of a missing CNPJ before the entity's
+    // name, where the year's layout words it its own way.
+    QString Iniciar_Identificacao_Entidade(const QString& municipio, const QString& resolverSemCnpj = QString());
     // The identification of the monthly packages, once its file is open:
     // the checks above for the run's entity, the city hall's CNPJ and the
     // municipality code CodMunENT, `semCnpj` the year's row for a city hall
@@ -56,6 +58,8 @@ public:
         // The empty-file record when no line was written.
         bool vazio = false;
         QString depois{};
+        // The advice of a missing CNPJ, as Iniciar_Identificacao_Entidade.
+        QString resolverSemCnpj{};
     };
     void Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide);
 };

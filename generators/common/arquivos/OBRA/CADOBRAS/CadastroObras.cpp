@@ -350,4 +350,65 @@ void Salvar_Foto_Medicao(TModuloGerador& dm, const QString& codigoSicom, const Q
                                 nullptr, &foto);
 }
 
+namespace PorSequencial {
+
+// The works columns of the works code, and the code itself to order by.
+const char* const kObra = "C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
+                          "COALESCE(NULLIF(TRIM(C.NUMEROTCE), ''), C.NUMERO || C.ANO) AS COD_OBRA";
+
+QString Sql_Fiscais()
+{
+    return QStringLiteral("SELECT DISTINCT ") + QLatin1String(kObra)
+           + QStringLiteral(", A.TIPOTCE, A.ART, A.DTINI, A.TIPOVINCULO_TCE, B.CODIGO, B.CPF, B.TIPO_REGISTRO, "
+                            "B.CREA, B.CAU "
+                            "FROM CADOBRAFISCAL A "
+                            "JOIN CADFISCAL B ON B.CODIGO = A.NUMFISCAL ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("B"))
+           + QStringLiteral("JOIN CADOBRA C ON C.SEQUENCIAL = A.NUMOBRA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
+           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND A.DTINI BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"A"}) + QStringLiteral(" ORDER BY COD_OBRA, A.DTINI, B.CODIGO");
+}
+
+QString Sql_Situacoes()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(kObra)
+           + QStringLiteral(", CS.PK_CADOBRA_SITUACAO, CS.TIPO_SITUACAO, CS.DT_SITUACAO, CS.VEIC_PUBLICACAO, "
+                            "CS.DT_PUBLICACAO, CS.DESC_SITUACAO, CS.MOTIVO "
+                            "FROM CADOBRA_SITUACAO CS "
+                            "JOIN CADOBRA C ON C.PK_CADOBRA = CS.FK_CADOBRA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
+           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND CS.DT_SITUACAO BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"CS"})
+           + QStringLiteral(" ORDER BY COD_OBRA, CS.DT_SITUACAO, CS.PK_CADOBRA_SITUACAO");
+}
+
+// The photo comes with its measurement, one query for all.
+QString Sql_Medicoes()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(kObra)
+           + QStringLiteral(", B.PK_CADOBRAMEDICAO, B.MEDICAO AS MEDICAO_KWIM, B.TIPOMED, B.DESCR_TIPOMED, "
+                            "B.SEQMEDOBRA, B.OBS, B.DTINI, B.DTFIM, B.DTMED, B.VALOR, B.TPARQDIGITAL, B.ARQDIGITAL "
+                            "FROM CADOBRA C "
+                            "JOIN CADOBRAMEDICAO B ON B.NUMOBRA = C.SEQUENCIAL ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("B"))
+           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND B.DTMED BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"C"})
+           + QStringLiteral(" ORDER BY COD_OBRA, B.SEQMEDOBRA, B.PK_CADOBRAMEDICAO");
+}
+
+void GeraOBRA_CADOBRAS(TModuloGerador& dm, const TAno& ano, const TSalvarFotoObra& salvar)
+{
+    if (!Gravar_Fiscais_E_Situacoes(dm, ano, Sql_Fiscais(), Sql_Situacoes()))
+        return;
+    Gravar_Medicoes(dm, Sql_Medicoes(), ano, [&](const QString& codObra) {
+        Gravar_Medicao_Com_Foto(dm, codObra, ano,
+                                [&](const QString& tipo, const QString& seq, const QString& extensao,
+                                    const TField& foto) { salvar(codObra, tipo, seq, extensao, foto); });
+    });
+    dm.Fechar_Arquivo();
+}
+
+} // namespace PorSequencial
+
 } // namespace CadastroObras

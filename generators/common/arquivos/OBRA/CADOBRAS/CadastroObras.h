@@ -111,4 +111,20 @@ void Salvar_Foto_Medicao(TModuloGerador& dm, const QString& codigoSicom, const Q
                          const QString& tipoMedicao, const QString& seqMedicao, const QString& extensao,
                          const TField& foto);
 
+// The layouts whose works are read by their sequence number and whose
+// inspectors by their code, without the contract: the works code is the
+// works' own (its court number, else its number and year).
+namespace PorSequencial {
+// The month's inspectors, situations and measurements of the entity's works
+// (parameters those of Valores), each group in works code order.
+QString Sql_Fiscais();
+QString Sql_Situacoes();
+QString Sql_Medicoes();
+// A measurement's photo with its works code, the rest as TSalvarFoto.
+using TSalvarFotoObra = std::function<void(const QString& codObra, const QString& tipoMedicao,
+                                           const QString& seqMedicao, const QString& extensao, const TField& foto)>;
+// The whole file: records 10, 20/21 and 30 with their photos, then closed.
+void GeraOBRA_CADOBRAS(TModuloGerador& dm, const TAno& ano, const TSalvarFotoObra& salvar);
+} // namespace PorSequencial
+
 } // namespace CadastroObras

@@ -1,0 +1,64 @@
+// 5.05 CADOBRAS: the inspectors who began on a works in the month (record
+// 10), the works' situations (20, with 21 for a stoppage) and measurements
+// (30), each measurement's photo saved beside the package from its own blob.
+// Unlike 2024: record 10 has no kind of document, the dates of the
+// activity, the situation, the stoppage and the measurement are checked,
+// and only a measurement of kind 9 keeps the kind's description.
+#include "generators/2023/Registros2023.h"
+#include "generators/2023/TdmGera2023.h"
+
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
+
+namespace CADOBRAS_2023_ {
+
+namespace Campos10 = CadastroObras::Campos10;
+
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const CadastroObras::TAno& ano()
+{
+    static const CadastroObras::TAno a{
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Campos10::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = Campos10::orgao},
+                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = Campos10::obra},
+                {.nome = "tipoResponsavel", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoResponsavel},
+                {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos10::cpf},
+                {.nome = "tipoRegistroConselho", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoRegistro},
+                {.nome = "dscTipoRegistro", .tipo = u"ST", .tamanho = 40, .valor = Campos10::conselho},
+                {.nome = "nroRegistroConseProf", .tipo = u"ST", .tamanho = 10, .valor = Campos10::registro},
+                {.nome = "nroRegistroART", .tipo = u"ST", .tamanho = 13, .valor = Campos10::art},
+                {.nome = "dtInicioAtividadeEng", .tipo = u"ST", .tamanho = 8, .valor = Campos10::inicio},
+                {.nome = "tipoVinculo", .tipo = u"ST", .tamanho = 1, .valor = Campos10::vinculo},
+            },
+        .semPrefixoDobrado = false,
+        .conselhoAntesDoTipo = true,
+        .verificaJustificativa = true,
+        .verificaDatas = true,
+        .descricaoTipoSemTipo = false,
+    };
+    return a;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return CadastroObras::Descrever(ano());
+}
+
+} // namespace CADOBRAS_2023_
+
+void TdmGera2023::GeraOBRA_CADOBRAS()
+{
+    CadastroObras::PorSequencial::GeraOBRA_CADOBRAS(
+        *this, CADOBRAS_2023_::ano(),
+        [this](const QString& codObra, const QString& tipo, const QString& seq, const QString& extensao,
+               const TField& foto) { GeraOBRA_CADOBRAS_FotoMedicao(CodigoSicom, codObra, tipo, seq, extensao, foto); });
+}
+
+void TdmGera2023::GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra,
+                                                const QString& tipoMedicao, const QString& seqMedicao,
+                                                const QString& extensao, const TField& foto)
+{
+    CadastroObras::Salvar_Foto_Medicao(*this, codigoSicom, codObra, tipoMedicao, seqMedicao, extensao, foto);
+}
