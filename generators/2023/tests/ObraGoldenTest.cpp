@@ -74,9 +74,13 @@ const TCasoMes kCasos[] = {
     // registration (origin 4) with two works, the second's batch from the
     // process's first item; a bidding (origin 2) numbered with a leading
     // slash and this year's unit; a dispensation and a non-competition by
-    // public call in record 20; a works dispensation in neither.
+    // public call in record 20; a works dispensation and a works without
+    // process in neither.
     {"OBRA", "EXEOBRAS", "contratos", "05"},
     {"OBRA", "EXEOBRAS", "sem_contratos", "05"},
+    // Processes without their unit homologated in 2022 (the unit of that
+    // exercise's database) and in 2021 (no database: the unit stays empty).
+    {"OBRA", "EXEOBRAS", "anterior", "05", 1, "02", -1, 0, 0, "anterior_2022.sql"},
     // Inspectors, situations with their stoppages and measurements by the
     // works' sequence number; a measurement without kind sends no
     // description of it.
