@@ -10,7 +10,6 @@
 #include "generators/2023/TdmGera2023.h"
 
 #include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include <QDate>
@@ -62,20 +61,6 @@ QString Sql(int registro)
            + TModuloGerador::SQL_Da_Base(QStringLiteral("CO")) + QStringLiteral(" ORDER BY CONTRATO_KWIM, NUMOBRA_KWIM");
 }
 
-// The process's own unit; without one, by the homologation's exercise: the
-// entity's in that year's database, this year's for a process homologated
-// now; without homologation it stays empty.
-QString Unidade_Responsavel(const TModuloGerador& dm, TClientDataSet& cds)
-{
-    const QString v = campo(cds, "UNIDRESP");
-    const QString homologacao = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
-    if (!Texto_Em_Branco(v) || homologacao.isEmpty())
-        return v;
-    if (homologacao < dm.AnoAtu)
-        return dm.Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), dm.AnoAtu.toInt() - homologacao.toInt());
-    return dm.CodUnid_Resplic;
-}
-
 // The checks of the current row, in the layout's order, logged before its
 // line.
 void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro)
@@ -119,7 +104,8 @@ QString Linha(TModuloGerador& dm, TClientDataSet& cds, int registro)
            + Formata_Campo(QStringLiteral("ST"), 3, Completa_Zeros(dm.CodigoSicom, 3)) + st(8, "COD_UNIDADE")
            + st(14, "NRO_CONTRATO") + st(4, "EXERCICIO_CONTRATO") + st(1, "CONTDECLICITACAO")
            + st(4, "EXERCICIOLICITACAO") + st(16, "NROPROCESSOLICITATORIO")
-           + Formata_Campo(QStringLiteral("ST"), 8, Unidade_Responsavel(dm, cds))
+           + Formata_Campo(QStringLiteral("ST"), 8,
+                           dm.Unidade_Resplic_Homologacao(campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO")))
            + (registro == 10 ? Formata_Campo(QStringLiteral("ST"), 4, Copia_Direita(campo(cds, "NROLOTE"), 4))
                              : st(1, "TIPOPROCESSO"))
            + st(20, "COD_OBRA") + st(1000, "OBJETO_CONTRATO") + st(200, "LINK_OBRA");

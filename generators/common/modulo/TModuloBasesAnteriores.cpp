@@ -1,5 +1,6 @@
 #include "generators/common/modulo/TModuloBasesAnteriores.h"
 
+#include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "generators/common/motor/TLeituraConsistente.h"
 #include "platform/base/Exception.h"
@@ -56,6 +57,16 @@ QString TModuloBasesAnteriores::Valor_Base_Anterior(const QString& coluna, int n
     if (v == valores.end())
         throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(coluna));
     return v->second;
+}
+
+QString TModuloBasesAnteriores::Unidade_Resplic_Homologacao(const QString& unidade, const QString& homologacao) const
+{
+    const QString ano = homologacao.trimmed();
+    if (!Texto_Em_Branco(unidade) || ano.isEmpty())
+        return unidade;
+    if (ano < AnoAtu)
+        return Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), AnoAtu.toInt() - ano.toInt());
+    return CodUnid_Resplic;
 }
 
 TModuloBasesAnteriores::TBasesAnteriores::TBasesAnteriores(TModuloBasesAnteriores& dm) : m_dm(dm)

@@ -21,6 +21,11 @@ public:
     void Abrir_Bases_Anteriores();
     void Fechar_Bases_Anteriores();
     QString Valor_Base_Anterior(const QString& coluna, int n) const;
+    // A process's responsible unit `unidade`; when it has none, by the
+    // exercise of its homologation `homologacao`: the entity's unit of that
+    // year's database (empty without one), CodUnid_Resplic for a process
+    // homologated in AnoAtu; without homologation it stays as it is.
+    QString Unidade_Resplic_Homologacao(const QString& unidade, const QString& homologacao) const;
     // Abrir_Bases_Anteriores for the life of the guard: the values go with
     // it, also when the writer raises before its end.
     class TBasesAnteriores {

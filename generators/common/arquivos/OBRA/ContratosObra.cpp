@@ -322,18 +322,10 @@ namespace EXEOBRAS_ {
 
 using CamposCds::campo;
 
-// The process's own unit; without one, by the homologation's exercise: the
-// entity's in that year's database (empty when it has none), this year's
-// for a process homologated now.
+// The process's own unit; without one, by the homologation's exercise.
 QString Unidade(const TModuloGerador& dm, TClientDataSet& cds)
 {
-    const QString v = campo(cds, "UNIDRESP");
-    const QString homologacao = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
-    if (!Texto_Em_Branco(v) || homologacao.isEmpty())
-        return v;
-    if (homologacao < dm.AnoAtu)
-        return dm.Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), dm.AnoAtu.toInt() - homologacao.toInt());
-    return dm.CodUnid_Resplic;
+    return dm.Unidade_Resplic_Homologacao(campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
 }
 
 } // namespace EXEOBRAS_
