@@ -120,6 +120,16 @@ public:
     // ---- the monthly files: commitments, liquidations and their annulments
     void GeraAM_EMP();
 
+    // ---- DCASP: the accounting statements (the others copied from their
+    // stored sheets by the shared frame, on this year's field tables)
+    void GeraDCASP_IDE();
+    void GeraDCASP_BO();
+    void GeraDCASP_BF();
+    void GeraDCASP_BP();
+    void GeraDCASP_DVP();
+    void GeraDCASP_DFC();
+    void GeraDCASP_RPSD();
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.

@@ -21,6 +21,12 @@ public:
     void Abrir_Bases_Anteriores();
     void Fechar_Bases_Anteriores();
     QString Valor_Base_Anterior(const QString& coluna, int n) const;
+    // The stored document `nome` of the previous exercise's database
+    // (AnoAtu - 1) into `destino`. False when that database is missing or
+    // has no such document, each logged as a warning, the document's with
+    // the caption `semDocumento`. The previous-year connection is put back
+    // as the run found it, also when the reading raises.
+    bool Carregar_Documento_Anterior(const QString& nome, TClientDataSet& destino, const QString& semDocumento);
     // Abrir_Bases_Anteriores for the life of the guard: the values go with
     // it, also when the writer raises before its end.
     class TBasesAnteriores {
