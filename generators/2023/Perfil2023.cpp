@@ -390,6 +390,9 @@ TPerfilAno cria()
     // an empty statement never goes unnoticed.
     p.demonstracaoAvisaFaltas = false;
     p.demonstracaoUltimaSemFim = true;
+    // AIP's INCAMP: no check of the budget alterations' import into the
+    // multi-year plan.
+    p.semImportacaoPPADesde = 2023;
     // One list for the query and the mandatory test, so that 1700007 is
     // selected where it is mandatory and 1575000 is both; the message keeps
     // the year's wording.
