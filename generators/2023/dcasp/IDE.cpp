@@ -3,29 +3,13 @@
 // parameters of the accounts module.
 #include "generators/2023/TdmGera2023.h"
 
-#include "core/Funcoes.h"
-
 void TdmGera2023::GeraDCASP_IDE()
 {
     if (!Abrir_Arquivo())
         return;
-    Abrir_Cliente_Da_Base(CdsAux);
-    Abrir_Entidades_Da_Base();
-    QString nome;
-    QString cnpj;
-    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-        if (CdsAux2.FieldByName(QStringLiteral("EMPRESA")).AsInteger() == CodEntidade) {
-            nome = CdsAux2.FieldByName(QStringLiteral("NOME")).AsString();
-            cnpj = Somente_Numeros(CdsAux2.FieldByName(QStringLiteral("CGC")).AsString());
-            break;
-        }
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    Verificar_Identificacao(CodMunENT, cnpj, nome,
-                            {QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
-                             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - "
-                                            "ABA DADOS DA ENTIDADE. ENTIDADE:  ")
-                                 + nome,
-                             false});
+    const QString cnpj = Iniciar_Identificacao_Entidade(
+        CodMunENT, QStringLiteral("INFORMAR EM: MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS "
+                                  "DA ENTIDADE. ENTIDADE:  "));
     const QString tipo = tipoDCASP == QLatin1String("ISOLADO") ? QStringLiteral("1") : QStringLiteral("2");
     const int registros = CdsAux.RecordCount();
     int n = 0;

@@ -59,6 +59,13 @@ void TModuloIdentificacao::Verificar_Identificacao(const QString& municipio, con
 
 QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& municipio)
 {
+    return Iniciar_Identificacao_Entidade(
+        municipio, QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES CONTABEIS - "
+                                  "ABA DADOS DA ENTIDADE. ENTIDADE:  "));
+}
+
+QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& municipio, const QString& resolverSemCnpj)
+{
     Abrir_Cliente_Da_Base(CdsAux);
     Abrir_Entidades_Da_Base();
     QString nome;
@@ -71,10 +78,7 @@ QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& muni
         }
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     Verificar_Identificacao(municipio, cnpj, nome,
-                            {QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
-                             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES CONTABEIS - "
-                                            "ABA DADOS DA ENTIDADE. ENTIDADE:  ")
-                                 + nome,
+                            {QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"), resolverSemCnpj + nome,
                              false});
     return cnpj;
 }

@@ -33,6 +33,9 @@ public:
     // of the base into CdsAux, the entities into CdsAux2, the checks above
     // for `municipio` and the entity's own CNPJ; that CNPJ's digits.
     QString Iniciar_Identificacao_Entidade(const QString& municipio);
+    // The same with the year's advice for an entity without CNPJ, before
+    // the entity's name.
+    QString Iniciar_Identificacao_Entidade(const QString& municipio, const QString& resolverSemCnpj);
     // The identification of the monthly packages, once its file is open:
     // the checks above for the run's entity, the city hall's CNPJ and the
     // municipality code CodMunENT, `semCnpj` the year's row for a city hall
