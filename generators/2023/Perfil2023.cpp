@@ -5,6 +5,12 @@
 
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
+#include "generators/common/arquivos/AIP/CONSID/CONSID.h"
+#include "generators/common/arquivos/AIP/IDE/IDE.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
+#include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/AEX/AEX.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
@@ -140,7 +146,14 @@ TPerfilAno cria()
         .pacote = {.pasta = QStringLiteral("INCL_PROG/"), .nome = QStringLiteral("AIP_{municipio}_{ano}")},
         .mesAtivo = true,
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC),
+            Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
+            Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
+        }));
     // The procurement files travel in the monthly package; the persons and
     // items files come last, as they send what the others cited.
     p.tipos.push_back(Tipo_Geracao(
@@ -320,7 +333,15 @@ TPerfilAno cria()
         .lrfAtivo = true,
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraDCASP_IDE>),
+            Escritor_Ano("BO", Proprio<&TdmGera2023::GeraDCASP_BO>),
+            Escritor_Ano("BF", Proprio<&TdmGera2023::GeraDCASP_BF>),
+            Escritor_Ano("BP", Proprio<&TdmGera2023::GeraDCASP_BP>),
+            Escritor_Ano("DVP", Proprio<&TdmGera2023::GeraDCASP_DVP>),
+            Escritor_Ano("DFC", Proprio<&TdmGera2023::GeraDCASP_DFC>),
+            Escritor_Ano("RPSD", Proprio<&TdmGera2023::GeraDCASP_RPSD>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
         .versaoLayout = QStringLiteral("Versão 4.0"),
@@ -371,6 +392,14 @@ TPerfilAno cria()
     p.tipoOrgao.resolverOutro = QStringLiteral(
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     p.fonteTresDigitosAte = 2022;
+    // The statements: the last line without its line end; a warning only
+    // for a statement without any sheet of the run's kind and year, so that
+    // an empty statement never goes unnoticed.
+    p.demonstracaoAvisaFaltas = false;
+    p.demonstracaoUltimaSemFim = true;
+    // AIP's INCAMP: no check of the budget alterations' import into the
+    // multi-year plan.
+    p.semImportacaoPPADesde = 2023;
     // One list for the query and the mandatory test, so that 1700007 is
     // selected where it is mandatory and 1575000 is both; the message keeps
     // the year's wording.

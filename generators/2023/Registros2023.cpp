@@ -1,4 +1,5 @@
 #include "generators/2023/Registros2023.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 
 std::vector<TTabelaRegistro> Registros2023()
 {
@@ -28,6 +29,13 @@ std::vector<TTabelaRegistro> Registros2023()
              EMP_2023_::Tabelas(),
              LQD_2023_::Tabelas(),
              CADOBRAS_2023_::Tabelas(),
+             Escritores::Tabelas_INCAMP(),
+             BO_2023_::Tabelas(),
+             BF_2023_::Tabelas(),
+             BP_2023_::Tabelas(),
+             DVP_2023_::Tabelas(),
+             DFC_2023_::Tabelas(),
+             RPSD_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -29,6 +29,12 @@ namespace DIPR_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DVP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DFC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RPSD_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LQD_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 // Record 11 of LQD and of ALQ.

@@ -128,6 +128,16 @@ public:
     void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,
                                        const QString& seqMedicao, const QString& extensao, const TField& foto);
 
+    // ---- DCASP: the accounting statements (the others copied from their
+    // stored sheets by the shared frame, on this year's field tables)
+    void GeraDCASP_IDE();
+    void GeraDCASP_BO();
+    void GeraDCASP_BF();
+    void GeraDCASP_BP();
+    void GeraDCASP_DVP();
+    void GeraDCASP_DFC();
+    void GeraDCASP_RPSD();
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.

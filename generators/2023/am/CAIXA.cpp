@@ -8,7 +8,7 @@
 // seven characters; a detail without funding source is sent without a
 // warning.
 // Records: the shared MovimentosCaixa write them, record 13 by the year's
-// table (kRegistro13).
+// table (registro13).
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AM/CAIXA/MovimentosCaixa.h"
@@ -21,21 +21,26 @@ namespace CAIXA_2023_ {
 
 using namespace MovimentosCaixa;
 
-// The revenue's whole source.
-const TCamposReceita kRegistro13 = {
-    {"tipoRegistro", u"TF", 2, Fixo<u'1', u'3'>},
-    {"codReduzido", u"ST", 15, Membro<&Receita::codReduzido>},
-    {"eDeducaoDeReceita", u"IN", 2, Fixo<u'2'>},
-    {"identificadorDeducao", u"ST", 2, nullptr},
-    {"naturezaReceita", u"ST", 8, Membro<&Receita::natureza>},
-    {"codFonteCaixa", u"ST", 7, Membro<&Receita::fonte>},
-    {"codCO", u"TF", 4, nullptr},
-    {"vlrReceitaCont", u"VL", 14, Valor_Receita},
-};
+// The revenue's whole source; a function's own static, as the profile
+// reads the table while the program starts.
+const TCamposReceita& registro13()
+{
+    static const TCamposReceita t = {
+        {"tipoRegistro", u"TF", 2, Fixo<u'1', u'3'>},
+        {"codReduzido", u"ST", 15, Membro<&Receita::codReduzido>},
+        {"eDeducaoDeReceita", u"IN", 2, Fixo<u'2'>},
+        {"identificadorDeducao", u"ST", 2, nullptr},
+        {"naturezaReceita", u"ST", 8, Membro<&Receita::natureza>},
+        {"codFonteCaixa", u"ST", 7, Membro<&Receita::fonte>},
+        {"codCO", u"TF", 4, nullptr},
+        {"vlrReceitaCont", u"VL", 14, Valor_Receita},
+    };
+    return t;
+}
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever(kRegistro13);
+    return Descrever(registro13());
 }
 
 // The balances of the month's sources, in January those of each old and new
@@ -108,7 +113,7 @@ void gravarFontes(TModuloGerador& dm, const TCaixa& caixa)
             for (const Receita& r : caixa.receitas)
                 if (r.codReduzido == m.codReduzido) {
                     ++dm.Contador;
-                    Registro13(dm, r, kRegistro13);
+                    Registro13(dm, r, registro13());
                 }
         }
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);

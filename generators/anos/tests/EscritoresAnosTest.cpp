@@ -147,8 +147,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2026"}},
     {{"IP", "IDE", "conta_unica"}, {"2026", "2025", "2024"}},
     {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026", "2025", "2024"}},
-    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
-    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026", "2025", "2024"}},
+    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
+    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026", "2025", "2024", "2023"}},
     {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
@@ -373,15 +373,15 @@ const std::vector<Linha> kLinhas = {
     // The program inclusions: the month's laws and none, the units
     // registered in the month, the single treasury account with and without
     // its law, the package's considerations.
-    {{"AIP", "INCPRO", "leis_do_mes", "03"}, {"2026", "2025", "2024"}},
-    {{"AIP", "INCPRO", "mes_sem_leis", "05"}, {"2026", "2025", "2024"}},
-    {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2026", "2025", "2024"}},
-    {{"AIP", "IUOC", "mes_sem_unidades", "05"}, {"2026", "2025", "2024"}},
-    {{"AIP", "INCUTE", "conta_unica", "03"}, {"2026", "2025", "2024"}},
-    {{"AIP", "INCUTE", "sem_lei", "03"}, {"2026", "2025", "2024"}},
-    {{"AIP", "INCUTE", "sem_data", "03"}, {"2026", "2025", "2024"}},
-    {{"AIP", "INCUTE", "sem_conta_unica", "03"}, {"2026", "2025", "2024"}},
-    {{"AIP", "CONSID", "inclusoes"}, {"2026", "2025", "2024"}},
+    {{"AIP", "INCPRO", "leis_do_mes", "03"}, {"2026", "2025", "2024", "2023"}},
+    {{"AIP", "INCPRO", "mes_sem_leis", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2026", "2025", "2024", "2023"}},
+    {{"AIP", "IUOC", "mes_sem_unidades", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AIP", "INCUTE", "conta_unica", "03"}, {"2026", "2025", "2024", "2023"}},
+    {{"AIP", "INCUTE", "sem_lei", "03"}, {"2026", "2025", "2024", "2023"}},
+    {{"AIP", "INCUTE", "sem_data", "03"}, {"2026", "2025", "2024", "2023"}},
+    {{"AIP", "INCUTE", "sem_conta_unica", "03"}, {"2026", "2025", "2024", "2023"}},
+    {{"AIP", "CONSID", "inclusoes"}, {"2026", "2025", "2024", "2023"}},
     // The files of the planning instruments and inclusions whose older years
     // read the plan module's own tables: the plan's and guidelines' laws, a
     // unit's name of blanks, the budget's lines renumbered, the programs and
@@ -414,12 +414,12 @@ const std::vector<Linha> kLinhas = {
     // The actions with the goals that both modules keep alike: 2026 reads
     // the planning module's, the others the plan module's.
     {{"IP", "AMP", "dois_modulos"}, {"2026", "2025", "2024"}},
-    {{"AIP", "INCAMP", "leis_do_mes", "03"}, {"2025", "2024"}},
-    {{"AIP", "INCAMP", "mes_sem_leis", "05"}, {"2025", "2024"}},
+    {{"AIP", "INCAMP", "leis_do_mes", "03"}, {"2025", "2024", "2023"}},
+    {{"AIP", "INCAMP", "mes_sem_leis", "05"}, {"2025", "2024", "2023"}},
     // The actions of the month's law that both modules keep alike: 2026
     // reads the planning module's, the others the plan module's; its unit of
     // measure is the court's two characters, which every year's width holds.
-    {{"AIP", "INCAMP", "dois_modulos", "03"}, {"2026", "2025", "2024"}},
+    {{"AIP", "INCAMP", "dois_modulos", "03"}, {"2026", "2025", "2024", "2023"}},
     // The accounting statements: the identification (two client records, the
     // chamber's isolated run, no CNPJ); the statements copied from their
     // sheets: every record type, the isolated kind, a record type or the
@@ -454,8 +454,9 @@ const std::vector<Linha> kLinhas = {
     // year; amounts that 2024's VL 15 writes as VL 14 does, and assets kept
     // for sale of the biological ones' amount, which 2024 sends first. (2024
     // ends the statements' last line of a source or of another record
-    // without its end and logs no missing sheet: its own golden cases.)
-    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024"}},
+    // without its end and logs no missing sheet: its own golden cases; so
+    // does 2023, whose amounts are VL 14.)
+    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024", "2023"}},
     // The payables paid without cash availability: the previous exercise's
     // inscription with and without TCE_RESTOS, no previous database, no
     // inscription document, an isolated run.

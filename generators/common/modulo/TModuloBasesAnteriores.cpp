@@ -7,6 +7,65 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 
+namespace BasesAnteriores_ {
+
+// The previous-year connection as the run found it: pointed at the previous
+// exercise's database for a reading and put back, also when it raises.
+class ConexaoAnteriorGuardada {
+public:
+    explicit ConexaoAnteriorGuardada(TDM& dm)
+        : m_dm(dm), m_params(dm.ConexaoAnt.Params()), m_conectada(dm.ConexaoAnt.Connected())
+    {
+    }
+    ~ConexaoAnteriorGuardada()
+    {
+        try {
+            m_dm.cdsXML_DB_ANT.Close();
+            m_dm.ConexaoAnt.Close();
+            m_dm.ConexaoAnt.Params() = m_params;
+            if (m_conectada)
+                m_dm.ConexaoAnt.Open();
+        } catch (const std::exception&) {
+            // Left closed: its next user connects it again on the same
+            // definition (the connection connects on demand).
+        }
+    }
+    ConexaoAnteriorGuardada(const ConexaoAnteriorGuardada&) = delete;
+    ConexaoAnteriorGuardada& operator=(const ConexaoAnteriorGuardada&) = delete;
+
+private:
+    TDM& m_dm;
+    TFDConnectionParams m_params;
+    bool m_conectada;
+};
+
+} // namespace BasesAnteriores_
+
+bool TModuloBasesAnteriores::Carregar_Documento_Anterior(const QString& nome, TClientDataSet& destino,
+                                                         const QString& semDocumento)
+{
+    if (!DM)
+        return false;
+    const BasesAnteriores_::ConexaoAnteriorGuardada guarda(*DM);
+    if (!DM->AbreConexaoAnoAnterior(QString::number(AnoAtu.toInt() - 1), QStringLiteral("1"), false)) {
+        Gravar_Log({QStringLiteral("BASE ANTERIOR NÃO ENCONTRADA!"), QString(), QString(), true});
+        return false;
+    }
+    TClientDataSet& documento = DM->cdsXML_DB_ANT;
+    documento.Close();
+    documento.Params().ParamByName(QStringLiteral("NOME")).setValue(nome);
+    documento.Open();
+    if (documento.IsEmpty()) {
+        documento.Close();
+        Gravar_Log({semDocumento, QString(), QString(), true});
+        return false;
+    }
+    destino.setXMLData(documento.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(),
+                       nome + QStringLiteral(" do exercício anterior"));
+    documento.Close();
+    return true;
+}
+
 void TModuloBasesAnteriores::Abrir_Bases_Anteriores()
 {
     Fechar_Bases_Anteriores();

@@ -26,6 +26,12 @@ public:
     // year's database (empty without one), CodUnid_Resplic for a process
     // homologated in AnoAtu; without homologation it stays as it is.
     QString Unidade_Resplic_Homologacao(const QString& unidade, const QString& homologacao) const;
+    // The stored document `nome` of the previous exercise's database
+    // (AnoAtu - 1) into `destino`. False when that database is missing or
+    // has no such document, each logged as a warning, the document's with
+    // the caption `semDocumento`. The previous-year connection is put back
+    // as the run found it, also when the reading raises.
+    bool Carregar_Documento_Anterior(const QString& nome, TClientDataSet& destino, const QString& semDocumento);
     // Abrir_Bases_Anteriores for the life of the guard: the values go with
     // it, also when the writer raises before its end.
     class TBasesAnteriores {

@@ -21,36 +21,6 @@ namespace RPSD_ {
 
 using CamposCds::campo;
 
-// The previous-year connection as the run found it: the writer points it at
-// the previous exercise's database and puts it back, also when it raises.
-class ConexaoAnteriorGuardada {
-public:
-    explicit ConexaoAnteriorGuardada(TDM& dm)
-        : m_dm(dm), m_params(dm.ConexaoAnt.Params()), m_conectada(dm.ConexaoAnt.Connected())
-    {
-    }
-    ~ConexaoAnteriorGuardada()
-    {
-        try {
-            m_dm.cdsXML_DB_ANT.Close();
-            m_dm.ConexaoAnt.Close();
-            m_dm.ConexaoAnt.Params() = m_params;
-            if (m_conectada)
-                m_dm.ConexaoAnt.Open();
-        } catch (const std::exception&) {
-            // Left closed: its next user connects it again on the same
-            // definition (the connection connects on demand).
-        }
-    }
-    ConexaoAnteriorGuardada(const ConexaoAnteriorGuardada&) = delete;
-    ConexaoAnteriorGuardada& operator=(const ConexaoAnteriorGuardada&) = delete;
-
-private:
-    TDM& m_dm;
-    TFDConnectionParams m_params;
-    bool m_conectada;
-};
-
 QString Chave(const QString& empresa, const QString& empenho, const QDateTime& data)
 {
     return empresa.trimmed() + QLatin1Char('|') + empenho.trimmed() + QLatin1Char('|')
@@ -165,22 +135,6 @@ void EscritorRPSD::Gerar(TModuloGerador& dm, const TTabelas& tabelas)
         return;
     dm.Contador = 0;
     if (dm.tipoDCASP == QLatin1String("CONSOLIDADO") && DM) [&] {
-        const RPSD_::ConexaoAnteriorGuardada guarda(*DM);
-        if (!DM->AbreConexaoAnoAnterior(QString::number(dm.AnoAtu.toInt() - 1), QStringLiteral("1"), false)) {
-            dm.Gravar_Log({QStringLiteral("BASE ANTERIOR NÃO ENCONTRADA!"), QString(), QString(), true});
-            return;
-        }
-        TClientDataSet& documento = DM->cdsXML_DB_ANT;
-        documento.Close();
-        documento.Params().ParamByName(QStringLiteral("NOME")).setValue(QStringLiteral("GAVRO_IDERP.XML"));
-        documento.Open();
-        if (documento.IsEmpty()) {
-            documento.Close();
-            dm.Gravar_Log({QStringLiteral("NÃO FORAM ENCONTRADAS INFORMAÇÕES NA BASE ANTERIOR SOBRE A INSCRIÇÃO DE "
-                                       "RESTOS A PAGAR (ARQUIVO IDERP)!"),
-                        QString(), QString(), true});
-            return;
-        }
         // The education and health sources, each once.
         QStringList fontes;
         for (const char* antiga : {"101", "102", "118", "119", "201", "202", "218", "219"}) {
@@ -189,9 +143,10 @@ void EscritorRPSD::Gerar(TModuloGerador& dm, const TTabelas& tabelas)
                 fontes << f;
         }
         TClientDataSet inscricao;
-        inscricao.setXMLData(documento.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(),
-                             QStringLiteral("GAVRO_IDERP.XML do exercício anterior"));
-        documento.Close();
+        if (!dm.Carregar_Documento_Anterior(QStringLiteral("GAVRO_IDERP.XML"), inscricao,
+                                            QStringLiteral("NÃO FORAM ENCONTRADAS INFORMAÇÕES NA BASE ANTERIOR SOBRE "
+                                                           "A INSCRIÇÃO DE RESTOS A PAGAR (ARQUIVO IDERP)!")))
+            return;
         // The commitments inscribed without cash from those sources.
         QSet<QString> semDisponibilidade;
         for (inscricao.First(); !inscricao.Eof(); inscricao.Next()) {

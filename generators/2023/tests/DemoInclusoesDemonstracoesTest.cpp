@@ -1,0 +1,145 @@
+// The demo's exercise 2023 (scripts/demo --ano 2023): the city hall's
+// program inclusions of May 2023 are written from the demo's rows without a
+// log row, and so are its consolidated statements of the exercise (the
+// payables of earlier years read from the exercise 2022 beside it).
+#include "generators/2023/Perfil2023.h"
+#include "generators/2023/TdmGera2023.h"
+#include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace DemoInclusoesDemonstracoesTest2023_ {
+
+struct Demo2023 : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2023"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    // The statements are sent after the exercise's close.
+    RelogioFixo relogio{QDateTime(QDate(2024, 2, 10), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::optional<TdmGera2023> dm;
+
+    void SetUp() override
+    {
+        FixturaDemo::IniDemo(inst);
+        FixturaDemo::ExecutaUmAnoAntes(inst, inst.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/2024"))),
+                                       QStringLiteral("2023"), QStringLiteral("2024"));
+    }
+
+    // The city hall's run of `tipo` for the month `mes` of 2023, its files
+    // written in the type's order.
+    void Executa(int tipo, const QString& mes, std::initializer_list<const char*> arquivos)
+    {
+        inst.CriaDM();
+        dm.emplace();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        g.EscolhasDeMaio(Perfil2023(), tipo, saida.path());
+        for (const QString& item : Perfil2023().tipos[size_t(tipo)].itens)
+            g.checkTXT.adicionar(item, true);
+        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+        ASSERT_TRUE(e.has_value());
+        dm->CodigoSicom = e->codigoSicom;
+        dm->CodEntidade = 1;
+        dm->FazPrefeitura = true;
+        dm->CodMunENT = QStringLiteral("01338");
+        dm->tipoOrgao = QStringLiteral("02");
+        dm->AnoAtu = QStringLiteral("2023");
+        dm->mesAtu = mes;
+        dm->DataINI = QStringLiteral("01.") + mes + QStringLiteral(".2023");
+        dm->DataFIM = QString::number(TModuloGerador::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
+        dm->DataATU = Relogio::hoje().toString(QStringLiteral("ddMMyyyy"));
+        dm->tipoDCASP = QStringLiteral("CONSOLIDADO");
+        dm->PathCSV = saida.path() + QLatin1Char('/');
+        dm->Iniciar_Log_Execucao();
+        for (const char* arquivo : arquivos) {
+            ASSERT_TRUE(dm->Escrever_Arquivo(tipo, QString::fromLatin1(arquivo))) << arquivo;
+        }
+    }
+
+    QStringList Log()
+    {
+        QStringList log;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next())
+            log << dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(" | ")
+                       + dm->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();
+        return log;
+    }
+
+    // The file's lines, without their CR LF.
+    QByteArrayList Linhas(const char* nome) const
+    {
+        QByteArrayList linhas = FixturaDemo::Arquivo(dm->PathCSV, nome).split('\n');
+        linhas.removeAll(QByteArray());
+        for (QByteArray& l : linhas)
+            l.chop(l.endsWith('\r') ? 1 : 0);
+        return linhas;
+    }
+};
+
+TEST_F(Demo2023, MaysInclusionsAreWrittenWithoutALogRow)
+{
+    Executa(TdmGera2023::tAIP, QStringLiteral("05"), {"IDE", "INCPRO", "INCAMP", "IUOC", "INCUTE", "CONSID"});
+    const QStringList log = Log();
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    // Law 1305 of the plan, of May 2023, includes the school-transport
+    // program with its resources of the plan's years.
+    const QByteArrayList incpro = Linhas("INCPRO");
+    ASSERT_EQ(incpro.size(), 1);
+    EXPECT_TRUE(incpro[0].startsWith("10;0060;TRANSPORTE ESCOLAR;Garantir o transporte dos alunos da zona rural as "
+                                     "escolas do municipio;"))
+        << incpro[0].toStdString();
+    EXPECT_TRUE(incpro[0].endsWith(";1;1305;14052023;15052023;")) << incpro[0].toStdString();
+    // Its action for the city hall, with its goal in the education unit.
+    const QByteArrayList incamp = Linhas("INCAMP");
+    ASSERT_EQ(incamp.size(), 2);
+    EXPECT_TRUE(incamp[0].startsWith("10;2;1061;AQUISICAO DE ONIBUS ESCOLAR;")) << incamp[0].toStdString();
+    EXPECT_TRUE(incamp[0].endsWith(";ONIBUS ADQUIRIDO;UN;")) << incamp[0].toStdString();
+    EXPECT_EQ(incamp[1], QByteArray("12;02;03001;12;361;0060;1061; ;0,00;0,00;1,00;0,00;0,00;0,00;450000,00;0,00;"));
+}
+
+TEST_F(Demo2023, TheExercisesStatementsAreWrittenWithoutALogRow)
+{
+    // The exercise 2022 beside it, as scripts/demo --ano 2023 puts it.
+    FixturaDemo::CarregaAnoAnterior(inst, QStringLiteral("2022"));
+    Executa(TdmGera2023::tDCASP, QStringLiteral("12"), {"IDE", "BO", "BF", "BP", "DVP", "DFC", "RPSD"});
+    const QStringList log = Log();
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Linhas("IDE"), (QByteArrayList{"01338;11222333000181;02;02;2;2023;10022024; ;"}));
+    // The payable of 2021 paid in March 2023 that the 2022 inscription lists
+    // without cash in the former source 101: education's processed
+    // commitment 11, in its unit 02001 (no court numbering of its own).
+    EXPECT_EQ(Linhas("RPSD"), (QByteArrayList{"10;1;02;02001;02001;11;2021;15032021;1;18500,00;",
+                                              "11;1;1540010;18500,00;"}));
+    EXPECT_EQ(Linhas("BO").size(), 10);
+    // The six kinds of resources, each 2500,50 times its place, and their
+    // total, the last line without its end.
+    EXPECT_EQ(Linhas("BF"),
+              (QByteArrayList{"10;2500,50;5001,00;7501,50;10002,00;12502,50;15003,00;17503,50;20004,00;22504,50;"
+                              "25005,00;27505,50;30006,00;32506,50;35007,00;37507,50;300060,00;",
+                              "20;2500,50;5001,00;7501,50;10002,00;12502,50;15003,00;17503,50;20004,00;22504,50;"
+                              "25005,00;27505,50;30006,00;32506,50;35007,00;37507,50;300060,00;"}));
+    EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BF").endsWith('\n'));
+    EXPECT_EQ(Linhas("DVP").size(), 3);
+    EXPECT_EQ(Linhas("DFC").size(), 11);
+    // The surplus and its two sources of seven digits, a blank beside each.
+    const QByteArrayList bp = Linhas("BP");
+    ASSERT_EQ(bp.size(), 9);
+    EXPECT_EQ(bp[7], QByteArray("71;1500000; ;1000,25;"));
+    EXPECT_EQ(bp[8], QByteArray("71;1600000; ;2000,00;"));
+    EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BP").endsWith('\n'));
+}
+
+} // namespace DemoInclusoesDemonstracoesTest2023_
