@@ -1,5 +1,7 @@
 #include "generators/2023/Registros2023.h"
 
+#include "generators/common/arquivos/IP/DSP/DSP.h"
+
 std::vector<TTabelaRegistro> Registros2023()
 {
     std::vector<TTabelaRegistro> r;
@@ -27,6 +29,7 @@ std::vector<TTabelaRegistro> Registros2023()
              DCLRF_2023_::Tabelas(),
              EMP_2023_::Tabelas(),
              LQD_2023_::Tabelas(),
+             Escritores::Tabelas_DSP(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -119,6 +119,9 @@ public:
     void GeraAM_PESSOA();
     // ---- the monthly files: commitments, liquidations and their annulments
     void GeraAM_EMP();
+    // ---- the planning instruments (IP)
+    void GeraIP_LDO();
+    void GeraIP_MTFIS();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
