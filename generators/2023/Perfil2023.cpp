@@ -36,7 +36,6 @@
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/REC/REC.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
-#include "generators/common/arquivos/IP/UOC/UOC.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 #include <utility>
@@ -86,7 +85,7 @@ TPerfilAno cria()
     // No developer's copy: the pre-checks and the locks always run.
     p.modoDesenvolvedor = false;
     p.desenvolvedorAmbienteTeste = false;
-    // UOC, PRO and AMP: only a description without any character is missing.
+    // PRO and AMP: only a description without any character is missing.
     p.descricaoBrancaFalta = false;
 
     using C = TChaveEscolha;
@@ -147,7 +146,7 @@ TPerfilAno cria()
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
             Escritor_Ano("LDO", Proprio<&TdmGera2023::GeraIP_LDO>),
-            Escritor_Ano("UOC", Escritores::GeraIP_UOC),
+            Escritor_Ano("UOC", Proprio<&TdmGera2023::GeraIP_UOC>),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
             Escritor_Ano("DSP", Escritores::GeraIP_DSP),

@@ -121,6 +121,7 @@ public:
     void GeraAM_EMP();
     // ---- the planning instruments (IP)
     void GeraIP_LDO();
+    void GeraIP_UOC();
     void GeraIP_MTFIS();
 
 private:

@@ -17,6 +17,9 @@ const TCasoMes kCasos[] = {
     // Every amending law's line takes the one of the highest number.
     {"IP", "LDO", "lei_diretrizes"},
     {"IP", "LDO", "sem_dados"},
+    // The units of the budget rows, of the cost centres and of the bodies.
+    {"IP", "UOC", "unidades"},
+    {"IP", "UOC", "sem_nome"},
     // The twelve goals of both columns for the exercise and the two years
     // after it; other codes left out, the row read last counts.
     {"IP", "MTFIS", "metas"},

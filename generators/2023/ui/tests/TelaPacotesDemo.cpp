@@ -1,6 +1,7 @@
-// Not checks: the monthly package of 2023 run from the 2023 window, at
-// 1366x768, on the demo's exercise 2023 (scripts/demo --ano 2023) named by
-// GAVRO_PACOTES_DEMO (PacotesDemoJanela); skipped otherwise.
+// Not checks: the 2023 packages (the monthly one, the planning instruments)
+// run from the 2023 window, at 1366x768, on the demo's exercise 2023
+// (scripts/demo --ano 2023) named by GAVRO_PACOTES_DEMO (PacotesDemoJanela);
+// skipped otherwise.
 #include "generators/2023/ui/TFRM_GERA2023.h"
 
 #include "core/TDM.h"
@@ -13,11 +14,13 @@ namespace TelaPacotesDemo2023_ {
 
 using namespace PacotesDemoJanela;
 
-// The monthly package of May, every file ticked, as the demo's window opens
-// on it.
+// The monthly package of May and the planning instruments, every file
+// ticked, as the demo's window opens on them.
 TEST(TelaPacotesDemo2023, TheMonthlyPackageFromTheWindow)
 {
-    Percorre<TFRM_GERA2023>({{tAM, "AM", 4}}, 1366, 768);
+    Percorre<TFRM_GERA2023>({{tAM, "AM", 4},
+                             {tIP, "IP", 4}},
+                            1366, 768);
 }
 
 } // namespace TelaPacotesDemo2023_
