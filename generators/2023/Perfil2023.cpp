@@ -34,7 +34,6 @@
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
-#include "generators/common/arquivos/IP/REC/REC.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
@@ -150,7 +149,7 @@ TPerfilAno cria()
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
             Escritor_Ano("DSP", Escritores::GeraIP_DSP),
-            Escritor_Ano("REC", Escritores::GeraIP_REC),
+            Escritor_Ano("REC", Proprio<&TdmGera2023::GeraIP_REC>),
             Escritor_Ano("MTFIS", Proprio<&TdmGera2023::GeraIP_MTFIS>),
             Escritor_Ano("RFIS",
                 [](TModuloGerador& dm) {

@@ -122,6 +122,7 @@ public:
     // ---- the planning instruments (IP)
     void GeraIP_LDO();
     void GeraIP_UOC();
+    void GeraIP_REC();
     void GeraIP_MTFIS();
 
 private:

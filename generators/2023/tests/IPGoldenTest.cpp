@@ -20,6 +20,10 @@ const TCasoMes kCasos[] = {
     // The units of the budget rows, of the cost centres and of the bodies.
     {"IP", "UOC", "unidades"},
     {"IP", "UOC", "sem_nome"},
+    // Revenues whose forecast adds up to zero are sent; a revenue is named
+    // by its own name only.
+    {"IP", "REC", "orcamento"},
+    {"IP", "REC", "sem_previsao"},
     // The twelve goals of both columns for the exercise and the two years
     // after it; other codes left out, the row read last counts.
     {"IP", "MTFIS", "metas"},

@@ -352,11 +352,15 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "LOA", "sem_data"}, {"2026", "2025", "2024", "2023"}},
     {{"IP", "LOA", "sem_publicacao"}, {"2026", "2025", "2024", "2023"}},
     {{"IP", "LOA", "sem_parametros"}, {"2026", "2025", "2024", "2023"}},
+    // (2023 reads the units of the cost centres and the body-level ones:
+    // its own golden cases.)
     {{"IP", "UOC", "unidades"}, {"2026", "2025", "2024"}},
     {{"IP", "UOC", "sem_nome"}, {"2026", "2025", "2024"}},
     {{"IP", "UOC", "vazio"}, {"2026", "2025", "2024"}},
-    {{"IP", "REC", "orcamento"}, {"2026", "2025", "2024", "2023"}},
-    {{"IP", "REC", "vazio"}, {"2026", "2025", "2024", "2023"}},
+    // (2023 sends a revenue whose forecast adds up to zero and names a
+    // revenue by its own name only: its own golden cases.)
+    {{"IP", "REC", "orcamento"}, {"2026", "2025", "2024"}},
+    {{"IP", "REC", "vazio"}, {"2026", "2025", "2024"}},
     {{"IP", "REC", "codigo_fora_padrao"}, {"2026", "2025", "2024", "2023"}},
     {{"IP", "MTFIS", "sem_rpps"}, {"2026", "2025", "2024"}},
     {{"IP", "MTFIS", "com_rpps"}, {"2026", "2025", "2024"}},
