@@ -34,16 +34,7 @@ void TdmGera2023::GeraIP_REC()
                          "GROUP BY 1, 2, 3, 4, 5 HAVING SUM(DED.VALOR) <> 0 "
                          "ORDER BY 1, 4, 2 DESC, 3, 5");
     const QString fonte = SQL_Fonte_Recurso(QStringLiteral("RO"), false);
-    const QString fontes = QStringLiteral("SELECT TE.CODAUDESP AS CODIGOORGAO, '2' AS DEDUCAORECEITA, "
-                                          "SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) AS NATUREZARECEITA, ")
-                           + fonte
-                           + QStringLiteral(" AS CODFONTRECURSOS, SUM(RO.TOTOR) AS VLFONTE "
-                                            "FROM RECORC RO "
-                                            "JOIN RECTAB RT ON RT.PK_RECTAB = RO.FK_RECTAB "
-                                            "JOIN RECTAB RTO ON RTO.CODRE = RT.CODRE_ORIGEM "
-                                            "JOIN TABEMPRESA TE ON TE.EMPRESA = RO.EMPRESA "
-                                            "WHERE ")
-                           + EscritorREC::SQL_Receita() + QStringLiteral(" GROUP BY 1, 2, 3, 4 UNION ALL ")
+    const QString fontes = EscritorREC::SQL_Fontes_Receitas(fonte) + QStringLiteral(" UNION ALL ")
                            + EscritorREC::SQL_Fontes_Deducoes(fonte) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
     EscritorREC::Gerar(*this, linhas, fontes, {{QStringLiteral("DEDUCAO"), Variant(QStringLiteral("(DEDUÇÃO) - "))}});
 }

@@ -49,6 +49,20 @@ QString EscritorREC::SQL_Receita()
     return QStringLiteral("(RT.CODRENUMERO NOT STARTING WITH '9' OR RT.CODRENUMERO STARTING WITH '999')");
 }
 
+QString EscritorREC::SQL_Fontes_Receitas(const QString& fonte)
+{
+    return QStringLiteral("SELECT TE.CODAUDESP AS CODIGOORGAO, '2' AS DEDUCAORECEITA, "
+                          "SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) AS NATUREZARECEITA, ")
+           + fonte
+           + QStringLiteral(" AS CODFONTRECURSOS, SUM(RO.TOTOR) AS VLFONTE "
+                            "FROM RECORC RO "
+                            "JOIN RECTAB RT ON RT.PK_RECTAB = RO.FK_RECTAB "
+                            "JOIN RECTAB RTO ON RTO.CODRE = RT.CODRE_ORIGEM "
+                            "JOIN TABEMPRESA TE ON TE.EMPRESA = RO.EMPRESA "
+                            "WHERE ")
+           + SQL_Receita() + QStringLiteral(" GROUP BY 1, 2, 3, 4");
+}
+
 QString EscritorREC::SQL_Fontes_Deducoes(const QString& fonte)
 {
     return QStringLiteral("SELECT TE.CODAUDESP, '1', SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR 8), ")

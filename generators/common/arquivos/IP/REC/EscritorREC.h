@@ -20,6 +20,9 @@ void Gerar(TModuloGerador& dm, const QString& consultaLinhas, const QString& con
 // with 999.
 QString SQL_Receita();
 
+// The sources of the revenues proper (record 11, flag '2'), grouped, without
+// order; `fonte` is the source of RECORC RO.
+QString SQL_Fontes_Receitas(const QString& fonte);
 // The sources of the deductions (record 11, flag '1'), without order; the
 // deduction accounts' own rows (beginning with 9) give entity and source,
 // the deducted row the nature. `fonte` is the source of RECORC RO.
