@@ -32,6 +32,16 @@
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
+#include "generators/common/arquivos/IP/AMP/AMP.h"
+#include "generators/common/arquivos/IP/CONSID/CONSID.h"
+#include "generators/common/arquivos/IP/DSP/DSP.h"
+#include "generators/common/arquivos/IP/IDE/IDE.h"
+#include "generators/common/arquivos/IP/LOA/LOA.h"
+#include "generators/common/arquivos/IP/LPP/LPP.h"
+#include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
+#include "generators/common/arquivos/IP/PRO/PRO.h"
+#include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 #include <utility>
@@ -81,6 +91,8 @@ TPerfilAno cria()
     // No developer's copy: the pre-checks and the locks always run.
     p.modoDesenvolvedor = false;
     p.desenvolvedorAmbienteTeste = false;
+    // PRO and AMP: only a description without any character is missing.
+    p.descricaoBrancaFalta = false;
 
     using C = TChaveEscolha;
     // Written with the month fourth; the window reads the month last.
@@ -131,7 +143,28 @@ TPerfilAno cria()
         .pacote = {.pasta = QStringLiteral("INSTR_PLAN/"), .nome = QStringLiteral("IP_{municipio}_{ano}")},
         .lrfAtivo = true,
     },
-        {}));
+        {
+            Escritor_Ano("IDE",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
+                }, "4.01 - IDE - Identificação da Remessa"),
+            Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
+            Escritor_Ano("LPP", Escritores::GeraIP_LPP),
+            Escritor_Ano("LOA", Escritores::GeraIP_LOA),
+            Escritor_Ano("LDO", Proprio<&TdmGera2023::GeraIP_LDO>),
+            Escritor_Ano("UOC", Proprio<&TdmGera2023::GeraIP_UOC>),
+            Escritor_Ano("PRO", Escritores::GeraIP_PRO),
+            Escritor_Ano("AMP", Escritores::GeraIP_AMP),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP),
+            Escritor_Ano("REC", Proprio<&TdmGera2023::GeraIP_REC>),
+            Escritor_Ano("MTFIS", Proprio<&TdmGera2023::GeraIP_MTFIS>),
+            Escritor_Ano("RFIS",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false});
+                }),
+            Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
+            Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
         .versaoLayout = QStringLiteral("Versão 12.0"),

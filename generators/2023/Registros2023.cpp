@@ -1,6 +1,8 @@
 #include "generators/2023/Registros2023.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 
+#include "generators/common/arquivos/IP/DSP/DSP.h"
+
 std::vector<TTabelaRegistro> Registros2023()
 {
     std::vector<TTabelaRegistro> r;
@@ -36,6 +38,7 @@ std::vector<TTabelaRegistro> Registros2023()
              DVP_2023_::Tabelas(),
              DFC_2023_::Tabelas(),
              RPSD_2023_::Tabelas(),
+             Escritores::Tabelas_DSP(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -137,6 +137,11 @@ public:
     void GeraDCASP_DVP();
     void GeraDCASP_DFC();
     void GeraDCASP_RPSD();
+    // ---- the planning instruments (IP)
+    void GeraIP_LDO();
+    void GeraIP_UOC();
+    void GeraIP_REC();
+    void GeraIP_MTFIS();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

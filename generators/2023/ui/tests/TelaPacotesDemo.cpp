@@ -14,11 +14,12 @@ namespace TelaPacotesDemo2023_ {
 using namespace PacotesDemoJanela;
 
 // The monthly package of May, every file ticked, as the demo's window opens
-// on it; May's program inclusions and works; the consolidated statements of
-// the exercise, of December.
+// on it; the planning instruments; May's program inclusions and works; the
+// consolidated statements of the exercise, of December.
 TEST(TelaPacotesDemo2023, TheMonthlyPackageFromTheWindow)
 {
     Percorre<TFRM_GERA2023>({{tAM, "AM", 4},
+                             {tIP, "IP", 4},
                              {tDCASP, "DCASP", 11, "1", {}, true},
                              {tAIP, "AIP", 4},
                              {tOBRA, "OBRA", 4}},

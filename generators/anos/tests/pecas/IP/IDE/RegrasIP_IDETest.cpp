@@ -54,7 +54,7 @@ struct ValorAno {
     bool tiposDuplicados;
 };
 
-const ValorAno kValoresAnos[] = {{"2026", true}, {"2025", true}, {"2024", false}};
+const ValorAno kValoresAnos[] = {{"2026", true}, {"2025", true}, {"2024", false}, {"2023", false}};
 
 TEST(RegrasIP_IDE, ValorDeCadaAno)
 {

@@ -83,6 +83,7 @@ const ValorAno kValoresAnos[] = {
     {"2026", {.exigeDescricao = true, .arredondaAntesDoTeste = true}},
     {"2025", {.exigeDescricao = true, .arredondaAntesDoTeste = true}},
     {"2024", {.exigeDescricao = false, .arredondaAntesDoTeste = false}},
+    {"2023", {.exigeDescricao = false, .arredondaAntesDoTeste = true}},
 };
 
 TEST(RegrasIP_RFIS, ValorDeCadaAno)

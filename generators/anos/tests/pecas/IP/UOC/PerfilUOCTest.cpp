@@ -2,6 +2,7 @@
 // programs (PRO) and the actions (AMP) share: each value on 2025's months
 // of a description of blanks beside one without any; and the value each
 // year takes.
+#include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
@@ -72,21 +73,24 @@ TEST(PerfilUOC, CadaValor)
 
 struct ValorAno {
     const char* ano;
-    const TPerfilAno& perfil;
+    // Read in the test: a profile built while the program starts could
+    // read tables of the year not yet built.
+    const TPerfilAno& (*perfil)();
     bool descricaoBrancaFalta;
 };
 
 const ValorAno kValoresAnos[] = {
-    {"2026", Perfil2026(), true},
-    {"2025", Perfil2025(), false},
-    {"2024", Perfil2024(), false},
+    {"2026", &Perfil2026, true},
+    {"2025", &Perfil2025, false},
+    {"2024", &Perfil2024, false},
+    {"2023", &Perfil2023, false},
 };
 
 TEST(PerfilUOC, ValorDeCadaAno)
 {
     for (const ValorAno& v : kValoresAnos) {
         SCOPED_TRACE(v.ano);
-        EXPECT_EQ(v.perfil.descricaoBrancaFalta, v.descricaoBrancaFalta);
+        EXPECT_EQ(v.perfil().descricaoBrancaFalta, v.descricaoBrancaFalta);
     }
 }
 

@@ -1,0 +1,94 @@
+// 4.06 UOC: the budget units and sub-units, with their bodies.
+// Unlike 2024: besides the units of the budget rows, those of the cost
+// centres and the body-level units (unit "00") of the client base, these as
+// the run's entity's; every unit coded as a unit (body, "0", unit, when it
+// has no court code of its own).
+#include "generators/2023/TdmGera2023.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/modulo/CamposCds.h"
+
+namespace UOC_2023_ {
+
+// The unit's court code: its own, else body, "0" and unit.
+const char* const kCodigo = "COALESCE(NULLIF(t.CODTCE, ''), t.ORGAO || '0' || t.UNIDADE)";
+
+// One selection of the union: the distinct entity, body code, unit code and
+// fund of `origem`, where the unit is t and the entity te; the name is the
+// last in order among the units of that code.
+QString selecao(const QString& colunas, const QString& origem)
+{
+    QString codigoT2 = QString::fromLatin1(kCodigo);
+    codigoT2.replace(QStringLiteral("t."), QStringLiteral("t2."));
+    return QStringLiteral("SELECT X.EMPRESA, X.CODORGAO, X.CODTCE, X.IDFUNDO, "
+                          "(SELECT FIRST 1 t2.NOME FROM TABUNIDADE t2 WHERE ")
+           + codigoT2
+           + QStringLiteral(" = X.CODTCE ORDER BY t2.NOME DESC) AS NOME FROM (SELECT DISTINCT ") + colunas
+           + QStringLiteral(", ") + QString::fromLatin1(kCodigo) + QStringLiteral(" AS CODTCE, t.CODAUDESP AS IDFUNDO ")
+           + origem + QStringLiteral(") X");
+}
+
+// The fund of a unit: none, "01" to "04", or "99" for any other.
+QString fundo(const QString& idFundo)
+{
+    bool ok = false;
+    const int n = idFundo.trimmed().toInt(&ok);
+    if (idFundo.trimmed().isEmpty() || (ok && n == 0))
+        return QString();
+    if (ok && n >= 1 && n <= 4)
+        return QStringLiteral("0") + QString::number(n);
+    return QStringLiteral("99");
+}
+
+} // namespace UOC_2023_
+
+void TdmGera2023::GeraIP_UOC()
+{
+    using namespace UOC_2023_;
+    using CamposCds::campo;
+    if (!Abrir_Arquivo())
+        return;
+    const QString entidade = QStringLiteral("te.EMPRESA, te.CODAUDESP AS CODORGAO");
+    // The budget rows' units: a commitment's former unit counts.
+    const QString orcamento = selecao(
+        entidade, QStringLiteral("FROM DESDIS dd LEFT JOIN DESPES dp ON dp.FK_DESDIS = dd.PK_DESDIS "
+                                 "LEFT JOIN TABUNIDADE t ON t.CODLO = COALESCE(dp.CODLO_ANT, dd.CODLO) "
+                                 "LEFT JOIN TABEMPRESA te ON te.EMPRESA = dd.EMPRESA "
+                                 "WHERE te.EMPRESA IS NOT NULL AND t.PODER <> '99' "
+                                 "AND (dd.EXTRA = 'N' OR (dd.EXTRA = 'S' AND dd.BALCO LIKE '3211%'))"));
+    const QString centros =
+        selecao(entidade, QStringLiteral("FROM CENTROCUSTO cc "
+                                         "LEFT JOIN TABUNIDADE t ON t.CODLO = cc.PODER || cc.ORGAO || cc.UNIDADE "
+                                         "LEFT JOIN TABEMPRESA te ON te.EMPRESA = cc.EMPRESA "
+                                         "WHERE te.EMPRESA IS NOT NULL AND t.PODER <> '99'"));
+    const QString orgaos = selecao(QStringLiteral("CAST(:EMPRESA AS INTEGER) AS EMPRESA, "
+                                                  "CAST(:CODORGAO AS VARCHAR(10)) AS CODORGAO"),
+                                   QStringLiteral("FROM TABUNIDADE t WHERE t.PODER <> '99' AND t.UNIDADE = '00'"));
+    Abrir_Consulta(orcamento + QStringLiteral(" UNION ") + centros + QStringLiteral(" UNION ") + orgaos
+                       + QStringLiteral(" ORDER BY 3, 1"),
+                   CdsAux,
+                   {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                    {QStringLiteral("CODORGAO"), Variant(CodigoSicom)}});
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        const QString codigo = campo(CdsAux, "CODTCE");
+        const QString nome = Remove_Quebra_Linha(campo(CdsAux, "NOME").left(50));
+        if (nome.isEmpty())
+            Gravar_Log({QStringLiteral("DESCRIÇÃO DA UNIDADE ORÇAMENTÁRIA"), QStringLiteral("NÃO INFORMADO."),
+                        QStringLiteral("INFORMAR PARA ") + CodigoSicom + QStringLiteral(".") + codigo
+                            + QStringLiteral(" EM: MÓDULO ORÇAMENTO - DESPESA - TABELA - CÓDIGO LOCAL - UNIDADE OU "
+                                             "SUBUNIDADE."),
+                        false});
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2,
+                                   QString::number(campo(CdsAux, "CODORGAO").trimmed().toInt()))
+                         + Formata_Campo(QStringLiteral("ST"), 8, codigo)
+                         + Formata_Campo(QStringLiteral("ST"), 2, fundo(campo(CdsAux, "IDFUNDO")))
+                         + Formata_Campo(QStringLiteral("ST"), 50, nome)
+                         + Formata_Campo(QStringLiteral("TF"), 1,
+                                         Escolher_Texto(codigo.size() == 5, QStringLiteral("2"), QStringLiteral("1"))),
+                     true);
+        Proximo_Registro();
+    }
+    Fechar_Arquivo();
+}

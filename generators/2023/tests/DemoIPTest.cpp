@@ -1,0 +1,120 @@
+// The demo's exercise 2023 (scripts/demo --ano 2023: the 2024 rows a year
+// earlier and the rows of schema/demo/2023): the city hall's
+// planning-instruments package of 2023 is written, each file with records,
+// and the log is empty.
+#include "generators/2023/Perfil2023.h"
+#include "generators/2023/TdmGera2023.h"
+#include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace DemoIPTest2023_ {
+
+struct DemoIP2023 : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2023"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2023, 1, 22), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+
+    void SetUp() override
+    {
+        FixturaDemo::IniDemo(inst);
+        FixturaDemo::ExecutaUmAnoAntes(inst, inst.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/2024"))),
+                                       QStringLiteral("2023"), QStringLiteral("2024"));
+        inst.CriaDM();
+    }
+
+    // The window's choices of the demo with every planning file ticked, the
+    // city hall as the window's lookup binds it and, for a municipality of
+    // fewer than 50,000 inhabitants, its fiscal reports not by semester.
+    void Escolhas(TdmGera2023& dm)
+    {
+        dm.tela = g.tela();
+        dm.iniciaForm();
+        g.EscolhasDeMaio(Perfil2023(), TdmGera2023::tIP, saida.path());
+        g.checkTXT = {};
+        for (const QString& item : Perfil2023().tipos[TdmGera2023::tIP].itens)
+            g.checkTXT.adicionar(item, true);
+        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+        ASSERT_TRUE(e.has_value());
+        dm.CodigoSicom = e->codigoSicom;
+        dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, Perfil2023().tipoOrgao);
+        g.comboLRF.inserirItem(QStringLiteral("1 - SEMESTRAL"));
+        g.comboLRF.inserirItem(QString::fromUtf8("2 - NÃO SEMESTRAL"));
+        g.comboLRF.selecionar(1);
+    }
+
+    std::string ditas() const
+    {
+        QStringList r;
+        for (const auto& c : dialogos.Calls())
+            r << c.text;
+        return r.join(QLatin1Char('\n')).toStdString();
+    }
+    static QByteArray arquivo(const TdmGera2023& dm, const char* codigo)
+    {
+        QFile f(dm.PathCSV + QString::fromLatin1(codigo) + QStringLiteral(".CSV"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
+{
+    TdmGera2023 dm;
+    Escolhas(dm);
+    ASSERT_TRUE(dm.confirmar(1)) << ditas();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    // The plan of 2022 to 2025, no single treasury account.
+    EXPECT_EQ(arquivo(dm, "IDE"), QByteArray("01338;11222333000181;02;02;2023;2022;2025;2;2; ; ;22012023; ;\r\n"));
+    // The guidelines law, no alteration law.
+    EXPECT_EQ(arquivo(dm, "LDO"), QByteArray("1288;12072022;13072022; ; ; ;\r\n"));
+    // The three appropriations numbered by their keys, each with its source.
+    EXPECT_EQ(arquivo(dm, "DSP"), QByteArray("10;1;02;02001;04;122;0002;1001; ;449052;45000,00;\r\n"
+                                             "11;1;1500000;45000,00;\r\n"
+                                             "10;2;02;02001;04;122;0002;2005; ;319011;960000,00;\r\n"
+                                             "11;2;1500000;960000,00;\r\n"
+                                             "10;3;02;02001;04;122;0002;2005; ;339039;180000,00;\r\n"
+                                             "11;3;1500000;180000,00;\r\n"));
+    // The goals of codes 1, 4, 6, 7, 8, 9, 12, 13, 14, 15, 20 and 21,
+    // current then constant, for 2023, 2024 and 2025.
+    EXPECT_EQ(arquivo(dm, "MTFIS"),
+              QByteArray("2023;48500000,00;47800000,00;48200000,00;47600000,00;200000,00;350000,00;1200000,00;"
+                         "300000,00;2500000,00;1800000,00;900000,00;700000,00;48500000,00;47800000,00;48200000,00;"
+                         "47600000,00;200000,00;350000,00;1200000,00;300000,00;2500000,00;1800000,00;900000,00;"
+                         "700000,00;\r\n"
+                         "2024;50900000,00;50100000,00;50600000,00;49900000,00;200000,00;360000,00;1250000,00;"
+                         "310000,00;2300000,00;1700000,00;950000,00;600000,00;48900000,00;48100000,00;48600000,00;"
+                         "47900000,00;190000,00;345000,00;1200000,00;297000,00;2210000,00;1630000,00;910000,00;"
+                         "575000,00;\r\n"
+                         "2025;53400000,00;52600000,00;53100000,00;52400000,00;200000,00;370000,00;1300000,00;"
+                         "320000,00;2100000,00;1600000,00;1000000,00;500000,00;49300000,00;48500000,00;49000000,00;"
+                         "48300000,00;180000,00;340000,00;1200000,00;295000,00;1940000,00;1480000,00;920000,00;"
+                         "462000,00;\r\n"));
+    // The lawsuits and the contingency reserve against them.
+    EXPECT_EQ(arquivo(dm, "RFIS"), QByteArray("10;000000000000001;02;2023;01; ;150000,00;\r\n"
+                                              "11;000000000000001;000001;Reserva de contingencia;150000,00;\r\n"));
+    EXPECT_EQ(arquivo(dm, "MTBIARREC"),
+              QByteArray("215000,00;140000,00;105000,00;90000,00;80000,00;70000,00;\r\n"));
+    // The other files with their records: no revenue budget nor
+    // consideration of the plan's rows.
+    for (const char* codigo : {"ORGAO", "LPP", "LOA", "UOC", "PRO", "AMP"})
+        EXPECT_FALSE(arquivo(dm, codigo).isEmpty()) << codigo;
+    for (const char* codigo : {"REC", "CONSID"})
+        EXPECT_EQ(arquivo(dm, codigo), QByteArray("99;\r\n")) << codigo;
+}
+
+} // namespace DemoIPTest2023_
