@@ -27,6 +27,7 @@ std::vector<TTabelaRegistro> Registros2023()
              DCLRF_2023_::Tabelas(),
              EMP_2023_::Tabelas(),
              LQD_2023_::Tabelas(),
+             BALANCETE_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;
