@@ -42,6 +42,7 @@
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
+#include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 #include <utility>
@@ -117,6 +118,15 @@ TPerfilAno cria()
         {TCaixaSetor::Frota, {QStringLiteral("CVC")}},
     };
     p.statusComItemVazio = false;
+    // The trial balance: January lists the accounts with opening balances
+    // only; no event-version check and no duodécimo check; the type-17
+    // line asks for its source whatever its attribute; the debt detail
+    // ends at the journal's debt code; type 22 has no detail line.
+    p.balanceteJaneiroComAbertura = true;
+    p.balanceteVerificaEventos = false;
+    p.balanceteDuodecimoTipo24 = false;
+    p.balanceteTipo17FonteSempre = true;
+    p.balanceteTipo29 = &BALANCETE_2023_::Tipo29();
     p.imprimirComStatus = true;
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
@@ -341,13 +351,22 @@ TPerfilAno cria()
             QStringLiteral("5.03 BALANCETE – Balancete Contábil"),
             QStringLiteral("5.04 CONSID – Considerações"),
         },
+        // Month 13: the sub-elements that close with the exercise moved to
+        // their successors before the balances are rebuilt.
+        .preparacoes = {&TdmGera2023::Preparar_Reclassificacao_Tipo20},
         .pacote = {.pasta = QStringLiteral("BALANCETE/"),
                    .nome = QStringLiteral("BALANCETE_{municipio}_{orgao}_{mes}_{ano}")},
         .mesAtivo = true,
         .mes13 = true,
         .controles = {QStringLiteral("chkAtualizaSaldo")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraBALANCETE_IDE>),
+            Escritor_Ano("FUNDOS", Proprio<&TdmGera2023::GeraBALANCETE_FUNDOS>,
+                         "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
+            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete(); }),
+            Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
         .versaoLayout = QString(),

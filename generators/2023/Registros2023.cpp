@@ -39,6 +39,7 @@ std::vector<TTabelaRegistro> Registros2023()
              DFC_2023_::Tabelas(),
              RPSD_2023_::Tabelas(),
              Escritores::Tabelas_DSP(),
+             BALANCETE_2023_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

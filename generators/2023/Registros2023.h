@@ -42,4 +42,11 @@ const Escritores::TTabelaFonteLiquidacao& Registro11_LQD();
 const Escritores::TTabelaFonteLiquidacao& Registro11_ALQ();
 } // namespace LQD_2023_
 
+// The trial balance's type-29 detail, which the profile passes.
+struct TValoresTipo29;
+namespace BALANCETE_2023_ {
+const TTabelaCampos<TValoresTipo29>& Tipo29();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace BALANCETE_2023_
+
 std::vector<TTabelaRegistro> Registros2023();

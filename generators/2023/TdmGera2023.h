@@ -143,6 +143,20 @@ public:
     void GeraIP_REC();
     void GeraIP_MTFIS();
 
+    // ---- the trial balance (BALANCETE)
+    void GeraBALANCETE_IDE();
+    void GeraBALANCETE_FUNDOS();
+    // A detail key by this year's rules; `prefeitura`: the run's entity is
+    // the city hall (type 24).
+    static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx,
+                                                    bool prefeitura);
+    TChaveContaCorrente Chave_Detalhe(int tipo, const TLerColuna& coluna, const TContextoChave& ctx) override;
+    QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
+    // Month 13: the sub-elements the next exercise no longer takes moved to
+    // their successors in the run entity's journal, before the balances
+    // are rebuilt.
+    static void Preparar_Reclassificacao_Tipo20(TModuloGerador& dm);
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.

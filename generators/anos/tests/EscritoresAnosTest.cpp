@@ -228,7 +228,7 @@ const std::vector<Linha> kLinhas = {
     // the C1 controls its CP1252 reading brings, alike in both code pages.
     {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023"}},
     // The considerations of the month's trial balance.
-    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024"}},
+    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
     {{"BALANCETE", "FUNDOS", "sem_fundos", "05"}, {"2025", "2024"}},
     {{"BALANCETE", "FUNDOS", "entidade_zero", "05"}, {"2025", "2024"}},
@@ -628,7 +628,7 @@ const std::vector<Linha> kLinhas = {
     // of the trial-balance tests, the event run current, a detail without
     // its surplus attribute (the closing month's event version is each
     // year's: its own golden cases).
-    {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024"}, &Exercicio_Balancete},
+    {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024", "2023"}, &Exercicio_Balancete},
     // The works' situations of June.
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
     // The works tender file of the layouts that send none: a month with a

@@ -108,6 +108,12 @@ public:
     // ("TCES" the court file's select list, "TCEG" its group list): the
     // year's module reads the rules the session installed (DM->PCASP_OBJ).
     virtual QString Campos_Conta_Corrente(int tipo, const QString& modo);
+    // The detail key of a journal row: the shared one by the year's rules,
+    // unless the year writes the type's detail itself.
+    virtual TChaveContaCorrente Chave_Detalhe(int tipo, const TLerColuna& coluna, const TContextoChave& ctx)
+    {
+        return Chave_Conta_Corrente(perfil(), tipo, coluna, ctx);
+    }
     // The rebuild's fund code ("00000000" outside a pension body).
     QString FundoSaldos = QStringLiteral("00000000");
 

@@ -350,7 +350,7 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
                 };
             }
             // Transfers between entities: the duodécimo is checked first.
-            if (tipo == QLatin1String("24"))
+            if (tipo == QLatin1String("24") && perfil().balanceteDuodecimoTipo24)
                 Verificar_Duodecimo(QStringLiteral("BALANCETE"));
             if (tipo == QLatin1String("29"))
                 ctx.buscarContrato = [this](const QString& codigo, const QString& data) {
@@ -477,7 +477,7 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
         std::vector<Saldos_::TMovimento> linhas;
         linhas.reserve(size_t(CdsAux1.RecordCount()));
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            TChaveContaCorrente k = Chave_Conta_Corrente(perfil(), numeroTipo, colunas, ctx);
+            TChaveContaCorrente k = Chave_Detalhe(numeroTipo, colunas, ctx);
             if (!movimento)
                 movimento.emplace(CdsAux1);
             linhas.push_back({std::move(k.chave), std::move(k.alternativa), movimento->ie.AsString().trimmed(),

@@ -122,7 +122,7 @@ void TModuloBalancete::Validar_Linha_Conta_Corrente(const QString& tipo, const Q
         exige_l1(2, "ATRIBUTO SUPERÁVIT FINANCEIRO");
         exige_l1(3, "CONTA BANCÁRIA");
         const bool patrimonial = parte(2) == QLatin1String("P");
-        if (!patrimonial)
+        if (!patrimonial || perfil().balanceteTipo17FonteSempre)
             exige_l1(4, "FONTE DE RECURSOS");
         else if (!parte(4).isEmpty())
             Gravar_Log({QStringLiteral("FONTE DE RECURSOS"), QStringLiteral("NÃO DEVE SER INFORMADO"),

@@ -284,6 +284,16 @@ struct TPerfilAno {
     // BALANCETE: a type-22 detail line is checked for fund, attribute and
     // bank account.
     bool balanceteValidaTipo22 = true;
+    // BALANCETE: the event-version check of the journal's month; off, the
+    // file is written without it.
+    bool balanceteVerificaEventos = true;
+    // BALANCETE: the duodécimo transfers are checked at each type-24
+    // account; off, never.
+    bool balanceteDuodecimoTipo24 = true;
+    // BALANCETE: a type-17 detail line asks for its source whatever its
+    // attribute, a patrimonial one too; off, a patrimonial line must carry
+    // none.
+    bool balanceteTipo17FonteSempre = false;
     // UOC, PRO and AMP: a description of blanks only is missing too; else
     // only one without any character.
     bool descricaoBrancaFalta = true;

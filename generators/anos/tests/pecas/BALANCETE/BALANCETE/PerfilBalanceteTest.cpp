@@ -5,6 +5,7 @@
 // version by 2024's module on a changed profile rebuilding its exercise
 // (fixtures/BALANCETE/BALANCETE/exercicio.sql); and the value each year
 // takes.
+#include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/2025/Perfil2025.h"
@@ -171,6 +172,18 @@ const std::vector<CasoValidacao> kValidacoes = {
          + Falta("ERRO", "NÚMERO DA LEI AUTORIZAÇÃO", "29") + Falta("ERRO", "DATA DA LEI AUTORIZAÇÃO", "29")},
     {"Tipo29 de 2024", [](TPerfilAno& p) { p.balanceteTipo29 = Perfil2024().balanceteTipo29; }, "29",
      "111110100;1;P; ;1; ; ; ; ;", ""},
+    // A patrimonial bank account: its source asked for whatever the
+    // attribute, or refused.
+    {"Tipo17FonteSempre=true sem fonte", [](TPerfilAno& p) { p.balanceteTipo17FonteSempre = true; }, "17",
+     "111110100;1;P;0001234; ;;", Falta("ADVERTENCIA", "FONTE DE RECURSOS", "17")},
+    {"Tipo17FonteSempre=false sem fonte", [](TPerfilAno& p) { p.balanceteTipo17FonteSempre = false; }, "17",
+     "111110100;1;P;0001234; ;;", ""},
+    {"Tipo17FonteSempre=true com fonte", [](TPerfilAno& p) { p.balanceteTipo17FonteSempre = true; }, "17",
+     "111110100;1;P;0001234;1500000;1001;", ""},
+    {"Tipo17FonteSempre=false com fonte", [](TPerfilAno& p) { p.balanceteTipo17FonteSempre = false; }, "17",
+     "111110100;1;P;0001234;1500000;1001;",
+     "ADVERTENCIA | BALANCETE | 1 | FONTE DE RECURSOS | NÃO DEVE SER INFORMADO | TIPO CONTA CORRENTE: 17, CONTA "
+     "CONTÁBIL: 111110100 - RELANÇAR O ROTINA DO MÊS NO DIÁRIO\n"},
 };
 
 TEST(PerfilBalancete, ValidacaoDeCadaValor)
@@ -238,33 +251,84 @@ TEST_F(PerfilBalanceteSaldos, VersaoEventosDeCadaValor)
     }
 }
 
+// Without the events' check no version is asked for: nothing is logged of
+// them, even where the version above 3005 is missing.
+TEST_F(PerfilBalanceteSaldos, VerificaEventosDeCadaValor)
+{
+    for (const bool verifica : {true, false}) {
+        SCOPED_TRACE(verifica);
+        perfilDoCaso.balanceteVersaoEventos = 3005;
+        perfilDoCaso.balanceteVerificaEventos = verifica;
+        Prepara("01");
+        dm->Escrever_Arquivo(TdmGERA2024::tBALANCETE, QStringLiteral("BALANCETE"));
+        bool algum = false;
+        for (const QString& l : Log())
+            algum = algum || l.contains(QStringLiteral("eventos desatualizado"));
+        EXPECT_EQ(algum, verifica) << Log().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A transfer account with a transfer revenue lacking its transfer record:
+// the duodécimo reported at the account, or never looked at.
+TEST_F(PerfilBalanceteSaldos, DuodecimoTipo24DeCadaValor)
+{
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('351120900', '(24)', 'A')"),
+                  QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                                 "VALUES (1, '351120900', '01', 0, 0, 0, 0)"),
+                  QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, EMPRESA, BALCO) VALUES (930, 930, 1, '323710000')"),
+                  QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, FK_FICHA, DTLAN, VAREC, HISTO) "
+                                 "VALUES (9001, 930, 930, '2024-01-10', 1000, 'REPASSE JANEIRO')")});
+    for (const bool verifica : {true, false}) {
+        SCOPED_TRACE(verifica);
+        perfilDoCaso.balanceteDuodecimoTipo24 = verifica;
+        Reconstroi("01");
+        bool algum = false;
+        for (const QString& l : Log())
+            algum = algum || l.contains(QStringLiteral("Duodécimo Inconsistente"));
+        EXPECT_EQ(algum, verifica) << Log().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // ---- the value each year takes
 
+// The profiles are asked for in the test, not while the program starts:
+// a year's tables may not be made yet then.
 struct ValorAno {
     const char* ano;
-    const TPerfilAno& perfil;
+    const TPerfilAno& (*perfil)();
     bool janeiroComAbertura;
     int versaoEventos;
     bool tipo17PatrimonialSemFonte;
     bool tipo20SemAnoDoExercicio;
     bool validaTipo22;
+    bool verificaEventos;
+    bool duodecimoTipo24;
+    bool tipo17FonteSempre;
 };
 
 const ValorAno kValoresAnos[] = {
-    {"2026", Perfil2026(), true, 3005, true, true, true},
-    {"2025", Perfil2025(), false, 3005, true, true, true},
-    {"2024", Perfil2024(), true, 2849, false, false, false},
+    {"2026", &Perfil2026, true, 3005, true, true, true, true, true, false},
+    {"2025", &Perfil2025, false, 3005, true, true, true, true, true, false},
+    {"2024", &Perfil2024, true, 2849, false, false, false, true, true, false},
+    // 2023 checks neither the events nor the duodécimo, and asks the type-17
+    // source always, as 2022 does: each value has its case above.
+    {"2023", &Perfil2023, true, 3005, true, true, true, false, false, true},
 };
 
 TEST(PerfilBalancete, ValorDeCadaAno)
 {
-    for (const ValorAno& v : kValoresAnos) {
-        SCOPED_TRACE(v.ano);
-        EXPECT_EQ(v.perfil.balanceteJaneiroComAbertura, v.janeiroComAbertura);
-        EXPECT_EQ(v.perfil.balanceteVersaoEventos, v.versaoEventos);
-        EXPECT_EQ(v.perfil.balanceteTipo17PatrimonialSemFonte, v.tipo17PatrimonialSemFonte);
-        EXPECT_EQ(v.perfil.balanceteTipo20SemAnoDoExercicio, v.tipo20SemAnoDoExercicio);
-        EXPECT_EQ(v.perfil.balanceteValidaTipo22, v.validaTipo22);
+    for (const ValorAno& a : kValoresAnos) {
+        SCOPED_TRACE(a.ano);
+        const TPerfilAno& p = a.perfil();
+        EXPECT_EQ(p.balanceteJaneiroComAbertura, a.janeiroComAbertura);
+        EXPECT_EQ(p.balanceteVersaoEventos, a.versaoEventos);
+        EXPECT_EQ(p.balanceteTipo17PatrimonialSemFonte, a.tipo17PatrimonialSemFonte);
+        EXPECT_EQ(p.balanceteTipo20SemAnoDoExercicio, a.tipo20SemAnoDoExercicio);
+        EXPECT_EQ(p.balanceteValidaTipo22, a.validaTipo22);
+        EXPECT_EQ(p.balanceteVerificaEventos, a.verificaEventos);
+        EXPECT_EQ(p.balanceteDuodecimoTipo24, a.duodecimoTipo24);
+        EXPECT_EQ(p.balanceteTipo17FonteSempre, a.tipo17FonteSempre);
     }
 }
 
