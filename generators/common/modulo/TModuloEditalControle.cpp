@@ -1,13 +1,13 @@
-// The older submission control of the 2024 procurement notices: each
+// The older submission control of the procurement notices: each
 // publication of the month belongs to the one submission of the month that
 // first carried it.
-#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/modulo/TModuloEdital.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 
-namespace ControleEdital2024_ {
+namespace ControleEdital_ {
 
 // The control rows of the month's file; a new row gets its key from the
 // table's generator.
@@ -21,11 +21,11 @@ Variant Inteiro(const QString& texto)
     return ok ? Variant(n) : Variant();
 }
 
-} // namespace ControleEdital2024_
+} // namespace ControleEdital_
 
-void TdmGERA2024::GeraEDITAL_ControleEdital(const QString& arquivo, const QString& sql, const TValores& valores)
+void TModuloEdital::GeraEDITAL_ControleEdital(const QString& arquivo, const QString& sql, const TValores& valores)
 {
-    using namespace ControleEdital2024_;
+    using namespace ControleEdital_;
     using CamposCds::campo;
     const TValores doMes{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                          {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
@@ -92,11 +92,21 @@ void TdmGERA2024::GeraEDITAL_ControleEdital(const QString& arquivo, const QStrin
     Abrir_Consulta(controle, QControleEdital, doMes);
 }
 
-bool TdmGERA2024::GeraEDITAL_Na_Remessa()
+bool TModuloEdital::GeraEDITAL_Na_Remessa()
 {
-    using ControleEdital2024_::Inteiro;
+    using ControleEdital_::Inteiro;
     return QControleEdital.Active()
            && QControleEdital.Locate(QStringLiteral("NUMLIC;CODPUBL;NROSEQ_REMESSA"),
                                      {Inteiro(CamposCds::campo(CdsAux, "NUMLIC")),
                                       Inteiro(CamposCds::campo(CdsAux, "CODPUBL")), Variant(qint64(Numero_Remessa()))});
+}
+
+bool TModuloEdital::Abrir_Arquivo_Edital()
+{
+    if (!Abrir_Arquivo())
+        return false;
+    Verificar_Ano_Modalidade();
+    Verificar_Processo_Licitatorio();
+    Verificar_Codigo_Contrato();
+    return true;
 }
