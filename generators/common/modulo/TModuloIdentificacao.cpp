@@ -57,7 +57,7 @@ void TModuloIdentificacao::Verificar_Identificacao(const QString& municipio, con
                     QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS") + entidade, false});
 }
 
-QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& municipio)
+QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& municipio, const QString& ondeCnpj)
 {
     Abrir_Cliente_Da_Base(CdsAux);
     Abrir_Entidades_Da_Base();
@@ -72,8 +72,10 @@ QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& muni
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     Verificar_Identificacao(municipio, cnpj, nome,
                             {QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
-                             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES CONTABEIS - "
-                                            "ABA DADOS DA ENTIDADE. ENTIDADE:  ")
+                             (ondeCnpj.isEmpty()
+                                  ? QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES "
+                                                   "CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ")
+                                  : ondeCnpj)
                                  + nome,
                              false});
     return cnpj;
@@ -110,7 +112,7 @@ void TModuloIdentificacao::Gravar_Identificacao_Mensal(const std::function<TLinh
 
 void TModuloIdentificacao::Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide)
 {
-    const QString cnpj = Iniciar_Identificacao_Entidade(ide.municipio);
+    const QString cnpj = Iniciar_Identificacao_Entidade(ide.municipio, ide.ondeCnpj);
     if (ide.vazio)
         Contador = 0;
     while (!CdsAux.Eof()) {

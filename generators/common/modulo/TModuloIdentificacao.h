@@ -31,8 +31,9 @@ public:
                                  const TLinhaLog& semCnpj);
     // The identification of the chosen entity's packages: the client record
     // of the base into CdsAux, the entities into CdsAux2, the checks above
-    // for `municipio` and the entity's own CNPJ; that CNPJ's digits.
-    QString Iniciar_Identificacao_Entidade(const QString& municipio);
+    // for `municipio` and the entity's own CNPJ (`ondeCnpj`: the advice when
+    // it is missing, empty for the usual one); that CNPJ's digits.
+    QString Iniciar_Identificacao_Entidade(const QString& municipio, const QString& ondeCnpj = QString());
     // The identification of the monthly packages, once its file is open:
     // the checks above for the run's entity, the city hall's CNPJ and the
     // municipality code CodMunENT, `semCnpj` the year's row for a city hall
@@ -56,6 +57,9 @@ public:
         // The empty-file record when no line was written.
         bool vazio = false;
         QString depois{};
+        // The advice of the entity without CNPJ, before its name; empty: the
+        // auxiliary registers'.
+        QString ondeCnpj{};
     };
     void Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide);
 };
