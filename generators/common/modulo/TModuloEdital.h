@@ -97,6 +97,11 @@ public:
     // Whether CdsAux's process and publication belong to the current
     // submission, by the rows GeraEDITAL_ControleEdital left.
     bool GeraEDITAL_Na_Remessa();
+    // The checks of the works row of `cds` behind a record 11 of a notice or
+    // an exemption (NUMOBRA, NROPROCESSO_KWIM, CLASSEOBJETO, the activities
+    // and their descriptions, CODFUNCAO, CODSUBFUNCAO, CODBEMPUBLICO): no
+    // works linked, or each of its court fields missing.
+    void Verificar_Obra_Edital(TClientDataSet& cds);
 
     // ---- the procurement files of the monthly package
     // SQL over CADLIC CL: the ratified processes of the month that no

@@ -1,6 +1,6 @@
 // The older submission control of the procurement notices: each
 // publication of the month belongs to the one submission of the month that
-// first carried it.
+// first carried it; and the checks of a notice's works.
 #include "generators/common/modulo/TModuloEdital.h"
 #include "generators/common/modulo/CamposCds.h"
 
@@ -109,4 +109,55 @@ bool TModuloEdital::Abrir_Arquivo_Edital()
     Verificar_Processo_Licitatorio();
     Verificar_Codigo_Contrato();
     return true;
+}
+
+void TModuloEdital::Verificar_Obra_Edital(TClientDataSet& cds)
+{
+    const QString obra = CamposCds::campo(cds, "NUMOBRA").trimmed();
+    const QString processo = QStringLiteral("PROCESSO NÚMERO: ") + CamposCds::campo(cds, "NROPROCESSO_KWIM");
+    const QString cadastro =
+        QStringLiteral("INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS "
+                       ">> ABA TCE >> CAMPO ");
+    const auto campoObra = [&](const char* nome) {
+        return cadastro + QLatin1Char('"') + QString::fromUtf8(nome) + QLatin1Char('"');
+    };
+    const auto erro = [this](const QString& legenda, const QString& descricao, const QString& resolver) {
+        Gravar_Log({legenda, descricao, resolver, false});
+    };
+    const auto branco = [&](const char* coluna) { return CamposCds::campo(cds, coluna).trimmed().isEmpty(); };
+    if (obra.isEmpty()) {
+        erro(QStringLiteral("PROCESSO NÃO VINCULADO À OBRA"), processo,
+             QStringLiteral("VERIFICAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> "
+                            "CADASTRO DE OBRAS"));
+    } else {
+        const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;
+        const QString classe = CamposCds::campo(cds, "CLASSEOBJETO").trimmed();
+        if (classe.isEmpty())
+            erro(QStringLiteral("(11) CLASSE DO OBJETO"), naoInformado, campoObra("CLASSE DO OBJETO"));
+        const auto atividade = [&](const char* tipo, const char* desc, const char* legendaTipo,
+                                   const char* legendaDesc) {
+            if (branco(tipo))
+                erro(QString::fromUtf8(legendaTipo), naoInformado, campoObra("TIPO DE ATIVIDADE"));
+            if (legendaDesc && CamposCds::campo(cds, tipo).trimmed() == QLatin1String("99") && branco(desc))
+                erro(QString::fromUtf8(legendaDesc), naoInformado, campoObra("DESCRIÇÃO DA ATIVIDADE"));
+        };
+        if (classe == QLatin1String("1"))
+            atividade("TIPOATIVOBRA", "DESCRATIVOBRA", "(11) ATIVIDADE DA OBRA", nullptr);
+        else if (classe == QLatin1String("2"))
+            atividade("TIPOATIVSERVICOS", "DESCRATIVSERVICOS", "(11) ATIVIDADE DO SERVIÇO",
+                      "(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO");
+        else if (classe == QLatin1String("3"))
+            atividade("TIPOATIVSERVICOSESP", "DESCRATIVSERVICOSESP", "(11) ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO",
+                      "(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO");
+        const QString fichas =
+            QStringLiteral("PROVÁVEL MOTIVO: NÃO FORAM INFORMADAS AS FICHAS DE DOTAÇÃO PARA O PROCESSO LICITATÓRIO QUE "
+                           "ESTÁ VINCULADO À OBRA. VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> "
+                           "ITENS >> CLASSIF. FICHAS");
+        if (branco("CODFUNCAO"))
+            erro(QStringLiteral("(11) CÓDIGO DA FUNÇÃO"), naoInformado, fichas);
+        if (branco("CODSUBFUNCAO"))
+            erro(QStringLiteral("(11) CÓDIGO DA SUBFUNÇÃO"), naoInformado, fichas);
+        if (branco("CODBEMPUBLICO"))
+            erro(QStringLiteral("(11) CÓDIGO DO BEM PÚBLICO"), naoInformado, campoObra("BEM PÚBLICO"));
+    }
 }
