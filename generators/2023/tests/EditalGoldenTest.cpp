@@ -234,6 +234,21 @@ TEST(ControleRalic2023, AMonthWhosePublicationsWentInAnotherSubmissionWritesTheE
     EXPECT_EQ(depois, antes);
 }
 
+// A process without its own body and unit takes, by its year of
+// ratification, that exercise's database's (none when it is missing), else
+// the entity's of this exercise.
+TEST(ResponsavelRalic2023, WithoutItsBodyAProcessTakesTheOneOfItsRatificationsExercise)
+{
+    g_passos = [](TdmGera2023& dm) {
+        dm.CodOrgao_Resplic = QStringLiteral("02");
+        dm.CodUnid_Resplic = QStringLiteral("02009");
+        dm.Escrever_Arquivo(TdmGera2023::tEDITAL, QStringLiteral("RALIC"));
+    };
+    const TCasoMes c{.pacote = "EDITAL", .arquivo = "RALIC", .caso = "responsavel", .mes = "05",
+                     .anterior = "responsavel_2022.sql", .linkEdital = kLink};
+    ExecucaoAno::Confere_Golden(Ano2023::kAno, c, ExecucaoAno::Executa(kComPassos, Ano2023::kAno, c));
+}
+
 // With the works-only option the goods are neither sent nor controlled.
 TEST(ApenasObrasRalic2023, TheWorksOnlyOptionLeavesTheGoodsOut)
 {
