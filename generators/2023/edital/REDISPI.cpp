@@ -17,8 +17,6 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
-#include "platform/text/Regional.h"
 
 #include <QDate>
 #include <algorithm>

@@ -27,6 +27,9 @@ const TCasoMes kCasos[] = {
     // Works with two works, one of two budget functions, and three
     // addresses; goods rectified without kind after the first of two notices.
     {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "obras", .mes = "05", .linkEdital = kLink},
+    // A modification whose stored notice is of another day, a revocation
+    // with its term, an annulment (kind 4) asked for its notice.
+    {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "tipos", .mes = "05", .linkEdital = kLink},
     // Without link: a non-competition of works with two budget functions and
     // a revoked waiver by public call; the works waivers left out.
     {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "dispensas", .mes = "05"},
@@ -139,7 +142,9 @@ const TCasoDocumentos kDocumentos[] = {
     // The non-competition's term under its kind of process 2; the revoked
     // waiver's revocation term alone under its kind 4, its stored extension
     // with folders made part of a plain name inside the documents folder.
-    {kCasos[3],
+    // The revocation's term alone; the modified notice not of its day.
+    {kCasos[3], {QStringLiteral("EDITAL_REVOGACAO_01338_02_02001_2023_72.PDF=REVOGACAO 72")}},
+    {kCasos[4],
      {QStringLiteral("DISPENSA_01338_02_02001_2023_51_2.PDF=TERMO 51"),
       QStringLiteral("DISPENSA_REVOGACAO_01338_02_02001_2023_52_4..._.._PDF=REVOGACAO 52")}},
 };
@@ -155,7 +160,7 @@ TEST_P(DocumentosEdital2023, EachProcessSavesItsStoredDocumentsOnceUnderTheCourt
 }
 
 INSTANTIATE_TEST_SUITE_P(EDITAL, DocumentosEdital2023, ::testing::ValuesIn(kDocumentos),
-                         [](const auto& info) { return std::string(info.param.caso.arquivo); });
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
 
 // Record 10 of the goods processes of remessas.sql, by their number, and
 // their origin of resources.
