@@ -11,7 +11,6 @@
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/modulo/CamposCds.h"
 
-#include "checks/IntervaloCoordenada.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "core/TCadCli.h"
@@ -263,28 +262,12 @@ void TdmGera2023::GeraEDITAL_RALIC()
                 erro(QStringLiteral("(12) LOGRADOURO"), naoInformado, Campo_Obra("ABA DADOS", "LOCALIZAÇÃO DA OBRA"));
             if (cep.isEmpty())
                 erro(QStringLiteral("(12) CEP"), naoInformado, Campo_Obra("ABA DADOS", "CEP"));
-            const auto coordenada = [&](const QString& valor, bool ehLatitude) {
-                const QString rotulo = ehLatitude ? QStringLiteral("(12) LATITUDE") : QStringLiteral("(12) LONGITUDE");
-                const QString resolver = Campo_Obra("LOCALIZAÇÃO DA OBRA NA ABA DADOS OU EM DADOS ADICIONAIS",
-                                                    ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL");
-                const QString v = valor.trimmed();
-                if (v.size() < 9) {
-                    erro(rotulo, QStringLiteral("Não informado, ou formato inválido. OBRA NÚMERO: ") + obra, resolver);
-                    return;
-                }
-                if (ibge.isEmpty())
-                    return;
-                // The file drops the sign; the range is the municipality's,
-                // south and west of the line, so the test takes it back.
-                if (const auto intervalo =
-                        IntervaloCoordenada::Fora(ibge, QLatin1Char('-') + v, ehLatitude, verificacoes))
-                    erro(rotulo,
-                         QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ") + *intervalo
-                             + QStringLiteral(". OBRA NÚMERO: ") + obra,
-                         resolver);
-            };
-            coordenada(latitude, true);
-            coordenada(longitude, false);
+            // The file drops the sign: the range is tested with it back.
+            for (const bool ehLatitude : {true, false})
+                Verificar_Coordenada_Obra(ehLatitude ? latitude : longitude, ehLatitude, true, ibge, cidade, obra,
+                                          Campo_Obra("LOCALIZAÇÃO DA OBRA NA ABA DADOS OU EM DADOS ADICIONAIS",
+                                                     ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL"),
+                                          verificacoes);
             if (bem.trimmed().isEmpty())
                 erro(QStringLiteral("(12) CÓDIGO DO BEM PÚBLICO"), naoInformado, Campo_Obra("ABA TCE", "BEM PÚBLICO"));
             Gravar_Linha(Inicio("12", p, cds) + F("ST", 15, numeroObra) + F("ST", 100, logradouro)

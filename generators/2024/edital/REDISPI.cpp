@@ -7,7 +7,6 @@
 // contracts or works its joins meet.
 #include "generators/2024/TdmGERA2024.h"
 
-#include "checks/IntervaloCoordenada.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "core/TCadCli.h"
@@ -338,26 +337,12 @@ void Escritor::registro12(const Processo& p, TClientDataSet& obras)
             erro("(12) CEP", naoInformado, Onde_Obra("ABA DADOS", "CEP"));
         // The court's nine characters as stored; inside the municipality's
         // range when the client record names it.
-        const auto coordenada = [&](const QString& valor, bool ehLatitude) {
-            const char* legenda = ehLatitude ? "(12) LATITUDE" : "(12) LONGITUDE";
-            const QString onde =
-                Onde_Obra("ABA DADOS ADICIONAIS", ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL");
-            const QString v = valor.trimmed();
-            if (v.size() != 9) {
-                erro(legenda, QStringLiteral("Não informado, ou formato inválido. ") + daObra, onde);
-                return;
-            }
-            if (ibge.trimmed().isEmpty())
-                return;
-            const std::optional<QString> intervalo = IntervaloCoordenada::Fora(ibge, v, ehLatitude, verificacoes);
-            if (intervalo)
-                erro(legenda,
-                     QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ") + *intervalo
-                         + QStringLiteral(". ") + daObra,
-                     onde);
-        };
-        coordenada(latitude, true);
-        coordenada(longitude, false);
+        for (const bool ehLatitude : {true, false})
+            dm.Verificar_Coordenada_Obra(ehLatitude ? latitude : longitude, ehLatitude, false, ibge, cidade,
+                                         campo(obras, "NUMOBRA"),
+                                         Onde_Obra("ABA DADOS ADICIONAIS",
+                                                   ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL"),
+                                         verificacoes);
         if (campo(cds, "CODBEMPUBLICO").trimmed().isEmpty())
             erro("(12) CÓDIGO DO BEM PÚBLICO", naoInformado, Onde_Obra("ABA TCE", "BEM PÚBLICO"));
         dm.Gravar_Linha(F("IN", 2, QStringLiteral("12")) + F("TF", 3, p.r.orgao) + F("ST", 8, p.r.unidade)

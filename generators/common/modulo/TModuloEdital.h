@@ -102,6 +102,17 @@ public:
     // and their descriptions, CODFUNCAO, CODSUBFUNCAO, CODBEMPUBLICO): no
     // works linked, or each of its court fields missing.
     void Verificar_Obra_Edital(TClientDataSet& cds);
+    // A coordinate of a works address of a record 12 (`valor` as the file
+    // writes it): empty or of the wrong length, else outside the range of
+    // the client's municipality (IBGE code `ibge`, name `cidade`) when the
+    // client record names one, is an error of the works `obra` with the
+    // advice `onde`. `semSinal`: the file dropped the sign, so at least nine
+    // characters and the range tested with the sign back; otherwise exactly
+    // nine as stored. The range checks keep their connections in
+    // `verificacoes`.
+    void Verificar_Coordenada_Obra(const QString& valor, bool ehLatitude, bool semSinal, const QString& ibge,
+                                   const QString& cidade, const QString& obra, const QString& onde,
+                                   std::shared_ptr<void>& verificacoes);
 
     // ---- the procurement files of the monthly package
     // SQL over CADLIC CL: the ratified processes of the month that no

@@ -1,9 +1,10 @@
 // The older submission control of the procurement notices: each
 // publication of the month belongs to the one submission of the month that
-// first carried it; and the checks of a notice's works.
+// first carried it; and the checks of a notice's works and their addresses.
 #include "generators/common/modulo/TModuloEdital.h"
 #include "generators/common/modulo/CamposCds.h"
 
+#include "checks/IntervaloCoordenada.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 
@@ -160,4 +161,26 @@ void TModuloEdital::Verificar_Obra_Edital(TClientDataSet& cds)
         if (branco("CODBEMPUBLICO"))
             erro(QStringLiteral("(11) CÓDIGO DO BEM PÚBLICO"), naoInformado, campoObra("BEM PÚBLICO"));
     }
+}
+
+void TModuloEdital::Verificar_Coordenada_Obra(const QString& valor, bool ehLatitude, bool semSinal,
+                                              const QString& ibge, const QString& cidade, const QString& obra,
+                                              const QString& onde, std::shared_ptr<void>& verificacoes)
+{
+    const QString rotulo = ehLatitude ? QStringLiteral("(12) LATITUDE") : QStringLiteral("(12) LONGITUDE");
+    const QString daObra = QStringLiteral("OBRA NÚMERO: ") + obra;
+    const QString v = valor.trimmed();
+    if (semSinal ? v.size() < 9 : v.size() != 9) {
+        Gravar_Log({rotulo, QStringLiteral("Não informado, ou formato inválido. ") + daObra, onde, false});
+        return;
+    }
+    if (ibge.trimmed().isEmpty())
+        return;
+    // The range is the municipality's, south and west of the line.
+    if (const auto intervalo =
+            IntervaloCoordenada::Fora(ibge, semSinal ? QLatin1Char('-') + v : v, ehLatitude, verificacoes))
+        Gravar_Log({rotulo,
+                    QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ") + *intervalo
+                        + QStringLiteral(". ") + daObra,
+                    onde, false});
 }
