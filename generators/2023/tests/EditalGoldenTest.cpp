@@ -5,7 +5,9 @@
 #include "generators/2023/tests/Ano2023.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
+#include "checks/InstalaVerificacoes.h"
 #include "core/TDM.h"
+#include "core/TPesquisaDados.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 
@@ -252,6 +254,25 @@ TEST(ResponsavelRalic2023, WithoutItsBodyAProcessTakesTheOneOfItsRatificationsEx
     const TCasoMes c{.pacote = "EDITAL", .arquivo = "RALIC", .caso = "responsavel", .mes = "05",
                      .anterior = "responsavel_2022.sql", .linkEdital = kLink};
     ExecucaoAno::Confere_Golden(Ano2023::kAno, c, ExecucaoAno::Executa(kComPassos, Ano2023::kAno, c));
+}
+
+// The coordinate ranges come from the rule checks as the program installs them.
+struct Verificacoes {
+    Verificacoes() { Instala_Verificacoes_Cadastro(); }
+    ~Verificacoes()
+    {
+        TDM::DefineFabricaVerificacoes({});
+        TPesquisaDados::DefineVerificacoes(nullptr);
+    }
+};
+
+// A bridge funded by its contract from own and federal resources, its
+// location south of the municipality's range.
+TEST(CoordenadasRalic2023, AnAddressOutsideTheMunicipalitysRangeIsReportedWithIt)
+{
+    const Verificacoes v;
+    const TCasoMes c{.pacote = "EDITAL", .arquivo = "RALIC", .caso = "coordenadas", .mes = "05", .linkEdital = kLink};
+    ExecucaoAno::Confere_Golden(Ano2023::kAno, c, ExecucaoAno::Executa(Ano2023::kAno, c));
 }
 
 // With the works-only option the goods are neither sent nor controlled.
