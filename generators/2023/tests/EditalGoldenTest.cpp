@@ -4,16 +4,13 @@
 // runs of sequences 1 and 2.
 #include "generators/2023/tests/Ano2023.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ModuloComPassos.h"
 
 #include "checks/InstalaVerificacoes.h"
 #include "core/TDM.h"
 #include "core/TPesquisaDados.h"
-#include "platform/db/TFDConnection.h"
-#include "platform/db/TFDQuery.h"
 
 #include <QDir>
-#include <QFile>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace EditalGoldenTest2023_ {
@@ -49,66 +46,18 @@ TEST_P(Edital2023, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(EDITAL, Edital2023, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
-// The month's control rows of file `arquivo` as text, in key order.
+using ModuloComPassos::Arquivo;
+using ModuloComPassos::Executa_SQL;
+
 QStringList Controle(const char* arquivo)
 {
-    QStringList linhas;
-    TFDQuery q;
-    q.setConnection(&DM->Conexao);
-    q.setSQL(QStringLiteral("SELECT CODIGO, EMPRESA, MES, NROSEQ_REMESSA, NUMLIC, PROCLIC, ANO_PROCESSO, CODPUBL, "
-                            "NROPUBL, DTPUB FROM GAVRO_CONTROLE_EDITAL WHERE ARQUIVO = :ARQUIVO ORDER BY CODIGO"));
-    q.ParamByName(QStringLiteral("ARQUIVO")).setValue(Variant(QString::fromLatin1(arquivo)));
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        QStringList campos;
-        for (const char* n : {"CODIGO", "EMPRESA", "MES", "NROSEQ_REMESSA", "NUMLIC", "PROCLIC", "ANO_PROCESSO",
-                              "CODPUBL", "NROPUBL"})
-            campos << q.FieldByName(QString::fromLatin1(n)).AsString();
-        campos << q.FieldByName(QStringLiteral("DTPUB")).AsDate().toString(Qt::ISODate);
-        linhas << campos.join(QLatin1Char('|'));
-    }
-    return linhas;
+    return ModuloComPassos::Controle_Edital(arquivo);
 }
 
-void Executa_SQL(const QString& sql)
-{
-    TFDQuery q;
-    q.setConnection(&DM->Conexao);
-    q.setSQL(sql);
-    q.ExecSQL();
-}
+auto& g_passos = ModuloComPassos::passos<TdmGera2023>;
 
-// A case's module that runs its steps on the module while the case's
-// database lives.
-std::function<void(TdmGera2023&)> g_passos;
-
-class ModuloComPassos : public TModuloTeste {
-public:
-    explicit ModuloComPassos(std::unique_ptr<TdmGera2023> dm) : m_dm(std::move(dm)) {}
-    TMotorGerador& Motor() override { return *m_dm; }
-    bool Escreve(const TCasoMes&) override
-    {
-        g_passos(*m_dm);
-        return true;
-    }
-
-private:
-    std::unique_ptr<TdmGera2023> m_dm;
-};
-
-std::unique_ptr<TModuloTeste> CriaComPassos(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
-                                            const QString& saida)
-{
-    return std::make_unique<ModuloComPassos>(Ano2023::Modulo(g, c, exercicio, saida));
-}
-
-const TAnoTeste kComPassos{Ano2023::kAno.ano, Ano2023::kAno.pasta, Ano2023::kAno.agora, &CriaComPassos};
-
-QByteArray Arquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+const TAnoTeste kComPassos{Ano2023::kAno.ano, Ano2023::kAno.pasta, Ano2023::kAno.agora,
+                           &ModuloComPassos::Cria<TdmGera2023, &Ano2023::Modulo>};
 
 // The documents a file's run saves, each as "name=contents", and how many
 // the run counted.
