@@ -409,7 +409,11 @@ TPerfilAno cria()
         .mesAtivo = true,
         .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraEDITAL_IDE>),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2023::GeraEDITAL_RALIC>),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2023::GeraEDITAL_REDISPI>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
         .versaoLayout = QStringLiteral("Versão 4.0"),

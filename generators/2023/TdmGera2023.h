@@ -4,6 +4,7 @@
 // after its file; the profile's rows name them and the shared writers.
 #include "generators/common/modulo/TModuloGerador.h"
 
+#include <QDate>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -156,6 +157,32 @@ public:
     // their successors in the run entity's journal, before the balances
     // are rebuilt.
     static void Preparar_Reclassificacao_Tipo20(TModuloGerador& dm);
+
+    // ---- the procurement-notice package (EDITAL)
+    void GeraEDITAL_IDE();
+    // The month's published tenders (:EMPRESA, :INICIO, :FIM), one row per
+    // process with its first notice of the month; `apenasObras` keeps works
+    // and purchases for works only.
+    static QString GeraEDITAL_RALIC_Sql(bool apenasObras);
+    void GeraEDITAL_RALIC();
+    // The month's published waivers and unenforceabilities (same values),
+    // one row per process; `extra` is appended to the selection.
+    static QString GeraEDITAL_REDISPI_Sql(const QString& extra);
+    void GeraEDITAL_REDISPI();
+    // A process's documents beside the package, once while the same process
+    // follows (`ultimo` holds the last one exported).
+    struct TDocumentosEdital {
+        QString numlic, naturezaObjeto, orgao, unidade, exercicio, processo, tipoProcesso, processoKwim,
+            tipoCadastro;
+        QDate dtRetif;
+    };
+    void GeraEDITAL_RALIC_Documentos(const TDocumentosEdital& d, QString& ultimo);
+    // The body and unit of the process of `cds`'s row (ORGAORESP, UNIDRESP,
+    // EXERCICIOHOMOLOGACAO): its own, else by its year of ratification before
+    // this one that exercise's database's (empty without it), else this
+    // year's.
+    TResponsavelEdital GeraEDITAL_Responsavel(TClientDataSet& cds) const;
+    void GeraEDITAL_REDISPI_Documentos(const TDocumentosEdital& d, QString& ultimo);
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

@@ -76,10 +76,6 @@ public:
     // SQL over MODLIC ML: the tendering modalities, never a contest or a
     // dispensation.
     static QString SQL_Modalidades_Licitacao();
-    // Opens the running file of the procurement-notice package and runs
-    // its checks (the processes' and contracts' codes) into it; false when
-    // it is not ticked.
-    bool Abrir_Arquivo_Edital();
     void GeraAM_JULGLIC();
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();
@@ -96,15 +92,6 @@ public:
     // per process with its latest notice of the month; `apenasObras` keeps
     // works and purchases for works only.
     static QString GeraEDITAL_RALIC_Sql(bool apenasObras);
-    // The month's control rows of file `arquivo` for the processes of `sql`
-    // (its values `valores`): a publication met for the first time joins
-    // the current submission, a row still without one is numbered into it;
-    // all in one transaction. The rows of the month are left in
-    // QControleEdital. In a log-only run each such row is told in the log.
-    void GeraEDITAL_ControleEdital(const QString& arquivo, const QString& sql, const TValores& valores);
-    // Whether CdsAux's process and publication belong to the current
-    // submission, by the rows GeraEDITAL_ControleEdital left.
-    bool GeraEDITAL_Na_Remessa();
     struct TDocumentosEdital {
         QString numlic, naturezaObjeto, orgao, unidade, exercicio, processo, processoKwim, tipoCadastro;
         QDate dtRetif;

@@ -9,7 +9,6 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
-#include "checks/IntervaloCoordenada.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "core/TCadCli.h"
@@ -306,28 +305,12 @@ void TdmGERA2024::GeraEDITAL_RALIC()
                 erro(QStringLiteral("(12) LOGRADOURO"), naoInformado, Campo_Obra("ABA DADOS", "LOCALIZAÇÃO DA OBRA"));
             if (cep.isEmpty())
                 erro(QStringLiteral("(12) CEP"), naoInformado, Campo_Obra("ABA DADOS", "CEP"));
-            const auto coordenada = [&](const QString& valor, bool ehLatitude) {
-                const QString rotulo = ehLatitude ? QStringLiteral("(12) LATITUDE") : QStringLiteral("(12) LONGITUDE");
-                const QString resolver = Campo_Obra("LOCALIZAÇÃO DA OBRA NA ABA DADOS OU EM DADOS ADICIONAIS",
-                                                    ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL");
-                const QString v = valor.trimmed();
-                if (v.size() < 9) {
-                    erro(rotulo, QStringLiteral("Não informado, ou formato inválido. OBRA NÚMERO: ") + obra, resolver);
-                    return;
-                }
-                if (ibge.isEmpty())
-                    return;
-                // The file drops the sign; the range is the municipality's,
-                // south and west of the line, so the test takes it back.
-                if (const auto intervalo =
-                        IntervaloCoordenada::Fora(ibge, QLatin1Char('-') + v, ehLatitude, verificacoes))
-                    erro(rotulo,
-                         QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ") + *intervalo
-                             + QStringLiteral(". OBRA NÚMERO: ") + obra,
-                         resolver);
-            };
-            coordenada(latitude, true);
-            coordenada(longitude, false);
+            // The file drops the sign: the range is tested with it back.
+            for (const bool ehLatitude : {true, false})
+                Verificar_Coordenada_Obra(ehLatitude ? latitude : longitude, ehLatitude, true, ibge, cidade, obra,
+                                          Campo_Obra("LOCALIZAÇÃO DA OBRA NA ABA DADOS OU EM DADOS ADICIONAIS",
+                                                     ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL"),
+                                          verificacoes);
             if (bem.trimmed().isEmpty())
                 erro(QStringLiteral("(12) CÓDIGO DO BEM PÚBLICO"), naoInformado,
                      Campo_Obra("ABA TCE", "BEM PÚBLICO"));
@@ -357,43 +340,9 @@ void TdmGERA2024::GeraEDITAL_RALIC()
             ++numeroObra;
             const QString obra = campo(cds, "NUMOBRA");
             const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;
-            const QString classe = campo(cds, "CLASSEOBJETO").trimmed();
-            const QString fichas = QStringLiteral(
-                "PROVÁVEL MOTIVO: NÃO FORAM INFORMADAS AS FICHAS DE DOTAÇÃO PARA O PROCESSO LICITATÓRIO QUE ESTÁ "
-                "VINCULADO À OBRA. VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> ITENS >> "
-                "CLASSIF. FICHAS");
-            const auto vazio = [&](const char* nome) { return campo(cds, nome).trimmed().isEmpty(); };
-            if (p.qtdLotes.trimmed() != QLatin1String("1") && vazio("NROLOTE"))
+            if (p.qtdLotes.trimmed() != QLatin1String("1") && campo(cds, "NROLOTE").trimmed().isEmpty())
                 erro(QStringLiteral("(11) NÚMERO DO LOTE"), naoInformado, QString());
-            if (obra.trimmed().isEmpty()) {
-                erro(QStringLiteral("PROCESSO NÃO VINCULADO À OBRA"), QStringLiteral("PROCESSO NÚMERO: ") + p.processoKwim,
-                     QStringLiteral("VERIFICAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> "
-                                    "CADASTRO DE OBRAS"));
-            } else {
-                if (classe.isEmpty())
-                    erro(QStringLiteral("(11) CLASSE DO OBJETO"), naoInformado, Campo_Obra("ABA TCE", "CLASSE DO OBJETO"));
-                const QString atividade = Campo_Obra("ABA TCE", "TIPO DE ATIVIDADE");
-                const QString descricao = Campo_Obra("ABA TCE", "DESCRIÇÃO DA ATIVIDADE");
-                if (classe == QLatin1String("1") && vazio("TIPOATIVOBRA"))
-                    erro(QStringLiteral("(11) ATIVIDADE DA OBRA"), naoInformado, atividade);
-                if (classe == QLatin1String("2") && vazio("TIPOATIVSERVICOS"))
-                    erro(QStringLiteral("(11) ATIVIDADE DO SERVIÇO"), naoInformado, atividade);
-                if (classe == QLatin1String("2") && campo(cds, "TIPOATIVSERVICOS").trimmed() == QLatin1String("99")
-                    && vazio("DESCRATIVSERVICOS"))
-                    erro(QStringLiteral("(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO"), naoInformado, descricao);
-                if (classe == QLatin1String("3") && vazio("TIPOATIVSERVICOSESP"))
-                    erro(QStringLiteral("(11) ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO"), naoInformado, atividade);
-                if (classe == QLatin1String("3") && campo(cds, "TIPOATIVSERVICOSESP").trimmed() == QLatin1String("99")
-                    && vazio("DESCRATIVSERVICOSESP"))
-                    erro(QStringLiteral("(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO"), naoInformado,
-                         descricao);
-                if (vazio("CODFUNCAO"))
-                    erro(QStringLiteral("(11) CÓDIGO DA FUNÇÃO"), naoInformado, fichas);
-                if (vazio("CODSUBFUNCAO"))
-                    erro(QStringLiteral("(11) CÓDIGO DA SUBFUNÇÃO"), naoInformado, fichas);
-                if (vazio("CODBEMPUBLICO"))
-                    erro(QStringLiteral("(11) CÓDIGO DO BEM PÚBLICO"), naoInformado, Campo_Obra("ABA TCE", "BEM PÚBLICO"));
-            }
+            Verificar_Obra_Edital(cds);
             const QString numero = QString::number(numeroObra);
             Gravar_Linha(Inicio("11", p) + f("ST", 15, numero) + f("ST", 1, campo(cds, "CLASSEOBJETO"))
                          + f("ST", 2, campo(cds, "TIPOATIVOBRA")) + f("ST", 2, campo(cds, "TIPOATIVSERVICOS"))

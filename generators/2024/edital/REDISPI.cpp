@@ -7,7 +7,6 @@
 // contracts or works its joins meet.
 #include "generators/2024/TdmGERA2024.h"
 
-#include "checks/IntervaloCoordenada.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "core/TCadCli.h"
@@ -27,60 +26,6 @@ using CamposCds::campo;
 QString F(const char* codigo, int largura, const QString& valor)
 {
     return Formata_Campo(QLatin1String(codigo), largura, valor);
-}
-
-// The checks of a works row (NUMOBRA, NROPROCESSO_KWIM, CLASSEOBJETO, the
-// activities and their descriptions, CODFUNCAO, CODSUBFUNCAO, CODBEMPUBLICO):
-// no works linked, or each of its court fields missing.
-void Verificar_Obra(TModuloGerador& dm, TClientDataSet& cds)
-{
-    const QString obra = campo(cds, "NUMOBRA").trimmed();
-    const QString processo = QStringLiteral("PROCESSO NÚMERO: ") + campo(cds, "NROPROCESSO_KWIM");
-    const QString cadastro =
-        QStringLiteral("INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS "
-                       ">> ABA TCE >> CAMPO ");
-    const auto campoObra = [&](const char* nome) {
-        return cadastro + QLatin1Char('"') + QString::fromUtf8(nome) + QLatin1Char('"');
-    };
-    const auto erro = [&](const QString& legenda, const QString& descricao, const QString& resolver) {
-        dm.Gravar_Log({legenda, descricao, resolver, false});
-    };
-    const auto branco = [&](const char* coluna) { return campo(cds, coluna).trimmed().isEmpty(); };
-    if (obra.isEmpty()) {
-        erro(QStringLiteral("PROCESSO NÃO VINCULADO À OBRA"), processo,
-             QStringLiteral("VERIFICAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> "
-                            "CADASTRO DE OBRAS"));
-    } else {
-        const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;
-        const QString classe = campo(cds, "CLASSEOBJETO").trimmed();
-        if (classe.isEmpty())
-            erro(QStringLiteral("(11) CLASSE DO OBJETO"), naoInformado, campoObra("CLASSE DO OBJETO"));
-        const auto atividade = [&](const char* tipo, const char* desc, const char* legendaTipo,
-                                   const char* legendaDesc) {
-            if (branco(tipo))
-                erro(QString::fromUtf8(legendaTipo), naoInformado, campoObra("TIPO DE ATIVIDADE"));
-            if (legendaDesc && campo(cds, tipo).trimmed() == QLatin1String("99") && branco(desc))
-                erro(QString::fromUtf8(legendaDesc), naoInformado, campoObra("DESCRIÇÃO DA ATIVIDADE"));
-        };
-        if (classe == QLatin1String("1"))
-            atividade("TIPOATIVOBRA", "DESCRATIVOBRA", "(11) ATIVIDADE DA OBRA", nullptr);
-        else if (classe == QLatin1String("2"))
-            atividade("TIPOATIVSERVICOS", "DESCRATIVSERVICOS", "(11) ATIVIDADE DO SERVIÇO",
-                      "(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO");
-        else if (classe == QLatin1String("3"))
-            atividade("TIPOATIVSERVICOSESP", "DESCRATIVSERVICOSESP", "(11) ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO",
-                      "(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO");
-        const QString fichas =
-            QStringLiteral("PROVÁVEL MOTIVO: NÃO FORAM INFORMADAS AS FICHAS DE DOTAÇÃO PARA O PROCESSO LICITATÓRIO QUE "
-                           "ESTÁ VINCULADO À OBRA. VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> "
-                           "ITENS >> CLASSIF. FICHAS");
-        if (branco("CODFUNCAO"))
-            erro(QStringLiteral("(11) CÓDIGO DA FUNÇÃO"), naoInformado, fichas);
-        if (branco("CODSUBFUNCAO"))
-            erro(QStringLiteral("(11) CÓDIGO DA SUBFUNÇÃO"), naoInformado, fichas);
-        if (branco("CODBEMPUBLICO"))
-            erro(QStringLiteral("(11) CÓDIGO DO BEM PÚBLICO"), naoInformado, campoObra("BEM PÚBLICO"));
-    }
 }
 
 // A process's documents beside the package, once per process in a run
@@ -348,7 +293,7 @@ void Escritor::registros11e12(const Processo& p)
                        {QStringLiteral("NUMLIC"), Variant(qint64(p.numlic.toLongLong()))}});
     for (; !obras.Eof(); obras.Next()) {
         ++obra;
-        Verificar_Obra(dm, obras);
+        dm.Verificar_Obra_Edital(obras);
         dm.Gravar_Linha(F("IN", 2, QStringLiteral("11")) + F("TF", 3, p.r.orgao) + F("ST", 8, p.r.unidade)
                             + F("ST", 4, QString()) + F("ST", 4, campo(obras, "EXERCICIOLICITACAO"))
                             + F("ST", 16, campo(obras, "NROPROCESSOLICITATORIO"))
@@ -392,26 +337,12 @@ void Escritor::registro12(const Processo& p, TClientDataSet& obras)
             erro("(12) CEP", naoInformado, Onde_Obra("ABA DADOS", "CEP"));
         // The court's nine characters as stored; inside the municipality's
         // range when the client record names it.
-        const auto coordenada = [&](const QString& valor, bool ehLatitude) {
-            const char* legenda = ehLatitude ? "(12) LATITUDE" : "(12) LONGITUDE";
-            const QString onde =
-                Onde_Obra("ABA DADOS ADICIONAIS", ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL");
-            const QString v = valor.trimmed();
-            if (v.size() != 9) {
-                erro(legenda, QStringLiteral("Não informado, ou formato inválido. ") + daObra, onde);
-                return;
-            }
-            if (ibge.trimmed().isEmpty())
-                return;
-            const std::optional<QString> intervalo = IntervaloCoordenada::Fora(ibge, v, ehLatitude, verificacoes);
-            if (intervalo)
-                erro(legenda,
-                     QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ") + *intervalo
-                         + QStringLiteral(". ") + daObra,
-                     onde);
-        };
-        coordenada(latitude, true);
-        coordenada(longitude, false);
+        for (const bool ehLatitude : {true, false})
+            dm.Verificar_Coordenada_Obra(ehLatitude ? latitude : longitude, ehLatitude, false, ibge, cidade,
+                                         campo(obras, "NUMOBRA"),
+                                         Onde_Obra("ABA DADOS ADICIONAIS",
+                                                   ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL"),
+                                         verificacoes);
         if (campo(cds, "CODBEMPUBLICO").trimmed().isEmpty())
             erro("(12) CÓDIGO DO BEM PÚBLICO", naoInformado, Onde_Obra("ABA TCE", "BEM PÚBLICO"));
         dm.Gravar_Linha(F("IN", 2, QStringLiteral("12")) + F("TF", 3, p.r.orgao) + F("ST", 8, p.r.unidade)

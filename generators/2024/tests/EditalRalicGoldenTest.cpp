@@ -3,15 +3,13 @@
 // month's submission control they keep over runs of sequences 1 and 2.
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ModuloComPassos.h"
 
 #include "checks/InstalaVerificacoes.h"
 #include "core/TDM.h"
 #include "core/TPesquisaDados.h"
-#include "platform/db/TFDConnection.h"
-#include "platform/db/TFDQuery.h"
 
 #include <QDir>
-#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -46,65 +44,19 @@ TEST_P(EditalRalic2024, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(EDITAL, EditalRalic2024, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
+using ModuloComPassos::Arquivo;
+using ModuloComPassos::Executa_SQL;
+
 // The month's control rows of the summary as text, in key order.
 QStringList Controle()
 {
-    QStringList linhas;
-    TFDQuery q;
-    q.setConnection(&DM->Conexao);
-    q.setSQL(QStringLiteral("SELECT CODIGO, EMPRESA, MES, NROSEQ_REMESSA, NUMLIC, PROCLIC, ANO_PROCESSO, CODPUBL, "
-                            "NROPUBL, DTPUB FROM GAVRO_CONTROLE_EDITAL WHERE ARQUIVO = 'RALIC' ORDER BY CODIGO"));
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        QStringList campos;
-        for (const char* n : {"CODIGO", "EMPRESA", "MES", "NROSEQ_REMESSA", "NUMLIC", "PROCLIC", "ANO_PROCESSO",
-                              "CODPUBL", "NROPUBL"})
-            campos << q.FieldByName(QString::fromLatin1(n)).AsString();
-        campos << q.FieldByName(QStringLiteral("DTPUB")).AsDate().toString(Qt::ISODate);
-        linhas << campos.join(QLatin1Char('|'));
-    }
-    return linhas;
+    return ModuloComPassos::Controle_Edital("RALIC");
 }
 
-void Executa_SQL(const QString& sql)
-{
-    TFDQuery q;
-    q.setConnection(&DM->Conexao);
-    q.setSQL(sql);
-    q.ExecSQL();
-}
+auto& g_passos = ModuloComPassos::passos<TdmGERA2024>;
 
-// A case's module that runs its steps on the module while the case's
-// database lives.
-std::function<void(TdmGERA2024&)> g_passos;
-
-class ModuloComPassos : public TModuloTeste {
-public:
-    explicit ModuloComPassos(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm)) {}
-    TMotorGerador& Motor() override { return *m_dm; }
-    bool Escreve(const TCasoMes&) override
-    {
-        g_passos(*m_dm);
-        return true;
-    }
-
-private:
-    std::unique_ptr<TdmGERA2024> m_dm;
-};
-
-std::unique_ptr<TModuloTeste> CriaComPassos(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
-                                            const QString& saida)
-{
-    return std::make_unique<ModuloComPassos>(Ano2024::Modulo(g, c, exercicio, saida));
-}
-
-const TAnoTeste kComPassos{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaComPassos};
-
-QByteArray Arquivo(const QString& caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+const TAnoTeste kComPassos{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora,
+                           &ModuloComPassos::Cria<TdmGERA2024, &Ano2024::Modulo>};
 
 // The documents saved, each as "name=contents", and the control rows left.
 TEST(DocumentosRalic2024, EachProcessSavesItsStoredDocumentsOnceUnderTheCourtsNames)

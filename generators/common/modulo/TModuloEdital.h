@@ -83,6 +83,37 @@ public:
     // The same without the consortium's rule (the years before it).
     TResponsavelEdital Responsavel_Licitacao(const QString& orgao, const QString& unidade,
                                              const QString& exercicio, bool semExercicioDaEntidade = true) const;
+    // ---- the procurement-notice package: its older submission control
+    // Opens the running file of the procurement-notice package and runs
+    // its checks (the processes' and contracts' codes) into it; false when
+    // it is not ticked.
+    bool Abrir_Arquivo_Edital();
+    // The month's control rows of file `arquivo` for the processes of `sql`
+    // (its values `valores`): a publication met for the first time joins
+    // the current submission, a row still without one is numbered into it;
+    // all in one transaction. The rows of the month are left in
+    // QControleEdital. In a log-only run each such row is told in the log.
+    void GeraEDITAL_ControleEdital(const QString& arquivo, const QString& sql, const TValores& valores);
+    // Whether CdsAux's process and publication belong to the current
+    // submission, by the rows GeraEDITAL_ControleEdital left.
+    bool GeraEDITAL_Na_Remessa();
+    // The checks of the works row of `cds` behind a record 11 of a notice or
+    // an exemption (NUMOBRA, NROPROCESSO_KWIM, CLASSEOBJETO, the activities
+    // and their descriptions, CODFUNCAO, CODSUBFUNCAO, CODBEMPUBLICO): no
+    // works linked, or each of its court fields missing.
+    void Verificar_Obra_Edital(TClientDataSet& cds);
+    // A coordinate of a works address of a record 12 (`valor` as the file
+    // writes it): empty or of the wrong length, else outside the range of
+    // the client's municipality (IBGE code `ibge`, name `cidade`) when the
+    // client record names one, is an error of the works `obra` with the
+    // advice `onde`. `semSinal`: the file dropped the sign, so at least nine
+    // characters and the range tested with the sign back; otherwise exactly
+    // nine as stored. The range checks keep their connections in
+    // `verificacoes`.
+    void Verificar_Coordenada_Obra(const QString& valor, bool ehLatitude, bool semSinal, const QString& ibge,
+                                   const QString& cidade, const QString& obra, const QString& onde,
+                                   std::shared_ptr<void>& verificacoes);
+
     // ---- the procurement files of the monthly package
     // SQL over CADLIC CL: the ratified processes of the month that no
     // adhesion brought (ratified in the month of the exercise, sent to the

@@ -17,9 +17,10 @@ using namespace PacotesDemoJanela;
 // The monthly package of May, every file ticked, as the demo's window opens
 // on it; the trial balance of May (the journal lock moves), again with the
 // journal closed up to June; the planning instruments; May's program
-// inclusions and works; the consolidated statements of the exercise, of
-// December. The trial balance reads the chart of accounts.
-TEST(TelaPacotesDemo2023, TheMonthlyPackageFromTheWindow)
+// inclusions, procurement notices (submissions 1 and 2) and works; the
+// consolidated statements of the exercise, of December. The trial balance
+// reads the chart of accounts.
+TEST(TelaPacotesDemo2023, EveryGenerationTypeFromTheWindow)
 {
     Instala_PCASP();
     Percorre<TFRM_GERA2023>({{tAM, "AM", 4},
@@ -29,6 +30,8 @@ TEST(TelaPacotesDemo2023, TheMonthlyPackageFromTheWindow)
                              {tIP, "IP", 4},
                              {tDCASP, "DCASP", 11, "1", {}, true},
                              {tAIP, "AIP", 4},
+                             {tEDITAL, "EDITAL", 4, "1"},
+                             {tEDITAL, "EDITAL_2", 4, "2"},
                              {tOBRA, "OBRA", 4}},
                             1366, 768);
     TDM::DefineFabricaPCASP({});

@@ -574,57 +574,6 @@ QString Sql_Obras()
                             "EXERCICIOREFORC");
 }
 
-void Verificar_Obra(TModuloGerador& dm, TClientDataSet& cds)
-{
-    const QString obra = campo(cds, "NUMOBRA").trimmed();
-    const QString processo = QStringLiteral("PROCESSO NÚMERO: ") + campo(cds, "NROPROCESSO_KWIM");
-    const QString cadastro =
-        QStringLiteral("INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS "
-                       ">> ABA TCE >> CAMPO ");
-    const auto campoObra = [&](const char* nome) {
-        return cadastro + QLatin1Char('"') + QString::fromUtf8(nome) + QLatin1Char('"');
-    };
-    const auto erro = [&](const QString& legenda, const QString& descricao, const QString& resolver) {
-        dm.Gravar_Log({legenda, descricao, resolver, false});
-    };
-    const auto branco = [&](const char* coluna) { return campo(cds, coluna).trimmed().isEmpty(); };
-    if (obra.isEmpty()) {
-        erro(QStringLiteral("PROCESSO NÃO VINCULADO À OBRA"), processo,
-             QStringLiteral("VERIFICAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> "
-                            "CADASTRO DE OBRAS"));
-    } else {
-        const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;
-        const QString classe = campo(cds, "CLASSEOBJETO").trimmed();
-        if (classe.isEmpty())
-            erro(QStringLiteral("(11) CLASSE DO OBJETO"), naoInformado, campoObra("CLASSE DO OBJETO"));
-        const auto atividade = [&](const char* tipo, const char* desc, const char* legendaTipo,
-                                   const char* legendaDesc) {
-            if (branco(tipo))
-                erro(QString::fromUtf8(legendaTipo), naoInformado, campoObra("TIPO DE ATIVIDADE"));
-            if (legendaDesc && campo(cds, tipo).trimmed() == QLatin1String("99") && branco(desc))
-                erro(QString::fromUtf8(legendaDesc), naoInformado, campoObra("DESCRIÇÃO DA ATIVIDADE"));
-        };
-        if (classe == QLatin1String("1"))
-            atividade("TIPOATIVOBRA", "DESCRATIVOBRA", "(11) ATIVIDADE DA OBRA", nullptr);
-        else if (classe == QLatin1String("2"))
-            atividade("TIPOATIVSERVICOS", "DESCRATIVSERVICOS", "(11) ATIVIDADE DO SERVIÇO",
-                      "(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO");
-        else if (classe == QLatin1String("3"))
-            atividade("TIPOATIVSERVICOSESP", "DESCRATIVSERVICOSESP", "(11) ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO",
-                      "(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO");
-        const QString fichas =
-            QStringLiteral("PROVÁVEL MOTIVO: NÃO FORAM INFORMADAS AS FICHAS DE DOTAÇÃO PARA O PROCESSO LICITATÓRIO QUE "
-                           "ESTÁ VINCULADO À OBRA. VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> "
-                           "ITENS >> CLASSIF. FICHAS");
-        if (branco("CODFUNCAO"))
-            erro(QStringLiteral("(11) CÓDIGO DA FUNÇÃO"), naoInformado, fichas);
-        if (branco("CODSUBFUNCAO"))
-            erro(QStringLiteral("(11) CÓDIGO DA SUBFUNÇÃO"), naoInformado, fichas);
-        if (branco("CODBEMPUBLICO"))
-            erro(QStringLiteral("(11) CÓDIGO DO BEM PÚBLICO"), naoInformado, campoObra("BEM PÚBLICO"));
-    }
-}
-
 // A regime only the new law knows, for a process under the old one.
 void Verificar_Regime_Obra(TModuloGerador& dm, TClientDataSet& cds)
 {
@@ -651,7 +600,7 @@ void Escritor::registro50()
                        {QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))},
                        {QStringLiteral("NUMLIC"), Variant(qint64(p.numlic.toLongLong()))}});
     for (; !cds.Eof(); cds.Next()) {
-        Verificar_Obra(dm, cds);
+        dm.Verificar_Obra_Edital(cds);
         Verificar_Regime_Obra(dm, cds);
         const QString bdi =
             cds.FieldByName(QStringLiteral("PERC_BDI")).IsNull()
