@@ -3,6 +3,8 @@
 // itself with one line below (the entry its tests define in
 // generators/<year>/tests/Ano<year>.h), one in Registros (its profile) and
 // its library in generators/anos/CMakeLists.txt.
+#include "generators/2022/Perfil2022.h"
+#include "generators/2022/tests/Ano2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2023/tests/Ano2023.h"
 #include "generators/2024/Perfil2024.h"
@@ -24,6 +26,7 @@ inline const TAnoTeste* const kAnos[] = {
     &Ano2025::kAno,
     &Ano2024::kAno,
     &Ano2023::kAno,
+    &Ano2022::kAno,
 };
 
 // The entry of `ano`, none for a year not listed.
@@ -40,7 +43,8 @@ inline const std::vector<TTabelaRegistro>& Registros(const QString& ano)
 {
     static const std::vector<TTabelaRegistro> nenhum;
     for (const auto& [a, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                    std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023}})
+                                    std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
+                                    std::pair{"2022", &Perfil2022}})
         if (ano == QLatin1String(a))
             return perfil().registros;
     return nenhum;

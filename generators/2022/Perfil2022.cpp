@@ -1,0 +1,280 @@
+// The 2022 layout year as data. Unlike 2023: the files in the system's ANSI
+// code page and never emptied for errors (a package is made with errors
+// too), the log muted by Para, 600 file-filter slots and the detailed
+// description with a CR before the advice, 48 monthly files (no PARTLIC),
+// the test identities in the package names, the layout labels of 2022.
+#include "generators/2022/Perfil2022.h"
+
+#include "generators/2022/Registros2022.h"
+#include "generators/2022/TdmGera2022.h"
+#include "generators/common/perfil/TipoGeracao.h"
+
+namespace Perfil2022_ {
+
+using T = TdmGera2022::TTipo;
+
+TPerfilAno cria()
+{
+    TPerfilAno p;
+    // The suite's Windows code page (CP1252), whatever the machine's locale;
+    // no re-encoding at the file's close.
+    p.codificacao = TCodificacaoSaida::AnsiSistema;
+    // A file with errors is zipped like any other.
+    p.esvaziarComErros = false;
+    p.logChaveComLinha = true;
+    p.logMaxArquivos = 600;
+    p.logMudoPorPara = true;
+    p.logSeparadorDetalhe = QStringLiteral("\r");
+    p.auditoriaDesligada = false;
+
+    p.travas.movimento = TTravaMovimento::LinhaDaBase;
+    p.travas.tiposMovimento = {T::tAM};
+    p.travas.textoMovimento = QStringLiteral(
+        "As movimentações retroativas dos Módulos Contas e Compras até a data '{data}' serão bloqueadas.\r"
+        "Esse bloqueio pode ser alterado em: Módulo Contas > Parâmetros > Sistema > Informações da Entidade.");
+    p.travas.tiposDiario = {T::tBALANCETE};
+    p.travas.textoDiario = QStringLiteral("Trava do Diário atualizada para '{data}!'");
+    p.travas.juntorTravas = QStringLiteral("\r");
+
+    TValidacoesAno& v = p.validacoes;
+    v.entidade = TExigeEntidade::Confirmar;
+    v.habitantes = {T::tIP, T::tDCASP};
+    v.mesTexto = {T::tAIP, T::tAM, T::tBALANCETE, T::tEDITAL, T::tOBRA};
+    v.mesIndice = {T::tAIP, T::tAM, T::tBALANCETE, T::tEDITAL, T::tOBRA};
+    v.boletimCaixa = {T::tAM};
+    v.lancamentosDiario = {T::tBALANCETE};
+    v.responsaveisLicitacao = {T::tAM};
+    v.sequenciaRemessa = {T::tEDITAL};
+
+    p.descricoesItensUnicas = true;
+    p.extensaoPacote = QStringLiteral(".ZIP");
+    p.modoDesenvolvedor = false;
+    p.desenvolvedorAmbienteTeste = false;
+
+    using C = TChaveEscolha;
+    p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,    C::TIPODOC,         C::TIPOLRF,    C::CHLICITACAO,
+                  C::TAMANHO_EMP, C::TAMANHO_LIQ, C::SEQ_REMESSA_MES, C::LINK_EDITAL, C::MES};
+    p.setores = {
+        {TCaixaSetor::Licitacao,
+         {QStringLiteral("ITEM"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"), QStringLiteral("RESPLIC"),
+          QStringLiteral("HABLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"),
+          QStringLiteral("REGADESAO"), QStringLiteral("DISPENSA"), QStringLiteral("CONTRATOS")}},
+        {TCaixaSetor::Contabilidade,
+         {QStringLiteral("CONSOR"),   QStringLiteral("PAREC"),    QStringLiteral("REC"),    QStringLiteral("ARC"),
+          QStringLiteral("LAO"),      QStringLiteral("AOC"),      QStringLiteral("CONV"),   QStringLiteral("CTB"),
+          QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"),   QStringLiteral("CUTE"),   QStringLiteral("EMP"),
+          QStringLiteral("ANL"),      QStringLiteral("RSP"),      QStringLiteral("LQD"),    QStringLiteral("ALQ"),
+          QStringLiteral("EXT"),      QStringLiteral("AEX"),      QStringLiteral("OPS"),    QStringLiteral("SUPDEF"),
+          QStringLiteral("AOP"),      QStringLiteral("OBELAC"),   QStringLiteral("AOB"),    QStringLiteral("NTF"),
+          QStringLiteral("DDC"),      QStringLiteral("PARPPS"),   QStringLiteral("DCLRF"),  QStringLiteral("CRONEM"),
+          QStringLiteral("METAREAL"), QStringLiteral("IDERP"),    QStringLiteral("CONGE"),  QStringLiteral("DIPR"),
+          QStringLiteral("TCE")}},
+        {TCaixaSetor::Frota, {QStringLiteral("CVC")}},
+    };
+    p.statusComItemVazio = false;
+    p.imprimirComStatus = true;
+    p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
+    p.legendaFecharInicial = QStringLiteral("Fechar");
+
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
+        .versaoLayout = QStringLiteral("Versão 11.0"),
+        .itens = {
+            QStringLiteral("4.01 IDE - Identificação da Remessa"),
+            QStringLiteral("4.02 ORGAO - Órgãos"),
+            QStringLiteral("4.03 LPP - Leis do PPA"),
+            QStringLiteral("4.04 LOA - Lei Orçamentária"),
+            QStringLiteral("4.05 LDO - Lei de Diretrizes Orçamentárias"),
+            QStringLiteral("4.06 UOC - Unidades e Subunidades Orçamentárias"),
+            QStringLiteral("4.07 PRO - Programas"),
+            QStringLiteral("4.08 AMP - Ações e Metas"),
+            QStringLiteral("4.09 DSP - Despesas do Orçamento"),
+            QStringLiteral("4.10 REC - Receita Orçamentária dos Órgãos"),
+            QStringLiteral("4.11 MTFIS - Detalhamento das Metas Fiscais"),
+            QStringLiteral("4.12 RFIS - Detalhamento dos Riscos Fiscais"),
+            QStringLiteral("4.13 MTBIARREC - Metas de Arrecadação de Receita"),
+            QStringLiteral("4.14 CONSID – Considerações"),
+        },
+        .pacote = {.pasta = QStringLiteral("INSTR_PLAN/"),
+                   .nome = QStringLiteral("IP_{municipio}_{ano}"),
+                   .nomeTeste = QStringLiteral("IP_{municipioTeste}_{ano}")},
+        .lrfAtivo = true,
+    },
+        {}));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
+        .versaoLayout = QStringLiteral("Versão 11.0"),
+        .itens = {
+            QStringLiteral("4.01 IDE - Identificação da Remessa"),
+            QStringLiteral("4.02 INCPRO - Inclusão de Programas"),
+            QStringLiteral("4.03 INCAMP - Inclusão de Ações e Metas"),
+            QStringLiteral("4.04 IUOC - Inclusão de Unidades Orçamentárias"),
+            QStringLiteral("4.05 INCUTE - Inclusão de Conta Única do Tesouro Municipal"),
+            QStringLiteral("4.06 CONSID - Considerações"),
+        },
+        .pacote = {.pasta = QStringLiteral("INCL_PROG/"),
+                   .nome = QStringLiteral("AIP_{municipio}_{ano}"),
+                   .nomeTeste = QStringLiteral("AIP_{municipioTeste}_{ano}")},
+        .mesAtivo = true,
+    },
+        {}));
+    // The persons and items files come last, as they send what the others cited.
+    p.tipos.push_back(Tipo_Geracao(
+        {
+            .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
+            .versaoLayout = QStringLiteral("Versão 11.1"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 PESSOA – Pessoas Físicas e Jurídicas"),
+                QStringLiteral("5.03 ORGAO - Órgão"),
+                QStringLiteral("5.04 CONSOR – Consórcios"),
+                QStringLiteral("5.05 PAREC - Previsão Atualizada da Receita"),
+                QStringLiteral("5.06 REC - Detalhamento das Receitas do Mês"),
+                QStringLiteral("5.07 ARC - Detalhamento das Correções de Receitas"),
+                QStringLiteral("5.08 LAO - Lei de Alteração Orçamentária"),
+                QStringLiteral("5.09 AOC - Alterações Orçamentárias"),
+                QStringLiteral("5.10 ITEM – Itens das Licitações, Adesões, Dispensas, Inexigibilidades, Contratos e "
+                               "Notas Fiscais"),
+                QStringLiteral("5.11 REGLIC - Legislação Municipal para Licitação"),
+                QStringLiteral("5.12 ABERLIC - Abertura da Licitação"),
+                QStringLiteral("5.13 RESPLIC - Responsáveis pela Licitação"),
+                QStringLiteral("5.14 HABLIC - Habilitação da Licitação"),
+                QStringLiteral("5.15 JULGLIC - Julgamento da Licitação"),
+                QStringLiteral("5.16 HOMOLIC - Homologação da Licitação"),
+                QStringLiteral("5.17 PARELIC - Parecer da Licitação"),
+                QStringLiteral("5.18 REGADESAO - Adesão a Registro de Preços"),
+                QStringLiteral("5.19 DISPENSA - Dispensa ou Inexigibilidade"),
+                QStringLiteral("5.20 CONTRATOS - Contratos"),
+                QStringLiteral("5.21 CONV – Convênios e Contratos de Repasse"),
+                QStringLiteral("5.22 CTB - Contas Bancárias"),
+                QStringLiteral("5.23 CONCIBANC - Conciliação Bancária"),
+                QStringLiteral("5.24 CAIXA - Caixa"),
+                QStringLiteral("5.25 CUTE - Conta Única do Tesouro Municipal"),
+                QStringLiteral("5.26 EMP - Detalhamento dos Empenhos do Mês"),
+                QStringLiteral("5.27 ANL - Empenhos Anulados no mês"),
+                QStringLiteral("5.28 RSP - Restos a Pagar de Exercícios Anteriores"),
+                QStringLiteral("5.29 LQD - Detalhamento da liquidação da despesa"),
+                QStringLiteral("5.30 ALQ - Detalhamento da Anulação da liquidação da despesa"),
+                QStringLiteral("5.31 EXT – Receitas e Despesas Extra Orçamentárias (exceto Restos a Pagar) e "
+                               "Transferências Financeiras"),
+                QStringLiteral("5.32 AEX - Anulação das Extra Orçamentárias (exceto Restos a Pagar) e Transferências "
+                               "Financeiras"),
+                QStringLiteral("5.33 OPS - Pagamentos das Despesas (exceto Extra Orçamentária)"),
+                QStringLiteral("5.34 AOP - Anulações das Ordens de Pagamento (exceto Extra Orçamentária)"),
+                QStringLiteral("5.35 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"),
+                QStringLiteral("5.36 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"),
+                QStringLiteral("5.37 NTF - Notas Fiscais"),
+                QStringLiteral("5.38 CVC - Cadastro de Veículos ou Equipamentos"),
+                QStringLiteral("5.39 DDC - Dívida Consolidada"),
+                QStringLiteral("5.40 PARPPS - Projeção Atuarial do RPPS"),
+                QStringLiteral("5.41 DCLRF - Dados Complementares à LRF"),
+                QStringLiteral("5.42 CRONEM – Cronograma de Execução Mensal de Desembolso"),
+                QStringLiteral("5.43 METAREAL – Metas Físicas Realizadas"),
+                QStringLiteral("5.44 IDERP - Inscrição de Despesas do Exercício em Restos a Pagar"),
+                QStringLiteral("5.45 CONGE - Convênios e Instrumentos Congêneres"),
+                QStringLiteral("5.46 TCE - Tomadas de Contas Especiais"),
+                QStringLiteral("5.47 DIPR - Demonstrativo de Informações Previdenciárias e Repasses"),
+                QStringLiteral("5.48 CONSID – Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("ACOMP_MENS/"),
+                       .nome = QStringLiteral("AM_{municipio}_{orgao}_{mes}_{ano}"),
+                       .nomeTeste = QStringLiteral("AM_{municipioTeste}_{orgaoTeste}_{mes}_{ano}")},
+            .mesAtivo = true,
+            .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
+        },
+        {}));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("BALANCETE CONTÁBIL"),
+        .versaoLayout = QStringLiteral("Versão 8.0"),
+        .itens = {
+            QStringLiteral("5.01 IDE - Identificação da Remessa"),
+            QStringLiteral("5.02 FUNDOS – Cadastro dos Fundos Municipais"),
+            QStringLiteral("5.03 BALANCETE – Balancete Contábil"),
+            QStringLiteral("5.04 CONSID – Considerações"),
+        },
+        .pacote = {.pasta = QStringLiteral("BALANCETE/"),
+                   .nome = QStringLiteral("BALANCETE_{municipio}_{orgao}_{mes}_{ano}"),
+                   .nomeTeste = QStringLiteral("BALANCETE_{municipioTeste}_{orgaoTeste}_{mes}_{ano}")},
+        .mesAtivo = true,
+        .mes13 = true,
+        .controles = {QStringLiteral("chkAtualizaSaldo")},
+    },
+        {}));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
+        .versaoLayout = QString(),
+        .itens = {
+            QStringLiteral("5.01 IDE - Identificação da Remessa"),
+            QStringLiteral("5.02 BO – Balanço Orçamentário"),
+            QStringLiteral("5.03 BF – Balanço Financeiro"),
+            QStringLiteral("5.04 BP - Balanço Patrimonial"),
+            QStringLiteral("5.05 DVP - Demonstração das Variações Patrimoniais"),
+            QStringLiteral("5.06 DFC - Demonstração dos Fluxos de Caixa"),
+            QStringLiteral("5.07 RPSD - Restos a Pagar de Exercícios Anteriores sem Disponibilidade não Computados no "
+                           "Ensino e Saúde"),
+            // Offered without a writer: the run writes no file for it.
+            QStringLiteral("5.08 PREFUNDEF - Precatórios do FUNDEF"),
+        },
+        .pacote = {.pasta = QStringLiteral("DEMO_CONTABEIS/"),
+                   .nome = QStringLiteral("DCASP_{tipoDCASP}_{municipio}_{orgao}_{ano}"),
+                   .nomeTeste = QStringLiteral("DCASP_{tipoDCASP}_{municipioTeste}_{orgaoTeste}_{ano}")},
+        .lrfAtivo = true,
+        .controles = {QStringLiteral("ckbGerarConsolidado")},
+    },
+        {}));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("EDITAL"),
+        .versaoLayout = QStringLiteral("Versão 3.0"),
+        .itens = {
+            QStringLiteral("5.01 IDE - Identificação da Remessa"),
+            QStringLiteral("5.02 RALIC - Resumo da Abertura da Licitação"),
+            QStringLiteral("5.03 REDISPI - Resumo da Dispensa ou Inexigibilidade"),
+        },
+        .pacote = {.pasta = QStringLiteral("EDITAL/"),
+                   .pastaDocumentos = QStringLiteral("DOCUMENTOS_EDITAL/"),
+                   .nome = QStringLiteral("EDITAL_{municipio}_{orgao}_{mes}_{ano}"),
+                   .nomeTeste = QStringLiteral("EDITAL_{municipioTeste}_{orgaoTeste}_{mes}_{ano}"),
+                   .nomeDocumentos = QStringLiteral("EDITAL_TERMO_{municipio}_{orgao}_{mes}_{ano}")},
+        .mesAtivo = true,
+        .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
+    },
+        {}));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
+        .versaoLayout = QStringLiteral("Versão 3.0"),
+        .itens = {
+            QStringLiteral("5.01 IDE - Identificação da Remessa"),
+            QStringLiteral("5.02 PESSOA - Pessoas Físicas"),
+            QStringLiteral("5.03 LICOBRAS - Licitação de Obras e Serviços de Engenharia"),
+            QStringLiteral("5.04 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia"),
+            QStringLiteral("5.05 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia"),
+        },
+        .pacote = {.pasta = QStringLiteral("OBRA/"),
+                   .pastaDocumentos = QStringLiteral("DOCUMENTOS_OBRA/"),
+                   .nome = QStringLiteral("OBRA_{municipio}_{orgao}_{mes}_{ano}"),
+                   .nomeTeste = QStringLiteral("OBRA_{municipioTeste}_{orgaoTeste}_{mes}_{ano}"),
+                   .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{municipio}_{orgao}_{mes}_{ano}")},
+        .mesAtivo = true,
+    },
+        {}));
+    // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
+    p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
+                           {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},
+                           {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},
+                           {10, QStringLiteral("07")}};
+    p.tipoOrgao.outro = QStringLiteral("00");
+    p.tipoOrgao.legendaOutro = QStringLiteral("TIPO DO ORGÃO");
+    p.tipoOrgao.descricaoOutro = QStringLiteral("NÃO INFORMADO.");
+    p.tipoOrgao.resolverOutro = QStringLiteral(
+        "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
+    p.fonteTresDigitosAte = 2022;
+    p.registros = Registros2022();
+    return p;
+}
+} // namespace Perfil2022_
+
+const TPerfilAno& Perfil2022()
+{
+    static const TPerfilAno perfil = Perfil2022_::cria();
+    return perfil;
+}
