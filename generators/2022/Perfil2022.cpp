@@ -7,6 +7,7 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -182,7 +183,16 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
-        {}));
+        {
+            Escritor_Ano("CONSOR", Proprio<&TdmGera2022::GeraAM_CONSOR>),
+            // Last of all: the persons the other files cited; every person of
+            // kind '03' under its own code, as 2023.
+            Escritor_Ano("PESSOA",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_PESSOA(dm, dynamic_cast<TdmGera2022&>(dm).listaFornRemessa,
+                                              Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
+                }),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 8.0"),

@@ -31,6 +31,9 @@ public:
     // A person's code into listaFornRemessa unless it is there.
     void Adicionar_Fornecedor_Remessa(const QString& codif);
 
+    // The monthly package's consortia and persons files.
+    void GeraAM_CONSOR();
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.
