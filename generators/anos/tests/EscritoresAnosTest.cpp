@@ -189,10 +189,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023"}},
     // The monthly persons and items: June after May sent what June
     // registered, persons without a name, May's new and changed products, a
-    // month without products. (2023 takes every person of kind '03' as
+    // month without products. (2023 and 2022 take every person of kind '03' as
     // foreign, under its own code: its own golden months.)
-    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023"}},
-    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023"}},
+    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022"}},
+    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022"}},
     {{"AM", "ITEM", "mes", "05"}, {"2024", "2023"}},
     {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023"}},
     {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023"}},

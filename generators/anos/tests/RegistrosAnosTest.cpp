@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
@@ -1308,6 +1309,18 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 30: retirado"),
      },
      true, &Comuns_2024},
+    {"2022", &Perfil2022, "2023", &Perfil2023,
+     {
+         // CONSOR: 2023 writes it through the shared walk, which has no
+         // tables; 2022's records (no CO code, sources of three digits,
+         // record 50) are its own tables.
+         QStringLiteral("CONSOR 10: só neste ano"),
+         QStringLiteral("CONSOR 20: só neste ano"),
+         QStringLiteral("CONSOR 30: só neste ano"),
+         QStringLiteral("CONSOR 40: só neste ano"),
+         QStringLiteral("CONSOR 50: só neste ano"),
+     },
+     true},
 };
 
 // The newer year's tables of the court files the older year lists.
@@ -1362,7 +1375,8 @@ INSTANTIATE_TEST_SUITE_P(Passos, RegistrosAnos, ::testing::ValuesIn(kPassos),
 TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
 {
     for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023}}) {
+                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
+                                      std::pair{"2022", &Perfil2022}}) {
         const std::vector<TTabelaRegistro>& r = perfil().registros;
         EXPECT_FALSE(r.empty()) << ano << " lists no table";
         EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << ano;
