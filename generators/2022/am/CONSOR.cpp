@@ -222,7 +222,7 @@ void TdmGera2022::GeraAM_CONSOR()
                                   "LEFT JOIN desfor f ON f.codif = c.fk_codif AND f.db = c.db "
                                   "WHERE a.empresa = :EMPRESA "
                                   "AND EXTRACT(MONTH FROM a.dt_cadastro) = :MES "
-                                  "AND EXTRACT(YEAR FROM a.dt_cadastro) = :ANO"),
+                                  "AND EXTRACT(YEAR FROM a.dt_cadastro) = :ANO ORDER BY 1, 2, 3"),
                    CdsAux, periodo);
     Escrever(*this, CdsAux, Registro10(), Le10);
 
