@@ -182,7 +182,10 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
-        {}));
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGera2022::GeraAM_IDE>),
+            Escritor_Ano("ORGAO", Proprio<&TdmGera2022::GeraAM_ORGAO>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 8.0"),

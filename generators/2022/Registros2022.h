@@ -6,4 +6,6 @@
 
 #include <vector>
 
+namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+
 std::vector<TTabelaRegistro> Registros2022();

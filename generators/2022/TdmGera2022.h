@@ -31,6 +31,10 @@ public:
     // A person's code into listaFornRemessa unless it is there.
     void Adicionar_Fornecedor_Remessa(const QString& codif);
 
+    // ---- the monthly files: identification and body
+    void GeraAM_IDE();
+    void GeraAM_ORGAO();
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.
