@@ -85,6 +85,7 @@ TEST_F(Confirmar2022, FoldersAndPackagesOfTheTypes)
     {
         QFile f(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // The court's test identities, as the installation sets them.
         f.write("[GERADOR_TESTE]\r\nCodigoMunicipio=R0043\r\nCodOrgao1=01\r\n");
     }
     struct Caso {
