@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
@@ -1308,6 +1309,12 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 30: retirado"),
      },
      true, &Comuns_2024},
+    {"2022", &Perfil2022, "2023", &Perfil2023,
+     {
+         // ORGAO: record 11 of 2022 has no telephone.
+         QStringLiteral("ORGAO 11 campo telefone: retirado (ST 11)"),
+     },
+     true},
 };
 
 // The newer year's tables of the court files the older year lists.
@@ -1362,7 +1369,8 @@ INSTANTIATE_TEST_SUITE_P(Passos, RegistrosAnos, ::testing::ValuesIn(kPassos),
 TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
 {
     for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023}}) {
+                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
+                                      std::pair{"2022", &Perfil2022}}) {
         const std::vector<TTabelaRegistro>& r = perfil().registros;
         EXPECT_FALSE(r.empty()) << ano << " lists no table";
         EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << ano;

@@ -13,7 +13,7 @@
 namespace Fragmentos_ {
 
 // " (X.foninduso || SUBSTRING(X.fongrupo ...) || SUBSTRING(X.foncodigo ...) IN  ('a', 'b')) "; the
-// court's three characters (2022 and older) " (SUBSTRING(X.FONCODIGO FROM 2 FOR 1) || SUBSTRING(X.VINGRUPO
+// court's three characters " (SUBSTRING(X.FONCODIGO FROM 2 FOR 1) || SUBSTRING(X.VINGRUPO
 // FROM 2 FOR 2) IN  ('a', 'b')) ".
 QString fonte_na_lista(const QString& alias, const QStringList& fontes, bool tresDigitos)
 {
