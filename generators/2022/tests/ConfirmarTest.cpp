@@ -165,4 +165,19 @@ TEST_F(Confirmar2022, AFileWithErrorsIsKeptWhole)
                              "ENTIDADE. ENTIDADE:  PREFEITURA – SEDE"));
 }
 
+// The file in the suite's code page, CP1252, whatever the machine's locale:
+// the dash and the euro sign in their one byte each; an empty field a blank.
+TEST_F(Confirmar2022, LinesInTheSuitesCodePage)
+{
+    escolhe(T::tAM);
+    dm->PathCSV = saida.path() + QLatin1Char('/');
+    dm->Iniciar_Log_Execucao();
+    ASSERT_TRUE(dm->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    dm->Gravar_Linha(QStringLiteral("10;A – 5€;;B;"), true);
+    dm->Fechar_Arquivo();
+    QFile f(saida.path() + QStringLiteral("/IDE.CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("10;A \x96 5\x80; ;B;\r\n"));
+}
+
 } // namespace Confirmar2022Test_
