@@ -184,6 +184,8 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
+            Escritor_Ano("IDE", Proprio<&TdmGera2022::GeraAM_IDE>),
+            Escritor_Ano("ORGAO", Proprio<&TdmGera2022::GeraAM_ORGAO>),
             Escritor_Ano("CONSOR", Proprio<&TdmGera2022::GeraAM_CONSOR>),
             // Last of all: the persons the other files cited; every person of
             // kind '03' under its own code, as 2023.
@@ -277,7 +279,17 @@ TPerfilAno cria()
     p.tipoOrgao.descricaoOutro = QStringLiteral("NÃO INFORMADO.");
     p.tipoOrgao.resolverOutro = QStringLiteral(
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
+    // The court's three-character funding sources (2021 and older too).
     p.fonteTresDigitosAte = 2022;
+    p.fontesConvenio = {{QStringLiteral("122"), QStringLiteral("123"), QStringLiteral("124"), QStringLiteral("142"),
+                         QStringLiteral("163"), QStringLiteral("171"), QStringLiteral("172"), QStringLiteral("173"),
+                         QStringLiteral("176"), QStringLiteral("177"), QStringLiteral("178"), QStringLiteral("181"),
+                         QStringLiteral("182"), QStringLiteral("183")},
+                        QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 122, 123, 124, 142, 163, 171, 172, 173, "
+                                       "176, 177, 178, 181, 182, 183")};
+    p.fontesOperacaoCredito = {{QStringLiteral("174"), QStringLiteral("179"), QStringLiteral("190"),
+                                QStringLiteral("191")},
+                               QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191")};
     p.registros = Registros2022();
     return p;
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONSOR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -2,13 +2,15 @@
 // The 2022 generator's data module: the run dispatcher and the year's own
 // writers of the court files (GeraAM_IDE ...), each in a source file named
 // after its file; the profile's rows name them and the shared writers.
+#include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
-class TdmGera2022 : public TModuloGerador {
+// The persons and products the monthly files cite (TListasRemessa) are read
+// by the persons and items files, which the run calls last.
+class TdmGera2022 : public TModuloGerador, public TListasRemessa {
 public:
     TdmGera2022();
     // On another profile than the year's, which must outlive the module: a
@@ -23,19 +25,10 @@ public:
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
 
-    // The persons (CODIF, each once) and the products (CADPRO, repeats
-    // allowed) the monthly files cited; empty at every run's start and end,
-    // read by the persons and items files, which the run calls last.
-    QStringList listaFornRemessa;
-    QStringList listaItensRemessa;
-    // A person's code into listaFornRemessa unless it is there.
-    void Adicionar_Fornecedor_Remessa(const QString& codif);
 
-    // The monthly package's consortia and persons files.
+    // ---- the monthly files: identification and body
+    void GeraAM_IDE();
+    void GeraAM_ORGAO();
+    // ---- the monthly package's consortia
     void GeraAM_CONSOR();
-
-private:
-    // The codes of listaFornRemessa: a month's many rows each ask the set
-    // rather than read the whole list.
-    QSet<QString> m_naListaForn;
 };

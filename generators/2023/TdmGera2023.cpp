@@ -8,24 +8,11 @@ TdmGera2023::TdmGera2023(const TPerfilAno& perfil) : TModuloGerador(perfil) {}
 
 TdmGera2023::~TdmGera2023() = default;
 
-void TdmGera2023::Adicionar_Fornecedor_Remessa(const QString& codif)
-{
-    // The list may have been set or cleared as a whole since.
-    if (m_naListaForn.size() != listaFornRemessa.size())
-        m_naListaForn = QSet<QString>(listaFornRemessa.cbegin(), listaFornRemessa.cend());
-    if (!m_naListaForn.contains(codif)) {
-        m_naListaForn.insert(codif);
-        listaFornRemessa << codif;
-    }
-}
-
 bool TdmGera2023::confirmar(int Entidade)
 {
-    listaFornRemessa.clear();
-    listaItensRemessa.clear();
+    Limpar_Listas_Remessa();
     mesAtu.clear();
     const bool escreveu = Executar_Confirmar({Entidade, false, QStringLiteral("PRODUCAO"), QString(), 0});
-    listaFornRemessa.clear();
-    listaItensRemessa.clear();
+    Limpar_Listas_Remessa();
     return escreveu;
 }

@@ -2,6 +2,7 @@
 // The 2023 generator's data module: the run dispatcher and the year's own
 // writers of the court files (GeraAM_IDE ...), each in a source file named
 // after its file; the profile's rows name them and the shared writers.
+#include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QDate>
@@ -9,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
-class TdmGera2023 : public TModuloGerador {
+// The persons and products the monthly files cite (TListasRemessa) are read
+// by the persons and items files, which the run calls last.
+class TdmGera2023 : public TModuloGerador, public TListasRemessa {
 public:
     TdmGera2023();
     // On another profile than the year's, which must outlive the module: a
@@ -24,13 +27,6 @@ public:
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
 
-    // The persons (CODIF, each once) and the products (CADPRO, repeats
-    // allowed) the monthly files cited; empty at every run's start and end,
-    // read by the persons and items files, which the run calls last.
-    QStringList listaFornRemessa;
-    QStringList listaItensRemessa;
-    // A person's code into listaFornRemessa unless it is there.
-    void Adicionar_Fornecedor_Remessa(const QString& codif);
 
     // The year's forms of the checks: no repair, the processes' notice
     // publication warned of, the apportionment in one row.
@@ -183,9 +179,4 @@ public:
     // year's.
     TResponsavelEdital GeraEDITAL_Responsavel(TClientDataSet& cds) const;
     void GeraEDITAL_REDISPI_Documentos(const TDocumentosEdital& d, QString& ultimo);
-
-private:
-    // The codes of listaFornRemessa: a month's many rows each ask the set
-    // rather than read the whole list.
-    QSet<QString> m_naListaForn;
 };

@@ -3,6 +3,7 @@
 // preparation and the year's own writers of the court files (GeraAM_IDE
 // ...), each in a source file named after its file; the profile's rows name
 // them and the shared writers.
+#include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QDate>
@@ -10,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-class TdmGERA2024 : public TModuloGerador {
+// The persons and products the monthly files cite (TListasRemessa) are read
+// by the persons and items files, which the run calls last.
+class TdmGERA2024 : public TModuloGerador, public TListasRemessa {
 public:
     TdmGERA2024();
     // On another profile than the year's, which must outlive the module: a
@@ -33,18 +36,6 @@ public:
     // This year's table logs no type, so the window asks it before a run.
     static QString PegaTipoOrgao(int tipo);
 
-    // The persons (CODIF, each once) and the products (CADPRO, repeats
-    // allowed) the monthly files cited; empty at every run's start and end,
-    // read by the persons and items files, which the run calls last.
-    QStringList listaFornRemessa;
-    QStringList listaItensRemessa;
-    // A person's code into listaFornRemessa unless it is there.
-    void Adicionar_Fornecedor_Remessa(const QString& codif);
-
-private:
-    // The codes of listaFornRemessa: a month's many rows each ask the set
-    // rather than read the whole list.
-    QSet<QString> m_naListaForn;
 
 public:
 

@@ -75,4 +75,73 @@ TEST(Perfil2022, EngineRules)
     EXPECT_TRUE(p.validacoes.vinculoGrupo.empty());
 }
 
+// The window's side of each type: month or LRF option, "13" for the trial
+// balance only, the controls it shows; the selection boxes' codes.
+TEST(Perfil2022, TypeControlsAndSelectionBoxes)
+{
+    const TPerfilAno& p = Perfil2022();
+    struct Tipo {
+        int indice;
+        bool mes, lrf, mes13;
+        QStringList controles;
+    };
+    const Tipo tipos[] = {
+        {TdmGera2022::tIP, false, true, false, {}},
+        {TdmGera2022::tAIP, true, false, false, {}},
+        {TdmGera2022::tAM, true, false, false, {}},
+        {TdmGera2022::tBALANCETE, true, false, true, {QStringLiteral("chkAtualizaSaldo")}},
+        {TdmGera2022::tDCASP, false, true, false, {QStringLiteral("ckbGerarConsolidado")}},
+        {TdmGera2022::tEDITAL, true, false, false, {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")}},
+        {TdmGera2022::tOBRA, true, false, false, {}},
+    };
+    for (const Tipo& t : tipos) {
+        SCOPED_TRACE(t.indice);
+        const TTipoGeracaoAno& tipo = p.tipos[size_t(t.indice)];
+        EXPECT_EQ(tipo.mesAtivo, t.mes);
+        EXPECT_EQ(tipo.lrfAtivo, t.lrf);
+        EXPECT_EQ(tipo.mes13, t.mes13);
+        EXPECT_EQ(tipo.controles, t.controles);
+        EXPECT_EQ(tipo.caixas.size(), t.indice == TdmGera2022::tAM ? 3u : 0u);
+    }
+    ASSERT_EQ(p.setores.size(), 3u);
+    EXPECT_EQ(p.setores[0].codigos.size(), 11);
+    EXPECT_FALSE(p.setores[0].codigos.contains(QStringLiteral("PARTLIC")));
+    EXPECT_EQ(p.setores[1].codigos.size(), 33);
+    EXPECT_EQ(p.setores[2].codigos, QStringList{QStringLiteral("CVC")});
+    // The documents' folders of the notices and the works.
+    EXPECT_EQ(p.tipos[TdmGera2022::tEDITAL].pacote.pastaDocumentos, QStringLiteral("DOCUMENTOS_EDITAL/"));
+    EXPECT_EQ(p.tipos[TdmGera2022::tOBRA].pacote.pastaDocumentos, QStringLiteral("DOCUMENTOS_OBRA/"));
+}
+
+// The run's checks by type, the choices file's keys in their order (the
+// month last) and the locks of a clean run.
+TEST(Perfil2022, ChecksChoicesAndLocks)
+{
+    const TPerfilAno& p = Perfil2022();
+    using T = TdmGera2022::TTipo;
+    const TValidacoesAno& v = p.validacoes;
+    EXPECT_EQ(v.entidade, TExigeEntidade::Confirmar);
+    EXPECT_EQ(v.habitantes, (std::set<int>{T::tIP, T::tDCASP}));
+    EXPECT_EQ(v.mesTexto, (std::set<int>{T::tAIP, T::tAM, T::tBALANCETE, T::tEDITAL, T::tOBRA}));
+    EXPECT_EQ(v.mesIndice, v.mesTexto);
+    EXPECT_EQ(v.boletimCaixa, std::set<int>{T::tAM});
+    EXPECT_EQ(v.lancamentosDiario, std::set<int>{T::tBALANCETE});
+    EXPECT_EQ(v.sequenciaRemessa, std::set<int>{T::tEDITAL});
+    EXPECT_EQ(v.responsaveisLicitacao, std::set<int>{T::tAM});
+    using C = TChaveEscolha;
+    EXPECT_EQ(p.escolhas, (std::vector<C>{C::MUNICIPIO, C::CAMINHO, C::ENTIDADE, C::TIPODOC, C::TIPOLRF,
+                                          C::CHLICITACAO, C::TAMANHO_EMP, C::TAMANHO_LIQ, C::SEQ_REMESSA_MES,
+                                          C::LINK_EDITAL, C::MES}));
+    EXPECT_EQ(p.travas.movimento, TTravaMovimento::LinhaDaBase);
+    EXPECT_EQ(p.travas.tiposMovimento, std::set<int>{T::tAM});
+    EXPECT_EQ(p.travas.tiposDiario, std::set<int>{T::tBALANCETE});
+    EXPECT_TRUE(p.travas.comprasAntes.empty());
+    EXPECT_EQ(p.travas.textoMovimento,
+              QStringLiteral("As movimentações retroativas dos Módulos Contas e Compras até a data '{data}' serão "
+                             "bloqueadas.\rEsse bloqueio pode ser alterado em: Módulo Contas > Parâmetros > Sistema > "
+                             "Informações da Entidade."));
+    EXPECT_EQ(p.travas.textoDiario, QStringLiteral("Trava do Diário atualizada para '{data}!'"));
+    EXPECT_EQ(p.legendaRemover, QStringLiteral("Remover arquivos da pasta após zipar?"));
+}
+
 } // namespace PerfilTest2022_

@@ -2,6 +2,7 @@
 
 #include "generators/2022/Perfil2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/modulo/MunicipiosTCE.h"
 #include "generators/common/ui/TControladorGerador.h"
 
 #include <QCheckBox>
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+
+#include <algorithm>
 
 TFRM_GERA2022* TFRM_GERA2022::FRM_GERA2022 = nullptr;
 
@@ -45,6 +48,19 @@ void TFRM_GERA2022::montaProprios()
     RzGroupBox3->hide();
     if (QWidget* forcar = rbAutomatico->parentWidget())
         forcar->hide();
+    // The year lists the municipalities by their court code, so the saved
+    // index is this list's.
+    ComboMUN->clear();
+    ComboMUN->addItems(Municipios_Por_Codigo());
+}
+
+QStringList TFRM_GERA2022::Municipios_Por_Codigo()
+{
+    QStringList itens = MunicipiosTCE();
+    const auto codigo = [](const QString& item) { return item.section(QLatin1Char(' '), 0, 0).toInt(); };
+    std::stable_sort(itens.begin(), itens.end(),
+                     [&](const QString& a, const QString& b) { return codigo(a) < codigo(b); });
+    return itens;
 }
 
 // ---- what the controller asks of this year

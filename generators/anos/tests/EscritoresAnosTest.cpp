@@ -126,8 +126,8 @@ constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const cha
             .tipoDCASP = tipo};
 }
 
-// 2024's and 2023's checks of a responsible's identity card and its issuer,
-// fields of their ORGAO record 11 only.
+// 2024's, 2023's and 2022's checks of a responsible's identity card and its
+// issuer, fields of their ORGAO record 11 only.
 const std::vector<TLogCampo> kRGResponsaveis = {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}};
 
 // The checks of a decree's publication, fields of AOC's record 10 that
@@ -537,18 +537,21 @@ const std::vector<Linha> kLinhas = {
     // one without document, another client base's, the incomplete ones, the
     // chamber's; records 10 and 11 compare in the fields the years' tables
     // take alike, and the checks of the identity card and its issuer, which
-    // only 2024's and 2023's tables have, leave the logs (2024 also asks for
-    // the responsible's registration as a person, 2025 for no manager's
-    // telephone, 2023 for the telephone and finds the person's supplier by
-    // the CPF as typed: their own golden cases).
-    {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024", "2023"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024", "2023"}, {}, kRGResponsaveis},
+    // only 2024's, 2023's and 2022's tables have, leave the logs (2024 also
+    // asks for the responsible's registration as a person, 2025 for no
+    // manager's telephone, 2023 for the telephone, 2023 and 2022 find the
+    // person's supplier by the CPF as typed: their own golden cases).
+    {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"},
+     {"2026", "2025", "2024", "2023", "2022"},
+     {},
+     kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // The extra-budget movements of the new codes only.

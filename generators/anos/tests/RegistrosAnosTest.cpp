@@ -1311,6 +1311,8 @@ const std::vector<Passo> kPassos = {
      true, &Comuns_2024},
     {"2022", &Perfil2022, "2023", &Perfil2023,
      {
+         // ORGAO: record 11 of 2022 has no telephone.
+         QStringLiteral("ORGAO 11 campo telefone: retirado (ST 11)"),
          // CONSOR: 2023 writes it through the shared walk, which has no
          // tables; 2022's records (no CO code, sources of three digits,
          // record 50) are its own tables.

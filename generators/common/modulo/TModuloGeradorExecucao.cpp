@@ -334,7 +334,10 @@ bool TModuloGerador::Preparar_Tipo(int tipo)
                           {QStringLiteral("orgao"), orgao},
                           {QStringLiteral("mes"), mesAtu},
                           {QStringLiteral("ano"), AnoAtu},
-                          {QStringLiteral("tipoDCASP"), tipoDCASP}});
+                          {QStringLiteral("tipoDCASP"), tipoDCASP},
+                          {QStringLiteral("municipioTeste"), VsCodigoMunicioParaTeste},
+                          {QStringLiteral("orgaoTeste"), VsCodOrgao1ParaTeste}},
+                   VbGerarEmAmbienteTeste);
     const TValidacoesAno& validacoes = perfil().validacoes;
     // The numbered submissions share one package name: each package says
     // which submission it holds.

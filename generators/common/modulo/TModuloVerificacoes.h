@@ -21,12 +21,13 @@ public:
     static QString SQL_Receita_RPPS(const QString& alias);
     static bool Obrigatorio_Receita_RPPS(const QString& natureza, QString& mensagem);
     // SQL condition: a funding source of the profile's agreement or credit
-    // operation list; whether a source is one, with the message that says so.
+    // operation list (on the court's three characters for an exercise whose
+    // sources have them); whether a source is one, with the message that says so.
     QString SQL_Fonte_Convenio(const QString& alias) const;
     bool Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem) const;
     QString SQL_Fonte_OperacaoCredito(const QString& alias) const;
     bool Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem) const;
-    static QString SQL_Fonte_Listada(const QString& alias, const TFontesObrigatorias& lista);
+    static QString SQL_Fonte_Listada(const QString& alias, const TFontesObrigatorias& lista, bool tresDigitos = false);
     static bool Fonte_Obrigatoria(const QString& fonte, const TFontesObrigatorias& lista, QString& mensagem);
 
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.

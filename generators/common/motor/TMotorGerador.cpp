@@ -148,8 +148,10 @@ void TMotorGerador::Definir_Pacote(int tipo, const TPartes& partes, bool ambient
     PathCSV = Pasta_Saida(p.pasta);
     if (!p.pastaDocumentos.isEmpty())
         PathDOCS = Pasta_Saida(p.pastaDocumentos);
-    ArqZIP = Expandir_Nome(ambienteTeste && !p.nomeTeste.isEmpty() ? p.nomeTeste : p.nome, partes);
-    if (!p.nomeDocumentos.isEmpty())
+    // A test-environment package goes without its documents' package.
+    const bool teste = ambienteTeste && !p.nomeTeste.isEmpty();
+    ArqZIP = Expandir_Nome(teste ? p.nomeTeste : p.nome, partes);
+    if (!p.nomeDocumentos.isEmpty() && !teste)
         ArqZipDOCS = Expandir_Nome(p.nomeDocumentos, partes);
 }
 

@@ -143,7 +143,7 @@ public:
     // The type's folders under the output folder (PathCSV, PathDOCS) and its
     // package names (ArqZIP, ArqZipDOCS) as the profile gives them, with the
     // run's `partes` in their braces; the test environment's names when
-    // `ambienteTeste` and the type has them.
+    // `ambienteTeste` and the type has them, and then no documents' package.
     using TPartes = std::vector<std::pair<QString, QString>>;
     void Definir_Pacote(int tipo, const TPartes& partes, bool ambienteTeste = false);
     // A name of the profile with its {parts} filled; a part the run does not

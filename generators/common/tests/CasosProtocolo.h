@@ -324,6 +324,16 @@ TEST_P(Permissao, UserRefusedFilesWithErrorsGetsAnEmptyFile)
 {
     defineUsuario(QStringLiteral("MARIA"), true);
     escreveComErro();
+    if (!m->perfil().esvaziarComErros) {
+        // The years that zip a file with errors like any other keep it whole, whoever runs them.
+        EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;X;\r\n"));
+        EXPECT_FALSE(m->arquivo_com_erro);
+        EXPECT_EQ(m->CdsLog.RecordCount(), 1);
+        ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
+        EXPECT_EQ(g.LstArqs.linhas[0].imagem, 0);
+        EXPECT_EQ(g.LstArqs.linhas[0].subItens.value(4), QStringLiteral("1 REGISTROS COM ERROS!"));
+        return;
+    }
     EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray());
     EXPECT_TRUE(m->arquivo_com_erro);
     EXPECT_EQ(m->CdsLog.RecordCount(), 2);
@@ -349,11 +359,14 @@ TEST_P(Permissao, AnInterruptedFileIsClosedWhenItsPermissionCannotBeRead)
     m->Gravar_Linha(QStringLiteral("10;X;"));
     TestDatabase::EndAttachment(DM->Conexao, TestDatabase::AttachmentId(DM->Conexao));
     inst.DefineChave(QStringLiteral("Servidor"), QStringLiteral("127.0.0.1/1"));
-    try {
-        m->Fechar_Arquivo_Interrompido();
-        ADD_FAILURE() << "the permission was read";
-    } catch (const EFDDBEngineException& e) {
-        EXPECT_TRUE(e.isConnectionLost()) << e.what();
+    // A year that never empties a file does not ask for the permission.
+    if (m->perfil().esvaziarComErros) {
+        try {
+            m->Fechar_Arquivo_Interrompido();
+            ADD_FAILURE() << "the permission was read";
+        } catch (const EFDDBEngineException& e) {
+            EXPECT_TRUE(e.isConnectionLost()) << e.what();
+        }
     }
     EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;X;\r\n"));
     EXPECT_NO_THROW(m->Fechar_Arquivo_Interrompido());

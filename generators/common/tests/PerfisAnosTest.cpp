@@ -419,6 +419,24 @@ TEST_F(PerfisAnos, PackageNamesAndDocumentFolders)
         EXPECT_EQ(m->ArqZIP, em(ano, {"22", "21", "19", "18"}) ? QStringLiteral("AM_R0043_01_05_2031")
                                                                : QStringLiteral("AM_01338_02_05_2031"));
         EXPECT_TRUE(m->ArqZipDOCS.isEmpty());
+        // The procurement notices of a test name go without their documents' package.
+        const bool teste = em(ano, {"22", "21"});
+        p.tipos[tEDITAL].pacote = {QStringLiteral("EDITAL/"), QStringLiteral("DOCUMENTOS_EDITAL/"),
+                                   QStringLiteral("EDITAL_{municipio}_{orgao}_{mes}_{ano}"),
+                                   teste ? QStringLiteral("EDITAL_{municipioTeste}_{orgaoTeste}_{mes}_{ano}") : QString(),
+                                   QStringLiteral("EDITAL_TERMO_{municipio}_{orgao}_{mes}_{ano}")};
+        executa(p, tEDITAL);
+        m->ArqZipDOCS.clear();
+        m->Definir_Pacote(tEDITAL,
+                          {{QStringLiteral("municipio"), QStringLiteral("01338")},
+                           {QStringLiteral("orgao"), QStringLiteral("02")},
+                           {QStringLiteral("mes"), QStringLiteral("05")},
+                           {QStringLiteral("ano"), QStringLiteral("2031")},
+                           {QStringLiteral("municipioTeste"), QStringLiteral("R0043")},
+                           {QStringLiteral("orgaoTeste"), QStringLiteral("01")}},
+                          true);
+        EXPECT_EQ(m->ArqZIP, teste ? QStringLiteral("EDITAL_R0043_01_05_2031") : QStringLiteral("EDITAL_01338_02_05_2031"));
+        EXPECT_EQ(m->ArqZipDOCS, teste ? QString() : QStringLiteral("EDITAL_TERMO_01338_02_05_2031"));
     }
     // A part the run does not give is the profile's fault; a value is taken as it is.
     EXPECT_THROW(TMotorGerador::Expandir_Nome(QStringLiteral("AM_{orgao}"), {}), Exception);

@@ -12,15 +12,21 @@
 
 namespace Fragmentos_ {
 
-// " (X.foninduso || SUBSTRING(X.fongrupo ...) || SUBSTRING(X.foncodigo ...) IN  ('a', 'b')) "
-QString fonte_na_lista(const QString& alias, const QStringList& fontes)
+// " (X.foninduso || SUBSTRING(X.fongrupo ...) || SUBSTRING(X.foncodigo ...) IN  ('a', 'b')) "; the
+// court's three characters " (SUBSTRING(X.FONCODIGO FROM 2 FOR 1) || SUBSTRING(X.VINGRUPO
+// FROM 2 FOR 2) IN  ('a', 'b')) ".
+QString fonte_na_lista(const QString& alias, const QStringList& fontes, bool tresDigitos)
 {
     QStringList itens;
     for (const QString& f : fontes)
         itens << QLatin1Char('\'') + f + QLatin1Char('\'');
+    const QString lista = QStringLiteral(" (") + itens.join(QStringLiteral(", ")) + QStringLiteral(")) ");
+    if (tresDigitos)
+        return QStringLiteral(" (SUBSTRING(") + alias + QStringLiteral(".FONCODIGO FROM 2 FOR 1) || SUBSTRING(") + alias
+               + QStringLiteral(".VINGRUPO FROM 2 FOR 2) IN ") + lista;
     return QStringLiteral(" (") + alias + QStringLiteral(".foninduso || SUBSTRING(") + alias
            + QStringLiteral(".fongrupo FROM 1 FOR 3) || SUBSTRING(") + alias + QStringLiteral(".foncodigo FROM 1 FOR 3) IN ")
-           + QStringLiteral(" (") + itens.join(QStringLiteral(", ")) + QStringLiteral(")) ");
+           + lista;
 }
 
 } // namespace Fragmentos_
@@ -55,9 +61,10 @@ bool TModuloVerificacoes::Obrigatorio_Receita_RPPS(const QString& natureza, QStr
     return natureza.startsWith(QLatin1String("1215")) || natureza.startsWith(QLatin1String("7215"));
 }
 
-QString TModuloVerificacoes::SQL_Fonte_Listada(const QString& alias, const TFontesObrigatorias& lista)
+QString TModuloVerificacoes::SQL_Fonte_Listada(const QString& alias, const TFontesObrigatorias& lista,
+                                               bool tresDigitos)
 {
-    return Fragmentos_::fonte_na_lista(alias, lista.fontes);
+    return Fragmentos_::fonte_na_lista(alias, lista.fontes, tresDigitos);
 }
 
 bool TModuloVerificacoes::Fonte_Obrigatoria(const QString& fonte, const TFontesObrigatorias& lista, QString& mensagem)
@@ -68,7 +75,7 @@ bool TModuloVerificacoes::Fonte_Obrigatoria(const QString& fonte, const TFontesO
 
 QString TModuloVerificacoes::SQL_Fonte_Convenio(const QString& alias) const
 {
-    return SQL_Fonte_Listada(alias, perfil().fontesConvenio);
+    return SQL_Fonte_Listada(alias, perfil().fontesConvenio, AnoAtu.toInt() <= perfil().fonteTresDigitosAte);
 }
 
 bool TModuloVerificacoes::Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem) const
@@ -78,7 +85,8 @@ bool TModuloVerificacoes::Obrigatorio_Fonte_Convenio(const QString& fonte, QStri
 
 QString TModuloVerificacoes::SQL_Fonte_OperacaoCredito(const QString& alias) const
 {
-    return SQL_Fonte_Listada(alias, perfil().fontesOperacaoCredito);
+    return SQL_Fonte_Listada(alias, perfil().fontesOperacaoCredito,
+                             AnoAtu.toInt() <= perfil().fonteTresDigitosAte);
 }
 
 bool TModuloVerificacoes::Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem) const

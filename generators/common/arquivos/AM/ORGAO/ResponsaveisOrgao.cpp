@@ -277,4 +277,11 @@ const TTabelaCampos<TResponsavel>& Registro11_Com_Identidade()
     return t;
 }
 
+const TTabelaCampos<TResponsavel>& Registro11_Sem_Telefone()
+{
+    static const TTabelaCampos<TResponsavel> t(Registro11_Com_Identidade().begin(),
+                                               Registro11_Com_Identidade().end() - 1);
+    return t;
+}
+
 } // namespace ResponsaveisOrgao

@@ -81,5 +81,7 @@ QString telefone(const TResponsavel& r);
 // 11 of those that carry the identity card and its issuer after the type.
 const TTabelaCampos<TEntidade>& Registro10();
 const TTabelaCampos<TResponsavel>& Registro11_Com_Identidade();
+// The same record without the telephone, as the older layouts have it.
+const TTabelaCampos<TResponsavel>& Registro11_Sem_Telefone();
 
 } // namespace ResponsaveisOrgao

@@ -1,0 +1,24 @@
+#pragma once
+// The persons (CODIF, each once) and the products (CADPRO, repeats allowed)
+// that a monthly run's files cited, for the years whose persons and items
+// files, called last, send what the others cited.
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class TListasRemessa {
+public:
+    QStringList listaFornRemessa;
+    QStringList listaItensRemessa;
+    // A person's code into listaFornRemessa unless it is there.
+    void Adicionar_Fornecedor_Remessa(const QString& codif);
+
+protected:
+    // Empty at every run's start and end.
+    void Limpar_Listas_Remessa();
+
+private:
+    // The codes of listaFornRemessa: a month's many rows each ask the set
+    // rather than read the whole list.
+    QSet<QString> m_naListaForn;
+};
