@@ -166,7 +166,9 @@ bool TModuloGerador::Validar_Execucao(int& tipo, QString& municipio, QString& te
     if (v.toString().isEmpty() || v.toInt() < 0)
         return Parar(QStringLiteral("Escolha o Município!"), QStringLiteral("ComboMUN"));
     Tela_Combo(QStringLiteral("PEGA_TEXTO"), tela.comboMUN, v);
-    municipio = QStringLiteral("0") + v.toString().left(4);
+    // The court's code before " - ", five digits: the one code of three
+    // digits is padded too rather than sent with a blank.
+    municipio = v.toString().section(QStringLiteral(" - "), 0, 0).trimmed().rightJustified(5, QLatin1Char('0'));
     codMunicipio = tipoOrgao == QLatin1String("51") ? QStringLiteral("99999") : municipio;
     const TValidacoesAno& validacoes = perfil().validacoes;
     if (!Verificar_Sequencia_Remessa(tipo) || !Verificar_Textos_Digitados())

@@ -255,6 +255,12 @@ TEST_F(Gerador2022, StartRunsTheYearsRun)
     EXPECT_EQ(dm.FAmbienteEdital, QStringLiteral("PRODUCAO"));
     EXPECT_EQ(dm.ArqZIP, QStringLiteral("EDITAL_01338_02_05_2022"));
     EXPECT_EQ(dm.ArqZipDOCS, QStringLiteral("EDITAL_TERMO_01338_02_05_2022"));
+    // The one court code of three digits is padded to five, no blank in it.
+    j.ComboMUN->setCurrentIndex(0);
+    dialogos.Clear();
+    j.BtnConfirma->click();
+    EXPECT_EQ(dm.CodMunENT, QStringLiteral("00814"));
+    EXPECT_EQ(dm.ArqZIP, QStringLiteral("EDITAL_00814_02_05_2022"));
     EXPECT_EQ(j.BtnFechar->text(), QStringLiteral("Fechar"));
     EXPECT_TRUE(j.BtnConfirma->isEnabled());
     // The trial balance reads the option (its journal, never posted, stops the run).
