@@ -265,12 +265,13 @@ TEST_F(Confirmar2023, FoldersAndPackagesOfTheTypes)
         {T::tIP, "1338", "INSTR_PLAN", "IP_01338_2023", "", ""},
         {T::tAIP, "1338", "INCL_PROG", "AIP_01338_2023", "", ""},
         {T::tAM, "1338", "ACOMP_MENS", "AM_01338_02_05_2023", "", ""},
-        {T::tAM, "814 ", "ACOMP_MENS", "AM_0814 _02_05_2023", "", ""},
+        // The one court code of three digits, padded as the others.
+        {T::tAM, "814", "ACOMP_MENS", "AM_00814_02_05_2023", "", ""},
         {T::tBALANCETE, "1338", "BALANCETE", "BALANCETE_01338_02_05_2023", "", ""},
         {T::tDCASP, "1338", "DEMO_CONTABEIS", "DCASP_ISOLADO_01338_02_2023", "", ""},
         {T::tEDITAL, "1338", "EDITAL", "EDITAL_01338_02_05_2023", "DOCUMENTOS_EDITAL", "EDITAL_TERMO_01338_02_05_2023"},
-        {T::tEDITAL, "814 ", "EDITAL", "EDITAL_0814 _02_05_2023", "DOCUMENTOS_EDITAL",
-         "EDITAL_TERMO_0814 _02_05_2023"},
+        {T::tEDITAL, "814", "EDITAL", "EDITAL_00814_02_05_2023", "DOCUMENTOS_EDITAL",
+         "EDITAL_TERMO_00814_02_05_2023"},
         {T::tOBRA, "1338", "OBRA", "OBRA_01338_02_05_2023", "DOCUMENTOS_OBRA", "FOTO_MEDICAO_01338_02_05_2023"},
     };
     inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TRAVA) "
@@ -287,7 +288,7 @@ TEST_F(Confirmar2023, FoldersAndPackagesOfTheTypes)
         EXPECT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(dm->PathCSV, saida.path() + QLatin1Char('/') + QLatin1String(c.pasta) + QLatin1Char('/'));
         EXPECT_EQ(dm->ArqZIP, QLatin1String(c.pacote));
-        EXPECT_EQ(dm->CodMunENT, QStringLiteral("0") + QString::fromLatin1(c.municipio));
+        EXPECT_EQ(dm->CodMunENT, QString::fromLatin1(c.municipio).rightJustified(5, QLatin1Char('0')));
         EXPECT_EQ(dm->ArqZipDOCS, QLatin1String(c.pacoteDocumentos));
         if (*c.documentos) {
             EXPECT_EQ(dm->PathDOCS,
