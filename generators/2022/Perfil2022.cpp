@@ -7,6 +7,7 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -182,7 +183,10 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
-        {}));
+        {
+            Escritor_Ano("PAREC", Proprio<&TdmGera2022::GeraAM_PAREC>),
+            Escritor_Ano("LAO", Escritores::GeraAM_LAO),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 8.0"),

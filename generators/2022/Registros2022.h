@@ -6,4 +6,18 @@
 
 #include <vector>
 
+class TClientDataSet;
+class TModuloGerador;
+
+// The revenue files' records: a row of `cds` (a nature's or a source's)
+// and its sequence number.
+namespace PAREC_2022_ {
+struct TValores {
+    TModuloGerador& dm;
+    TClientDataSet& cds;
+    QString sequencia;
+};
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace PAREC_2022_
+
 std::vector<TTabelaRegistro> Registros2022();
