@@ -185,6 +185,8 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("PAREC", Proprio<&TdmGera2022::GeraAM_PAREC>),
+            Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>),
+            Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
         }));
     p.tipos.push_back(Tipo_Geracao({

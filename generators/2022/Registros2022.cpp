@@ -6,6 +6,8 @@ std::vector<TTabelaRegistro> Registros2022()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              PAREC_2022_::Tabelas(),
+             REC_2022_::Tabelas(),
+             ARC_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -20,4 +20,36 @@ struct TValores {
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace PAREC_2022_
 
+// REC's records and the values ARC's take alike; the month's collections
+// (or `correcao`, reversals) per nature or, `detalhe`, per source, the
+// transfer year only on a regularization when `anoSoComRegularizacao`; a
+// source's key to its nature's line.
+namespace REC_2022_ {
+using TValores = PAREC_2022_::TValores;
+std::vector<TTabelaRegistro> Tabelas();
+QString sequencia(const TValores& v);
+QString orgao(const TValores& v);
+QString deducao(const TValores& v);
+QString identDeducao(const TValores& v);
+QString natureza(const TValores& v);
+QString regularizacao(const TValores& v);
+QString anoRepasse(const TValores& v);
+QString emenda(const TValores& v);
+QString fonte(const TValores& v);
+QString tipoDocumento(const TValores& v);
+QString nroDocumento(const TValores& v);
+QString nroConvenio(const TValores& v);
+QString dataAssinatura(const TValores& v);
+QString nroContratoOp(const TValores& v);
+QString dataAssinaturaOp(const TValores& v);
+QString valor(const TValores& v);
+QString semSinal(const TValores& v);
+QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe, bool anoSoComRegularizacao);
+QString Chave_Fonte(TClientDataSet& cds);
+} // namespace REC_2022_
+
+namespace ARC_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace ARC_2022_
+
 std::vector<TTabelaRegistro> Registros2022();

@@ -33,6 +33,8 @@ public:
 
     // ---- the monthly files: revenue and budget alterations
     void GeraAM_PAREC();
+    void GeraAM_REC();
+    void GeraAM_ARC();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

@@ -16,6 +16,16 @@ const TCasoMes kCasos[] = {
     // account's own change, another month's and a zero one left out.
     {"AM", "PAREC", "atualizacoes", "05"},
     {"AM", "PAREC", "sem_atualizacao", "05"},
+    // Plain collections by transfer regularization, its year and the
+    // amendment (a year without regularization not taken, its sources in
+    // the same line), a pension-fund contribution with and without its
+    // contributor, a deduction positive; a month without collection.
+    {"AM", "REC", "receitas_do_mes", "05"},
+    {"AM", "REC", "sem_receita", "05"},
+    // Reversals unsigned: a regularization without its year, a year
+    // without regularization written as kept, a deduction's; none.
+    {"AM", "ARC", "estornos", "05"},
+    {"AM", "ARC", "sem_estorno", "05"},
 };
 
 struct ArquivosReceita2022 : ::testing::TestWithParam<TCasoMes> {};

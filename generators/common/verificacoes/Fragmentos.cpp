@@ -15,6 +15,9 @@ namespace Fragmentos_ {
 // " (X.foninduso || SUBSTRING(X.fongrupo ...) || SUBSTRING(X.foncodigo ...) IN  ('a', 'b')) "
 QString fonte_na_lista(const QString& alias, const QStringList& fontes)
 {
+    // A year without such sources: no row is one (an empty IN list is no SQL).
+    if (fontes.isEmpty())
+        return QStringLiteral(" (1 = 0) ");
     QStringList itens;
     for (const QString& f : fontes)
         itens << QLatin1Char('\'') + f + QLatin1Char('\'');
