@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
@@ -1308,6 +1309,19 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 30: retirado"),
      },
      true, &Comuns_2024},
+    {"2022", &Perfil2022, "2023", &Perfil2023,
+     {
+         // The revenue files: 2023 writes them through walks of fixed
+         // fields; 2022's own records carry the transfer's fields and the
+         // source of three digits.
+         QStringLiteral("PAREC 10: só neste ano"),
+         QStringLiteral("PAREC 11: só neste ano"),
+         QStringLiteral("REC 10: só neste ano"),
+         QStringLiteral("REC 11: só neste ano"),
+         QStringLiteral("ARC 20: só neste ano"),
+         QStringLiteral("ARC 21: só neste ano"),
+     },
+     true},
 };
 
 // The newer year's tables of the court files the older year lists.
