@@ -22,6 +22,8 @@ const TCasoMes kCasos[] = {
     // contributor, a deduction positive; a month without collection.
     {"AM", "REC", "receitas_do_mes", "05"},
     {"AM", "REC", "sem_receita", "05"},
+    // A deduction account without its code: written, and logged.
+    {"AM", "REC", "deducao_sem_codigo", "05"},
     // Reversals unsigned: a regularization without its year, a year
     // without regularization written as kept, a deduction's; none.
     {"AM", "ARC", "estornos", "05"},
