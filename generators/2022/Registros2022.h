@@ -46,6 +46,14 @@ QString valor(const TValores& v);
 QString semSinal(const TValores& v);
 QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe, bool anoSoComRegularizacao);
 QString Chave_Fonte(TClientDataSet& cds);
+// The lines of the open file: each row of `naturezas` (checked, and by
+// `verificacao` when given) with the rows of `fontes` of its key, whose
+// documents are checked under `tipoDetalhe` (none when empty); "99;" when
+// none. Both datasets are closed after.
+void Gravar_Naturezas(TModuloGerador& dm, TClientDataSet& naturezas, TClientDataSet& fontes,
+                      QString (*chave)(TClientDataSet&), const TTabelaCampos<TValores>& registro,
+                      const TTabelaCampos<TValores>& detalhe, const QString& tipoDetalhe,
+                      void (*verificacao)(TModuloGerador&, TClientDataSet&));
 } // namespace REC_2022_
 
 namespace ARC_2022_ {

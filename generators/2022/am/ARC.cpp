@@ -59,41 +59,25 @@ std::vector<TTabelaRegistro> Tabelas()
     return Descrever<TValores>(QStringLiteral("ARC"), {{"20", &Registro20()}, {"21", &Registro21()}});
 }
 
+// A regularization of a transfer without its year.
+void verificacao20(TModuloGerador& dm, TClientDataSet& cds)
+{
+    if (campo(cds, "REGULARIZACAOREPASSE") == QLatin1String("1") && campo(cds, "ANOREPASSE").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(20) EXERCÍCIO DE REFERÊNCIA DO REPASSE"), QStringLiteral("NÃO INFORMADO."),
+                       QString(), false});
+}
+
 } // namespace ARC_2022_
 
 void TdmGera2022::GeraAM_ARC()
 {
-    using ARC_2022_::campo;
     Contador = 0;
     if (!Abrir_Arquivo())
         return;
     const TValores periodo = Valores_Receitas_Mes();
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, true, false, false), CdsAux3, periodo);
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, true, true, false), CdsAux4, periodo);
-    const CamposCds::TLinhasPorChave fontes(CdsAux4, [this] { return REC_2022_::Chave_Fonte(CdsAux4); });
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
-    int sequencia = 0;
-    for (; !CdsAux3.Eof(); CdsAux3.Next()) {
-        const QString seq = QString::number(++sequencia);
-        const QString natureza = campo(CdsAux3, "NATUREZARECEITA");
-        Verificar_Codigo_Deducao(campo(CdsAux3, "DEDUCAORECEITA"), campo(CdsAux3, "IDENTDEDUCAO"));
-        if (campo(CdsAux3, "REGULARIZACAOREPASSE") == QLatin1String("1")
-            && campo(CdsAux3, "ANOREPASSE").trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("(20) EXERCÍCIO DE REFERÊNCIA DO REPASSE"), QStringLiteral("NÃO INFORMADO."),
-                        QString(), false});
-        Gravar_Linha(Formata_Registro(ARC_2022_::Registro20(), PAREC_2022_::TValores{*this, CdsAux3, seq}), true);
-        ++Contador;
-        for (const int linha : fontes.linhas(REC_2022_::Chave_Fonte(CdsAux3))) {
-            CdsAux4.setRecNo(linha);
-            Verificar_Detalhe_Receita(QStringLiteral("21"), natureza, CdsAux4);
-            Gravar_Linha(Formata_Registro(ARC_2022_::Registro21(), PAREC_2022_::TValores{*this, CdsAux4, seq}), true);
-            ++Contador;
-        }
-        Atualizar_Progresso(tela.progParcial, -99, -99, true);
-    }
-    CdsAux3.Close();
-    CdsAux4.Close();
-    if (Contador <= 0)
-        Gravar_Arquivo_Vazio();
+    REC_2022_::Gravar_Naturezas(*this, CdsAux3, CdsAux4, REC_2022_::Chave_Fonte, ARC_2022_::Registro20(),
+                                ARC_2022_::Registro21(), QStringLiteral("21"), &ARC_2022_::verificacao20);
     Fechar_Arquivo();
 }

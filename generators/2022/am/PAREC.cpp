@@ -14,70 +14,36 @@ namespace PAREC_2022_ {
 
 using CamposCds::campo;
 
-QString tipo10(const TValores&)
-{
-    return QStringLiteral("10");
-}
-QString tipo11(const TValores&)
-{
-    return QStringLiteral("11");
-}
-QString sequencia(const TValores& v)
-{
-    return v.sequencia;
-}
-QString orgao(const TValores& v)
-{
-    return v.dm.CodigoSicom;
-}
-QString deducao(const TValores& v)
-{
-    return campo(v.cds, "DEDUCAORECEITA");
-}
-QString identDeducao(const TValores& v)
-{
-    return campo(v.cds, "IDENTDEDUCAO");
-}
-QString natureza(const TValores& v)
-{
-    return campo(v.cds, "NATUREZARECEITA");
-}
 QString tipoAtualizacao(const TValores& v)
 {
     return campo(v.cds, "TIPOATUALIZACAO");
 }
-QString fonte(const TValores& v)
-{
-    return campo(v.cds, "CODFONTRECURSOS");
-}
-// The direction of an update travels in its type: the amount goes unsigned.
-QString valor(const TValores& v)
-{
-    return CamposCds::valor(v.cds, "VALOR").remove(QLatin1Char('-'));
-}
 
+// The direction of an update travels in its type: the amounts go unsigned.
 const TTabelaCampos<TValores>& Registro10()
 {
+    namespace R = REC_2022_;
     static const TTabelaCampos<TValores> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo10},
-        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = orgao},
-        {.nome = "deducaoReceita", .tipo = u"TF", .tamanho = 1, .valor = deducao},
-        {.nome = "identDeducao", .tipo = u"ST", .tamanho = 2, .valor = identDeducao},
-        {.nome = "naturezaReceita", .tipo = u"ST", .tamanho = 8, .valor = natureza},
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = R::sequencia},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = R::orgao},
+        {.nome = "deducaoReceita", .tipo = u"TF", .tamanho = 1, .valor = R::deducao},
+        {.nome = "identDeducao", .tipo = u"ST", .tamanho = 2, .valor = R::identDeducao},
+        {.nome = "naturezaReceita", .tipo = u"ST", .tamanho = 8, .valor = R::natureza},
         {.nome = "tipoAtualizacao", .tipo = u"IN", .tamanho = 1, .valor = tipoAtualizacao},
-        {.nome = "vlAcrescidoReduzido", .tipo = u"VL", .tamanho = 14, .valor = valor},
+        {.nome = "vlAcrescidoReduzido", .tipo = u"VL", .tamanho = 14, .valor = R::semSinal},
     };
     return t;
 }
 
 const TTabelaCampos<TValores>& Registro11()
 {
+    namespace R = REC_2022_;
     static const TTabelaCampos<TValores> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo11},
-        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
-        {.nome = "codFontRecursos", .tipo = u"IN", .tamanho = 3, .valor = fonte},
-        {.nome = "vlFonte", .tipo = u"VL", .tamanho = 14, .valor = valor},
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = R::sequencia},
+        {.nome = "codFontRecursos", .tipo = u"IN", .tamanho = 3, .valor = R::fonte},
+        {.nome = "vlFonte", .tipo = u"VL", .tamanho = 14, .valor = R::semSinal},
     };
     return t;
 }
@@ -123,43 +89,27 @@ QString sqlAtualizacoes(const TModuloGerador& dm, bool comFonte)
            + (comFonte ? QStringLiteral("ORDER BY 1 DESC, 3, 4, 2") : QStringLiteral("ORDER BY 1 DESC, 2, 3, 4"));
 }
 
+// An update's sources by deduction flag, nature and update type.
+QString chave(TClientDataSet& cds)
+{
+    return CamposCds::TLinhasPorChave::chave(
+        {campo(cds, "DEDUCAORECEITA"), campo(cds, "NATUREZARECEITA"), campo(cds, "TIPOATUALIZACAO")});
+}
+
 } // namespace PAREC_2022_
 
 void TdmGera2022::GeraAM_PAREC()
 {
-    using PAREC_2022_::campo;
+    Contador = 0;
     if (!Abrir_Arquivo())
         return;
-    Contador = 0;
     const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
                            {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
     Abrir_Consulta(PAREC_2022_::sqlAtualizacoes(*this, false), CdsAux, periodo);
     Abrir_Consulta(PAREC_2022_::sqlAtualizacoes(*this, true), CdsAux1, periodo);
-    // An update's sources by deduction flag, nature and update type.
-    using CamposCds::TLinhasPorChave;
-    const auto chave = [](TClientDataSet& cds) {
-        return TLinhasPorChave::chave(
-            {campo(cds, "DEDUCAORECEITA"), campo(cds, "NATUREZARECEITA"), campo(cds, "TIPOATUALIZACAO")});
-    };
-    const TLinhasPorChave fontes(CdsAux1, [&] { return chave(CdsAux1); });
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    int sequencia = 0;
-    while (!CdsAux.Eof()) {
-        const QString seq = QString::number(++sequencia);
-        Verificar_Codigo_Deducao(campo(CdsAux, "DEDUCAORECEITA"), campo(CdsAux, "IDENTDEDUCAO"));
-        Gravar_Linha(Formata_Registro(PAREC_2022_::Registro10(), PAREC_2022_::TValores{*this, CdsAux, seq}), true);
-        ++Contador;
-        for (const int linha : fontes.linhas(chave(CdsAux))) {
-            CdsAux1.setRecNo(linha);
-            Gravar_Linha(Formata_Registro(PAREC_2022_::Registro11(), PAREC_2022_::TValores{*this, CdsAux1, seq}),
-                         true);
-            ++Contador;
-        }
-        Proximo_Registro();
-    }
-    CdsAux1.Close();
-    if (Contador <= 0)
-        Gravar_Arquivo_Vazio();
+    // No document goes with an update's source.
+    REC_2022_::Gravar_Naturezas(*this, CdsAux, CdsAux1, PAREC_2022_::chave, PAREC_2022_::Registro10(),
+                                PAREC_2022_::Registro11(), QString(), nullptr);
     Fechar_Arquivo();
 }

@@ -152,36 +152,50 @@ QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe, bool
                             "ORDER BY 1 DESC, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
 }
 
+void Gravar_Naturezas(TModuloGerador& dm, TClientDataSet& naturezas, TClientDataSet& fontes,
+                      QString (*chave)(TClientDataSet&), const TTabelaCampos<TValores>& registro,
+                      const TTabelaCampos<TValores>& detalhe, const QString& tipoDetalhe,
+                      void (*verificacao)(TModuloGerador&, TClientDataSet&))
+{
+    const CamposCds::TLinhasPorChave linhas(fontes, [&] { return chave(fontes); });
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, naturezas.RecordCount(), false);
+    int sequencia = 0;
+    for (naturezas.First(); !naturezas.Eof();) {
+        const QString seq = QString::number(++sequencia);
+        const QString natureza = campo(naturezas, "NATUREZARECEITA");
+        dm.Verificar_Codigo_Deducao(campo(naturezas, "DEDUCAORECEITA"), campo(naturezas, "IDENTDEDUCAO"));
+        if (verificacao)
+            verificacao(dm, naturezas);
+        dm.Gravar_Linha(Formata_Registro(registro, TValores{dm, naturezas, seq}), true);
+        ++dm.Contador;
+        for (const int linha : linhas.linhas(chave(naturezas))) {
+            fontes.setRecNo(linha);
+            if (!tipoDetalhe.isEmpty())
+                dm.Verificar_Detalhe_Receita(tipoDetalhe, natureza, fontes);
+            dm.Gravar_Linha(Formata_Registro(detalhe, TValores{dm, fontes, seq}), true);
+            ++dm.Contador;
+        }
+        naturezas.Next();
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+    naturezas.Close();
+    fontes.Close();
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+}
+
 } // namespace REC_2022_
 
 void TdmGera2022::GeraAM_REC()
 {
-    using REC_2022_::campo;
     Contador = 0;
     if (!Abrir_Arquivo())
         return;
     const TValores periodo = Valores_Receitas_Mes();
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, false, false, true), CdsAux, periodo);
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, false, true, true), CdsAux1, periodo);
-    const CamposCds::TLinhasPorChave fontes(CdsAux1, [this] { return REC_2022_::Chave_Fonte(CdsAux1); });
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    int sequencia = 0;
-    while (!CdsAux.Eof()) {
-        const QString seq = QString::number(++sequencia);
-        const QString natureza = campo(CdsAux, "NATUREZARECEITA");
-        Verificar_Codigo_Deducao(campo(CdsAux, "DEDUCAORECEITA"), campo(CdsAux, "IDENTDEDUCAO"));
-        Gravar_Linha(Formata_Registro(REC_2022_::Registro10(), PAREC_2022_::TValores{*this, CdsAux, seq}), true);
-        ++Contador;
-        for (const int linha : fontes.linhas(REC_2022_::Chave_Fonte(CdsAux))) {
-            CdsAux1.setRecNo(linha);
-            Verificar_Detalhe_Receita(QStringLiteral("11"), natureza, CdsAux1);
-            Gravar_Linha(Formata_Registro(REC_2022_::Registro11(), PAREC_2022_::TValores{*this, CdsAux1, seq}), true);
-            ++Contador;
-        }
-        Proximo_Registro();
-    }
-    CdsAux1.Close();
-    if (Contador <= 0)
-        Gravar_Arquivo_Vazio();
+    REC_2022_::Gravar_Naturezas(*this, CdsAux, CdsAux1, REC_2022_::Chave_Fonte, REC_2022_::Registro10(),
+                                REC_2022_::Registro11(), QStringLiteral("11"), nullptr);
     Fechar_Arquivo();
 }
