@@ -8,6 +8,7 @@
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
+#include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -187,6 +188,10 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Proprio<&TdmGera2022::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGera2022::GeraAM_ORGAO>),
             Escritor_Ano("CONSOR", Proprio<&TdmGera2022::GeraAM_CONSOR>),
+            Escritor_Ano("PAREC", Proprio<&TdmGera2022::GeraAM_PAREC>),
+            Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>),
+            Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
+            Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             // Last of all: the persons the other files cited; every person of
             // kind '03' under its own code, as 2023.
             Escritor_Ano("PESSOA",

@@ -7,6 +7,9 @@ std::vector<TTabelaRegistro> Registros2022()
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              ORGAO_2022_::Tabelas(),
              CONSOR_2022_::Tabelas(),
+             PAREC_2022_::Tabelas(),
+             REC_2022_::Tabelas(),
+             ARC_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -31,4 +31,9 @@ public:
     void GeraAM_ORGAO();
     // ---- the monthly package's consortia
     void GeraAM_CONSOR();
+    // ---- the monthly files: revenue and budget alterations
+    void GeraAM_PAREC();
+    void GeraAM_REC();
+    void GeraAM_ARC();
+
 };

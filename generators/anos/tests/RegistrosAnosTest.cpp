@@ -1321,6 +1321,15 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONSOR 30: só neste ano"),
          QStringLiteral("CONSOR 40: só neste ano"),
          QStringLiteral("CONSOR 50: só neste ano"),
+         // The revenue files: 2023 writes them through walks of fixed
+         // fields; 2022's own records carry the transfer's fields and the
+         // source of three digits.
+         QStringLiteral("PAREC 10: só neste ano"),
+         QStringLiteral("PAREC 11: só neste ano"),
+         QStringLiteral("REC 10: só neste ano"),
+         QStringLiteral("REC 11: só neste ano"),
+         QStringLiteral("ARC 20: só neste ano"),
+         QStringLiteral("ARC 21: só neste ano"),
      },
      true},
 };

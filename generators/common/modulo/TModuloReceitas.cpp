@@ -50,10 +50,12 @@ QString TModuloReceitas::SQL_Receitas_Mes(bool correcao, bool detalhe, bool dedu
                                    "ELSE '3' END AS tipoEmenda, ");
         if (!detalhe)
             return c;
-        return c + fonte + QStringLiteral(" AS codFontRecursos, "
-                                          "CASE WHEN COALESCE(rd.fonro, '0') IN (")
-               + cos + QStringLiteral(") THEN COALESCE(rd.fonro, '0') ELSE '0' END AS codCo, "
-                                      "CASE WHEN (")
+        // A year without CO codes keeps none (an empty IN list is no SQL).
+        const QString co = cos.isEmpty() ? QStringLiteral("CAST('0' AS VARCHAR(4)) AS codCo, ")
+                                         : QStringLiteral("CASE WHEN COALESCE(rd.fonro, '0') IN (") + cos
+                                               + QStringLiteral(") THEN COALESCE(rd.fonro, '0') ELSE '0' END AS codCo, ");
+        return c + fonte + QStringLiteral(" AS codFontRecursos, ") + co
+               + QStringLiteral("CASE WHEN (")
                + SQL_Receita_RPPS(QStringLiteral("rto"))
                + QStringLiteral(") THEN CASE f.codtip WHEN '02' THEN '1' WHEN '01' THEN '2' END END AS tipoDocumento, "
                                 "CASE WHEN (")

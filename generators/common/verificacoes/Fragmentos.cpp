@@ -17,6 +17,9 @@ namespace Fragmentos_ {
 // FROM 2 FOR 2) IN  ('a', 'b')) ".
 QString fonte_na_lista(const QString& alias, const QStringList& fontes, bool tresDigitos)
 {
+    // A year without such sources: no row is one (an empty IN list is no SQL).
+    if (fontes.isEmpty())
+        return QStringLiteral(" (1 = 0) ");
     QStringList itens;
     for (const QString& f : fontes)
         itens << QLatin1Char('\'') + f + QLatin1Char('\'');

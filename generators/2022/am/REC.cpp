@@ -1,0 +1,201 @@
+// 5.06 REC: the month's revenue collected per nature, transfer
+// regularization and amendment (record 10) and per funding source with the
+// documents it must carry (record 11).
+// Unlike 2023: record 10 carries the transfer's regularization, its year
+// and the amendment; record 11 has no CO code and a source of three
+// digits; a deduction's and its sources' deducted account found by its
+// ficha; no pre-check of the revenue codes; the plain revenues before the
+// deductions.
+// A transfer year counts only on a regularization, in the nature's line as
+// in its sources', so that every source belongs to the line it sums into.
+// Records: Registro10 and Registro11 (ARC's 20 and 21 take the same values).
+#include "generators/2022/Registros2022.h"
+#include "generators/2022/TdmGera2022.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include "core/Funcoes.h"
+
+namespace REC_2022_ {
+
+using CamposCds::campo;
+using TValores = PAREC_2022_::TValores;
+
+QString sequencia(const TValores& v)
+{
+    return v.sequencia;
+}
+QString orgao(const TValores& v)
+{
+    return v.dm.CodigoSicom;
+}
+QString deducao(const TValores& v)
+{
+    return campo(v.cds, "DEDUCAORECEITA");
+}
+QString identDeducao(const TValores& v)
+{
+    return campo(v.cds, "IDENTDEDUCAO");
+}
+QString natureza(const TValores& v)
+{
+    return campo(v.cds, "NATUREZARECEITA");
+}
+QString regularizacao(const TValores& v)
+{
+    return campo(v.cds, "REGULARIZACAOREPASSE");
+}
+QString anoRepasse(const TValores& v)
+{
+    return campo(v.cds, "ANOREPASSE");
+}
+QString emenda(const TValores& v)
+{
+    return campo(v.cds, "TIPOEMENDA");
+}
+QString fonte(const TValores& v)
+{
+    return campo(v.cds, "CODFONTRECURSOS");
+}
+QString tipoDocumento(const TValores& v)
+{
+    return campo(v.cds, "TIPODOCUMENTO");
+}
+QString nroDocumento(const TValores& v)
+{
+    return campo(v.cds, "NRODOCUMENTO");
+}
+QString nroConvenio(const TValores& v)
+{
+    return campo(v.cds, "NROCONVENIO");
+}
+QString dataAssinatura(const TValores& v)
+{
+    return CamposCds::data(v.cds, "DATAASSINATURA");
+}
+QString nroContratoOp(const TValores& v)
+{
+    return campo(v.cds, "NROCONTRATOOP");
+}
+QString dataAssinaturaOp(const TValores& v)
+{
+    return CamposCds::data(v.cds, "DATAASSINATURAOP");
+}
+QString valor(const TValores& v)
+{
+    return CamposCds::valor(v.cds, "VALOR");
+}
+QString semSinal(const TValores& v)
+{
+    return REC_2022_::valor(v).remove(QLatin1Char('-'));
+}
+
+const TTabelaCampos<TValores>& Registro10()
+{
+    static const TTabelaCampos<TValores> t{
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = orgao},
+        {.nome = "deducaoReceita", .tipo = u"TF", .tamanho = 1, .valor = deducao},
+        {.nome = "identDeducao", .tipo = u"ST", .tamanho = 2, .valor = identDeducao},
+        {.nome = "naturezaReceita", .tipo = u"ST", .tamanho = 8, .valor = natureza},
+        {.nome = "regularizacaoRepasse", .tipo = u"ST", .tamanho = 1, .valor = regularizacao},
+        {.nome = "anoRepasse", .tipo = u"ST", .tamanho = 4, .valor = anoRepasse},
+        {.nome = "emendaParlamentar", .tipo = u"ST", .tamanho = 1, .valor = emenda},
+        {.nome = "vlArrecadado", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
+}
+
+const TTabelaCampos<TValores>& Registro11()
+{
+    static const TTabelaCampos<TValores> t{
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
+        {.nome = "codFontRecursos", .tipo = u"IN", .tamanho = 3, .valor = fonte},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = tipoDocumento},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nroDocumento},
+        {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = nroConvenio},
+        {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = dataAssinatura},
+        {.nome = "nroContratoOp", .tipo = u"ST", .tamanho = 30, .valor = nroContratoOp},
+        {.nome = "dataAssinaturaOp", .tipo = u"DS", .tamanho = 8, .valor = dataAssinaturaOp},
+        {.nome = "vlArrecadadoFonte", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<TValores>(QStringLiteral("REC"), {{"10", &Registro10()}, {"11", &Registro11()}});
+}
+
+QString Chave_Fonte(TClientDataSet& cds)
+{
+    return CamposCds::TLinhasPorChave::chave({campo(cds, "DEDUCAORECEITA"), campo(cds, "NATUREZARECEITA"),
+                                              campo(cds, "ANOREPASSE"), campo(cds, "TIPOEMENDA")});
+}
+
+QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe, bool anoSoComRegularizacao)
+{
+    const QString ano = anoSoComRegularizacao
+                            ? QStringLiteral("CASE WHEN regularizacaoRepasse = '1' THEN anoRepasse END AS anoRepasse, ")
+                            : QStringLiteral("anoRepasse, ");
+    if (!detalhe)
+        return QStringLiteral("SELECT deducaoReceita, identDeducao, naturezaReceita, regularizacaoRepasse, ") + ano
+               + QStringLiteral("tipoEmenda, SUM(valor) AS valor FROM (")
+               + dm.SQL_Receitas_Mes(correcao, false, true, false)
+               + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1 DESC, 2, 3, 4, 5, 6");
+    return QStringLiteral("SELECT deducaoReceita, naturezaReceita, codFontRecursos, ") + ano
+           + QStringLiteral("tipoEmenda, tipoDocumento, nroDocumento, nroConvenio, dataAssinatura, nroContratoOp, "
+                            "dataAssinaturaOp, SUM(valor) AS valor FROM (")
+           + dm.SQL_Receitas_Mes(correcao, true, true, false)
+           + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 "
+                            "ORDER BY 1 DESC, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
+}
+
+void Gravar_Naturezas(TModuloGerador& dm, TClientDataSet& naturezas, TClientDataSet& fontes,
+                      QString (*chave)(TClientDataSet&), const TTabelaCampos<TValores>& registro,
+                      const TTabelaCampos<TValores>& detalhe, const QString& tipoDetalhe,
+                      void (*verificacao)(TModuloGerador&, TClientDataSet&))
+{
+    const CamposCds::TLinhasPorChave linhas(fontes, [&] { return chave(fontes); });
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, naturezas.RecordCount(), false);
+    int sequencia = 0;
+    for (naturezas.First(); !naturezas.Eof();) {
+        const QString seq = QString::number(++sequencia);
+        const QString natureza = campo(naturezas, "NATUREZARECEITA");
+        dm.Verificar_Codigo_Deducao(campo(naturezas, "DEDUCAORECEITA"), campo(naturezas, "IDENTDEDUCAO"));
+        if (verificacao)
+            verificacao(dm, naturezas);
+        dm.Gravar_Linha(Formata_Registro(registro, TValores{dm, naturezas, seq}), true);
+        ++dm.Contador;
+        for (const int linha : linhas.linhas(chave(naturezas))) {
+            fontes.setRecNo(linha);
+            if (!tipoDetalhe.isEmpty())
+                dm.Verificar_Detalhe_Receita(tipoDetalhe, natureza, fontes);
+            dm.Gravar_Linha(Formata_Registro(detalhe, TValores{dm, fontes, seq}), true);
+            ++dm.Contador;
+        }
+        naturezas.Next();
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+    naturezas.Close();
+    fontes.Close();
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+}
+
+} // namespace REC_2022_
+
+void TdmGera2022::GeraAM_REC()
+{
+    Contador = 0;
+    if (!Abrir_Arquivo())
+        return;
+    const TValores periodo = Valores_Receitas_Mes();
+    Abrir_Consulta(REC_2022_::SQL_Receitas(*this, false, false, true), CdsAux, periodo);
+    Abrir_Consulta(REC_2022_::SQL_Receitas(*this, false, true, true), CdsAux1, periodo);
+    REC_2022_::Gravar_Naturezas(*this, CdsAux, CdsAux1, REC_2022_::Chave_Fonte, REC_2022_::Registro10(),
+                                REC_2022_::Registro11(), QStringLiteral("11"), nullptr);
+    Fechar_Arquivo();
+}
