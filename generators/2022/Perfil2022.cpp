@@ -7,6 +7,9 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -182,7 +185,14 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
-        {}));
+        {
+            // Bank reconciliation, cash and single treasury account.
+            Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            // The pension fund's projection.
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            // The month's considerations.
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 8.0"),

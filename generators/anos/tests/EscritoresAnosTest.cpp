@@ -173,9 +173,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PROC", "dezembro", "12", 1, "02", 1}, {"2026", "2025"}},
     {{"AM", "PROC", "mes_nao_dezembro", "11"}, {"2026", "2025"}},
     {{"AM", "PROC", "dezembro_sem_operacao", "12"}, {"2026", "2025"}},
-    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The pension fund's debt balance, as 2024 and 2023 write it within
     // their own debt files (their other records are each year's).
     {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2024", "2023"}},
@@ -222,11 +222,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
     {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025", "2024", "2023"}},
     // The considerations of the month's package, and none.
-    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     // Memo bytes in UTF-8: a whole text read as such, a mixed one without
     // the C1 controls its CP1252 reading brings, alike in both code pages.
-    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The considerations of the month's trial balance.
     {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
@@ -315,7 +315,7 @@ const std::vector<Linha> kLinhas = {
     // Without a cash position the month's movements send nothing, in 2023 as
     // in 2024.
     {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
-    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
