@@ -31,6 +31,9 @@ public:
     // A person's code into listaFornRemessa unless it is there.
     void Adicionar_Fornecedor_Remessa(const QString& codif);
 
+    // ---- the monthly files: bank reconciliation, cash, payables inscribed
+    void GeraAM_CONCIBANC();
+
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.

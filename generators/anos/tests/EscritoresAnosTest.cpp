@@ -255,13 +255,16 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONCIBANC", "pendencias", "05"}, {"2026", "2025"}},
     {{"AM", "CONCIBANC", "com_numeros", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025", "2024", "2023"}},
-    // 2023 sends, as 2024, an open item without its document's number and
-    // logs it.
-    {{"AM", "CONCIBANC", "sem_numero", "05"}, {"2024", "2023"}},
+    // 2023 and 2022 send, as 2024, an open item without its document's
+    // number and log it.
+    {{"AM", "CONCIBANC", "sem_numero", "05"}, {"2024", "2023", "2022"}},
     // Every check of an open item, a PIX of a type none of the system's
     // codes, two equal deposits as one item, typographic marks of a
     // description, alike in 2023 and 2024.
     {{"AM", "CONCIBANC", "verificacoes", "05"}, {"2023", "2024"}},
+    // Open items of the books and of the statement, each with its number, on
+    // an account that has them: alike in every year.
+    {{"AM", "CONCIBANC", "livro_e_extrato", "05"}, {"2022", "2026", "2025", "2024", "2023"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
