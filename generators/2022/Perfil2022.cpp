@@ -191,6 +191,8 @@ TPerfilAno cria()
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            // The payables inscribed at the year's end.
+            Escritor_Ano("IDERP", Proprio<&TdmGera2022::GeraAM_IDERP>),
             // The month's considerations.
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
         }));

@@ -33,6 +33,7 @@ public:
 
     // ---- the monthly files: bank reconciliation, cash, payables inscribed
     void GeraAM_CONCIBANC();
+    void GeraAM_IDERP();
 
 private:
     // The codes of listaFornRemessa: a month's many rows each ask the set

@@ -208,6 +208,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDERP", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "IDERP", "sem_documento", "12"}, {"2026", "2025", "2024"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
+    // The chamber's commitment without unit: the document's rows and record
+    // 10 alike in every year (2022 writes its sources and cash itself).
+    {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023"}},
     // The special audits, always empty.
     {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     // The pension fund's statement: every record type of the month, another
