@@ -188,6 +188,7 @@ TPerfilAno cria()
         {
             // Bank reconciliation, cash and single treasury account.
             Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),
+            Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),

@@ -6,4 +6,6 @@
 
 #include <vector>
 
+namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+
 std::vector<TTabelaRegistro> Registros2022();

@@ -33,6 +33,7 @@ public:
 
     // ---- the monthly files: bank reconciliation, cash, payables inscribed
     void GeraAM_CONCIBANC();
+    void GeraAM_CAIXA();
     void GeraAM_IDERP();
 
 private:

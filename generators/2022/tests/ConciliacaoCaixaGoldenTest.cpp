@@ -19,6 +19,20 @@ const TCasoMes kCasos[] = {
     {"AM", "CONCIBANC", "livro_e_extrato", "05"},
     // Every item reconciled: "99;" alone.
     {"AM", "CONCIBANC", "tudo_conciliado", "05"},
+    // May's cash: a revenue with its record 13, a deduction's cancellation,
+    // a transfer into the bank's source 100 ("04") and into its 200 ("94"),
+    // the way back into the cash's 200 ("94"), a payment, the other
+    // movements; a source that moved only in April; another entity's cash
+    // and June left out.
+    {"AM", "CAIXA", "movimentos", "05"},
+    // A cash account without entries: the position with nil balances.
+    {"AM", "CAIXA", "caixa_zerada", "05"},
+    // No cash account (an account without type is none): "99;" alone.
+    {"AM", "CAIXA", "sem_caixa", "05"},
+    // Entries without detail: the position alone.
+    {"AM", "CAIXA", "so_posicao", "05"},
+    // Always empty.
+    {"AM", "CUTE", "maio", "05"},
 };
 
 struct ConciliacaoCaixa2022 : ::testing::TestWithParam<TCasoMes> {};

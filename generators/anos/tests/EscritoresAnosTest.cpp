@@ -321,6 +321,9 @@ const std::vector<Linha> kLinhas = {
     // Without a cash position the month's movements send nothing, in 2023 as
     // in 2024.
     {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
+    // A cash position whose entries have no detail, alike in every year
+    // (2022 writes its sources and movements by its own tables).
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023"}},
     {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023"}},
