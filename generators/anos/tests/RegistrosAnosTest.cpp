@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
@@ -1308,6 +1309,16 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 30: retirado"),
      },
      true, &Comuns_2024},
+    {"2022", &Perfil2022, "2023", &Perfil2023,
+     {
+         // CAIXA: 2022 lists the sources' and movements' records; its
+         // revenue sends the source in three characters, without CO code.
+         QStringLiteral("CAIXA 11: só neste ano"),
+         QStringLiteral("CAIXA 12: só neste ano"),
+         QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 7 -> ST 3"),
+         QStringLiteral("CAIXA 13 campo codCO: retirado (TF 4)"),
+     },
+     true},
 };
 
 // The newer year's tables of the court files the older year lists.
