@@ -118,10 +118,7 @@ void TdmGera2022::GeraAM_CAIXA()
     const int ano = AnoAtu.toInt();
     const QDate fim(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
     const QDate inicio(ano, mes, mes == 1 ? 2 : 1);
-    const QString contas = Sql_Contas_Caixa(*this);
-    Abrir_Consulta(QStringLiteral("SELECT COUNT(*) AS QTD FROM DESCON D WHERE ") + contas, CdsAux,
-                   {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
-    if (CdsAux.FieldByName(QStringLiteral("QTD")).AsInteger() < 1) {
+    if (!Tem_Contas_Caixa(*this)) {
         Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
         return;
@@ -134,13 +131,8 @@ void TdmGera2022::GeraAM_CAIXA()
         "SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) AS FINAL_ ");
 
     // Record 10: the cash of every cash account, none counting as nil.
-    Abrir_Consulta(QStringLiteral("SELECT ") + saldos
-                       + QStringLiteral("FROM DESCON D JOIN ORDCAI O ON O.CONTA = D.CONTA AND O.DB = D.DB "
-                                        "AND O.DTLAN <= :FIM WHERE ")
-                       + contas,
-                   CdsAux, periodo);
-    const double inicial = Centavos(CdsAux.FieldByName(QStringLiteral("INICIAL")).AsFloat());
-    const double final_ = Centavos(CdsAux.FieldByName(QStringLiteral("FINAL_")).AsFloat());
+    double inicial = 0, final_ = 0;
+    Posicao_Caixa(*this, periodo, inicial, final_);
 
     // Record 11: the balances per source of the cash details, in its order.
     Abrir_Consulta(QStringLiteral("SELECT ") + SQL_Fonte_Recurso(QStringLiteral("DD"), false)
@@ -150,7 +142,7 @@ void TdmGera2022::GeraAM_CAIXA()
                                         "JOIN ORDCAI O ON O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD "
                                         "AND O.DB = DD.DB AND O.DTLAN <= :FIM "
                                         "WHERE D.DTLAN <= :FIM AND ")
-                       + contas + QStringLiteral(" GROUP BY 1 ORDER BY 1"),
+                       + Sql_Contas_Caixa(*this) + QStringLiteral(" GROUP BY 1 ORDER BY 1"),
                    CdsAux1, periodo);
     TCaixa caixa;
     QStringList ordem;
