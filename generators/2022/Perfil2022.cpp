@@ -9,6 +9,9 @@
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -192,6 +195,16 @@ TPerfilAno cria()
             Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>),
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
+            // Bank reconciliation, cash and single treasury account.
+            Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),
+            Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>),
+            Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            // The pension fund's projection.
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            // The payables inscribed at the year's end.
+            Escritor_Ano("IDERP", Proprio<&TdmGera2022::GeraAM_IDERP>),
+            // The month's considerations.
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             // Last of all: the persons the other files cited; every person of
             // kind '03' under its own code, as 2023.
             Escritor_Ano("PESSOA",

@@ -61,5 +61,6 @@ void Gravar_Naturezas(TModuloGerador& dm, TClientDataSet& naturezas, TClientData
 namespace ARC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
+namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

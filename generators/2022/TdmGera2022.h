@@ -36,4 +36,9 @@ public:
     void GeraAM_REC();
     void GeraAM_ARC();
 
+    // ---- the monthly files: bank reconciliation, cash, payables inscribed
+    void GeraAM_CONCIBANC();
+    void GeraAM_CAIXA();
+    void GeraAM_IDERP();
+
 };

@@ -133,10 +133,7 @@ void TdmGera2023::GeraAM_CAIXA()
     const int ano = AnoAtu.toInt();
     const QDate fim(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
     const QDate inicio(ano, mes, mes == 1 ? 2 : 1);
-    const QString contas = Sql_Contas_Caixa(*this);
-    Abrir_Consulta(QStringLiteral("SELECT COUNT(*) AS QTD FROM DESCON D WHERE ") + contas, CdsAux,
-                   {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
-    if (CdsAux.FieldByName(QStringLiteral("QTD")).AsInteger() < 1) {
+    if (!Tem_Contas_Caixa(*this)) {
         Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
         return;
@@ -147,16 +144,8 @@ void TdmGera2023::GeraAM_CAIXA()
 
     // Record 10: the cash of every cash account; none when both balances are
     // nil, and then nothing else is sent.
-    Abrir_Consulta(QStringLiteral("SELECT "
-                                  "SUM(CASE WHEN O.DTLAN < :INISALDO THEN COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0) "
-                                  "ELSE 0 END) AS INICIAL, "
-                                  "SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) AS FINAL_ "
-                                  "FROM DESCON D JOIN ORDCAI O ON O.CONTA = D.CONTA AND O.DB = D.DB "
-                                  "AND O.DTLAN <= :FIM WHERE ")
-                       + contas,
-                   CdsAux, periodo);
-    const double inicial = Centavos(CdsAux.FieldByName(QStringLiteral("INICIAL")).AsFloat());
-    const double final_ = Centavos(CdsAux.FieldByName(QStringLiteral("FINAL_")).AsFloat());
+    double inicial = 0, final_ = 0;
+    Posicao_Caixa(*this, periodo, inicial, final_);
 
     TCaixa caixa;
     const QStringList ordem = fontes(*this, caixa, periodo);

@@ -173,9 +173,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PROC", "dezembro", "12", 1, "02", 1}, {"2026", "2025"}},
     {{"AM", "PROC", "mes_nao_dezembro", "11"}, {"2026", "2025"}},
     {{"AM", "PROC", "dezembro_sem_operacao", "12"}, {"2026", "2025"}},
-    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The pension fund's debt balance, as 2024 and 2023 write it within
     // their own debt files (their other records are each year's).
     {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2024", "2023"}},
@@ -208,6 +208,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDERP", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "IDERP", "sem_documento", "12"}, {"2026", "2025", "2024"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
+    // The chamber's commitment without unit: the document's rows and record
+    // 10 alike in every year (2022 writes its sources and cash itself).
+    {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023"}},
     // The special audits, always empty.
     {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
     // The pension fund's statement: every record type of the month, another
@@ -222,11 +225,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
     {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025", "2024", "2023"}},
     // The considerations of the month's package, and none.
-    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     // Memo bytes in UTF-8: a whole text read as such, a mixed one without
     // the C1 controls its CP1252 reading brings, alike in both code pages.
-    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The considerations of the month's trial balance.
     {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
@@ -255,13 +258,16 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONCIBANC", "pendencias", "05"}, {"2026", "2025"}},
     {{"AM", "CONCIBANC", "com_numeros", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025", "2024", "2023"}},
-    // 2023 sends, as 2024, an open item without its document's number and
-    // logs it.
-    {{"AM", "CONCIBANC", "sem_numero", "05"}, {"2024", "2023"}},
+    // 2023 and 2022 send, as 2024, an open item without its document's
+    // number and log it.
+    {{"AM", "CONCIBANC", "sem_numero", "05"}, {"2024", "2023", "2022"}},
     // Every check of an open item, a PIX of a type none of the system's
     // codes, two equal deposits as one item, typographic marks of a
     // description, alike in 2023 and 2024.
     {{"AM", "CONCIBANC", "verificacoes", "05"}, {"2023", "2024"}},
+    // Open items of the books and of the statement, each with its number, on
+    // an account that has them: alike in every year.
+    {{"AM", "CONCIBANC", "livro_e_extrato", "05"}, {"2022", "2026", "2025", "2024", "2023"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -315,7 +321,10 @@ const std::vector<Linha> kLinhas = {
     // Without a cash position the month's movements send nothing, in 2023 as
     // in 2024.
     {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
-    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
+    // A cash position whose entries have no detail, alike in every year
+    // (2022 writes its sources and movements by its own tables).
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023"}},
+    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},

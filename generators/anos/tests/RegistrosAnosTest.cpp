@@ -1330,6 +1330,12 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REC 11: só neste ano"),
          QStringLiteral("ARC 20: só neste ano"),
          QStringLiteral("ARC 21: só neste ano"),
+         // CAIXA: 2022 lists the sources' and movements' records; its
+         // revenue sends the source in three characters, without CO code.
+         QStringLiteral("CAIXA 11: só neste ano"),
+         QStringLiteral("CAIXA 12: só neste ano"),
+         QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 7 -> ST 3"),
+         QStringLiteral("CAIXA 13 campo codCO: retirado (TF 4)"),
      },
      true},
 };

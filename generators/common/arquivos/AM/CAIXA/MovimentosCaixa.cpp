@@ -52,6 +52,27 @@ QString Sql_Contas_Caixa(TModuloGerador& dm)
            + dm.SQL_Da_Base(QStringLiteral("D"));
 }
 
+bool Tem_Contas_Caixa(TModuloGerador& dm)
+{
+    dm.Abrir_Consulta(QStringLiteral("SELECT COUNT(*) AS QTD FROM DESCON D WHERE ") + Sql_Contas_Caixa(dm), dm.CdsAux,
+                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
+    return dm.CdsAux.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
+}
+
+void Posicao_Caixa(TModuloGerador& dm, const TMotorGerador::TValores& periodo, double& inicial, double& final_)
+{
+    dm.Abrir_Consulta(QStringLiteral("SELECT "
+                                     "SUM(CASE WHEN O.DTLAN < :INISALDO THEN COALESCE(O.CREDI, 0) - "
+                                     "COALESCE(O.DEBIT, 0) ELSE 0 END) AS INICIAL, "
+                                     "SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) AS FINAL_ "
+                                     "FROM DESCON D JOIN ORDCAI O ON O.CONTA = D.CONTA AND O.DB = D.DB "
+                                     "AND O.DTLAN <= :FIM WHERE ")
+                          + Sql_Contas_Caixa(dm),
+                      dm.CdsAux, periodo);
+    inicial = Centavos(dm.CdsAux.FieldByName(QStringLiteral("INICIAL")).AsFloat());
+    final_ = Centavos(dm.CdsAux.FieldByName(QStringLiteral("FINAL_")).AsFloat());
+}
+
 void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const QDate& inicio, const QDate& fim)
 {
     const QString transf = QString::fromLatin1(kTransferencia);

@@ -5,6 +5,7 @@
 // layout years that build their sources' balances
 // each their own way share them.
 #include "generators/common/motor/TCampo.h"
+#include "generators/common/motor/TMotorGerador.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,11 @@ QString Valor(double v);
 
 // The entity's cash accounts (`D`) of the run's client base.
 QString Sql_Contas_Caixa(TModuloGerador& dm);
+// Whether the entity has any.
+bool Tem_Contas_Caixa(TModuloGerador& dm);
+// The cash of them all before :INISALDO and up to :FIM of `periodo` (with
+// :EMPRESA), to the cent.
+void Posicao_Caixa(TModuloGerador& dm, const TMotorGerador::TValores& periodo, double& inicial, double& final_);
 
 // Adds the month's cash movements of each source of `ordem` (in its order,
 // each once) to the movement and revenue lines; a source's movements

@@ -12,10 +12,7 @@
 
 namespace CONCIBANC_ {
 
-struct Pendencia {
-    QString tipo, codigo, conta, data, tipoDoc, numero, descricao;
-    double valor = 0;
-};
+using Pendencia = Escritores::TPendenciaConcibanc;
 
 // The account code the court knows: its court code, else the suite's number.
 QString codigoConta(const char* alias)
@@ -64,10 +61,17 @@ QString data(TClientDataSet& cds, const char* campo)
     return d.isValid() ? Regional::DateToStr(d) : QString();
 }
 
-const char* const kConserto = "VERIFICAR NO MÓDULO CONTAS > CONTA CORRENTE > CONCILIAÇÃO BANCÁRIA > CONCILIAÇÃO BANCÁRIA";
+} // namespace CONCIBANC_
 
-// The account of CdsAux's current row; its court code is the key of its items.
-QString registro10(TModuloGerador& dm)
+const char* const Escritores::kConsertoConcibanc =
+    "VERIFICAR NO MÓDULO CONTAS > CONTA CORRENTE > CONCILIAÇÃO BANCÁRIA > CONCILIAÇÃO BANCÁRIA";
+
+QString Escritores::Descricao_CONCIBANC(const TPendenciaConcibanc& p)
+{
+    return QStringLiteral("NÃO INFORMADO. CONTA KWIM: ") + p.conta;
+}
+
+QString Escritores::Registro10_CONCIBANC(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux;
     const QString codigo = cds.FieldByName(QStringLiteral("CODCTB")).AsString();
@@ -82,20 +86,8 @@ QString registro10(TModuloGerador& dm)
     return codigo;
 }
 
-void registro11(TModuloGerador& dm, const QString& codigo, const Pendencia& p)
+void Escritores::Registro11_CONCIBANC(TModuloGerador& dm, const QString& codigo, const TPendenciaConcibanc& p)
 {
-    const QString conserto = QString::fromUtf8(kConserto);
-    const QString descricao = QStringLiteral("NÃO INFORMADO. CONTA KWIM: ") + p.conta;
-    if (p.tipo.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(11) TIPO DE CONCILIAÇÃO BANCÁRIA"), descricao, conserto, false});
-    if ((p.tipo == QLatin1String("1") || p.tipo == QLatin1String("2")) && p.numero.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(11) NÚMERO DO DOCUMENTO"), descricao, conserto, false});
-    if (Data_Vazia(p.data))
-        dm.Gravar_Log({QStringLiteral("(11) DATA DA OPERAÇÃO"), descricao, conserto, false});
-    if (p.tipoDoc.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(11) TIPO DE DOCUMENTO DA CONCILIAÇÃO"), descricao, conserto, false});
-    if (p.descricao.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DA OPERAÇÃO"), descricao, conserto, false});
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
                         + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
                         + Formata_Campo(QStringLiteral("ST"), 20, codigo)
@@ -108,14 +100,32 @@ void registro11(TModuloGerador& dm, const QString& codigo, const Pendencia& p)
                     true);
 }
 
+namespace CONCIBANC_ {
+
+// An item's checks in the layouts that check each of its fields, then its line.
+void registro11(TModuloGerador& dm, const QString& codigo, const Pendencia& p)
+{
+    const QString conserto = QString::fromUtf8(Escritores::kConsertoConcibanc);
+    const QString descricao = Escritores::Descricao_CONCIBANC(p);
+    if (p.tipo.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) TIPO DE CONCILIAÇÃO BANCÁRIA"), descricao, conserto, false});
+    if ((p.tipo == QLatin1String("1") || p.tipo == QLatin1String("2")) && p.numero.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) NÚMERO DO DOCUMENTO"), descricao, conserto, false});
+    if (Data_Vazia(p.data))
+        dm.Gravar_Log({QStringLiteral("(11) DATA DA OPERAÇÃO"), descricao, conserto, false});
+    if (p.tipoDoc.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) TIPO DE DOCUMENTO DA CONCILIAÇÃO"), descricao, conserto, false});
+    if (p.descricao.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DA OPERAÇÃO"), descricao, conserto, false});
+    Escritores::Registro11_CONCIBANC(dm, codigo, p);
+}
+
 } // namespace CONCIBANC_
 
-void Escritores::GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& regras)
+std::vector<Escritores::TPendenciaConcibanc> Escritores::Contas_E_Pendencias_CONCIBANC(TModuloGerador& dm,
+                                                                                   const TRegrasConcibanc& regras)
 {
     using namespace CONCIBANC_;
-    dm.Contador = 0;
-    if (!dm.Abrir_Arquivo())
-        return;
     const int mes = dm.mesAtu.toInt();
     const int ano = dm.AnoAtu.toInt();
     const QDate fim(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
@@ -188,11 +198,20 @@ void Escritores::GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& re
                          campo("TIPODOC_CONC"), campo("NRODOC_CONC"), campo("DESC_OPERACAO"),
                          dm.CdsAux1.FieldByName(QStringLiteral("VALOR_OPERACAO")).AsFloat()});
     }
+    return itens;
+}
 
+void Escritores::GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& regras)
+{
+    using namespace CONCIBANC_;
+    dm.Contador = 0;
+    if (!dm.Abrir_Arquivo())
+        return;
+    const std::vector<Pendencia> itens = Contas_E_Pendencias_CONCIBANC(dm, regras);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         ++dm.Contador;
-        const QString codigo = registro10(dm);
+        const QString codigo = Registro10_CONCIBANC(dm);
         for (const Pendencia& p : itens) {
             if (p.codigo != codigo)
                 continue;

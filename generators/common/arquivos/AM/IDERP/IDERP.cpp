@@ -88,25 +88,6 @@ bool CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& emp
     return comCO;
 }
 
-// The commitment `e`, numbered `seq`.
-void registro10(TModuloGerador& dm, const Empenho& e, const QString& seq)
-{
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
-    if (e.chave.unidade.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(10) UNIDADE ORÇAMENTÁRIA"), naoInformado, QString(), false});
-    if (e.chave.nroEmpenho.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(10) NÚMERO DO EMPENHO"), naoInformado, QString(), false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, e.chave.unidade)
-                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(e.chave.nroEmpenho, dm.tamanhoEmp))
-                        + Formata_Campo(QStringLiteral("ST"), 1, umOuDois(e.chave.tipoResto))
-                        + Formata_Campo(QStringLiteral("ST"), 1, umOuDois(e.chave.dispCaixa))
-                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(e.vlInscricao, 2)),
-                    true);
-}
-
 // The source `f` of record `seq`.
 void registro11(TModuloGerador& dm, const Fonte& f, const QString& seq)
 {
@@ -138,6 +119,25 @@ void registro20(TModuloGerador& dm)
 
 } // namespace IDERP_
 
+void Escritores::Registro10_IDERP(TModuloGerador& dm, const TInscricoesIDERP::Empenho& e, const QString& seq)
+{
+    using namespace IDERP_;
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    if (e.chave.unidade.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(10) UNIDADE ORÇAMENTÁRIA"), naoInformado, QString(), false});
+    if (e.chave.nroEmpenho.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(10) NÚMERO DO EMPENHO"), naoInformado, QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, e.chave.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(e.chave.nroEmpenho, dm.tamanhoEmp))
+                        + Formata_Campo(QStringLiteral("ST"), 1, umOuDois(e.chave.tipoResto))
+                        + Formata_Campo(QStringLiteral("ST"), 1, umOuDois(e.chave.dispCaixa))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(e.vlInscricao, 2)),
+                    true);
+}
+
 void Escritores::GeraAM_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras)
 {
     if (!dm.Abrir_Arquivo())
@@ -165,7 +165,7 @@ void Escritores::Gravar_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, co
     int sequencia = 0;
     for (const IDERP_::Empenho& e : empenhos) {
         const QString seq = QString::number(++sequencia);
-        IDERP_::registro10(dm, e, seq);
+        Registro10_IDERP(dm, e, seq);
         ++dm.Contador;
         if (e.chave.unidade.isEmpty() || e.chave.nroEmpenho.isEmpty())
             continue;

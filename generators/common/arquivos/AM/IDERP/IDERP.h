@@ -50,6 +50,8 @@ struct TInscricoesIDERP {
     std::vector<Fonte> fontes;
 };
 bool Inscricoes_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, TInscricoesIDERP& inscricoes);
+// Record 10 of commitment `e`, numbered `seq`, with its checks.
+void Registro10_IDERP(TModuloGerador& dm, const TInscricoesIDERP::Empenho& e, const QString& seq);
 // Records 10 and 11 of the commitments, 20 of the cash per source, "99;"
 // when none; the file then closes.
 void Gravar_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, const TInscricoesIDERP& inscricoes);

@@ -1,0 +1,128 @@
+// 5.44 IDERP: in December, the exercise's commitments inscribed as payables
+// (10) with their funding sources (11) and the cash per source (20); other
+// months "99" only. The document's commitments and record 10 are the steps
+// the years share.
+// Unlike 2023: record 11 has no CO code and its source has three
+// characters; the source of record 20 is the three-character one of the
+// account details and of the commitments (FONCODIGO or FRC with VINGRUPO); a
+// document stored before the availability was calculated is not logged.
+#include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+#include <QDate>
+
+namespace IDERP_2022_ {
+
+void registro11(TModuloGerador& dm, const Escritores::TInscricoesIDERP::Fonte& f, const QString& seq)
+{
+    if (f.fonteRecurso.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("ST"), 3, f.fonteRecurso)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(f.vlInscricaoFonte, 2)),
+                    true);
+}
+
+QString duasCasas(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
+}
+
+// Cash and payables of a source: the current row of CdsAux2.
+void registro20(TModuloGerador& dm)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString fonte = cds.FieldByName(QStringLiteral("CODFONTRECURSOS")).AsString();
+    if (fonte.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(20) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 3, fonte)
+                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLCAIXABRUTA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLRSPEXERCICIOSANTERIORES"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLSALDODISPCAIXA")),
+                    true);
+}
+
+// Per entity and padded source pair, the cash of the bank accounts and the
+// payables at the end of the exercise; summed per source of the entity.
+void abrirCaixaPorFonte(TModuloGerador& dm)
+{
+    const QString caixa =
+        QStringLiteral("SELECT c.empresa, LPAD(dd.foncodigo, 2, '0') AS codigo, "
+                       "LPAD(dd.vingrupo, 3, '0') AS grupo, "
+                       "SUM(o.credi - o.debit) AS saldo, CAST(0 AS NUMERIC(18, 4)) AS nprocessado, "
+                       "CAST(0 AS NUMERIC(18, 4)) AS processado "
+                       "FROM ordcai o "
+                       "JOIN descon c ON c.conta = o.conta ")
+        + dm.SQL_Da_Base(QStringLiteral("c"))
+        + QStringLiteral("JOIN descon_detalhe dd ON dd.conta = o.conta AND dd.contad = o.contad ")
+        + dm.SQL_Da_Base(QStringLiteral("dd"))
+        + QStringLiteral("WHERE o.dtlan <= :FIM AND COALESCE(c.tipocontabancaria_ma, 1) IN (1, 2) "
+                         "AND dd.balco_tce LIKE '111%' "
+                         "AND dd.balco_tce NOT IN ('111110100', '111110200', '111113000', '111210100') ")
+        + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral("GROUP BY 1, 2, 3 ");
+    const QString aPagar =
+        QStringLiteral("SELECT dd.empresa, LPAD(COALESCE(d.frc, dd.foncodigo), 2, '0') AS codigo, "
+                       "LPAD(d.vingrupo, 3, '0') AS grupo, "
+                       "CAST(0 AS NUMERIC(18, 4)) AS saldo, "
+                       "SUM(CASE WHEN dd.balco LIKE '3211%' THEN a.nprocessado ELSE 0 END) AS nprocessado, "
+                       "SUM(CASE WHEN dd.balco LIKE '3211%' THEN a.processado ELSE 0 END) AS processado "
+                       "FROM calcula_apagar(:FIM) a "
+                       "JOIN despes d ON d.pkemp = a.pkemp ")
+        + dm.SQL_Da_Base(QStringLiteral("d"))
+        + QStringLiteral("JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db GROUP BY 1, 2, 3 ");
+    dm.Abrir_Consulta(QStringLiteral("SELECT SUBSTRING(x.codigo FROM 2 FOR 1) || SUBSTRING(x.grupo FROM 2 FOR 2) "
+                                     "AS codfontrecursos, SUM(x.saldo) AS vlcaixabruta, "
+                                     "SUM(x.nprocessado + x.processado) AS vlrspexerciciosanteriores, "
+                                     "SUM(x.saldo) - SUM(x.nprocessado + x.processado) AS vlsaldodispcaixa FROM (")
+                          + caixa + QStringLiteral("UNION ALL ") + aPagar
+                          + QStringLiteral(") x WHERE x.empresa = :EMPRESA GROUP BY 1 ORDER BY 1"),
+                      dm.CdsAux2,
+                      {{QStringLiteral("FIM"), Variant(QDate(dm.AnoAtu.toInt(), 12, 31))},
+                       {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
+}
+
+} // namespace IDERP_2022_
+
+void TdmGera2022::GeraAM_IDERP()
+{
+    using namespace IDERP_2022_;
+    if (!Abrir_Arquivo())
+        return;
+    Contador = 0;
+    if (mesAtu != QLatin1String("12")) {
+        Gravar_Arquivo_Vazio();
+        Fechar_Arquivo();
+        return;
+    }
+    Escritores::TInscricoesIDERP inscricoes;
+    Escritores::Inscricoes_IDERP(*this, {}, inscricoes);
+    int sequencia = 0;
+    for (const Escritores::TInscricoesIDERP::Empenho& e : inscricoes.empenhos) {
+        ++Contador;
+        const QString seq = QString::number(++sequencia);
+        Escritores::Registro10_IDERP(*this, e, seq);
+        if (e.chave.unidade.isEmpty() || e.chave.nroEmpenho.isEmpty())
+            continue;
+        for (const Escritores::TInscricoesIDERP::Fonte& f : inscricoes.fontes) {
+            if (!(f.chave == e.chave))
+                continue;
+            ++Contador;
+            registro11(*this, f, seq);
+        }
+    }
+    abrirCaixaPorFonte(*this);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
+    for (; !CdsAux2.Eof(); CdsAux2.Next()) {
+        ++Contador;
+        registro20(*this);
+    }
+    if (Contador < 1)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
