@@ -182,7 +182,9 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
-        {}));
+        {
+            Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 8.0"),
