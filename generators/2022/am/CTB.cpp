@@ -24,28 +24,6 @@ namespace CTB_2022_ {
 
 using namespace ContasBancarias;
 
-QString texto(TClientDataSet& cds, const char* campo)
-{
-    return cds.FieldByName(QString::fromLatin1(campo)).AsString().trimmed();
-}
-
-Decimal dinheiro(TClientDataSet& cds, const char* campo)
-{
-    TField& f = cds.FieldByName(QString::fromLatin1(campo));
-    return f.IsNull() ? Decimal() : f.AsCurrency();
-}
-
-QString data(TClientDataSet& cds, const char* campo)
-{
-    TField& f = cds.FieldByName(QString::fromLatin1(campo));
-    return f.IsNull() ? QString() : Regional::DateToStr(f.AsDateTime().date());
-}
-
-QString valor(const Decimal& v)
-{
-    return Formata_Valor(v.toDouble(), 2);
-}
-
 QString campo(const char* tipo, int largura, const QString& v)
 {
     return Formata_Campo(QString::fromLatin1(tipo), largura, v);
@@ -246,39 +224,8 @@ using Receitas22 = std::map<QStringList, Decimal, MenorSemCaixa>;
 // the revenue kinds.
 void movimentos(TModuloGerador& dm, const Periodo& p, Movimentos21& linhas, Receitas22& receitas)
 {
-    const QString semTransf = QStringLiteral("E.NTRANSF IS NULL");
-    const QString transf =
-        QStringLiteral("(E.NTRANSF IS NOT NULL AND E.ORDCRE IS NULL AND T.CONTAORIGEM <> T.CONTADESTINO)");
-    const QString fundeb = QStringLiteral("T.DEVOLUCAO_FUNDEB = 'S' AND TOD.VINGRUPO IN ('018', '019')");
-    const QString tipo =
-        QStringLiteral(
-            "CASE"
-            " WHEN E.CREDIT > 0 AND %S AND %A <> 2 AND D.CODRE NOT LIKE '9%' AND D.EXTRA = 'N' THEN '01'"
-            " WHEN E.CREDIT > 0 AND %S AND %A = 2 AND D.EXTRA = 'N' THEN '04'"
-            " WHEN E.CREDIT > 0 AND %T AND %F THEN '96'"
-            " WHEN E.CREDIT > 0 AND %T AND %A <> 2 AND COALESCE(AO.TIPOCONTABANCARIA_MA, 1) = 2 THEN '07'"
-            " WHEN E.CREDIT > 0 AND %T AND %A = 2 THEN '09'"
-            " WHEN E.CREDIT > 0 AND %T THEN '05'"
-            " WHEN (E.CREDIT > 0 OR E.DEBIT < 0) AND TE.TIPO = 1 AND C.TRANSFENTIDADE IS NOT NULL THEN '12'"
-            " WHEN (E.CREDIT < 0 OR E.DEBIT > 0) AND TE.TIPO = 1 AND C.TRANSFENTIDADE IS NOT NULL THEN '13'"
-            " WHEN E.CREDIT < 0 AND %S AND D.CODRE LIKE '9%' AND %A <> 2 AND D.EXTRA = 'N' THEN '02'"
-            " WHEN E.CREDIT > 0 AND %S AND D.CODRE LIKE '9%' AND %A <> 2 AND D.EXTRA = 'N' THEN '16'"
-            " WHEN E.CREDIT < 0 AND %S AND D.CODRE LIKE '9%' AND %A = 2 AND D.EXTRA = 'N' THEN '10'"
-            " WHEN E.CREDIT < 0 AND %S AND D.CODRE NOT LIKE '1325%' AND D.CODRE NOT LIKE '1326%'"
-            " AND D.CODRE NOT LIKE '1327%' AND D.CODRE NOT LIKE '1328%' AND D.EXTRA = 'N'"
-            " AND R.FICHADEDUZ IS NULL THEN CASE WHEN DD.BALCO_KWIM LIKE '3114%' THEN '10' ELSE '03' END"
-            " WHEN E.DEBIT > 0 AND %T AND %F THEN '95'"
-            " WHEN E.DEBIT > 0 AND %T AND %A <> 2 AND COALESCE(AD.TIPOCONTABANCARIA_MA, 1) = 2 THEN '09'"
-            " WHEN E.DEBIT > 0 AND %T AND %A = 2 THEN '07'"
-            " WHEN E.DEBIT > 0 AND %T THEN '06'"
-            " WHEN (E.CHEQN IS NULL OR E.CHEQN <> 'DESCON') AND %S AND E.DEBIT > 0 THEN '08'"
-            " WHEN E.CREDIT > 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '19'"
-            " WHEN E.CREDIT < 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '20'"
-            " ELSE '99' END")
-            .replace(QStringLiteral("%S"), semTransf)
-            .replace(QStringLiteral("%T"), transf)
-            .replace(QStringLiteral("%F"), fundeb)
-            .replace(QStringLiteral("%A"), Tipo_Conta("DC"));
+    const QString transf = TModuloVerificacoes::SQL_Transferencia_Banco();
+    const QString tipo = TModuloVerificacoes::SQL_Tipo_Movimento_Banco(true);
     const QString debito = QStringLiteral("COALESCE(E.DEBIT, 0) > 0");
     const QString outraConta = QStringLiteral("CASE WHEN %1 THEN T.CONTADESTINO ELSE T.CONTAORIGEM END").arg(debito);
     const QString outroDetalhe =
@@ -314,10 +261,11 @@ void movimentos(TModuloGerador& dm, const Periodo& p, Movimentos21& linhas, Rece
                              " LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF AND T.DB = DD.DB"
                              " LEFT JOIN DESCON_DETALHE TOD ON TOD.CONTA = T.CONTAORIGEM "
                              "AND TOD.CONTAD = T.CONTADORIGEM AND TOD.DB = DD.DB"
-                             " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.DB = DD.DB"
+                             " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.CONTA = E.CONTA AND C.CONTAD = E.CONTAD"
+                             " AND C.DB = DD.DB"
                              " LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM AND AO.DB = DD.DB"
                              " LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO AND AD.DB = DD.DB"
-                             " LEFT JOIN TABEMPRESA TE ON TE.EMPRESA = DC.EMPRESA AND TE.DB = DD.DB"
+                             " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = DC.EMPRESA AND EMP.DB = DD.DB"
                              " LEFT JOIN DESCON OC ON OC.CONTA = ")
             + outraConta + QStringLiteral(" AND OC.DB = DD.DB LEFT JOIN DESCON_DETALHE OD ON OD.CONTA = ") + outraConta
             + QStringLiteral(" AND OD.CONTAD = ") + outroDetalhe

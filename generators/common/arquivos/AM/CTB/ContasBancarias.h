@@ -66,6 +66,13 @@ struct Periodo {
 };
 Periodo Periodo_Do_Mes(const TModuloGerador& dm);
 
+// A field of the current row: its text without blanks, its money (0 when
+// null), its date (empty when null), and money as the files write it.
+QString texto(TClientDataSet& cds, const char* campo);
+Decimal dinheiro(TClientDataSet& cds, const char* campo);
+QString data(TClientDataSet& cds, const char* campo);
+QString valor(const Decimal& v);
+
 // The account code the court knows: its court code, else the account.
 QString Codigo_Conta(const char* alias);
 // " AND ..." kept only when not closed, or closed in the month or later of the year.
