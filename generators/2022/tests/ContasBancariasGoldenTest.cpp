@@ -17,6 +17,9 @@ const TCasoMes kCasos[] = {
     // and another without balance, an account changed, one closed and a
     // movement before its account's opening.
     {"AM", "CTB", "maio", "05"},
+    // A Fundeb return between two accounts ("95" leaving, "96" arriving)
+    // and a revenue reversed on a detail of the suite's 3114 ("10").
+    {"AM", "CTB", "fundeb", "05"},
     // January: the 1st in the opening balance, the 2nd a movement.
     {"AM", "CTB", "janeiro", "01"},
     // An entity of type 8: the application's kind and sequence; accounts
