@@ -52,15 +52,12 @@ bool fonteFundeb(const QString& fonte)
     return fontes.contains(fonte);
 }
 
-const char* const kOndeConta = "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES  - MANUTENÇÃO.";
-
 // Record 10 of the accounts opened in the month, read and checked; written
 // after nothing else is known of them, at the file's start.
 std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p)
 {
     std::vector<QStringList> contas;
-    TField* contaTce = DM && DM->CdsCliente.Active() ? DM->CdsCliente.FindField(QStringLiteral("CONTATCE")) : nullptr;
-    const bool partesSeparadas = contaTce && contaTce->AsString().trimmed() == QLatin1String("S");
+    const bool partesSeparadas = Partes_Separadas();
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + Codigo_Conta("dc")
                           + QStringLiteral(" AS CODCTB, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.AGENCIA_XML, "
                                            "dc.DVAGENCIA_XML, dc.CONTA_XML, dc.DV_CONTA_XML, dc.TIPOAPLICMG, ")
@@ -82,21 +79,7 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p)
         const int tipo = c.FieldByName(QStringLiteral("TIPO")).AsInteger();
         const QString banco = tipo == 3 ? QStringLiteral("900") : texto(c, "BANCO");
         const QString contac = texto(c, "CONTAC");
-        QString agencia, agenciaDV, conta, contaDV;
-        if (partesSeparadas) {
-            agencia = texto(c, "AGENCIA_XML");
-            agenciaDV = texto(c, "DVAGENCIA_XML");
-            conta = texto(c, "CONTA_XML");
-            contaDV = texto(c, "DV_CONTA_XML");
-        } else {
-            const QString ag = texto(c, "AGENCIA");
-            agencia = Antes_Do_Traco(ag);
-            agenciaDV = texto(c, "DVAGENCIA");
-            if (agenciaDV.isEmpty())
-                agenciaDV = Segunda_Parte(ag);
-            conta = Antes_Do_Traco(contac);
-            contaDV = Segunda_Parte(contac);
-        }
+        const PartesConta partes = Partes_Da_Conta(c, partesSeparadas, &Segunda_Parte);
         const QString tipoConta = Completa_Zeros(QString::number(tipo), 2);
         QString aplicacao, sequencia;
         if (c.FieldByName(QStringLiteral("TIPOEMPRESA")).AsInteger() == 8) {
@@ -109,17 +92,7 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p)
         if (nroConvenio.isEmpty())
             nroConvenio = texto(c, "NUMCONV");
         QString dtConvenio = data(c, "DTASSI");
-        const auto falta = [&](const QString& rotulo) {
-            dm.Gravar_Log({rotulo + contac, QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(kOndeConta), false});
-        };
-        if (banco.isEmpty())
-            falta(QStringLiteral("BANCO DA CONTA: "));
-        if (agencia.trimmed().isEmpty())
-            falta(QStringLiteral("AGENCIA DA CONTA: "));
-        if (nome.trimmed().isEmpty())
-            falta(QStringLiteral("NOME DA CONTA: "));
-        if (conta.trimmed().isEmpty())
-            falta(QStringLiteral("NUMERO DA CONTA: "));
+        Verificar_Conta10(dm, contac, banco, partes, nome);
         if (tipoConta == QLatin1String("01") || tipoConta == QLatin1String("03"))
             aplicacao.clear();
         if (tipoConta == QLatin1String("03")) {
@@ -127,8 +100,8 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p)
             nroConvenio.clear();
             dtConvenio.clear();
         }
-        contas.push_back({codigo, banco, agencia, agenciaDV, conta, contaDV, tipoConta, aplicacao, sequencia, nome,
-                          convenio, nroConvenio, dtConvenio});
+        contas.push_back({codigo, banco, partes.agencia, partes.agenciaDV, partes.conta, partes.contaDV, tipoConta,
+                          aplicacao, sequencia, nome, convenio, nroConvenio, dtConvenio});
     }
     dm.CdsAux.Close();
     return contas;

@@ -124,6 +124,20 @@ struct Conta10 {
 // The check digit a number kept as one text ("1234-5") carries, none when
 // it holds no "-": the year's rule.
 using TDigito = QString (*)(const QString& texto);
+// Whether the client keeps agency and account in the court's own columns
+// (CADCLI.CONTATCE 'S').
+bool Partes_Separadas();
+// Agency, its digit, account number and its digit of an account row: the
+// court's columns (AGENCIA_XML ...), or AGENCIA and CONTAC before their "-"
+// with the digits after it (the registered DVAGENCIA first).
+struct PartesConta {
+    QString agencia, agenciaDV, conta, contaDV;
+};
+PartesConta Partes_Da_Conta(TClientDataSet& c, bool partesSeparadas, TDigito digito);
+// The checks of an opened account (bank, agency, name, number), each
+// logged when empty, named by its CONTAC.
+void Verificar_Conta10(TModuloGerador& dm, const QString& contac, const QString& banco, const PartesConta& partes,
+                       const QString& nome);
 // The accounts opened in the month, read and checked for record 10 (the
 // file writes them only after the balances), in the selection's order;
 // `agenciaPeloNumero`: the agency found by its number, an account at an
