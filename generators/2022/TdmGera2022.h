@@ -41,4 +41,18 @@ public:
     void GeraAM_CAIXA();
     void GeraAM_IDERP();
 
+    // ---- the monthly files: bank accounts
+    void GeraAM_CTB();
+    // The movements of the entity's accounts opened at or after `DataFim`,
+    // each logged; the month is the caller's, the dates alone select.
+    void GeraAM_CTB_MovimentoAnteriorAbertura(const QString& Entidade, const QString& /*Mes*/,
+                                              const QString& DataInicio, const QString& DataFim)
+    {
+        Verificar_Data_Abertura_Conta(Entidade, DataInicio, DataFim);
+    }
+    static QString GeraAM_CTB_DescricaoTipoMovimento(const QString& codigo)
+    {
+        return Descricao_Tipo_Movimentacao(codigo);
+    }
+
 };

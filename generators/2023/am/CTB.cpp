@@ -57,17 +57,6 @@ TRegras regras()
     return r;
 }
 
-QString texto(TClientDataSet& cds, const char* campo)
-{
-    return cds.FieldByName(QString::fromLatin1(campo)).AsString().trimmed();
-}
-
-Decimal dinheiro(TClientDataSet& cds, const char* campo)
-{
-    TField& f = cds.FieldByName(QString::fromLatin1(campo));
-    return f.IsNull() ? Decimal() : f.AsCurrency();
-}
-
 // January: the opening balance of a detail that replaces an older one
 // belongs to its old source; its new source keeps the closing balance only.
 void saldosAntigos(TModuloGerador& dm, const Periodo& p, Saldos& saldos)

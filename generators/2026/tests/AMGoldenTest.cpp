@@ -247,6 +247,7 @@ const Caso kCasos[] = {
     {"CTB", "janeiro", "01"},
     {"CTB", "agente_arrecadador", "05"},
     {"CTB", "alteradas_encerradas", "05"},
+    {"CTB", "alteradas_sem_saldo", "05"},
     {"CTB", "deducao_e_caixa", "05"},
     {"CTB", "partes_separadas", "05"},
     {"CTB", "quatro_duas_fontes", "05"},

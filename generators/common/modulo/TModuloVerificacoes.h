@@ -92,6 +92,14 @@ public:
     void Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio, const QString& DataFim);
     // The court's wording of a bank movement type; empty for a code it lacks.
     static QString Descricao_Tipo_Movimentacao(const QString& codigo);
+    // The court's bank movement type of a cash-book entry E (LIVRO_CAIXA)
+    // of account DC and detail DD, first rule that holds, over its revenue R
+    // and allocation D, the transfer T with its origin detail TOD and
+    // accounts AO and AD, the receipt order C and the entity EMP; a transfer
+    // is SQL_Transferencia_Banco(). `estornoPorConta`: a revenue reversal
+    // on a detail of the suite's account 3114 is "10" (else always "03").
+    static QString SQL_Tipo_Movimento_Banco(bool estornoPorConta);
+    static QString SQL_Transferencia_Banco();
 
     // ---- checks: procurement and contracts
     // Purchasing, procurement and contract codes out of the system's pattern

@@ -384,26 +384,20 @@ void TModuloVerificacoes::Verificar_Transferencia_Fontes()
     CdsAux8.Close();
 }
 
-void TModuloVerificacoes::Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio,
-                                                const QString& DataFim)
+QString TModuloVerificacoes::SQL_Transferencia_Banco()
 {
-    bool numero = false;
-    const qint64 entidade = Entidade.trimmed().toLongLong(&numero);
-    if (!numero)
-        throw EConvertError(Regional::InvalidIntegerText(Entidade));
-    TValores valores = {{QStringLiteral("EMPRESA"), Variant(entidade)},
-                        {QStringLiteral("INICIO"), Variant(Banco_::Data(DataInicio))},
-                        {QStringLiteral("FIM"), Variant(Banco_::Data(DataFim))}};
+    return QStringLiteral("(COALESCE(E.NTRANSF, 0) <> 0 AND C.PK_ORDCRE IS NULL AND "
+                          "T.CONTAORIGEM <> T.CONTADESTINO)");
+}
 
-    // The court's movement type, first rule that holds.
+QString TModuloVerificacoes::SQL_Tipo_Movimento_Banco(bool estornoPorConta)
+{
     const QString A = QStringLiteral("COALESCE(DC.TIPOCONTABANCARIA_MA, 1)");
     const QString semTransf = QStringLiteral("COALESCE(E.NTRANSF, 0) = 0");
-    const QString transf = QStringLiteral("COALESCE(E.NTRANSF, 0) <> 0 AND C.PK_ORDCRE IS NULL AND "
-                                          "T.CONTAORIGEM <> T.CONTADESTINO");
+    const QString transf = SQL_Transferencia_Banco();
     const QString fundeb = QStringLiteral("T.DEVOLUCAO_FUNDEB = 'S' AND TOD.VINGRUPO IN ('018', '019')");
     const QString receitaNove = QStringLiteral("D.CODRE LIKE '9%'");
-    const QString tipo =
-        QStringLiteral("CASE"
+    return QStringLiteral("CASE"
                        " WHEN E.CREDIT > 0 AND %S AND %A <> 2 AND D.CODRE NOT LIKE '9%' AND D.EXTRA = 'N' THEN '01'"
                        " WHEN E.CREDIT > 0 AND %S AND %A = 2 AND D.EXTRA = 'N' THEN '04'"
                        " WHEN E.CREDIT > 0 AND %T AND %F THEN '96'"
@@ -417,7 +411,7 @@ void TModuloVerificacoes::Verificar_Data_Abertura_Conta(const QString& Entidade,
                        " WHEN E.CREDIT < 0 AND %S AND %N AND %A = 2 AND D.EXTRA = 'N' THEN '10'"
                        " WHEN E.CREDIT < 0 AND %S AND D.CODRE NOT LIKE '1325%' AND D.CODRE NOT LIKE '1326%'"
                        " AND D.CODRE NOT LIKE '1327%' AND D.CODRE NOT LIKE '1328%' AND D.EXTRA = 'N'"
-                       " AND R.FICHADEDUZ IS NULL THEN '03'"
+                       " AND R.FICHADEDUZ IS NULL THEN %E"
                        " WHEN E.DEBIT > 0 AND %T AND %F THEN '95'"
                        " WHEN E.DEBIT > 0 AND %T AND %A <> 2 AND COALESCE(AD.TIPOCONTABANCARIA_MA, 1) = 2 THEN '09'"
                        " WHEN E.DEBIT > 0 AND %T AND %A = 2 THEN '07'"
@@ -426,11 +420,28 @@ void TModuloVerificacoes::Verificar_Data_Abertura_Conta(const QString& Entidade,
                        " WHEN E.CREDIT > 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '19'"
                        " WHEN E.CREDIT < 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '20'"
                        " ELSE '99' END")
-            .replace(QStringLiteral("%S"), semTransf)
-            .replace(QStringLiteral("%T"), transf)
-            .replace(QStringLiteral("%F"), fundeb)
-            .replace(QStringLiteral("%N"), receitaNove)
-            .replace(QStringLiteral("%A"), A);
+        .replace(QStringLiteral("%E"), estornoPorConta
+                                           ? QStringLiteral("CASE WHEN DD.BALCO_KWIM LIKE '3114%' THEN '10' ELSE '03' END")
+                                           : QStringLiteral("'03'"))
+        .replace(QStringLiteral("%S"), semTransf)
+        .replace(QStringLiteral("%T"), transf)
+        .replace(QStringLiteral("%F"), fundeb)
+        .replace(QStringLiteral("%N"), receitaNove)
+        .replace(QStringLiteral("%A"), A);
+}
+
+void TModuloVerificacoes::Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio,
+                                                const QString& DataFim)
+{
+    bool numero = false;
+    const qint64 entidade = Entidade.trimmed().toLongLong(&numero);
+    if (!numero)
+        throw EConvertError(Regional::InvalidIntegerText(Entidade));
+    TValores valores = {{QStringLiteral("EMPRESA"), Variant(entidade)},
+                        {QStringLiteral("INICIO"), Variant(Banco_::Data(DataInicio))},
+                        {QStringLiteral("FIM"), Variant(Banco_::Data(DataFim))}};
+
+    const QString tipo = SQL_Tipo_Movimento_Banco(false);
 
     if (!DM->Conexao.Connected())
         DM->Conexao.Open();

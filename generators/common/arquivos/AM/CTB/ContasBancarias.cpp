@@ -49,6 +49,40 @@ void passo(TModuloGerador& dm)
 
 const char* const kOndeConta = "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES  - MANUTENÇÃO.";
 
+bool Partes_Separadas()
+{
+    TField* contaTce = DM && DM->CdsCliente.Active() ? DM->CdsCliente.FindField(QStringLiteral("CONTATCE")) : nullptr;
+    return contaTce && contaTce->AsString().trimmed() == QLatin1String("S");
+}
+
+PartesConta Partes_Da_Conta(TClientDataSet& c, bool partesSeparadas, TDigito digito)
+{
+    if (partesSeparadas)
+        return {texto(c, "AGENCIA_XML"), texto(c, "DVAGENCIA_XML"), texto(c, "CONTA_XML"), texto(c, "DV_CONTA_XML")};
+    const QString ag = texto(c, "AGENCIA");
+    const QString contac = texto(c, "CONTAC");
+    PartesConta r{Antes_Do_Traco(ag), texto(c, "DVAGENCIA"), Antes_Do_Traco(contac), digito(contac)};
+    if (r.agenciaDV.isEmpty())
+        r.agenciaDV = digito(ag);
+    return r;
+}
+
+void Verificar_Conta10(TModuloGerador& dm, const QString& contac, const QString& banco, const PartesConta& partes,
+                       const QString& nome)
+{
+    const auto falta = [&](const QString& campo) {
+        dm.Gravar_Log({campo + contac, QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(kOndeConta), false});
+    };
+    if (banco.isEmpty())
+        falta(QStringLiteral("BANCO DA CONTA: "));
+    if (partes.agencia.trimmed().isEmpty())
+        falta(QStringLiteral("AGENCIA DA CONTA: "));
+    if (nome.trimmed().isEmpty())
+        falta(QStringLiteral("NOME DA CONTA: "));
+    if (partes.conta.trimmed().isEmpty())
+        falta(QStringLiteral("NUMERO DA CONTA: "));
+}
+
 // The account of CdsAux's current row as record 10 writes it, its checks
 // logged as it is read.
 Conta10 conta10(TModuloGerador& dm, bool partesSeparadas, TDigito digito)
@@ -57,21 +91,11 @@ Conta10 conta10(TModuloGerador& dm, bool partesSeparadas, TDigito digito)
     const int tipo = dm.CdsAux.FieldByName(QStringLiteral("TIPO")).AsInteger();
     const QString banco = tipo == 3 ? QStringLiteral("900") : texto(dm.CdsAux, "BANCO");
     const QString contac = texto(dm.CdsAux, "CONTAC");
-    QString agencia, agenciaDV, conta, contaDV;
-    if (partesSeparadas) {
-        agencia = texto(dm.CdsAux, "AGENCIA_XML");
-        agenciaDV = texto(dm.CdsAux, "DVAGENCIA_XML");
-        conta = texto(dm.CdsAux, "CONTA_XML");
-        contaDV = texto(dm.CdsAux, "DV_CONTA_XML");
-    } else {
-        const QString ag = texto(dm.CdsAux, "AGENCIA");
-        agencia = Antes_Do_Traco(ag);
-        agenciaDV = texto(dm.CdsAux, "DVAGENCIA");
-        if (agenciaDV.isEmpty())
-            agenciaDV = digito(ag);
-        conta = Antes_Do_Traco(contac);
-        contaDV = digito(contac);
-    }
+    const PartesConta partes = Partes_Da_Conta(dm.CdsAux, partesSeparadas, digito);
+    const QString& agencia = partes.agencia;
+    const QString& agenciaDV = partes.agenciaDV;
+    const QString& conta = partes.conta;
+    const QString& contaDV = partes.contaDV;
     const QString tipoTexto = Completa_Zeros(QString::number(tipo), 2);
     const QString seqAplicacao
         = dm.CdsAux.FieldByName(QStringLiteral("TIPOEMPRESA")).AsInteger() == 8 && tipoTexto == QLatin1String("02")
@@ -88,17 +112,7 @@ Conta10 conta10(TModuloGerador& dm, bool partesSeparadas, TDigito digito)
         nroConvenio.clear();
         dtConvenio.clear();
     }
-    const auto falta = [&](const QString& campo) {
-        dm.Gravar_Log({campo + contac, QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(kOndeConta), false});
-    };
-    if (banco.isEmpty())
-        falta(QStringLiteral("BANCO DA CONTA: "));
-    if (agencia.trimmed().isEmpty())
-        falta(QStringLiteral("AGENCIA DA CONTA: "));
-    if (nome.trimmed().isEmpty())
-        falta(QStringLiteral("NOME DA CONTA: "));
-    if (conta.trimmed().isEmpty())
-        falta(QStringLiteral("NUMERO DA CONTA: "));
+    Verificar_Conta10(dm, contac, banco, partes, nome);
     return Conta10{{codigo, banco, agencia, agenciaDV, conta, contaDV, tipoTexto, seqAplicacao, nome, convenio,
                     nroConvenio, dtConvenio}};
 }
@@ -330,8 +344,7 @@ QString Segunda_Parte(const QString& t)
 std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito, bool agenciaPeloNumero)
 {
     std::vector<Conta10> contas;
-    TField* contaTce = DM && DM->CdsCliente.Active() ? DM->CdsCliente.FindField(QStringLiteral("CONTATCE")) : nullptr;
-    const bool partesSeparadas = contaTce && contaTce->AsString().trimmed() == QLatin1String("S");
+    const bool partesSeparadas = Partes_Separadas();
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + Codigo_Conta("dc")
                           + QStringLiteral(" AS CODCTB, dc.CONTA, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.AGENCIA_XML, "
                                            "dc.DVAGENCIA_XML, dc.CONTA_XML, dc.DV_CONTA_XML, ")

@@ -66,6 +66,13 @@ struct Periodo {
 };
 Periodo Periodo_Do_Mes(const TModuloGerador& dm);
 
+// A field of the current row: its text without blanks, its money (0 when
+// null), its date (empty when null), and money as the files write it.
+QString texto(TClientDataSet& cds, const char* campo);
+Decimal dinheiro(TClientDataSet& cds, const char* campo);
+QString data(TClientDataSet& cds, const char* campo);
+QString valor(const Decimal& v);
+
 // The account code the court knows: its court code, else the account.
 QString Codigo_Conta(const char* alias);
 // " AND ..." kept only when not closed, or closed in the month or later of the year.
@@ -117,6 +124,20 @@ struct Conta10 {
 // The check digit a number kept as one text ("1234-5") carries, none when
 // it holds no "-": the year's rule.
 using TDigito = QString (*)(const QString& texto);
+// Whether the client keeps agency and account in the court's own columns
+// (CADCLI.CONTATCE 'S').
+bool Partes_Separadas();
+// Agency, its digit, account number and its digit of an account row: the
+// court's columns (AGENCIA_XML ...), or AGENCIA and CONTAC before their "-"
+// with the digits after it (the registered DVAGENCIA first).
+struct PartesConta {
+    QString agencia, agenciaDV, conta, contaDV;
+};
+PartesConta Partes_Da_Conta(TClientDataSet& c, bool partesSeparadas, TDigito digito);
+// The checks of an opened account (bank, agency, name, number), each
+// logged when empty, named by its CONTAC.
+void Verificar_Conta10(TModuloGerador& dm, const QString& contac, const QString& banco, const PartesConta& partes,
+                       const QString& nome);
 // The accounts opened in the month, read and checked for record 10 (the
 // file writes them only after the balances), in the selection's order;
 // `agenciaPeloNumero`: the agency found by its number, an account at an

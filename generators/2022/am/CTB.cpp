@@ -1,0 +1,399 @@
+// 5.22 CTB: the entity's bank accounts. Unlike 2023: record 10 writes the
+// kind of investment (tipoAplicacao) and, for an entity of type 8, the
+// account code as the application's sequence; the sources have three
+// characters, record 21 has no old source and record 22 no CO code; no
+// collecting agents (30, 31), no January moves between old and new
+// sources, no December listing; record 50 closes accounts only ("E"); the
+// Fundeb returns (95, 96) are movement kinds of their own and the Fundeb
+// sources without balance are left out; only the movement-before-opening
+// check runs. An account is reported at its agency only when that agency
+// is registered under the same text.
+#include "generators/2022/TdmGera2022.h"
+
+#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+#include "platform/text/Regional.h"
+
+#include <map>
+#include <vector>
+
+namespace CTB_2022_ {
+
+using namespace ContasBancarias;
+
+QString campo(const char* tipo, int largura, const QString& v)
+{
+    return Formata_Campo(QString::fromLatin1(tipo), largura, v);
+}
+
+// A detail's balance kind, one wording for balances and movements; none
+// outside account types 1 and 2.
+QString saldoCec(const char* d, const char* c)
+{
+    return QStringLiteral("CAST(CASE WHEN %2 NOT IN (1, 2) THEN NULL"
+                          " WHEN %1.BALCO_TCE LIKE '1141%' THEN '2'"
+                          " WHEN (%1.BALCO_TCE LIKE '114%' AND %1.ISF = 'F') OR (%1.BALCO_TCE LIKE '111%'"
+                          " AND %1.BALCO_TCE NOT LIKE '1113%' AND %1.BALCO_TCE NOT IN ('111110100', '111110200',"
+                          " '111113000', '111210100')) THEN '1'"
+                          " WHEN %1.BALCO_TCE LIKE '1113%' THEN '3' ELSE '2' END AS VARCHAR(1))")
+        .arg(QLatin1String(d), Tipo_Conta(c));
+}
+
+// The Fundeb sources, left out when they hold nothing.
+bool fonteFundeb(const QString& fonte)
+{
+    static const QStringList fontes{QStringLiteral("148"), QStringLiteral("149"), QStringLiteral("150"),
+                                    QStringLiteral("151"), QStringLiteral("152"), QStringLiteral("248"),
+                                    QStringLiteral("249"), QStringLiteral("250"), QStringLiteral("251"),
+                                    QStringLiteral("252")};
+    return fontes.contains(fonte);
+}
+
+// Record 10 of the accounts opened in the month, read and checked; written
+// after nothing else is known of them, at the file's start.
+std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p)
+{
+    std::vector<QStringList> contas;
+    const bool partesSeparadas = Partes_Separadas();
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + Codigo_Conta("dc")
+                          + QStringLiteral(" AS CODCTB, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.AGENCIA_XML, "
+                                           "dc.DVAGENCIA_XML, dc.CONTA_XML, dc.DV_CONTA_XML, dc.TIPOAPLICMG, ")
+                          + Tipo_Conta("dc")
+                          + QStringLiteral(" AS TIPO, dc.NOME_COMPLETO, ag.DVAGENCIA, cv.NUMCONV, cv.NUMCONV_PADRAOTCE, "
+                                           "cv.DTASSI, emp.TIPO AS TIPOEMPRESA FROM DESCON dc "
+                                           "JOIN AGENCIA ag ON ag.AGENCIA = dc.AGENCIA AND ag.DB = dc.DB "
+                                           "LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
+                                           "AND cv.TIPO BETWEEN 4 AND 7 "
+                                           "LEFT JOIN TABEMPRESA emp ON emp.EMPRESA = dc.EMPRESA AND emp.DB = dc.DB "
+                                           "WHERE dc.EMPRESA = :EMPRESA AND ")
+                          + Tipo_Conta("dc") + QStringLiteral(" <> 0 AND CAST(dc.DTLAN AS DATE) BETWEEN :INI AND :FIM")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY dc.CONTA"),
+                      dm.CdsAux, p.valores({"EMPRESA", "INI", "FIM"}));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    for (; !dm.CdsAux.Eof(); dm.CdsAux.Next()) {
+        TClientDataSet& c = dm.CdsAux;
+        const QString codigo = texto(c, "CODCTB");
+        const int tipo = c.FieldByName(QStringLiteral("TIPO")).AsInteger();
+        const QString banco = tipo == 3 ? QStringLiteral("900") : texto(c, "BANCO");
+        const QString contac = texto(c, "CONTAC");
+        const PartesConta partes = Partes_Da_Conta(c, partesSeparadas, &Segunda_Parte);
+        const QString tipoConta = Completa_Zeros(QString::number(tipo), 2);
+        QString aplicacao, sequencia;
+        if (c.FieldByName(QStringLiteral("TIPOEMPRESA")).AsInteger() == 8) {
+            aplicacao = tipo == 2 ? texto(c, "TIPOAPLICMG") : QString();
+            sequencia = codigo;
+        }
+        const QString nome = c.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50);
+        QString convenio = texto(c, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
+        QString nroConvenio = texto(c, "NUMCONV_PADRAOTCE");
+        if (nroConvenio.isEmpty())
+            nroConvenio = texto(c, "NUMCONV");
+        QString dtConvenio = data(c, "DTASSI");
+        Verificar_Conta10(dm, contac, banco, partes, nome);
+        if (tipoConta == QLatin1String("01") || tipoConta == QLatin1String("03"))
+            aplicacao.clear();
+        if (tipoConta == QLatin1String("03")) {
+            convenio = QStringLiteral("2");
+            nroConvenio.clear();
+            dtConvenio.clear();
+        }
+        contas.push_back({codigo, banco, partes.agencia, partes.agenciaDV, partes.conta, partes.contaDV, tipoConta,
+                          aplicacao, sequencia, nome, convenio, nroConvenio, dtConvenio});
+    }
+    dm.CdsAux.Close();
+    return contas;
+}
+
+void registro10(TModuloGerador& dm, const QStringList& f)
+{
+    dm.Gravar_Linha(campo("TF", 2, QStringLiteral("10")) + campo("ST", 20, f[0]) + campo("TF", 2, dm.CodigoSicom)
+                        + campo("TF", 3, f[1]) + campo("ST", 6, f[2]) + campo("ST", 2, f[3])
+                        + campo("ST", 12, Somente_Numeros(f[4])) + campo("ST", 2, f[5]) + campo("TF", 2, f[6])
+                        + campo("ST", 2, f[7]) + campo("ST", 2, f[8]) + campo("ST", 50, f[9])
+                        + campo("TF", 1, f[10]) + campo("ST", 30, f[11]) + campo("DS", 8, f[12]),
+                    true);
+}
+
+// A balance row: account code, source, kind; its two balances.
+struct Saldo20 {
+    QStringList chave;
+    Decimal inicial;
+    Decimal final_;
+};
+
+// The balances in the order their rows first came: the opening balances,
+// then the accounts the closing ones add.
+class Saldos20 {
+public:
+    std::vector<Saldo20> linhas;
+    Saldo20& de(const QStringList& chave)
+    {
+        const auto i = indice.find(chave);
+        if (i != indice.end())
+            return linhas[i->second];
+        indice.emplace(chave, linhas.size());
+        linhas.push_back({chave, {}, {}});
+        return linhas.back();
+    }
+    void remove(const QStringList& chave)
+    {
+        const auto i = indice.find(chave);
+        if (i == indice.end())
+            return;
+        const size_t n = i->second;
+        linhas.erase(linhas.begin() + qsizetype(n));
+        indice.erase(i);
+        for (auto& [k, v] : indice)
+            if (v > n)
+                --v;
+    }
+
+private:
+    std::map<QStringList, size_t, MenorSemCaixa> indice;
+};
+
+// The sums of the entity's cash book per account, source and kind, of the
+// entries dated by `limite` ("< :SINI" or "<= :FIM").
+void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool final_, Saldos20& saldos)
+{
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(VALOR) AS VALOR FROM (SELECT ") + Codigo_Conta("a")
+            + QStringLiteral(" AS CODCTB, ") + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false)
+            + QStringLiteral(" AS FONTE, ") + saldoCec("c", "a")
+            + QStringLiteral(" AS SALDOCEC, COALESCE(b.CREDI, 0) - COALESCE(b.DEBIT, 0) AS VALOR FROM ORDCAI b "
+                             "JOIN DESCON_DETALHE c ON c.CONTA = b.CONTA AND c.CONTAD = b.CONTAD AND c.DB = b.DB "
+                             "JOIN DESCON a ON a.CONTA = c.CONTA AND a.DB = c.DB WHERE a.EMPRESA = :EMPRESA AND ")
+            + Tipo_Conta("a") + QStringLiteral(" <> 0 AND b.DTLAN ") + limite
+            + QStringLiteral(" AND CAST(a.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("a")
+            + TModuloGerador::SQL_Da_Base(QStringLiteral("b")) + QStringLiteral(") GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"),
+        dm.CdsAux1,
+        final_ ? p.valores({"EMPRESA", "MES", "ANO", "FIM"}) : p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
+    for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+        const QStringList chave{texto(dm.CdsAux1, "CODCTB"), texto(dm.CdsAux1, "FONTE"),
+                                texto(dm.CdsAux1, "SALDOCEC")};
+        Saldo20& s = saldos.de(chave);
+        (final_ ? s.final_ : s.inicial) += dinheiro(dm.CdsAux1, "VALOR");
+        if (final_ && fonteFundeb(chave[1]) && s.inicial.rescaled(2).isZero() && s.final_.rescaled(2).isZero())
+            saldos.remove(chave);
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+    dm.CdsAux1.Close();
+}
+
+// Key of a movement line (record 21): account, source, direction, kind,
+// class, other account, its source, its class.
+using Movimentos21 = std::map<QStringList, Movimento, MenorSemCaixa>;
+enum { kConta, kFonte, kTipoMov, kTipoES, kCec, kOutra, kFonteOutra, kCecOutra };
+// Key of a revenue line (record 22): codReduzidoMov, deduction flag, its
+// identifier, nature, source, class.
+using Receitas22 = std::map<QStringList, Decimal, MenorSemCaixa>;
+
+// The month's cash book by kind of movement, and the revenue natures of
+// the revenue kinds.
+void movimentos(TModuloGerador& dm, const Periodo& p, Movimentos21& linhas, Receitas22& receitas)
+{
+    const QString transf = TModuloVerificacoes::SQL_Transferencia_Banco();
+    const QString tipo = TModuloVerificacoes::SQL_Tipo_Movimento_Banco(true);
+    const QString debito = QStringLiteral("COALESCE(E.DEBIT, 0) > 0");
+    const QString outraConta = QStringLiteral("CASE WHEN %1 THEN T.CONTADESTINO ELSE T.CONTAORIGEM END").arg(debito);
+    const QString outroDetalhe =
+        QStringLiteral("CASE WHEN %1 THEN T.CONTADDESTINO ELSE T.CONTADORIGEM END").arg(debito);
+    const QString naturezaDe = QStringLiteral("SUBSTRING(REPLACE(%1.CODRE_ORIGEM, '.', '') FROM 1 FOR 8)");
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT DISTINCT E.REG, E.ORDPG, R.NLANC, R.VAREC, "
+                       "CASE WHEN E.DEBIT < 0 THEN '1' WHEN E.CREDIT < 0 THEN '2' WHEN E.DEBIT > 0 THEN '2' "
+                       "ELSE '1' END AS TIPOMOV, "
+                       "ABS(CASE WHEN COALESCE(E.DEBIT, 0) < 0 THEN E.DEBIT WHEN COALESCE(E.CREDIT, 0) < 0 "
+                       "THEN E.CREDIT WHEN COALESCE(E.DEBIT, 0) > 0 THEN E.DEBIT ELSE E.CREDIT END) AS VALOR, ")
+            + Codigo_Conta("DC") + QStringLiteral(" AS CONTA, ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+            + QStringLiteral(" AS FONTE, ") + saldoCec("DD", "DC") + QStringLiteral(" AS SALDOCEC, CASE WHEN ")
+            + transf + QStringLiteral(" THEN ") + Codigo_Conta("OC") + QStringLiteral(" END AS OUTRACONTA, CASE WHEN ")
+            + transf + QStringLiteral(" THEN ") + dm.SQL_Fonte_Recurso(QStringLiteral("OD"), false)
+            + QStringLiteral(" END AS FONTEOUTRA, CASE WHEN ") + transf + QStringLiteral(" THEN ")
+            + saldoCec("OD", "OC")
+            + QStringLiteral(" END AS CECOUTRA, "
+                             "CASE WHEN D.CODRE LIKE '9%' THEN SUBSTRING(D.CODRE FROM 1 FOR 2) END AS IDENT, "
+                             "CASE WHEN R.FICHADEDUZ IS NOT NULL THEN ")
+            + naturezaDe.arg(QStringLiteral("RT_DED")) + QStringLiteral(" ELSE ") + naturezaDe.arg(QStringLiteral("RT"))
+            + QStringLiteral(" END AS NATUREZA, ") + tipo
+            + QStringLiteral(" AS TIPO FROM LIVRO_CAIXA(:SINI, :FIM) E "
+                             "JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD AND DD.DB = E.DB"
+                             " JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB"
+                             " LEFT JOIN RECEIT R ON R.ORDCRE = E.ORDCRE AND R.CONTA = E.CONTA "
+                             "AND R.CONTAD = E.CONTAD AND R.DB = DD.DB"
+                             " LEFT JOIN RECDIS D ON D.FICHA = R.FICHA AND D.DB = DD.DB"
+                             " LEFT JOIN RECDIS DED ON DED.FICHA = R.FICHADEDUZ AND DED.DB = DD.DB"
+                             " LEFT JOIN RECTAB RT ON RT.PK_RECTAB = D.FK_RECTAB AND RT.DB = DD.DB"
+                             " LEFT JOIN RECTAB RT_DED ON RT_DED.PK_RECTAB = DED.FK_RECTAB AND RT_DED.DB = DD.DB"
+                             " LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF AND T.DB = DD.DB"
+                             " LEFT JOIN DESCON_DETALHE TOD ON TOD.CONTA = T.CONTAORIGEM "
+                             "AND TOD.CONTAD = T.CONTADORIGEM AND TOD.DB = DD.DB"
+                             " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.CONTA = E.CONTA AND C.CONTAD = E.CONTAD"
+                             " AND C.DB = DD.DB"
+                             " LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM AND AO.DB = DD.DB"
+                             " LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO AND AD.DB = DD.DB"
+                             " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = DC.EMPRESA AND EMP.DB = DD.DB"
+                             " LEFT JOIN DESCON OC ON OC.CONTA = ")
+            + outraConta + QStringLiteral(" AND OC.DB = DD.DB LEFT JOIN DESCON_DETALHE OD ON OD.CONTA = ") + outraConta
+            + QStringLiteral(" AND OD.CONTAD = ") + outroDetalhe
+            + QStringLiteral(" AND OD.DB = DD.DB"
+                             " WHERE (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDIT, 0) <> 0) "
+                             "AND DC.EMPRESA = :EMPRESA AND ")
+            + Tipo_Conta("DC") + QStringLiteral(" <> 0 AND CAST(DC.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("DC")
+            + TModuloGerador::SQL_Da_Base(QStringLiteral("E")),
+        cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
+
+    // The groups in the order the lines are numbered: account, source,
+    // direction, kind; the revenue entry and the payment order apart.
+    enum { gConta, gFonte, gTipoMov, gTipo, gCec, gOutra, gFonteOutra, gCecOutra, gIdent, gNatureza, gNlanc, gOrdpg };
+    std::map<QStringList, Decimal, MenorSemCaixa> grupos;
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (; !cds.Eof(); cds.Next()) {
+        const QString codigo = texto(cds, "TIPO");
+        const QStringList chave{texto(cds, "CONTA"),     texto(cds, "FONTE"),      texto(cds, "TIPOMOV"),
+                                codigo,                  texto(cds, "SALDOCEC"),   texto(cds, "OUTRACONTA"),
+                                texto(cds, "FONTEOUTRA"), texto(cds, "CECOUTRA"), texto(cds, "IDENT"),
+                                texto(cds, "NATUREZA"),  texto(cds, "NLANC"),      texto(cds, "ORDPG")};
+        Decimal v;
+        if (codigo == QLatin1String("01") || codigo == QLatin1String("04"))
+            v = dinheiro(cds, "VAREC");
+        else if (codigo == QLatin1String("02") || codigo == QLatin1String("03"))
+            v = -dinheiro(cds, "VAREC");
+        else
+            v = dinheiro(cds, "VALOR");
+        grupos[chave] += v;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+    cds.Close();
+
+    int numero = 0;
+    for (const auto& [g, soma] : grupos) {
+        if (soma.isZero())
+            continue;
+        QString codigo = g[gTipo];
+        const QString& fonte = g[gFonte];
+        const QString& outra = g[gFonteOutra];
+        // A move between the exercise's sources and the earlier ones.
+        if ((g[gTipoMov] == QLatin1String("1") && fonte.startsWith(QLatin1Char('2')) && outra.startsWith(QLatin1Char('1')))
+            || (g[gTipoMov] == QLatin1String("2") && fonte.startsWith(QLatin1Char('1'))
+                && outra.startsWith(QLatin1Char('2'))))
+            codigo = QStringLiteral("94");
+        Movimento& m = linhas[{g[gConta], fonte, g[gTipoMov], codigo, g[gCec], g[gOutra], outra, g[gCecOutra]}];
+        if (m.codReduzido.isEmpty()) {
+            m.codReduzido = QString::number(++numero);
+            if (codigo == QLatin1String("10") || codigo == QLatin1String("99"))
+                m.descricao = QStringLiteral("Outras movimentações");
+        }
+        m.valor += soma;
+        if (Eh_Receita(codigo)) {
+            const bool deducao = codigo == QLatin1String("02") || codigo == QLatin1String("16");
+            receitas[{m.codReduzido, deducao ? QStringLiteral("1") : QStringLiteral("2"),
+                      deducao ? g[gIdent] : QString(), g[gNatureza], fonte, g[gCec]}] += soma;
+        }
+    }
+}
+
+void registro20(TModuloGerador& dm, const Saldo20& s)
+{
+    dm.Gravar_Linha(campo("TF", 2, QStringLiteral("20")) + campo("TF", 2, dm.CodigoSicom) + campo("ST", 20, s.chave[0])
+                        + campo("TF", 3, s.chave[1]) + campo("ST", 1, s.chave[2]) + campo("VL", 14, valor(s.inicial))
+                        + campo("VL", 14, valor(s.final_)),
+                    true);
+}
+
+void registro21(TModuloGerador& dm, const QStringList& m, const Movimento& mov)
+{
+    dm.Gravar_Linha(campo("TF", 2, QStringLiteral("21")) + campo("ST", 20, m[kConta]) + campo("TF", 3, m[kFonte])
+                        + campo("ST", 15, mov.codReduzido) + campo("TF", 1, m[kTipoMov]) + campo("TF", 2, m[kTipoES])
+                        + campo("ST", 50, mov.descricao) + campo("ST", 1, m[kCec]) + campo("VL", 14, valor(mov.valor))
+                        + campo("ST", 20, m[kOutra]) + campo("ST", 3, m[kFonteOutra]) + campo("ST", 1, m[kCecOutra]),
+                    true);
+}
+
+void registro22(TModuloGerador& dm, const QStringList& r, const Decimal& soma)
+{
+    dm.Gravar_Linha(campo("TF", 2, QStringLiteral("22")) + campo("ST", 15, r[0]) + campo("IN", 1, r[1])
+                        + campo("ST", 2, r[2]) + campo("ST", 8, r[3]) + campo("ST", 3, r[4]) + campo("ST", 1, r[5])
+                        + campo("VL", 14, valor(soma)),
+                    true);
+}
+
+// Record 50: the accounts closed in the month.
+void encerradas(TModuloGerador& dm, const Periodo& p)
+{
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + Codigo_Conta("dc")
+                          + QStringLiteral(" AS CODCTB, dc.DATA_ENCERRA FROM DESCON dc WHERE dc.EMPRESA = :EMPRESA AND ")
+                          + Tipo_Conta("dc")
+                          + QStringLiteral(" <> 0 AND EXTRACT(MONTH FROM dc.DATA_ENCERRA) = :MES "
+                                           "AND EXTRACT(YEAR FROM dc.DATA_ENCERRA) = :ANO")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY 1"),
+                      dm.CdsAux6, p.valores({"EMPRESA", "MES", "ANO"}));
+    for (; !dm.CdsAux6.Eof(); dm.CdsAux6.Next()) {
+        dm.Gravar_Linha(campo("TF", 2, QStringLiteral("50")) + campo("ST", 2, dm.CodigoSicom)
+                            + campo("ST", 20, texto(dm.CdsAux6, "CODCTB")) + campo("ST", 1, QStringLiteral("E"))
+                            + campo("DS", 8, data(dm.CdsAux6, "DATA_ENCERRA")),
+                        true);
+        ++dm.Contador;
+    }
+    dm.CdsAux6.Close();
+}
+
+} // namespace CTB_2022_
+
+void TdmGera2022::GeraAM_CTB()
+{
+    using namespace CTB_2022_;
+    Contador = 0;
+    if (!Abrir_Arquivo())
+        return;
+    const Periodo p = Periodo_Do_Mes(*this);
+
+    const std::vector<QStringList> contas10 = contasAbertas(*this, p);
+    Saldos20 saldos;
+    somas(*this, p, QStringLiteral("< :SINI"), false, saldos);
+    somas(*this, p, QStringLiteral("<= :FIM"), true, saldos);
+
+    GeraAM_CTB_MovimentoAnteriorAbertura(QString::number(CodEntidade), mesAtu, p.inicioSaldo, p.fimMes);
+
+    Movimentos21 linhas;
+    Receitas22 receitas;
+    movimentos(*this, p, linhas, receitas);
+
+    // Record-10 lines count: a file with accounts opened is never the empty one.
+    for (const QStringList& c : contas10) {
+        registro10(*this, c);
+        ++Contador;
+    }
+    for (const Saldo20& s : saldos.linhas) {
+        registro20(*this, s);
+        ++Contador;
+        for (const auto& [m, mov] : linhas) {
+            if (m[kConta].compare(s.chave[0], Qt::CaseInsensitive) != 0
+                || m[kFonte].compare(s.chave[1], Qt::CaseInsensitive) != 0
+                || m[kCec].compare(s.chave[2], Qt::CaseInsensitive) != 0 || mov.valor.isZero())
+                continue;
+            registro21(*this, m, mov);
+            ++Contador;
+            if (!Eh_Receita(m[kTipoES]))
+                continue;
+            for (const auto& [r, soma] : receitas) {
+                if (r[0] != mov.codReduzido)
+                    continue;
+                registro22(*this, r, soma);
+                ++Contador;
+            }
+        }
+    }
+    Gravar_Alteradas(*this, p);
+    encerradas(*this, p);
+    if (Contador < 1)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}

@@ -1,0 +1,13 @@
+-- The monthly package of May 2022, bank accounts: the collection account
+-- opened on 2 May at the registered branch 0123-4 receives a deposit and
+-- pays it out as a fee in the month, so its record 20 holds nothing at the
+-- close and the year's balances stay those of the other accounts.
+INSERT INTO AGENCIA (PK_AGENCIA, DB, AGENCIA, DVAGENCIA) VALUES (2201, 1, '0123-4', NULL);
+INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, CODIGO_TCE, BANCO, AGENCIA, CONTAC, NOME_COMPLETO)
+VALUES (2201, 1, 1, '2022-05-02', '22010', '001', '0123-4', '22010-7', 'CONTA ARRECADAÇÃO – MAIO');
+INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, BALCO_TCE, ISF, FONCODIGO, VINGRUPO)
+VALUES (2201, 1, 2201, 1, '111110600', 'F', '01', '000');
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE)
+VALUES (22501, 2201, 1, '2022-05-10', 500, 0, 1, 'DEPÓSITO', 2201);
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE)
+VALUES (22502, 2201, 1, '2022-05-20', 0, 500, 1, 'TARIFA', 2201);
