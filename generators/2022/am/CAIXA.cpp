@@ -114,18 +114,15 @@ void TdmGera2022::GeraAM_CAIXA()
     Contador = 0;
     if (!Abrir_Arquivo())
         return;
-    const int mes = mesAtu.toInt();
-    const int ano = AnoAtu.toInt();
-    const QDate fim(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
-    const QDate inicio(ano, mes, mes == 1 ? 2 : 1);
     if (!Tem_Contas_Caixa(*this)) {
         Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
         return;
     }
-    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                           {QStringLiteral("INISALDO"), Variant(inicio)},
-                           {QStringLiteral("FIM"), Variant(fim)}};
+    const TPeriodoCaixa mes = Periodo_Caixa(*this);
+    const QDate& inicio = mes.inicio;
+    const QDate& fim = mes.fim;
+    const TValores& periodo = mes.valores;
     const QString saldos = QStringLiteral(
         "SUM(CASE WHEN O.DTLAN < :INISALDO THEN COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0) ELSE 0 END) AS INICIAL, "
         "SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) AS FINAL_ ");

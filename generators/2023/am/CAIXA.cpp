@@ -129,18 +129,15 @@ void TdmGera2023::GeraAM_CAIXA()
     Contador = 0;
     if (!Abrir_Arquivo())
         return;
-    const int mes = mesAtu.toInt();
-    const int ano = AnoAtu.toInt();
-    const QDate fim(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
-    const QDate inicio(ano, mes, mes == 1 ? 2 : 1);
     if (!Tem_Contas_Caixa(*this)) {
         Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
         return;
     }
-    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                           {QStringLiteral("INISALDO"), Variant(inicio)},
-                           {QStringLiteral("FIM"), Variant(fim)}};
+    const TPeriodoCaixa mes = Periodo_Caixa(*this);
+    const QDate& inicio = mes.inicio;
+    const QDate& fim = mes.fim;
+    const TValores& periodo = mes.valores;
 
     // Record 10: the cash of every cash account; none when both balances are
     // nil, and then nothing else is sent.

@@ -88,25 +88,20 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
     dm.Contador = 0;
     if (!dm.Abrir_Arquivo())
         return;
-    const int mes = dm.mesAtu.toInt();
-    const int ano = dm.AnoAtu.toInt();
-    const QDate fim(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
-    const QDate inicioSaldo(ano, mes, mes == 1 ? 2 : 1);
+    const TPeriodoCaixa mes = Periodo_Caixa(dm);
+    const QDate& fim = mes.fim;
+    const QDate& inicioSaldo = mes.inicio;
     const QString caixa = Sql_Contas_Caixa(dm);
     const QString saldos = QStringLiteral(
         "SUM(CASE WHEN O.DTLAN < :INISALDO THEN COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0) ELSE 0 END) AS INICIAL, "
         "SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) AS FINAL_ ");
 
-    dm.Abrir_Consulta(QStringLiteral("SELECT COUNT(*) AS QTD FROM DESCON D WHERE ") + caixa, dm.CdsAux,
-                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
-    if (dm.CdsAux.FieldByName(QStringLiteral("QTD")).AsInteger() < 1) {
+    if (!Tem_Contas_Caixa(dm)) {
         dm.Gravar_Arquivo_Vazio();
         dm.Fechar_Arquivo();
         return;
     }
-    const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                                           {QStringLiteral("INISALDO"), Variant(inicioSaldo)},
-                                           {QStringLiteral("FIM"), Variant(fim)}};
+    const TModuloGerador::TValores& periodo = mes.valores;
 
     // Record 10: one cash position over every cash account.
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + saldos
@@ -134,7 +129,7 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
     // their old code of group 704 held, moved to them by two "94" movements.
     // A source moved here keeps its final balance from this step alone.
     QStringList corrigidas;
-    if (regras.fontesAntigasEmJaneiro && mes == 1) {
+    if (regras.fontesAntigasEmJaneiro && fim.month() == 1) {
         dm.Abrir_Consulta(QStringLiteral("SELECT SUBSTRING(DD.FONINDUSO FROM 1 FOR 1) || '704' || "
                                          "SUBSTRING(DD.FONCODIGO FROM 1 FOR 3) AS ANTIGA, ")
                               + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false) + QStringLiteral(" AS FONTE, ")

@@ -52,6 +52,17 @@ QString Sql_Contas_Caixa(TModuloGerador& dm)
            + dm.SQL_Da_Base(QStringLiteral("D"));
 }
 
+TPeriodoCaixa Periodo_Caixa(const TModuloGerador& dm)
+{
+    const int mes = dm.mesAtu.toInt();
+    const int ano = dm.AnoAtu.toInt();
+    TPeriodoCaixa p{QDate(ano, mes, mes == 1 ? 2 : 1), QDate(ano, mes, ::Ultimo_Dia_Mes(mes, ano)), {}};
+    p.valores = {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                 {QStringLiteral("INISALDO"), Variant(p.inicio)},
+                 {QStringLiteral("FIM"), Variant(p.fim)}};
+    return p;
+}
+
 bool Tem_Contas_Caixa(TModuloGerador& dm)
 {
     dm.Abrir_Consulta(QStringLiteral("SELECT COUNT(*) AS QTD FROM DESCON D WHERE ") + Sql_Contas_Caixa(dm), dm.CdsAux,

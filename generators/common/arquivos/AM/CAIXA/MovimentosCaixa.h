@@ -7,11 +7,11 @@
 #include "generators/common/motor/TCampo.h"
 #include "generators/common/motor/TMotorGerador.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-class QDate;
 class TModuloGerador;
 
 namespace MovimentosCaixa {
@@ -51,6 +51,15 @@ QString Valor(double v);
 QString Sql_Contas_Caixa(TModuloGerador& dm);
 // Whether the entity has any.
 bool Tem_Contas_Caixa(TModuloGerador& dm);
+// The month of the run for the cash: its balance starts on the 1st (the
+// 2nd in January, the 1st being the opening), ends on the month's last day;
+// `valores` binds :EMPRESA, :INISALDO and :FIM.
+struct TPeriodoCaixa {
+    QDate inicio;
+    QDate fim;
+    TMotorGerador::TValores valores;
+};
+TPeriodoCaixa Periodo_Caixa(const TModuloGerador& dm);
 // The cash of them all before :INISALDO and up to :FIM of `periodo` (with
 // :EMPRESA), to the cent.
 void Posicao_Caixa(TModuloGerador& dm, const TMotorGerador::TValores& periodo, double& inicial, double& final_);
