@@ -15,6 +15,7 @@
 // registro11 to registro13 (a type, a law, an origin).
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/modulo/AvisosDecreto.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
@@ -230,35 +231,10 @@ void abrirDecretos(TModuloGerador& dm)
     dm.Abrir_Consulta(sqlCreditos(dm, false), dm.CdsAux5, periodo);
 }
 
-// Where the justification of a decree of that type is entered.
-QString localJustificativa(const QString& tipo)
-{
-    const QString t = tipo.trimmed();
-    if (t == QLatin1String("05"))
-        return QStringLiteral("ALTERAÇÃO ENTRE FONTES DE RECURSO > CAMPO \"OBS\"");
-    if (t == QLatin1String("08"))
-        return QStringLiteral("REALOCAÇÃO DE RECURSOS > TRANSPOSIÇÃO > CAMPO \"OBS\"");
-    if (t == QLatin1String("09"))
-        return QStringLiteral("REALOCAÇÃO DE RECURSOS > TRANSFERÊNCIA > CAMPO \"OBS\"");
-    if (t == QLatin1String("10"))
-        return QStringLiteral("REALOCAÇÃO DE RECURSOS > REMANEJAMENTO > CAMPO \"OBS\"");
-    if (t == QLatin1String("12"))
-        return QStringLiteral("ALTERAÇÃO DE ELEMENTO > CAMPO \"OBS\"");
-    return QStringLiteral("CRÉDITOS ADICIONAIS (SUPLEMENTAR/ESPECIAL/EXTRAORDINÁRIO COM ORIGEM DE RECURSO) > ABA "
-                          "\"OBSERVAÇÃO\"");
-}
-
 // The decree: the current row of CdsAux, its PDF asked for.
 void registro10(TModuloGerador& dm, const QString& numero)
 {
-    if (!numero.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO"),
-                       QStringLiteral("DECRETO ") + numero,
-                       QStringLiteral("ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO O DECRETO ATRAVÉS DO "
-                                      "MÓDULO \"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME "
-                                      "SOLICITADO PELO SICOM-MG: DEC_")
-                           + numero + QLatin1Char('_') + dm.AnoAtu + QStringLiteral(".pdf"),
-                       true});
+    AvisosDecreto::Pedir_PDF(dm, numero);
     dm.Gravar_Linha(Formata_Registro(Registro10(), TValores{dm, dm.CdsAux, numero, QString()}), true);
 }
 
@@ -272,7 +248,7 @@ void registro11(TModuloGerador& dm, const QString& numero)
         dm.Gravar_Log({QStringLiteral("(11) JUSTIFICATIVA DO DECRETO E ATO ADMINISTRATIVO"),
                        QStringLiteral("NÃO INFORMADO.DECRETO NRO. ") + numero,
                        QStringLiteral("INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > ")
-                           + localJustificativa(tipoDecreto),
+                           + AvisosDecreto::Local_Justificativa(tipoDecreto),
                        false});
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
                         + Formata_Campo(QStringLiteral("ST"), 15, numero)
@@ -321,19 +297,9 @@ void registro13(TModuloGerador& dm, const QString& numero, const QString& origem
 void registro14(TModuloGerador& dm, const QString& numero, const QString& origemRec)
 {
     const TValores v{dm, dm.CdsAux4, numero, origemRec};
-    if (operacaoCredito(v)) {
-        const QString descricao = QStringLiteral("NÃO INFORMADO. DECRETO NRO. ") + numero;
-        const QString resolver =
-            QStringLiteral("INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > CRÉDITOS ADICIONAIS "
-                           "(SUPLEMENTAR/ESPECIAL/EXTRAORDINÁRIO COM ORIGEM DE RECURSO). \r"
-                           "OBRIGATÓRIO PARA ALTERAÇÕES COM ORIGEM DE OPERAÇÃO DE CRÉDITO.");
-        if (nroContrato(v).trimmed().isEmpty())
-            dm.Gravar_Log({QStringLiteral("(14) NÚMERO DO CONTRATO DA OPERAÇÃO DE CRÉDITO"), descricao, resolver,
-                           false});
-        if (Data_Vazia(dataContrato(v)))
-            dm.Gravar_Log({QStringLiteral("(14) DATA DA ASSINATURA CONTRATO DA OPERAÇÃO DE CRÉDITO"), descricao,
-                           resolver, false});
-    }
+    if (operacaoCredito(v))
+        AvisosDecreto::Verificar_Contrato_Operacao(dm, numero, nroContrato(v).trimmed().isEmpty(),
+                                                   Data_Vazia(dataContrato(v)));
     dm.Gravar_Linha(Formata_Registro(Registro14(), v), true);
 }
 
