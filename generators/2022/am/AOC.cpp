@@ -72,15 +72,11 @@ const TTabelaCampos<TValores>& Registro10()
     return t;
 }
 
-const TTabelaCampos<TValores>& Registro14()
+// The account a credit alters: its organ, unit, classification and source,
+// the same fields in records 14 and 15.
+TTabelaCampos<TValores> contaAlterada()
 {
-    static const TTabelaCampos<TValores> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'4'>},
-        {.nome = "codReduzidoDecreto", .tipo = u"ST", .tamanho = 15, .valor = decreto},
-        {.nome = "origemRecAlteracao", .tipo = u"ST", .tamanho = 2, .valor = origem},
-        {.nome = "nroContratoOp", .tipo = u"ST", .tamanho = 30, .valor = nroContrato},
-        {.nome = "dataAssinaturaContratoOp", .tipo = u"DS", .tamanho = 8, .valor = dataContrato},
-        {.nome = "codOrigem", .tipo = u"ST", .tamanho = 15, .valor = codOrigem},
+    return {
         {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = codOrgao},
         {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = codUnidade},
         {.nome = "codFuncao", .tipo = u"TF", .tamanho = 2, .valor = codFuncao},
@@ -90,29 +86,43 @@ const TTabelaCampos<TValores>& Registro14()
         {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
         {.nome = "naturezaDespesa", .tipo = u"ST", .tamanho = 6, .valor = natureza},
         {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 3, .valor = fonte},
-        {.nome = "vlAcrescimo", .tipo = u"VL", .tamanho = 14, .valor = valor},
     };
+}
+
+// `inicio`, the altered account and the amount `nomeValor`.
+TTabelaCampos<TValores> comConta(TTabelaCampos<TValores> inicio, const char* nomeValor)
+{
+    const TTabelaCampos<TValores> conta = contaAlterada();
+    inicio.insert(inicio.end(), conta.begin(), conta.end());
+    inicio.push_back({.nome = nomeValor, .tipo = u"VL", .tamanho = 14, .valor = valor});
+    return inicio;
+}
+
+const TTabelaCampos<TValores>& Registro14()
+{
+    static const TTabelaCampos<TValores> t = comConta(
+        {
+            {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'4'>},
+            {.nome = "codReduzidoDecreto", .tipo = u"ST", .tamanho = 15, .valor = decreto},
+            {.nome = "origemRecAlteracao", .tipo = u"ST", .tamanho = 2, .valor = origem},
+            {.nome = "nroContratoOp", .tipo = u"ST", .tamanho = 30, .valor = nroContrato},
+            {.nome = "dataAssinaturaContratoOp", .tipo = u"DS", .tamanho = 8, .valor = dataContrato},
+            {.nome = "codOrigem", .tipo = u"ST", .tamanho = 15, .valor = codOrigem},
+        },
+        "vlAcrescimo");
     return t;
 }
 
 const TTabelaCampos<TValores>& Registro15()
 {
-    static const TTabelaCampos<TValores> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'5'>},
-        {.nome = "codReduzidoDecreto", .tipo = u"ST", .tamanho = 15, .valor = decreto},
-        {.nome = "origemRecAlteracao", .tipo = u"ST", .tamanho = 2, .valor = origem},
-        {.nome = "codOrigem", .tipo = u"ST", .tamanho = 15, .valor = codOrigem},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = codOrgao},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = codUnidade},
-        {.nome = "codFuncao", .tipo = u"TF", .tamanho = 2, .valor = codFuncao},
-        {.nome = "codSubFuncao", .tipo = u"TF", .tamanho = 3, .valor = codSubfuncao},
-        {.nome = "codPrograma", .tipo = u"ST", .tamanho = 4, .valor = codPrograma},
-        {.nome = "idAcao", .tipo = u"ST", .tamanho = 4, .valor = idAcao},
-        {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
-        {.nome = "naturezaDespesa", .tipo = u"ST", .tamanho = 6, .valor = natureza},
-        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 3, .valor = fonte},
-        {.nome = "vlReducao", .tipo = u"VL", .tamanho = 14, .valor = valor},
-    };
+    static const TTabelaCampos<TValores> t = comConta(
+        {
+            {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'5'>},
+            {.nome = "codReduzidoDecreto", .tipo = u"ST", .tamanho = 15, .valor = decreto},
+            {.nome = "origemRecAlteracao", .tipo = u"ST", .tamanho = 2, .valor = origem},
+            {.nome = "codOrigem", .tipo = u"ST", .tamanho = 15, .valor = codOrigem},
+        },
+        "vlReducao");
     return t;
 }
 

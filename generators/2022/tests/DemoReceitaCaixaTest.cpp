@@ -2,54 +2,13 @@
 // revenue, bank-reconciliation and cash files hold the demo's records and
 // the payables file its empty record, without an error in the log, and
 // May's cash bulletin is clean.
-#include "generators/2022/tests/Ano2022.h"
-#include "generators/common/testkit/ExecucaoAno.h"
-#include "generators/common/tests/RegistrosArquivo.h"
-#include "generators/common/tests/TelaGravador.h"
+#include "generators/2022/tests/DemoAno2022.h"
 
-#include "core/testkit/FixturaDemo.h"
-#include "core/testkit/TestInstalacao.h"
-#include "platform/os/Relogio.h"
-#include "platform/ui/ScriptedDialogService.h"
-
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace DemoReceitaCaixa2022Test_ {
 
-struct DemoReceitaCaixaMaio2022 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2022"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{Ano2022::kAno.agora};
-    TelaGravador g;
-    QTemporaryDir saida;
-
-    void SetUp() override
-    {
-        FixturaDemo::IniDemo(inst);
-        TFDConnection c;
-        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
-        TFDScript script(c);
-        const QDir doAno(GoldenFile::SourcePath(QStringLiteral("schema/demo/2022")));
-        for (const QString& arquivo : doAno.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            script.ExecuteFile(doAno.filePath(arquivo));
-        inst.CriaDM();
-    }
-    // The file the writer of `arquivo` wrote for May, and its log.
-    std::pair<QByteArray, QByteArray> escreve(const char* arquivo)
-    {
-        const TCasoMes c{"AM", arquivo, "demo", "05"};
-        const std::unique_ptr<TModuloTeste> m =
-            Ano2022::Cria(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/'));
-        if (!m || !m->Escreve(c))
-            return {};
-        QFile f(m->Motor().PathCSV + QLatin1String(arquivo) + QStringLiteral(".CSV"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return {f.readAll(), ExecucaoAno::Texto_Log(m->Motor())};
-    }
-};
+struct DemoReceitaCaixaMaio2022 : DemoAno2022::Maio {};
 
 struct TArquivoDemo {
     const char* arquivo;
@@ -95,7 +54,7 @@ struct DemoReceitaCaixaArquivos : DemoReceitaCaixaMaio2022, ::testing::WithParam
 TEST_P(DemoReceitaCaixaArquivos, MaysFileHoldsTheDemosRowsWithoutAnError)
 {
     const TArquivoDemo& a = GetParam();
-    const auto [bytes, log] = escreve(a.arquivo);
+    const auto [bytes, log] = Escreve(a.arquivo);
     EXPECT_EQ(bytes, a.bytes) << bytes.toStdString();
     EXPECT_EQ(log, QByteArray()) << log.toStdString();
 }
