@@ -49,6 +49,30 @@ const TArquivoDemo kArquivos[] = {
     {"IDERP", "99;\r\n"},
 };
 
+// The decree of the 16th under its LAO law (kind 1 of a supplementary
+// credit): the health care's equipment (unit 02004, nature 449052, source
+// 102) from annulling the administration's services (02002, 339039, 100).
+const TArquivoDemo kAlteracoes{
+    "AOC", "10;02;0042;16052022;\r\n"
+           "11;0042;0042;01;Abre credito suplementar de R$ 15.000,00 para equipar a atencao basica em saude, anulando "
+           "dotacao dos servicos da administracao.;15000,00;\r\n"
+           "12;0042;1210;02052022;LAO;1;15000,00;\r\n"
+           "13;0042;03;15000,00;\r\n"
+           "14;0042;03; ; ;1;02;02004;10;301;0020;1015; ;449052;102;15000,00;\r\n"
+           "15;0042;03;1;02;02002;04;122;0002;2005; ;339039;100;15000,00;\r\n"};
+
+// The decree is written, and its PDF asked for.
+TEST_F(DemoReceitaCaixaMaio2022, MaysDecreeIsWrittenWithTheReminderOfItsPDF)
+{
+    const auto [bytes, log] = Escreve(kAlteracoes.arquivo);
+    EXPECT_EQ(bytes, kAlteracoes.bytes) << bytes.toStdString();
+    EXPECT_EQ(log, QByteArray("ADVERTENCIA | AOC | 1 | AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO | DECRETO 0042 | "
+                              "ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO O DECRETO ATRAVÉS DO MÓDULO "
+                              "\"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME SOLICITADO PELO SICOM-MG: "
+                              "DEC_0042_2022.pdf\n"))
+        << log.toStdString();
+}
+
 struct DemoReceitaCaixaArquivos : DemoReceitaCaixaMaio2022, ::testing::WithParamInterface<TArquivoDemo> {};
 
 TEST_P(DemoReceitaCaixaArquivos, MaysFileHoldsTheDemosRowsWithoutAnError)
