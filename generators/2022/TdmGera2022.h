@@ -36,6 +36,9 @@ public:
     void GeraAM_REC();
     void GeraAM_ARC();
 
+    // ---- the monthly files: budget-alteration decrees
+    void GeraAM_AOC();
+
     // ---- the monthly files: bank reconciliation, cash, payables inscribed
     void GeraAM_CONCIBANC();
     void GeraAM_CAIXA();

@@ -3,6 +3,7 @@
 // records of the month and without a log row.
 #include "generators/2022/Perfil2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/2022/tests/DemoAno2022.h"
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -34,13 +35,7 @@ struct Demo2022 : ::testing::Test {
     // The exercise as scripts/demo makes it: schema/demo/2022 alone.
     void SetUp() override
     {
-        FixturaDemo::IniDemo(inst);
-        TFDConnection c;
-        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
-        TFDScript script(c);
-        const QDir doAno(GoldenFile::SourcePath(QStringLiteral("schema/demo/2022")));
-        for (const QString& arquivo : doAno.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            script.ExecuteFile(doAno.filePath(arquivo));
+        DemoAno2022::Carrega(inst);
     }
 
     // The city hall's monthly package of May, these files written in order.

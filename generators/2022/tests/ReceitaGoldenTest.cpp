@@ -28,6 +28,18 @@ const TCasoMes kCasos[] = {
     // without regularization written as kept, a deduction's; none.
     {"AM", "ARC", "estornos", "05"},
     {"AM", "ARC", "sem_estorno", "05"},
+    // Decrees of May with their types, laws, origins and credits: credits
+    // from an annulment with their reductions (one of the chamber's
+    // account), from revenue excess, from credit operations with and without
+    // contract, a reopening's surplus under its origin, a reduction of no
+    // origin left out, an AOP law and a decree without its law.
+    {"AM", "AOC", "decretos_do_mes", "05"},
+    // A transposition whose justification is blank and whose law has no
+    // kind: written, and both logged.
+    {"AM", "AOC", "justificativa_em_branco", "05"},
+    // A month without decree and a chamber: "99;" alone.
+    {"AM", "AOC", "sem_decreto", "05"},
+    {"AM", "AOC", "camara", "05", 2, "01"},
 };
 
 struct ArquivosReceita2022 : ::testing::TestWithParam<TCasoMes> {};

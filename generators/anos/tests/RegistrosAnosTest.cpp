@@ -1330,6 +1330,16 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REC 11: só neste ano"),
          QStringLiteral("ARC 20: só neste ano"),
          QStringLiteral("ARC 21: só neste ano"),
+         // AOC: 2022 writes the file itself, its record 10 of the same
+         // fields as 2023's shared one; record 14 carries the credit
+         // operation's contract; 2023 writes records 14 and 15 in the shared
+         // walk, without tables.
+         QStringLiteral("AOC 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("AOC 10 campo 2 codOrgao: outro valor"),
+         QStringLiteral("AOC 10 campo 3 nroDecreto: outro valor"),
+         QStringLiteral("AOC 10 campo 4 dataDecreto: outro valor"),
+         QStringLiteral("AOC 14: só neste ano"),
+         QStringLiteral("AOC 15: só neste ano"),
          // CAIXA: 2022 lists the sources' and movements' records; its
          // revenue sends the source in three characters, without CO code.
          QStringLiteral("CAIXA 11: só neste ano"),

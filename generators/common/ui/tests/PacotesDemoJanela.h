@@ -84,13 +84,13 @@ void Percorre(std::initializer_list<Passo> passos, int largura, int altura)
         janela.show();
         QApplication::processEvents();
         for (const Passo& p : passos) {
-            std::printf("==== %s (%s, %s)\n", p.nome, janela.ComboMUN->itemText(0).toUtf8().constData(),
+            std::printf("==== %s (%s, %s)\n", p.nome, janela.ComboMUN->currentText().toUtf8().constData(),
                         janela.ComboMes->itemText(p.mes).toUtf8().constData());
             janela.ComboTipo->setCurrentIndex(p.tipo);
             QApplication::processEvents();
             janela.ComboMes->setCurrentIndex(p.mes);
-            // The demo's municipality code of the court is the list's first.
-            janela.ComboMUN->setCurrentIndex(0);
+            // The demo's municipality as its choices file names it (each
+            // year's list has its own order).
             // A municipality of fewer than 50,000 inhabitants chooses its
             // fiscal reports where the list is open.
             if (janela.ComboLRF->isEnabled()) {

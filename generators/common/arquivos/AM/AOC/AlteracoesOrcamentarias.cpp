@@ -6,6 +6,7 @@
 // behind it), registro13 (an origin of its resources), registro14 (a credit
 // added), registro15 (a credit reduced).
 #include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
+#include "generators/common/modulo/AvisosDecreto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
@@ -120,24 +121,6 @@ QString linhaCredito(const QString& registro, TClientDataSet& cds, const QString
            + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VALOR"));
 }
 
-// Where the justification of a decree of that type is entered.
-QString localJustificativa(const QString& tipo)
-{
-    const QString t = tipo.trimmed();
-    if (t == QLatin1String("05"))
-        return QStringLiteral("ALTERAÇÃO ENTRE FONTES DE RECURSO > CAMPO \"OBS\"");
-    if (t == QLatin1String("08"))
-        return QStringLiteral("REALOCAÇÃO DE RECURSOS > TRANSPOSIÇÃO > CAMPO \"OBS\"");
-    if (t == QLatin1String("09"))
-        return QStringLiteral("REALOCAÇÃO DE RECURSOS > TRANSFERÊNCIA > CAMPO \"OBS\"");
-    if (t == QLatin1String("10"))
-        return QStringLiteral("REALOCAÇÃO DE RECURSOS > REMANEJAMENTO > CAMPO \"OBS\"");
-    if (t == QLatin1String("12"))
-        return QStringLiteral("ALTERAÇÃO DE ELEMENTO > CAMPO \"OBS\"");
-    return QStringLiteral("CRÉDITOS ADICIONAIS (SUPLEMENTAR/ESPECIAL/EXTRAORDINÁRIO COM ORIGEM DE RECURSO) > ABA "
-                          "\"OBSERVAÇÃO\"");
-}
-
 // Decree types that open no credit by a law: no record 12.
 bool semLei(const QString& tipo)
 {
@@ -203,14 +186,7 @@ void registro10(TModuloGerador& dm, const QString& decreto, const AlteracoesOrca
     const AlteracoesOrcamentarias::TValoresDecreto v{dm, decreto};
     if (regras.verificacao10)
         regras.verificacao10(v);
-    if (!decreto.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO"),
-                       QStringLiteral("DECRETO ") + decreto,
-                       QStringLiteral("ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO O DECRETO ATRAVÉS DO "
-                                      "MÓDULO \"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME "
-                                      "SOLICITADO PELO SICOM-MG: DEC_")
-                           + decreto + QLatin1Char('_') + dm.AnoAtu + QStringLiteral(".pdf"),
-                       true});
+    AvisosDecreto::Pedir_PDF(dm, decreto);
     dm.Gravar_Linha(Formata_Registro(regras.registro10, v), true);
 }
 
@@ -224,7 +200,7 @@ void registro11(TModuloGerador& dm, const QString& decreto)
         dm.Gravar_Log({QStringLiteral("(11) JUSTIFICATIVA DO DECRETO E ATO ADMINISTRATIVO"),
                        QStringLiteral("Deve conter  no mínimo 100 caracteres. DECRETO NRO. ") + decreto,
                        QStringLiteral("INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > ")
-                           + localJustificativa(tipoDecreto),
+                           + AvisosDecreto::Local_Justificativa(tipoDecreto),
                        false});
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
                         + Formata_Campo(QStringLiteral("ST"), 15, decreto)
@@ -289,19 +265,9 @@ void registro13(TModuloGerador& dm, const QString& decreto, const QString& orige
 void registro14(TModuloGerador& dm, const QString& decreto, const QString& origem)
 {
     TClientDataSet& cds = dm.CdsAux4;
-    if (origem == QLatin1String("04")) {
-        const QString descricao = QStringLiteral("NÃO INFORMADO. DECRETO NRO. ") + decreto;
-        const QString resolver =
-            QStringLiteral("INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > CRÉDITOS ADICIONAIS "
-                           "(SUPLEMENTAR/ESPECIAL/EXTRAORDINÁRIO COM ORIGEM DE RECURSO). \r"
-                           "OBRIGATÓRIO PARA ALTERAÇÕES COM ORIGEM DE OPERAÇÃO DE CRÉDITO.");
-        if (campo(cds, "NROCONTRATO").trimmed().isEmpty())
-            dm.Gravar_Log({QStringLiteral("(14) NÚMERO DO CONTRATO DA OPERAÇÃO DE CRÉDITO"), descricao, resolver,
-                           false});
-        if (campo(cds, "DATACONTRATO").trimmed().isEmpty())
-            dm.Gravar_Log({QStringLiteral("(14) DATA DA ASSINATURA CONTRATO DA OPERAÇÃO DE CRÉDITO"), descricao,
-                           resolver, false});
-    }
+    if (origem == QLatin1String("04"))
+        AvisosDecreto::Verificar_Contrato_Operacao(dm, decreto, campo(cds, "NROCONTRATO").trimmed().isEmpty(),
+                                                   campo(cds, "DATACONTRATO").trimmed().isEmpty());
     dm.Gravar_Linha(linhaCredito(QStringLiteral("14"), cds, decreto, origem), true);
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+// The demo's exercise 2022 as scripts/demo --ano 2022 makes it: the rows of
+// schema/demo/2022, in name order, on the installation's year database, and
+// the demo's settings; and a writer run on its May.
+#include "generators/2022/tests/Ano2022.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDScript.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace DemoAno2022 {
+
+inline void Carrega(TestInstalacao& inst)
+{
+    FixturaDemo::IniDemo(inst);
+    TFDConnection c;
+    Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
+    TFDScript script(c);
+    const QDir doAno(GoldenFile::SourcePath(QStringLiteral("schema/demo/2022")));
+    for (const QString& arquivo : doAno.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        script.ExecuteFile(doAno.filePath(arquivo));
+}
+
+// The demo loaded, the suite's module created, the year's clock: a file of
+// May written by its writer alone, as the golden tests run it.
+struct Maio : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2022"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{Ano2022::kAno.agora};
+    TelaGravador g;
+    QTemporaryDir saida;
+
+    void SetUp() override
+    {
+        Carrega(inst);
+        inst.CriaDM();
+    }
+    // The file of `arquivo` and the log rows; both empty when the year has
+    // no writer of it.
+    std::pair<QByteArray, QByteArray> Escreve(const char* arquivo)
+    {
+        const TCasoMes c{"AM", arquivo, "demo", "05"};
+        const std::unique_ptr<TModuloTeste> m =
+            Ano2022::Cria(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/'));
+        if (!m || !m->Escreve(c))
+            return {};
+        QFile f(m->Motor().PathCSV + QLatin1String(arquivo) + QStringLiteral(".CSV"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return {f.readAll(), ExecucaoAno::Texto_Log(m->Motor())};
+    }
+};
+
+} // namespace DemoAno2022
