@@ -62,5 +62,8 @@ namespace ARC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONV_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -212,7 +212,7 @@ const std::vector<Linha> kLinhas = {
     // 10 alike in every year (2022 writes its sources and cash itself).
     {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023"}},
     // The special audits, always empty.
-    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The pension fund's statement: every record type of the month, another
     // month, January's headers, the documents missing, unreadable or of
     // another entity, a detail without code, a city hall's.
@@ -590,15 +590,15 @@ const std::vector<Linha> kLinhas = {
     // each older year's electronic keys; records 10 and 20 compare in the
     // fields the years' tables take alike (2026's foreign issuer, its name
     // and document kind, is a row of its tables only).
-    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023"}},
-    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023"}},
+    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022"}},
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
-    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023"}},
+    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'
