@@ -207,6 +207,8 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
             // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", Proprio<&TdmGera2022::GeraAM_IDERP>),
+            // The agreements granted.
+            Escritor_Ano("CONGE", Proprio<&TdmGera2022::GeraAM_CONGE>),
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             // The month's considerations.

@@ -12,6 +12,7 @@ std::vector<TTabelaRegistro> Registros2022()
              ARC_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
              NTF_2022_::Tabelas(),
+             CONGE_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -622,10 +622,10 @@ const std::vector<Linha> kLinhas = {
     // checks otherwise, and writes none for a payment without a cheque:
     // the months of instalments are each year's own golden cases.)
     {{"AM", "CONGE", "outra_base", "05", 1, "02", 1, 0, 0, "outra_base_2025.sql"},
-     {"2026", "2025", "2024", "2023"},
+     {"2026", "2025", "2024", "2023", "2022"},
      {},
      kInstrumentoConge},
-    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kInstrumentoConge},
     {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
     // The complementary LRF data: the chamber's publication of the fiscal
     // management report with its link, in the fields the years' tables take

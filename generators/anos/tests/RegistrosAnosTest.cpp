@@ -1336,6 +1336,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CAIXA 12: só neste ano"),
          QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 7 -> ST 3"),
          QStringLiteral("CAIXA 13 campo codCO: retirado (TF 4)"),
+         // CONGE: an amendment's counterpart is the agreement's own.
+         QStringLiteral("CONGE 20 campo 11 vlAtualizContrapConv: outro valor"),
      },
      true},
 };
