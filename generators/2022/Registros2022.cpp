@@ -10,6 +10,7 @@ std::vector<TTabelaRegistro> Registros2022()
              PAREC_2022_::Tabelas(),
              REC_2022_::Tabelas(),
              ARC_2022_::Tabelas(),
+             CONV_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
              NTF_2022_::Tabelas(),
              CONGE_2022_::Tabelas(),

@@ -252,6 +252,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONV", "sem_dados", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "termo_curto", "05"}, {"2026", "2025", "2024"}},
+    // An amendment alone without a value or counterpart of its own: records
+    // 20 and 21 alike in every year (2022 writes its agreements and their
+    // grantors itself).
+    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022"}},
     // The bank reconciliation: both balances and every kind of open item;
     // every item with its document's number (2024 sends no entry's number
     // in place of a missing one: its own golden case).

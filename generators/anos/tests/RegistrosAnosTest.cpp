@@ -1330,6 +1330,13 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REC 11: só neste ano"),
          QStringLiteral("ARC 20: só neste ano"),
          QStringLiteral("ARC 21: só neste ano"),
+         // CONV: 2023 writes records 10, 11 and 30 without tables; 2022's
+         // carry its own source and grantor, and its amendment's
+         // counterpart is the agreement's own.
+         QStringLiteral("CONV 10: só neste ano"),
+         QStringLiteral("CONV 11: só neste ano"),
+         QStringLiteral("CONV 20 campo 11 vlContraAtualizado: outro valor"),
+         QStringLiteral("CONV 30: só neste ano"),
          // CAIXA: 2022 lists the sources' and movements' records; its
          // revenue sends the source in three characters, without CO code.
          QStringLiteral("CAIXA 11: só neste ano"),
