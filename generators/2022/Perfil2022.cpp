@@ -12,6 +12,7 @@
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
+#include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -196,15 +197,23 @@ TPerfilAno cria()
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGera2022::GeraAM_AOC>),
+            // The agreements received.
+            Escritor_Ano("CONV", Proprio<&TdmGera2022::GeraAM_CONV>),
             Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),
             // Bank reconciliation, cash and single treasury account.
             Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            // The invoices of the month's liquidations.
+            Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
             // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", Proprio<&TdmGera2022::GeraAM_IDERP>),
+            // The agreements granted.
+            Escritor_Ano("CONGE", Proprio<&TdmGera2022::GeraAM_CONGE>),
+            // The special audits: no register, the empty-file record only.
+            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             // The month's considerations.
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             // Last of all: the persons the other files cited; every person of

@@ -11,7 +11,10 @@ std::vector<TTabelaRegistro> Registros2022()
              REC_2022_::Tabelas(),
              ARC_2022_::Tabelas(),
              AOC_2022_::Tabelas(),
+             CONV_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
+             NTF_2022_::Tabelas(),
+             CONGE_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -64,5 +64,8 @@ std::vector<TTabelaRegistro> Tabelas();
 
 namespace AOC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONV_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

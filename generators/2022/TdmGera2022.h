@@ -44,6 +44,14 @@ public:
     void GeraAM_CAIXA();
     void GeraAM_IDERP();
 
+    // ---- the monthly files: agreements, invoices, special audits
+    void GeraAM_CONV();
+    void GeraAM_NTF();
+    // The statistics institute's code of a state's abbreviation, 0 for any
+    // other text.
+    static int GeraAM_NTF_CodigoUF(const QString& UF);
+    void GeraAM_CONGE();
+
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();
     // The movements of the entity's accounts opened at or after `DataFim`,

@@ -1340,12 +1340,21 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("AOC 10 campo 4 dataDecreto: outro valor"),
          QStringLiteral("AOC 14: só neste ano"),
          QStringLiteral("AOC 15: só neste ano"),
+         // CONV: 2023 writes records 10, 11 and 30 without tables; 2022's
+         // carry its own source and grantor, and its amendment's
+         // counterpart is the agreement's own.
+         QStringLiteral("CONV 10: só neste ano"),
+         QStringLiteral("CONV 11: só neste ano"),
+         QStringLiteral("CONV 20 campo 11 vlContraAtualizado: outro valor"),
+         QStringLiteral("CONV 30: só neste ano"),
          // CAIXA: 2022 lists the sources' and movements' records; its
          // revenue sends the source in three characters, without CO code.
          QStringLiteral("CAIXA 11: só neste ano"),
          QStringLiteral("CAIXA 12: só neste ano"),
          QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 7 -> ST 3"),
          QStringLiteral("CAIXA 13 campo codCO: retirado (TF 4)"),
+         // CONGE: an amendment's counterpart is the agreement's own.
+         QStringLiteral("CONGE 20 campo 11 vlAtualizContrapConv: outro valor"),
      },
      true},
 };

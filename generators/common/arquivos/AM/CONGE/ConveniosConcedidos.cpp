@@ -144,9 +144,14 @@ TAditamento Aditamento(TModuloGerador& dm, TClientDataSet& cds)
 
 TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds)
 {
+    return Parcela(dm, cds, QStringLiteral(". Emp: ") + campo(cds, "EMPENHOS"));
+}
+
+TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds, const QString& pagamentos)
+{
     TParcela p{campo(cds, "PARCELA_CONVENIO"), data(cds, "DTPRAZO")};
     const QString descricao = Descricao(cds);
-    const QString descricaoEmp = descricao + QStringLiteral(". Emp: ") + campo(cds, "EMPENHOS");
+    const QString descricaoEmp = descricao + pagamentos;
     const TErro erro{dm, "(30) "};
     erro("UNIDADE ORÇAMENTÁRIA", Falta(campo(cds, "CODUNIDADE")), descricao, kOnde);
     erro("NÚMERO DO CONVÊNIO", Falta(campo(cds, "NROCONVENIO")), kNaoInformado, kOnde);
@@ -597,12 +602,13 @@ void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
     registros(dm.CdsAux, r.registro10);
 
     // Record 20: the amendments of the month (not sent, or sent in it); the
-    // counterpart adds those of the same agreement due in the month. An
+    // counterpart adds those of the same agreement due in the month (the
+    // agreement's own beside it, for a year that sends that alone). An
     // amendment is its agreement's by key: agreement codes repeat across entities.
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + comuns
                           + QStringLiteral(", E.CODAUDESP, D.TERMO, D.DESCRICAO, D.DTLAN, "
                                            "COALESCE(D.DATAENCERRAMENTO, A.DTVENC) AS DTFIMVIGENCIA, "
-                                           "COALESCE(D.VALOR, 0) + COALESCE(A.VALOR, 0) AS VLATUALIZADO, "
+                                           "COALESCE(D.VALOR, 0) + COALESCE(A.VALOR, 0) AS VLATUALIZADO, A.VALORCONTRAPARTIDA, "
                                            "COALESCE((SELECT SUM(X.VL_CONTRAPARTIDA) FROM CADCONVADITAMENTO X "
                                            "WHERE X.FK_CADCONV = A.PK_CADCONV AND")
                           + Convenios::Devido(QStringLiteral("X"), QStringLiteral("DTLAN"))
@@ -617,7 +623,8 @@ void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
     registros(dm.CdsAux1, r.registro20);
 
     // Record 30: the instalments paid in the month, per commitment first and
-    // then together, with the commitments' numbers for the messages; in a
+    // then together, with the commitments' numbers (and their liquidations'
+    // "commitment/liquidation") for the messages; in a
     // fixed order so that two runs write the same file.
     const QString base = dm.SQL_Da_Base(QStringLiteral("A"));
     const QString parcela = QString::number(agrupadas + 1);
@@ -626,10 +633,14 @@ void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
                           + (r.tipoInstrumento ? QStringLiteral("TPINSTR, ") : QString())
                           + QStringLiteral("DTASSI, PARCELA_CONVENIO, DTPAG, DTPRAZO, SUM(VALOR) AS VALOR, "
                                            "CAST(SUBSTRING(LIST(DISTINCT NEMPG, ', ') FROM 1 FOR 255) AS VARCHAR(255)) "
-                                           "AS EMPENHOS FROM (SELECT ")
+                                           "AS EMPENHOS, "
+                                           "CAST(SUBSTRING(LIST(DISTINCT EMPLIQ, ', ') FROM 1 FOR 255) AS VARCHAR(255)) "
+                                           "AS EMPLIQ FROM (SELECT ")
                           + comuns
                           + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, L.DTPRAZOPREST_PARC_CONV AS DTPRAZO, P.NEMPG, "
-                                           "SUM(S.VAPAG) AS VALOR FROM CADCONV A")
+                                           "SUM(S.VAPAG) AS VALOR, "
+                                           "CAST(SUBSTRING(LIST(DISTINCT P.NEMPG || '/' || COALESCE(CAST(L.NUMSUB AS VARCHAR(12)), ''), ', ') "
+                                           "FROM 1 FOR 255) AS VARCHAR(255)) AS EMPLIQ FROM CADCONV A")
                           + kUnidade + kPagamentos + QStringLiteral("WHERE") + kDoEnte + doMes + base
                           + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 4)
                           + QStringLiteral(" HAVING SUM(S.VAPAG) > 0) T GROUP BY ") + Colunas(agrupadas + 3)

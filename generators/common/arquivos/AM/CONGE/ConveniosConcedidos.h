@@ -47,6 +47,10 @@ struct TParcela {
     QString parcela, prazo;
 };
 TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds);
+// The same, the instalment's and deadline's checks naming the payments by
+// `pagamentos` (after the agreement's number) rather than by their
+// commitments.
+TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds, const QString& pagamentos);
 
 // Record 31: the beneficiary's default account (smallest bank, agency and
 // account, each "number-digit") and its holder; the account's number is its

@@ -151,7 +151,8 @@ void registro20(TModuloGerador& dm, const QString& aditivo, const TTabelaCampos<
                                      .fimVigencia = Texto(cds, "DATAFIMVIGENCIA"),
                                      .valorSomado = CamposCds::valor(cds, "VALORATUALIZADO"),
                                      .valorAditivoOuConvenio = CamposCds::valor(cds, "VALORADITIVOOUCONVENIO"),
-                                     .contrapartida = CamposCds::valor(cds, "VLCONTRAATUALIZADO")};
+                                     .contrapartida = CamposCds::valor(cds, "VLCONTRAATUALIZADO"),
+                                     .contrapartidaConvenio = CamposCds::valor(cds, "VALORCONTRAPARTIDA")};
     dm.Gravar_Linha(Formata_Registro(campos, v), true);
 }
 
@@ -177,16 +178,15 @@ void registro21(TModuloGerador& dm, const QString& aditivo)
 }
 
 // The forecast of CdsAux3's current row, numbered `previsao` in the file.
-void registro30(TModuloGerador& dm, const QString& previsao)
+void registro30(TModuloGerador& dm, const QString& previsao, const TTabelaCampos<Escritores::TPrevisaoCONV>& campos)
 {
     TClientDataSet& cds = dm.CdsAux3;
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, previsao)
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, Texto(cds, "NATUREZA"))
-                        + Formata_Campo(QStringLiteral("ST"), 7, Texto(cds, "FONTE"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLPREVISAO")),
-                    true);
+    const Escritores::TPrevisaoCONV v{.previsao = previsao,
+                                      .orgao = dm.CodigoSicom,
+                                      .natureza = Texto(cds, "NATUREZA"),
+                                      .fonte = Texto(cds, "FONTE"),
+                                      .valor = CamposCds::valor(cds, "VLPREVISAO")};
+    dm.Gravar_Linha(Formata_Registro(campos, v), true);
 }
 
 bool daPrevisao(TModuloGerador& dm)
@@ -227,6 +227,20 @@ const TTabelaCampos<Escritores::TAditivoCONV>& Escritores::Campos_Aditivo_CONV()
         {"dataFimVigencia", u"DS", 8, Membro<&V::fimVigencia>},
         {"valorAtualizado", u"VL", 14, Membro<&V::valorSomado>},
         {"vlContraAtualizado", u"VL", 14, Membro<&V::contrapartida>},
+    };
+    return campos;
+}
+
+const TTabelaCampos<Escritores::TPrevisaoCONV>& Escritores::Campos_Previsao_CONV()
+{
+    using V = TPrevisaoCONV;
+    static const TTabelaCampos<V> campos = {
+        {"tipoRegistro", u"TF", 2, Fixo<u'3', u'0'>},
+        {"codPrevisao", u"ST", 15, Membro<&V::previsao>},
+        {"codOrgao", u"ST", 2, Membro<&V::orgao>},
+        {"naturezaReceita", u"ST", 8, Membro<&V::natureza>},
+        {"codFontRecursos", u"ST", 7, Membro<&V::fonte>},
+        {"vlPrevisao", u"VL", 14, Membro<&V::valor>},
     };
     return campos;
 }
@@ -305,7 +319,21 @@ bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
         dm.Proximo_Registro();
     }
     dm.CdsAux1.Close();
+    Aditivos_CONV(dm, regras, registro20);
+    if (dm.mesAtu == QLatin1String("12"))
+        Previsoes_CONV(dm, Campos_Previsao_CONV());
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
+    return true;
+}
 
+void Escritores::Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
+                               const TTabelaCampos<TAditivoCONV>& registro20)
+{
+    const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                                           {QStringLiteral("INI"), Variant(Convenios::Data(dm.DataINI))},
+                                           {QStringLiteral("FIM"), Variant(Convenios::Data(dm.DataFIM))}};
     // Records 20 and 21: the amendments due in the period; the counterpart is
     // what the agreement and its amendments (those known by the period's end,
     // or only those due in it) add up to.
@@ -322,7 +350,7 @@ bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
                                      "WHERE x.FK_CADCONV = c.PK_CADCONV AND")
                           + contrapartidas
                           + QStringLiteral("), 0) + COALESCE(c.VALORCONTRAPARTIDA, 0) "
-                                     "AS VLCONTRAATUALIZADO, "
+                                     "AS VLCONTRAATUALIZADO, c.VALORCONTRAPARTIDA, "
                                      "a.TIPO_ADITIVO, a.DESCR_TIPO_ADITIVO "
                                      "FROM CADCONVADITAMENTO a JOIN CADCONV c ON c.PK_CADCONV = a.FK_CADCONV "
                                      "WHERE c.TIPO BETWEEN 4 AND 7 AND c.EMPRESA = :EMPRESA AND")
@@ -340,9 +368,13 @@ bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
         dm.Processar_Mensagens();
     }
+}
 
+void Escritores::Previsoes_CONV(TModuloGerador& dm, const TTabelaCampos<TPrevisaoCONV>& registro30)
+{
+    const Variant empresa{qint64(dm.CodEntidade)};
     // Records 30 and 31: December's forecasts of the agreements' sources.
-    if (dm.mesAtu == QLatin1String("12")) {
+    {
         const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("r"), false);
         const QString juncoes = QStringLiteral("FROM RECORC r JOIN RECTAB rt ON rt.CODRE = r.CODRE AND rt.DB = r.DB "
                                                "JOIN RECTAB rto ON rto.CODRE = rt.CODRE_ORIGEM AND rto.DB = rt.DB ");
@@ -385,7 +417,7 @@ bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
         int codPrevisao = 0;
         for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
             const QString previsao = QString::number(++codPrevisao);
-            CONV_::registro30(dm, previsao);
+            CONV_::registro30(dm, previsao, registro30);
             ++dm.Contador;
             for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
                 if (!CONV_::daPrevisao(dm))
@@ -398,8 +430,4 @@ bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
         }
         dm.CdsAux4.Close();
     }
-    if (dm.Contador <= 0)
-        dm.Gravar_Arquivo_Vazio();
-    dm.Fechar_Arquivo();
-    return true;
 }

@@ -24,13 +24,29 @@ struct TAditivoCONV {
     // The amendment's value added to the agreement's, and the amendment's
     // value where it has one, else the agreement's.
     QString valorSomado{}, valorAditivoOuConvenio{};
-    QString contrapartida{};
+    // The agreement's counterpart with its amendments', and its own alone.
+    QString contrapartida{}, contrapartidaConvenio{};
 };
 // Record 20 as the years that share this writer write it: the updated
 // value is the amendment's added to the agreement's.
 const TTabelaCampos<TAditivoCONV>& Campos_Aditivo_CONV();
 // The same file with the year's record 20.
 bool GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras, const TTabelaCampos<TAditivoCONV>& registro20);
+
+// A December forecast's record 30 as the walk reads it.
+struct TPrevisaoCONV {
+    QString previsao{}, orgao{}, natureza{}, fonte{}, valor{};
+};
+// Record 30 as the years that share this writer write it: the source in
+// seven digits.
+const TTabelaCampos<TPrevisaoCONV>& Campos_Previsao_CONV();
+
+// Parts of the file for a year that writes its agreements (10, 11) itself,
+// into the open file, each record counted in Contador: the amendments of the
+// period (20, 21) with the year's record 20; in December, the forecasts of
+// the agreements' sources (30, 31) with the year's record 30.
+void Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras, const TTabelaCampos<TAditivoCONV>& registro20);
+void Previsoes_CONV(TModuloGerador& dm, const TTabelaCampos<TPrevisaoCONV>& registro30);
 
 // The codes of the grantors of the entity's agreements due in the period,
 // each given to `cada`, in the order their records 11 follow: the agreements

@@ -173,7 +173,7 @@ struct TChavesNota {
     }
 };
 
-void registro20(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas)
+void registro20(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const EscritorNTF::TRegrasNTF& regras)
 {
     TClientDataSet& cds = dm.CdsAux2;
     auto l = [&cds](const char* nome) { return campo(cds, nome); };
@@ -203,7 +203,7 @@ void registro20(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas)
         serieLigacao.clear();
         if (branco(chaveLigacao))
             Erro(dm, QStringLiteral("(20) CHAVE DE ACESSO"), naoInformadoLigacao, ondeLiquidacao);
-        else if (chaveLigacao.size() == 44 && !Valida_Chave_Acesso(chaveLigacao))
+        else if (regras.chaveVerificada && chaveLigacao.size() == 44 && !Valida_Chave_Acesso(chaveLigacao))
             Erro(dm, QStringLiteral("(20) CHAVE DE ACESSO"),
                  QStringLiteral("(ERRO SICOM CÓD. 631) Nota: ") + l("NFNUMERO")
                      + QStringLiteral(". Chave de Acesso da Nota Fiscal Inválida! Emp/Liq: ") + empenhoKwim
@@ -322,7 +322,7 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
             if (!chaves.da_nota(dm.CdsAux2))
                 continue;
             conta_fornecedor(dm.CdsAux2);
-            registro20(dm, tabelas);
+            registro20(dm, tabelas, regras);
             ++dm.Contador;
             dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
             dm.Processar_Mensagens();

@@ -90,6 +90,9 @@ void Gerar(TModuloGerador& dm, const TTabelas& tabelas);
 // of every invoice and liquidation row it reads.
 struct TRegrasNTF {
     std::function<void(const QString& codif)> fornecedor;
+    // Record 20 checks an access key of 44 characters by its check digit
+    // (code 631); the older layouts do not.
+    bool chaveVerificada = true;
 };
 void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const TRegrasNTF& regras);
 

@@ -1,6 +1,7 @@
 // The invoices: both values of who is told the supplier of each invoice and
 // liquidation read, on 2024's May of four invoices of two suppliers (61, a
-// company, and 62, a person).
+// company, and 62, a person); both values of the check of the key's digit,
+// on 2024's May of a key that fails it.
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 
 #include "generators/anos/tests/Anos.h"
@@ -41,6 +42,36 @@ TEST(RegrasNTF, ValorDeCadaAno)
     ExecucaoPeca::Confere_Valores_Dos_Anos(
         fixtura, kMaio,
         {{&fixtura, Peca({.fornecedor = [](const QString&) {}})}, {Anos::Ano(QStringLiteral("2025")), Peca({})}});
+}
+
+const TCasoMes kChaveInvalida{.pacote = "AM", .arquivo = "NTF", .caso = "chave_e_restos", .mes = "05"};
+
+// Unchecked, the key that fails its digit leaves the same lines and the
+// log rows but the one of code 631.
+TEST(RegrasNTF, CadaValorDaChaveVerificada)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    const ExecucaoAno::TSaida com = ExecucaoPeca::Executa(ano, kChaveInvalida, Peca({}));
+    const ExecucaoAno::TSaida sem = ExecucaoPeca::Executa(ano, kChaveInvalida, Peca({.chaveVerificada = false}));
+    ASSERT_TRUE(com.existe);
+    EXPECT_EQ(ExecucaoPeca::Linhas(com.arquivo), ExecucaoPeca::Linhas(sem.arquivo));
+    QList<QByteArray> semDigito;
+    for (const QByteArray& linha : com.log.split('\n'))
+        if (!linha.contains("(ERRO SICOM CÓD. 631)"))
+            semDigito << linha;
+    EXPECT_LT(semDigito.size(), com.log.split('\n').size());
+    EXPECT_EQ(semDigito.join('\n'), sem.log);
+}
+
+// 2024 checks the key's digit, 2022 does not: both write the file of the
+// walk.
+TEST(RegrasNTF, ChaveVerificadaDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    ExecucaoPeca::Confere_Valores_Dos_Anos(
+        fixtura, kChaveInvalida,
+        {{&fixtura, Peca({.fornecedor = [](const QString&) {}})},
+         {Anos::Ano(QStringLiteral("2022")), Peca({.fornecedor = [](const QString&) {}, .chaveVerificada = false})}});
 }
 
 } // namespace RegrasNTFTest_

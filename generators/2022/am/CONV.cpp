@@ -1,0 +1,220 @@
+// 5.21 CONV: the agreements the entity received (10) with their grantors
+// (11), their amendments (20, 21) and, in December, the revenue forecasts of
+// the agreements' funding sources (30, 31); the grantors written go into the
+// run's persons list.
+// Unlike 2023: the agreement's source is its own (source code and
+// application group, three digits), not its first detail's, with the
+// sources the court accepts in the advice; the grantor is the supplier of
+// the agreement's grantor code and record 11 sends its document type; an
+// amendment's updated counterpart is the agreement's own, without the
+// amendments'; the forecasts' source has three digits.
+// Records: registro10 (the agreement), registro11 (its grantor) below;
+// records 20, 21, 30 and 31 the shared walk writes, 20 and 30 from the
+// tables below.
+#include "generators/2022/Registros2022.h"
+#include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/Convenios.h"
+#include "generators/common/modulo/CamposCds.h"
+
+namespace CONV_2022_ {
+
+using Escritores::TAditivoCONV;
+using Escritores::TPrevisaoCONV;
+
+const QString kOnde = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONVÊNIOS/TERMOS");
+
+// The agreement of CdsAux's row (record 10) or its grantor of CdsAux1's
+// (record 11).
+struct TConvenio {
+    TModuloGerador& dm;
+    TClientDataSet& cds;
+    QString codigo{};
+    QString valor{};
+};
+
+QString campo(const TConvenio& v, const char* nome) { return CamposCds::campo(v.cds, nome); }
+
+namespace Campos10 {
+QString codigo(const TConvenio& v) { return v.codigo; }
+QString orgao(const TConvenio& v) { return v.dm.CodigoSicom; }
+// The court's form of the number when the agreement has it.
+QString numero(const TConvenio& v)
+{
+    const QString padrao = campo(v, "NUMCONV_PADRAOTCE");
+    return padrao.trimmed().isEmpty() ? campo(v, "NUMCONV") : padrao;
+}
+QString assinatura(const TConvenio& v) { return campo(v, "DTASSI"); }
+QString objeto(const TConvenio& v) { return campo(v, "ESPECIF"); }
+QString inicio(const TConvenio& v) { return campo(v, "DATA"); }
+QString fim(const TConvenio& v) { return campo(v, "DTVENC"); }
+QString fonte(const TConvenio& v) { return campo(v, "FONTE"); }
+QString valor(const TConvenio& v) { return v.valor; }
+QString contrapartida(const TConvenio& v) { return CamposCds::valor(v.cds, "VALORCONTRAPARTIDA"); }
+} // namespace Campos10
+
+namespace Campos11 {
+bool exterior(const TConvenio& v) { return campo(v, "TIPOESFERA") == QLatin1String("X"); }
+// A grantor abroad has a name, not a document.
+QString tipoDocumento(const TConvenio& v) { return exterior(v) ? QString() : QStringLiteral("2"); }
+QString documento(const TConvenio& v) { return exterior(v) ? QString() : campo(v, "AUDESP_NUMERO"); }
+QString esfera(const TConvenio& v)
+{
+    static const QHash<QString, QString> esferas = {{QStringLiteral("F"), QStringLiteral("1")},
+                                                    {QStringLiteral("E"), QStringLiteral("2")},
+                                                    {QStringLiteral("M"), QStringLiteral("3")},
+                                                    {QStringLiteral("X"), QStringLiteral("4")},
+                                                    {QStringLiteral("P"), QStringLiteral("5")}};
+    return esferas.value(campo(v, "TIPOESFERA"));
+}
+QString nomeExterior(const TConvenio& v) { return exterior(v) ? campo(v, "NOMEFOR") : QString(); }
+} // namespace Campos11
+
+const TTabelaCampos<TConvenio>& Registro10()
+{
+    using V = TConvenio;
+    static const TTabelaCampos<V> campos = {
+        {"tipoRegistro", u"TF", 2, Fixo<u'1', u'0'>},
+        {"codConvenio", u"ST", 15, Campos10::codigo},
+        {"codOrgao", u"TF", 2, Campos10::orgao},
+        {"nroConvenio", u"ST", 30, Campos10::numero},
+        {"dataAssinatura", u"DS", 8, Campos10::assinatura},
+        {"objetoConvenio", u"ST", 500, Campos10::objeto},
+        {"dataInicioVigencia", u"DS", 8, Campos10::inicio},
+        {"dataFinalVigencia", u"DS", 8, Campos10::fim},
+        {"codFontRecursos", u"ST", 3, Campos10::fonte},
+        {"vlConvenio", u"VL", 14, Campos10::valor},
+        {"vlContrapartida", u"VL", 14, Campos10::contrapartida},
+    };
+    return campos;
+}
+
+const TTabelaCampos<TConvenio>& Registro11()
+{
+    using V = TConvenio;
+    static const TTabelaCampos<V> campos = {
+        {"tipoRegistro", u"TF", 2, Fixo<u'1', u'1'>},
+        {"codConvenio", u"ST", 15, Campos10::codigo},
+        {"tipoDocumento", u"IN", 1, Campos11::tipoDocumento},
+        {"nroDocumento", u"ST", 14, Campos11::documento},
+        {"esferaConcedente", u"ST", 1, Campos11::esfera},
+        {"dscExterior", u"ST", 120, Campos11::nomeExterior},
+        {"valorConcedido", u"VL", 14, Campos10::valor},
+    };
+    return campos;
+}
+
+// 2023's record 20 but the counterpart, the agreement's own.
+const TTabelaCampos<TAditivoCONV>& Registro20()
+{
+    using V = TAditivoCONV;
+    static const TTabelaCampos<V> campos = [] {
+        TTabelaCampos<V> c = Escritores::Campos_Aditivo_CONV();
+        for (TCampo<V>& campo : c) {
+            if (QLatin1String(campo.nome) == QLatin1String("valorAtualizado"))
+                campo.valor = Membro<&V::valorAditivoOuConvenio>;
+            if (QLatin1String(campo.nome) == QLatin1String("vlContraAtualizado"))
+                campo.valor = Membro<&V::contrapartidaConvenio>;
+        }
+        return c;
+    }();
+    return campos;
+}
+
+// The shared record 30 with the source in three digits.
+const TTabelaCampos<TPrevisaoCONV>& Registro30()
+{
+    static const TTabelaCampos<TPrevisaoCONV> campos = [] {
+        TTabelaCampos<TPrevisaoCONV> c = Escritores::Campos_Previsao_CONV();
+        for (TCampo<TPrevisaoCONV>& campo : c)
+            if (QLatin1String(campo.nome) == QLatin1String("codFontRecursos"))
+                campo.tamanho = 3;
+        return c;
+    }();
+    return campos;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("CONV"), QStringLiteral("10"), Registro10()),
+            Descrever(QStringLiteral("CONV"), QStringLiteral("11"), Registro11()),
+            Descrever(QStringLiteral("CONV"), QStringLiteral("20"), Registro20()),
+            Descrever(QStringLiteral("CONV"), QStringLiteral("30"), Registro30())};
+}
+
+void registro10(const TConvenio& v)
+{
+    const auto erro = [&](const QString& campo, bool falta, const QString& onde) {
+        if (falta)
+            v.dm.Gravar_Log({QStringLiteral("(10) ") + campo + QStringLiteral(" DO CONVÊNIO CÓDIGO: ") + v.codigo,
+                             QStringLiteral("NÃO INFORMADO."), onde, false});
+    };
+    using Convenios::Falta;
+    erro(QStringLiteral("DATA DE ASSINATURA"), Falta(Campos10::assinatura(v)), kOnde);
+    erro(QStringLiteral("OBJETO"), Falta(Campos10::objeto(v)), kOnde);
+    erro(QStringLiteral("DATA INICIAL DA VIGÊNCIA"), Falta(Campos10::inicio(v)), kOnde);
+    erro(QStringLiteral("DATA FINAL DA VIGÊNCIA"), Falta(Campos10::fim(v)), kOnde);
+    erro(QStringLiteral("CÓDIGO DA FONTE DE RECURSOS"), Falta(Campos10::fonte(v)),
+         kOnde + QStringLiteral(". FONTES ACEITAS: \"122\", \"123\", \"124\", \"142\", \"163\""));
+    v.dm.Gravar_Linha(Formata_Registro(Registro10(), v), true);
+}
+
+void registro11(const TConvenio& v)
+{
+    if (Convenios::Falta(Campos11::esfera(v)))
+        v.dm.Gravar_Log({QStringLiteral("(11) ESFERA DO CONCEDENTE DO CONVÊNIO CÓDIGO: ") + v.codigo,
+                         QStringLiteral("NÃO INFORMADO."), kOnde, false});
+    v.dm.Gravar_Linha(Formata_Registro(Registro11(), v), true);
+}
+
+} // namespace CONV_2022_
+
+void TdmGera2022::GeraAM_CONV()
+{
+    if (!Abrir_Arquivo())
+        return;
+    Contador = 0;
+    const Variant empresa{qint64(CodEntidade)};
+    Abrir_Consulta(QStringLiteral("SELECT c.CONVENIO, c.DB, c.NUMCONV, c.NUMCONV_PADRAOTCE, c.DTASSI, c.ESPECIF, "
+                                  "c.DATA, c.DTVENC, c.VALOR, c.VALORCONTRAPARTIDA, ")
+                       // The layout's source of three digits, whatever the exercise.
+                       + SQL_Fonte_Recurso(QStringLiteral("c"), false, QStringLiteral("2022"))
+                       + QStringLiteral(" AS FONTE FROM CADCONV c "
+                                        "WHERE c.TIPO BETWEEN 4 AND 7 AND c.EMPRESA = :EMPRESA AND")
+                       + Convenios::Devido(QStringLiteral("c"), QStringLiteral("DTASSI"))
+                       + SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.CONVENIO"),
+                   CdsAux,
+                   {{QStringLiteral("EMPRESA"), empresa},
+                    {QStringLiteral("INI"), Variant(Convenios::Data(DataINI))},
+                    {QStringLiteral("FIM"), Variant(Convenios::Data(DataFIM))}});
+    // The grantors of the entity's agreements, picked per agreement by code
+    // and base: another entity's agreement of the same code keeps its own.
+    Abrir_Consulta(QStringLiteral("SELECT c.CONVENIO, c.DB, c.TIPOESFERA, f.CODIF, f.AUDESP_NUMERO, f.NOMEFOR "
+                                  "FROM CADCONV c JOIN DESFOR f ON f.CODIF = c.CODIF_CONC AND f.DB = c.DB "
+                                  "WHERE c.EMPRESA = :EMPRESA")
+                       + SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.CONVENIO, f.CODIF"),
+                   CdsAux1, {{QStringLiteral("EMPRESA"), empresa}});
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        const QString codigo = CamposCds::campo(CdsAux, "CONVENIO");
+        const QString base = CamposCds::campo(CdsAux, "DB");
+        const QString valor = CamposCds::valor(CdsAux, "VALOR");
+        CONV_2022_::registro10({.dm = *this, .cds = CdsAux, .codigo = codigo, .valor = valor});
+        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+            if (CamposCds::campo(CdsAux1, "CONVENIO") != codigo || CamposCds::campo(CdsAux1, "DB") != base)
+                continue;
+            Adicionar_Fornecedor_Remessa(CamposCds::campo(CdsAux1, "CODIF"));
+            CONV_2022_::registro11({.dm = *this, .cds = CdsAux1, .codigo = codigo, .valor = valor});
+            ++Contador;
+        }
+        ++Contador;
+        Proximo_Registro();
+    }
+    CdsAux1.Close();
+    Escritores::Aditivos_CONV(*this, {}, CONV_2022_::Registro20());
+    if (mesAtu == QLatin1String("12"))
+        Escritores::Previsoes_CONV(*this, CONV_2022_::Registro30());
+    if (Contador <= 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}

@@ -1,0 +1,23 @@
+// 5.37 NTF: the invoices attached to the month's liquidations (10), each
+// with the liquidations it supports (20), the access keys checked; the
+// supplier of every invoice and liquidation read goes to the persons file.
+// Unlike 2023: record 20 does not check the access key's check digit; the
+// records and the other checks are 2023's (the item record the layout lists
+// is never written: its source is a query of no rows).
+#include "generators/2022/Registros2022.h"
+#include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
+
+std::vector<TTabelaRegistro> NTF_2022_::Tabelas()
+{
+    return EscritorNTF::Descrever(EscritorNTF::Tabelas_Nacionais());
+}
+
+int TdmGera2022::GeraAM_NTF_CodigoUF(const QString& UF) { return EscritorNTF::CodigoUF(UF); }
+
+void TdmGera2022::GeraAM_NTF()
+{
+    EscritorNTF::Gerar(*this, EscritorNTF::Tabelas_Nacionais(),
+                       {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
+                        .chaveVerificada = false});
+}
