@@ -62,5 +62,7 @@ namespace ARC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -41,6 +41,10 @@ public:
     void GeraAM_CAIXA();
     void GeraAM_IDERP();
 
+    // ---- the monthly files: judgement and homologation
+    void GeraAM_JULGLIC();
+    void GeraAM_HOMOLIC();
+
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();
     // The movements of the entity's accounts opened at or after `DataFim`,
