@@ -41,9 +41,10 @@ public:
     void GeraAM_CAIXA();
     void GeraAM_IDERP();
 
-    // ---- the monthly files: judgement and homologation
+    // ---- the monthly files: judgement, homologation and opinions
     void GeraAM_JULGLIC();
     void GeraAM_HOMOLIC();
+    void GeraAM_PARELIC();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

@@ -1,4 +1,4 @@
-// The 2022 monthly procurement files JULGLIC and HOMOLIC
+// The 2022 monthly procurement files JULGLIC, HOMOLIC and PARELIC
 // against their golden files: the base month of fixtures/AM/base.sql plus
 // each case's rows, the year's writer run with the year's clock and the
 // entity's procurement body and unit of this year set, the file compared
@@ -55,6 +55,11 @@ const Caso kCasos[] = {
      Lista({"050.001.001", "050.001.002", "050.002.001", "050.002.001", "050.002.002", "050.004.001",
             "050.003.001", "050.004.001"})},
     {{"AM", "HOMOLIC", "sem_processos", "05"}, {}, {}},
+    // The opinions of the month's processes signed by a CPF holder, of any
+    // kind; a unit missing replaces the body too; a rectification alone
+    // brings nothing. Nothing goes to the persons or items files.
+    {{"AM", "PARELIC", "pareceres", "05"}, {}, {}},
+    {{"AM", "PARELIC", "sem_processos", "05"}, {}, {}},
 };
 
 // The lists of the last run, as the persons and items files find them.
