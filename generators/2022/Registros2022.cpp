@@ -13,6 +13,7 @@ std::vector<TTabelaRegistro> Registros2022()
              JULGLIC_2022_::Tabelas(),
              HOMOLIC_2022_::Tabelas(),
              PARELIC_2022_::Tabelas(),
+             REGADESAO_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

@@ -41,10 +41,11 @@ public:
     void GeraAM_CAIXA();
     void GeraAM_IDERP();
 
-    // ---- the monthly files: judgement, homologation and opinions
+    // ---- the monthly files: judgement, homologation, opinions and adhesions
     void GeraAM_JULGLIC();
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();
+    void GeraAM_REGADESAO();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

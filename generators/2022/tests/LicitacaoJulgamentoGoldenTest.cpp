@@ -1,4 +1,4 @@
-// The 2022 monthly procurement files JULGLIC, HOMOLIC and PARELIC
+// The 2022 monthly procurement files JULGLIC, HOMOLIC, PARELIC and REGADESAO
 // against their golden files: the base month of fixtures/AM/base.sql plus
 // each case's rows, the year's writer run with the year's clock and the
 // entity's procurement body and unit of this year set, the file compared
@@ -60,6 +60,18 @@ const Caso kCasos[] = {
     // brings nothing. Nothing goes to the persons or items files.
     {{"AM", "PARELIC", "pareceres", "05"}, {}, {}},
     {{"AM", "PARELIC", "sem_processos", "05"}, {}, {}},
+    // Adhesions by lote, by the largest discount (its discounts after the
+    // last adhesion) and rectified in May (no quotation), sent in May after
+    // a ratification of 2021; an adhesion with two phase-1 responsibles
+    // written once; a body without unit replaced with it; a lote without
+    // description, a winner without document type. Only products are
+    // listed, each time a record names one.
+    {{"AM", "REGADESAO", "adesoes", "05"},
+     {},
+     Lista({"070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002",
+            "070.001.001", "070.001.002", "070.001.002", "070.001.002", "070.001.001", "070.001.003",
+            "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.003"})},
+    {{"AM", "REGADESAO", "sem_adesoes", "05"}, {}, {}},
 };
 
 // The lists of the last run, as the persons and items files find them.
