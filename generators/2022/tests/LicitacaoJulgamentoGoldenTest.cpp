@@ -62,11 +62,12 @@ const Caso kCasos[] = {
     {{"AM", "PARELIC", "sem_processos", "05"}, {}, {}},
     // Adhesions by lote, by the largest discount (its discounts after the
     // last adhesion) and rectified in May (no quotation), sent in May after
-    // a ratification of 2021; an adhesion with two phase-1 responsibles
-    // written once; a body without unit replaced with it; a lote without
-    // description, a winner without document type. Only products are
-    // listed, each time a record names one.
-    {{"AM", "REGADESAO", "adesoes", "05"},
+    // a ratification of 2021 without body (the 2021 database's body and
+    // unit); an adhesion with two phase-1 responsibles written once; a body
+    // without unit replaced with it; a lote without description, a winner
+    // without document type. Only products are listed, each time a record
+    // names one.
+    {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "adesoes", .mes = "05", .anterior = "adesoes_2021.sql"},
      {},
      Lista({"070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002",
             "070.001.001", "070.001.002", "070.001.002", "070.001.002", "070.001.001", "070.001.003",
