@@ -197,6 +197,12 @@ TPerfilAno cria()
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGera2022::GeraAM_AOC>),
+            // The procurement's judgement, homologation and opinions; the
+            // adhesions to price registrations.
+            Escritor_Ano("JULGLIC", Proprio<&TdmGera2022::GeraAM_JULGLIC>),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGera2022::GeraAM_HOMOLIC>),
+            Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>),
             // The agreements received.
             Escritor_Ano("CONV", Proprio<&TdmGera2022::GeraAM_CONV>),
             Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),

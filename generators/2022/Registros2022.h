@@ -67,5 +67,9 @@ namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONV_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARELIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

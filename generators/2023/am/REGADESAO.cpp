@@ -12,22 +12,14 @@
 #include "core/FuncoesTexto.h"
 #include "generators/2023/Registros2023.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/ItensLicitacao.h"
 
 namespace REGADESAO_2023_ {
 
 using CamposCds::campo;
 using CamposCds::data;
 
-struct TValores {
-    QString registro{}, tipoCadastro{}, fixo{}, orgao{}, unidade{}, nroProcesso{}, exercicio{};
-    // Record 10.
-    QString abertura{}, orgaoGerenciador{}, exercicioLicitacao{}, processoLicitatorio{}, modalidade{}, nroEdital{},
-        exercicioEdital{}, dataAta{}, dataValidade{}, natureza{}, dataPublicacao{}, objeto{}, cpf{}, desconto{},
-        porLote{};
-    // Records 11 to 20.
-    QString lote{}, dscLote{}, codItem{}, nroItem{}, dataCotacao{}, preco{}, quantidade{}, quantidadeAderida{},
-        percentual{}, tipoDocumento{}, documento{};
-};
+using TValores = ItensLicitacao::TValoresAdesao;
 using TTabela = TTabelaCampos<TValores>;
 
 QString L(const char* texto)

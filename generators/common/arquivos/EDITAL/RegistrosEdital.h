@@ -2,6 +2,7 @@
 // What the judgement and homologation files share of their item records:
 // the SQL of the supplier and item columns, the first fields of a process
 // record, the supplier and item fields and their checks.
+#include "generators/common/modulo/ItensLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -9,30 +10,16 @@
 
 namespace RegistrosEdital {
 
-// The values of a record of the judgement and homologation files: the
-// process's, the supplier's and the item's of its row (Valores_Item) and
-// what the record adds; a year's table names them with Membro.
-struct TValoresItem {
-    QString registro{}, tipoCadastro{}, orgao{}, unidade{}, unidadeConsorcio{}, exercicio{}, processo{};
-    QString tipoDocumento{}, documento{}, nomeEstrangeiro{}, lote{}, codItem{};
-    // Prices and quantities, discount percentage, payroll relief and global
-    // price.
-    QString preco{}, quantidade{}, percentual{}, desoneracao{}, valorGlobal{};
-    // Judgement or homologation date, adjudication, the bidders' presence and
-    // the waiver of the appeal term.
-    QString data{}, dataAdjudicacao{}, presenca{}, renuncia{};
-    // The phase responsible.
-    QString codResponsavel{}, tipoResponsavel{}, cpf{};
-};
-using TTabelaItem = TTabelaCampos<TValoresItem>;
-// The record `registro` of the row of `cds` (EXERCICIOLICITACAO,
-// NROPROCESSOLICITATORIO and, where the selection has them, TIPODOCUMENTO,
-// NRODOCUMENTO, NOMEESTRANGEIRO, NROLOTE, CODITEM), under the registration
-// type and the body and unit given.
-TValoresItem Valores_Item(const char* registro, const QString& tipoCadastro,
-                          const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds);
-// A column the record's selection may leave out: empty.
-QString Opcional(TClientDataSet& cds, const char* nome);
+// The values of a record of the judgement and homologation files and
+// their item checks, as every year fills them.
+using ItensLicitacao::TValoresItem;
+using ItensLicitacao::TTabelaItem;
+using ItensLicitacao::Valores_Item;
+using ItensLicitacao::Opcional;
+using ItensLicitacao::kCodItem;
+using ItensLicitacao::Verificar_Tipo_Documento;
+using ItensLicitacao::Verificar_Registro_20;
+using ItensLicitacao::Valor;
 
 // Supplier columns over DESFOR DF: 1 CPF, 2 CNPJ, 3 foreign document; the
 // document (the supplier code when there is none) and the foreign name.
@@ -43,14 +30,9 @@ extern const char* const kNomeEstrangeiro;
 // globally, the court's item code, the lowest global price of a works-kind
 // process, and the joins to the modality (MODLICANO MA, MODLIC ML).
 extern const char* const kLote;
-extern const char* const kCodItem;
 extern const char* const kGlobal;
 extern const char* const kModalidade;
 
-// A supplier with a code and no document type.
-void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds);
-// Record 20: exercise, process number, document type and document digits.
-void Verificar_Registro_20(TModuloGerador& dm, TClientDataSet& cds);
 // The works documents a notice or an exemption exports after its own, by
 // court kind: the name after the file group's prefix and the caption of the
 // check of a missing one (none for the site photo, not required).
@@ -81,8 +63,6 @@ private:
 };
 // Where the user stores a process's documents.
 extern const char* const kOndeDocumentos;
-// An amount of the row as text of `casas` decimals, read with four.
-QString Valor(TClientDataSet& cds, const char* nome, int casas);
 // Opens the running submission file `arquivo`: false when it is not
 // ticked, or when the submission lists nothing under it (then the file holds
 // "99;" alone); otherwise the registration checks are run into it.

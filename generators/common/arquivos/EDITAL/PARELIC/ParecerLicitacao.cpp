@@ -6,21 +6,6 @@
 
 namespace ParecerLicitacao {
 
-TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
-{
-    using CamposCds::campo;
-    return {.registro = QStringLiteral("10"),
-            .orgao = r.orgao,
-            .unidade = r.unidade,
-            .unidadeConsorcio = r.unidadeConsorcio,
-            .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
-            .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
-            .data = CamposCds::data(cds, "DATAPARECER"),
-            .tipo = campo(cds, "TIPOPARECER"),
-            .descricao = RegistrosEdital::Opcional(cds, "DETALHE"),
-            .cpf = Extrai_Numeros(campo(cds, "NROCPF"))};
-}
-
 QString SQL_Mes(const QString& juncoes, const QString& condicao, std::initializer_list<const char*> aliases)
 {
     return QStringLiteral("SELECT DISTINCT CL.PROCLIC, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "

@@ -2,6 +2,7 @@
 // The values of the opinion file's record 10, which every year that sends
 // the file takes alike from its row; each year lists the record's fields in
 // its own table and selects its own opinions.
+#include "generators/common/modulo/ItensLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -10,13 +11,13 @@
 
 namespace ParecerLicitacao {
 
-// An opinion of a row (EXERCICIOLICITACAO, NROPROCESSOLICITATORIO,
-// DATAPARECER, TIPOPARECER, NROCPF and, where the year selects it, DETALHE)
-// under the body and unit of its process.
-struct TValores {
-    QString registro, orgao, unidade, unidadeConsorcio, exercicio, processo, data, tipo, descricao, cpf;
-};
-TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
+// An opinion of a row under the body and unit of its process.
+using TValores = ItensLicitacao::TValoresParecer;
+using ItensLicitacao::Valores_Parecer;
+inline TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    return Valores_Parecer(cds, r);
+}
 
 // The monthly layouts' opinions of :EMPRESA: one row per process and
 // opinion (ParecerLic PA) of the session its winning final prices (CADPRO_FINAL

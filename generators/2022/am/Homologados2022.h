@@ -1,0 +1,77 @@
+#pragma once
+// What the 2022 judgement and homologation files write alike: the month's
+// winning lines of a process with their supplier and product, the first
+// fields of a process record, the discounts and the global prices of works;
+// and the body and unit of a process by either rule of the procurement
+// files.
+#include "generators/2022/TdmGera2022.h"
+#include "generators/common/modulo/ItensLicitacao.h"
+
+#include <QString>
+
+namespace Homologados_2022_ {
+
+using TValores = ItensLicitacao::TValoresItem;
+using TTabela = ItensLicitacao::TTabelaItem;
+// The discount (20) and global price (50) records, alike in both files.
+const TTabela& Tabela20();
+const TTabela& Tabela50();
+
+// SQL over CADLIC CL: the month's ratified processes of :EMPRESA no
+// adhesion brought, of the competitive kinds by the process's own text:
+// ratified in the month of the exercise or sent to the court within the
+// period (a rectification alone does not bring them).
+QString Condicoes();
+// The winning lines (CADPRO CP) with product, process item, process and,
+// when it has one, supplier (DESFOR DF by the line's code), joined to
+// `juncoes`, of the bid by `subitem` (SQL from FROM, the conditions after
+// WHERE).
+QString Itens(const QString& juncoes, const char* subitem);
+// The columns of a line record before its own: record type, process, year,
+// number, lote, item and product (for an item without a lote only, when
+// `soSemLote`), the suite's number, body and unit, the supplier (`codif`)
+// and its document (`documento` over DESFOR DF, for a CNPJ or a CPF), the
+// year of ratification.
+QString Colunas(const char* registro, const char* codif, const char* documento, bool soSemLote = false);
+// The nature of the procedure and the criterion of adjudication (4: the
+// lowest global price of works).
+extern const char* const kCriterio;
+// The sub-item tests: the bid, or the original bid when it has one.
+extern const char* const kLance;
+extern const char* const kLanceOriginal;
+// The CNPJ or CPF of a supplier as the records send it.
+extern const char* const kInscricao;
+extern const char* const kAudesp;
+
+// The body and unit of the process of a row (ORGAORESP, UNIDRESP,
+// EXERCICIOHOMOLOGACAO): each one missing replaced on its own (the
+// judgement file) ...
+using TResponsavel = TModuloGerador::TResponsavelEdital;
+TResponsavel Cada_Um(const TdmGera2022& dm, TClientDataSet& cds);
+// ... or both replaced when either is missing: by the entity's of the
+// database of an earlier year of ratification (empty when it has none),
+// else of this year.
+TResponsavel Ambos(const TdmGera2022& dm, TClientDataSet& cds);
+using TRegraResponsavel = TResponsavel (*)(const TdmGera2022&, TClientDataSet&);
+
+// The process's fields of a record `registro` of the row of `cds`.
+TValores Valores(const TdmGera2022& dm, const char* registro, TClientDataSet& cds, TRegraResponsavel regra);
+using ItensLicitacao::Valor;
+using ItensLicitacao::Verificar_Registro_20;
+using ItensLicitacao::Verificar_Tipo_Documento;
+// A supplier's code into the package's list; a line without supplier has none.
+void Fornecedor(TdmGera2022& dm, TClientDataSet& cds);
+// The record 20 query: the discounts of the winning lines of the bid by
+// `subitem`, with a final price under `condicao` (SQL over CADPRO_FINAL CF,
+// from AND); the product and item of an item without a lote only.
+QString Selecao20(const char* subitem, const char* condicao);
+// The record 50 query: the works by the lowest global price with a total,
+// of the bid by `subitem`.
+QString Selecao50(const char* subitem);
+// Each row of `sql` in `cds` as record 50: product and supplier into the
+// package's lists, the supplier's document type checked; counted.
+void Gravar_Registros50(TdmGera2022& dm, const QString& sql, TClientDataSet& cds, TRegraResponsavel regra);
+// "99;" when nothing was written; the record datasets closed.
+void Terminar(TdmGera2022& dm);
+
+} // namespace Homologados_2022_

@@ -1,0 +1,172 @@
+// 5.15 JULGLIC: the judgement of the month's ratified processes: the final
+// prices per item and supplier (10), the discounts (20), the judgement of
+// each process (40) and the global prices of works (50).
+// Unlike 2023: a process's record 40 follows its records 10 (the last
+// process's after the discounts), and only a process with a winning line
+// of a quantity has one; the winning lines are the bid's own, the supplier
+// the line's; a rectification alone does not bring a process into the
+// month.
+#include "generators/2022/TdmGera2022.h"
+
+#include "core/FuncoesTexto.h"
+#include "generators/2022/Registros2022.h"
+#include "generators/2022/am/Homologados2022.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include <optional>
+
+namespace JULGLIC_2022_ {
+
+namespace H = Homologados_2022_;
+using CamposCds::campo;
+
+const H::TTabela& k10()
+{
+    static const H::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&H::TValores::codItem>},
+        {.nome = "vlUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&H::TValores::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&H::TValores::quantidade>},
+    };
+    return t;
+}
+
+const H::TTabela& k40()
+{
+    static const H::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
+        {.nome = "dtJulgamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::data>},
+        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::presenca>},
+        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::renuncia>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<H::TValores>(QStringLiteral("JULGLIC"),
+                                  {{"10", &k10()}, {"20", &H::Tabela20()}, {"40", &k40()}, {"50", &H::Tabela50()}});
+}
+
+// The final prices of every winning line with a quantity, summed per
+// supplier and price, with the judgement of its process.
+QString Selecao10()
+{
+    return QStringLiteral("SELECT ") + H::Colunas("10", "DF.CODIF", H::kInscricao)
+           + QStringLiteral("CP.VAUN1 AS VLUNITARIO, CAST(CL.DTREAL AS DATE) AS DTJULGAMENTO, "
+                            "CL.ART109_JULG_GAVRO AS PRESENCALICITANTES, "
+                            "CL.RENUN_PRAZO_RECUR_JULG_GAVRO AS RENUNCIAPRAZO, ")
+           + QLatin1String(H::kCriterio) + QStringLiteral(", SUM(CP.QUAN1) AS QUANTIDADE")
+           + H::Itens(QString(), H::kLance)
+           + QStringLiteral(" AND CP.QUAN1 > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, "
+                            "18, 19, 20 ORDER BY 2, 3, 4, 5, 6, 11, 13, 15");
+}
+
+// The process whose record 40 waits for its last line: the judgement of
+// the row it was taken from.
+struct TPendente {
+    QString numlic, proclic;
+    H::TValores v;
+};
+
+TPendente Pendente(const TdmGera2022& dm, TClientDataSet& cds)
+{
+    TPendente p{campo(cds, "NUMLIC"), campo(cds, "PROCLIC"), H::Valores(dm, "40", cds, H::Cada_Um)};
+    p.v.tipoDocumento.clear();
+    p.v.documento.clear();
+    p.v.lote.clear();
+    p.v.codItem.clear();
+    p.v.data = CamposCds::data(cds, "DTJULGAMENTO");
+    p.v.presenca = campo(cds, "PRESENCALICITANTES");
+    p.v.renuncia = campo(cds, "RENUNCIAPRAZO");
+    return p;
+}
+
+void registro40(TdmGera2022& dm, const TPendente& p)
+{
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + p.proclic;
+    const QString fases =
+        QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO");
+    if (Texto_Em_Branco(p.v.data))
+        dm.Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado, fases, false});
+    if (Texto_Em_Branco(p.v.presenca))
+        dm.Gravar_Log(
+            {QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado, fases, false});
+    if (Texto_Em_Branco(p.v.renuncia))
+        dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
+    dm.Gravar_Linha(Formata_Registro(k40(), p.v), true);
+    ++dm.Contador;
+}
+
+void registro10(TdmGera2022& dm, TClientDataSet& cds)
+{
+    dm.listaItensRemessa << campo(cds, "CADPRO");
+    H::TValores v = H::Valores(dm, "10", cds, H::Cada_Um);
+    v.preco = H::Valor(cds, "VLUNITARIO", 4);
+    v.quantidade = H::Valor(cds, "QUANTIDADE", 4);
+    H::Verificar_Tipo_Documento(dm, cds);
+    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
+    ++dm.Contador;
+}
+
+void Gravar_Registros20(TdmGera2022& dm, TClientDataSet& cds)
+{
+    dm.Abrir_Consulta(H::Selecao20(H::kLance, " AND CF.VAUNF > 0"), cds, dm.Valores_Licitacoes_Mes());
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        dm.listaItensRemessa << campo(cds, "CADPRO");
+        H::Fornecedor(dm, cds);
+        H::TValores v = H::Valores(dm, "20", cds, H::Cada_Um);
+        H::Verificar_Registro_20(dm, cds);
+        v.percentual = H::Valor(cds, "PERCF", 2);
+        dm.Gravar_Linha(Formata_Registro(H::Tabela20(), v), true);
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+    }
+}
+
+} // namespace JULGLIC_2022_
+
+void TdmGera2022::GeraAM_JULGLIC()
+{
+    namespace H = Homologados_2022_;
+    using JULGLIC_2022_::campo;
+    if (!Abrir_Arquivo())
+        return;
+    const TBasesAnteriores bases(*this);
+    Contador = 0;
+    Abrir_Consulta(JULGLIC_2022_::Selecao10(), CdsAux, Valores_Licitacoes_Mes());
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    std::optional<JULGLIC_2022_::TPendente> pendente;
+    while (!CdsAux.Eof()) {
+        H::Fornecedor(*this, CdsAux);
+        // A process's judgement once its lines are written.
+        if (!pendente)
+            pendente = JULGLIC_2022_::Pendente(*this, CdsAux);
+        else if (campo(CdsAux, "NUMLIC") != pendente->numlic) {
+            JULGLIC_2022_::registro40(*this, *pendente);
+            pendente = JULGLIC_2022_::Pendente(*this, CdsAux);
+        }
+        // The lowest global price of a works process goes in 50 only.
+        if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() != QLatin1String("4"))
+            JULGLIC_2022_::registro10(*this, CdsAux);
+        Proximo_Registro();
+    }
+    JULGLIC_2022_::Gravar_Registros20(*this, CdsAux1);
+    if (pendente)
+        JULGLIC_2022_::registro40(*this, *pendente);
+    H::Gravar_Registros50(*this, H::Selecao50(H::kLance), CdsAux3, H::Cada_Um);
+    H::Terminar(*this);
+    Fechar_Arquivo();
+}
