@@ -7,7 +7,10 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
+#include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
@@ -195,6 +198,15 @@ TPerfilAno cria()
             Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>),
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
+            // The procurement files.
+            Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2022::GeraAM_ABERLIC>),
+            // The processes rectified in the month are not brought by their
+            // rectification.
+            Escritor_Ano("RESPLIC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas());
+                }),
             Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),
             // Bank reconciliation, cash and single treasury account.
             Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),
@@ -212,6 +224,13 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_PESSOA(dm, dynamic_cast<TdmGera2022&>(dm).listaFornRemessa,
                                               Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
+                }),
+            // The products the other files cited; no check of the product
+            // codes first, as 2021.
+            Escritor_Ano("ITEM",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2022&>(dm).listaItensRemessa,
+                                            {.verificaCodigos = false});
                 }),
         }));
     p.tipos.push_back(Tipo_Geracao({

@@ -1,4 +1,5 @@
 #include "generators/2022/Registros2022.h"
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -10,6 +11,8 @@ std::vector<TTabelaRegistro> Registros2022()
              PAREC_2022_::Tabelas(),
              REC_2022_::Tabelas(),
              ARC_2022_::Tabelas(),
+             ABERLIC_2022_::Tabelas(),
+             Escritores::Tabelas_AM_RESPLIC(),
              CAIXA_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

@@ -1330,6 +1330,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REC 11: só neste ano"),
          QStringLiteral("ARC 20: só neste ano"),
          QStringLiteral("ARC 21: só neste ano"),
+         // ABERLIC: record 16 is each year's table of the shared walk; 2023
+         // lists none (its source in seven characters, no amount).
+         QStringLiteral("ABERLIC 16: só neste ano"),
          // CAIXA: 2022 lists the sources' and movements' records; its
          // revenue sends the source in three characters, without CO code.
          QStringLiteral("CAIXA 11: só neste ano"),
