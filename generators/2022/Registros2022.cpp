@@ -13,6 +13,7 @@ std::vector<TTabelaRegistro> Registros2022()
              ARC_2022_::Tabelas(),
              ABERLIC_2022_::Tabelas(),
              Escritores::Tabelas_AM_RESPLIC(),
+             HABLIC_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

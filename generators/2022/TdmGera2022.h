@@ -43,6 +43,7 @@ public:
 
     // ---- the monthly procurement files (opening; qualification)
     void GeraAM_ABERLIC();
+    void GeraAM_HABLIC();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

@@ -18,6 +18,10 @@ const TCasoMes kCasos[] = {
     // commission's president; a process rectified in May, ratified before,
     // left out.
     {"AM", "RESPLIC", "retificado", "05"},
+    // Two winning companies, each with a single partner and its checks, and
+    // a winning person; a process rectified in May, ratified before, left
+    // out.
+    {"AM", "HABLIC", "habilitacao", "05"},
 };
 
 struct ArquivosLicitacao2022 : ::testing::TestWithParam<TCasoMes> {};

@@ -679,9 +679,10 @@ const std::vector<Linha> kLinhas = {
     // (elsewhere 2024 also sends bidders that qualified without winning;
     // 2026 and 2025 ask for the partners of every process of the package;
     // 2023 checks the qualification date and sends a company's partners'
-    // registrations one record each).
+    // registrations one record each, as 2022, whose record 11 also sends
+    // the supplier's document type).
     {{"AM", "HABLIC", "habilitacao_completa", "05"},
-     {"2024", "2026", "2025", "2023"},
+     {"2024", "2026", "2025", "2023", "2022"},
      Mes_Com_Remessa("HABLIC", "habilitacao_completa"),
      {},
      kLicitacaoNoEdital},
@@ -708,6 +709,10 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2023", "2022"},
      .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "ABERLIC", "sem_processos", "05"}, .anos = {"2023", "2022"}, .janela = &Orgao_Licitacao_2024},
+    // Two winning companies with their partners and checks (2022's record
+    // 11 also sends the supplier's document type; elsewhere 2023 logs a
+    // blank qualification date).
+    {.caso = {"AM", "HABLIC", "verificacoes", "05"}, .anos = {"2023", "2022"}, .janela = &Orgao_Licitacao_2024},
     // The phase responsibles and commission members of the month's
     // processes (2022 leaves out a process the month brings by its
     // rectification alone: none here).
