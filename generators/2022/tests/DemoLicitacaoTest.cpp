@@ -1,6 +1,6 @@
 // The demo's exercise 2022 as scripts/demo --ano 2022 makes it: May's
 // procurement files hold the reverse auction ratified in May (its decree,
-// opening, responsibles and commission), and the items file the products
+// opening, responsibles, commission and winner), and the items file the products
 // it cites, without an error in the log.
 #include "generators/2022/tests/Ano2022.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -59,11 +59,13 @@ TEST_F(DemoLicitacaoMaio2022, MaysProcurementFilesHoldTheAuctionRatifiedInMay)
         RegistrosArquivo::TRegistros registros;
     };
     // The decree; the opening with its two items, their quote and one
-    // allocation line; the eight phase types and two members.
+    // allocation line; the eight phase types and two members; the winner
+    // and its two partners.
     const Caso casos[] = {
         {"REGLIC", {{"10", 6}}},
         {"ABERLIC", {{"10", 41}, {"12", 7}, {"14", 12}, {"16", 15}}},
         {"RESPLIC", {{"10", 7}, {"20", 15}}},
+        {"HABLIC", {{"10", 27}, {"11", 10}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.arquivo);
