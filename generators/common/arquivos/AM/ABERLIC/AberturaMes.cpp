@@ -1,12 +1,13 @@
 // 5.12 ABERLIC of the monthly package: the opening of each process the
 // month brings (10), its batches (11), items (12), items per batch (13),
 // quotes (14) and budget resources (16), then the items left without
-// allocation. Unlike 2024: the modality and its code from the process's own
-// modality text, the registration type from the rectification flag alone,
-// the law always "2", 41 fields in record 10 (the unit once, no dispute
-// mode), the works regime checked before the payment terms, the batches of
-// every process with batches (not only those judged by the global price),
-// the rectified processes whatever the date of their rectification.
+// allocation. Unlike the newer monthly layout: the modality and its code
+// from the process's own modality text, the registration type from the
+// rectification flag alone, the law always "2", 41 fields in record 10 (the
+// unit once, no dispute mode), the works regime checked before the payment
+// terms, the batches of every process with batches (not only those judged
+// by the global price), the rectified processes whatever the date of their
+// rectification, one opening per process however many contracts it has.
 #include "generators/common/arquivos/AM/ABERLIC/AberturaMes.h"
 
 #include "core/Funcoes.h"
@@ -58,10 +59,6 @@ const char* const kPrazoCriterios =
 const char* const kCadLicitacao = "Informar em: Compras > Cad.Licitação";
 const char* const kCadastro = "MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO";
 const char* const kPublicacoes = "MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > PUBLICAÇÕES";
-const char* const kOndeCriterio =
-    "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
-    "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
-    "FOR \"1 - Lei 14.133/2021\"";
 
 // A date of the row as a moment; an empty one comes before every date.
 qint64 Momento(TClientDataSet& cds, const char* nome)
@@ -84,18 +81,6 @@ QString Criterio_Julgamento(TClientDataSet& cds)
 
 // The law of every process of the year: the older one.
 const char* const kLei = "2";
-
-// The criteria of the newer law only under it, and no process of the year
-// follows it.
-void Verificar_Criterio(TModuloGerador& dm)
-{
-    TClientDataSet& cds = dm.CdsAux;
-    const QString criterio = campo(cds, "CRITERIOJULGAMENTO").trimmed();
-    if (criterio == QLatin1String("6") || criterio == QLatin1String("7") || criterio == QLatin1String("8"))
-        dm.Gravar_Log({QStringLiteral("(10) CRITERIO DE JULGAMENTO"),
-                       QStringLiteral("PROCESSO NRO: ") + campo(cds, "NROPROCESSO_KWIM"),
-                       QString::fromUtf8(kOndeCriterio), false});
-}
 
 // The checks of CdsAux's record 10 after its works regime, logged before it
 // is written: a document-receipt date after the package's month among them.
@@ -536,7 +521,6 @@ void Processo::registro10()
     const bool obra = naturezaObjeto == QLatin1String("1") || naturezaObjeto == QLatin1String("7");
     const QString regime = obra ? campo(cds, "REGIMEEXECUCAOOBRAS") : QString();
 
-    Verificar_Criterio(dm);
     if (obra && regime.trimmed().isEmpty())
         erro(QStringLiteral("Regime de execução"), QStringLiteral("NÃO INFORMADO."),
              QStringLiteral("COMPRAS > LICITAÇÕES > CADASTRO DE CONTRATOS"));

@@ -1,10 +1,10 @@
 // 5.13 RESPLIC of the monthly package: the persons responsible for the
 // phases of each process of the month with a winning proposal (10) and the
-// members of its procurement commissions (20). Unlike 2024: the modality
-// and its code from the process's own modality text, the commission's kind
-// from its type whatever the law, no contest among the required types (the
-// years select none), the auctioneer check over every member row of the
-// base. The year gives the month's processes.
+// members of its procurement commissions (20). Unlike the newer monthly
+// layout: the modality and its code from the process's own modality text,
+// the commission's kind from its type whatever the law, no contest among
+// the required types (the years select none), the auctioneer check over
+// every member row of the base. The year gives the month's processes.
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 #include "core/Funcoes.h"
