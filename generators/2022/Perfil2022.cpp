@@ -7,7 +7,10 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
+#include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
@@ -197,6 +200,16 @@ TPerfilAno cria()
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGera2022::GeraAM_AOC>),
+            // The procurement files.
+            Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2022::GeraAM_ABERLIC>),
+            // The processes rectified in the month are not brought by their
+            // rectification.
+            Escritor_Ano("RESPLIC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas());
+                }),
+            Escritor_Ano("HABLIC", Proprio<&TdmGera2022::GeraAM_HABLIC>),
             // The procurement's judgement, homologation and opinions; the
             // adhesions to price registrations.
             Escritor_Ano("JULGLIC", Proprio<&TdmGera2022::GeraAM_JULGLIC>),
@@ -228,6 +241,13 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_PESSOA(dm, dynamic_cast<TdmGera2022&>(dm).listaFornRemessa,
                                               Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
+                }),
+            // The products the other files cited; no check of the product
+            // codes first, as 2021.
+            Escritor_Ano("ITEM",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2022&>(dm).listaItensRemessa,
+                                            {.verificaCodigos = false});
                 }),
         }));
     p.tipos.push_back(Tipo_Geracao({

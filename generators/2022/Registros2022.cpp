@@ -1,4 +1,5 @@
 #include "generators/2022/Registros2022.h"
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -16,6 +17,9 @@ std::vector<TTabelaRegistro> Registros2022()
              HOMOLIC_2022_::Tabelas(),
              PARELIC_2022_::Tabelas(),
              REGADESAO_2022_::Tabelas(),
+             ABERLIC_2022_::Tabelas(),
+             Escritores::Tabelas_AM_RESPLIC(),
+             HABLIC_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
              NTF_2022_::Tabelas(),
              CONGE_2022_::Tabelas(),

@@ -71,5 +71,7 @@ namespace JULGLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HABLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

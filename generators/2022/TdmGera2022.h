@@ -56,6 +56,9 @@ public:
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();
     void GeraAM_REGADESAO();
+    // ---- the monthly procurement files (opening; qualification)
+    void GeraAM_ABERLIC();
+    void GeraAM_HABLIC();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

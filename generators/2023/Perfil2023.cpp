@@ -30,6 +30,7 @@
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/REC/REC.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
 #include "generators/common/arquivos/IP/AMP/AMP.h"
@@ -291,7 +292,8 @@ TPerfilAno cria()
             Escritor_Ano("AOC", Proprio<&TdmGera2023::GeraAM_AOC>),
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2023::GeraAM_ABERLIC>),
-            Escritor_Ano("RESPLIC", Proprio<&TdmGera2023::GeraAM_RESPLIC>),
+            Escritor_Ano("RESPLIC",
+                [](TModuloGerador& dm) { Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Mes()); }),
             Escritor_Ano("PARTLIC", Proprio<&TdmGera2023::GeraAM_PARTLIC>, "5.14\tPARTLIC - Participantes da Licitação"),
             Escritor_Ano("HABLIC", Proprio<&TdmGera2023::GeraAM_HABLIC>),
             Escritor_Ano("JULGLIC", Proprio<&TdmGera2023::GeraAM_JULGLIC>),
@@ -339,7 +341,8 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Proprio<&TdmGera2023::GeraAM_PESSOA>),
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2023&>(dm).listaItensRemessa);
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2023&>(dm).listaItensRemessa,
+                                            {.verificaCodigos = true});
                 }),
         }));
     p.tipos.push_back(Tipo_Geracao({

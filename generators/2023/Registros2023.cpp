@@ -1,5 +1,6 @@
 #include "generators/2023/Registros2023.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 #include "generators/common/arquivos/IP/DSP/DSP.h"
 
@@ -11,7 +12,7 @@ std::vector<TTabelaRegistro> Registros2023()
              ORGAO_2023_::Tabelas(),
              AOC_2023_::Tabelas(),
              ABERLIC_2023_::Tabelas(),
-             RESPLIC_2023_::Tabelas(),
+             Escritores::Tabelas_AM_RESPLIC(),
              PARTLIC_2023_::Tabelas(),
              HABLIC_2023_::Tabelas(),
              JULGLIC_2023_::Tabelas(),

@@ -10,7 +10,6 @@
 namespace ORGAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace RESPLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARTLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }

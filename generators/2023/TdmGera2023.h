@@ -42,7 +42,6 @@ public:
 
     // ---- the monthly files: procurement opening and responsibles
     void GeraAM_ABERLIC();
-    void GeraAM_RESPLIC();
     // SQL over CADLIC CL: the tendering modalities by the process's own
     // modality text (purchases and services, works, auctions, trading
     // sessions), never a dispensation.

@@ -358,7 +358,8 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraAM_PESSOA>),
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGERA2024&>(dm).listaItensRemessa);
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGERA2024&>(dm).listaItensRemessa,
+                                            {.verificaCodigos = true});
                 }),
         }));
     p.tipos.push_back(Tipo_Geracao({

@@ -107,9 +107,9 @@ std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QSt
 
 const TAnoTeste kAnoDoMes{Ano2022::kAno.ano, Ano2022::kAno.pasta, Ano2022::kAno.agora, &Cria};
 
-struct ArquivosLicitacao2022 : ::testing::TestWithParam<Caso> {};
+struct ArquivosJulgamentoAdesao2022 : ::testing::TestWithParam<Caso> {};
 
-TEST_P(ArquivosLicitacao2022, FileLogAndCitedCodesAsTheCourtReceivesThem)
+TEST_P(ArquivosJulgamentoAdesao2022, FileLogAndCitedCodesAsTheCourtReceivesThem)
 {
     const Caso& c = GetParam();
     g_fornecedores = g_itens = {QStringLiteral("antes")};
@@ -119,7 +119,7 @@ TEST_P(ArquivosLicitacao2022, FileLogAndCitedCodesAsTheCourtReceivesThem)
     EXPECT_EQ(g_itens, c.itens);
 }
 
-INSTANTIATE_TEST_SUITE_P(AM, ArquivosLicitacao2022, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosJulgamentoAdesao2022, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
 
 } // namespace LicitacaoJulgamentoGoldenTest_2022_

@@ -1347,6 +1347,11 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONV 11: só neste ano"),
          QStringLiteral("CONV 20 campo 11 vlContraAtualizado: outro valor"),
          QStringLiteral("CONV 30: só neste ano"),
+         // ABERLIC: record 16 is each year's table of the shared walk; 2023
+         // lists none (its source in seven characters, no amount).
+         QStringLiteral("ABERLIC 16: só neste ano"),
+         // HABLIC: record 11 sends the supplier's document type too.
+         QStringLiteral("HABLIC 11 campo 6 tipoDocumento: novo (TF 1)"),
          // CAIXA: 2022 lists the sources' and movements' records; its
          // revenue sends the source in three characters, without CO code.
          QStringLiteral("CAIXA 11: só neste ano"),

@@ -122,6 +122,17 @@ public:
     // rectification dated before the ratification does not bring it.
     static QString SQL_Licitacoes_Mes(const QString& alias = QStringLiteral("CL"),
                                       bool retificacaoAposHomologacao = false);
+    // SQL_Licitacoes_Mes without the rectified: ratified in the month of
+    // the exercise or sent to the court within the period.
+    static QString SQL_Licitacoes_Homologadas_Ou_Enviadas(const QString& alias = QStringLiteral("CL"));
+    // SQL over CADLIC CL: the tendering modalities by the process's own
+    // modality text (purchases and services, works, auctions, trading
+    // sessions), never a dispensation.
+    static QString SQL_Modalidades_Por_Texto();
+    // SQL over CADLIC CL: the court's modality code of the process's
+    // modality text ('0' for a dispensation, a non-competition or any
+    // other text).
+    static QString SQL_Codigo_Modalidade_Por_Texto();
     // :EMPRESA, :MES, :INICIO and :FIM of the run.
     TValores Valores_Licitacoes_Mes() const;
     // Opens the running procurement file of the month and runs the

@@ -18,6 +18,30 @@ QString TModuloEdital::SQL_Licitacoes_Mes(const QString& alias, bool retificacao
     return sql.replace(QStringLiteral("CL."), alias + QLatin1Char('.'));
 }
 
+QString TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(const QString& alias)
+{
+    QString sql = SQL_Licitacoes_Mes(alias);
+    return sql.replace(QStringLiteral(" OR (%1.HOUVE_RETIF = 'S' AND %1.DTRETIF BETWEEN :INICIO AND :FIM)").arg(alias),
+                       QString());
+}
+
+QString TModuloEdital::SQL_Modalidades_Por_Texto()
+{
+    return QStringLiteral(" (CL.LICIT LIKE 'MAT / SERV%' OR CL.LICIT LIKE 'OBRA%' OR CL.LICIT LIKE 'LEIL%' "
+                          "OR CL.LICIT LIKE 'PREGÃO%') AND CL.LICIT NOT LIKE '%DISPENSA%' ");
+}
+
+QString TModuloEdital::SQL_Codigo_Modalidade_Por_Texto()
+{
+    return QStringLiteral("CASE WHEN CL.LICIT IN ('MAT / SERV - CONVITE', 'OBRA CONVITE') THEN '1' "
+                          "WHEN CL.LICIT IN ('MAT / SERV - TOMADA', 'OBRA TOMADA') THEN '2' "
+                          "WHEN CL.LICIT IN ('MAT / SERV - CONCORRENCIA', 'OBRA CONCORRENCIA') THEN '3' "
+                          "WHEN CL.LICIT LIKE 'LEIL%' THEN '7' "
+                          "WHEN CL.LICIT LIKE 'DISPENSA%' OR CL.LICIT LIKE 'INEX%' THEN '0' "
+                          "WHEN CL.LICIT = 'PREGÃO PRESENCIAL' THEN '5' "
+                          "WHEN CL.LICIT = 'PREGÃO ELETRÔNICO' THEN '6' ELSE '0' END");
+}
+
 TModuloEdital::TValores TModuloEdital::Valores_Licitacoes_Mes() const
 {
     const auto data = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };

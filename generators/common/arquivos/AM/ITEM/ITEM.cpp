@@ -42,11 +42,12 @@ QString Sql()
 
 } // namespace ITEM_AM_
 
-void Escritores::GeraAM_ITEM(TModuloGerador& dm, const QStringList& citados)
+void Escritores::GeraAM_ITEM(TModuloGerador& dm, const QStringList& citados, const TRegrasITEM& regras)
 {
     if (!dm.Abrir_Arquivo())
         return;
-    dm.Verificar_Codigo_Produto();
+    if (regras.verificaCodigos)
+        dm.Verificar_Codigo_Produto();
     dm.Limpar_Filtros();
     EnvioNoMes::Trazer_Para_O_Mes(dm, citados, {"CADEST", "CADPRO", "DTAINSERE", "ENVIADO_TCE", false});
     dm.Limpar_Filtros();

@@ -1,23 +1,22 @@
-// 5.13 RESPLIC: the persons responsible for the phases of each process of
-// the month with a winning proposal (10) and the members of its procurement
-// commissions (20).
-// Unlike 2024: the modality and its code from the process's own modality
-// text, the commission's kind from its type whatever the law, no contest
-// among the required types (the year selects none), the auctioneer check
-// over every member row of the base.
-// Records: registro10 (phase responsibles), registro20 (commission members).
-#include "generators/2023/Registros2023.h"
-#include "generators/2023/TdmGera2023.h"
+// 5.13 RESPLIC of the monthly package: the persons responsible for the
+// phases of each process of the month with a winning proposal (10) and the
+// members of its procurement commissions (20). Unlike the newer monthly
+// layout: the modality and its code from the process's own modality text,
+// the commission's kind from its type whatever the law, no contest among
+// the required types (the years select none), the auctioneer check over
+// every member row of the base. The year gives the month's processes.
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/ResponsaveisFases.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QHash>
 #include <optional>
 
-namespace RESPLIC_2023_ {
+namespace RESPLIC_AM_ {
 
 using CamposCds::campo;
 using ResponsaveisFases::Tipos_Por_Processo;
@@ -91,12 +90,12 @@ const char* const kVencedores = "SELECT P.PK_CADLIC FROM CADPRO_FINAL CPF "
 
 // Record 10: one row per process of the month with a winning proposal and
 // phase responsible of its sessions.
-QString Sql_Registro_10()
+QString Sql_Registro_10(const QString& doMes)
 {
     return QStringLiteral("SELECT DISTINCT CL.NUMERO, CL.PK_CADLIC, CL.DB, CL.ANO AS EXERCICIOLICITACAO, "
                           "CL.PROCLIC AS NROPROCESSO_KWIM, COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
                           "COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, ")
-           + TdmGera2023::SQL_Codigo_Modalidade_Licitacao()
+           + TModuloEdital::SQL_Codigo_Modalidade_Por_Texto()
            + QStringLiteral(" AS CODMODALIDADELICITACAO, "
                             "CASE WHEN CL.REGISTROPRECO = 'S' THEN '2' ELSE '1' END AS NATUREZAPROCEDIMENTO, "
                             "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, RS.CODIGO_TCE, "
@@ -110,7 +109,7 @@ QString Sql_Registro_10()
                             "JOIN RESPFASELIC RS ON RS.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
                             "JOIN DESFOR DF ON DF.PK_DESFOR = RS.FK_DESFOR "
                             "WHERE CPF.SUBEM = 1 AND CL.EMPRESA = :EMPRESA AND")
-           + TdmGera2023::SQL_Licitacoes_Mes() + QStringLiteral("AND") + TdmGera2023::SQL_Modalidades_Licitacao()
+           + doMes + QStringLiteral("AND") + TModuloEdital::SQL_Modalidades_Por_Texto()
            + TModuloGerador::SQL_Da_Base({"CPF", "CL", "LICIT", "CS", "RS", "DF"})
            + QStringLiteral(" ORDER BY CL.NUMERO, RS.CODIGO_TCE, CL.PK_CADLIC, NROCPFRESP");
 }
@@ -118,7 +117,7 @@ QString Sql_Registro_10()
 // Record 20: the commission members of the entity's processes of the month
 // with a final proposal of the first award; another entity's are not its to
 // send.
-QString Sql_Registro_20()
+QString Sql_Registro_20(const QString& doMes)
 {
     return QStringLiteral("SELECT DISTINCT CL.NUMERO, CL.PK_CADLIC, CL.DB, CL.ANO AS EXERCICIOLICITACAO, "
                           "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.ORGAO_TCE AS ORGAORESP, "
@@ -128,8 +127,8 @@ QString Sql_Registro_20()
                           "END AS CODMODALIDADELICIT, ")
            + QString::fromUtf8(kComissao)
            + QStringLiteral("WHERE CL.EMPRESA = :EMPRESA AND CL.PK_CADLIC IN (") + QString::fromUtf8(kVencedores)
-           + QStringLiteral(") AND") + TdmGera2023::SQL_Licitacoes_Mes() + QStringLiteral("AND")
-           + TdmGera2023::SQL_Modalidades_Licitacao()
+           + QStringLiteral(") AND") + doMes + QStringLiteral("AND")
+           + TModuloEdital::SQL_Modalidades_Por_Texto()
            + TModuloGerador::SQL_Da_Base({"LICIT", "CL", "LC", "CO", "ME"})
            + QStringLiteral(" ORDER BY CL.NUMERO, CL.PK_CADLIC, CPFMEMBROCOMISSAO, CODATRIBUICAO");
 }
@@ -194,13 +193,13 @@ std::vector<TTabelaRegistro> Tabelas()
 }
 
 // The body and unit of both records, by the year of ratification.
-TModuloGerador::TResponsavelEdital Responsavel(TdmGera2023& dm, TClientDataSet& cds)
+TModuloGerador::TResponsavelEdital Responsavel(TModuloGerador& dm, TClientDataSet& cds)
 {
     return dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
                                       campo(cds, "EXERCICIOHOMOLOGACAO"));
 }
 
-void registro10(TdmGera2023& dm, const QHash<QString, QString>& tipos, std::optional<QString>& ultimo)
+void registro10(TModuloGerador& dm, const QHash<QString, QString>& tipos, std::optional<QString>& ultimo)
 {
     TClientDataSet& cds = dm.CdsAux;
     const QString processo = campo(cds, "NROPROCESSO_KWIM").trimmed();
@@ -221,7 +220,7 @@ void registro10(TdmGera2023& dm, const QHash<QString, QString>& tipos, std::opti
 
 // Every reverse auction of the base of the last record-10 row whose
 // commission has no auctioneer.
-void Verificar_Pregoeiro(TdmGera2023& dm)
+void Verificar_Pregoeiro(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux2;
     dm.CdsAux.Last();
@@ -247,7 +246,7 @@ void Verificar_Pregoeiro(TdmGera2023& dm)
     }
 }
 
-void registro20(TdmGera2023& dm)
+void registro20(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux2;
     Verificar_Membro(dm, cds);
@@ -255,34 +254,41 @@ void registro20(TdmGera2023& dm)
     ++dm.Contador;
 }
 
-} // namespace RESPLIC_2023_
+} // namespace RESPLIC_AM_
 
-void TdmGera2023::GeraAM_RESPLIC()
+std::vector<TTabelaRegistro> Escritores::Tabelas_AM_RESPLIC()
 {
-    if (!Abrir_Arquivo())
+    return RESPLIC_AM_::Tabelas();
+}
+
+void Escritores::GeraAM_RESPLIC(TModuloGerador& dm, const QString& licitacoesDoMes)
+{
+    if (!dm.Abrir_Arquivo())
         return;
+    TClientDataSet& CdsAux = dm.CdsAux;
+    TClientDataSet& CdsAux2 = dm.CdsAux2;
     {
-        const TBasesAnteriores bases(*this);
-        Contador = 0;
-        const TValores valores = Valores_Licitacoes_Mes();
-        Abrir_Consulta(RESPLIC_2023_::Sql_Registro_10(), CdsAux, valores);
-        Abrir_Consulta(RESPLIC_2023_::Sql_Registro_20(), CdsAux2, valores);
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        const TModuloGerador::TBasesAnteriores bases(dm);
+        dm.Contador = 0;
+        const TModuloGerador::TValores valores = dm.Valores_Licitacoes_Mes();
+        dm.Abrir_Consulta(RESPLIC_AM_::Sql_Registro_10(licitacoesDoMes), CdsAux, valores);
+        dm.Abrir_Consulta(RESPLIC_AM_::Sql_Registro_20(licitacoesDoMes), CdsAux2, valores);
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, CdsAux.RecordCount(), false);
         if (!CdsAux.IsEmpty()) {
-            const QHash<QString, QString> tipos = RESPLIC_2023_::Tipos_Por_Processo(CdsAux);
+            const QHash<QString, QString> tipos = RESPLIC_AM_::Tipos_Por_Processo(CdsAux);
             std::optional<QString> ultimo;
             while (!CdsAux.Eof()) {
-                RESPLIC_2023_::registro10(*this, tipos, ultimo);
-                Proximo_Registro();
+                RESPLIC_AM_::registro10(dm, tipos, ultimo);
+                dm.Proximo_Registro();
             }
-            RESPLIC_2023_::Verificar_Pregoeiro(*this);
+            RESPLIC_AM_::Verificar_Pregoeiro(dm);
             for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-                RESPLIC_2023_::registro20(*this);
+                RESPLIC_AM_::registro20(dm);
         }
         // A file without a line still says it is empty.
-        if (Contador < 1)
-            Gravar_Arquivo_Vazio();
+        if (dm.Contador < 1)
+            dm.Gravar_Arquivo_Vazio();
     }
     CdsAux2.Close();
-    Fechar_Arquivo();
+    dm.Fechar_Arquivo();
 }
