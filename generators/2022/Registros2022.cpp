@@ -10,6 +10,7 @@ std::vector<TTabelaRegistro> Registros2022()
              PAREC_2022_::Tabelas(),
              REC_2022_::Tabelas(),
              ARC_2022_::Tabelas(),
+             DISPENSA_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

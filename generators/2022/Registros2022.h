@@ -61,6 +61,7 @@ void Gravar_Naturezas(TModuloGerador& dm, TClientDataSet& naturezas, TClientData
 namespace ARC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
+namespace DISPENSA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -41,6 +41,9 @@ public:
     void GeraAM_CAIXA();
     void GeraAM_IDERP();
 
+    // ---- the monthly files: waivers and contracts
+    void GeraAM_DISPENSA();
+
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();
     // The movements of the entity's accounts opened at or after `DataFim`,
