@@ -196,6 +196,7 @@ TPerfilAno cria()
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2022::GeraAM_DISPENSA>),
+            Escritor_Ano("CONTRATOS", Proprio<&TdmGera2022::GeraAM_CONTRATOS>),
             Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),
             // Bank reconciliation, cash and single treasury account.
             Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),

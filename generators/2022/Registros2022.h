@@ -62,6 +62,7 @@ namespace ARC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
 namespace DISPENSA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONTRATOS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -43,6 +43,7 @@ public:
 
     // ---- the monthly files: waivers and contracts
     void GeraAM_DISPENSA();
+    void GeraAM_CONTRATOS();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

@@ -44,7 +44,27 @@ const Caso kCasos[] = {
      Codigos({"090.001.001", "090.001.001", "090.001.001", "090.001.001", "090.001.001", "080.001.001",
               "080.001.002", "080.001.001", "080.001.002", "080.001.001", "080.001.002", "080.001.002",
               "080.001.002"})},
-    {{"AM", "DISPENSA", "sem_dispensas", "05"}},
+    {{"AM", "DISPENSA", "sem_dispensas", "05"}, {}, {}},
+    // Records 10 to 13: a works contract of 2021 rectified in May after a
+    // waiver, a services contract after a tender with items, an allocation
+    // and two representatives, one of them its contracting signatory; a
+    // lease; a purchase by the legal ground of article 24; a contract of no
+    // digit nature and nothing else, one without a second character of
+    // kind, one from an adhesion signed before its opening; those not sent.
+    {{"AM", "CONTRATOS", "contratos_do_mes", "05"},
+     Codigos({"50", "32", "31"}),
+     Codigos({"001.001", "001.002", "001.001", "001.002"})},
+    // Amendments numbered in the file (an addition with its item, a
+    // suppression unpublished, one of items without items published before
+    // it, one sent in May), apostilles, and the terminations: the remaining
+    // value with each amendment and liquidation counted once, a contract
+    // terminated without amendment, one of another kind left out.
+    {{"AM", "CONTRATOS", "termos", "05"}, {}, Codigos({"001.001"})},
+    // A contract, an amendment term and an apostille term without digits:
+    // each record is written with its error and the file goes on.
+    {{"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, {}, {}},
+    // Nothing of the entity in the month.
+    {{"AM", "CONTRATOS", "sem_contratos", "05"}, {}, {}},
 };
 
 QStringList g_fornecedores;
