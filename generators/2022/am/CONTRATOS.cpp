@@ -226,21 +226,6 @@ QString tipoProcesso(TClientDataSet& cds)
     return QString();
 }
 
-// The date the contract may not precede.
-QDate dataProcesso(TClientDataSet& cds)
-{
-    const QString licit = campo(cds, "LICIT");
-    if (campo(cds, "CARONA") == QLatin1String("S") && campo(cds, "REGISTROPRECO") == QLatin1String("S"))
-        return cds.FieldByName(QStringLiteral("PROCESSO_DATA")).AsDate();
-    if (campo(cds, "EXECUCAO_OBRA") == QLatin1String("1"))
-        return {};
-    if (comeca(licit, {"DISPENSA", "INEXIGIBILIDADE"}))
-        return cds.FieldByName(QStringLiteral("DTPUB")).AsDate();
-    if (comeca(licit, {"MAT / SERV", "OBRA", "LEIL", "PREGÃO"}))
-        return cds.FieldByName(QStringLiteral("DTHOM")).AsDate();
-    return {};
-}
-
 // The process's responsible unit: its own, else the entity's of the year it
 // was homologated in.
 QString unidadeResponsavel(TModuloGerador& dm)
@@ -251,18 +236,6 @@ QString unidadeResponsavel(TModuloGerador& dm)
         v = ano < dm.AnoAtu ? dm.Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), dm.AnoAtu.toInt() - ano.toInt())
                             : dm.CodUnid_Resplic;
     return v;
-}
-
-// The contract's works, its code a bound value.
-bool semObra(TModuloGerador& dm, const QString& codigo)
-{
-    dm.sqlBusca.Close();
-    dm.sqlBusca.setSQL(QStringLiteral("SELECT FIRST 1 1 FROM contratos_obra WHERE contrato = :CONTRATO"));
-    dm.sqlBusca.ParamByName(QStringLiteral("CONTRATO")).setValue(Variant(codigo));
-    dm.sqlBusca.Open();
-    const bool nenhuma = dm.sqlBusca.Eof();
-    dm.sqlBusca.Close();
-    return nenhuma;
 }
 
 // Record 10 of CdsAux's current row, its checks first.
@@ -302,7 +275,7 @@ Contratos::TContrato registro10(TModuloGerador& dm)
             erro(dm, QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), desc, A);
         if (v.anoProcesso.isEmpty())
             erro(dm, QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, A);
-        const QDate dtProcesso = dataProcesso(c);
+        const QDate dtProcesso = Contratos::Data_Processo(c);
         if (dtassi.isValid() && dtProcesso.isValid() && dtassi < dtProcesso) {
             const QString cadastro = QStringLiteral(
                 "VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> CADASTRO DE LICITAÇÃO");
@@ -396,7 +369,7 @@ Contratos::TContrato registro10(TModuloGerador& dm)
         erro(dm, QStringLiteral("DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
     if (!semNatureza && v.natureza == QLatin1String("0"))
         erro(dm, QStringLiteral("NATUREZA DO CONTRATO: ") + codigo, naoInformado, A);
-    if (v.natureza == QLatin1String("1") && semObra(dm, codigo))
+    if (v.natureza == QLatin1String("1") && Contratos::Sem_Obra(dm, codigo))
         erro(dm, QStringLiteral("OBRAS NÃO INFORMADAS PARA O CONTRATO DE OBRA: ") + codigo, naoInformado,
              QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA OBRAS"));
     if (v.objeto.isEmpty())
@@ -455,32 +428,6 @@ void registro12(TModuloGerador& dm, const Contratos::TContrato& c)
                         + Formata_Campo(QStringLiteral("VL"), 14,
                                         Formata_Valor(d.FieldByName(QStringLiteral("VALOR")).AsFloat(), 2)),
                     true);
-}
-
-const Contratos::TRegras& regras()
-{
-    // Two blank documents count as equal.
-    static const Contratos::TRegras r{.documentosVaziosIguais = true};
-    return r;
-}
-
-// Record 13 of CdsAux3's current row.
-void registro13(TModuloGerador& dm, const Contratos::TContrato& c)
-{
-    // A company ("2") or a person ("1"); any other kind is not said.
-    const QString codtip = campo(dm.CdsAux3, "CODTIP");
-    Contratos::TRepresentante13 v{
-        .chave = c.chave,
-        .tipoContratado = codtip == QLatin1String("01") || codtip == QLatin1String("02")
-            ? Contratos::Tipo_Documento(codtip)
-            : QString(),
-        .documentoContratado = Somente_Numeros(campo(dm.CdsAux3, "INSMF")),
-        .nomeContratadoEstrangeiro = QString(),
-        .codtipRepresentante = std::nullopt,
-        .documentoRepresentante = Contratos::Documento_Representante(dm, c, regras())};
-    if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
-        v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
-    dm.Gravar_Linha(Formata_Registro(Contratos::Campos_Representante13(), v), true);
 }
 
 // ---- records 20 and 21
@@ -877,7 +824,7 @@ void TdmGera2022::GeraAM_CONTRATOS()
             Contratos::Gravar_Representantes(*this, contrato, signatarios, [&] {
                 Adicionar_Fornecedor_Remessa(campo(CdsAux3, "CODIF"));
                 Adicionar_Fornecedor_Remessa(campo(CdsAux3, "CODIFREPRESENTANTE"));
-                registro13(*this, contrato);
+                Contratos::Gravar_Contratado_Representante(*this, contrato);
                 ++Contador;
             });
             Proximo_Registro();
