@@ -216,6 +216,8 @@ TPerfilAno cria()
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2022::GeraAM_HOMOLIC>),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGera2022::GeraAM_DISPENSA>),
+            Escritor_Ano("CONTRATOS", Proprio<&TdmGera2022::GeraAM_CONTRATOS>),
             // The agreements received.
             Escritor_Ano("CONV", Proprio<&TdmGera2022::GeraAM_CONV>),
             Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),

@@ -20,6 +20,8 @@ std::vector<TTabelaRegistro> Registros2022()
              ABERLIC_2022_::Tabelas(),
              Escritores::Tabelas_AM_RESPLIC(),
              HABLIC_2022_::Tabelas(),
+             DISPENSA_2022_::Tabelas(),
+             CONTRATOS_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
              NTF_2022_::Tabelas(),
              CONGE_2022_::Tabelas(),

@@ -63,6 +63,8 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
 
 namespace AOC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONTRATOS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONV_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -59,6 +59,9 @@ public:
     // ---- the monthly procurement files (opening; qualification)
     void GeraAM_ABERLIC();
     void GeraAM_HABLIC();
+    // ---- the monthly files: waivers and contracts
+    void GeraAM_DISPENSA();
+    void GeraAM_CONTRATOS();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

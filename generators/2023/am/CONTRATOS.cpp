@@ -155,21 +155,6 @@ QString tipoProcesso(TClientDataSet& cds)
     return QStringLiteral("0");
 }
 
-// The date the contract may not precede.
-QDate dataProcesso(TClientDataSet& cds)
-{
-    const QString licit = campo(cds, "LICIT");
-    if (campo(cds, "CARONA") == QLatin1String("S") && campo(cds, "REGISTROPRECO") == QLatin1String("S"))
-        return cds.FieldByName(QStringLiteral("PROCESSO_DATA")).AsDate();
-    if (campo(cds, "EXECUCAO_OBRA") == QLatin1String("1"))
-        return {};
-    if (comeca(licit, {"DISPENSA", "INEXIGIBILIDADE"}))
-        return cds.FieldByName(QStringLiteral("DTPUB")).AsDate();
-    if (comeca(licit, {"MAT / SERV", "OBRA", "LEIL", "PREGÃO"}))
-        return cds.FieldByName(QStringLiteral("DTHOM")).AsDate();
-    return {};
-}
-
 // The process's responsible unit: its own, else the entity's of the year it
 // was homologated in.
 QString unidadeResponsavel(TModuloGerador& dm)
@@ -181,17 +166,6 @@ QString unidadeResponsavel(TModuloGerador& dm)
             ? dm.Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), dm.AnoAtu.toInt() - dthom.year())
             : dm.CodUnid_Resplic;
     return v;
-}
-
-bool semObra(TModuloGerador& dm, const QString& codigo)
-{
-    dm.sqlBusca.Close();
-    dm.sqlBusca.setSQL(QStringLiteral("SELECT FIRST 1 1 FROM contratos_obra WHERE contrato = :CONTRATO"));
-    dm.sqlBusca.ParamByName(QStringLiteral("CONTRATO")).setValue(Variant(codigo));
-    dm.sqlBusca.Open();
-    const bool nenhuma = dm.sqlBusca.Eof();
-    dm.sqlBusca.Close();
-    return nenhuma;
 }
 
 // Record 10 of CdsAux's current row, its checks first.
@@ -241,7 +215,7 @@ Contratos::TContrato registro10(TModuloGerador& dm, const QSet<QString>& pequena
             erro(dm, QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), desc, A);
         if (anoProcesso.isEmpty())
             erro(dm, QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, A);
-        const QDate dtProcesso = dataProcesso(c);
+        const QDate dtProcesso = Contratos::Data_Processo(c);
         if (dtassi.isValid() && dtProcesso.isValid() && dtProcesso > dtassi) {
             const QString cadastro = QStringLiteral(
                 "VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> CADASTRO DE LICITAÇÃO");
@@ -367,7 +341,7 @@ Contratos::TContrato registro10(TModuloGerador& dm, const QSet<QString>& pequena
         erro(dm, QStringLiteral("NÚMERO DO CONTRATO"), naoInformado, A + QLatin1Char(' '));
     if (!dtassi.isValid())
         erro(dm, QStringLiteral("DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
-    if (natureza == 1 && !semNatureza && semObra(dm, codigo))
+    if (natureza == 1 && !semNatureza && Contratos::Sem_Obra(dm, codigo))
         erro(dm, QStringLiteral("OBRAS NÃO INFORMADAS PARA O CONTRATO DE OBRA: ") + codigo, naoInformado,
              QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA OBRAS"));
     if (!semNatureza && natureza == 0)
@@ -407,33 +381,6 @@ void registro11(TModuloGerador& dm, const Contratos::TContrato& c)
             + Formata_Campo(QStringLiteral("VL4"), 14,
                             Formata_Valor(dm.CdsAux1.FieldByName(QStringLiteral("VALORUNITARIO")).AsFloat(), 4)),
         true);
-}
-
-using T13 = Contratos::TRepresentante13;
-
-const Contratos::TRegras& regras()
-{
-    // Two blank documents count as equal.
-    static const Contratos::TRegras r{.documentosVaziosIguais = true};
-    return r;
-}
-
-// Record 13 of CdsAux3's current row.
-void registro13(TModuloGerador& dm, const Contratos::TContrato& c)
-{
-    // A company ("2") or a person ("1"); any other kind is not said.
-    const QString codtip = campo(dm.CdsAux3, "CODTIP");
-    T13 v{.chave = c.chave,
-          .tipoContratado = codtip == QLatin1String("01") || codtip == QLatin1String("02")
-              ? Contratos::Tipo_Documento(codtip)
-              : QString(),
-          .documentoContratado = Somente_Numeros(campo(dm.CdsAux3, "INSMF")),
-          .nomeContratadoEstrangeiro = QString(),
-          .codtipRepresentante = std::nullopt,
-          .documentoRepresentante = Contratos::Documento_Representante(dm, c, regras())};
-    if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
-        v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
-    dm.Gravar_Linha(Formata_Registro(Contratos::Campos_Representante13(), v), true);
 }
 
 // ---- records 20 and 21
@@ -830,7 +777,7 @@ void TdmGera2023::GeraAM_CONTRATOS()
                 for (const char* codif : {"CODIF", "CODIFREPRESENTANTE"})
                     if (!campo(CdsAux3, codif).isEmpty())
                         Adicionar_Fornecedor_Remessa(campo(CdsAux3, codif));
-                registro13(*this, contrato);
+                Contratos::Gravar_Contratado_Representante(*this, contrato);
                 ++Contador;
             });
             Proximo_Registro();

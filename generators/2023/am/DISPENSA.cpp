@@ -171,17 +171,8 @@ QString Sql_Credenciados()
                       QStringLiteral(" ORDER BY 1, 2, 5, 3"));
 }
 
-const char* const kFechoDispensa =
-    ". Esse campo se torna visível quando o campo \"Base Legal - Art. 24, I e II\" for \"Não\".";
-const char* const kOndeTribunal = "Informar em: COMPRAS > Cad.Licitação > Aba Tribunal de Contas ";
 const char* const kFichas = "(16) CLASSIFICAÇÃO DAS FICHAS";
 const char* const kOndeFichas = "VERIFICAR EM: COMPRAS >> LICITAÇÕES >> ADITAMENTOS >> APOSTILAMENTO";
-const char* const kCertidoes[9] = {
-    "NÚMERO DA CERTIDÃO DE REGULARIDADE DO INSS",         "DATA DE EMISSÃO DA CERTIDÃO DE REGULARIDADE DO INSS",
-    "DATA DE VALIDADE DA CERTIDÃO DE REGULARIDADE DO INSS", "NÚMERO DA CERTIDÃO DE REGULARIDADE DO FGTS",
-    "DATA DE EMISSÃO DA CERTIDÃO DE REGULARIDADE DO FGTS",  "DATA DE VALIDADE DA CERTIDÃO DE REGULARIDADE DO FGTS",
-    "NÚMERO DA CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS", "DATA DE EMISSÃO DA CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS",
-    "DATA DE VALIDADE DA CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS"};
 
 // Fields 1 to 6 of every record but 10, the process kind of `tipoProcesso`.
 TTabela Cabecalho(const char16_t* tipoProcesso)
@@ -403,32 +394,8 @@ void Gravador::registro10()
     const QString veiculo = dm.CdsAux2.Eof() ? QString() : campo(dm.CdsAux2, "VEICULOPUBLICACAO");
     dm.CdsAux2.Close();
 
-    if (campo(cds, "JUSTIFICATIVA").isEmpty())
-        dm.Gravar_Log({QStringLiteral("Justificativa da Dispensa/inexigibilidade"),
-                       QStringLiteral("Justificativa da Dispensa/inexigibilidade deve ser informado: ") + processoKwim
-                           + QString::fromUtf8(kFechoDispensa),
-                       QString::fromUtf8(kOndeTribunal), false});
-    if (campo(cds, "RAZAO").isEmpty())
-        dm.Gravar_Log({QStringLiteral("Razão da escolha do Fornecedor da Dispensa/inexigibilidade"),
-                       QStringLiteral("Razão da escolha do Fornecedor da Dispensa/inexigibilidade deve ser informado: ")
-                           + processoKwim + QString::fromUtf8(kFechoDispensa),
-                       QString::fromUtf8(kOndeTribunal), false});
-    if (!publicacao.isValid())
-        dm.Gravar_Log({QStringLiteral("Data de Publicação"),
-                       QStringLiteral("Data de Publicação do Termo de Ratificação da Dispensa/Inexigibilidade deve ser "
-                                      "informado: ")
-                           + processoKwim,
-                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações "), false});
-    if (veiculo.isEmpty())
-        dm.Gravar_Log({QStringLiteral("Veículo de divulgação"),
-                       QStringLiteral("Nome do veículo de divulgação da Dispensa deve ser informado: ") + processoKwim,
-                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações  "), false});
-    if (Dispensas::Artigo_24(campo(cds, "ARTIGO_INCISO")))
-        dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
-                       QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ") + processoKwim
-                           + QLatin1Char('.'),
-                       QStringLiteral("VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO"),
-                       true});
+    Dispensas::Conferir_Processo(dm, processoKwim, campo(cds, "JUSTIFICATIVA"), campo(cds, "RAZAO"),
+                                 publicacao.isValid(), veiculo, campo(cds, "ARTIGO_INCISO"));
     // Compared with a publication there is; its absence has its own error
     // above and says nothing of the opening date.
     const QDate abertura = cds.FieldByName(QStringLiteral("DTABERTURA")).AsDate();
@@ -584,13 +551,7 @@ TValores Gravador::fornecedor(const char* registro, TClientDataSet& cds)
         v.quantidade = Valor4(cds, "QUANTIDADE");
         v.valorItem = Valor4(cds, "VALORITEM");
         if (v.tipoDocumento.trimmed() == u"2")
-            for (int i = 0; i < 9; ++i)
-                if (certidoes[i]->trimmed().isEmpty())
-                    dm.Gravar_Log({QString::fromUtf8(kCertidoes[i]),
-                                   QStringLiteral("NÃO INFORMADO. CNPJ: ") + campo(cds, "NRODOCUMENTO"),
-                                   QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CERTIDÃO DE "
-                                                  "REGISTRO CADASTRAL DO FORNECEDOR"),
-                                   true});
+            Dispensas::Avisar_Certidoes(dm, lidas, campo(cds, "NRODOCUMENTO"));
     }
     if (!campo(cds, "CODIF").trimmed().isEmpty() && v.tipoDocumento.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),

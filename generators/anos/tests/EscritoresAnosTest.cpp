@@ -570,6 +570,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
+    // A month of one apostille, its fields alike.
+    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026"}},
     // The extra-budget movements of the new codes only.
     {{"AM", "EXT", "so_codigos_novos", "05"}, {"2026", "2025", "2024"}},
     // The fleet's plates of two client bases.

@@ -77,3 +77,52 @@ QStringList Dispensas::Certidoes(TModuloGerador& dm, const QString& pkDesfor)
     c.Close();
     return v;
 }
+
+void Dispensas::Avisar_Certidoes(TModuloGerador& dm, const QStringList& certidoes, const QString& documento)
+{
+    static const char* const legendas[9] = {
+        "NÚMERO DA CERTIDÃO DE REGULARIDADE DO INSS",         "DATA DE EMISSÃO DA CERTIDÃO DE REGULARIDADE DO INSS",
+        "DATA DE VALIDADE DA CERTIDÃO DE REGULARIDADE DO INSS", "NÚMERO DA CERTIDÃO DE REGULARIDADE DO FGTS",
+        "DATA DE EMISSÃO DA CERTIDÃO DE REGULARIDADE DO FGTS",  "DATA DE VALIDADE DA CERTIDÃO DE REGULARIDADE DO FGTS",
+        "NÚMERO DA CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS", "DATA DE EMISSÃO DA CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS",
+        "DATA DE VALIDADE DA CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS"};
+    for (int i = 0; i < 9 && i < certidoes.size(); ++i)
+        if (certidoes[i].trimmed().isEmpty())
+            dm.Gravar_Log({QString::fromUtf8(legendas[i]), QStringLiteral("NÃO INFORMADO. CNPJ: ") + documento,
+                           QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CERTIDÃO DE "
+                                          "REGISTRO CADASTRAL DO FORNECEDOR"),
+                           true});
+}
+
+void Dispensas::Conferir_Processo(TModuloGerador& dm, const QString& processo, const QString& justificativa,
+                                  const QString& razao, bool publicada, const QString& veiculo, const QString& artigo)
+{
+    const QString fecho = QStringLiteral(
+        ". Esse campo se torna visível quando o campo \"Base Legal - Art. 24, I e II\" for \"Não\".");
+    const QString tribunal = QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Aba Tribunal de Contas ");
+    if (justificativa.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Justificativa da Dispensa/inexigibilidade"),
+                       QStringLiteral("Justificativa da Dispensa/inexigibilidade deve ser informado: ") + processo + fecho,
+                       tribunal, false});
+    if (razao.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Razão da escolha do Fornecedor da Dispensa/inexigibilidade"),
+                       QStringLiteral("Razão da escolha do Fornecedor da Dispensa/inexigibilidade deve ser informado: ")
+                           + processo + fecho,
+                       tribunal, false});
+    if (!publicada)
+        dm.Gravar_Log({QStringLiteral("Data de Publicação"),
+                       QStringLiteral("Data de Publicação do Termo de Ratificação da Dispensa/Inexigibilidade deve ser "
+                                      "informado: ")
+                           + processo,
+                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações "), false});
+    if (veiculo.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Veículo de divulgação"),
+                       QStringLiteral("Nome do veículo de divulgação da Dispensa deve ser informado: ") + processo,
+                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações  "), false});
+    if (Artigo_24(artigo))
+        dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
+                       QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ") + processo
+                           + QLatin1Char('.'),
+                       QStringLiteral("VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO"),
+                       true});
+}

@@ -26,5 +26,13 @@ bool Artigo_24(const QString& artigo);
 // debts), the first of each: number, issue and validity dates, nine texts
 // (empty for a type it has none of); read in CdsAux3.
 QStringList Certidoes(TModuloGerador& dm, const QString& pkDesfor);
+// The warnings of a company supplier's certificates (the nine texts of
+// Certidoes) that are blank, its document as stored.
+void Avisar_Certidoes(TModuloGerador& dm, const QStringList& certidoes, const QString& documento);
+// The checks of a process's head the waiver files word alike: its
+// justification, its reason for the supplier, its publication's date and
+// vehicle, the legal basis the court refuses; `processo` the suite's number.
+void Conferir_Processo(TModuloGerador& dm, const QString& processo, const QString& justificativa,
+                       const QString& razao, bool publicada, const QString& veiculo, const QString& artigo);
 
 } // namespace Dispensas

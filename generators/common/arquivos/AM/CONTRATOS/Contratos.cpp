@@ -586,6 +586,56 @@ void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c, con
     dm.Gravar_Linha(Formata_Registro(regras.registro13, v), true);
 }
 
+void Contratos::Gravar_Contratado_Representante(TModuloGerador& dm, const TContrato& c)
+{
+    using Contratos_::campo;
+    static const TRegras regras{.documentosVaziosIguais = true};
+    const QString codtip = campo(dm.CdsAux3, "CODTIP");
+    TRepresentante13 v{.chave = c.chave,
+                       .tipoContratado = codtip == QLatin1String("01") || codtip == QLatin1String("02")
+                           ? Tipo_Documento(codtip)
+                           : QString(),
+                       .documentoContratado = Somente_Numeros(campo(dm.CdsAux3, "INSMF")),
+                       .nomeContratadoEstrangeiro = QString(),
+                       .codtipRepresentante = std::nullopt,
+                       .documentoRepresentante = Documento_Representante(dm, c, regras)};
+    if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
+        v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
+    dm.Gravar_Linha(Formata_Registro(Campos_Representante13(), v), true);
+}
+
+bool Contratos::Sem_Obra(TModuloGerador& dm, const QString& codigo)
+{
+    dm.sqlBusca.Close();
+    dm.sqlBusca.setSQL(QStringLiteral("SELECT FIRST 1 1 FROM contratos_obra WHERE contrato = :CONTRATO"));
+    dm.sqlBusca.ParamByName(QStringLiteral("CONTRATO")).setValue(Variant(codigo));
+    dm.sqlBusca.Open();
+    const bool nenhuma = dm.sqlBusca.Eof();
+    dm.sqlBusca.Close();
+    return nenhuma;
+}
+
+QDate Contratos::Data_Processo(TClientDataSet& cds)
+{
+    using Contratos_::campo;
+    const auto comeca = [](const QString& texto, std::initializer_list<const char*> inicios) {
+        for (const char* i : inicios)
+            if (texto.startsWith(QString::fromUtf8(i)))
+                return true;
+        return false;
+    };
+    const QString licit = campo(cds, "LICIT");
+    if (campo(cds, "CARONA") == QLatin1String("S") && campo(cds, "REGISTROPRECO") == QLatin1String("S"))
+        return cds.FieldByName(QStringLiteral("PROCESSO_DATA")).AsDate();
+    if (campo(cds, "EXECUCAO_OBRA") == QLatin1String("1"))
+        return {};
+    if (comeca(licit, {"DISPENSA", "INEXIGIBILIDADE"}))
+        return cds.FieldByName(QStringLiteral("DTPUB")).AsDate();
+    if (comeca(licit, {"MAT / SERV", "OBRA", "LEIL", "PREGÃO"}))
+        return cds.FieldByName(QStringLiteral("DTHOM")).AsDate();
+    return {};
+}
+
 const TTabelaCampos<Contratos::TRepresentante13>& Contratos::Campos_Representante13()
 {
     using R = TRepresentante13;

@@ -10,6 +10,7 @@
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
+#include <QDate>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -181,6 +182,16 @@ QString Lote_Item(const QString& discr7, const QString& lotelic);
 QString Tipo_Documento(const QString& codtip);
 // Record 13 of CdsAux3's current row, its representative's document checked.
 void Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras);
+// Record 13 of CdsAux3's current row for the layouts that say only a
+// company ("2") or a person ("1") and the contractor's tax number; two
+// blank documents count as equal.
+void Gravar_Contratado_Representante(TModuloGerador& dm, const TContrato& c);
+// Whether the contract `codigo` has no works (a bound value).
+bool Sem_Obra(TModuloGerador& dm, const QString& codigo);
+// The date a contract of CdsAux's current row may not precede: an
+// adhesion's opening, none for a works execution, a waiver's publication
+// (DTPUB), a tender's ratification; none else.
+QDate Data_Processo(TClientDataSet& cds);
 
 // ---- the budget allocations of the contracts (record 12)
 // The allocations of the month's contracts (CdsAux2, by contract code).
