@@ -7,6 +7,7 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
@@ -200,6 +201,9 @@ TPerfilAno cria()
             Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            // Commitments, their annulments, payables of earlier exercises, liquidations.
+            Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>),
+            Escritor_Ano("ANL", [](TModuloGerador& dm) { Escritores::GeraAM_ANL_Fontes(dm, ANL_2022_::Registro11()); }),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
             // The payables inscribed at the year's end.

@@ -11,6 +11,8 @@ std::vector<TTabelaRegistro> Registros2022()
              REC_2022_::Tabelas(),
              ARC_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
+             EMP_2022_::Tabelas(),
+             ANL_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -2,6 +2,7 @@
 // The 2022 records that are written from a table of their fields, as each
 // court file's own file describes its tables, for comparing one year's
 // layouts with another's. One line per court file.
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
@@ -62,5 +63,11 @@ namespace ARC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+// ANL's record 11, the shared walk's, in the year's fields.
+namespace ANL_2022_ {
+const Escritores::TTabelaFonteAnulacao& Registro11();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace ANL_2022_
 
 std::vector<TTabelaRegistro> Registros2022();

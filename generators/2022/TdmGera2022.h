@@ -41,6 +41,9 @@ public:
     void GeraAM_CAIXA();
     void GeraAM_IDERP();
 
+    // ---- the monthly files: commitments, payables of earlier exercises, liquidations
+    void GeraAM_EMP();
+
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();
     // The movements of the entity's accounts opened at or after `DataFim`,

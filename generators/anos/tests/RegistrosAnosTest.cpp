@@ -1336,6 +1336,21 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CAIXA 12: só neste ano"),
          QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 7 -> ST 3"),
          QStringLiteral("CAIXA 13 campo codCO: retirado (TF 4)"),
+         // EMP: 2022 keeps the description's punctuation, sends the
+         // contract's date for kind "1" only and never the procurement's
+         // organ, ends record 10 with the pension fund's commitment type; its
+         // sources have three characters and no CO code.
+         QStringLiteral("EMP 10 campo 16 EspecificacaoEmpenho: outro valor"),
+         QStringLiteral("EMP 10 campo 21 dataassinaturacontrato: outro valor"),
+         QStringLiteral("EMP 10 campo 30 orgaoResp: outro valor"),
+         QStringLiteral("EMP 10 campo 36 tipoemp_rpps: novo (ST 1)"),
+         QStringLiteral("EMP 11 campo 4 CODFONTERECURSOS: TF 7 -> TF 3"),
+         QStringLiteral("EMP 11 campo CODCO: retirado (TF 4)"),
+         QStringLiteral("EMP 20 campo 8 codfonterecursos: TF 7 -> TF 3"),
+         QStringLiteral("EMP 20 campo CODCO: retirado (TF 4)"),
+         // ANL: the source in three characters, no CO code.
+         QStringLiteral("ANL 11 campo 5 codFonteRecursos: ST 7 -> ST 3"),
+         QStringLiteral("ANL 11 campo codCO: retirado (TF 4)"),
      },
      true},
 };
