@@ -7,6 +7,7 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
@@ -204,6 +205,16 @@ TPerfilAno cria()
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>),
             Escritor_Ano("ANL", [](TModuloGerador& dm) { Escritores::GeraAM_ANL_Fontes(dm, ANL_2022_::Registro11()); }),
+            Escritor_Ano("LQD",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_LQD_Ano(dm, {.pessoaFisica = true,
+                                                             .registro10 = &LQD_2022_::Registro10(),
+                                                             .registro11 = &LQD_2022_::Registro11_LQD(),
+                                                             .codigoPorChave = true,
+                                                             .ordemPorNumero = true});
+                         }),
+            Escritor_Ano("ALQ",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2022_::Registro11_ALQ(), true); }),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
             // The payables inscribed at the year's end.

@@ -3,6 +3,7 @@
 // court file's own file describes its tables, for comparing one year's
 // layouts with another's. One line per court file.
 #include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
@@ -69,5 +70,13 @@ namespace ANL_2022_ {
 const Escritores::TTabelaFonteAnulacao& Registro11();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ANL_2022_
+// LQD's records 10 and 11 and ALQ's record 11, the shared walks', in the
+// year's fields.
+namespace LQD_2022_ {
+const Escritores::TTabelaLiquidacao& Registro10();
+const Escritores::TTabelaFonteLiquidacao& Registro11_LQD();
+const Escritores::TTabelaFonteLiquidacao& Registro11_ALQ();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace LQD_2022_
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -89,6 +89,17 @@ const TArquivoDemo kArquivos[] = {
     {"ANL",
      "10;02;02001;970;05052022;25052022;97005;1;ANULACAO PARCIAL - SALDO NAO UTILIZADO;300,00;\r\n"
      "11;02001;970;97005;101;300,00;\r\n"},
+    // 970 and 972 liquidated, their codes by key, by their authoriser of
+    // liquidations.
+    {"LQD",
+     "10;00970010000001;02;02001;1;970;05052022;15052022;1;1200,00;39053344705;\r\n"
+     "11;00970010000001;101;1200,00;\r\n"
+     "10;00970030000001;02;02001;1;972;12052022;20052022;1;1000,00;39053344705;\r\n"
+     "11;00970030000001;101;1000,00;\r\n"},
+    // 200,00 of 972's liquidation annulled on the 28th.
+    {"ALQ",
+     "10;00970030000002;02;02001;972;12052022;20052022;1;28052022;2;1;DEVOLUCAO DE 20 LIVROS;200,00;\r\n"
+     "11;00970030000002;101;200,00;\r\n"},
 };
 
 TEST_F(DemoEmpenhosMaio2022, MaysCommitmentFilesHoldTheRowsRecordsWithoutTheirErrors)

@@ -1351,6 +1351,14 @@ const std::vector<Passo> kPassos = {
          // ANL: the source in three characters, no CO code.
          QStringLiteral("ANL 11 campo 5 codFonteRecursos: ST 7 -> ST 3"),
          QStringLiteral("ANL 11 campo codCO: retirado (TF 4)"),
+         // LQD and ALQ: a liquidation's code by its keys; the source in
+         // three characters, no CO code.
+         QStringLiteral("LQD 10 campo 2 codReduzido: outro valor"),
+         QStringLiteral("LQD 11 campo 2 codReduzido: outro valor"),
+         QStringLiteral("LQD 11 campo 3 codFonteRecursos: ST 7 -> ST 3"),
+         QStringLiteral("LQD 11 campo codCO: retirado (TF 4)"),
+         QStringLiteral("ALQ 11 campo 3 codFonteRecursos: TF 7 -> TF 3"),
+         QStringLiteral("ALQ 11 campo codCO: retirado (TF 4)"),
      },
      true},
 };
