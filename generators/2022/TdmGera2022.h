@@ -43,6 +43,7 @@ public:
 
     // ---- the monthly files: commitments, payables of earlier exercises, liquidations
     void GeraAM_EMP();
+    void GeraAM_RSP();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

@@ -39,6 +39,13 @@ const TCasoMes kCasos[] = {
     // city hall's budget lines of the month; a month without any.
     {"AM", "ANL", "anulacoes_do_mes", "05", 1, "02", -1, 6},
     {"AM", "ANL", "sem_anulacao", "05"},
+    // The payables of earlier exercises: in January their balances per
+    // source, 2012's creditor and a cancellation; in May the cancellations
+    // of listed payables only, a Fundeb source's act not sent, the missing
+    // justification, act, date and source logged; a May without movements.
+    {"AM", "RSP", "janeiro", "01"},
+    {"AM", "RSP", "cancelamentos", "05"},
+    {"AM", "RSP", "sem_movimento", "05"},
     // The liquidations by commitment number, each liquidation row its own
     // code of PKEMP and NUMSUB, the payable's court number and unit last,
     // sources of three characters without CO, the competence of elements 92
