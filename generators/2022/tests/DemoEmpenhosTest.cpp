@@ -1,5 +1,6 @@
 // The demo's exercise 2022 as scripts/demo --ano 2022 makes it: May's
-// commitments, their annulment, liquidations and the annulment of one, each
+// commitments, their annulment, liquidations and the annulment of one, a
+// payable of 2021 cancelled in part and liquidated, each
 // file with their records and without a log row about them (the consortium's
 // commitment of the same May, another file's row, goes before them).
 #include "generators/2022/tests/Ano2022.h"
@@ -62,7 +63,7 @@ QByteArrayList Logs_Dos_Empenhos(const QByteArray& log)
 {
     QByteArrayList r;
     for (const QByteArray& linha : log.split('\n'))
-        for (const char* n : {"970", "971", "972"})
+        for (const char* n : {"970", "971", "972", "9701"})
             if (linha.contains(QByteArray(": ") + n) || linha.contains(QByteArray(":") + n + ' ')
                 || linha.contains(QByteArray("NRO. ") + n))
                 r << linha;
@@ -90,12 +91,19 @@ const TArquivoDemo kArquivos[] = {
      "10;02;02001;970;05052022;25052022;97005;1;ANULACAO PARCIAL - SALDO NAO UTILIZADO;300,00;\r\n"
      "11;02001;970;97005;101;300,00;\r\n"},
     // 970 and 972 liquidated, their codes by key, by their authoriser of
-    // liquidations.
+    // liquidations; then the payable 9701 of 2021, its court number and unit.
     {"LQD",
      "10;00970010000001;02;02001;1;970;05052022;15052022;1;1200,00;39053344705;\r\n"
      "11;00970010000001;101;1200,00;\r\n"
      "10;00970030000001;02;02001;1;972;12052022;20052022;1;1000,00;39053344705;\r\n"
-     "11;00970030000001;101;1000,00;\r\n"},
+     "11;00970030000001;101;1000,00;\r\n"
+     "10;00970100000001;02;02001;2;2021009701;15092021;22052022;1;1000,00;39053344705;\r\n"
+     "11;00970100000001;101;1000,00;\r\n"},
+    // 300,00 of the payable 9701 of 2021 cancelled by decree.
+    {"RSP",
+     "20;1;02;02001;02001;2021009701;2021;15092021;2;1;18052022; ;300,00; ; ;"
+     "CANCELAMENTO DE SALDO - SERVICO NAO PRESTADO;DECRETO 45/2022;16052022;\r\n"
+     "21;1;101;300,00;\r\n"},
     // 200,00 of 972's liquidation annulled on the 28th.
     {"ALQ",
      "10;00970030000002;02;02001;972;12052022;20052022;1;28052022;2;1;DEVOLUCAO DE 20 LIVROS;200,00;\r\n"

@@ -1,4 +1,4 @@
--- The commitments and liquidations of the monthly package of May 2022
+-- The commitments, liquidations and payables of the monthly package of May 2022
 -- (scripts/demo --ano 2022): the city hall's office supplies line of unit
 -- 02.01 (court code 02001) with its authorisers of commitments and of
 -- liquidations for the year; commitment 970 (ordinary) and 971 (estimate)
@@ -37,3 +37,22 @@ INSERT INTO VIEWLIQ (PKEMP, DB, NUMSUB, VADEM, DATAE, CODPER, PRODU)
 VALUES (97003, 1, 1, 1000, '2022-05-20', 97002, 'NOTA FISCAL 88');
 INSERT INTO VIEWLIQ (PKEMP, DB, NUMSUB, NUMSUBA, VADEM, DATAE, CODPER, PRODU)
 VALUES (97003, 1, 2, 1, -200, '2022-05-28', 97002, 'DEVOLUÇÃO DE 20 LIVROS');
+-- A payable of 2021 the unpaid-commitments window listed (commitment 9701,
+-- court number 2021009701, not processed, 1.800,00 carried over), on the
+-- city hall's allotment of payables: 300,00 cancelled by decree on the 18th
+-- and 1.000,00 liquidated on the 22nd.
+INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CODLO, ORGAO, UNIDADE, BALCO, RPROC)
+VALUES (97002, 97002, 'S', 1, 1, '02.01', '02', '01', '32110000', 'N');
+INSERT INTO TCE_RESTOS (ID, DB, ENTIDADE, NRO_EMP_KWIM, EXERCICIO_EMP, DATA_EMP, UNIDADE_TCE, UNIDADE_ORIGEM_TCE,
+                        NRO_EMP_TCE, DOTACAO_ORIGEM, VALOR_ORIGEM_EMP, SALDO_ANT_PROC, SALDO_ANT_NPROC)
+VALUES (97001, 1, 1, 9701, 2021, '2021-09-15', '02001', '02001', '2021009701', '04122000220053390', 5000, 0, 1800);
+INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, TPEM, VADEM, VAORIGINAL, DATAE, ANO_RESTO, CODIF, CATEC_ANT,
+                    CODLO_ANT, FRC, VINGRUPO, PRODU)
+VALUES (97010, 97002, 97002, 1, 9701, 'OR', 1800, 5000, '2021-09-15', 2021, 9503, '3.3.90.30.00', '02.01', '01', '001',
+        'MATERIAL DE LIMPEZA – 2021');
+INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, TPEM, VADEM, DATAE, PKEMPA, CODIF, PRODU, ATO_CANCELAMENTO_RP,
+                    DT_ATO_CANCELAMENTO_RP)
+VALUES (97011, 97002, 97002, 1, 9701, 'AN', -300, '2022-05-18', 97010, 9503,
+        'CANCELAMENTO DE SALDO – SERVIÇO NÃO PRESTADO', 'DECRETO 45/2022', '2022-05-16');
+INSERT INTO VIEWLIQ (PKEMP, DB, NUMSUB, VADEM, DATAE, CODPER, PRODU)
+VALUES (97010, 1, 1, 1000, '2022-05-22', 97002, 'NOTA FISCAL 455');
