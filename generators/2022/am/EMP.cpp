@@ -88,14 +88,7 @@ const EmpenhosMes::TTabelas& tabelas()
                 {.nome = "CODFONTERECURSOS", .tipo = u"TF", .tamanho = 3, .valor = r11[3].valor},
                 {.nome = "VLFONTE", .tipo = u"VL", .tamanho = 14, .valor = r11[5].valor},
             },
-        .registro12 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos12::tipo},
-                {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = Campos12::unidade},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos12::numero},
-                {.nome = "tipodocumento", .tipo = u"TF", .tamanho = 1, .valor = Campos12::tipoPessoaOuEmpresa},
-                {.nome = "nrodocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos12::documentoPessoaOuEmpresa},
-            },
+        .registro12 = EmpenhosMes::Registro12_Pessoa_Ou_Empresa(),
         .registro20 =
             {
                 {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = r20[0].valor},
@@ -108,23 +101,7 @@ const EmpenhosMes::TTabelas& tabelas()
                 {.nome = "codfonterecursos", .tipo = u"TF", .tamanho = 3, .valor = r20[7].valor},
                 {.nome = "vlreforco", .tipo = u"VL", .tamanho = 14, .valor = r20[9].valor},
             },
-        .registro30 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos30::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Campos30::orgao},
-                {.nome = "CODUNIDADESUB", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidade},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos30::numero},
-                {.nome = "DTEMPENHO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::data},
-                {.nome = "CODORGAORESPCONTRATO", .tipo = u"ST", .tamanho = 2},
-                {.nome = "CODUNIDADESUBRESPCONTRATO", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidContrato},
-                {.nome = "NROCONTRATO", .tipo = u"ST", .tamanho = 14, .valor = Campos30::contrato},
-                {.nome = "DATAASSINATURACONTRATO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataContrato},
-                {.nome = "NROSEQUENCIALTERMOADITIVO", .tipo = u"ST", .tamanho = 2, .valor = Campos30::termo},
-                {.nome = "NROCONVENIO", .tipo = u"ST", .tamanho = 30, .valor = Campos30::convenio},
-                {.nome = "DATAASSINATURACONVENIO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConvenio},
-                {.nome = "NROCONVENIOCONGE", .tipo = u"ST", .tamanho = 30, .valor = Campos30::conge},
-                {.nome = "DATAASSINATURACONGE", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConge},
-            },
+        .registro30 = EmpenhosMes::Registro30_Assinatura(),
     };
     return t;
 }

@@ -87,32 +87,9 @@ const EmpenhosMes::TTabelas& tabelas()
                 {.nome = "CODCO", .tipo = u"TF", .tamanho = 4, .valor = co},
                 {.nome = "VLFONTE", .tipo = u"VL", .tamanho = 14, .valor = EmpenhosMes::Registro11()[5].valor},
             },
-        .registro12 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos12::tipo},
-                {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = Campos12::unidade},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos12::numero},
-                {.nome = "tipodocumento", .tipo = u"TF", .tamanho = 1, .valor = Campos12::tipoPessoaOuEmpresa},
-                {.nome = "nrodocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos12::documentoPessoaOuEmpresa},
-            },
+        .registro12 = EmpenhosMes::Registro12_Pessoa_Ou_Empresa(),
         .registro20 = EmpenhosMes::Registro20(),
-        .registro30 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos30::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Campos30::orgao},
-                {.nome = "CODUNIDADESUB", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidade},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos30::numero},
-                {.nome = "DTEMPENHO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::data},
-                {.nome = "CODORGAORESPCONTRATO", .tipo = u"ST", .tamanho = 2},
-                {.nome = "CODUNIDADESUBRESPCONTRATO", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidContrato},
-                {.nome = "NROCONTRATO", .tipo = u"ST", .tamanho = 14, .valor = Campos30::contrato},
-                {.nome = "DATAASSINATURACONTRATO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataContrato},
-                {.nome = "NROSEQUENCIALTERMOADITIVO", .tipo = u"ST", .tamanho = 2, .valor = Campos30::termo},
-                {.nome = "NROCONVENIO", .tipo = u"ST", .tamanho = 30, .valor = Campos30::convenio},
-                {.nome = "DATAASSINATURACONVENIO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConvenio},
-                {.nome = "NROCONVENIOCONGE", .tipo = u"ST", .tamanho = 30, .valor = Campos30::conge},
-                {.nome = "DATAASSINATURACONGE", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConge},
-            },
+        .registro30 = EmpenhosMes::Registro30_Assinatura(),
     };
     return t;
 }

@@ -506,6 +506,39 @@ const TTabelaCampos<TValoresReforco>& Registro20()
     return t;
 }
 
+const TTabelaCampos<TValoresCredor>& Registro12_Pessoa_Ou_Empresa()
+{
+    static const TTabelaCampos<TValoresCredor> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos12::tipo},
+        {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = Campos12::unidade},
+        {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos12::numero},
+        {.nome = "tipodocumento", .tipo = u"TF", .tamanho = 1, .valor = Campos12::tipoPessoaOuEmpresa},
+        {.nome = "nrodocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos12::documentoPessoaOuEmpresa},
+    };
+    return t;
+}
+
+const TTabelaCampos<TValoresVinculo>& Registro30_Assinatura()
+{
+    static const TTabelaCampos<TValoresVinculo> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos30::tipo},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Campos30::orgao},
+        {.nome = "CODUNIDADESUB", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidade},
+        {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos30::numero},
+        {.nome = "DTEMPENHO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::data},
+        {.nome = "CODORGAORESPCONTRATO", .tipo = u"ST", .tamanho = 2},
+        {.nome = "CODUNIDADESUBRESPCONTRATO", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidContrato},
+        {.nome = "NROCONTRATO", .tipo = u"ST", .tamanho = 14, .valor = Campos30::contrato},
+        {.nome = "DATAASSINATURACONTRATO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataContrato},
+        {.nome = "NROSEQUENCIALTERMOADITIVO", .tipo = u"ST", .tamanho = 2, .valor = Campos30::termo},
+        {.nome = "NROCONVENIO", .tipo = u"ST", .tamanho = 30, .valor = Campos30::convenio},
+        {.nome = "DATAASSINATURACONVENIO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConvenio},
+        {.nome = "NROCONVENIOCONGE", .tipo = u"ST", .tamanho = 30, .valor = Campos30::conge},
+        {.nome = "DATAASSINATURACONGE", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConge},
+    };
+    return t;
+}
+
 std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
 {
     const QString emp = QStringLiteral("EMP");

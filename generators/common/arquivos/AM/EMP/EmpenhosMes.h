@@ -211,6 +211,11 @@ struct TTabelas {
 // The tables of records 11 and 20, which the years list alike.
 const TTabelaCampos<TValoresFonte>& Registro11();
 const TTabelaCampos<TValoresReforco>& Registro20();
+// Record 12 with a creditor's kind and number for a person or a company
+// only, and record 30 with the contract's signing date, as the years of
+// Contrato_Por_Assinatura list them.
+const TTabelaCampos<TValoresCredor>& Registro12_Pessoa_Ou_Empresa();
+const TTabelaCampos<TValoresVinculo>& Registro30_Assinatura();
 // The tables described for the comparison of years, in the file's order.
 std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 
