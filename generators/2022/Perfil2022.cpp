@@ -8,6 +8,8 @@
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
@@ -225,6 +227,20 @@ TPerfilAno cria()
             Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            // Commitments, their annulments, payables of earlier exercises, liquidations.
+            Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>),
+            Escritor_Ano("ANL", [](TModuloGerador& dm) { Escritores::GeraAM_ANL_Fontes(dm, ANL_2022_::Registro11()); }),
+            Escritor_Ano("RSP", Proprio<&TdmGera2022::GeraAM_RSP>),
+            Escritor_Ano("LQD",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_LQD_Ano(dm, {.pessoaFisica = true,
+                                                             .registro10 = &LQD_2022_::Registro10(),
+                                                             .registro11 = &LQD_2022_::Registro11_LQD(),
+                                                             .codigoPorChave = true,
+                                                             .ordemPorNumero = true});
+                         }),
+            Escritor_Ano("ALQ",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2022_::Registro11_ALQ(), true); }),
             // The invoices of the month's liquidations.
             Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>),
             // The pension fund's projection.

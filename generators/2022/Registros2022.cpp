@@ -25,6 +25,9 @@ std::vector<TTabelaRegistro> Registros2022()
              CAIXA_2022_::Tabelas(),
              NTF_2022_::Tabelas(),
              CONGE_2022_::Tabelas(),
+             EMP_2022_::Tabelas(),
+             ANL_2022_::Tabelas(),
+             LQD_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

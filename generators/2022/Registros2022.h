@@ -2,6 +2,8 @@
 // The 2022 records that are written from a table of their fields, as each
 // court file's own file describes its tables, for comparing one year's
 // layouts with another's. One line per court file.
+#include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
@@ -75,5 +77,19 @@ namespace PARELIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+// ANL's record 11, the shared walk's, in the year's fields.
+namespace ANL_2022_ {
+const Escritores::TTabelaFonteAnulacao& Registro11();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace ANL_2022_
+// LQD's records 10 and 11 and ALQ's record 11, the shared walks', in the
+// year's fields.
+namespace LQD_2022_ {
+const Escritores::TTabelaLiquidacao& Registro10();
+const Escritores::TTabelaFonteLiquidacao& Registro11_LQD();
+const Escritores::TTabelaFonteLiquidacao& Registro11_ALQ();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace LQD_2022_
 
 std::vector<TTabelaRegistro> Registros2022();

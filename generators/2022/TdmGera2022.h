@@ -62,6 +62,9 @@ public:
     // ---- the monthly files: waivers and contracts
     void GeraAM_DISPENSA();
     void GeraAM_CONTRATOS();
+    // ---- the monthly files: commitments, payables of earlier exercises, liquidations
+    void GeraAM_EMP();
+    void GeraAM_RSP();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

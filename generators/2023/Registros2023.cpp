@@ -1,4 +1,5 @@
 #include "generators/2023/Registros2023.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
@@ -31,6 +32,7 @@ std::vector<TTabelaRegistro> Registros2023()
              DCLRF_2023_::Tabelas(),
              EMP_2023_::Tabelas(),
              LQD_2023_::Tabelas(),
+             Escritores::Tabelas_ANL(),
              CADOBRAS_2023_::Tabelas(),
              Escritores::Tabelas_INCAMP(),
              BO_2023_::Tabelas(),

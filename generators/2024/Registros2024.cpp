@@ -1,4 +1,5 @@
 #include "generators/2024/Registros2024.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 
 #include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
@@ -18,6 +19,7 @@ std::vector<TTabelaRegistro> Registros2024()
              Escritores::Tabelas_CAIXA(),
              EMP_2024_::Tabelas(),
              Escritores::Tabelas_Liquidacao(),
+             Escritores::Tabelas_ANL(),
              OPS_2024_::Tabelas(),
              NTF_2024_::Tabelas(),
              CVC_2024_::Tabelas(),

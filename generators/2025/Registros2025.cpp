@@ -1,4 +1,5 @@
 #include "generators/2025/Registros2025.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 
 #include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
@@ -24,6 +25,7 @@ std::vector<TTabelaRegistro> Registros2025()
              Escritores::Tabelas_CAIXA(),
              EMP_2025_::Tabelas(),
              Escritores::Tabelas_Liquidacao(),
+             Escritores::Tabelas_ANL(),
              OPS_2025_::Tabelas(),
              NTF_2025_::Tabelas(),
              CVC_2025_::Tabelas(),

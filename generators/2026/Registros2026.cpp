@@ -1,4 +1,5 @@
 #include "generators/2026/Registros2026.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 
 #include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
@@ -22,6 +23,7 @@ std::vector<TTabelaRegistro> Registros2026()
              Escritores::Tabelas_CAIXA(),
              EMP_2026_::Tabelas(),
              Escritores::Tabelas_Liquidacao(),
+             Escritores::Tabelas_ANL(),
              OPS_2026_::Tabelas(),
              NTF_2026_::Tabelas(),
              CVC_2026_::Tabelas(),

@@ -35,22 +35,6 @@ QString dataContrato(const EmpenhosMes::TValoresEmpenho& v)
 // The allocation's CO as selected.
 QString co(const EmpenhosMes::TValoresFonte& v) { return campo(v.dm.CdsAux1, "FONRO"); }
 
-// A person (1) or a company (2); any other creditor has no kind and no number.
-QString tipoDocumento(const EmpenhosMes::TValoresCredor& v)
-{
-    const QString tipo = campo(v.dm.CdsAux2, "CODTIP");
-    return tipo == QLatin1String("02") ? QStringLiteral("1") : tipo == QLatin1String("01") ? QStringLiteral("2") : QString();
-}
-QString documento(const EmpenhosMes::TValoresCredor& v)
-{
-    return tipoDocumento(v).isEmpty() ? QString() : v.documento;
-}
-
-QString dataContrato30(const EmpenhosMes::TValoresVinculo& v)
-{
-    return EmpenhosMes::Data(v.dm.CdsAux4, "DATAASSINATURACONTRATO");
-}
-
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
 const EmpenhosMes::TTabelas& tabelas()
@@ -103,32 +87,9 @@ const EmpenhosMes::TTabelas& tabelas()
                 {.nome = "CODCO", .tipo = u"TF", .tamanho = 4, .valor = co},
                 {.nome = "VLFONTE", .tipo = u"VL", .tamanho = 14, .valor = EmpenhosMes::Registro11()[5].valor},
             },
-        .registro12 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos12::tipo},
-                {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = Campos12::unidade},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos12::numero},
-                {.nome = "tipodocumento", .tipo = u"TF", .tamanho = 1, .valor = tipoDocumento},
-                {.nome = "nrodocumento", .tipo = u"ST", .tamanho = 14, .valor = documento},
-            },
+        .registro12 = EmpenhosMes::Registro12_Pessoa_Ou_Empresa(),
         .registro20 = EmpenhosMes::Registro20(),
-        .registro30 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos30::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Campos30::orgao},
-                {.nome = "CODUNIDADESUB", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidade},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos30::numero},
-                {.nome = "DTEMPENHO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::data},
-                {.nome = "CODORGAORESPCONTRATO", .tipo = u"ST", .tamanho = 2},
-                {.nome = "CODUNIDADESUBRESPCONTRATO", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidContrato},
-                {.nome = "NROCONTRATO", .tipo = u"ST", .tamanho = 14, .valor = Campos30::contrato},
-                {.nome = "DATAASSINATURACONTRATO", .tipo = u"DS", .tamanho = 8, .valor = dataContrato30},
-                {.nome = "NROSEQUENCIALTERMOADITIVO", .tipo = u"ST", .tamanho = 2, .valor = Campos30::termo},
-                {.nome = "NROCONVENIO", .tipo = u"ST", .tamanho = 30, .valor = Campos30::convenio},
-                {.nome = "DATAASSINATURACONVENIO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConvenio},
-                {.nome = "NROCONVENIOCONGE", .tipo = u"ST", .tamanho = 30, .valor = Campos30::conge},
-                {.nome = "DATAASSINATURACONGE", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConge},
-            },
+        .registro30 = EmpenhosMes::Registro30_Assinatura(),
     };
     return t;
 }
@@ -144,34 +105,8 @@ EmpenhosMes::TAno ano(TdmGera2023& dm)
         .comProcesso = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
     };
     a.tabelas = tabelas();
-    a.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
-                   {QStringLiteral("cfpro"), QStringLiteral("dd.cfpro")},
-                   {QStringLiteral("catec"), QStringLiteral("d.catec")},
-                   {QStringLiteral("codif"), QStringLiteral("d.codif")},
-                   {QStringLiteral("dataassinaturacontrato"), QStringLiteral("c.dtassi")}};
-    a.colunas12 = QStringLiteral(", d.codif, f.codtip");
-    a.ordem12 = QStringLiteral("5");
-    a.contrato30 = QStringLiteral("c.dtassi AS dataassinaturacontrato");
-    a.convenio30 = QStringLiteral("CAST(NULL AS DATE)");
-    a.despContrato10 = QStringLiteral("CASE WHEN c.codigo IS NULL OR TRIM(c.codigo) = '' OR c.ataregpreco = 'S' "
-                                      "THEN '2' WHEN ")
-                       + EmpenhosMes::SQL_Assinado("c.dtassi") + QStringLiteral(" THEN '1' ELSE '4' END");
-    a.despLicitacao10 = QStringLiteral("CASE WHEN cl.carona = 'S' AND cl.registropreco = 'S' THEN '4' "
-                                       "WHEN cl.licit LIKE '%DISPENSA%' OR cl.licit LIKE '%INEXIGIBILIDADE%' THEN '3' "
-                                       "WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' "
-                                       "OR cl.licit LIKE 'LEIL%' OR cl.licit LIKE 'PREGÃO%' THEN '2' ELSE '1' END");
+    EmpenhosMes::Contrato_Por_Assinatura(dm, a);
     a.tipoProcesso10 = TdmGera2023::SQL_Tipo_Processo_Licitacao();
-    a.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), NULLIF(TRIM(c.codlo_gestor), ''), "
-                                       "tu.orgao || '0' || tu.unidade)");
-    a.vinculo30 = [&dm](const QString& contrato) {
-        if (!contrato.isEmpty() && EmpenhosMes::Data(dm.CdsAux4, "DATAASSINATURACONTRATO").isEmpty())
-            dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONTRATO"),
-                           QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: ")
-                               + campo(dm.CdsAux4, "CONTRATO_KWIM"),
-                           QStringLiteral("INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONTRATOS > CADASTRO > ABA "
-                                          "CONTRATOS > CAMPO \"DT. ASSINATURA\""),
-                           false});
-    };
     // A creditor of the commitment is also a person of the package.
     a.credor = [&dm] { dm.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux2, "CODIF")); };
     return a;

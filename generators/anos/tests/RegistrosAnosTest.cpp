@@ -1561,6 +1561,29 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CAIXA 13 campo codCO: retirado (TF 4)"),
          // CONGE: an amendment's counterpart is the agreement's own.
          QStringLiteral("CONGE 20 campo 11 vlAtualizContrapConv: outro valor"),
+         // EMP: 2022 keeps the description's punctuation, sends the
+         // contract's date for kind "1" only and never the procurement's
+         // organ, ends record 10 with the pension fund's commitment type; its
+         // sources have three characters and no CO code.
+         QStringLiteral("EMP 10 campo 16 EspecificacaoEmpenho: outro valor"),
+         QStringLiteral("EMP 10 campo 21 dataassinaturacontrato: outro valor"),
+         QStringLiteral("EMP 10 campo 30 orgaoResp: outro valor"),
+         QStringLiteral("EMP 10 campo 36 tipoemp_rpps: novo (ST 1)"),
+         QStringLiteral("EMP 11 campo 4 CODFONTERECURSOS: TF 7 -> TF 3"),
+         QStringLiteral("EMP 11 campo CODCO: retirado (TF 4)"),
+         QStringLiteral("EMP 20 campo 8 codfonterecursos: TF 7 -> TF 3"),
+         QStringLiteral("EMP 20 campo CODCO: retirado (TF 4)"),
+         // ANL: the source in three characters, no CO code.
+         QStringLiteral("ANL 11 campo 5 codFonteRecursos: ST 7 -> ST 3"),
+         QStringLiteral("ANL 11 campo codCO: retirado (TF 4)"),
+         // LQD and ALQ: a liquidation's code by its keys; the source in
+         // three characters, no CO code.
+         QStringLiteral("LQD 10 campo 2 codReduzido: outro valor"),
+         QStringLiteral("LQD 11 campo 2 codReduzido: outro valor"),
+         QStringLiteral("LQD 11 campo 3 codFonteRecursos: ST 7 -> ST 3"),
+         QStringLiteral("LQD 11 campo codCO: retirado (TF 4)"),
+         QStringLiteral("ALQ 11 campo 3 codFonteRecursos: TF 7 -> TF 3"),
+         QStringLiteral("ALQ 11 campo codCO: retirado (TF 4)"),
      },
      true},
 };

@@ -59,7 +59,8 @@ void Escritores::GeraAM_ALQ(TModuloGerador& dm)
     GeraAM_ALQ_Fontes(dm, Registro11_ALQ());
 }
 
-void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11)
+void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
+                                   bool devolucaoPelaLiquidacao)
 {
     using ALQ_::campo;
     if (!dm.Abrir_Arquivo())
@@ -103,8 +104,9 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
         + dm.SQL_Da_Base(QStringLiteral("dd"));
     const QString devolvidos =
         QStringLiteral("SELECT CAST('10' AS VARCHAR(2)), "
-                       "CAST(RIGHT('0000000' || e.pkemp, 7) || RIGHT('0000000' || a.iddev, 7) AS VARCHAR(14)), "
-                       "CAST(te.codaudesp AS VARCHAR(10)), CAST(CASE WHEN ")
+                       "CAST(RIGHT('0000000' || e.pkemp, 7) || RIGHT('0000000' || ")
+        + (devolucaoPelaLiquidacao ? QStringLiteral("e.numsub") : QStringLiteral("a.iddev"))
+        + QStringLiteral(", 7) AS VARCHAR(14)), CAST(te.codaudesp AS VARCHAR(10)), CAST(CASE WHEN ")
         + restosF
         + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
                          "|| SUBSTRING(c.codlo_ant FROM 5 FOR 2)) "

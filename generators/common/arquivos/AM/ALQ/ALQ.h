@@ -9,6 +9,9 @@ class TModuloGerador;
 namespace Escritores {
 // The file under the year's layout title `titulo`.
 void GeraAM_ALQ(TModuloGerador& dm);
-// The same with record 11 by the year's table.
-void GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11);
+// The same with record 11 by the year's table; with `devolucaoPelaLiquidacao`
+// (the older years) a returned advance's code ends with its liquidation's
+// NUMSUB, else with the return's IDDEV.
+void GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
+                       bool devolucaoPelaLiquidacao = false);
 }

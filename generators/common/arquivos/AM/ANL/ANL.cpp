@@ -56,22 +56,49 @@ QString chaveDaFonte(TModuloGerador& dm)
                   digitosData(cds, "DTEMPENHO"), campo(cds, "NROANULACAO")});
 }
 
-void registro11(TModuloGerador& dm, const Anulacao& a)
+void registro11(TModuloGerador& dm, const Anulacao& a, const Escritores::TTabelaFonteAnulacao& tabela)
 {
-    TClientDataSet& cds = dm.CdsAux1;
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, a.unidade)
-                        + Formata_Campo(QStringLiteral("ST"), 22, a.numero)
-                        + Formata_Campo(QStringLiteral("ST"), 22, a.anulacao)
-                        + Formata_Campo(QStringLiteral("ST"), 7, campo(cds, "CODFONTERECURSOS"))
-                        + Formata_Campo(QStringLiteral("TF"), 4, campo(cds, "CODCO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLANULACAOFONTE")),
+    dm.Gravar_Linha(Formata_Registro(tabela, Escritores::TValoresFonteAnulacao{dm, a.unidade, a.numero, a.anulacao}),
                     true);
 }
 
 } // namespace ANL_
 
-void Escritores::GeraAM_ANL(TModuloGerador& dm)
+namespace Escritores {
+
+namespace CamposFonteAnulacao {
+QString tipo(const TValoresFonteAnulacao&) { return QStringLiteral("11"); }
+QString unidade(const TValoresFonteAnulacao& v) { return v.unidade; }
+QString numero(const TValoresFonteAnulacao& v) { return v.numero; }
+QString anulacao(const TValoresFonteAnulacao& v) { return v.anulacao; }
+QString fonte(const TValoresFonteAnulacao& v) { return ANL_::campo(v.dm.CdsAux1, "CODFONTERECURSOS"); }
+QString co(const TValoresFonteAnulacao& v) { return ANL_::campo(v.dm.CdsAux1, "CODCO"); }
+QString valor(const TValoresFonteAnulacao& v) { return ANL_::positivo(v.dm.CdsAux1, "VLANULACAOFONTE"); }
+} // namespace CamposFonteAnulacao
+
+const TTabelaFonteAnulacao& Registro11_ANL()
+{
+    using namespace CamposFonteAnulacao;
+    static const TTabelaFonteAnulacao t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "codUnidade", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = numero},
+        {.nome = "nroAnulacao", .tipo = u"ST", .tamanho = 22, .valor = anulacao},
+        {.nome = "codFonteRecursos", .tipo = u"ST", .tamanho = 7, .valor = fonte},
+        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = co},
+        {.nome = "vlAnulacaoFonte", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas_ANL(const TTabelaFonteAnulacao& registro11)
+{
+    return {::Descrever(QStringLiteral("ANL"), QStringLiteral("11"), registro11)};
+}
+
+void GeraAM_ANL(TModuloGerador& dm) { GeraAM_ANL_Fontes(dm, Registro11_ANL()); }
+
+void GeraAM_ANL_Fontes(TModuloGerador& dm, const TTabelaFonteAnulacao& registro11)
 {
     if (!dm.Abrir_Arquivo())
         return;
@@ -114,7 +141,7 @@ void Escritores::GeraAM_ANL(TModuloGerador& dm)
         ++dm.Contador;
         for (const int linha : fontes.linhas(ANL_::chave(a))) {
             dm.CdsAux1.setRecNo(linha);
-            ANL_::registro11(dm, a);
+            ANL_::registro11(dm, a, registro11);
             ++dm.Contador;
         }
         dm.Proximo_Registro();
@@ -124,3 +151,5 @@ void Escritores::GeraAM_ANL(TModuloGerador& dm)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
+
+} // namespace Escritores

@@ -431,6 +431,15 @@ QString unidade(const TValoresCredor& v) { return v.e.unidade; }
 QString numero(const TValoresCredor& v) { return v.e.numeroPad; }
 QString tipoDocumento(const TValoresCredor& v) { return campo(v.dm.CdsAux2, "TIPODOCUMENTO"); }
 QString documento(const TValoresCredor& v) { return v.documento; }
+QString tipoPessoaOuEmpresa(const TValoresCredor& v)
+{
+    const QString tipo = campo(v.dm.CdsAux2, "CODTIP");
+    return tipo == QLatin1String("02") ? QStringLiteral("1") : tipo == QLatin1String("01") ? QStringLiteral("2") : QString();
+}
+QString documentoPessoaOuEmpresa(const TValoresCredor& v)
+{
+    return tipoPessoaOuEmpresa(v).isEmpty() ? QString() : v.documento;
+}
 } // namespace Campos12
 
 namespace Campos20 {
@@ -462,6 +471,7 @@ QString convenio(const TValoresVinculo& v) { return campo(v.dm.CdsAux4, "NROCONV
 QString dataConvenio(const TValoresVinculo& v) { return Data(v.dm.CdsAux4, "DATAASSINATURACONVENIO"); }
 QString conge(const TValoresVinculo& v) { return campo(v.dm.CdsAux4, "NROCONVENIOCONGE"); }
 QString dataConge(const TValoresVinculo& v) { return Data(v.dm.CdsAux4, "DATAASSINATURACONGE"); }
+QString dataContrato(const TValoresVinculo& v) { return Data(v.dm.CdsAux4, "DATAASSINATURACONTRATO"); }
 } // namespace Campos30
 
 const TTabelaCampos<TValoresFonte>& Registro11()
@@ -496,6 +506,39 @@ const TTabelaCampos<TValoresReforco>& Registro20()
     return t;
 }
 
+const TTabelaCampos<TValoresCredor>& Registro12_Pessoa_Ou_Empresa()
+{
+    static const TTabelaCampos<TValoresCredor> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos12::tipo},
+        {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = Campos12::unidade},
+        {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos12::numero},
+        {.nome = "tipodocumento", .tipo = u"TF", .tamanho = 1, .valor = Campos12::tipoPessoaOuEmpresa},
+        {.nome = "nrodocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos12::documentoPessoaOuEmpresa},
+    };
+    return t;
+}
+
+const TTabelaCampos<TValoresVinculo>& Registro30_Assinatura()
+{
+    static const TTabelaCampos<TValoresVinculo> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos30::tipo},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Campos30::orgao},
+        {.nome = "CODUNIDADESUB", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidade},
+        {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos30::numero},
+        {.nome = "DTEMPENHO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::data},
+        {.nome = "CODORGAORESPCONTRATO", .tipo = u"ST", .tamanho = 2},
+        {.nome = "CODUNIDADESUBRESPCONTRATO", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidContrato},
+        {.nome = "NROCONTRATO", .tipo = u"ST", .tamanho = 14, .valor = Campos30::contrato},
+        {.nome = "DATAASSINATURACONTRATO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataContrato},
+        {.nome = "NROSEQUENCIALTERMOADITIVO", .tipo = u"ST", .tamanho = 2, .valor = Campos30::termo},
+        {.nome = "NROCONVENIO", .tipo = u"ST", .tamanho = 30, .valor = Campos30::convenio},
+        {.nome = "DATAASSINATURACONVENIO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConvenio},
+        {.nome = "NROCONVENIOCONGE", .tipo = u"ST", .tamanho = 30, .valor = Campos30::conge},
+        {.nome = "DATAASSINATURACONGE", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConge},
+    };
+    return t;
+}
+
 std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
 {
     const QString emp = QStringLiteral("EMP");
@@ -520,8 +563,9 @@ TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS, const TReg
 
     // The commitment's description.
     QString especificacao = c("ESPECIFICACAOEMPENHO");
-    e.especificacao = Remove_Caracteres_Especiais(
-        Remove_Quebra_Linha(especificacao.replace(QLatin1Char(';'), QLatin1Char(','))).left(500));
+    e.especificacao = Remove_Quebra_Linha(especificacao.replace(QLatin1Char(';'), QLatin1Char(','))).left(500);
+    if (regras.semSinais)
+        e.especificacao = Remove_Caracteres_Especiais(e.especificacao);
 
     // The amendment term: its characters of TERMO as a number.
     e.termo = c("NROSEQTERMOADITIVO");
@@ -600,8 +644,10 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
             e.licitacao = QStringLiteral("1");
         } else {
             const QString artigo = l->second.artigoInciso;
-            if (artigo.contains(QLatin1String("24"))
-                && (artigo.contains(QLatin1String(" I,")) || artigo.contains(QLatin1String(" II"))))
+            const bool inciso = regras.incisoPorLetra ? artigo.contains(QLatin1Char('I'))
+                                                      : artigo.contains(QLatin1String(" I,"))
+                                                            || artigo.contains(QLatin1String(" II"));
+            if (artigo.contains(QLatin1String("24")) && inciso)
                 dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
                                QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ")
                                    + c("NROPROCESSOLICITATORIO") + QStringLiteral(" DO EXERCÍCIO ")
@@ -726,11 +772,43 @@ void Agrupar_Por_Credor(TAno& ano)
     ano.ordem12 = QStringLiteral("5");
 }
 
+void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano)
+{
+    ano.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
+                     {QStringLiteral("cfpro"), QStringLiteral("dd.cfpro")},
+                     {QStringLiteral("catec"), QStringLiteral("d.catec")},
+                     {QStringLiteral("codif"), QStringLiteral("d.codif")},
+                     {QStringLiteral("dataassinaturacontrato"), QStringLiteral("c.dtassi")}};
+    ano.colunas12 = QStringLiteral(", d.codif, f.codtip");
+    ano.ordem12 = QStringLiteral("5");
+    ano.contrato30 = QStringLiteral("c.dtassi AS dataassinaturacontrato");
+    ano.convenio30 = QStringLiteral("CAST(NULL AS DATE)");
+    ano.despContrato10 = QStringLiteral("CASE WHEN c.codigo IS NULL OR TRIM(c.codigo) = '' OR c.ataregpreco = 'S' "
+                                        "THEN '2' WHEN ")
+                         + SQL_Assinado("c.dtassi") + QStringLiteral(" THEN '1' ELSE '4' END");
+    ano.despLicitacao10 = QStringLiteral("CASE WHEN cl.carona = 'S' AND cl.registropreco = 'S' THEN '4' "
+                                         "WHEN cl.licit LIKE '%DISPENSA%' OR cl.licit LIKE '%INEXIGIBILIDADE%' THEN '3' "
+                                         "WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' "
+                                         "OR cl.licit LIKE 'LEIL%' OR cl.licit LIKE 'PREGÃO%' THEN '2' ELSE '1' END");
+    ano.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), NULLIF(TRIM(c.codlo_gestor), ''), "
+                                         "tu.orgao || '0' || tu.unidade)");
+    ano.vinculo30 = [&dm](const QString& contrato) {
+        if (!contrato.isEmpty() && Data(dm.CdsAux4, "DATAASSINATURACONTRATO").isEmpty())
+            dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONTRATO"),
+                           QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: ")
+                               + campo(dm.CdsAux4, "CONTRATO_KWIM"),
+                           QStringLiteral("INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONTRATOS > CADASTRO > ABA "
+                                          "CONTRATOS > CAMPO \"DT. ASSINATURA\""),
+                           false});
+    };
+}
+
 void Gerar(TModuloGerador& dm, const TAno& ano)
 {
     if (!dm.Abrir_Arquivo())
         return;
-    dm.Verificar_Funcional_Programatica();
+    if (ano.regras.verificarFuncional)
+        dm.Verificar_Funcional_Programatica();
     const TModuloGerador::TBasesAnteriores basesAnteriores(dm);
     const TConsultas consultas = EmpenhosMes_::Abrir_Consultas(dm, ano);
     dm.Contador = 0;

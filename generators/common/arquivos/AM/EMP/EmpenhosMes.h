@@ -61,6 +61,15 @@ struct TRegras {
     QString modalidadeProcesso = QStringLiteral(" Proc. Licit. ");
     QString modalidadeFim = QStringLiteral(" sem tipo de modalidade informada");
     QString modalidadeDescricao = QStringLiteral("Sem Modalidade Informada");
+    // The description's signs (punctuation, symbols) turned into blanks; the
+    // older years keep them.
+    bool semSinais = true;
+    // The article 24 warning of a dispensation: on any "I" in the article's
+    // text (the older years), else on section I or II written as such.
+    bool incisoPorLetra = false;
+    // The check of the budget lines' functional and economic classification
+    // before the file (the older years run none).
+    bool verificarFuncional = true;
     // A year's check of CdsAux1's current row, a source of the commitment,
     // before its record 11.
     std::function<void(const TEmpenho&, const QString& fonte)> fonte11{};
@@ -166,6 +175,10 @@ QString unidade(const TValoresCredor& v);
 QString numero(const TValoresCredor& v);
 QString tipoDocumento(const TValoresCredor& v);
 QString documento(const TValoresCredor& v);
+// A person (1) or a company (2) by the creditor's CODTIP; any other creditor
+// without kind and without number.
+QString tipoPessoaOuEmpresa(const TValoresCredor& v);
+QString documentoPessoaOuEmpresa(const TValoresCredor& v);
 } // namespace Campos12
 
 // Record 30.
@@ -183,6 +196,8 @@ QString convenio(const TValoresVinculo& v);
 QString dataConvenio(const TValoresVinculo& v);
 QString conge(const TValoresVinculo& v);
 QString dataConge(const TValoresVinculo& v);
+// The contract's signing date (DATAASSINATURACONTRATO of the late links).
+QString dataContrato(const TValoresVinculo& v);
 } // namespace Campos30
 
 // The records' fields as a year's layout lists them.
@@ -196,6 +211,11 @@ struct TTabelas {
 // The tables of records 11 and 20, which the years list alike.
 const TTabelaCampos<TValoresFonte>& Registro11();
 const TTabelaCampos<TValoresReforco>& Registro20();
+// Record 12 with a creditor's kind and number for a person or a company
+// only, and record 30 with the contract's signing date, as the years of
+// Contrato_Por_Assinatura list them.
+const TTabelaCampos<TValoresCredor>& Registro12_Pessoa_Ou_Empresa();
+const TTabelaCampos<TValoresVinculo>& Registro30_Assinatura();
 // The tables described for the comparison of years, in the file's order.
 std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 
@@ -233,6 +253,13 @@ struct TAno {
 // call, article, price registration, classification and creditor, and list
 // the creditors with their code by document number.
 void Agrupar_Por_Credor(TAno& ano);
+
+// The years that tell a commitment's contract "1" or "4" by its signing date
+// whoever signed it and send that date (DATAASSINATURACONTRATO), know the
+// procurement kind by the process's own modality text, take a contract's
+// unit from its managing unit's court code, else its local code, and log a
+// late link's contract without signing date.
+void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano);
 
 // 5.15 EMP: the file opened, the checks of the classifications, the
 // earlier exercises' databases and the look-ups, the selections, then each

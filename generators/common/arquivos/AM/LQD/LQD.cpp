@@ -33,7 +33,7 @@ struct Liquidante {
 // one of its unit over the period (RESP_LIQ "N"), else its own.
 // With `pessoasFisicas`, a CPF, as read, that no natural person has is logged.
 void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, const QString& respLiq,
-                const std::set<QString>* pessoasFisicas)
+                const std::set<QString>* pessoasFisicas, const Escritores::TTabelaLiquidacao& tabela)
 {
     TClientDataSet& cds = dm.CdsAux;
     const auto c = [&](const char* nome) { return campo(cds, nome); };
@@ -69,17 +69,9 @@ void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, 
         dm.Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
                        QStringLiteral("Cadastrar CPF como pessoa fisica: ") + cpf,
                        QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Fornecedores "), false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, c("CODREDUZIDO"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 22, nroEmpenho)
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTLIQUIDACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(nroLiquidacao, dm.tamanhoLiq))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLLIQUIDACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(cpf)),
+    dm.Gravar_Linha(Formata_Registro(tabela, Escritores::TValoresLiquidacao{dm, nroEmpenho,
+                                                                       Completa_Zeros(nroLiquidacao, dm.tamanhoLiq),
+                                                                       Somente_Numeros(cpf)}),
                     true);
 }
 
@@ -93,6 +85,44 @@ QString co(const TValoresFonteLiquidacao& v) { return v.dm.Validar_CO_Fonte(font
 QString valor(const TValoresFonteLiquidacao& v) { return LQD_::valor(v.cds, "VLLIQUIDACAO"); }
 QString anulado(const TValoresFonteLiquidacao& v) { return CamposCds::positivo(v.cds, "VLANULADO"); }
 } // namespace Escritores::CamposFonteLiquidacao
+
+namespace Escritores::CamposFonteLiquidacao {
+QString codigoChave(const TValoresFonteLiquidacao& v) { return v.codigo; }
+} // namespace Escritores::CamposFonteLiquidacao
+
+namespace Escritores::CamposLiquidacao {
+QString tipo(const TValoresLiquidacao&) { return QStringLiteral("10"); }
+QString codigo(const TValoresLiquidacao& v) { return LQD_::campo(v.dm.CdsAux, "CODREDUZIDO"); }
+QString codigoChave(const TValoresLiquidacao& v) { return LQD_::campo(v.dm.CdsAux, "CODREDUZIDO"); }
+QString orgao(const TValoresLiquidacao& v) { return v.dm.CodigoSicom; }
+QString unidade(const TValoresLiquidacao& v) { return LQD_::campo(v.dm.CdsAux, "CODUNIDADE"); }
+QString tpLiquidacao(const TValoresLiquidacao& v) { return LQD_::campo(v.dm.CdsAux, "TPLIQUIDACAO"); }
+QString nroEmpenho(const TValoresLiquidacao& v) { return v.nroEmpenho; }
+QString dtEmpenho(const TValoresLiquidacao& v) { return LQD_::digitosData(v.dm.CdsAux, "DTEMPENHO"); }
+QString dtLiquidacao(const TValoresLiquidacao& v) { return LQD_::digitosData(v.dm.CdsAux, "DTLIQUIDACAO"); }
+QString nroLiquidacao(const TValoresLiquidacao& v) { return v.nroLiquidacao; }
+QString valor(const TValoresLiquidacao& v) { return LQD_::valor(v.dm.CdsAux, "VLLIQUIDACAO"); }
+QString cpf(const TValoresLiquidacao& v) { return v.cpf; }
+} // namespace Escritores::CamposLiquidacao
+
+const Escritores::TTabelaLiquidacao& Escritores::Registro10_LQD()
+{
+    using namespace CamposLiquidacao;
+    static const TTabelaLiquidacao t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = codigo},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+        {.nome = "tpLiquidacao", .tipo = u"ST", .tamanho = 1, .valor = tpLiquidacao},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = nroEmpenho},
+        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = dtEmpenho},
+        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = dtLiquidacao},
+        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = nroLiquidacao},
+        {.nome = "vlLiquidado", .tipo = u"VL", .tamanho = 14, .valor = valor},
+        {.nome = "cpfLiquidante", .tipo = u"ST", .tamanho = 11, .valor = cpf},
+    };
+    return t;
+}
 
 const Escritores::TTabelaFonteLiquidacao& Escritores::Registro11_LQD()
 {
@@ -121,9 +151,11 @@ const Escritores::TTabelaFonteLiquidacao& Escritores::Registro11_ALQ()
 }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_Liquidacao(const TTabelaFonteLiquidacao& lqd,
-                                                            const TTabelaFonteLiquidacao& alq)
+                                                            const TTabelaFonteLiquidacao& alq,
+                                                            const TTabelaLiquidacao& lqd10)
 {
-    return {::Descrever(QStringLiteral("LQD"), QStringLiteral("11"), lqd),
+    return {::Descrever(QStringLiteral("LQD"), QStringLiteral("10"), lqd10),
+            ::Descrever(QStringLiteral("LQD"), QStringLiteral("11"), lqd),
             ::Descrever(QStringLiteral("ALQ"), QStringLiteral("11"), alq)};
 }
 
@@ -194,7 +226,14 @@ void Escritores::Gravar_Competencia_Liquidacao(TModuloGerador& dm, TClientDataSe
 
 void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica, const TTabelaFonteLiquidacao* registro11)
 {
-    const TTabelaFonteLiquidacao& tabela11 = registro11 ? *registro11 : Registro11_LQD();
+    GeraAM_LQD_Ano(dm, {.pessoaFisica = pessoaFisica, .registro11 = registro11});
+}
+
+void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
+{
+    const bool pessoaFisica = ano.pessoaFisica;
+    const TTabelaFonteLiquidacao& tabela11 = ano.registro11 ? *ano.registro11 : Registro11_LQD();
+    const TTabelaLiquidacao& tabela10 = ano.registro10 ? *ano.registro10 : Registro10_LQD();
     using LQD_::campo;
     using LQD_::digitosData;
     if (!dm.Abrir_Arquivo())
@@ -229,11 +268,13 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica, const TTabela
     }
 
     const QString restos = SQL_Liquidacao_Restos(QStringLiteral("dd"));
-    const QString colunas =
-        QStringLiteral("'10' AS tiporegistro, "
-                       "SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
-                       "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5) AS codreduzido, "
-                       "te.codaudesp AS codigoorgao, ")
+    // The liquidation's code: by its keys, or by its commitment's year and number.
+    const QString codigo = ano.codigoPorChave
+                               ? QStringLiteral("RIGHT('0000000' || v.pkemp, 7) || RIGHT('0000000' || v.numsub, 7)")
+                               : QStringLiteral("SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
+                                                "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5)");
+    const QString colunas = QStringLiteral("'10' AS tiporegistro, ") + codigo
+                            + QStringLiteral(" AS codreduzido, te.codaudesp AS codigoorgao, ")
         + SQL_Unidade_Liquidacao() + QStringLiteral(" AS codunidade, CASE WHEN ") + restos
         + QStringLiteral(" THEN d.codlo_ant ELSE dd.codlo END AS codunidadecompleto, CASE WHEN ") + restos
         + QStringLiteral(" THEN 2 ELSE 1 END AS tpliquidacao, "
@@ -250,8 +291,13 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica, const TTabela
         + dm.SQL_Da_Base(QStringLiteral("dd"));
 
     // Record 10: one row per liquidation, its rows added up.
-    dm.Abrir_Consulta(QStringLiteral("SELECT ") + colunas + QStringLiteral(", SUM(v.vadem) AS vlliquidacao") + origem
-                          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 ORDER BY 9, 8"),
+    const QString liquidacoes = QStringLiteral("SELECT ") + colunas + QStringLiteral(", SUM(v.vadem) AS vlliquidacao")
+                                + origem + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13");
+    dm.Abrir_Consulta(ano.ordemPorNumero
+                          ? QStringLiteral("SELECT * FROM (") + liquidacoes
+                                + QStringLiteral(") ORDER BY CAST(COALESCE(NULLIF(TRIM(nroempenho), ''), nro_emp_kwim) "
+                                                 "AS INTEGER), nroliquidacao, codreduzido")
+                          : liquidacoes + QStringLiteral(" ORDER BY 9, 8"),
                       dm.CdsAux, periodo);
     // Record 11: each liquidation row with its funding source.
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + colunas + QStringLiteral(", CASE WHEN ") + restos + QStringLiteral(" THEN ")
@@ -269,9 +315,7 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica, const TTabela
         QStringLiteral("SELECT tiporegistro, nempg, elemento, codreduzido2, mescompetencia, exerciciocompetencia, "
                        "SUM(vadem) AS vldespexercant FROM (SELECT '12' AS tiporegistro, d.nempg, ")
             + elemento
-            + QStringLiteral(" AS elemento, SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
-                             "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5) AS codreduzido2, "
-                             "CASE ")
+            + QStringLiteral(" AS elemento, ") + codigo + QStringLiteral(" AS codreduzido2, CASE ")
             + elemento
             + QStringLiteral(" WHEN '91' THEN LPAD(CAST(EXTRACT(MONTH FROM v.datae) AS VARCHAR(2)), 2, '0') "
                              "ELSE LPAD(CAST(EXTRACT(MONTH FROM d.dt_apuracao) AS VARCHAR(2)), 2, '0') END AS mescompetencia, CASE ")
@@ -299,7 +343,7 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica, const TTabela
     });
     while (!dm.CdsAux.Eof()) {
         const QString chave = campo(dm.CdsAux, "CODREDUZIDO");
-        LQD_::registro10(dm, liquidantes, respLiq, pessoaFisica ? &pessoasFisicas : nullptr);
+        LQD_::registro10(dm, liquidantes, respLiq, pessoaFisica ? &pessoasFisicas : nullptr, tabela10);
         for (const int linha : fontes.linhas(TLinhasPorChave::chave(
                  {chave, campo(dm.CdsAux, "CODUNIDADE"), campo(dm.CdsAux, "NROEMPENHO"), digitosData(dm.CdsAux, "DTEMPENHO"),
                   digitosData(dm.CdsAux, "DTLIQUIDACAO")}))) {

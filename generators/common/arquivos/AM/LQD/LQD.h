@@ -33,14 +33,65 @@ using TTabelaFonteLiquidacao = TTabelaCampos<TValoresFonteLiquidacao>;
 // The tables of record 11 as the newer years list them.
 const TTabelaFonteLiquidacao& Registro11_LQD();
 const TTabelaFonteLiquidacao& Registro11_ALQ();
-// The records 11 of LQD and ALQ described for the comparison of years.
+
+// Record 10 of LQD: CdsAux's current row, a liquidation, with its
+// commitment's and its own number as written and its liquidator's CPF.
+struct TValoresLiquidacao {
+    TModuloGerador& dm;
+    QString nroEmpenho, nroLiquidacao, cpf;
+};
+namespace CamposLiquidacao {
+QString tipo(const TValoresLiquidacao& v);
+// The liquidation's code as the selection makes it.
+QString codigo(const TValoresLiquidacao& v);
+// The same for the years whose code is the liquidation's keys (PKEMP and
+// NUMSUB, seven digits each): a field the newer years send otherwise.
+QString codigoChave(const TValoresLiquidacao& v);
+QString orgao(const TValoresLiquidacao& v);
+QString unidade(const TValoresLiquidacao& v);
+QString tpLiquidacao(const TValoresLiquidacao& v);
+QString nroEmpenho(const TValoresLiquidacao& v);
+QString dtEmpenho(const TValoresLiquidacao& v);
+QString dtLiquidacao(const TValoresLiquidacao& v);
+QString nroLiquidacao(const TValoresLiquidacao& v);
+QString valor(const TValoresLiquidacao& v);
+QString cpf(const TValoresLiquidacao& v);
+} // namespace CamposLiquidacao
+using TTabelaLiquidacao = TTabelaCampos<TValoresLiquidacao>;
+const TTabelaLiquidacao& Registro10_LQD();
+namespace CamposFonteLiquidacao {
+// Record 11's code for the years whose code is the liquidation's keys.
+QString codigoChave(const TValoresFonteLiquidacao& v);
+} // namespace CamposFonteLiquidacao
+
+// The records 10 and 11 of LQD and 11 of ALQ described for the comparison
+// of years.
 std::vector<TTabelaRegistro> Tabelas_Liquidacao(const TTabelaFonteLiquidacao& lqd = Registro11_LQD(),
-                                                const TTabelaFonteLiquidacao& alq = Registro11_ALQ());
+                                                const TTabelaFonteLiquidacao& alq = Registro11_ALQ(),
+                                                const TTabelaLiquidacao& lqd10 = Registro10_LQD());
+
+// What a year's LQD takes otherwise than the newer years.
+struct TLiquidacoesAno {
+    // Each liquidator's CPF also looked up among the natural persons' tax numbers.
+    bool pessoaFisica = false;
+    // The records' fields; the newer years' when none.
+    const TTabelaLiquidacao* registro10 = nullptr;
+    const TTabelaFonteLiquidacao* registro11 = nullptr;
+    // A liquidation's code (records 10 to 12) by its keys, PKEMP and NUMSUB of
+    // seven digits each, one liquidation per VIEWLIQ row (the older years);
+    // else the commitment's year, number (seven) and NUMSUB (five).
+    bool codigoPorChave = false;
+    // The liquidations by their commitment's number (as an integer), then
+    // their own and their code (the older years); else by commitment date
+    // and number.
+    bool ordemPorNumero = false;
+};
 
 // The file under the year's layout title `titulo`; with `pessoaFisica` each
 // liquidator's CPF is also looked up among the natural persons' tax numbers;
 // record 11 by the year's table (the newer years' when none).
 void GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica = false, const TTabelaFonteLiquidacao* registro11 = nullptr);
+void GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano);
 
 // SQL condition: a liquidation of an unpaid commitment (balance 3211 on the
 // allocation `alias`).
