@@ -16,6 +16,8 @@
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/AOB/AOB.h"
+#include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/perfil/TipoGeracao.h"
@@ -241,6 +243,14 @@ TPerfilAno cria()
                          }),
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2022_::Registro11_ALQ(), true); }),
+            // Extra-budget items and payments.
+            Escritor_Ano("EXT", Proprio<&TdmGera2022::GeraAM_EXT>),
+            Escritor_Ano("AEX", Proprio<&TdmGera2022::GeraAM_AEX>),
+            Escritor_Ano("OPS", Proprio<&TdmGera2022::GeraAM_OPS>),
+            Escritor_Ano("AOP", Proprio<&TdmGera2022::GeraAM_AOP>),
+            // Other write-offs of commitments and their annulments: always empty.
+            Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
+            Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             // The invoices of the month's liquidations.
             Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>),
             // The pension fund's projection.

@@ -28,6 +28,7 @@ std::vector<TTabelaRegistro> Registros2022()
              EMP_2022_::Tabelas(),
              ANL_2022_::Tabelas(),
              LQD_2022_::Tabelas(),
+             OPS_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -91,5 +91,6 @@ const Escritores::TTabelaFonteLiquidacao& Registro11_LQD();
 const Escritores::TTabelaFonteLiquidacao& Registro11_ALQ();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace LQD_2022_
+namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -80,4 +80,13 @@ public:
         return Descricao_Tipo_Movimentacao(codigo);
     }
 
+    // ---- the monthly files: extra-budget items and payments
+    void GeraAM_EXT();
+    void GeraAM_AEX();
+    void GeraAM_OPS();
+    void GeraAM_AOP();
+
+private:
+    // OPS's payers: the entity's authorizers of payments (CdsAux5).
+    void GeraAM_OPS_AbrirAuxiliares();
 };

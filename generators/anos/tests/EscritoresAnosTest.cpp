@@ -241,8 +241,8 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "CONSID", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2025.sql"},
      {"2026", "2025"}},
     // The files always sent empty.
-    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The agreements received: grantors, amendments, December's forecasts;
     // the grantor by its key, on a database of two client bases, beside
     // another entity's agreement of the same code.

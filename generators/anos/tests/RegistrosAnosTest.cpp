@@ -1584,6 +1584,24 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("LQD 11 campo codCO: retirado (TF 4)"),
          QStringLiteral("ALQ 11 campo 3 codFonteRecursos: TF 7 -> TF 3"),
          QStringLiteral("ALQ 11 campo codCO: retirado (TF 4)"),
+         // OPS: 2022 writes record 11 from values of its own walk (its
+         // payments file is its own); the record has no CO code and a source
+         // of three characters.
+         QStringLiteral("OPS 11 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("OPS 11 campo 2 codReduzidoOP: outro valor"),
+         QStringLiteral("OPS 11 campo 3 codUnidadeSub: outro valor"),
+         QStringLiteral("OPS 11 campo 4 nroOP: outro valor"),
+         QStringLiteral("OPS 11 campo 5 dtPagamento: outro valor"),
+         QStringLiteral("OPS 11 campo 6 tipoPagamento: outro valor"),
+         QStringLiteral("OPS 11 campo 7 nroEmpenho: outro valor"),
+         QStringLiteral("OPS 11 campo 8 dtEmpenho: outro valor"),
+         QStringLiteral("OPS 11 campo 9 nroLiquidacao: outro valor"),
+         QStringLiteral("OPS 11 campo 10 dtLiquidacao: outro valor"),
+         QStringLiteral("OPS 11 campo 11 codFontRecursos: ST 7 -> ST 3"),
+         QStringLiteral("OPS 11 campo 12 valorFonte: outro valor"),
+         QStringLiteral("OPS 11 campo 13 tipoDocumentoCredor: outro valor"),
+         QStringLiteral("OPS 11 campo 14 nroDocumento: outro valor"),
+         QStringLiteral("OPS 11 campo codCO: retirado (TF 4)"),
      },
      true},
 };

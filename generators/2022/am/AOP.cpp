@@ -1,0 +1,178 @@
+// 5.34 AOP: the month's annulments of payment orders of the budget expense
+// and the returned advances (10), and what each annulled per commitment and
+// liquidation (11).
+// Unlike 2023: the annulment's number leads record 10, which names the
+// orders by their sequence numbers and quotes the annulled order's text;
+// record 11 carries the annulment's number instead of the orders and dates,
+// no CO code and a three-character source; no documents (12) nor
+// withholdings (13); an annulment without its annulled order is written as
+// any other; no comparison of totals nor check of the payments'
+// apportionment.
+// Records: registro10 (the annulment), registro11 (what it annulled of a commitment and liquidation).
+#include "generators/2022/TdmGera2022.h"
+#include "generators/2022/am/Pagamentos2022.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+#include <QDate>
+
+namespace AOP_2022_ {
+
+using CamposCds::campo;
+using CamposCds::digitosData;
+namespace P = Pagamentos_2022_;
+
+double valor(TClientDataSet& cds, const char* nome)
+{
+    return cds.FieldByName(QString::fromLatin1(nome)).AsFloat();
+}
+
+void registro10(TdmGera2022& dm, const QString& sequencia)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, sequencia)
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTPAGAMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROANULACAOOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTANULACAOOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 500, campo(cds, "JUSTIFICATIVAANULACAO").left(500))
+                        + Formata_Campo(QStringLiteral("VL"), 14, P::Montante(valor(cds, "VLANULACAOOP"))),
+                    true);
+}
+
+void registro11(TdmGera2022& dm, const QString& sequencia)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    const QString tipo = campo(cds, "TIPOPAGAMENTO");
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11")) + Formata_Campo(QStringLiteral("ST"), 15, sequencia)
+            + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+            + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Empenho(campo(cds, "NROEMPENHO"), tipo, dm.tamanhoEmp))
+            + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
+            + Formata_Campo(QStringLiteral("ST"), 22,
+                            P::Numero_Liquidacao(campo(cds, "NROLIQUIDACAO"), tipo, dm.tamanhoLiq))
+            + Formata_Campo(QStringLiteral("ST"), 8,
+                            tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"))
+            + Formata_Campo(QStringLiteral("ST"), 3, Somente_Numeros(campo(cds, "CODFONTERECURSOS")))
+            + Formata_Campo(QStringLiteral("VL"), 14, P::Montante(valor(cds, "VLANULACAOOP"))),
+        true);
+}
+
+} // namespace AOP_2022_
+
+void TdmGera2022::GeraAM_AOP()
+{
+    using AOP_2022_::campo;
+    using AOP_2022_::digitosData;
+    namespace P = Pagamentos_2022_;
+    using Pagamentos_2022_::SQL_Fonte;
+    if (!Abrir_Arquivo())
+        return;
+
+    const auto dia = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
+    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                           {QStringLiteral("INICIO"), dia(DataINI)},
+                           {QStringLiteral("FIM"), dia(DataFIM)}};
+
+    // The annulled payments: the apportionment of the annulling parcel, the
+    // order of the parcel it annuls (op) and the annulling order (opa).
+    const QString anulacoes =
+        QStringLiteral(" FROM rateio_pagamento rp "
+                       "JOIN despes dp ON dp.pkemp = rp.pkemp AND dp.db = rp.db "
+                       "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
+                       "JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numsub = rp.numsub AND ds.db = rp.db "
+                       "LEFT JOIN viewliq v ON v.pkemp = ds.pkemp AND v.numsub = ds.numliq AND v.db = ds.db "
+                       "LEFT JOIN subord so ON so.pkemp = ds.pkemp AND so.numsub = ds.numsuba AND so.db = ds.db "
+                       "LEFT JOIN ordpag op ON op.ordpg = so.ordpg AND op.db = so.db "
+                       "JOIN subord soa ON soa.pkemp = ds.pkemp AND soa.numsub = ds.numsub AND soa.db = ds.db "
+                       "JOIN ordpag opa ON opa.ordpg = soa.ordpg AND opa.db = soa.db "
+                       "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
+                       "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
+                       "LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae")
+        + SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"))
+        + QStringLiteral(" WHERE ds.numsuba IS NOT NULL AND opa.comp = 'S' AND dd.empresa = :EMPRESA "
+                         "AND rp.dtlan BETWEEN :INICIO AND :FIM AND COALESCE(dp.tpem, '') <> 'DA' AND")
+        + P::SQL_Dotacao_Tomada() + SQL_Da_Base(QStringLiteral("rp"));
+    // The returned advances: the advance's commitment (dp), its parcel, the
+    // liquidation it paid (v), the commitment that took the money back (ae)
+    // with its liquidation (al), and the apportionment of the advance's
+    // payment (g).
+    const QString devolucoes =
+        QStringLiteral(" FROM adiant_devolucao a "
+                       "JOIN adiantamento b ON b.idadiant = a.idadiant AND b.db = a.db "
+                       "JOIN despes dp ON dp.pkemp = b.pkemp AND dp.db = b.db "
+                       "JOIN dessub d ON d.pkemp = b.pkemp AND d.numsub = b.numsub AND d.db = b.db "
+                       "JOIN viewliq v ON v.pkemp = d.pkemp AND v.numsub = d.numliq AND v.db = d.db "
+                       "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db AND dd.empresa = :EMPRESA "
+                       "JOIN ordcre oc ON oc.iddev = a.iddev AND oc.db = a.db "
+                       "JOIN despes ae ON ae.pkempa = dp.pkemp AND ae.ordcre = oc.ordcre AND ae.db = dp.db "
+                       "JOIN viewliq al ON al.pkemp = ae.pkemp AND al.db = ae.db "
+                       "LEFT JOIN rateio_pagamento g ON g.pkemp = d.pkemp AND g.numsub = d.numsub AND g.db = d.db "
+                       "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
+                       "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
+                       "WHERE a.data_devol BETWEEN :INICIO AND :FIM ")
+        + SQL_Da_Base(QStringLiteral("a"));
+
+    // The annulments, both parts kept whole.
+    Abrir_Consulta(
+        QStringLiteral("SELECT ") + P::SQL_Unidade()
+            + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, "
+                             "opa.ordpgseq AS nroanulacaoop, CAST(opa.dtpag AS DATE) AS dtanulacaoop, "
+                             "CAST(SUBSTRING(op.produ FROM 1 FOR 500) AS VARCHAR(500)) AS justificativaanulacao, "
+                             "SUM(rp.valor) * -1 AS vlanulacaoop")
+            + anulacoes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 HAVING SUM(rp.valor) < 0 UNION ALL SELECT ")
+            + P::SQL_Unidade(true)
+            + QStringLiteral(", g.ordpgseq, CAST(g.dtlan AS DATE), ae.pkemp, a.data_devol, "
+                             "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), a.valor_devol")
+            + devolucoes + QStringLiteral(" ORDER BY 2, 3"),
+        CdsAux, periodo);
+
+    // What each annulled per commitment and liquidation.
+    const QString colunas11 =
+        QStringLiteral("tipopagamento, codunidade, nroop, dtpagamento, nroempenho, dtempenho, nroliquidacao, "
+                       "dtliquidacao, nroanulacaoop, codfonterecursos");
+    const QString fonteEmpenho = SQL_Fonte("dp", "frc");
+    const QString fonteDotacao = SQL_Fonte("dd", "foncodigo");
+    Abrir_Consulta(
+        QStringLiteral("SELECT ") + colunas11 + QStringLiteral(", SUM(vlanulacaoop) AS vlanulacaoop FROM (SELECT ")
+            + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipopagamento, ") + P::SQL_Unidade()
+            + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, ")
+            + P::SQL_Nro_Empenho() + QStringLiteral(" AS nroempenho, dp.datae AS dtempenho, ") + P::SQL_Nro_Liquidacao()
+            + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
+            + QStringLiteral(" AS dtliquidacao, opa.ordpgseq AS nroanulacaoop, CASE WHEN dd.extra = 'S' THEN ")
+            + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao
+            + QStringLiteral(" END AS codfonterecursos, SUM(rp.valor) * -1 AS vlanulacaoop") + anulacoes
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(rp.valor) < 0 UNION ALL SELECT '1', ")
+            + P::SQL_Unidade(true)
+            + QStringLiteral(", g.ordpgseq, CAST(g.dtlan AS DATE), CAST(dp.nempg AS VARCHAR(22)), dp.datae, "
+                             "COALESCE(v.liqseq_ordcronol, v.numsub), v.datae, ae.pkemp, ")
+            + fonteDotacao + QStringLiteral(", a.valor_devol") + devolucoes + QStringLiteral(") GROUP BY ")
+            + colunas11 + QStringLiteral(" ORDER BY nroop, dtpagamento, nroempenho, nroliquidacao"),
+        CdsAux1, periodo);
+
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    if (CdsAux.Eof())
+        Gravar_Arquivo_Vazio();
+    int sequencia = 0;
+    while (!CdsAux.Eof()) {
+        const QString numero = QString::number(++sequencia);
+        AOP_2022_::registro10(*this, numero);
+        const QString ordem = campo(CdsAux, "NROOP");
+        const QString pagamento = digitosData(CdsAux, "DTPAGAMENTO");
+        const QString anulacao = campo(CdsAux, "NROANULACAOOP");
+        const QString unidade = campo(CdsAux, "CODUNIDADE");
+        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
+            if (campo(CdsAux1, "NROOP") == ordem && digitosData(CdsAux1, "DTPAGAMENTO") == pagamento
+                && campo(CdsAux1, "NROANULACAOOP") == anulacao && campo(CdsAux1, "CODUNIDADE") == unidade)
+                AOP_2022_::registro11(*this, numero);
+        Proximo_Registro();
+    }
+    CdsAux.Close();
+    CdsAux1.Close();
+    Fechar_Arquivo();
+}
