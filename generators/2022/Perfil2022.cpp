@@ -12,6 +12,8 @@
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -202,6 +204,9 @@ TPerfilAno cria()
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            // The disbursement schedule and, in December, the goals achieved.
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.42\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.43\tMETAREAL – Metas Físicas Realizadas"),
             // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", Proprio<&TdmGera2022::GeraAM_IDERP>),
             // The month's considerations.

@@ -180,13 +180,13 @@ const std::vector<Linha> kLinhas = {
     // their own debt files (their other records are each year's).
     {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2024", "2023"}},
     // The disbursement schedule: groups left out, none at all, no budget.
-    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The city hall's goals achieved in December; another month; the chamber.
-    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023"}},
-    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023"}},
-    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023"}},
+    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023", "2022"}},
+    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023", "2022"}},
+    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022"}},
     // The monthly persons and items: June after May sent what June
     // registered, persons without a name, May's new and changed products, a
     // month without products. (2023 and 2022 take every person of kind '03' as
