@@ -204,6 +204,8 @@ TPerfilAno cria()
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            // The complementary LRF data.
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2022::GeraAM_DCLRF>),
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.42\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.43\tMETAREAL – Metas Físicas Realizadas"),

@@ -11,6 +11,7 @@ std::vector<TTabelaRegistro> Registros2022()
              REC_2022_::Tabelas(),
              ARC_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
+             DCLRF_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

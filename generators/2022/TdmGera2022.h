@@ -41,6 +41,9 @@ public:
     void GeraAM_CAIXA();
     void GeraAM_IDERP();
 
+    // ---- the monthly files: fleet, consolidated debt, LRF data, pension statement
+    void GeraAM_DCLRF();
+
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();
     // The movements of the entity's accounts opened at or after `DataFim`,

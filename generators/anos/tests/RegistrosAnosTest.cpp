@@ -1336,6 +1336,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CAIXA 12: só neste ano"),
          QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 7 -> ST 3"),
          QStringLiteral("CAIXA 13 campo codCO: retirado (TF 4)"),
+         // DCLRF: 2022's record 10 has the liabilities recognised.
+         QStringLiteral("DCLRF 10 campo 3 passReconhecidos: novo (VL 14)"),
      },
      true},
 };
