@@ -211,6 +211,8 @@ TPerfilAno cria()
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.43\tMETAREAL – Metas Físicas Realizadas"),
             // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", Proprio<&TdmGera2022::GeraAM_IDERP>),
+            // The pension fund's statement.
+            Escritor_Ano("DIPR", Proprio<&TdmGera2022::GeraAM_DIPR>),
             // The month's considerations.
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             // Last of all: the persons the other files cited; every person of

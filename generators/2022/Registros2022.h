@@ -63,5 +63,6 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DIPR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -43,6 +43,7 @@ public:
 
     // ---- the monthly files: fleet, consolidated debt, LRF data, pension statement
     void GeraAM_DCLRF();
+    void GeraAM_DIPR();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

@@ -22,6 +22,16 @@ const TCasoMes kCasos[] = {
     // December: the credit operations contracted, none forbidden; missing
     // documents are no finding.
     {"AM", "DCLRF", "dezembro", "12"},
+    // The pension fund's statements (one of another month, the last one's
+    // code for the details; one of the city hall left out) and May's
+    // details under that code, one of the city hall with its court code;
+    // each lacks what its kind requires; June's and the other code's left
+    // out; a rate of 12.345.
+    {"AM", "DIPR", "maio", "05", 3, "05"},
+    // A pension fund without a statement of its own: "99;".
+    {"AM", "DIPR", "sem_cabecalho_proprio", "05", 3, "05"},
+    // The city hall never sends the statement.
+    {"AM", "DIPR", "prefeitura", "05"},
 };
 
 struct FrotaLrfDivida2022 : ::testing::TestWithParam<TCasoMes> {};

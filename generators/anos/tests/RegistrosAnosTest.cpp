@@ -1338,6 +1338,32 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CAIXA 13 campo codCO: retirado (TF 4)"),
          // DCLRF: 2022's record 10 has the liabilities recognised.
          QStringLiteral("DCLRF 10 campo 3 passReconhecidos: novo (VL 14)"),
+         // DIPR: 2022's statement and its contribution bases and transfers
+         // are its own tables; its record 40 holds the deductions (2023's
+         // 31) and its record 50 the other contributions (2023's 40).
+         QStringLiteral("DIPR 10: só neste ano"),
+         QStringLiteral("DIPR 20: só neste ano"),
+         QStringLiteral("DIPR 30: só neste ano"),
+         QStringLiteral("DIPR 40 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("DIPR 40 campo 2 codOrgao: outro valor"),
+         QStringLiteral("DIPR 40 campo 3 codDIPR: outro valor"),
+         QStringLiteral("DIPR 40 campo 4 mesCompetenciaDeducao: novo (ST 2)"),
+         QStringLiteral("DIPR 40 campo 5 exercicioCompetenciaDeducao: novo (ST 4)"),
+         QStringLiteral("DIPR 40 campo 6 tipoFundo: outro valor"),
+         QStringLiteral("DIPR 40 campo 7 tipoRepasse: novo (ST 1)"),
+         QStringLiteral("DIPR 40 campo 8 tipoContriPatronal: novo (ST 1)"),
+         QStringLiteral("DIPR 40 campo 9 tipoContriSegurado: novo (ST 1)"),
+         QStringLiteral("DIPR 40 campo 10 tipoContribuicao: novo (ST 1)"),
+         QStringLiteral("DIPR 40 campo 11 tipoDeducao: novo (ST 1)"),
+         QStringLiteral("DIPR 40 campo 12 dscTiposDeducoes: novo (ST 200)"),
+         QStringLiteral("DIPR 40 campo 13 valorDeducao: novo (VL 14)"),
+         QStringLiteral("DIPR 40 campo mesCompetencia: retirado (ST 2)"),
+         QStringLiteral("DIPR 40 campo exercicioCompetencia: retirado (ST 4)"),
+         QStringLiteral("DIPR 40 campo tipoAporteTransf: retirado (ST 1)"),
+         QStringLiteral("DIPR 40 campo dataRepasse: retirado (DS 8)"),
+         QStringLiteral("DIPR 40 campo dscOutrosAportesTransf: retirado (ST 500)"),
+         QStringLiteral("DIPR 40 campo valorAporteTransf: retirado (VL 14)"),
+         QStringLiteral("DIPR 50: só neste ano"),
      },
      true},
 };
