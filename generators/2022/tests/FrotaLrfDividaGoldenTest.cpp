@@ -32,6 +32,18 @@ const TCasoMes kCasos[] = {
     {"AM", "DIPR", "sem_cabecalho_proprio", "05", 3, "05"},
     // The city hall never sends the statement.
     {"AM", "DIPR", "prefeitura", "05"},
+    // The debts of May: a law of the month, two debts registered (one of an
+    // act without law, kind "00"), the movements of four (a lawsuit with
+    // two cancellations, kind 05 without creditor); one paid off and the
+    // chamber's left out.
+    {"AM", "DDC", "maio", "05"},
+    // January: the previous balance on 31 December of the year before.
+    {"AM", "DDC", "janeiro", "01"},
+    // The pension fund's balance of its debt accounts, with and without one.
+    {"AM", "DDC", "rpps", "05", 3, "05"},
+    {"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"},
+    // No debt of the city hall: "99;".
+    {"AM", "DDC", "sem_dividas", "05"},
 };
 
 struct FrotaLrfDivida2022 : ::testing::TestWithParam<TCasoMes> {};
