@@ -202,6 +202,8 @@ TPerfilAno cria()
             Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            // The fleet.
+            Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>),
             // The consolidated debt.
             Escritor_Ano("DDC", Proprio<&TdmGera2022::GeraAM_DDC>),
             // The pension fund's projection.

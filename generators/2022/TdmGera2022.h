@@ -42,6 +42,7 @@ public:
     void GeraAM_IDERP();
 
     // ---- the monthly files: fleet, consolidated debt, LRF data, pension statement
+    void GeraAM_CVC();
     void GeraAM_DDC();
     void GeraAM_DCLRF();
     void GeraAM_DIPR();

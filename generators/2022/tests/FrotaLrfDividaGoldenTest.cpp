@@ -12,6 +12,15 @@
 namespace FrotaLrfDividaGoldenTest2022_ {
 
 const TCasoMes kCasos[] = {
+    // The fleet's May: a car and a hired machine registered (the machine in
+    // July, used in May: stamped and sent now), their expenses from stock
+    // (two items of one requisition in one record, from the lower reading
+    // to the higher) and under commitment, a school route and two
+    // write-offs; April's requisition and route and a registration of April
+    // left out. Commitments padded to six digits.
+    {"AM", "CVC", "maio", "05", 1, "02", -1, 6},
+    // Nothing of the fleet in the month: "99;".
+    {"AM", "CVC", "sem_frota", "05"},
     // The month's data with the liabilities recognised, the goal missed and
     // its measures, the publications (one without its place, one of
     // another report, one not published) and the personnel expenses not
@@ -57,5 +66,21 @@ TEST_P(FrotaLrfDivida2022, FileAndLogAsTheCourtReceivesThem)
 
 INSTANTIATE_TEST_SUITE_P(AM, FrotaLrfDivida2022, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+// A run of the log only writes nothing to the database: the machine
+// registered in July and used in May is not stamped into May, so its record
+// 10 (and the missing make it logs) stays out; the rest of the file is
+// checked as always.
+TEST(FrotaSoLog2022, ALogOnlyRunStampsNoRegistration)
+{
+    const ExecucaoAno::TSaida s =
+        ExecucaoAno::Executa(Ano2022::kAno, Ano2022::kAno, {"AM", "CVC", "maio", "05", 1, "02", -1, 6}, {}, nullptr,
+                             [](TModuloGerador& dm) { dm.Apenas_Log = true; });
+    const QString log = QString::fromUtf8(s.log);
+    EXPECT_FALSE(log.contains(QStringLiteral("VEÍCULO RST2B34"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("(10) CÓDIGO DA UNIDADE | É POSSÍVEL QUE A UNIDADE 02003")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("(20) TIPO DO GASTO"))) << log.toStdString();
+}
 
 } // namespace FrotaLrfDividaGoldenTest2022_
