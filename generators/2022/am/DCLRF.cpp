@@ -20,40 +20,17 @@ QString passReconhecidos(const DadosLRF::TValoresDados& v)
     return DadosLRF::Valor(v.dados, "passReconhecidos");
 }
 
-// A function's own static: the profile reads the tables while the program
-// starts, in whatever order the files are initialised.
+// The shared record 10 with the liabilities recognised after the body's
+// code; a function's own static, as the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
 const DadosLRF::TTabelas& tabelas()
 {
-    using namespace DadosLRF::Campos10;
-    static const DadosLRF::TTabelas t = {
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = DadosLRF::Campos10::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
-                {.nome = "passReconhecidos", .tipo = u"VL", .tamanho = 14, .valor = passReconhecidos},
-                {.nome = "concInterna", .tipo = u"VL", .tamanho = 14, .valor = concInterna},
-                {.nome = "concExterna", .tipo = u"VL", .tamanho = 14, .valor = concExterna},
-                {.nome = "contrInterna", .tipo = u"VL", .tamanho = 14, .valor = contrInterna},
-                {.nome = "contrExterna", .tipo = u"VL", .tamanho = 14, .valor = contrExterna},
-                {.nome = "medidasCorretivas", .tipo = u"ST", .tamanho = 4000, .valor = medidasCorretivas},
-                {.nome = "recAlienInv", .tipo = u"VL", .tamanho = 14, .valor = recAlienInv},
-                {.nome = "dotIniContr", .tipo = u"VL", .tamanho = 14, .valor = dotIniContr},
-                {.nome = "dotAtuContr", .tipo = u"VL", .tamanho = 14, .valor = dotAtuContr},
-                {.nome = "empContr", .tipo = u"VL", .tamanho = 14, .valor = empContr},
-                {.nome = "dotIniInst", .tipo = u"VL", .tamanho = 14, .valor = dotIniInst},
-                {.nome = "dotAtuInst", .tipo = u"VL", .tamanho = 14, .valor = dotAtuInst},
-                {.nome = "empInst", .tipo = u"VL", .tamanho = 14, .valor = empInst},
-                {.nome = "liqContr", .tipo = u"VL", .tamanho = 14, .valor = liqContr},
-                {.nome = "liqInst", .tipo = u"VL", .tamanho = 14, .valor = liqInst},
-                {.nome = "RPNPContr", .tipo = u"VL", .tamanho = 14, .valor = RPNPContr},
-                {.nome = "RPNPInst", .tipo = u"VL", .tamanho = 14, .valor = RPNPInst},
-                {.nome = "aproprDeposJudic", .tipo = u"VL", .tamanho = 14, .valor = aproprDeposJudic},
-                {.nome = "ajustesRPPS", .tipo = u"VL", .tamanho = 14, .valor = ajustesRPPS},
-                {.nome = "outrosAjustes", .tipo = u"VL", .tamanho = 14, .valor = outrosAjustes},
-                {.nome = "metaCumprida", .tipo = u"ST", .tamanho = 1, .valor = metaCumprida},
-            },
-        .publicacao = DadosLRF::Tabelas_Com_Alienacao().publicacao,
-    };
+    static const DadosLRF::TTabelas t = [] {
+        DadosLRF::TTabelas r = DadosLRF::Tabelas_Com_Alienacao();
+        r.registro10.insert(r.registro10.begin() + 2,
+                            {.nome = "passReconhecidos", .tipo = u"VL", .tamanho = 14, .valor = passReconhecidos});
+        return r;
+    }();
     return t;
 }
 
