@@ -19,6 +19,9 @@ const TCasoMes kCasos[] = {
     // write-offs; April's requisition and route and a registration of April
     // left out. Commitments padded to six digits.
     {"AM", "CVC", "maio", "05", 1, "02", -1, 6},
+    // January: the previous reading is the car's initial one; a
+    // registration of 2021 never sent stays out.
+    {"AM", "CVC", "janeiro", "01"},
     // Nothing of the fleet in the month: "99;".
     {"AM", "CVC", "sem_frota", "05"},
     // The month's data with the liabilities recognised, the goal missed and
