@@ -20,6 +20,8 @@
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -253,14 +255,25 @@ TPerfilAno cria()
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             // The invoices of the month's liquidations.
             Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>),
+            // The fleet.
+            Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>),
+            // The consolidated debt.
+            Escritor_Ano("DDC", Proprio<&TdmGera2022::GeraAM_DDC>),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            // The complementary LRF data.
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2022::GeraAM_DCLRF>),
+            // The disbursement schedule and, in December, the goals achieved.
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.42\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.43\tMETAREAL – Metas Físicas Realizadas"),
             // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", Proprio<&TdmGera2022::GeraAM_IDERP>),
             // The agreements granted.
             Escritor_Ano("CONGE", Proprio<&TdmGera2022::GeraAM_CONGE>),
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
+            // The pension fund's statement.
+            Escritor_Ano("DIPR", Proprio<&TdmGera2022::GeraAM_DIPR>),
             // The month's considerations.
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             // Last of all: the persons the other files cited; every person of

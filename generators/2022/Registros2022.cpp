@@ -29,6 +29,8 @@ std::vector<TTabelaRegistro> Registros2022()
              ANL_2022_::Tabelas(),
              LQD_2022_::Tabelas(),
              OPS_2022_::Tabelas(),
+             DCLRF_2022_::Tabelas(),
+             DIPR_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

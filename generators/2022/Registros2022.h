@@ -92,5 +92,7 @@ const Escritores::TTabelaFonteLiquidacao& Registro11_ALQ();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace LQD_2022_
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DIPR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -65,6 +65,11 @@ public:
     // ---- the monthly files: commitments, payables of earlier exercises, liquidations
     void GeraAM_EMP();
     void GeraAM_RSP();
+    // ---- the monthly files: fleet, consolidated debt, LRF data, pension statement
+    void GeraAM_CVC();
+    void GeraAM_DDC();
+    void GeraAM_DCLRF();
+    void GeraAM_DIPR();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

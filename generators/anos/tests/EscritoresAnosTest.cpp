@@ -180,13 +180,13 @@ const std::vector<Linha> kLinhas = {
     // their own debt files (their other records are each year's).
     {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2024", "2023"}},
     // The disbursement schedule: groups left out, none at all, no budget.
-    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The city hall's goals achieved in December; another month; the chamber.
-    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023"}},
-    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023"}},
-    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023"}},
+    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023", "2022"}},
+    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023", "2022"}},
+    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022"}},
     // The monthly persons and items: June after May sent what June
     // registered, persons without a name, May's new and changed products, a
     // month without products. (2023 and 2022 take every person of kind '03' as
@@ -638,14 +638,15 @@ const std::vector<Linha> kLinhas = {
     // management report with its link, in the fields the years' tables take
     // alike. (Each year's advice names its own module, so the months whose
     // data or publications lack a field are each year's own golden cases.)
-    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023", "2022"}},
     // 2024's months of the data with their measures, the credit operations
     // and the publications, as 2023 writes them too (its personnel expenses
-    // not executed in the budget: its own golden months).
+    // not executed in the budget: its own golden months). 2022 takes the
+    // months whose log names no module.
     {{"AM", "DCLRF", "fevereiro", "02"}, {"2024", "2023"}},
-    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023"}},
+    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023", "2022"}},
     {{"AM", "DCLRF", "dezembro", "12"}, {"2024", "2023"}},
-    {{"AM", "DCLRF", "outro_orgao", "02", 1, "05"}, {"2024", "2023"}},
+    {{"AM", "DCLRF", "outro_orgao", "02", 1, "05"}, {"2024", "2023", "2022"}},
     // The trial balance of the data module's base: January on the exercise
     // of the trial-balance tests, the event run current, a detail without
     // its surplus attribute (the closing month's event version is each

@@ -6,6 +6,8 @@
 #include "core/TDM.h"
 #include "generators/common/modulo/CamposCds.h"
 
+#include <QStringList>
+
 namespace DadosLRF {
 
 using CamposCds::campo;
@@ -112,6 +114,72 @@ bool registros30e40(TModuloGerador& dm, const TAno& ano, TClientDataSet& publica
                                      TValoresPublicacao{dm, publicacoes, QString::fromLatin1(registro), publicado}),
                     true);
     return true;
+}
+
+// The natures the court takes: personnel (3.1) but for 3.1.73, 3.1.75 and
+// 3.1.95, and the outsourced labour of six natures.
+bool naturezaValida(const QString& natureza)
+{
+    static const QStringList outras = {QStringLiteral("335034"), QStringLiteral("339034"), QStringLiteral("339234"),
+                                       QStringLiteral("339334"), QStringLiteral("339434"), QStringLiteral("339634")};
+    static const QStringList fora = {QStringLiteral("3173"), QStringLiteral("3175"), QStringLiteral("3195")};
+    if (natureza.size() != 6)
+        return false;
+    return outras.contains(natureza) || (natureza.startsWith(QLatin1String("31")) && !fora.contains(natureza.left(4)));
+}
+
+void falta(TModuloGerador& dm, const char* legenda, const QString& descricao, const QString& resolver)
+{
+    dm.Gravar_Log({QString::fromUtf8(legenda), descricao, resolver, false});
+}
+
+// A personnel expense not executed in the budget: the current row of
+// `despesas`, its nature and justification checked.
+void registro50(TModuloGerador& dm, const QString& modulo, TClientDataSet& despesas)
+{
+    const char* legendaNatureza =
+        "(50) NATUREZA DA DESPESA CORRESPONDENTE A DESPESA DE PESSOAL NÃO EXECUTADA ORÇAMENTARIAMENTE";
+    const QString informar = QStringLiteral("INFORMAR EM MÓDULO ") + modulo
+                             + QStringLiteral(" >> DADOS LRF >> DADOS COMPLEMENTARES");
+    const QString verificar = QStringLiteral("VERIFICAR EM MÓDULO ") + modulo
+                              + QStringLiteral(" >> DADOS LRF >> DADOS COMPLEMENTARES");
+    const QString natureza = campo(despesas, "naturezaDespesa");
+    const QString limpa = natureza.trimmed();
+    if (limpa.isEmpty())
+        falta(dm, legendaNatureza, QStringLiteral("NÃO INFORMADO."), informar);
+    else if (limpa.size() != 6)
+        falta(dm, legendaNatureza, QStringLiteral("FORMATO INVÁLIDO (VÁLIDO: 6 DÍGITOS)"), verificar);
+    else if (!naturezaValida(limpa))
+        falta(dm, legendaNatureza, QStringLiteral("NATUREZA INVÁLIDA"),
+              verificar
+                  + QStringLiteral(" (NATUREZAS VÁLIDAS: INICIADAS EM 3.1 (EXCETO 3.1.73; 3.1.75; 3.1.95) E AS "
+                                   "NATUREZAS: '3.3.50.34', '3.3.90.34', '3.3.92.34', '3.3.93.34', '3.3.94.34', "
+                                   "'3.3.96.34'"));
+    const QString justificativa = campo(despesas, "justificativa");
+    if (justificativa.trimmed().isEmpty())
+        falta(dm, "(50) JUSTIFICATIVA", QStringLiteral("NÃO INFORMADO."), informar);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
+                        + Formata_Campo(QStringLiteral("IN"), 6, natureza)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(despesas, "valorDespesa"))
+                        + Formata_Campo(QStringLiteral("ST"), 500, justificativa),
+                    true);
+}
+
+void Gravar_Despesas_Nao_Executadas(TModuloGerador& dm, const QString& modulo)
+{
+    TClientDataSet despesas;
+    if ((dm.tipoOrgao != QLatin1String("02") && dm.tipoOrgao != QLatin1String("01"))
+        || !Carregar(despesas, "DADOSLRF_DESP_NAO_EXECUTADAS.XML"))
+        return;
+    // The month is two digits, never outside input: safe in the filter text.
+    Do_Mes(despesas, "mesReferencia", dm.mesAtu.left(2));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, despesas.RecordCount(), false);
+    for (; !despesas.Eof(); despesas.Next()) {
+        registro50(dm, modulo, despesas);
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
 }
 
 namespace Campos10 {

@@ -101,6 +101,12 @@ void Gravar(TModuloGerador& dm, const TAno& ano);
 // records of its own after them; `Contador` counts them.
 void Gravar_Registros(TModuloGerador& dm, const TAno& ano);
 
+// Record 50 after the other records, for the city hall and the chamber: the
+// month's personnel expenses not executed in the budget, each counted in
+// `Contador`, their nature and justification checked; the advice names
+// `modulo`.
+void Gravar_Despesas_Nao_Executadas(TModuloGerador& dm, const QString& modulo);
+
 // The document's rows (the store's data folder), or false when the store
 // has no such document.
 bool Carregar(TClientDataSet& cds, const char* documento);
