@@ -3,12 +3,16 @@
 -- was collected what entered it. On the 10th the collection account's
 -- deposit of 500,00 is the day's service tax, 1.120,00 collected through the
 -- bank, net of the 620,00 deduction of the fuel retail tax; on the 20th its
--- fee of 500,00 pays the administration's commitment of bank charges.
+-- fee of 500,00 pays the administration's commitment of bank charges, its
+-- creditor the bank, by the administration's authoriser.
 INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO)
 VALUES (91004, 91004, 1, 91002, 91002, '2022-05-10', 1120.00, 'ISS - ARRECADAÇÃO BANCÁRIA');
 
-INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONCODIGO, VINGRUPO, BALCO)
-VALUES (91030, 91030, 'N', 1, 1, '3.3.90.39.99', '04', '122', '0002', '2005', '01', '000', '32110000');
-INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, VADEM, DATAE, CATEC, TPEM, SUBEM, VAPAG, DTPAG)
-VALUES (91030, 91030, 91030, 1, 91030, 500, '2022-05-20', '3.3.90.39.99', 'OR', 0, 500, '2022-05-20');
+INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONCODIGO, VINGRUPO, BALCO,
+                    CODLO, ORGAO, UNIDADE)
+VALUES (91030, 91030, 'N', 1, 1, '3.3.90.39.99', '04', '122', '0002', '2005', '01', '000', '32110000', '02.01', '02', '01');
+INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, VADEM, DATAE, CATEC, TPEM, SUBEM, VAPAG, DTPAG, CODIF, CATEGORIA,
+                    GRUPO, MODALIDADE, ELEMENTO, PRODU)
+VALUES (91030, 91030, 91030, 1, 91030, 500, '2022-05-20', '3.3.90.39.99', 'OR', 0, 500, '2022-05-20', 90002, '3', '3', '90',
+        '39', 'TARIFAS BANCÁRIAS – MAIO');
 INSERT INTO VIEWVAPAG (EMPRESA, PKEMP, NEMPG, FICHA, DTPAG, VAPAG) VALUES (1, 91030, 91030, 91030, '2022-05-20', 500);
