@@ -7,6 +7,7 @@
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/RegistrosArquivo.h"
+#include "generators/common/tests/EscolhasDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/testkit/FixturaDemo.h"
@@ -45,17 +46,8 @@ struct DemoObraMaio2023 : ::testing::Test {
     // ticked.
     void Escolhas(TdmGera2023& dm)
     {
-        dm.tela = g.tela();
-        dm.iniciaForm();
-        g.EscolhasDeMaio(Perfil2023(), TdmGera2023::tOBRA, saida.path());
-        for (const QString& item : Perfil2023().tipos[TdmGera2023::tOBRA].itens)
-            g.checkTXT.adicionar(item, true);
-        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
-        ASSERT_TRUE(e.has_value());
-        dm.CodigoSicom = e->codigoSicom;
-        dm.CodOrgao_Resplic = e->orgaoResplic;
-        dm.CodUnid_Resplic = e->unidResplic;
-        dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, Perfil2023().tipoOrgao);
+        EscolhasDemo::DeMaio(g, dm, Perfil2023(), TdmGera2023::tOBRA, saida.path());
+        ASSERT_TRUE(EscolhasDemo::Prefeitura(dm, Perfil2023()));
     }
     std::string dita() const
     {

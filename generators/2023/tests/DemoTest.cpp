@@ -9,6 +9,7 @@
 #include "generators/common/motor/TTituloLayout.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/EscolhasDemo.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -52,22 +53,10 @@ struct DemoMaio2023 : ::testing::Test {
     // municipality, May) with every file of the monthly package ticked.
     void EscolhasDeMaio(TdmGera2023& dm)
     {
-        dm.tela = g.tela();
-        dm.iniciaForm();
-        g.EscolhasDeMaio(Perfil2023(), TdmGera2023::tAM, saida.path());
-        for (const QString& item : Perfil2023().tipos[TdmGera2023::tAM].itens)
-            g.checkTXT.adicionar(item, true);
+        EscolhasDemo::DeMaio(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path());
     }
     // The city hall as the window's lookup binds it.
-    static void Entidade(TdmGera2023& dm)
-    {
-        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
-        ASSERT_TRUE(e.has_value());
-        dm.CodigoSicom = e->codigoSicom;
-        dm.CodOrgao_Resplic = e->orgaoResplic;
-        dm.CodUnid_Resplic = e->unidResplic;
-        dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, Perfil2023().tipoOrgao);
-    }
+    static void Entidade(TdmGera2023& dm) { ASSERT_TRUE(EscolhasDemo::Prefeitura(dm, Perfil2023())); }
     static Variant bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")); }
     // The last thing the user was told, for a failed assertion.
     std::string dita() const

@@ -26,3 +26,9 @@ VALUES (90001, 1, 1, '1', '2022-01-01', '2022-12-31', '02.04', '529.982.247-25',
 
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, DTCAD)
 VALUES (90002, 1, '01', '27.001.001/0001-07', '27001001000107', 'BANCO DAS ACÁCIAS S.A.', '2015-03-02');
+
+-- The user's consideration on May's bank accounts file, as the
+-- considerations window keeps it.
+INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB)
+SELECT 'GAVRO_CONSID.XML', '<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="MES_REMESSA" fieldtype="string" WIDTH="2"/><FIELD attrname="ANO_REMESSA" fieldtype="i4"/><FIELD attrname="MES_CONSID" fieldtype="string" WIDTH="2"/><FIELD attrname="ANO_CONSID" fieldtype="i4"/><FIELD attrname="MODULO" fieldtype="string" WIDTH="40"/><FIELD attrname="ARQUIVO" fieldtype="string" WIDTH="20"/><FIELD attrname="CONSIDERACOES" fieldtype="bin.hex" SUBTYPE="Text"/><FIELD attrname="PROCLIC" fieldtype="string" WIDTH="9"/><FIELD attrname="ENTIDADE" fieldtype="i4"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW ANO_REMESSA="2022" MES_REMESSA="05" MODULO="AM" ARQUIVO="CTB" ANO_CONSID="2022" MES_CONSID="05" CONSIDERACOES="QSBjb250YSBkZSBtb3ZpbWVudG8gZGUgcGFnYW1lbnRvcyBhYnJpdSBvIGFubyBjb20gbyBzYWxkbyBkZSAyMDIxLCBjb25jaWxpYWRvIG5vIGRpYS4="/></ROWDATA></DATAPACKET>', 1
+FROM RDB$DATABASE WHERE NOT EXISTS (SELECT 1 FROM XMLFORFILES WHERE NOMEARQUIVO = 'GAVRO_CONSID.XML' AND DB = 1);

@@ -1,0 +1,152 @@
+// The demo's exercise 2022 as scripts/demo --ano 2022 makes it: May's whole
+// monthly package, run as the window runs it, zips its 48 files; each file
+// a city hall can fill holds records, the log holds no error, and only a run
+// without warnings locks the movements. A run with an error still packages
+// its files, the error file among them, and locks nothing.
+#include "generators/2022/Perfil2022.h"
+#include "generators/2022/tests/DemoAno2022.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/tests/EscolhasDemo.h"
+
+#include "core/TDM.h"
+#include "platform/testkit/ZipLido.h"
+
+#include <QFileInfo>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace DemoPacote2022Test_ {
+
+// The files that only say "nothing this month" in any city hall's May: no
+// other write-offs nor their annulments are kept by the suite; the single
+// treasury account is never sent; payables inscribed, goals achieved and the
+// pension fund's projection go in December; the pension statement is the
+// pension fund's; the court's own file is always empty.
+const QStringList kSemRegistros = {
+    QStringLiteral("AOB"),  QStringLiteral("CUTE"),   QStringLiteral("DIPR"),   QStringLiteral("IDERP"),
+    QStringLiteral("METAREAL"), QStringLiteral("OBELAC"), QStringLiteral("PARPPS"), QStringLiteral("TCE"),
+};
+
+struct DemoPacoteMaio2022 : DemoAno2022::Maio {
+    // May's monthly run of the city hall, every file ticked, as the window
+    // leaves its choices; false (the user's last message then in `dita`)
+    // when it does not run.
+    bool Corre(TdmGera2022& dm)
+    {
+        EscolhasDemo::DeMaio(g, dm, Perfil2022(), TdmGera2022::tAM, saida.path());
+        return EscolhasDemo::Prefeitura(dm, Perfil2022()) && dm.confirmar(1);
+    }
+    // The package made after the run.
+    TPosExecucao::TResultado Empacota(TdmGera2022& dm)
+    {
+        dialogos.Clear();
+        return TPosExecucao(dm, TdmGera2022::tAM, QStringLiteral("1")).Executar();
+    }
+    static Variant bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")); }
+    std::string dita() const
+    {
+        return dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString();
+    }
+    // The codes of the package's files, as the court names them.
+    static QStringList Nomes48()
+    {
+        QStringList nomes;
+        for (const QString& item : Perfil2022().tipos[TdmGera2022::tAM].itens)
+            nomes << TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV");
+        nomes.sort();
+        return nomes;
+    }
+    // The log rows of a status, as "FILE" each.
+    static QStringList Arquivos_Do_Log(TModuloGerador& dm, const QString& status)
+    {
+        QStringList r;
+        TClientDataSet& log = dm.CdsLog;
+        for (log.First(); !log.Eof(); log.Next())
+            if (log.FieldByName(QStringLiteral("STATUS")).AsString().trimmed() == status)
+                r << log.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed();
+        return r;
+    }
+    // The law of 2 May and the decree of the 16th moved to April, so that no
+    // file asks for their PDFs.
+    void SemLeisNoMes()
+    {
+        inst.Executa(inst.Ano(),
+                     {QStringLiteral("UPDATE AUTORCAM SET DTLEI = '2022-04-28' WHERE PK_AUTORCAM = 91040"),
+                      QStringLiteral("UPDATE CADDECRETO SET DTLAN = '2022-04-28', DTLEI = '2022-04-28' "
+                                     "WHERE PK_CADDECRETO = 91040"),
+                      QStringLiteral("UPDATE DESALD SET DTLAN = '2022-04-28' WHERE FK_DECRETO = 91040")});
+    }
+    QString Pacote() const { return saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2022.ZIP"); }
+};
+
+// The demo as it is: the package holds the 48 files, every file but the
+// eight above with records of May, the log only the law's and the decree's
+// requests for their PDFs; with those warnings the movements stay unlocked.
+TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarnings)
+{
+    TdmGera2022 dm;
+    ASSERT_TRUE(Corre(dm)) << dita();
+    EXPECT_EQ(Arquivos_Do_Log(dm, QStringLiteral("ERRO")), QStringList());
+    EXPECT_EQ(Arquivos_Do_Log(dm, QStringLiteral("ADVERTENCIA")), (QStringList{QStringLiteral("LAO"), QStringLiteral("AOC")}))
+        << ExecucaoAno::Texto_Log(dm).toStdString();
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(), QFileInfo(Pacote()).absoluteFilePath());
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_TRUE(bloqueio().isNull());
+
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    QStringList nomes, vazios;
+    for (const auto& [nome, bytes] : *conteudo) {
+        nomes << nome;
+        if (bytes == QByteArray("99;\r\n"))
+            vazios << QFileInfo(nome).completeBaseName();
+        EXPECT_FALSE(bytes.isEmpty()) << nome.toStdString();
+    }
+    nomes.sort();
+    vazios.sort();
+    ASSERT_EQ(Nomes48().size(), 48);
+    EXPECT_EQ(nomes, Nomes48());
+    QStringList esperados = kSemRegistros;
+    esperados.sort();
+    EXPECT_EQ(vazios, esperados);
+}
+
+// Without the laws' warnings the run is clean: an empty log, the 48 files
+// zipped, and the movements locked up to May's last day.
+TEST_F(DemoPacoteMaio2022, ACleanRunOfMayLocksTheMovements)
+{
+    SemLeisNoMes();
+    TdmGera2022 dm;
+    ASSERT_TRUE(bloqueio().isNull());
+    ASSERT_TRUE(Corre(dm)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(), QFileInfo(Pacote()).absoluteFilePath());
+    EXPECT_EQ(ZipLido::Nomes(r.pacote), Nomes48());
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(bloqueio().toDate(), QDate(2022, 5, 31));
+}
+
+// The accountant's e-mail erased: the entity file logs its error, the
+// package is still made with all 48 files, the entity file among them, and
+// nothing is locked.
+TEST_F(DemoPacoteMaio2022, ARunWithAnErrorPackagesItsFilesWithoutLocking)
+{
+    SemLeisNoMes();
+    inst.Executa(inst.Ano(), {QStringLiteral("UPDATE RESPONSAVEIS SET EMAIL = NULL WHERE EMPRESA = 1 AND CODIGO = 90002")});
+    TdmGera2022 dm;
+    ASSERT_TRUE(Corre(dm)) << dita();
+    EXPECT_EQ(Arquivos_Do_Log(dm, QStringLiteral("ERRO")), QStringList{QStringLiteral("ORGAO")})
+        << ExecucaoAno::Texto_Log(dm).toStdString();
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(ZipLido::Nomes(r.pacote), Nomes48());
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_TRUE(bloqueio().isNull());
+}
+
+} // namespace DemoPacote2022Test_
