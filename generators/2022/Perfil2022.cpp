@@ -91,8 +91,10 @@ TPerfilAno cria()
     p.statusComItemVazio = false;
     // The trial balance: January lists the accounts with opening balances
     // only; no event-version check and no duodécimo check; the type-17
-    // line carries and asks for its source whatever its attribute.
+    // line carries and asks for its source whatever its attribute; an
+    // opening entry of January replaces the detail's opening booked before.
     p.balanceteJaneiroComAbertura = true;
+    p.balanceteJaneiroSomaAberturas = false;
     p.balanceteVerificaEventos = false;
     p.balanceteDuodecimoTipo24 = false;
     p.balanceteTipo17FonteSempre = true;

@@ -513,7 +513,7 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
     bool lidos = levar;
     if (!levavel && noExercicio) {
         movimentos = ler(texto(mes != 1, true), mes != 1 ? todosFaixa : doMesFaixa);
-        lidos = Saldos_::Pode_Levar(movimentos, {}, anteriorDe, mes == 1);
+        lidos = Saldos_::Pode_Levar(movimentos, {}, anteriorDe, mes == 1 && perfil().balanceteJaneiroSomaAberturas);
     }
     if (!lidos)
         movimentos = ler(texto(mes != 1, false), mes != 1 ? todos : doMesValores);
@@ -681,7 +681,9 @@ void TModuloBalancete::Acumular_Saldo(const QString& tipo, const QString& chave,
     }
     TLinhaSaldo& l = m_saldosMes[i->second];
     if (!semInicial)
-        l.inicial = mesAtu == QLatin1String("01") ? l.inicial.value_or(Decimal(0, 4)) + inicial : inicial;
+        l.inicial = mesAtu == QLatin1String("01") && perfil().balanceteJaneiroSomaAberturas
+                        ? l.inicial.value_or(Decimal(0, 4)) + inicial
+                        : inicial;
     l.debito += debito;
     l.credito += credito;
 }
