@@ -64,6 +64,13 @@ public:
     // The columns of the dataset's current row for Chave_Conta_Corrente,
     // while the dataset stays open as it was (each name is found once).
     static TLerColuna Colunas_De(TClientDataSet& cds);
+    // A column the year's detail key reads: its absence is the query's
+    // fault (EDatabaseError).
+    static QString Coluna_Detalhe(const TLerColuna& ler, const char* nome);
+    // A code's digits as a number, 0 when none; written with at least
+    // `largura` digits.
+    static qint64 Numero_Codigo(const QString& codigo);
+    static QString Numero_Com_Zeros(const QString& codigo, int largura);
     // A contract number up to its first "/" (unless the text begins with it).
     static QString Numero_Contrato_Barra(const QString& numero);
     // The year's own line checks may take a type themselves.
