@@ -133,6 +133,21 @@ TEST_F(Balancete, TheClosingMonthCarriesDecembersFinals)
     EXPECT_EQ(Linhas(1, 13), kEncerramento);
 }
 
+// Every current-account type's detail query runs, in January and after,
+// with this year's column lists and keys (type 22 too).
+TEST_F(Balancete, EveryTypesDetailQueryRuns)
+{
+    SaldosBalancete::Confere_Consultas_Dos_Tipos(inst, 2022, [this](const char* mes) { Reconstroi(mes); });
+}
+
+// A month without the previous month's balances is told once, and not
+// with the update from January.
+TEST_F(Balancete, AMonthWithoutTheStoredPreviousOneIsTold)
+{
+    SaldosBalancete::Confere_Mes_Sem_Saldos_Anteriores(
+        inst, 2022, [this](const char* mes, bool desdeJaneiro) { return Reconstroi(mes, desdeJaneiro); });
+}
+
 // The file of a month and its log: record 10 before the account's details,
 // the zero account 411110100 not written, the type-22 account with its
 // detail; the closing month; a month without any balance: "99;".
