@@ -22,6 +22,8 @@
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
+#include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -87,6 +89,17 @@ TPerfilAno cria()
         {TCaixaSetor::Frota, {QStringLiteral("CVC")}},
     };
     p.statusComItemVazio = false;
+    // The trial balance: January lists the accounts with opening balances
+    // only; no event-version check and no duodécimo check; the type-17
+    // line carries and asks for its source whatever its attribute; an
+    // opening entry of January replaces the detail's opening booked before.
+    p.balanceteJaneiroComAbertura = true;
+    p.balanceteJaneiroSomaAberturas = false;
+    p.balanceteVerificaEventos = false;
+    p.balanceteDuodecimoTipo24 = false;
+    p.balanceteTipo17FonteSempre = true;
+    p.balanceteTipo17PatrimonialSemFonte = false;
+    p.balanceteTipo29 = &BALANCETE_2022_::Tipo29();
     p.imprimirComStatus = true;
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
@@ -307,7 +320,13 @@ TPerfilAno cria()
         .mes13 = true,
         .controles = {QStringLiteral("chkAtualizaSaldo")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraBALANCETE_IDE),
+            Escritor_Ano("FUNDOS", Proprio<&TdmGera2022::GeraBALANCETE_FUNDOS>,
+                         "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
+            Escritor_Ano("BALANCETE", Proprio<&TdmGera2022::GeraBALANCETE_BALANCETE>),
+            Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
         .versaoLayout = QString(),

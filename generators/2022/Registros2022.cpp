@@ -31,6 +31,7 @@ std::vector<TTabelaRegistro> Registros2022()
              OPS_2022_::Tabelas(),
              DCLRF_2022_::Tabelas(),
              DIPR_2022_::Tabelas(),
+             BALANCETE_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -94,5 +94,11 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DIPR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+// The trial balance's type-29 detail, which the profile passes.
+struct TValoresTipo29;
+namespace BALANCETE_2022_ {
+const TTabelaCampos<TValoresTipo29>& Tipo29();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace BALANCETE_2022_
 
 std::vector<TTabelaRegistro> Registros2022();

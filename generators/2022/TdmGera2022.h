@@ -91,6 +91,15 @@ public:
     void GeraAM_OPS();
     void GeraAM_AOP();
 
+    // ---- the trial balance: funds and the balances' file
+    void GeraBALANCETE_FUNDOS();
+    void GeraBALANCETE_BALANCETE();
+    QString Consulta_Fundo_Saldos() const override;
+    TChaveContaCorrente Chave_Detalhe(int tipo, const TLerColuna& coluna, const TContextoChave& ctx) override;
+    std::optional<TConsultaContaCorrente> Consulta_Detalhe(int tipo, bool atual) override;
+    QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
+    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;
+
 private:
     // OPS's payers: the entity's authorizers of payments (CdsAux5).
     void GeraAM_OPS_AbrirAuxiliares();

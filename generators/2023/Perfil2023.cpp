@@ -44,6 +44,7 @@
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
+#include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 #include <utility>
@@ -364,7 +365,7 @@ TPerfilAno cria()
         .controles = {QStringLiteral("chkAtualizaSaldo")},
     },
         {
-            Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraBALANCETE_IDE>),
+            Escritor_Ano("IDE", Escritores::GeraBALANCETE_IDE),
             Escritor_Ano("FUNDOS", Proprio<&TdmGera2023::GeraBALANCETE_FUNDOS>,
                          "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
             Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete(); }),

@@ -140,7 +140,6 @@ public:
     void GeraIP_MTFIS();
 
     // ---- the trial balance (BALANCETE)
-    void GeraBALANCETE_IDE();
     void GeraBALANCETE_FUNDOS();
     // A detail key by this year's rules; `prefeitura`: the run's entity is
     // the city hall (type 24).

@@ -33,28 +33,11 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("BALANCETE"), QStringLiteral("29"), Tipo29())};
 }
 
-// A column the row must have: its absence is the query's fault.
-QString Coluna(const TModuloBalancete::TLerColuna& ler, const char* nome)
-{
-    std::optional<QString> v = ler(QString::fromLatin1(nome));
-    if (!v)
-        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(QString::fromLatin1(nome)));
-    return *v;
-}
+constexpr auto Coluna = &TModuloBalancete::Coluna_Detalhe;
+constexpr auto Zeros = &TModuloBalancete::Numero_Com_Zeros;
+constexpr auto Numero = &TModuloBalancete::Numero_Codigo;
 
 bool Branco(const QString& s) { return s.trimmed().isEmpty(); }
-
-// A code's digits as a number written with at least `largura` digits.
-QString Zeros(const QString& codigo, int largura)
-{
-    const std::optional<qint64> n = Regional::TryStrToInt64(Somente_Numeros(codigo));
-    return QString::number(n.value_or(0)).rightJustified(largura, QLatin1Char('0'));
-}
-
-qint64 Numero(const QString& codigo)
-{
-    return Regional::TryStrToInt64(Somente_Numeros(codigo)).value_or(0);
-}
 
 // The unit of the row's own budget unit: CODTCE, else characters 3-4, "0",
 // 5-6 of CODLO; empty when both are blank.

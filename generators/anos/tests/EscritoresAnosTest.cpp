@@ -151,6 +151,10 @@ const std::vector<Linha> kLinhas = {
     {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026", "2025", "2024", "2023"}},
     {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
+    // The city hall without CNPJ logged as the entity's; the chamber's
+    // closing month with the city hall's CNPJ.
+    {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2023", "2022"}},
+    {{"BALANCETE", "IDE", "camara_encerramento", "13", 2, "01"}, {"2023", "2022"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025", "2024"}},
     {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
@@ -231,7 +235,7 @@ const std::vector<Linha> kLinhas = {
     // the C1 controls its CP1252 reading brings, alike in both code pages.
     {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The considerations of the month's trial balance.
-    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023"}},
+    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
     {{"BALANCETE", "FUNDOS", "sem_fundos", "05"}, {"2025", "2024"}},
     {{"BALANCETE", "FUNDOS", "entidade_zero", "05"}, {"2025", "2024"}},
@@ -651,7 +655,7 @@ const std::vector<Linha> kLinhas = {
     // of the trial-balance tests, the event run current, a detail without
     // its surplus attribute (the closing month's event version is each
     // year's: its own golden cases).
-    {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024", "2023"}, &Exercicio_Balancete},
+    {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024", "2023", "2022"}, &Exercicio_Balancete},
     // The works' situations of June.
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
     // The works tender file of the layouts that send none: a month with a

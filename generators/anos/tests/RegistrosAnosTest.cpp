@@ -1630,6 +1630,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DIPR 40 campo dscOutrosAportesTransf: retirado (ST 500)"),
          QStringLiteral("DIPR 40 campo valorAporteTransf: retirado (VL 14)"),
          QStringLiteral("DIPR 50: só neste ano"),
+         // BALANCETE: the type-29 source as the journal's three-character
+         // expression gives it, in January too.
+         QStringLiteral("BALANCETE 29 campo 2 codFontRecursos: outro valor"),
      },
      true},
 };

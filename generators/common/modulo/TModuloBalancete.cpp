@@ -200,11 +200,13 @@ QString TModuloBalancete::Natureza_Saldo_Plano(const QString& conta, const QStri
     return it != m_naturezasPlano->end() ? it->second : Natureza_Saldo(conta, valor);
 }
 
-void TModuloBalancete::Gravar_Balancete()
+void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
 {
     using BALANCETE_::Valor;
     if (!Abrir_Arquivo())
         return;
+    if (opcoes.aoAbrir)
+        opcoes.aoAbrir();
 
     // Events of an older version leave the journal's month unfit; the run goes on.
     const bool fechamento = mesAtu == QLatin1String("13");
@@ -255,6 +257,7 @@ void TModuloBalancete::Gravar_Balancete()
 
     BALANCETE_::Escritor escritor{*this, valores, contaContabil, contaCorrente, campoDetalhe, comTipo, detalheMove};
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    int linhas = 0;
     CdsAux.First();
     while (!CdsAux.Eof()) {
         if (escritor.colunasSaldo()) {
@@ -263,8 +266,11 @@ void TModuloBalancete::Gravar_Balancete()
             else
                 escritor.registroDetalhe();
             ++Contador;
+            ++linhas;
         }
         Proximo_Registro();
     }
+    if (opcoes.vazioComRegistro && linhas == 0)
+        Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
 }

@@ -64,9 +64,17 @@ public:
     // The columns of the dataset's current row for Chave_Conta_Corrente,
     // while the dataset stays open as it was (each name is found once).
     static TLerColuna Colunas_De(TClientDataSet& cds);
+    // A column the year's detail key reads: its absence is the query's
+    // fault (EDatabaseError).
+    static QString Coluna_Detalhe(const TLerColuna& ler, const char* nome);
+    // A code's digits as a number, 0 when none; written with at least
+    // `largura` digits.
+    static qint64 Numero_Codigo(const QString& codigo);
+    static QString Numero_Com_Zeros(const QString& codigo, int largura);
     // A contract number up to its first "/" (unless the text begins with it).
     static QString Numero_Contrato_Barra(const QString& numero);
-    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha);
+    // The year's own line checks may take a type themselves.
+    virtual void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha);
     // Type 14, once per account: TCE_RESTOS into CdsAux2 unless it was found
     // empty this month (restosVazios, which the month's end clears); false
     // when it stays closed. Its row of (NDOC, ANO_DOC): by the court's number,
@@ -78,9 +86,17 @@ public:
     // (dd.mm.yyyy), none when there is no such contract.
     std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
 
+    // A year's own steps around the shared file: a check once the file is
+    // open (it may raise, ending the run), and "99;" for a month whose
+    // rebuilt rows give no line.
+    struct TOpcoesBalancete {
+        std::function<void()> aoAbrir;
+        bool vazioComRegistro = false;
+    };
     // The trial-balance file of mesAtu: the event check, the
     // balances rebuilt, then a record 10 per account and its details.
-    void Gravar_Balancete();
+    void Gravar_Balancete(const TOpcoesBalancete& opcoes);
+    void Gravar_Balancete() { Gravar_Balancete(TOpcoesBalancete{}); }
     // A balance's nature: C below zero, D above; zero by the account's first digit.
     static QString Natureza_Saldo(const QString& conta, const Decimal& valor);
     // The same, zero by the account's nature in the court chart of the client's year and state.
@@ -114,8 +130,19 @@ public:
     {
         return Chave_Conta_Corrente(perfil(), tipo, coluna, ctx);
     }
+    // The detail query of a type: the shared one by the year's rules,
+    // unless the year lists the type's detail otherwise; none, no detail.
+    virtual std::optional<TConsultaContaCorrente> Consulta_Detalhe(int tipo, bool atual)
+    {
+        return Consulta_Conta_Corrente(perfil(), tipo, atual);
+    }
     // The rebuild's fund code ("00000000" outside a pension body).
     QString FundoSaldos = QStringLiteral("00000000");
+    // A pension body's fund code: the first row's FUNDO of this query.
+    virtual QString Consulta_Fundo_Saldos() const
+    {
+        return QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, FUNDO) AS FUNDO FROM CADFUNDO");
+    }
 
 private:
     // The rebuild's month: its new rows in order, found by type, account and

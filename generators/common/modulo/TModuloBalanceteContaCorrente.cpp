@@ -158,6 +158,24 @@ QString tipo_pessoa(const QString& lido)
 
 } // namespace ChavesContaCorrente_
 
+QString TModuloBalancete::Coluna_Detalhe(const TLerColuna& ler, const char* nome)
+{
+    std::optional<QString> v = ler(QString::fromLatin1(nome));
+    if (!v)
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(QString::fromLatin1(nome)));
+    return *v;
+}
+
+qint64 TModuloBalancete::Numero_Codigo(const QString& codigo)
+{
+    return Regional::TryStrToInt64(Somente_Numeros(codigo)).value_or(0);
+}
+
+QString TModuloBalancete::Numero_Com_Zeros(const QString& codigo, int largura)
+{
+    return QString::number(Numero_Codigo(codigo)).rightJustified(largura, QLatin1Char('0'));
+}
+
 QString TModuloBalancete::Numero_Contrato_Barra(const QString& numero)
 {
     const qsizetype barra = numero.indexOf(QLatin1Char('/'));

@@ -105,7 +105,7 @@ bool TemDetalhe(const QString& tipo)
 {
     bool ok = false;
     const int n = tipo.toInt(&ok);
-    return ok && tipo.size() == 2 && n >= 11 && n <= 32 && n != 22;
+    return ok && tipo.size() == 2 && n >= 11 && n <= 32;
 }
 
 // A stored amount (a double) against the one computed: the same when the
@@ -232,7 +232,7 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
 
     FundoSaldos = QStringLiteral("00000000");
     if (tipoOrgao == QLatin1String("05")) {
-        Abrir_Consulta(QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, FUNDO) AS FUNDO FROM CADFUNDO"), CdsAux);
+        Abrir_Consulta(Consulta_Fundo_Saldos(), CdsAux);
         if (!CdsAux.Eof())
             FundoSaldos = CdsAux.FieldByName(QStringLiteral("FUNDO")).AsString().trimmed();
     }
@@ -332,7 +332,7 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
                         QStringLiteral("CONTA CONTÁBIL: ") + conta, true});
 
         const std::optional<TConsultaContaCorrente> consulta =
-            Saldos_::TemDetalhe(tipo) ? Consulta_Conta_Corrente(perfil(), tipo.toInt(), true) : std::nullopt;
+            Saldos_::TemDetalhe(tipo) ? Consulta_Detalhe(tipo.toInt(), true) : std::nullopt;
         if (consulta) {
             if (!DM || !DM->PCASP_OBJ)
                 throw Exception(QStringLiteral("As regras do plano de contas (PCASP) não estão instaladas."));
@@ -401,7 +401,7 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
                                             : QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) < :MES2 "
                                                              "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG2");
     const int numeroTipo = tipo.toInt();
-    const TConsultaContaCorrente anterior = Consulta_Conta_Corrente(perfil(), numeroTipo, false).value_or(consulta);
+    const TConsultaContaCorrente anterior = Consulta_Detalhe(numeroTipo, false).value_or(consulta);
     const QString selecao = Campos_Conta_Corrente(numeroTipo, QStringLiteral("TCES"));
     const QString grupo = Campos_Conta_Corrente(numeroTipo, QStringLiteral("TCEG"));
     const auto parte = [&](bool atual, const QString& faixa) {
@@ -513,7 +513,7 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
     bool lidos = levar;
     if (!levavel && noExercicio) {
         movimentos = ler(texto(mes != 1, true), mes != 1 ? todosFaixa : doMesFaixa);
-        lidos = Saldos_::Pode_Levar(movimentos, {}, anteriorDe, mes == 1);
+        lidos = Saldos_::Pode_Levar(movimentos, {}, anteriorDe, mes == 1 && perfil().balanceteJaneiroSomaAberturas);
     }
     if (!lidos)
         movimentos = ler(texto(mes != 1, false), mes != 1 ? todos : doMesValores);
@@ -681,7 +681,9 @@ void TModuloBalancete::Acumular_Saldo(const QString& tipo, const QString& chave,
     }
     TLinhaSaldo& l = m_saldosMes[i->second];
     if (!semInicial)
-        l.inicial = mesAtu == QLatin1String("01") ? l.inicial.value_or(Decimal(0, 4)) + inicial : inicial;
+        l.inicial = mesAtu == QLatin1String("01") && perfil().balanceteJaneiroSomaAberturas
+                        ? l.inicial.value_or(Decimal(0, 4)) + inicial
+                        : inicial;
     l.debito += debito;
     l.credito += credito;
 }

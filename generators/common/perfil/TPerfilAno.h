@@ -265,6 +265,9 @@ struct TPerfilAno {
     // BALANCETE: January's account list also takes the accounts that only
     // have opening balances (month "00" of the monthly balances).
     bool balanceteJaneiroComAbertura = false;
+    // BALANCETE: January's opening entries of one detail add up to its
+    // opening; off, each replaces the one booked before it.
+    bool balanceteJaneiroSomaAberturas = true;
     // BALANCETE: the year a type-20 detail of the listed accounts writes
     // when its commitment has none.
     QString balanceteAnoTipo20{};

@@ -5,6 +5,7 @@
 
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/ui/tests/PacotesDemoJanela.h"
+#include "pcasp/InstalaPCASP.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,11 @@ using namespace PacotesDemoJanela;
 // The monthly package of May, every file ticked, as the demo's window opens on it.
 TEST(TelaPacotesDemo2022, TheMonthlyPackageFromTheWindow)
 {
-    Percorre<TFRM_GERA2022>({{tAM, "AM", 4}}, 1366, 768);
+    // The trial balance reads the chart of accounts.
+    Instala_PCASP();
+    Percorre<TFRM_GERA2022>({{tAM, "AM", 4},
+                             {tBALANCETE, "BALANCETE", 4}},
+                            1366, 768);
 }
 
 } // namespace TelaPacotesDemo2022_

@@ -5,6 +5,7 @@
 // version by 2024's module on a changed profile rebuilding its exercise
 // (fixtures/BALANCETE/BALANCETE/exercicio.sql); and the value each year
 // takes.
+#include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/tests/Ano2024.h"
@@ -235,6 +236,30 @@ TEST_F(PerfilBalanceteSaldos, JaneiroComAberturaDeCadaValor)
     EXPECT_FALSE(comAbertura.isEmpty());
 }
 
+// A second opening entry of January on the "F" detail of 111110100 (400
+// of IE "0" besides the 1000 of IE "1"): added up, the detail opens at
+// 1400; replacing, at one of the two, the other one lost; the account's row
+// is the chart's either way.
+TEST_F(PerfilBalanceteSaldos, JaneiroSomaAberturasDeCadaValor)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF) "
+                                             "VALUES (1, '111110100', '2024-01-01', '0', 400, 0, 'F')")});
+    const auto detalheF = [](const char* inicial, const char* final) {
+        return QStringLiteral("111110100 | 15 | 111110100;00000000;F; | ") + QString::fromLatin1(inicial)
+               + QStringLiteral(" | 300.00 | 200.00 | ") + QString::fromLatin1(final);
+    };
+    perfilDoCaso.balanceteJaneiroSomaAberturas = true;
+    Reconstroi("01");
+    EXPECT_TRUE(SaldosBalancete::Linhas(1, 1, 2024).contains(detalheF("1400.00", "1500.00")));
+    perfilDoCaso.balanceteJaneiroSomaAberturas = false;
+    Reconstroi("01");
+    const QStringList linhas = SaldosBalancete::Linhas(1, 1, 2024);
+    EXPECT_TRUE(linhas.contains(detalheF("1000.00", "1100.00")) || linhas.contains(detalheF("400.00", "500.00")))
+        << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(linhas.contains(
+        QStringLiteral("111110100 | 00 | 111110100;00000000; | 1000.00 | 500.00 | 200.00 | 1300.00")));
+}
+
 // January's event run is of version 2850: current above 2849, outdated
 // for a version above it.
 TEST_F(PerfilBalanceteSaldos, VersaoEventosDeCadaValor)
@@ -305,6 +330,7 @@ struct ValorAno {
     bool verificaEventos;
     bool duodecimoTipo24;
     bool tipo17FonteSempre;
+    bool janeiroSomaAberturas = true;
 };
 
 const ValorAno kValoresAnos[] = {
@@ -314,6 +340,8 @@ const ValorAno kValoresAnos[] = {
     // 2023 checks neither the events nor the duodécimo, and asks the type-17
     // source always, as 2022 does: each value has its case above.
     {"2023", &Perfil2023, true, 3005, true, true, true, false, false, true},
+    // 2022 replaces a detail's opening by each opening entry of January.
+    {"2022", &Perfil2022, true, 3005, false, true, true, false, false, true, false},
 };
 
 TEST(PerfilBalancete, ValorDeCadaAno)
@@ -329,6 +357,7 @@ TEST(PerfilBalancete, ValorDeCadaAno)
         EXPECT_EQ(p.balanceteVerificaEventos, a.verificaEventos);
         EXPECT_EQ(p.balanceteDuodecimoTipo24, a.duodecimoTipo24);
         EXPECT_EQ(p.balanceteTipo17FonteSempre, a.tipo17FonteSempre);
+        EXPECT_EQ(p.balanceteJaneiroSomaAberturas, a.janeiroSomaAberturas);
     }
 }
 

@@ -1,0 +1,300 @@
+// The 2022 trial-balance package: the funds file against its golden files
+// (IDE and CONSID are the other years' files, generators/anos); the
+// balances of SICOM_MG_SALDOS rebuilt for January and the closing month of
+// the city hall (fixtures/BALANCETE/BALANCETE/exercicio.sql and this year's
+// transfer and bank accounts below) and the file written from them; this
+// year's detail keys and line checks; a database of two client bases
+// refused.
+#include "generators/2022/tests/Ano2022.h"
+#include "generators/common/testkit/BalanceteTeste.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/SaldosBalancete.h"
+
+#include "pcasp/InstalaPCASP.h"
+#include "platform/base/Exception.h"
+#include "platform/testkit/GoldenFile.h"
+
+#include <QHash>
+#include <ostream>
+#include <gtest/gtest.h>
+
+namespace BalanceteGoldenTest2022_ {
+
+const TCasoMes kCasos[] = {
+    // No entity of code 0: "99;"; with one, its records 10, 11 and 20 of
+    // empty values.
+    {"BALANCETE", "FUNDOS", "sem_fundos", "05"},
+    {"BALANCETE", "FUNDOS", "entidade_zero", "05"},
+};
+
+struct ArquivosBalancete2022 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(ArquivosBalancete2022, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    ExecucaoAno::Confere_Golden(Ano2022::kAno, c, ExecucaoAno::Executa(Ano2022::kAno, c));
+}
+
+INSTANTIATE_TEST_SUITE_P(BALANCETE, ArquivosBalancete2022, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+QStringList Linhas(int empresa, int mes)
+{
+    return SaldosBalancete::Linhas(empresa, mes, 2022);
+}
+
+// This year's accounts on top of the exercise: a transfer received from the
+// chamber (351120100: the receiving body 01, its organ 1 and unit 2048 of
+// six digits) and one granted by the city hall (451120100: its own organ 2
+// and unit 15 of three digits, the conceding body 02), and a movement of
+// the type-22 bank account.
+QStringList Comandos_Do_Ano()
+{
+    return {
+        QStringLiteral("UPDATE TABEMPRESA SET CODIGO_ORG = '2', COD_UNID = '15' WHERE EMPRESA = 1"),
+        QStringLiteral("UPDATE TABEMPRESA SET CODIGO_ORG = '1', COD_UNID = '2048' WHERE EMPRESA = 2"),
+        QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('351120100', '(24)', 'A')"),
+        QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('451120100', '(24)', 'A')"),
+        QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                       "VALUES (1, '351120100', '01', 0, 100, 0, 100)"),
+        QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                       "VALUES (1, '451120100', '01', 0, 0, 100, -100)"),
+        QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ORGAOCONCESSOR, ORGAORECEBEDOR) "
+                       "VALUES (1, '351120100', '2022-01-25', '10', 100, 0, '2', '1')"),
+        QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ORGAOCONCESSOR, ORGAORECEBEDOR) "
+                       "VALUES (1, '451120100', '2022-01-25', '10', 0, 100, '2', '1')"),
+        QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, CONTA) "
+                       "VALUES (1, '821110000', '2022-01-05', '10', 50, 0, 'F', '12')"),
+    };
+}
+
+// January, worked out by hand: the accounts' openings from month 00 and
+// 01 of the court chart; the type-15 opening entry 1000 as the "F"
+// detail's opening, 300 - 200 on top, the "P" detail without opening; the
+// bank account of type 17 without CO, its source empty as the journal's
+// three-character expression gives it for a row without binding group;
+// the debt of group 22 "1"; the transfers' bodies and units; the person
+// typed " 1" written "2"; the type-22 detail of attribute and bank account.
+const QStringList kJaneiro = {
+    QStringLiteral("111110100 | 00 | 111110100;00000000; | 1000.00 | 500.00 | 200.00 | 1300.00"),
+    QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 1000.00 | 300.00 | 200.00 | 1100.00"),
+    QStringLiteral("111110100 | 15 | 111110100;00000000;P; | - | 200.00 | 0.00 | 200.00"),
+    QStringLiteral("111120100 | 00 | 111120100;00000000; | 0.00 | 50.00 | 50.00 | 0.00"),
+    QStringLiteral("111120100 | 15 | 111120100;00000000;; | - | 50.00 | 50.00 | 0.00"),
+    QStringLiteral("113110100 | 00 | 113110100;00000000; | 0.00 | 80.00 | 0.00 | 80.00"),
+    QStringLiteral("113110100 | 17 | 113110100;00000000;P;0001234;; | - | 80.00 | 0.00 | 80.00"),
+    QStringLiteral("211110100 | 00 | 211110100;00000000; | -300.00 | 0.00 | 100.00 | -400.00"),
+    QStringLiteral("221110000 | 00 | 221110000;00000000; | 0.00 | 0.00 | 60.00 | -60.00"),
+    QStringLiteral("221110000 | 29 | 221110000;00000000;P;;1; | - | 0.00 | 60.00 | -60.00"),
+    QStringLiteral("237110100 | 00 | 237110100;00000000; | 0.00 | 10.00 | 0.00 | 10.00"),
+    QStringLiteral("351120100 | 00 | 351120100;00000000; | 0.00 | 100.00 | 0.00 | 100.00"),
+    QStringLiteral("351120100 | 24 | 351120100;00000000;01;01002048; | - | 100.00 | 0.00 | 100.00"),
+    QStringLiteral("411110100 | 00 | 411110100;00000000; | 0.00 | 0.00 | 0.00 | 0.00"),
+    QStringLiteral("451120100 | 00 | 451120100;00000000; | 0.00 | 0.00 | 100.00 | -100.00"),
+    QStringLiteral("451120100 | 24 | 451120100;00000000;02;02015; | - | 0.00 | 100.00 | -100.00"),
+    QStringLiteral("631100000 | 00 | 631100000;00000000; | 0.00 | 40.00 | 0.00 | 40.00"),
+    QStringLiteral("631100000 | 26 | 631100000;00000000;2;12345678000190;F; | - | 40.00 | 0.00 | 40.00"),
+    QStringLiteral("821110000 | 00 | 821110000;00000000; | 0.00 | 50.00 | 0.00 | 50.00"),
+    QStringLiteral("821110000 | 22 | 821110000;00000000;F;0001234; | - | 50.00 | 0.00 | 50.00"),
+};
+
+// The closing month, by hand: December's stored finals as openings (1400,
+// -400; F 1200, P 200), the months 13 and 14 on the accounts, the closing
+// entries on the details, which close at zero; the details' ordinary
+// entries of the year give no movement.
+const QStringList kEncerramento = {
+    QStringLiteral("111110100 | 00 | 111110100;00000000; | 1400.00 | 0.00 | 1400.00 | 0.00"),
+    QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 1200.00 | 0.00 | 1200.00 | 0.00"),
+    QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 200.00 | 0.00 | 200.00 | 0.00"),
+    QStringLiteral("211110100 | 00 | 211110100;00000000; | -400.00 | 400.00 | 0.00 | 0.00"),
+};
+
+struct Balancete : TBalanceteTeste<TdmGera2022> {
+    Balancete() : TBalanceteTeste(Ano2022::kAno, &Ano2022::Modulo, &Instala_PCASP) {}
+    void SetUp() override
+    {
+        TBalanceteTeste::SetUp();
+        inst.Executa(inst.Ano(), Comandos_Do_Ano());
+    }
+};
+
+TEST_F(Balancete, JanuaryByThisYearsDetails)
+{
+    Reconstroi("01");
+    EXPECT_EQ(Linhas(1, 1), kJaneiro);
+    // Another entity's rows of the month stay.
+    EXPECT_EQ(Linhas(2, 1),
+              QStringList{QStringLiteral("111110100 | 00 | 111110100;00000000; | 5.00 | 0.00 | 0.00 | 5.00")});
+}
+
+TEST_F(Balancete, TheClosingMonthCarriesDecembersFinals)
+{
+    Reconstroi("13");
+    EXPECT_EQ(Linhas(1, 13), kEncerramento);
+}
+
+// Every current-account type's detail query runs, in January and after,
+// with this year's column lists and keys (type 22 too).
+TEST_F(Balancete, EveryTypesDetailQueryRuns)
+{
+    SaldosBalancete::Confere_Consultas_Dos_Tipos(inst, 2022, [this](const char* mes) { Reconstroi(mes); });
+}
+
+// A month without the previous month's balances is told once, and not
+// with the update from January.
+TEST_F(Balancete, AMonthWithoutTheStoredPreviousOneIsTold)
+{
+    SaldosBalancete::Confere_Mes_Sem_Saldos_Anteriores(
+        inst, 2022, [this](const char* mes, bool desdeJaneiro) { return Reconstroi(mes, desdeJaneiro); });
+}
+
+// The file of a month and its log: record 10 before the account's details,
+// the zero account 411110100 not written, the type-22 account with its
+// detail; the closing month; a month without any balance: "99;".
+struct CasoArquivo {
+    const char* caso;
+    const char* mes;
+};
+
+void PrintTo(const CasoArquivo& c, std::ostream* os) { *os << c.caso; }
+
+struct BalanceteArquivo : Balancete, ::testing::WithParamInterface<CasoArquivo> {};
+
+TEST_P(BalanceteArquivo, FileAndLogAsTheCourtReceivesThem)
+{
+    const CasoArquivo& c = GetParam();
+    Prepara(c.mes);
+    dm->Escrever_Arquivo(TdmGera2022::tBALANCETE, QStringLiteral("BALANCETE"));
+    const QString golden = GoldenFile::SourcePath(Ano2022::kAno.pasta + QStringLiteral("golden/BALANCETE/BALANCETE/")
+                                                  + QString::fromLatin1(c.caso));
+    EXPECT_GOLDEN(dm->PathCSV + QStringLiteral("BALANCETE.CSV"), golden + QStringLiteral(".CSV"));
+    EXPECT_TRUE(GoldenFile::CompareBytes(ExecucaoAno::Texto_Log(*dm), golden + QStringLiteral(".log")));
+    EXPECT_EQ(dm->mesAtu, QString::fromLatin1(c.mes));
+}
+
+INSTANTIATE_TEST_SUITE_P(BALANCETE, BalanceteArquivo,
+                         ::testing::Values(CasoArquivo{"janeiro", "01"}, CasoArquivo{"encerramento", "13"},
+                                           CasoArquivo{"sem_saldos", "07"}),
+                         [](const auto& info) { return std::string(info.param.caso); });
+
+// A database of two client bases: the chart rules cannot tell which one is
+// meant, so the trial balance is refused with the rules' message and no
+// balance of the month is touched.
+TEST_F(Balancete, ADatabaseOfTwoClientBasesIsRefused)
+{
+    Reconstroi("01");
+    const QStringList antes = Linhas(1, 1);
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EST, CLNT1, "
+                                             "HABITANTES, EMPRESA) SELECT 2, 2, '99.888.777/0001-66', MEXER, EST, "
+                                             "CLNT1, HABITANTES, EMPRESA FROM CADCLI")});
+    Prepara("01");
+    try {
+        dm->Escrever_Arquivo(TdmGera2022::tBALANCETE, QStringLiteral("BALANCETE"));
+        ADD_FAILURE() << "no refusal";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
+    }
+    EXPECT_EQ(Linhas(1, 1), antes);
+}
+
+// The keys of this year's own types from a journal row's columns.
+TEST_F(Balancete, ThisYearsDetailKeys)
+{
+    Prepara("05");
+    const QHash<QString, QString> base = {
+        {QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.01.01")},
+        {QStringLiteral("CODTCE"), QString()},
+        {QStringLiteral("CODLO"), QStringLiteral("020105")},
+        {QStringLiteral("CDFUNCAO"), QStringLiteral("04")},
+        {QStringLiteral("CDSUBFUNCAO"), QStringLiteral("122")},
+        {QStringLiteral("CDPROGRAMA"), QStringLiteral("0001")},
+        {QStringLiteral("CDPROJATIV"), QStringLiteral("2001")},
+        {QStringLiteral("FONTERECURSO"), QStringLiteral("100")},
+        {QStringLiteral("ISF"), QStringLiteral("P")},
+        {QStringLiteral("CONTA"), QStringLiteral("0001234")},
+        {QStringLiteral("FORN_IDENT"), QStringLiteral("12.345.678/0001-90")},
+        {QStringLiteral("TIPORECURSO"), QStringLiteral("10000")},
+        {QStringLiteral("TIPOEMP_RPPS"), QStringLiteral("1")},
+        {QStringLiteral("CODRE"), QStringLiteral("1.1.1.2.50.0.1.00")},
+        {QStringLiteral("EMENDA_PARLAMENTAR"), QStringLiteral("3")},
+        {QStringLiteral("NROCONTRATOOP"), QString()},
+        {QStringLiteral("DATAASSINATURAOP"), QString()},
+        {QStringLiteral("NDOC"), QStringLiteral("57")},
+        {QStringLiteral("ANO_DOC"), QStringLiteral("2022")},
+    };
+    const struct {
+        int tipo;
+        const char* orgao;
+        const char* chave;
+    } casos[] = {
+        // The unit from CODLO 020105; a commitment of the exercise numbered
+        // to the window's width; no CO.
+        {14, "02", "111;00000000;02;01005;01005;04;122;0001;2001; ;319001;01;100;000057;2022;"},
+        // A patrimonial attribute carries no source.
+        {16, "02", "111;00000000;P;;"},
+        {17, "02", "111;00000000;P;0001234;100;"},
+        {20, "02", "111;00000000;12345678000190;10000;04;122;319001;01;100;"},
+        {22, "02", "111;00000000;P;0001234;"},
+        {27, "02", "111;00000000;02;01005;100;P;"},
+        // The pension commitment type only for a pension body.
+        {30, "02", "111;00000000;02;01005;04;122;0001;2001; ;319001;01;100;;"},
+        {30, "05", "111;00000000;02;01005;04;122;0001;2001; ;319001;01;100;1;"},
+        {31, "02", "111;00000000;11125001;100;3;;;"},
+    };
+    TModuloBalancete::TContextoChave ctx;
+    ctx.conta = QStringLiteral("111");
+    ctx.fundo = QStringLiteral("00000000");
+    ctx.codigoSicom = QStringLiteral("02");
+    ctx.anoAtu = QStringLiteral("2022");
+    ctx.mes = QStringLiteral("05");
+    ctx.tamanhoEmp = 6;
+    const TModuloBalancete::TLerColuna ler = [&base](const QString& nome) -> std::optional<QString> {
+        const auto i = base.constFind(nome);
+        return i == base.constEnd() ? std::nullopt : std::optional<QString>(*i);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        dm->tipoOrgao = QString::fromLatin1(c.orgao);
+        EXPECT_EQ(dm->Chave_Detalhe(c.tipo, ler, ctx).chave, QString::fromLatin1(c.chave));
+    }
+    // Type 32 is not this year's.
+    EXPECT_TRUE(dm->Chave_Detalhe(32, ler, ctx).chave.isEmpty());
+    EXPECT_FALSE(dm->Consulta_Detalhe(32, true).has_value());
+    EXPECT_TRUE(dm->Consulta_Detalhe(22, true).has_value());
+}
+
+// This year's own line checks: the type-14 units by their plain captions
+// and no CO part, type 27's attribute at part 5, type 31's amendment.
+TEST_F(Balancete, ThisYearsLineChecks)
+{
+    Prepara("05");
+    const auto aviso = [](const char* titulo, const char* tipo) {
+        return QStringLiteral("ADVERTENCIA | ") + QString::fromUtf8(titulo)
+               + QStringLiteral(" | NÃO INFORMADO. | TIPO CONTA CORRENTE: ") + QString::fromLatin1(tipo)
+               + QStringLiteral(", CONTA CONTÁBIL: 111");
+    };
+    const struct {
+        const char* tipo;
+        const char* linha;
+        QStringList log;
+    } casos[] = {
+        {"14", "111;00000000;02;01005;01005;04;122;0001;2001; ;319001;01;100;000057;2022", {}},
+        {"14", "111;00000000;02; ; ;04;122;0001;2001; ;319001;01;100;000057;",
+         {aviso("UNIDADE/SUBUNIDADE ORÇAMENTÁRIA", "14"), aviso("UNIDADE/SUBUNIDADE ORÇAMENTÁRIA ORIGINAL", "14"),
+          aviso("ANO DE INSCRIÇÃO", "14")}},
+        {"27", "111;00000000;02;01005;100;P", {}},
+        {"27", "111;00000000;02; ;100; ", {aviso("UNIDADE OU SUBUNIDADE ORÇAMENTÁRIA", "27"),
+                                             aviso("ATRIBUTO SUPERÁVIT FINANCEIRO", "27")}},
+        {"31", "111;00000000;11125001;100; ; ; ", {aviso("TIPO DE EMENDA PARLAMENTAR", "31")}},
+        {"22", "111;00000000; ; ", {aviso("ATRIBUTO SUPERÁVIT FINANCEIRO", "22"), aviso("CONTA BANCÁRIA", "22")}},
+        {"32", "111; ; ; ", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        dm->Iniciar_Log_Execucao();
+        dm->Validar_Linha_Conta_Corrente(QString::fromLatin1(c.tipo), QString::fromLatin1(c.linha));
+        EXPECT_EQ(Log(), c.log);
+    }
+}
+
+} // namespace BalanceteGoldenTest2022_
