@@ -414,6 +414,13 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "LDO", "sem_data"}, {"2025", "2024"}},
     {{"IP", "LDO", "sem_publicacao"}, {"2025", "2024"}},
     {{"IP", "UOC", "nome_em_branco"}, {"2025", "2024"}},
+    // 2023's and 2022's guidelines laws, every amending law's line the one
+    // of the highest number, and their units of the budget rows, of the cost
+    // centres and of the bodies.
+    {{"IP", "LDO", "lei_diretrizes"}, {"2023", "2022"}},
+    {{"IP", "LDO", "sem_dados"}, {"2023", "2022"}},
+    {{"IP", "UOC", "unidades"}, {"2023", "2022"}},
+    {{"IP", "UOC", "sem_nome"}, {"2023", "2022"}},
     {{"IP", "DSP", "orcamento"}, {"2025", "2024", "2023"}},
     {{"IP", "DSP", "fonte_invalida"}, {"2025", "2024", "2023"}},
     {{"IP", "DSP", "funcional_fora_padrao"}, {"2025", "2024", "2023"}},
