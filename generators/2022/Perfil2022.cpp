@@ -24,6 +24,23 @@
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
+#include "generators/common/arquivos/AIP/CONSID/CONSID.h"
+#include "generators/common/arquivos/AIP/IDE/IDE.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
+#include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOC.h"
+#include "generators/common/arquivos/IP/AMP/AMP.h"
+#include "generators/common/arquivos/IP/CONSID/CONSID.h"
+#include "generators/common/arquivos/IP/IDE/IDE.h"
+#include "generators/common/arquivos/IP/LDO/LDOAlteracaoUnica.h"
+#include "generators/common/arquivos/IP/LOA/LOA.h"
+#include "generators/common/arquivos/IP/LPP/LPP.h"
+#include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
+#include "generators/common/arquivos/IP/PRO/PRO.h"
+#include "generators/common/arquivos/IP/RFIS/RFIS.h"
+#include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -128,7 +145,26 @@ TPerfilAno cria()
                    .nomeTeste = QStringLiteral("IP_{municipioTeste}_{ano}")},
         .lrfAtivo = true,
     },
-        {}));
+        {
+            Escritor_Ano("IDE",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
+                }, "4.01 - IDE - Identificação da Remessa"),
+            Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
+            Escritor_Ano("LPP", Escritores::GeraIP_LPP),
+            Escritor_Ano("LOA", Escritores::GeraIP_LOA),
+            Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Centros_Custo),
+            Escritor_Ano("PRO", Escritores::GeraIP_PRO),
+            Escritor_Ano("AMP", Escritores::GeraIP_AMP),
+            Escritor_Ano("MTFIS", MTFIS_2022_::GeraIP_MTFIS),
+            Escritor_Ano("RFIS",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false});
+                }),
+            Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
+            Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
         .versaoLayout = QStringLiteral("Versão 11.0"),
@@ -145,7 +181,14 @@ TPerfilAno cria()
                    .nomeTeste = QStringLiteral("AIP_{municipioTeste}_{ano}")},
         .mesAtivo = true,
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC),
+            Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
+            Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
+        }));
     // The persons and items files come last, as they send what the others cited.
     p.tipos.push_back(Tipo_Geracao(
         {

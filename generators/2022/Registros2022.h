@@ -12,6 +12,8 @@ namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONSOR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 class TClientDataSet;
 class TModuloGerador;
+// MTFIS: a line of goals, no table of fields.
+namespace MTFIS_2022_ { void GeraIP_MTFIS(TModuloGerador& dm); }
 
 // The revenue files' records: a row of `cds` (a nature's or a source's)
 // and its sequence number.

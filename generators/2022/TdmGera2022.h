@@ -99,6 +99,13 @@ public:
     std::optional<TConsultaContaCorrente> Consulta_Detalhe(int tipo, bool atual) override;
     QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
     void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;
+    // ---- the funding sources: three-digit check and seven-digit code
+    // Empty when the trimmed code is one the court accepts, otherwise
+    // "Fonte Invalida! " and the trimmed code.
+    static QString Validar_Fonte_Recurso(const QString& Fonte);
+    // The seven-digit code of a three-digit source; "1500000" for a blank
+    // code or one without a code. EConvertError when it is no whole number.
+    static QString Converter_Fonte_7Digitos(const QString& Fonte);
 
 private:
     // OPS's payers: the entity's authorizers of payments (CdsAux5).

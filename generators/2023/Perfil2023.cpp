@@ -37,12 +37,14 @@
 #include "generators/common/arquivos/IP/CONSID/CONSID.h"
 #include "generators/common/arquivos/IP/DSP/DSP.h"
 #include "generators/common/arquivos/IP/IDE/IDE.h"
+#include "generators/common/arquivos/IP/LDO/LDOAlteracaoUnica.h"
 #include "generators/common/arquivos/IP/LOA/LOA.h"
 #include "generators/common/arquivos/IP/LPP/LPP.h"
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
+#include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 #include "generators/common/perfil/TipoGeracao.h"
@@ -163,8 +165,8 @@ TPerfilAno cria()
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
-            Escritor_Ano("LDO", Proprio<&TdmGera2023::GeraIP_LDO>),
-            Escritor_Ano("UOC", Proprio<&TdmGera2023::GeraIP_UOC>),
+            Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Centros_Custo),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
             Escritor_Ano("DSP", Escritores::GeraIP_DSP),

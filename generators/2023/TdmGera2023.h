@@ -134,8 +134,6 @@ public:
     void GeraDCASP_DFC();
     void GeraDCASP_RPSD();
     // ---- the planning instruments (IP)
-    void GeraIP_LDO();
-    void GeraIP_UOC();
     void GeraIP_REC();
     void GeraIP_MTFIS();
 

@@ -14,12 +14,6 @@
 namespace IPGoldenTest2023_ {
 
 const TCasoMes kCasos[] = {
-    // Every amending law's line takes the one of the highest number.
-    {"IP", "LDO", "lei_diretrizes"},
-    {"IP", "LDO", "sem_dados"},
-    // The units of the budget rows, of the cost centres and of the bodies.
-    {"IP", "UOC", "unidades"},
-    {"IP", "UOC", "sem_nome"},
     // Revenues whose forecast adds up to zero are sent; a revenue is named
     // by its own name only.
     {"IP", "REC", "orcamento"},

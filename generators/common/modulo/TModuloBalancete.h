@@ -19,6 +19,9 @@ public:
     // conversion) and as the CO code (empty when none); pure.
     static QString Converter_Fonte_7Digitos(const QString& valor);
     static QString Converter_Fonte_CO(const QString& valor);
+    // The seven-digit code of a three-digit source number, empty where the
+    // table has none.
+    static QString Fonte_7Digitos_Tabela(qint64 codigo);
     // A column of the current row by name; none when the query lacks it.
     using TLerColuna = std::function<std::optional<QString>(const QString&)>;
     // The earlier-year commitment as TCE_RESTOS keeps it.

@@ -49,17 +49,20 @@ QString TModuloBalancete::Converter_Fonte_7Digitos(const QString& valor)
         return digitos;
     if (valor.trimmed().isEmpty())
         return padrao;
-    const qint64 n = Regional::StrToInt64(valor);
-    if (n >= 100 && n <= 193) {
-        const QString f = ConversoesFonte_::fonte_100(int(n));
-        return f.isEmpty() ? padrao : f;
-    }
+    const QString f = Fonte_7Digitos_Tabela(Regional::StrToInt64(valor));
+    return f.isEmpty() ? padrao : f;
+}
+
+QString TModuloBalancete::Fonte_7Digitos_Tabela(qint64 n)
+{
+    if (n >= 100 && n <= 193)
+        return ConversoesFonte_::fonte_100(int(n));
     // 232 to 236 have no row, though 132 to 136 have one.
     if (n >= 200 && n <= 293 && (n < 232 || n > 236)) {
         const QString f = ConversoesFonte_::fonte_100(int(n - 100));
-        return f.isEmpty() ? padrao : QLatin1Char('2') + f.mid(1);
+        return f.isEmpty() ? f : QLatin1Char('2') + f.mid(1);
     }
-    return padrao;
+    return QString();
 }
 
 QString TModuloBalancete::Converter_Fonte_CO(const QString& valor)

@@ -1,4 +1,5 @@
-// Not checks: the monthly package of 2022 runs from the 2022 window, at
+// Not checks: the monthly, planning and program-inclusion packages of 2022
+// run from the 2022 window, at
 // 1366x768, on the demo's exercise 2022 (scripts/demo --ano 2022) named by
 // GAVRO_PACOTES_DEMO (PacotesDemoJanela); skipped otherwise.
 #include "generators/2022/ui/TFRM_GERA2022.h"
@@ -13,13 +14,15 @@ namespace TelaPacotesDemo2022_ {
 
 using namespace PacotesDemoJanela;
 
-// The monthly package of May, every file ticked, as the demo's window opens on it.
+// The packages of May, every file ticked, as the demo's window opens on them.
 TEST(TelaPacotesDemo2022, TheMonthlyPackageFromTheWindow)
 {
     // The trial balance reads the chart of accounts.
     Instala_PCASP();
     Percorre<TFRM_GERA2022>({{tAM, "AM", 4},
-                             {tBALANCETE, "BALANCETE", 4}},
+                             {tBALANCETE, "BALANCETE", 4},
+                             {tIP, "IP", 4},
+                             {tAIP, "AIP", 4}},
                             1366, 768);
 }
 

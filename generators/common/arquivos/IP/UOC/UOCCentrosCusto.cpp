@@ -1,15 +1,16 @@
-// 4.06 UOC: the budget units and sub-units, with their bodies.
-// Unlike 2024: besides the units of the budget rows, those of the cost
-// centres and the body-level units (unit "00") of the client base, these as
-// the run's entity's; every unit coded as a unit (body, "0", unit, when it
-// has no court code of its own).
-#include "generators/2023/TdmGera2023.h"
+// 4.06 UOC: the budget units and sub-units, with their bodies: besides the
+// units of the budget rows, those of the cost centres and the body-level units
+// (unit "00") of the client base, these as the run's entity's; every unit
+// coded as a unit (body, "0", unit, when it has no court code of its own). The
+// later layouts read the budget rows' units only.
+#include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
-namespace UOC_2023_ {
+namespace UOCCentrosCusto_ {
 
 // The unit's court code: its own, else body, "0" and unit.
 const char* const kCodigo = "COALESCE(NULLIF(t.CODTCE, ''), t.ORGAO || '0' || t.UNIDADE)";
@@ -41,13 +42,13 @@ QString fundo(const QString& idFundo)
     return QStringLiteral("99");
 }
 
-} // namespace UOC_2023_
+} // namespace UOCCentrosCusto_
 
-void TdmGera2023::GeraIP_UOC()
+void Escritores::GeraIP_UOC_Centros_Custo(TModuloGerador& dm)
 {
-    using namespace UOC_2023_;
+    using namespace UOCCentrosCusto_;
     using CamposCds::campo;
-    if (!Abrir_Arquivo())
+    if (!dm.Abrir_Arquivo())
         return;
     const QString entidade = QStringLiteral("te.EMPRESA, te.CODAUDESP AS CODORGAO");
     // The budget rows' units: a commitment's former unit counts.
@@ -65,30 +66,30 @@ void TdmGera2023::GeraIP_UOC()
     const QString orgaos = selecao(QStringLiteral("CAST(:EMPRESA AS INTEGER) AS EMPRESA, "
                                                   "CAST(:CODORGAO AS VARCHAR(10)) AS CODORGAO"),
                                    QStringLiteral("FROM TABUNIDADE t WHERE t.PODER <> '99' AND t.UNIDADE = '00'"));
-    Abrir_Consulta(orcamento + QStringLiteral(" UNION ") + centros + QStringLiteral(" UNION ") + orgaos
+    dm.Abrir_Consulta(orcamento + QStringLiteral(" UNION ") + centros + QStringLiteral(" UNION ") + orgaos
                        + QStringLiteral(" ORDER BY 3, 1"),
-                   CdsAux,
-                   {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                    {QStringLiteral("CODORGAO"), Variant(CodigoSicom)}});
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    while (!CdsAux.Eof()) {
-        const QString codigo = campo(CdsAux, "CODTCE");
-        const QString nome = Remove_Quebra_Linha(campo(CdsAux, "NOME").left(50));
+                   dm.CdsAux,
+                   {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                    {QStringLiteral("CODORGAO"), Variant(dm.CodigoSicom)}});
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    while (!dm.CdsAux.Eof()) {
+        const QString codigo = campo(dm.CdsAux, "CODTCE");
+        const QString nome = Remove_Quebra_Linha(campo(dm.CdsAux, "NOME").left(50));
         if (nome.isEmpty())
-            Gravar_Log({QStringLiteral("DESCRIÇÃO DA UNIDADE ORÇAMENTÁRIA"), QStringLiteral("NÃO INFORMADO."),
-                        QStringLiteral("INFORMAR PARA ") + CodigoSicom + QStringLiteral(".") + codigo
+            dm.Gravar_Log({QStringLiteral("DESCRIÇÃO DA UNIDADE ORÇAMENTÁRIA"), QStringLiteral("NÃO INFORMADO."),
+                        QStringLiteral("INFORMAR PARA ") + dm.CodigoSicom + QStringLiteral(".") + codigo
                             + QStringLiteral(" EM: MÓDULO ORÇAMENTO - DESPESA - TABELA - CÓDIGO LOCAL - UNIDADE OU "
                                              "SUBUNIDADE."),
                         false});
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2,
-                                   QString::number(campo(CdsAux, "CODORGAO").trimmed().toInt()))
+        dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2,
+                                   QString::number(campo(dm.CdsAux, "CODORGAO").trimmed().toInt()))
                          + Formata_Campo(QStringLiteral("ST"), 8, codigo)
-                         + Formata_Campo(QStringLiteral("ST"), 2, fundo(campo(CdsAux, "IDFUNDO")))
+                         + Formata_Campo(QStringLiteral("ST"), 2, fundo(campo(dm.CdsAux, "IDFUNDO")))
                          + Formata_Campo(QStringLiteral("ST"), 50, nome)
                          + Formata_Campo(QStringLiteral("TF"), 1,
-                                         Escolher_Texto(codigo.size() == 5, QStringLiteral("2"), QStringLiteral("1"))),
+                                         dm.Escolher_Texto(codigo.size() == 5, QStringLiteral("2"), QStringLiteral("1"))),
                      true);
-        Proximo_Registro();
+        dm.Proximo_Registro();
     }
-    Fechar_Arquivo();
+    dm.Fechar_Arquivo();
 }

@@ -1,0 +1,31 @@
+// The 2022 planning-instruments files that differ from the other years'
+// against their golden files: the base month of fixtures/AM/base.sql plus
+// each case's rows, the year's writer run with the year's clock, the file
+// compared byte for byte and the log rows as text. The files alike are
+// proven in generators/anos.
+#include "generators/2022/tests/Ano2022.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <gtest/gtest.h>
+
+namespace IPGoldenTest2022_ {
+
+const TCasoMes kCasos[] = {
+    // The seventeen goals of both columns for the exercise and the two years
+    // after it, one without a row; another code left out.
+    {"IP", "MTFIS", "metas"},
+};
+
+struct ArquivosIP2022 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(ArquivosIP2022, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2022::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2022::kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(IP, ArquivosIP2022, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+} // namespace IPGoldenTest2022_
