@@ -22,6 +22,7 @@
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/EDITAL/IDE/IDE.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -346,7 +347,9 @@ TPerfilAno cria()
         .mesAtivo = true,
         .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
         .versaoLayout = QStringLiteral("Versão 3.0"),
