@@ -91,6 +91,20 @@ public:
     void GeraAM_OPS();
     void GeraAM_AOP();
 
+    // ---- the procurement-notice package (EDITAL): waivers
+    // The month's published waivers and unenforceabilities (:EMPRESA,
+    // :INICIO, :FIM), one row per process; `extra` is appended to the
+    // selection.
+    static QString GeraEDITAL_REDISPI_Sql(const QString& extra);
+    void GeraEDITAL_REDISPI();
+    // A process's documents beside the package, once while the same process
+    // follows (`ultimo` holds the last one exported).
+    struct TDocumentosEdital {
+        QString numlic, naturezaObjeto, orgao, unidade, exercicio, processo, tipoProcesso, processoKwim,
+            tipoCadastro;
+    };
+    void GeraEDITAL_REDISPI_Documentos(const TDocumentosEdital& d, QString& ultimo);
+
 private:
     // OPS's payers: the entity's authorizers of payments (CdsAux5).
     void GeraAM_OPS_AbrirAuxiliares();
