@@ -349,6 +349,7 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2022::GeraEDITAL_RALIC>),
             Escritor_Ano("REDISPI", Proprio<&TdmGera2022::GeraEDITAL_REDISPI>),
         }));
     p.tipos.push_back(Tipo_Geracao({

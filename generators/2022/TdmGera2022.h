@@ -91,7 +91,17 @@ public:
     void GeraAM_OPS();
     void GeraAM_AOP();
 
-    // ---- the procurement-notice package (EDITAL): waivers
+    // ---- the procurement-notice package (EDITAL): tenders and waivers
+    // The month's published tenders (:EMPRESA, :INICIO, :FIM), one row per
+    // process with its first notice of the month; `apenasObras` keeps works
+    // and purchases for works only.
+    static QString GeraEDITAL_RALIC_Sql(bool apenasObras);
+    void GeraEDITAL_RALIC();
+    // The body and unit of the process of `cds`'s row (ORGAORESP, UNIDRESP,
+    // EXERCICIOHOMOLOGACAO): its own, else by its year of ratification
+    // before this one that exercise's database's (empty without it), else
+    // this year's.
+    TResponsavelEdital GeraEDITAL_Responsavel(TClientDataSet& cds) const;
     // The month's published waivers and unenforceabilities (:EMPRESA,
     // :INICIO, :FIM), one row per process; `extra` is appended to the
     // selection.
@@ -103,6 +113,7 @@ public:
         QString numlic, naturezaObjeto, orgao, unidade, exercicio, processo, tipoProcesso, processoKwim,
             tipoCadastro;
     };
+    void GeraEDITAL_RALIC_Documentos(const TDocumentosEdital& d, QString& ultimo);
     void GeraEDITAL_REDISPI_Documentos(const TDocumentosEdital& d, QString& ultimo);
 
 private:

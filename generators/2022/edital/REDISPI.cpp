@@ -143,24 +143,6 @@ QString Onde_Obra(const char* aba, const char* campoObra)
            + QString::fromUtf8(campoObra) + QLatin1Char('"');
 }
 
-// The process's body and unit: its own, else by its year of ratification
-// before this one that exercise's database's (empty without it), else this
-// year's.
-TModuloGerador::TResponsavelEdital Responsavel(const TdmGera2022& dm, TClientDataSet& cds)
-{
-    const QString homologacao = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
-    const auto responsavel = [&](const char* coluna, const char* anterior, const QString& daEntidade) {
-        const QString r = campo(cds, coluna).trimmed();
-        if (!r.isEmpty())
-            return r;
-        if (!homologacao.isEmpty() && homologacao < dm.AnoAtu)
-            return dm.Valor_Base_Anterior(QLatin1String(anterior), dm.AnoAtu.toInt() - homologacao.toInt());
-        return daEntidade;
-    };
-    return {responsavel("ORGAORESP", "ORGAO_RESPLIC", dm.CodOrgao_Resplic),
-            responsavel("UNIDRESP", "UNID_RESPLIC", dm.CodUnid_Resplic), QString()};
-}
-
 // One process sent, as record 10 left it for its documents and works.
 struct Processo {
     QString numlic, processoKwim, exercicio, nroProcesso, tipoProcesso, naturezaObjeto, tipoCadastro;
@@ -191,7 +173,7 @@ Processo Escritor::registro10(TClientDataSet& cds)
     p.tipoProcesso = campo(cds, "TIPOPROCESSO").trimmed();
     p.naturezaObjeto = campo(cds, "NATUREZAOBJETO").trimmed();
     p.tipoCadastro = campo(cds, "TIPOCADASTRO").trimmed();
-    p.r = Responsavel(dm, cds);
+    p.r = dm.GeraEDITAL_Responsavel(cds);
     const QString motivo = campo(cds, "MOTIVOANULA");
     const QString justificativa = campo(cds, "JUSTIFICATIVA");
     const QString razao = campo(cds, "RAZAO");

@@ -1,5 +1,5 @@
 // The 2022 procurement-notice package against its golden files: the
-// waivers' summary with its works records and documents, and a month whose
+// tenders' and the waivers' summaries with its works records and documents, and a month whose
 // waivers all travel in another submission.
 #include "generators/2022/tests/Ano2022.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -8,7 +8,13 @@
 
 namespace EditalGoldenTest2022_ {
 
+const char* const kLink = "https://abadia.mg.gov.br/licitacoes";
+
 const TCasoMes kCasos[] = {
+    // Works with two works, one of two budget functions, and three
+    // addresses, one of a short latitude; goods rectified before the first
+    // of two notices, that one in a regional paper.
+    {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "obras", .mes = "05", .linkEdital = kLink},
     // Without link: a non-competition of works with two budget functions, a
     // revoked waiver by public call and a rectified one without its term;
     // the works waivers left out.
