@@ -5,7 +5,8 @@
 // date and the confidential budget, the notice's date only for an official
 // gazette, the registration type 3 for an annulled or revoked process and 2
 // for a rectification up to the notice, the annulment's reason written for
-// every type; record 12 with the coordinates as stored, of nine characters.
+// every type; record 12 with the coordinates as stored, of nine characters;
+// no checks of the modalities', processes' and contracts' codes before it.
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/modulo/CamposCds.h"
 
@@ -207,7 +208,7 @@ TModuloGerador::TResponsavelEdital TdmGera2022::GeraEDITAL_Responsavel(TClientDa
 void TdmGera2022::GeraEDITAL_RALIC()
 {
     using namespace RALIC_2022_;
-    if (!Abrir_Arquivo_Edital())
+    if (!Abrir_Arquivo())
         return;
     const TBasesAnteriores bases(*this);
     Contador = 0;

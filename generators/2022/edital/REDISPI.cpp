@@ -5,7 +5,8 @@
 // carries a publication.
 // Unlike 2023: the registration type 3 for an annulled or revoked process and
 // 2 for a rectification up to the publication; the annulment's reason written
-// for every type; record 10 checks the documents' link only.
+// for every type; record 10 checks the documents' link only; no checks of
+// the modalities', processes' and contracts' codes before it.
 #include "generators/2022/TdmGera2022.h"
 
 #include "core/Funcoes.h"
@@ -321,7 +322,7 @@ QString TdmGera2022::GeraEDITAL_REDISPI_Sql(const QString& extra)
 void TdmGera2022::GeraEDITAL_REDISPI()
 {
     using REDISPI_2022_::campo;
-    if (!Abrir_Arquivo_Edital())
+    if (!Abrir_Arquivo())
         return;
     {
         const TBasesAnteriores bases(*this);

@@ -1,6 +1,7 @@
-// Not checks: the monthly package of 2022 runs from the 2022 window, at
-// 1366x768, on the demo's exercise 2022 (scripts/demo --ano 2022) named by
-// GAVRO_PACOTES_DEMO (PacotesDemoJanela); skipped otherwise.
+// Not checks: the monthly and procurement-notice packages of 2022 run from
+// the 2022 window, at 1366x768, on the demo's exercise 2022 (scripts/demo
+// --ano 2022) named by GAVRO_PACOTES_DEMO (PacotesDemoJanela); skipped
+// otherwise.
 #include "generators/2022/ui/TFRM_GERA2022.h"
 
 #include "generators/2022/TdmGera2022.h"
@@ -12,10 +13,13 @@ namespace TelaPacotesDemo2022_ {
 
 using namespace PacotesDemoJanela;
 
-// The monthly package of May, every file ticked, as the demo's window opens on it.
+// The monthly package and submission 1 of the notices of May, every file
+// ticked, as the demo's window opens on it.
 TEST(TelaPacotesDemo2022, TheMonthlyPackageFromTheWindow)
 {
-    Percorre<TFRM_GERA2022>({{tAM, "AM", 4}}, 1366, 768);
+    Percorre<TFRM_GERA2022>({{tAM, "AM", 4},
+                             {tEDITAL, "EDITAL", 4, "1"}},
+                            1366, 768);
 }
 
 } // namespace TelaPacotesDemo2022_
