@@ -1,8 +1,8 @@
 #pragma once
 // What the tenders' summary of the procurement-notice package writes alike
-// in 2023 and 2022 around its record 10: the works (record 11) and address
-// (record 12) selections, their first fields and the advice of a works
-// check.
+// in the years that share it, around its record 10: the works (record 11)
+// and address (record 12) selections, their first fields and the advice of
+// a works check.
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
