@@ -41,6 +41,7 @@
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
+#include "generators/common/arquivos/EDITAL/IDE/IDE.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -408,7 +409,11 @@ TPerfilAno cria()
         .mesAtivo = true,
         .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2022::GeraEDITAL_RALIC>),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2022::GeraEDITAL_REDISPI>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
         .versaoLayout = QStringLiteral("Versão 3.0"),

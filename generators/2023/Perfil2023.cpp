@@ -7,6 +7,7 @@
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AIP/CONSID/CONSID.h"
 #include "generators/common/arquivos/AIP/IDE/IDE.h"
+#include "generators/common/arquivos/EDITAL/IDE/IDE.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 #include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
 #include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
@@ -416,7 +417,7 @@ TPerfilAno cria()
         .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
     },
         {
-            Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraEDITAL_IDE>),
+            Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
             Escritor_Ano("RALIC", Proprio<&TdmGera2023::GeraEDITAL_RALIC>),
             Escritor_Ano("REDISPI", Proprio<&TdmGera2023::GeraEDITAL_REDISPI>),
         }));

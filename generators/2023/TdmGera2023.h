@@ -151,7 +151,6 @@ public:
     static void Preparar_Reclassificacao_Tipo20(TModuloGerador& dm);
 
     // ---- the procurement-notice package (EDITAL)
-    void GeraEDITAL_IDE();
     // The month's published tenders (:EMPRESA, :INICIO, :FIM), one row per
     // process with its first notice of the month; `apenasObras` keeps works
     // and purchases for works only.

@@ -16,6 +16,7 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/ObrasDispensa.h"
 
 #include <QDate>
 #include <algorithm>
@@ -32,13 +33,9 @@ QString F(const char* codigo, int largura, const QString& valor)
 
 const char* const kArquivo = "REDISPI";
 
-const char* const kModalidades = " CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
-                                 "AND NOT (CL.LICIT LIKE '%DISPENSA%' "
-                                 "AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') ";
-
 QString Tipo_Processo()
 {
-    return TdmGera2023::SQL_Tipo_Processo_Licitacao();
+    return ObrasDispensa::SQL_Tipo_Processo();
 }
 
 // The process's columns, each taken once per process (they agree on every
@@ -49,98 +46,6 @@ const char* const kColunas[] = {"CODPUBL", "NROPUBL", "DTPUB", "DTRETIF", "TIPOC
                                 "NATUREZAOBJETO", "OBJETO", "JUSTIFICATIVA", "RAZAO", "REGIMEEXECUCAOOBRAS",
                                 "VALOR", "BDI", "LEI_LICITACAO"};
 
-// The works rows of the month's waivers of works: :EMPRESA, :MES; `onde`
-// adds the row's own condition.
-QString Sql_Obras_Base(const QString& colunas, const QString& juncoes, const QString& onde, const QString& extra)
-{
-    return QStringLiteral("SELECT DISTINCT ") + colunas
-           + QStringLiteral(" FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.NUMLIC = CL.NUMLIC ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("LIC")) + juncoes
-           + QStringLiteral(" WHERE CL.EMPRESA = :EMPRESA AND CL.DATAE IS NOT NULL AND") + QString::fromUtf8(kModalidades)
-           + QStringLiteral("AND EXISTS (SELECT 1 FROM PUBLICLIC P WHERE P.NUMLIC = CL.NUMLIC AND P.EDITAL = 'S' "
-                            "AND EXTRACT(MONTH FROM P.DTPUB) = :MES "
-                            "AND EXTRACT(YEAR FROM P.DTPUB) IN (SELECT C.MEXER FROM CADCLI C) ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("P")) + QStringLiteral(") ") + onde + extra
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("CL"));
-}
-
-const char* const kProcessoObra = "CL.NUMLIC, CO.NUMERO AS NUMOBRA, CO.SEQUENCIAL AS SEQOBRA, "
-                                  "CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS EXERCICIOLICITACAO, "
-                                  "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
-                                  "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
-                                  "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP";
-
-// The works of one process (:NUMLIC), one row per works and budget function.
-QString Sql_Obras(const QString& extra)
-{
-    const auto porClasse = [](const char* classe, const QString& valor) {
-        return QStringLiteral("CASE WHEN CO.TIPO_TCE = '%1' THEN %2 END").arg(QLatin1String(classe), valor);
-    };
-    const QString tipo = QStringLiteral("LPAD(CO.TIPOATIV_TCE, 2, '0')");
-    const QString descricao = QStringLiteral("CASE WHEN CO.TIPOATIV_TCE = '99' THEN CO.DESCRATIV_TCE END");
-    const QString colunas =
-        QLatin1String(kProcessoObra) + QStringLiteral(", ") + Tipo_Processo()
-        + QStringLiteral(" AS TIPOPROCESSO, CO.TIPO_TCE AS CLASSEOBJETO, ") + porClasse("1", tipo)
-        + QStringLiteral(" AS TIPOATIVOBRA, ") + porClasse("2", tipo) + QStringLiteral(" AS TIPOATIVSERVICOS, ")
-        + porClasse("2", descricao) + QStringLiteral(" AS DESCRATIVSERVICOS, ") + porClasse("3", tipo)
-        + QStringLiteral(" AS TIPOATIVSERVICOSESP, ") + porClasse("3", descricao)
-        + QStringLiteral(" AS DESCRATIVSERVICOSESP, DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, "
-                         "CO.BEMPUBLICO_TCE AS CODBEMPUBLICO");
-    const QString juncoes =
-        QStringLiteral("LEFT JOIN CADPROLIC CPL ON CPL.NUMLIC = CL.NUMLIC ")
-        + TModuloGerador::SQL_Da_Base(QStringLiteral("CPL"))
-        + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = CL.NUMLIC AND CPD.ITEM_CADPROLIC = CPL.ITEM ")
-        + TModuloGerador::SQL_Da_Base(QStringLiteral("CPD"))
-        + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE_FIC CDF ON CDF.NUMLIC = CL.NUMLIC AND CDF.ITEM = CPL.ITEM ")
-        + TModuloGerador::SQL_Da_Base(QStringLiteral("CDF"))
-        + QStringLiteral("LEFT JOIN CADOBRA CO ON CO.NUMLIC = CL.NUMLIC ")
-        + TModuloGerador::SQL_Da_Base(QStringLiteral("CO"))
-        + QStringLiteral("LEFT JOIN DESDIS DD ON DD.FICHA = COALESCE(CDF.FICHA, CPD.FICHA, CPL.FICHA) ")
-        + TModuloGerador::SQL_Da_Base(QStringLiteral("DD"));
-    return Sql_Obras_Base(colunas, juncoes, QStringLiteral("AND CL.NUMLIC = :NUMLIC "), extra)
-           + QStringLiteral(" ORDER BY NROPROCESSOLICITATORIO, NUMOBRA, SEQOBRA, CODFUNCAO, CODSUBFUNCAO");
-}
-
-// The addresses of one works (:SEQOBRA): its own location, then its further
-// addresses.
-QString Sql_Enderecos(const QString& extra)
-{
-    const QString proprio =
-        QLatin1String(kProcessoObra)
-        + QStringLiteral(", CO.LOCALIZACAO AS LOGRADOURO, CAST(NULL AS VARCHAR(10)) AS NUMERO, CO.BAIRRO, "
-                         "CAST(NULL AS VARCHAR(100)) AS DISTRITO, "
-                         "(SELECT FIRST 1 C.CID FROM CADCLI C ORDER BY C.PK_CADCLI) AS MUNICIPIO, CO.CEP, "
-                         "CO.LAT_INICIAL AS LATITUDE, CO.LONG_INICIAL AS LONGITUDE, "
-                         "CO.BEMPUBLICO_TCE AS CODBEMPUBLICO, 0 AS ORIGEM");
-    const QString adicional =
-        QLatin1String(kProcessoObra)
-        + QStringLiteral(", CE.ENDERECO AS LOGRADOURO, CE.NUMERO, CE.BAIRRO, CAST(NULL AS VARCHAR(100)) AS DISTRITO, "
-                         "CE.CIDADE AS MUNICIPIO, CE.CEP, CE.LAT_INICIAL AS LATITUDE, CE.LONG_INICIAL AS LONGITUDE, "
-                         "CO.BEMPUBLICO_TCE AS CODBEMPUBLICO, 1 AS ORIGEM");
-    return Sql_Obras_Base(proprio,
-                          QStringLiteral("LEFT JOIN CADOBRA CO ON CO.PROCLIC = CL.PROCLIC ")
-                              + TModuloGerador::SQL_Da_Base(QStringLiteral("CO")),
-                          QStringLiteral("AND CO.SEQUENCIAL = :SEQOBRA "), extra)
-           + QStringLiteral(" UNION ")
-           + Sql_Obras_Base(adicional,
-                            QStringLiteral("JOIN CADOBRA CO ON CO.NUMLIC = CL.NUMLIC ")
-                                + TModuloGerador::SQL_Da_Base(QStringLiteral("CO"))
-                                + QStringLiteral("JOIN CADOBRA_ENDERECOS CE ON CE.NUMOBRA = CO.SEQUENCIAL ")
-                                + TModuloGerador::SQL_Da_Base(QStringLiteral("CE")),
-                            QStringLiteral("AND CO.SEQUENCIAL = :SEQOBRA "), extra)
-           + QStringLiteral(" ORDER BY 7, 19, 10, 11");
-}
-
-
-const char* const kCadastroObras = "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> "
-                                   "CADASTRO DE OBRAS >> ";
-
-QString Onde_Obra(const char* aba, const char* campoObra)
-{
-    return QString::fromUtf8(kCadastroObras) + QString::fromUtf8(aba) + QStringLiteral(" >> CAMPO \"")
-           + QString::fromUtf8(campoObra) + QLatin1Char('"');
-}
-
 // One process sent, as record 10 left it for its documents and works.
 struct Processo {
     QString numlic, processoKwim, exercicio, nroProcesso, tipoProcesso, naturezaObjeto, tipoCadastro;
@@ -150,16 +55,10 @@ struct Processo {
 
 struct Escritor {
     TdmGera2023& dm;
-    QString extra;
-    // Record-11 lines of the file so far, the number of the current works.
-    int obra = 0;
-    // The client record's municipality and the checks' connections.
-    QString ibge, cidade;
-    std::shared_ptr<void> verificacoes;
+    // The works records of the file.
+    ObrasDispensa::TEscritorObras obras;
 
     Processo registro10(TClientDataSet& cds);
-    void registros11e12(const Processo& p);
-    void registro12(const Processo& p, TClientDataSet& obras);
 };
 
 Processo Escritor::registro10(TClientDataSet& cds)
@@ -211,79 +110,6 @@ Processo Escritor::registro10(TClientDataSet& cds)
     return p;
 }
 
-void Escritor::registros11e12(const Processo& p)
-{
-    TClientDataSet& obras = dm.CdsAux1;
-    dm.Abrir_Consulta(Sql_Obras(extra), obras,
-                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-                       {QStringLiteral("NUMLIC"), Variant(qint64(p.numlic.toLongLong()))}});
-    for (; !obras.Eof(); obras.Next()) {
-        ++obra;
-        dm.Verificar_Obra_Edital(obras);
-        dm.Gravar_Linha(F("IN", 2, QStringLiteral("11")) + F("TF", 3, p.r.orgao) + F("ST", 8, p.r.unidade)
-                            + F("ST", 4, QString()) + F("ST", 4, campo(obras, "EXERCICIOLICITACAO"))
-                            + F("ST", 16, campo(obras, "NROPROCESSOLICITATORIO"))
-                            + F("ST", 15, QString::number(obra)) + F("ST", 1, campo(obras, "TIPOPROCESSO"))
-                            + F("ST", 1, campo(obras, "CLASSEOBJETO")) + F("ST", 2, campo(obras, "TIPOATIVOBRA"))
-                            + F("ST", 2, campo(obras, "TIPOATIVSERVICOS"))
-                            + F("ST", 150, campo(obras, "DESCRATIVSERVICOS"))
-                            + F("ST", 2, campo(obras, "TIPOATIVSERVICOSESP"))
-                            + F("ST", 150, campo(obras, "DESCRATIVSERVICOSESP"))
-                            + F("ST", 2, campo(obras, "CODFUNCAO")) + F("ST", 3, campo(obras, "CODSUBFUNCAO"))
-                            + F("ST", 4, campo(obras, "CODBEMPUBLICO")),
-                        true);
-        ++dm.Contador;
-        if (!campo(obras, "SEQOBRA").trimmed().isEmpty())
-            registro12(p, obras);
-    }
-    obras.Close();
-}
-
-void Escritor::registro12(const Processo& p, TClientDataSet& obras)
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Enderecos(extra), cds,
-                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-                       {QStringLiteral("SEQOBRA"), Variant(qint64(campo(obras, "SEQOBRA").trimmed().toLongLong()))}});
-    const QString daObra = QStringLiteral("OBRA NÚMERO: ") + campo(obras, "NUMOBRA");
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO. ") + daObra;
-    const auto erro = [&](const char* legenda, const QString& descricao, const QString& resolver) {
-        dm.Gravar_Log({QString::fromUtf8(legenda), descricao, resolver, false});
-    };
-    for (; !cds.Eof(); cds.Next()) {
-        const QString logradouro = campo(cds, "LOGRADOURO");
-        const QString cep = Somente_Numeros(campo(cds, "CEP"));
-        const QString latitude = campo(cds, "LATITUDE");
-        const QString longitude = campo(cds, "LONGITUDE");
-        if (logradouro.trimmed().isEmpty())
-            erro("(12) LOGRADOURO", naoInformado, Onde_Obra("ABA DADOS", "LOCALIZAÇÃO DA OBRA"));
-        if (cep.trimmed().isEmpty())
-            erro("(12) CEP", naoInformado, Onde_Obra("ABA DADOS", "CEP"));
-        // The court's nine characters as stored; inside the municipality's
-        // range when the client record names it.
-        for (const bool ehLatitude : {true, false})
-            dm.Verificar_Coordenada_Obra(ehLatitude ? latitude : longitude, ehLatitude, false, ibge, cidade,
-                                         campo(obras, "NUMOBRA"),
-                                         Onde_Obra("ABA DADOS ADICIONAIS",
-                                                   ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL"),
-                                         verificacoes);
-        if (campo(cds, "CODBEMPUBLICO").trimmed().isEmpty())
-            erro("(12) CÓDIGO DO BEM PÚBLICO", naoInformado, Onde_Obra("ABA TCE", "BEM PÚBLICO"));
-        dm.Gravar_Linha(F("IN", 2, QStringLiteral("12")) + F("TF", 3, p.r.orgao) + F("ST", 8, p.r.unidade)
-                            + F("ST", 4, QString()) + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                            + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO")) + F("ST", 15, QString::number(obra))
-                            + F("ST", 100, logradouro) + F("ST", 4, campo(cds, "NUMERO"))
-                            + F("ST", 100, campo(cds, "BAIRRO")) + F("ST", 100, campo(cds, "DISTRITO"))
-                            + F("ST", 100, campo(cds, "MUNICIPIO")) + F("ST", 8, cep) + F("ST", 9, latitude) + F("ST", 9, longitude)
-                            + F("ST", 4, campo(cds, "CODBEMPUBLICO")),
-                        true);
-        ++dm.Contador;
-    }
-    cds.Close();
-}
-
 TModuloGerador::TValores Valores(const TdmGera2023& dm)
 {
     TModuloGerador::TValores v = dm.Valores_Licitacoes_Mes();
@@ -320,7 +146,8 @@ QString TdmGera2023::GeraEDITAL_REDISPI_Sql(const QString& extra)
         + SQL_Da_Base(QStringLiteral("PUB"))
         + QStringLiteral("LEFT JOIN CONTRATOS CON ON CON.NUMLIC = LIC.NLICITACAO ") + SQL_Da_Base(QStringLiteral("CON"))
         + QStringLiteral("LEFT JOIN CADOBRA OB ON OB.NUMLIC = CL.NUMLIC ") + SQL_Da_Base(QStringLiteral("OB"))
-        + QStringLiteral("WHERE CL.EMPRESA = :EMPRESA AND CL.DATAE IS NOT NULL AND") + QString::fromUtf8(kModalidades)
+        + QStringLiteral("WHERE CL.EMPRESA = :EMPRESA AND CL.DATAE IS NOT NULL AND")
+        + QString::fromUtf8(ObrasDispensa::kModalidades)
         + QStringLiteral("AND PUB.DTPUB BETWEEN :INICIO AND :FIM "
                          "AND PUB.CODPUBL = (SELECT MIN(P2.CODPUBL) FROM PUBLICLIC P2 WHERE P2.NUMLIC = CL.NUMLIC "
                          "AND P2.EDITAL = 'S' AND P2.DTPUB BETWEEN :INICIO AND :FIM ")
@@ -351,8 +178,9 @@ void TdmGera2023::GeraEDITAL_REDISPI()
         Abrir_Consulta(sql, cds, REDISPI_2023_::Valores(*this));
         Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
         const bool cliente = DM && DM->CadCli;
-        REDISPI_2023_::Escritor e{*this, extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
-                             cliente ? DM->CadCli->CIDADE() : QString(), {}};
+        REDISPI_2023_::Escritor e{*this,
+                                {*this, extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
+                                 cliente ? DM->CadCli->CIDADE() : QString(), {}}};
         while (!cds.Eof()) {
             if (GeraEDITAL_Na_Remessa()) {
                 const REDISPI_2023_::Processo p = e.registro10(cds);
@@ -361,7 +189,7 @@ void TdmGera2023::GeraEDITAL_REDISPI()
                                                p.dtRetif},
                                               ultimoDocumento);
                 if (p.naturezaObjeto == QLatin1String("1"))
-                    e.registros11e12(p);
+                    e.obras.Registros11e12(p.numlic, p.r);
                 ++Contador;
             }
             Proximo_Registro();

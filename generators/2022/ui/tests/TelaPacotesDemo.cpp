@@ -1,6 +1,5 @@
-// Not checks: the monthly, planning and program-inclusion packages of 2022
-// run from the 2022 window, at
-// 1366x768, on the demo's exercise 2022 (scripts/demo --ano 2022) named by
+// Not checks: the packages of 2022 run from the 2022 window, at 1366x768, on
+// the demo's exercise 2022 (scripts/demo --ano 2022) named by
 // GAVRO_PACOTES_DEMO (PacotesDemoJanela); skipped otherwise.
 #include "generators/2022/ui/TFRM_GERA2022.h"
 
@@ -22,7 +21,8 @@ TEST(TelaPacotesDemo2022, TheMonthlyPackageFromTheWindow)
     Percorre<TFRM_GERA2022>({{tAM, "AM", 4},
                              {tBALANCETE, "BALANCETE", 4},
                              {tIP, "IP", 4},
-                             {tAIP, "AIP", 4}},
+                             {tAIP, "AIP", 4},
+                             {tEDITAL, "EDITAL", 4, "1"}},
                             1366, 768);
 }
 

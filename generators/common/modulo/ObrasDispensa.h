@@ -1,0 +1,37 @@
+#pragma once
+// The works of a waiver of works (record 11) and their addresses (12), as
+// the waivers' summary of the procurement-notice package writes them; the
+// years differ in the waiver's own record 10 only.
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QString>
+#include <memory>
+
+namespace ObrasDispensa {
+
+// SQL over CADLIC CL: the waivers and unenforceabilities, never a waiver
+// carried out as works.
+extern const char* const kModalidades;
+// SQL over CADLIC CL: the court's process type, 2 or 1 for an
+// unenforceability or a waiver, 3 or 4 with a public call, else 0.
+QString SQL_Tipo_Processo();
+
+// The records 11 and 12 of the file, the works numbered along it; `extra`
+// is the writer's condition, the client's municipality (`ibge`, `cidade`)
+// bounds the coordinates.
+struct TEscritorObras {
+    TModuloGerador& dm;
+    QString extra;
+    int obra = 0;
+    QString ibge, cidade;
+    std::shared_ptr<void> verificacoes;
+
+    // The works of process `numlic` under its record 10's body and unit,
+    // each followed by the addresses of that works.
+    void Registros11e12(const QString& numlic, const TModuloGerador::TResponsavelEdital& r);
+
+private:
+    void Registro12(const TModuloGerador::TResponsavelEdital& r, TClientDataSet& obras);
+};
+
+} // namespace ObrasDispensa
