@@ -31,6 +31,8 @@ std::vector<TTabelaRegistro> Registros2022()
              OPS_2022_::Tabelas(),
              DCLRF_2022_::Tabelas(),
              DIPR_2022_::Tabelas(),
+             EXEOBRAS_2022_::Tabelas(),
+             CADOBRAS_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -153,7 +153,10 @@ const std::vector<Linha> kLinhas = {
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025", "2024"}},
-    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}},
+    // The layouts whose entity without CNPJ is sent to the general
+    // parameters' register: the chamber's identification.
+    {{"OBRA", "IDE", "sem_cnpj", "05", 2, "01"}, {"2023", "2022"}},
     {{"BASICO", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     // The procurement responsibles of the publication package: the phases and
     // commission members of the submission's processes, the missing ones, a
@@ -654,9 +657,15 @@ const std::vector<Linha> kLinhas = {
     {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024", "2023"}, &Exercicio_Balancete},
     // The works' situations of June.
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
+    // An engineer's start on a works of a 2022 contract, by the sequence
+    // numbers and by the keys: the inspectors' record every layout writes.
+    {{"OBRA", "CADOBRAS", "fiscais", "05"}, {"2022", "2023", "2024", "2025", "2026"}},
     // The works tender file of the layouts that send none: a month with a
     // works contract of a competitive process gives "99;" all the same.
-    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023"}},
+    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023", "2022"}},
+    // The works inspectors registered or sent in May, the CPF right after
+    // the record type.
+    {{"OBRA", "PESSOA", "fiscais", "05"}, {"2023", "2022"}},
     // The procurement package's participants, homologations and
     // dispensations as 2026 and 2025 write them, in the fields their tables
     // take alike (2024 sends these files in its monthly package).
@@ -1206,7 +1215,7 @@ const std::set<QString> kVaziosPorLayout = {
     // The municipal funds of 2025 and 2024: their selection of an entity no
     // one has never yields a fund (2026 writes its funds itself).
     QStringLiteral("arquivos/BALANCETE/FUNDOS/FUNDOS.h"),
-    // The works tender file of 2024 and 2023: their generator sends no
+    // The works tender file of 2024, 2023 and 2022: their generator sends no
     // tender of works.
     QStringLiteral("arquivos/OBRA/LICOBRAS/LICOBRAS.h"),
 };

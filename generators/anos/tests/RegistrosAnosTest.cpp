@@ -1630,6 +1630,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DIPR 40 campo dscOutrosAportesTransf: retirado (ST 500)"),
          QStringLiteral("DIPR 40 campo valorAporteTransf: retirado (VL 14)"),
          QStringLiteral("DIPR 50: só neste ano"),
+         // EXEOBRAS: 2023 writes its records without tables; 2022's, a
+         // batch per item of the process, are its own.
+         QStringLiteral("EXEOBRAS 10: só neste ano"),
+         QStringLiteral("EXEOBRAS 20: só neste ano"),
      },
      true},
 };

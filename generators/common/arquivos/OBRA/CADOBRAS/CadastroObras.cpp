@@ -153,7 +153,8 @@ void registros20e21(TModuloGerador& dm, const CadastroObras::TAno& ano)
     const QString motivo = campo(cds, "MOTIVO");
     const QString p4 = f("ST", 8, data);
     const QString p5 = f("ST", 2, motivo);
-    const QString p6 = f("ST", 150, Valor(p5) == QLatin1String("99") ? motivo : QString());
+    const QString justificativa = ano.justificativaPropria ? campo(cds, "JUSTIFICATIVA") : motivo;
+    const QString p6 = f("ST", 150, Valor(p5) == QLatin1String("99") ? justificativa : QString());
     if (ano.verificaDatas && Data_Vazia(Valor(p4)))
         Erro(dm, "(21) DATA DA PARALISAÇÃO", obra, kCadastroObras);
     if (Valor(p5).isEmpty())

@@ -62,6 +62,9 @@ struct TAno {
     // A measurement without kind keeps the kind's description (else only
     // kind 9 does).
     bool descricaoTipoSemTipo = false;
+    // The stoppage's justification is the selection's JUSTIFICATIVA (else
+    // its reason, MOTIVO).
+    bool justificativaPropria = false;
 };
 
 // The tables described for the comparison of years.
