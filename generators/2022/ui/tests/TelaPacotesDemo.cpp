@@ -12,10 +12,13 @@ namespace TelaPacotesDemo2022_ {
 
 using namespace PacotesDemoJanela;
 
-// The monthly package of May, every file ticked, as the demo's window opens on it.
+// The monthly and the works packages of May, every file ticked, as the
+// demo's window opens on them.
 TEST(TelaPacotesDemo2022, TheMonthlyPackageFromTheWindow)
 {
-    Percorre<TFRM_GERA2022>({{tAM, "AM", 4}}, 1366, 768);
+    Percorre<TFRM_GERA2022>({{tAM, "AM", 4},
+                             {tOBRA, "OBRA", 4}},
+                            1366, 768);
 }
 
 } // namespace TelaPacotesDemo2022_
