@@ -12,27 +12,12 @@
 
 namespace CADOBRAS_2022_ {
 
-namespace Campos10 = CadastroObras::Campos10;
-
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
 const CadastroObras::TAno& ano()
 {
     static const CadastroObras::TAno a{
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Campos10::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = Campos10::orgao},
-                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = Campos10::obra},
-                {.nome = "tipoResponsavel", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoResponsavel},
-                {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos10::cpf},
-                {.nome = "tipoRegistroConselho", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoRegistro},
-                {.nome = "dscTipoRegistro", .tipo = u"ST", .tamanho = 40, .valor = Campos10::conselho},
-                {.nome = "nroRegistroConseProf", .tipo = u"ST", .tamanho = 10, .valor = Campos10::registro},
-                {.nome = "nroRegistroART", .tipo = u"ST", .tamanho = 13, .valor = Campos10::art},
-                {.nome = "dtInicioAtividadeEng", .tipo = u"ST", .tamanho = 8, .valor = Campos10::inicio},
-                {.nome = "tipoVinculo", .tipo = u"ST", .tamanho = 1, .valor = Campos10::vinculo},
-            },
+        .registro10 = CadastroObras::Registro10_Sem_Tipo_Pessoa(),
         .semPrefixoDobrado = false,
         .conselhoAntesDoTipo = false,
         .verificaJustificativa = true,
@@ -67,18 +52,11 @@ QString Sql_Situacoes()
 
 void TdmGera2022::GeraOBRA_CADOBRAS()
 {
-    using namespace CADOBRAS_2022_;
-    if (!CadastroObras::Gravar_Fiscais_E_Situacoes(*this, ano(), CadastroObras::PorSequencial::Sql_Fiscais(),
-                                                   Sql_Situacoes()))
-        return;
-    CadastroObras::Gravar_Medicoes(*this, CadastroObras::PorSequencial::Sql_Medicoes(), ano(), [this](const QString& codObra) {
-        CadastroObras::Gravar_Medicao_Com_Foto(
-            *this, codObra, ano(),
-            [&](const QString& tipo, const QString& seq, const QString& extensao, const TField& foto) {
-                GeraOBRA_CADOBRAS_FotoMedicao(CodigoSicom, codObra, tipo, seq, extensao, foto);
-            });
-    });
-    Fechar_Arquivo();
+    CadastroObras::PorSequencial::GeraOBRA_CADOBRAS(
+        *this, CADOBRAS_2022_::ano(),
+        [this](const QString& codObra, const QString& tipo, const QString& seq, const QString& extensao,
+               const TField& foto) { GeraOBRA_CADOBRAS_FotoMedicao(CodigoSicom, codObra, tipo, seq, extensao, foto); },
+        CADOBRAS_2022_::Sql_Situacoes());
 }
 
 void TdmGera2022::GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra,
