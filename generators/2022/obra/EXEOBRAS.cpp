@@ -9,6 +9,7 @@
 #include "generators/2022/TdmGera2022.h"
 
 #include "core/Funcoes.h"
+#include "generators/common/arquivos/OBRA/EXEOBRAS/ExecucaoObras.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloEdital.h"
 #include "generators/common/motor/TCampo.h"
@@ -89,36 +90,6 @@ std::vector<TTabelaRegistro> Tabelas()
             ::Descrever(exeobras, QStringLiteral("20"), Tabela20())};
 }
 
-// The checks of the current row, in the layout's order, logged before its
-// line.
-void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro)
-{
-    const bool r10 = registro == 10;
-    const QString prefixo = r10 ? QStringLiteral("(10) ") : QStringLiteral("(20) ");
-    const QString obras =
-        QStringLiteral("MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS");
-    const QString daObra = QStringLiteral("NÃO INFORMADO. Número da OBRA: ") + campo(cds, "NUMOBRA_KWIM");
-    const QString licitacao = QStringLiteral("INFORMAR A LICITAÇÃO EM: ") + obras;
-    const auto branco = [&](const char* c) { return campo(cds, c).trimmed().isEmpty(); };
-    const auto erro = [&](const QString& legenda, const QString& descricao, const QString& resolver) {
-        dm.Gravar_Log({prefixo + legenda, descricao, resolver, false});
-    };
-    if (branco("COD_UNIDADE"))
-        erro(QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + campo(cds, "CONTRATO_KWIM"),
-             QStringLiteral("NÃO INFORMADO."),
-             QStringLiteral("INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CONTRATOS"));
-    if (branco("EXERCICIOLICITACAO"))
-        erro(r10 ? QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO") : QStringLiteral("EXERCÍCIO DO PROCESSO"),
-             daObra, licitacao);
-    if (branco("NROPROCESSOLICITATORIO"))
-        erro(r10 ? QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO") : QStringLiteral("NÚMERO DO PROCESSO"), daObra,
-             licitacao);
-    if (!r10 && branco("TIPOPROCESSO"))
-        erro(QStringLiteral("TIPO DO PROCESSO"), daObra, licitacao);
-    if (branco("LINK_OBRA"))
-        erro(QStringLiteral("LINK DE PUBLICAÇÃO DOS DOCUMENTOS"), daObra, QStringLiteral("INFORMAR EM: ") + obras);
-}
-
 // The kind of process of a dispensation or a non-competition, by its
 // modality's text and its public call, else 0.
 QString SQL_Tipo_Processo()
@@ -192,14 +163,14 @@ void TdmGera2022::GeraOBRA_EXEOBRAS()
         Abrir_Consulta(Sql(20), CdsAux1, valores);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         while (!CdsAux.Eof()) {
-            Verificar(*this, CdsAux, 10);
+            ExecucaoObras::Verificar(*this, CdsAux, 10);
             Gravar_Linha(Formata_Registro(Tabela10(), EXEOBRAS_2022_::TLinha{*this, CdsAux, 10}), true);
             ++Contador;
             Proximo_Registro();
         }
         Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            Verificar(*this, CdsAux1, 20);
+            ExecucaoObras::Verificar(*this, CdsAux1, 20);
             Gravar_Linha(Formata_Registro(Tabela20(), EXEOBRAS_2022_::TLinha{*this, CdsAux1, 20}), true);
             ++Contador;
             Atualizar_Progresso(tela.progParcial, -99, -99, true);

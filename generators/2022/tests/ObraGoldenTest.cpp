@@ -63,6 +63,8 @@ const TCasoMes kCasos[] = {
     // process, the unit's three sources, the contract numbers, the kinds of
     // process, the checks of a missing unit and link.
     {"OBRA", "EXEOBRAS", "contratos", "05"},
+    // One contract of each record, every field filled in but a link.
+    {"OBRA", "EXEOBRAS", "um_contrato", "05"},
     // A works dated in April: "99;".
     {"OBRA", "EXEOBRAS", "sem_contratos", "05"},
     // Inspectors, the works' own situations (a stoppage of reason 99 with

@@ -501,6 +501,10 @@ const std::vector<Linha> kLinhas = {
     // fields the years' tables take alike (2024's works code is the works'
     // own).
     {{"OBRA", "EXEOBRAS", "unidade_do_processo", "05"}, {"2026", "2025", "2024"}},
+    // The checks of the execution file of the layouts that read the
+    // contract's process from its works: a bidding's and a dispensation's
+    // contract of works dated and signed in May, the bidding's one item lot.
+    {{"OBRA", "EXEOBRAS", "um_contrato", "05"}, {"2022", "2023"}},
     // The opening file's records 10 and the works documents on submission 30:
     // works of three funding sources, a process of two works.
     {{.pacote = "EDITAL", .arquivo = "ABERLIC", .caso = "origem_obra", .mes = "05", .remessa = "30",
