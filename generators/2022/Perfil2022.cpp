@@ -42,6 +42,9 @@
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
 #include "generators/common/arquivos/EDITAL/IDE/IDE.h"
+#include "generators/common/arquivos/OBRA/IDE/IDE.h"
+#include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
+#include "generators/common/arquivos/OBRA/PESSOA/PESSOA.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -431,7 +434,13 @@ TPerfilAno cria()
                    .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{municipio}_{orgao}_{mes}_{ano}")},
         .mesAtivo = true,
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraOBRA_IDE_Parametros_Gerais),
+            Escritor_Ano("PESSOA", Escritores::GeraOBRA_PESSOA_Fiscais),
+            Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
+            Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2022::GeraOBRA_EXEOBRAS>),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2022::GeraOBRA_CADOBRAS>),
+        }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
                            {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},

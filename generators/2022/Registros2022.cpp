@@ -32,6 +32,8 @@ std::vector<TTabelaRegistro> Registros2022()
              DCLRF_2022_::Tabelas(),
              DIPR_2022_::Tabelas(),
              BALANCETE_2022_::Tabelas(),
+             EXEOBRAS_2022_::Tabelas(),
+             CADOBRAS_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -10,6 +10,8 @@
 
 namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONSOR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EXEOBRAS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 class TClientDataSet;
 class TModuloGerador;
 // MTFIS: a line of goals, no table of fields.

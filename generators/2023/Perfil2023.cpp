@@ -33,7 +33,9 @@
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
+#include "generators/common/arquivos/OBRA/IDE/IDE.h"
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
+#include "generators/common/arquivos/OBRA/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/IP/AMP/AMP.h"
 #include "generators/common/arquivos/IP/CONSID/CONSID.h"
 #include "generators/common/arquivos/IP/DSP/DSP.h"
@@ -438,8 +440,8 @@ TPerfilAno cria()
         .mesAtivo = true,
     },
         {
-            Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraOBRA_IDE>),
-            Escritor_Ano("PESSOA", Proprio<&TdmGera2023::GeraOBRA_PESSOA>),
+            Escritor_Ano("IDE", Escritores::GeraOBRA_IDE_Parametros_Gerais),
+            Escritor_Ano("PESSOA", Escritores::GeraOBRA_PESSOA_Fiscais),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2023::GeraOBRA_EXEOBRAS>),
             Escritor_Ano("CADOBRAS", Proprio<&TdmGera2023::GeraOBRA_CADOBRAS>),

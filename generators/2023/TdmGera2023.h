@@ -116,8 +116,6 @@ public:
     // ---- the monthly files: commitments, liquidations and their annulments
     void GeraAM_EMP();
     // ---- OBRA: the works package
-    void GeraOBRA_IDE();
-    void GeraOBRA_PESSOA();
     void GeraOBRA_EXEOBRAS();
     void GeraOBRA_CADOBRAS();
     // A measurement's photo into PathDOCS under the court's name.

@@ -11,27 +11,12 @@
 
 namespace CADOBRAS_2023_ {
 
-namespace Campos10 = CadastroObras::Campos10;
-
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
 const CadastroObras::TAno& ano()
 {
     static const CadastroObras::TAno a{
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Campos10::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = Campos10::orgao},
-                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = Campos10::obra},
-                {.nome = "tipoResponsavel", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoResponsavel},
-                {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos10::cpf},
-                {.nome = "tipoRegistroConselho", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoRegistro},
-                {.nome = "dscTipoRegistro", .tipo = u"ST", .tamanho = 40, .valor = Campos10::conselho},
-                {.nome = "nroRegistroConseProf", .tipo = u"ST", .tamanho = 10, .valor = Campos10::registro},
-                {.nome = "nroRegistroART", .tipo = u"ST", .tamanho = 13, .valor = Campos10::art},
-                {.nome = "dtInicioAtividadeEng", .tipo = u"ST", .tamanho = 8, .valor = Campos10::inicio},
-                {.nome = "tipoVinculo", .tipo = u"ST", .tamanho = 1, .valor = Campos10::vinculo},
-            },
+        .registro10 = CadastroObras::Registro10_Sem_Tipo_Pessoa(),
         .semPrefixoDobrado = false,
         .conselhoAntesDoTipo = true,
         .verificaJustificativa = true,

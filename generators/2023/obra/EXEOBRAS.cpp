@@ -10,6 +10,7 @@
 #include "generators/2023/TdmGera2023.h"
 
 #include "core/Funcoes.h"
+#include "generators/common/arquivos/OBRA/EXEOBRAS/ExecucaoObras.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include <QDate>
@@ -61,38 +62,6 @@ QString Sql(int registro)
            + TModuloGerador::SQL_Da_Base(QStringLiteral("CO")) + QStringLiteral(" ORDER BY CONTRATO_KWIM, NUMOBRA_KWIM");
 }
 
-// The checks of the current row, in the layout's order, logged before its
-// line.
-void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro)
-{
-    const bool r10 = registro == 10;
-    const QString prefixo = r10 ? QStringLiteral("(10) ") : QStringLiteral("(20) ");
-    const QString obras =
-        QStringLiteral("MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS");
-    const QString daObra = QStringLiteral("NÃO INFORMADO. Número da OBRA: ") + campo(cds, "NUMOBRA_KWIM");
-    struct TCheck {
-        const char* coluna;
-        QString legenda, descricao, resolver;
-        bool registro20So = false;
-    };
-    const TCheck checks[] = {
-        {"COD_UNIDADE", QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + campo(cds, "CONTRATO_KWIM"),
-         QStringLiteral("NÃO INFORMADO."), QStringLiteral("INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CONTRATOS")},
-        {"EXERCICIOLICITACAO",
-         r10 ? QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO") : QStringLiteral("EXERCÍCIO DO PROCESSO"), daObra,
-         QStringLiteral("INFORMAR A LICITAÇÃO EM: ") + obras},
-        {"NROPROCESSOLICITATORIO",
-         r10 ? QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO") : QStringLiteral("NÚMERO DO PROCESSO"), daObra,
-         QStringLiteral("INFORMAR A LICITAÇÃO EM: ") + obras},
-        {"TIPOPROCESSO", QStringLiteral("TIPO DO PROCESSO"), daObra, QStringLiteral("INFORMAR A LICITAÇÃO EM: ") + obras,
-         true},
-        {"LINK_OBRA", QStringLiteral("LINK DE PUBLICAÇÃO DOS DOCUMENTOS"), daObra, QStringLiteral("INFORMAR EM: ") + obras},
-    };
-    for (const TCheck& c : checks)
-        if ((!c.registro20So || !r10) && campo(cds, c.coluna).trimmed().isEmpty())
-            dm.Gravar_Log({prefixo + c.legenda, c.descricao, c.resolver, false});
-}
-
 // Record `registro` of the current row: record 10 has the batch where record
 // 20 has the kind of process.
 QString Linha(TModuloGerador& dm, TClientDataSet& cds, int registro)
@@ -132,14 +101,14 @@ void TdmGera2023::GeraOBRA_EXEOBRAS()
         Abrir_Consulta(Sql(20), CdsAux1, valores);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         while (!CdsAux.Eof()) {
-            Verificar(*this, CdsAux, 10);
+            ExecucaoObras::Verificar(*this, CdsAux, 10);
             Gravar_Linha(Linha(*this, CdsAux, 10), true);
             ++Contador;
             Proximo_Registro();
         }
         Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            Verificar(*this, CdsAux1, 20);
+            ExecucaoObras::Verificar(*this, CdsAux1, 20);
             Gravar_Linha(Linha(*this, CdsAux1, 20), true);
             ++Contador;
             Atualizar_Progresso(tela.progParcial, -99, -99, true);

@@ -161,7 +161,10 @@ const std::vector<Linha> kLinhas = {
       .remessa = "12"},
      {"2023", "2022"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025", "2024"}},
-    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}},
+    // The layouts whose entity without CNPJ is sent to the general
+    // parameters' register: the chamber's identification.
+    {{"OBRA", "IDE", "sem_cnpj", "05", 2, "01"}, {"2023", "2022"}},
     {{"BASICO", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     // The procurement responsibles of the publication package: the phases and
     // commission members of the submission's processes, the missing ones, a
@@ -515,6 +518,10 @@ const std::vector<Linha> kLinhas = {
     // fields the years' tables take alike (2024's works code is the works'
     // own).
     {{"OBRA", "EXEOBRAS", "unidade_do_processo", "05"}, {"2026", "2025", "2024"}},
+    // The checks of the execution file of the layouts that read the
+    // contract's process from its works: a bidding's and a dispensation's
+    // contract of works dated and signed in May, the bidding's one item lot.
+    {{"OBRA", "EXEOBRAS", "um_contrato", "05"}, {"2022", "2023"}},
     // The opening file's records 10 and the works documents on submission 30:
     // works of three funding sources, a process of two works.
     {{.pacote = "EDITAL", .arquivo = "ABERLIC", .caso = "origem_obra", .mes = "05", .remessa = "30",
@@ -671,9 +678,15 @@ const std::vector<Linha> kLinhas = {
     {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024", "2023", "2022"}, &Exercicio_Balancete},
     // The works' situations of June.
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
+    // An engineer's start on a works of a 2022 contract, by the sequence
+    // numbers and by the keys: the inspectors' record every layout writes.
+    {{"OBRA", "CADOBRAS", "fiscais", "05"}, {"2022", "2023", "2024", "2025", "2026"}},
     // The works tender file of the layouts that send none: a month with a
     // works contract of a competitive process gives "99;" all the same.
-    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023"}},
+    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023", "2022"}},
+    // The works inspectors registered or sent in May, the CPF right after
+    // the record type.
+    {{"OBRA", "PESSOA", "fiscais", "05"}, {"2023", "2022"}},
     // The procurement package's participants, homologations and
     // dispensations as 2026 and 2025 write them, in the fields their tables
     // take alike (2024 sends these files in its monthly package).
@@ -1223,7 +1236,7 @@ const std::set<QString> kVaziosPorLayout = {
     // The municipal funds of 2025 and 2024: their selection of an entity no
     // one has never yields a fund (2026 writes its funds itself).
     QStringLiteral("arquivos/BALANCETE/FUNDOS/FUNDOS.h"),
-    // The works tender file of 2024 and 2023: their generator sends no
+    // The works tender file of 2024, 2023 and 2022: their generator sends no
     // tender of works.
     QStringLiteral("arquivos/OBRA/LICOBRAS/LICOBRAS.h"),
 };

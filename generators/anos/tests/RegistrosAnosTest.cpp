@@ -1633,6 +1633,10 @@ const std::vector<Passo> kPassos = {
          // BALANCETE: the type-29 source as the journal's three-character
          // expression gives it, in January too.
          QStringLiteral("BALANCETE 29 campo 2 codFontRecursos: outro valor"),
+         // EXEOBRAS: 2023 writes its records without tables; 2022's, a
+         // batch per item of the process, are its own.
+         QStringLiteral("EXEOBRAS 10: só neste ano"),
+         QStringLiteral("EXEOBRAS 20: só neste ano"),
      },
      true},
 };

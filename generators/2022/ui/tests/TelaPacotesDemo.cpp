@@ -22,7 +22,8 @@ TEST(TelaPacotesDemo2022, TheMonthlyPackageFromTheWindow)
                              {tBALANCETE, "BALANCETE", 4},
                              {tIP, "IP", 4},
                              {tAIP, "AIP", 4},
-                             {tEDITAL, "EDITAL", 4, "1"}},
+                             {tEDITAL, "EDITAL", 4, "1"},
+                             {tOBRA, "OBRA", 4}},
                             1366, 768);
 }
 

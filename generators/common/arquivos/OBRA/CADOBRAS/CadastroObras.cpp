@@ -153,7 +153,8 @@ void registros20e21(TModuloGerador& dm, const CadastroObras::TAno& ano)
     const QString motivo = campo(cds, "MOTIVO");
     const QString p4 = f("ST", 8, data);
     const QString p5 = f("ST", 2, motivo);
-    const QString p6 = f("ST", 150, Valor(p5) == QLatin1String("99") ? motivo : QString());
+    const QString justificativa = ano.justificativaPropria ? campo(cds, "JUSTIFICATIVA") : motivo;
+    const QString p6 = f("ST", 150, Valor(p5) == QLatin1String("99") ? justificativa : QString());
     if (ano.verificaDatas && Data_Vazia(Valor(p4)))
         Erro(dm, "(21) DATA DA PARALISAÇÃO", obra, kCadastroObras);
     if (Valor(p5).isEmpty())
@@ -192,6 +193,24 @@ QString art(const TValoresFiscal& v) { return campo(v.dm.CdsAux, "ART"); }
 QString inicio(const TValoresFiscal& v) { return CamposCds::digitosData(v.dm.CdsAux, "DTINI"); }
 QString vinculo(const TValoresFiscal& v) { return campo(v.dm.CdsAux, "TIPOVINCULO_TCE"); }
 } // namespace Campos10
+
+const TTabelaCampos<TValoresFiscal>& Registro10_Sem_Tipo_Pessoa()
+{
+    static const TTabelaCampos<TValoresFiscal> t = {
+        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Campos10::tipo},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = Campos10::orgao},
+        {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = Campos10::obra},
+        {.nome = "tipoResponsavel", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoResponsavel},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos10::cpf},
+        {.nome = "tipoRegistroConselho", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoRegistro},
+        {.nome = "dscTipoRegistro", .tipo = u"ST", .tamanho = 40, .valor = Campos10::conselho},
+        {.nome = "nroRegistroConseProf", .tipo = u"ST", .tamanho = 10, .valor = Campos10::registro},
+        {.nome = "nroRegistroART", .tipo = u"ST", .tamanho = 13, .valor = Campos10::art},
+        {.nome = "dtInicioAtividadeEng", .tipo = u"ST", .tamanho = 8, .valor = Campos10::inicio},
+        {.nome = "tipoVinculo", .tipo = u"ST", .tamanho = 1, .valor = Campos10::vinculo},
+    };
+    return t;
+}
 
 std::vector<TTabelaRegistro> Descrever(const TAno& ano)
 {
@@ -397,9 +416,10 @@ QString Sql_Medicoes()
            + QStringLiteral(" ORDER BY COD_OBRA, B.SEQMEDOBRA, B.PK_CADOBRAMEDICAO");
 }
 
-void GeraOBRA_CADOBRAS(TModuloGerador& dm, const TAno& ano, const TSalvarFotoObra& salvar)
+void GeraOBRA_CADOBRAS(TModuloGerador& dm, const TAno& ano, const TSalvarFotoObra& salvar,
+                       const QString& sqlSituacoes)
 {
-    if (!Gravar_Fiscais_E_Situacoes(dm, ano, Sql_Fiscais(), Sql_Situacoes()))
+    if (!Gravar_Fiscais_E_Situacoes(dm, ano, Sql_Fiscais(), sqlSituacoes.isEmpty() ? Sql_Situacoes() : sqlSituacoes))
         return;
     Gravar_Medicoes(dm, Sql_Medicoes(), ano, [&](const QString& codObra) {
         Gravar_Medicao_Com_Foto(dm, codObra, ano,

@@ -62,7 +62,14 @@ struct TAno {
     // A measurement without kind keeps the kind's description (else only
     // kind 9 does).
     bool descricaoTipoSemTipo = false;
+    // The stoppage's justification is the selection's JUSTIFICATIVA (else
+    // its reason, MOTIVO).
+    bool justificativaPropria = false;
 };
+
+// Record 10 of the layouts whose CPF follows the kind of responsible, with
+// no kind of person before it.
+const TTabelaCampos<TValoresFiscal>& Registro10_Sem_Tipo_Pessoa();
 
 // The tables described for the comparison of years.
 std::vector<TTabelaRegistro> Descrever(const TAno& ano);
@@ -123,8 +130,11 @@ QString Sql_Medicoes();
 // A measurement's photo with its works code, the rest as TSalvarFoto.
 using TSalvarFotoObra = std::function<void(const QString& codObra, const QString& tipoMedicao,
                                            const QString& seqMedicao, const QString& extensao, const TField& foto)>;
-// The whole file: records 10, 20/21 and 30 with their photos, then closed.
-void GeraOBRA_CADOBRAS(TModuloGerador& dm, const TAno& ano, const TSalvarFotoObra& salvar);
+// The whole file: records 10, 20/21 and 30 with their photos, then closed;
+// the situations from `sqlSituacoes` when given (the columns of
+// Sql_Situacoes).
+void GeraOBRA_CADOBRAS(TModuloGerador& dm, const TAno& ano, const TSalvarFotoObra& salvar,
+                       const QString& sqlSituacoes = QString());
 } // namespace PorSequencial
 
 } // namespace CadastroObras

@@ -3,13 +3,33 @@
 
 #include "core/Funcoes.h"
 
-void Escritores::GeraOBRA_IDE(TModuloGerador& dm)
+namespace OBRA_IDE_ {
+
+void Gravar(TModuloGerador& dm, const QString& municipio, const QString& resolverSemCnpj)
 {
     if (!dm.Abrir_Arquivo())
         return;
-    dm.Gravar_Identificacao_Entidade({dm.codMunicipio, 3, [&dm] {
-                                          return Formata_Campo(QStringLiteral("IN"), 4, dm.AnoAtu)
-                                                 + Formata_Campo(QStringLiteral("IN"), 2, dm.mesAtu);
-                                      },
-                                      true});
+    dm.Gravar_Identificacao_Entidade({.municipio = municipio,
+                                      .larguraOrgao = 3,
+                                      .campos =
+                                          [&dm] {
+                                              return Formata_Campo(QStringLiteral("IN"), 4, dm.AnoAtu)
+                                                     + Formata_Campo(QStringLiteral("IN"), 2, dm.mesAtu);
+                                          },
+                                      .vazio = true,
+                                      .resolverSemCnpj = resolverSemCnpj});
+}
+
+} // namespace OBRA_IDE_
+
+void Escritores::GeraOBRA_IDE(TModuloGerador& dm)
+{
+    OBRA_IDE_::Gravar(dm, dm.codMunicipio, QString());
+}
+
+void Escritores::GeraOBRA_IDE_Parametros_Gerais(TModuloGerador& dm)
+{
+    OBRA_IDE_::Gravar(dm, dm.CodMunENT,
+                      QStringLiteral("INFORMAR EM: MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA "
+                                     "DADOS DA ENTIDADE. ENTIDADE:  "));
 }

@@ -7,4 +7,9 @@ namespace Escritores {
 // The entity, the exercise and the month, one line per client record.
 void GeraOBRA_IDE(TModuloGerador& dm);
 
+// The same for the layouts whose municipality is the one chosen on the
+// window and whose entity without CNPJ is sent to the general parameters'
+// register of the entities.
+void GeraOBRA_IDE_Parametros_Gerais(TModuloGerador& dm);
+
 } // namespace Escritores

@@ -4,10 +4,12 @@
 // begins with the contract's number and year (82025), and a measurement of
 // works 8 without kind (its kind's description given here).
 // The council's description before or after its kind, the stoppage's
-// justification and the dates the selections pick the rows by have no case:
-// a council's description is asked only of kind 3, whose kind is there; a
-// stoppage of reason 99 sends its reason as its justification; the month's
-// rows are chosen by those dates.
+// justification check and the dates the selections pick the rows by have no
+// case: a council's description is asked only of kind 3, whose kind is
+// there; a stoppage of reason 99 sends its reason (or a justification) as
+// its justification; the month's rows are chosen by those dates. Where the
+// justification comes from has its case on 2024's May of the works read by
+// their sequence numbers.
 #include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
 
 #include "generators/anos/tests/Anos.h"
@@ -103,6 +105,34 @@ TEST(RegrasCADOBRAS, CadaValorDaDescricaoSemTipo)
     EXPECT_EQ(Sem(ExecucaoPeca::Linhas(soNove.arquivo), {semDescricao}),
               Sem(ExecucaoPeca::Linhas(semTipo.arquivo), {descrita}));
     EXPECT_EQ(soNove.log, semTipo.log);
+}
+
+// A stoppage of reason 99 sends its reason, or the selection's
+// justification where the year keeps one; nothing else changes.
+TEST(RegrasCADOBRAS, CadaValorDaJustificativaPropria)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    const TCasoMes mes{.pacote = "OBRA", .arquivo = "CADOBRAS", .caso = "obras", .mes = "05"};
+    const auto peca = [](bool propria) {
+        return [propria](TModuloGerador& dm) {
+            TAno a{.registro10 = CadastroObras::Registro10_Sem_Tipo_Pessoa(),
+                   .verificaJustificativa = true,
+                   .justificativaPropria = propria};
+            QString situacoes = CadastroObras::PorSequencial::Sql_Situacoes();
+            situacoes.replace(QStringLiteral(", CS.MOTIVO "),
+                              QStringLiteral(", CS.MOTIVO, CAST('FALTA DE MATERIAL' AS VARCHAR(150)) AS JUSTIFICATIVA "));
+            if (CadastroObras::Gravar_Fiscais_E_Situacoes(dm, a, CadastroObras::PorSequencial::Sql_Fiscais(), situacoes))
+                dm.Fechar_Arquivo();
+        };
+    };
+    const ExecucaoAno::TSaida motivo = ExecucaoPeca::Executa(ano, mes, peca(false));
+    const ExecucaoAno::TSaida propria = ExecucaoPeca::Executa(ano, mes, peca(true));
+    ASSERT_TRUE(motivo.existe);
+    ASSERT_TRUE(propria.existe);
+    EXPECT_EQ(Sem(ExecucaoPeca::Linhas(motivo.arquivo), {QStringLiteral("21;002;62024;15052024;99;99;")}),
+              Sem(ExecucaoPeca::Linhas(propria.arquivo),
+                  {QStringLiteral("21;002;62024;15052024;99;FALTA DE MATERIAL;")}));
+    EXPECT_EQ(motivo.log, propria.log);
 }
 
 // 2025's writer is the piece on its values; 2026 and 2024 read their

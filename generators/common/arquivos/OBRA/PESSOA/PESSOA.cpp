@@ -1,16 +1,14 @@
 // 5.02 PESSOA of the works package: the works inspectors registered in the
 // month and not yet sent, or sent in the month. The inspectors' register has
 // no entity: every entity's run sends them.
-// Unlike 2024: the record has no kind of document, the CPF follows the
-// record type.
-#include "generators/2023/TdmGera2023.h"
+#include "generators/common/arquivos/OBRA/PESSOA/PESSOA.h"
 
 #include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include <QDate>
 
-namespace PESSOA_OBRA_2023_ {
+namespace PESSOA_OBRA_ {
 
 using CamposCds::campo;
 
@@ -42,24 +40,24 @@ QString Registro10(TModuloGerador& dm, TClientDataSet& cds)
            + Formata_Campo(QStringLiteral("ST"), 100, justificativa);
 }
 
-} // namespace PESSOA_OBRA_2023_
+} // namespace PESSOA_OBRA_
 
-void TdmGera2023::GeraOBRA_PESSOA()
+void Escritores::GeraOBRA_PESSOA_Fiscais(TModuloGerador& dm)
 {
-    if (!Abrir_Arquivo())
+    if (!dm.Abrir_Arquivo())
         return;
-    Contador = 0;
+    dm.Contador = 0;
     const QString formato = QStringLiteral("dd.MM.yyyy");
-    Abrir_Consulta(PESSOA_OBRA_2023_::Sql(), CdsAux,
-                   {{QStringLiteral("INICIO"), Variant(QDate::fromString(DataINI, formato))},
-                    {QStringLiteral("FIM"), Variant(QDate::fromString(DataFIM, formato))}});
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    while (!CdsAux.Eof()) {
-        Gravar_Linha(PESSOA_OBRA_2023_::Registro10(*this, CdsAux), true);
-        ++Contador;
-        Proximo_Registro();
+    dm.Abrir_Consulta(PESSOA_OBRA_::Sql(), dm.CdsAux,
+                   {{QStringLiteral("INICIO"), Variant(QDate::fromString(dm.DataINI, formato))},
+                    {QStringLiteral("FIM"), Variant(QDate::fromString(dm.DataFIM, formato))}});
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    while (!dm.CdsAux.Eof()) {
+        dm.Gravar_Linha(PESSOA_OBRA_::Registro10(dm, dm.CdsAux), true);
+        ++dm.Contador;
+        dm.Proximo_Registro();
     }
-    if (Contador < 1)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
 }

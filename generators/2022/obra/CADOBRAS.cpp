@@ -1,0 +1,67 @@
+// 5.05 CADOBRAS: the inspectors who began on a works in the month (record
+// 10), the works' situations (20, with 21 for a stoppage) and measurements
+// (30), each measurement's photo saved beside the package from its own blob.
+// Unlike 2023: the situation is the works' own (its status, date,
+// publication, reason and justification), not a history of situations; it
+// has no description, and a stoppage of reason 99 sends the works'
+// justification (its first 150 characters).
+#include "generators/2022/Registros2022.h"
+#include "generators/2022/TdmGera2022.h"
+
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
+
+namespace CADOBRAS_2022_ {
+
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const CadastroObras::TAno& ano()
+{
+    static const CadastroObras::TAno a{
+        .registro10 = CadastroObras::Registro10_Sem_Tipo_Pessoa(),
+        .semPrefixoDobrado = false,
+        .conselhoAntesDoTipo = false,
+        .verificaJustificativa = true,
+        .verificaDatas = true,
+        .descricaoTipoSemTipo = false,
+        .justificativaPropria = true,
+    };
+    return a;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return CadastroObras::Descrever(ano());
+}
+
+// The entity's works whose situation is dated in the month (parameters
+// those of CadastroObras::Valores), under the shared records' column names.
+QString Sql_Situacoes()
+{
+    return QStringLiteral("SELECT C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
+                          "COALESCE(NULLIF(TRIM(C.NUMEROTCE), ''), C.NUMERO || C.ANO) AS COD_OBRA, "
+                          "SUBSTRING(C.SITUACAO FROM 1 FOR 1) AS TIPO_SITUACAO, C.DTSITU AS DT_SITUACAO, "
+                          "C.PUB_VEICULO AS VEIC_PUBLICACAO, C.PUB_DATA AS DT_PUBLICACAO, "
+                          "CAST(NULL AS VARCHAR(500)) AS DESC_SITUACAO, C.MOTIVO_TCE AS MOTIVO, "
+                          "SUBSTRING(C.JUSTIFICATIVA FROM 1 FOR 150) AS JUSTIFICATIVA "
+                          "FROM CADOBRA C "
+                          "WHERE C.EMPRESA = :EMPRESA AND C.DTSITU BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral(" ORDER BY COD_OBRA, C.SEQUENCIAL");
+}
+
+} // namespace CADOBRAS_2022_
+
+void TdmGera2022::GeraOBRA_CADOBRAS()
+{
+    CadastroObras::PorSequencial::GeraOBRA_CADOBRAS(
+        *this, CADOBRAS_2022_::ano(),
+        [this](const QString& codObra, const QString& tipo, const QString& seq, const QString& extensao,
+               const TField& foto) { GeraOBRA_CADOBRAS_FotoMedicao(CodigoSicom, codObra, tipo, seq, extensao, foto); },
+        CADOBRAS_2022_::Sql_Situacoes());
+}
+
+void TdmGera2022::GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra,
+                                                const QString& tipoMedicao, const QString& seqMedicao,
+                                                const QString& extensao, const TField& foto)
+{
+    CadastroObras::Salvar_Foto_Medicao(*this, codigoSicom, codObra, tipoMedicao, seqMedicao, extensao, foto);
+}
