@@ -22,6 +22,8 @@
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/DCASP/DFC/DFC.h"
+#include "generators/common/arquivos/DCASP/DVP/DVP.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -329,7 +331,13 @@ TPerfilAno cria()
         .lrfAtivo = true,
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGera2022::GeraDCASP_IDE>),
+            Escritor_Ano("BO", Proprio<&TdmGera2022::GeraDCASP_BO>),
+            Escritor_Ano("BF", Proprio<&TdmGera2022::GeraDCASP_BF>),
+            Escritor_Ano("DVP", Escritores::GeraDCASP_DVP),
+            Escritor_Ano("DFC", Escritores::GeraDCASP_DFC),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
         .versaoLayout = QStringLiteral("Versão 3.0"),
@@ -377,6 +385,11 @@ TPerfilAno cria()
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     // The court's three-character funding sources (2021 and older too).
     p.fonteTresDigitosAte = 2022;
+    // The statements: the last line without its line end; a warning only
+    // for a statement without any sheet of the run's kind and year, so that
+    // an empty statement never goes unnoticed.
+    p.demonstracaoAvisaFaltas = false;
+    p.demonstracaoUltimaSemFim = true;
     p.fontesConvenio = {{QStringLiteral("122"), QStringLiteral("123"), QStringLiteral("124"), QStringLiteral("142"),
                          QStringLiteral("163"), QStringLiteral("171"), QStringLiteral("172"), QStringLiteral("173"),
                          QStringLiteral("176"), QStringLiteral("177"), QStringLiteral("178"), QStringLiteral("181"),

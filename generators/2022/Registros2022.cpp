@@ -1,5 +1,7 @@
 #include "generators/2022/Registros2022.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
+#include "generators/common/arquivos/DCASP/DFC/DFC.h"
+#include "generators/common/arquivos/DCASP/DVP/DVP.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -31,6 +33,10 @@ std::vector<TTabelaRegistro> Registros2022()
              OPS_2022_::Tabelas(),
              DCLRF_2022_::Tabelas(),
              DIPR_2022_::Tabelas(),
+             BO_2022_::Tabelas(),
+             BF_2022_::Tabelas(),
+             Escritores::Tabelas_DVP(),
+             Escritores::Tabelas_DFC(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -94,5 +94,7 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DIPR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -71,6 +71,11 @@ public:
     void GeraAM_DCLRF();
     void GeraAM_DIPR();
 
+    // ---- the accounting statements
+    void GeraDCASP_IDE();
+    void GeraDCASP_BO();
+    void GeraDCASP_BF();
+
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();
     // The movements of the entity's accounts opened at or after `DataFim`,

@@ -1630,6 +1630,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DIPR 40 campo dscOutrosAportesTransf: retirado (ST 500)"),
          QStringLiteral("DIPR 40 campo valorAporteTransf: retirado (VL 14)"),
          QStringLiteral("DIPR 50: só neste ano"),
+         // BO: record 20 copies its surplus's column in every phase, where
+         // 2023 repeats the total in phase 2 (BF, DVP and DFC alike).
+         QStringLiteral("BO 20 campo 3 VL_SALDO_EX_ANT_SUPER_FINAN: outro valor"),
      },
      true},
 };
