@@ -335,6 +335,7 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Proprio<&TdmGera2022::GeraDCASP_IDE>),
             Escritor_Ano("BO", Proprio<&TdmGera2022::GeraDCASP_BO>),
             Escritor_Ano("BF", Proprio<&TdmGera2022::GeraDCASP_BF>),
+            Escritor_Ano("BP", Proprio<&TdmGera2022::GeraDCASP_BP>),
             Escritor_Ano("DVP", Escritores::GeraDCASP_DVP),
             Escritor_Ano("DFC", Escritores::GeraDCASP_DFC),
         }));

@@ -35,6 +35,7 @@ std::vector<TTabelaRegistro> Registros2022()
              DIPR_2022_::Tabelas(),
              BO_2022_::Tabelas(),
              BF_2022_::Tabelas(),
+             BP_2022_::Tabelas(),
              Escritores::Tabelas_DVP(),
              Escritores::Tabelas_DFC(),
          })

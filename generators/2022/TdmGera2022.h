@@ -75,6 +75,9 @@ public:
     void GeraDCASP_IDE();
     void GeraDCASP_BO();
     void GeraDCASP_BF();
+    void GeraDCASP_BP();
+    // Empty for a court source of three digits of the year, else the reason.
+    static QString Validar_Fonte_Recurso(const QString& codigo);
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

@@ -32,6 +32,14 @@ const TCasoMes kCasos[] = {
     // Rows that do not add up to their total and a row of zeros: all written,
     // nothing logged.
     Caso("BF", "sem_conferencia"),
+    // The totals worked out; each surplus row with its sources: checked, a
+    // source of no court logged with its journal entries and still sent, a
+    // zero row of 231 and a source below 100 left out, the seven digits
+    // kept or converted; the last source sent: no line end.
+    Caso("BP", "fontes"),
+    // A record-10 sheet without the biological assets: the message, and an
+    // empty file.
+    Caso("BP", "balanco_antigo"),
     // Three record types, one typed 5 written 05, 100 and 110 of three.
     Caso("DFC", "tres_registros"),
     // The result's sheet of the isolated kind missing: the last line keeps

@@ -1633,6 +1633,11 @@ const std::vector<Passo> kPassos = {
          // BO: record 20 copies its surplus's column in every phase, where
          // 2023 repeats the total in phase 2 (BF, DVP and DFC alike).
          QStringLiteral("BO 20 campo 3 VL_SALDO_EX_ANT_SUPER_FINAN: outro valor"),
+         // BP: record 71 sends the source of three digits and the one of seven
+         // in place of 2023's seven and blank.
+         QStringLiteral("BP 71 campo 2 COD_FONTE_RECURSOS: IN 7 -> IN 3"),
+         QStringLiteral("BP 71 campo 3 COD_FONTE_RECURSOS23: novo (IN 7)"),
+         QStringLiteral("BP 71 campo reservado: retirado (ST 7)"),
      },
      true},
 };
