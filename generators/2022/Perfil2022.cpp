@@ -338,6 +338,7 @@ TPerfilAno cria()
             Escritor_Ano("BP", Proprio<&TdmGera2022::GeraDCASP_BP>),
             Escritor_Ano("DVP", Escritores::GeraDCASP_DVP),
             Escritor_Ano("DFC", Escritores::GeraDCASP_DFC),
+            Escritor_Ano("RPSD", Proprio<&TdmGera2022::GeraDCASP_RPSD>),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
@@ -391,6 +392,9 @@ TPerfilAno cria()
     // an empty statement never goes unnoticed.
     p.demonstracaoAvisaFaltas = false;
     p.demonstracaoUltimaSemFim = true;
+    // The payables without cash: the commitments of 2012 to 2019.
+    p.rpsdEmpenhosDesde = 2012;
+    p.rpsdEmpenhosAte = 2019;
     p.fontesConvenio = {{QStringLiteral("122"), QStringLiteral("123"), QStringLiteral("124"), QStringLiteral("142"),
                          QStringLiteral("163"), QStringLiteral("171"), QStringLiteral("172"), QStringLiteral("173"),
                          QStringLiteral("176"), QStringLiteral("177"), QStringLiteral("178"), QStringLiteral("181"),

@@ -38,6 +38,7 @@ std::vector<TTabelaRegistro> Registros2022()
              BP_2022_::Tabelas(),
              Escritores::Tabelas_DVP(),
              Escritores::Tabelas_DFC(),
+             RPSD_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -1,7 +1,8 @@
 // The 2022 accounting statements against their golden files: the base month
 // of fixtures/AM/base.sql plus each case's sheets, December's run of the kind
 // chosen. This year ends a statement's last line, and its identification's,
-// without CR LF; its budget balance copies every phase of record 20 and its
+// without CR LF; its payables without cash are those of 2012 to 2019,
+// by their source of three digits; its budget balance copies every phase of record 20 and its
 // financial balance checks no total.
 #include "generators/2022/tests/Ano2022.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -13,9 +14,11 @@
 
 namespace DemonstracoesGoldenTest2022_ {
 
-constexpr TCasoMes Caso(const char* arquivo, const char* caso, const char* tipo = "CONSOLIDADO")
+constexpr TCasoMes Caso(const char* arquivo, const char* caso, const char* tipo = "CONSOLIDADO",
+                        const char* anterior = nullptr)
 {
-    return {.pacote = "DCASP", .arquivo = arquivo, .caso = caso, .mes = "12", .tipoDCASP = tipo};
+    return {.pacote = "DCASP", .arquivo = arquivo, .caso = caso, .mes = "12", .anterior = anterior,
+            .tipoDCASP = tipo};
 }
 
 const TCasoMes kCasos[] = {
@@ -45,6 +48,13 @@ const TCasoMes kCasos[] = {
     // The result's sheet of the isolated kind missing: the last line keeps
     // its end, nothing logged.
     Caso("DVP", "isolado_sem_registro_30", "ISOLADO"),
+    // The payables paid without cash availability: matched and numbered,
+    // left out (also for their year), no inscription, no previous database,
+    // an isolated run.
+    Caso("RPSD", "consolidado", "CONSOLIDADO", "consolidado_2021.sql"),
+    Caso("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2021.sql"),
+    Caso("RPSD", "sem_base_anterior"),
+    Caso("RPSD", "isolado", "ISOLADO"),
 };
 
 struct Demonstracoes2022 : ::testing::TestWithParam<TCasoMes> {};

@@ -1638,6 +1638,22 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("BP 71 campo 2 COD_FONTE_RECURSOS: IN 7 -> IN 3"),
          QStringLiteral("BP 71 campo 3 COD_FONTE_RECURSOS23: novo (IN 7)"),
          QStringLiteral("BP 71 campo reservado: retirado (ST 7)"),
+         // RPSD: 2022 takes the shared walk, whose payment is not 2023's
+         // own; record 11 sends the source of three digits.
+         QStringLiteral("RPSD 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("RPSD 10 campo 2 nroSequencial: outro valor"),
+         QStringLiteral("RPSD 10 campo 3 codOrgao: outro valor"),
+         QStringLiteral("RPSD 10 campo 4 codUnidadeSub: outro valor"),
+         QStringLiteral("RPSD 10 campo 5 codUnidadeSubOrig: outro valor"),
+         QStringLiteral("RPSD 10 campo 6 nroEmpenho: outro valor"),
+         QStringLiteral("RPSD 10 campo 7 exercicioEmpenho: outro valor"),
+         QStringLiteral("RPSD 10 campo 8 dtEmpenho: outro valor"),
+         QStringLiteral("RPSD 10 campo 9 tipoRestosPagar: outro valor"),
+         QStringLiteral("RPSD 10 campo 10 vlPago: outro valor"),
+         QStringLiteral("RPSD 11 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("RPSD 11 campo 2 nroSequencial: outro valor"),
+         QStringLiteral("RPSD 11 campo 3 codFonteRecursos: ST 7 -> ST 3"),
+         QStringLiteral("RPSD 11 campo 4 vlPago: outro valor"),
      },
      true},
 };
