@@ -1,4 +1,4 @@
-// Not checks: the monthly package of 2022 runs from the 2022 window, at
+// Not checks: the packages of 2022 run from the 2022 window, at
 // 1366x768, on the demo's exercise 2022 (scripts/demo --ano 2022) named by
 // GAVRO_PACOTES_DEMO (PacotesDemoJanela); skipped otherwise.
 #include "generators/2022/ui/TFRM_GERA2022.h"
@@ -12,10 +12,13 @@ namespace TelaPacotesDemo2022_ {
 
 using namespace PacotesDemoJanela;
 
-// The monthly package of May, every file ticked, as the demo's window opens on it.
+// The monthly package of May, every file ticked, as the demo's window opens on
+// it; the consolidated statements of the exercise, of December.
 TEST(TelaPacotesDemo2022, TheMonthlyPackageFromTheWindow)
 {
-    Percorre<TFRM_GERA2022>({{tAM, "AM", 4}}, 1366, 768);
+    Percorre<TFRM_GERA2022>({{tAM, "AM", 4},
+                             {tDCASP, "DCASP", 11, "1", {}, true}},
+                            1366, 768);
 }
 
 } // namespace TelaPacotesDemo2022_
