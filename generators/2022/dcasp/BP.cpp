@@ -149,7 +149,7 @@ bool zero_omitido(const QString& fonte)
 }
 
 // The journal entries of the surplus's accounts that carry the source, as
-// the log lists them.
+// the log lists them; a code of any width is compared, not cut to fit.
 QString lancamentos(TdmGera2022& dm, const QString& fonte)
 {
     dm.Abrir_Consulta(
@@ -160,7 +160,7 @@ QString lancamentos(TdmGera2022& dm, const QString& fonte)
             "OR C.BALCO STARTING WITH '6311' OR C.BALCO STARTING WITH '6317') "
             "AND NOT (C.BALCO STARTING WITH '23') AND CAST(C.IE AS INTEGER) <= 34 AND C.DATAE <= :FIM "
             "AND SUBSTRING(LPAD(COALESCE(C.FONCODIGO, '00'), 2, '0') FROM 2 FOR 1) "
-            "|| SUBSTRING(LPAD(COALESCE(C.VINGRUPO, '000'), 3, '0') FROM 2 FOR 2) = :FONTE "
+            "|| SUBSTRING(LPAD(COALESCE(C.VINGRUPO, '000'), 3, '0') FROM 2 FOR 2) = CAST(:FONTE AS VARCHAR(20)) "
             "ORDER BY C.SEQUENCIA"),
         dm.CdsAux8, {{QStringLiteral("FIM"), Variant(QDate(2022, 12, 31))}, {QStringLiteral("FONTE"), Variant(fonte)}});
     QStringList numeros;

@@ -43,6 +43,9 @@ const TCasoMes kCasos[] = {
     // A record-10 sheet without the biological assets: the message, and an
     // empty file.
     Caso("BP", "balanco_antigo"),
+    // A source of seven digits in the sources' sheet: logged as no source of
+    // the year, the journal searched for it whole.
+    Caso("BP", "fonte_sete_digitos"),
     // Three record types, one typed 5 written 05, 100 and 110 of three.
     Caso("DFC", "tres_registros"),
     // The result's sheet of the isolated kind missing: the last line keeps
