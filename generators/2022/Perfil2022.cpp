@@ -22,8 +22,6 @@
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
-#include "generators/common/arquivos/DCASP/DFC/DFC.h"
-#include "generators/common/arquivos/DCASP/DVP/DVP.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2022_ {
@@ -336,8 +334,8 @@ TPerfilAno cria()
             Escritor_Ano("BO", Proprio<&TdmGera2022::GeraDCASP_BO>),
             Escritor_Ano("BF", Proprio<&TdmGera2022::GeraDCASP_BF>),
             Escritor_Ano("BP", Proprio<&TdmGera2022::GeraDCASP_BP>),
-            Escritor_Ano("DVP", Escritores::GeraDCASP_DVP),
-            Escritor_Ano("DFC", Escritores::GeraDCASP_DFC),
+            Escritor_Ano("DVP", Proprio<&TdmGera2022::GeraDCASP_DVP>),
+            Escritor_Ano("DFC", Proprio<&TdmGera2022::GeraDCASP_DFC>),
             Escritor_Ano("RPSD", Proprio<&TdmGera2022::GeraDCASP_RPSD>),
         }));
     p.tipos.push_back(Tipo_Geracao({
@@ -392,9 +390,6 @@ TPerfilAno cria()
     // an empty statement never goes unnoticed.
     p.demonstracaoAvisaFaltas = false;
     p.demonstracaoUltimaSemFim = true;
-    // The payables without cash: the commitments of 2012 to 2019.
-    p.rpsdEmpenhosDesde = 2012;
-    p.rpsdEmpenhosAte = 2019;
     p.fontesConvenio = {{QStringLiteral("122"), QStringLiteral("123"), QStringLiteral("124"), QStringLiteral("142"),
                          QStringLiteral("163"), QStringLiteral("171"), QStringLiteral("172"), QStringLiteral("173"),
                          QStringLiteral("176"), QStringLiteral("177"), QStringLiteral("178"), QStringLiteral("181"),

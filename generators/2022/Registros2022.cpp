@@ -1,7 +1,5 @@
 #include "generators/2022/Registros2022.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
-#include "generators/common/arquivos/DCASP/DFC/DFC.h"
-#include "generators/common/arquivos/DCASP/DVP/DVP.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -36,8 +34,8 @@ std::vector<TTabelaRegistro> Registros2022()
              BO_2022_::Tabelas(),
              BF_2022_::Tabelas(),
              BP_2022_::Tabelas(),
-             Escritores::Tabelas_DVP(),
-             Escritores::Tabelas_DFC(),
+             DVP_2022_::Tabelas(),
+             DFC_2022_::Tabelas(),
              RPSD_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

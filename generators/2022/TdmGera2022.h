@@ -76,6 +76,8 @@ public:
     void GeraDCASP_BO();
     void GeraDCASP_BF();
     void GeraDCASP_BP();
+    void GeraDCASP_DVP();
+    void GeraDCASP_DFC();
     void GeraDCASP_RPSD();
     // Empty for a court source of three digits of the year, else the reason.
     static QString Validar_Fonte_Recurso(const QString& codigo);

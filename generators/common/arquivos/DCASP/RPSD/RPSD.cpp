@@ -135,13 +135,10 @@ void EscritorRPSD::Gerar(TModuloGerador& dm, const TTabelas& tabelas)
         return;
     dm.Contador = 0;
     if (dm.tipoDCASP == QLatin1String("CONSOLIDADO") && DM) [&] {
-        // The education and health sources, each once, in the form of the
-        // year's sources: its own three digits while the year has them.
-        const bool tresDigitos = dm.AnoAtu.toInt() <= dm.perfil().fonteTresDigitosAte;
+        // The education and health sources, each once.
         QStringList fontes;
         for (const char* antiga : {"101", "102", "118", "119", "201", "202", "218", "219"}) {
-            const QString f = tresDigitos ? QString::fromLatin1(antiga)
-                                          : TModuloGerador::Converter_Fonte_7Digitos(QString::fromLatin1(antiga));
+            const QString f = TModuloGerador::Converter_Fonte_7Digitos(QString::fromLatin1(antiga));
             if (!fontes.contains(f))
                 fontes << f;
         }
