@@ -82,6 +82,10 @@ void BF(TModuloGerador& dm, const TTabelas& tabelas);
 // Record 71 is written under every row of 70, from the record-71 sheet.
 void BP(TModuloGerador& dm, const TTabelas& tabelas);
 void DVP(TModuloGerador& dm, const TTabelas& tabelas);
+// The DVP's and DFC's tables of the years whose amounts are VL 14, for a
+// year that copies them under its own rules.
+const TTabelas& Planilhas_DVP();
+const TTabelas& Planilhas_DFC();
 void DFC(TModuloGerador& dm, const TTabelas& tabelas);
 
 } // namespace EscritorDemonstracoes
