@@ -395,7 +395,15 @@ TPerfilAno cria()
         .lrfAtivo = true,
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGera2022::GeraDCASP_IDE>),
+            Escritor_Ano("BO", Proprio<&TdmGera2022::GeraDCASP_BO>),
+            Escritor_Ano("BF", Proprio<&TdmGera2022::GeraDCASP_BF>),
+            Escritor_Ano("BP", Proprio<&TdmGera2022::GeraDCASP_BP>),
+            Escritor_Ano("DVP", Proprio<&TdmGera2022::GeraDCASP_DVP>),
+            Escritor_Ano("DFC", Proprio<&TdmGera2022::GeraDCASP_DFC>),
+            Escritor_Ano("RPSD", Proprio<&TdmGera2022::GeraDCASP_RPSD>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
         .versaoLayout = QStringLiteral("Versão 3.0"),
@@ -453,6 +461,11 @@ TPerfilAno cria()
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     // The court's three-character funding sources (2021 and older too).
     p.fonteTresDigitosAte = 2022;
+    // The statements: the last line without its line end; a warning only
+    // for a statement without any sheet of the run's kind and year, so that
+    // an empty statement never goes unnoticed.
+    p.demonstracaoAvisaFaltas = false;
+    p.demonstracaoUltimaSemFim = true;
     p.fontesConvenio = {{QStringLiteral("122"), QStringLiteral("123"), QStringLiteral("124"), QStringLiteral("142"),
                          QStringLiteral("163"), QStringLiteral("171"), QStringLiteral("172"), QStringLiteral("173"),
                          QStringLiteral("176"), QStringLiteral("177"), QStringLiteral("178"), QStringLiteral("181"),

@@ -34,6 +34,12 @@ std::vector<TTabelaRegistro> Registros2022()
              BALANCETE_2022_::Tabelas(),
              EXEOBRAS_2022_::Tabelas(),
              CADOBRAS_2022_::Tabelas(),
+             BO_2022_::Tabelas(),
+             BF_2022_::Tabelas(),
+             BP_2022_::Tabelas(),
+             DVP_2022_::Tabelas(),
+             DFC_2022_::Tabelas(),
+             RPSD_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -495,7 +495,7 @@ const std::vector<Linha> kLinhas = {
     // ends the statements' last line of a source or of another record
     // without its end and logs no missing sheet: its own golden cases; so
     // does 2023, whose amounts are VL 14.)
-    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024", "2023"}},
+    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024", "2023", "2022"}},
     // The payables paid without cash availability: the previous exercise's
     // inscription with and without TCE_RESTOS, no previous database, no
     // inscription document, an isolated run.

@@ -1637,6 +1637,30 @@ const std::vector<Passo> kPassos = {
          // batch per item of the process, are its own.
          QStringLiteral("EXEOBRAS 10: só neste ano"),
          QStringLiteral("EXEOBRAS 20: só neste ano"),
+         // BO: record 20 copies its surplus's column in every phase, where
+         // 2023 repeats the total in phase 2 (BF, DVP and DFC alike).
+         QStringLiteral("BO 20 campo 3 VL_SALDO_EX_ANT_SUPER_FINAN: outro valor"),
+         // BP: record 71 sends the source of three digits and the one of seven
+         // in place of 2023's seven and blank.
+         QStringLiteral("BP 71 campo 2 COD_FONTE_RECURSOS: IN 7 -> IN 3"),
+         QStringLiteral("BP 71 campo 3 COD_FONTE_RECURSOS23: novo (IN 7)"),
+         QStringLiteral("BP 71 campo reservado: retirado (ST 7)"),
+         // RPSD: 2022 takes the shared walk, whose payment is not 2023's
+         // own; record 11 sends the source of three digits.
+         QStringLiteral("RPSD 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("RPSD 10 campo 2 nroSequencial: outro valor"),
+         QStringLiteral("RPSD 10 campo 3 codOrgao: outro valor"),
+         QStringLiteral("RPSD 10 campo 4 codUnidadeSub: outro valor"),
+         QStringLiteral("RPSD 10 campo 5 codUnidadeSubOrig: outro valor"),
+         QStringLiteral("RPSD 10 campo 6 nroEmpenho: outro valor"),
+         QStringLiteral("RPSD 10 campo 7 exercicioEmpenho: outro valor"),
+         QStringLiteral("RPSD 10 campo 8 dtEmpenho: outro valor"),
+         QStringLiteral("RPSD 10 campo 9 tipoRestosPagar: outro valor"),
+         QStringLiteral("RPSD 10 campo 10 vlPago: outro valor"),
+         QStringLiteral("RPSD 11 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("RPSD 11 campo 2 nroSequencial: outro valor"),
+         QStringLiteral("RPSD 11 campo 3 codFonteRecursos: ST 7 -> ST 3"),
+         QStringLiteral("RPSD 11 campo 4 vlPago: outro valor"),
      },
      true},
 };

@@ -23,7 +23,8 @@ TEST(TelaPacotesDemo2022, TheMonthlyPackageFromTheWindow)
                              {tIP, "IP", 4},
                              {tAIP, "AIP", 4},
                              {tEDITAL, "EDITAL", 4, "1"},
-                             {tOBRA, "OBRA", 4}},
+                             {tOBRA, "OBRA", 4},
+                             {tDCASP, "DCASP", 11, "1", {}, true}},
                             1366, 768);
 }
 

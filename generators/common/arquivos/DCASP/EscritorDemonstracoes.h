@@ -70,13 +70,22 @@ TModuloGerador::TRegistroDemonstracao Copia(TModuloGerador& dm, const TRegistroP
 void Copiar(TModuloGerador& dm, TModuloGerador::TDemonstracao d, const TTabelas& tabelas);
 
 void IDE(TModuloGerador& dm);
+// The same with the year's advice `resolverSemCnpj` for an entity without CNPJ.
+void Identificacao(TModuloGerador& dm, const QString& resolverSemCnpj);
 void BO(TModuloGerador& dm, const TTabelas& tabelas);
+// BO's and BF's names and log texts around the records `registros`.
+TModuloGerador::TDemonstracao Demonstracao_BO(std::vector<TModuloGerador::TRegistroDemonstracao> registros);
+TModuloGerador::TDemonstracao Demonstracao_BF(std::vector<TModuloGerador::TRegistroDemonstracao> registros);
 // The amounts of each record but its first field and its last, the total,
 // must add up to the total.
 void BF(TModuloGerador& dm, const TTabelas& tabelas);
 // Record 71 is written under every row of 70, from the record-71 sheet.
 void BP(TModuloGerador& dm, const TTabelas& tabelas);
 void DVP(TModuloGerador& dm, const TTabelas& tabelas);
+// The DVP's and DFC's tables of the years whose amounts are VL 14, for a
+// year that copies them under its own rules.
+const TTabelas& Planilhas_DVP();
+const TTabelas& Planilhas_DFC();
 void DFC(TModuloGerador& dm, const TTabelas& tabelas);
 
 } // namespace EscritorDemonstracoes

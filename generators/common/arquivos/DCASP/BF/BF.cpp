@@ -97,7 +97,13 @@ void EscritorDemonstracoes::BF(TModuloGerador& dm, const TTabelas& tabelas)
                                  dm.Gravar_Linha(Formata_Registro(r.campos, TLinhaPlanilha{dm.CdsAux1}), dm.PulaLinha);
                              }});
     }
-    dm.Gravar_Demonstracao({QStringLiteral("BF"), QStringLiteral("BALANÇO FINANCEIRO"),
-                            QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
-                            BF_::kResolver, registros});
+    dm.Gravar_Demonstracao(Demonstracao_BF(std::move(registros)));
+}
+
+TModuloGerador::TDemonstracao
+EscritorDemonstracoes::Demonstracao_BF(std::vector<TModuloGerador::TRegistroDemonstracao> registros)
+{
+    return {QStringLiteral("BF"), QStringLiteral("BALANÇO FINANCEIRO"),
+            QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"), BF_::kResolver,
+            std::move(registros)};
 }

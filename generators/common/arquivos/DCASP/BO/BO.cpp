@@ -120,13 +120,18 @@ void EscritorDemonstracoes::BO(TModuloGerador& dm, const TTabelas& tabelas)
                                      dm.Gravar_Linha(Formata_Registro(r.campos, l), dm.PulaLinha);
                              }});
     }
-    dm.Gravar_Demonstracao(
-        {QStringLiteral("BO"),
-         QStringLiteral("BALANÇO ORÇAMENTÁRIO"),
-         QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
-         QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O "
-                        "BALANÇO ORÇAMENTÁRIO"),
-         registros});
+    dm.Gravar_Demonstracao(Demonstracao_BO(std::move(registros)));
+}
+
+TModuloGerador::TDemonstracao
+EscritorDemonstracoes::Demonstracao_BO(std::vector<TModuloGerador::TRegistroDemonstracao> registros)
+{
+    return {QStringLiteral("BO"),
+            QStringLiteral("BALANÇO ORÇAMENTÁRIO"),
+            QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
+            QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O "
+                           "BALANÇO ORÇAMENTÁRIO"),
+            std::move(registros)};
 }
 
 void Escritores::GeraDCASP_BO(TModuloGerador& dm) { EscritorDemonstracoes::BO(dm, BO_::tabelas()); }

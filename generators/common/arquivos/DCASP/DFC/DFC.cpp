@@ -114,6 +114,8 @@ void EscritorDemonstracoes::DFC(TModuloGerador& dm, const TTabelas& tabelas)
            tabelas);
 }
 
+const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_DFC() { return DFC_::tabelas(); }
+
 void Escritores::GeraDCASP_DFC(TModuloGerador& dm) { EscritorDemonstracoes::DFC(dm, DFC_::tabelas()); }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_DFC()

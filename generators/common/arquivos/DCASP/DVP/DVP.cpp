@@ -63,6 +63,8 @@ void EscritorDemonstracoes::DVP(TModuloGerador& dm, const TTabelas& tabelas)
            tabelas);
 }
 
+const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_DVP() { return DVP_::tabelas(); }
+
 void Escritores::GeraDCASP_DVP(TModuloGerador& dm) { EscritorDemonstracoes::DVP(dm, DVP_::tabelas()); }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_DVP()

@@ -6,11 +6,13 @@
 
 #include "core/Funcoes.h"
 
-void EscritorDemonstracoes::IDE(TModuloGerador& dm)
+void EscritorDemonstracoes::IDE(TModuloGerador& dm) { Identificacao(dm, QString()); }
+
+void EscritorDemonstracoes::Identificacao(TModuloGerador& dm, const QString& resolverSemCnpj)
 {
     if (!dm.Abrir_Arquivo())
         return;
-    const QString cnpj = dm.Iniciar_Identificacao_Entidade(dm.CodMunENT);
+    const QString cnpj = dm.Iniciar_Identificacao_Entidade(dm.CodMunENT, resolverSemCnpj);
     const QString tipo = dm.tipoDCASP == QLatin1String("ISOLADO") ? QStringLiteral("1") : QStringLiteral("2");
     const int registros = dm.CdsAux.RecordCount();
     int n = 0;

@@ -1,0 +1,66 @@
+// The demo's exercise 2022 as scripts/demo --ano 2022 makes it: the
+// consolidated statements of the exercise are copied from the sheets the
+// demo stores, without a log row.
+#include "generators/2022/tests/DemoAno2022.h"
+
+#include <gtest/gtest.h>
+
+namespace DemoDemonstracoes2022Test_ {
+
+struct DemoDezembro2022 : DemoAno2022::Maio {
+    // The consolidated file of `arquivo` and the log rows.
+    std::pair<QByteArray, QByteArray> Demonstracao(const char* arquivo)
+    {
+        const TCasoMes c{.pacote = "DCASP", .arquivo = arquivo, .caso = "demo", .mes = "12",
+                         .tipoDCASP = "CONSOLIDADO"};
+        const std::unique_ptr<TModuloTeste> m =
+            Ano2022::Cria(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/'));
+        if (!m)
+            return {};
+        // The window's kind of statements, as the run takes it.
+        if (auto* dm = dynamic_cast<TModuloGerador*>(&m->Motor()))
+            dm->tipoDCASP = QString::fromLatin1(c.tipoDCASP);
+        if (!m->Escreve(c))
+            return {};
+        QFile f(m->Motor().PathCSV + QLatin1String(arquivo) + QStringLiteral(".CSV"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return {f.readAll(), ExecucaoAno::Texto_Log(m->Motor())};
+    }
+};
+
+// The lines of a statement, without their CR LF.
+QByteArrayList Linhas(const QByteArray& bytes)
+{
+    QByteArrayList linhas = bytes.split('\n');
+    for (QByteArray& l : linhas)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+TEST_F(DemoDezembro2022, TheExercisesStatementsAreCopiedWithoutALogRow)
+{
+    // Record type, lines and whether the file's last line ends.
+    struct Caso {
+        const char* arquivo;
+        int linhas;
+        bool ultimaComFim;
+    };
+    // BO: three phases of 10, 20 and 30; BP: the surplus with four sources,
+    // the zero row of 231 left out, so the last line keeps its end.
+    for (const Caso& c : {Caso{"IDE", 1, false}, Caso{"BO", 11, false}, Caso{"BF", 2, false}, Caso{"BP", 11, true},
+                          Caso{"DVP", 3, false}, Caso{"DFC", 11, false}}) {
+        const auto [bytes, log] = Demonstracao(c.arquivo);
+        EXPECT_EQ(Linhas(bytes).size(), c.linhas) << c.arquivo << "\n" << bytes.toStdString();
+        EXPECT_EQ(bytes.endsWith("\r\n"), c.ultimaComFim) << c.arquivo;
+        EXPECT_EQ(log, QByteArray()) << c.arquivo;
+    }
+    const QByteArrayList bp = Linhas(Demonstracao("BP").first);
+    ASSERT_EQ(bp.size(), 11);
+    EXPECT_EQ(bp[7], QByteArray("71;100;1500000;1500,00;"));
+    EXPECT_TRUE(bp[10].startsWith("71;118;")) << bp[10].toStdString();
+}
+
+} // namespace DemoDemonstracoes2022Test_
