@@ -22,25 +22,10 @@ struct DemoPlanejamento2022 : DemoAno2022::Maio {
         inst.CriaDM();
     }
     // The file of the case, its lines without CR LF, and the log rows.
-    std::pair<QByteArrayList, QByteArray> Escreve(const TCasoMes& c)
+    std::pair<QByteArrayList, QByteArray> Linhas(const TCasoMes& c)
     {
-        const std::unique_ptr<TModuloTeste> m =
-            Ano2022::Cria(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/'));
-        if (!m)
-            return {};
-        if (auto* dm = dynamic_cast<TModuloGerador*>(&m->Motor()))
-            dm->tipoDCASP = QString::fromLatin1(c.tipoDCASP);
-        if (!m->Escreve(c))
-            return {};
-        QFile f(m->Motor().PathCSV + QLatin1String(c.arquivo) + QStringLiteral(".CSV"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QByteArrayList linhas = f.readAll().split('\n');
-        for (QByteArray& l : linhas)
-            l.chop(l.endsWith('\r') ? 1 : 0);
-        if (!linhas.isEmpty() && linhas.last().isEmpty())
-            linhas.removeLast();
-        return {linhas, ExecucaoAno::Texto_Log(m->Motor())};
+        const auto [bytes, log] = Maio::Escreve(c);
+        return {DemoAno2022::Linhas(bytes), log};
     }
 };
 
@@ -48,17 +33,17 @@ TEST_F(DemoPlanejamento2022, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
 {
     for (const char* arquivo : {"IDE", "ORGAO", "LPP", "LOA", "LDO", "UOC", "PRO", "AMP", "MTFIS", "RFIS",
                                 "MTBIARREC", "CONSID"}) {
-        const auto [linhas, log] = Escreve(TCasoMes{"IP", arquivo, "demo", "01"});
+        const auto [linhas, log] = Linhas(TCasoMes{"IP", arquivo, "demo", "01"});
         EXPECT_FALSE(log.contains("ERRO |")) << arquivo << "\n" << log.toStdString();
     }
     // Law 1215 of 16/12/2021, published on 17/12/2021, by element, 20%.
-    const auto [loa, logLoa] = Escreve(TCasoMes{"IP", "LOA", "demo", "01"});
+    const auto [loa, logLoa] = Linhas(TCasoMes{"IP", "LOA", "demo", "01"});
     ASSERT_EQ(loa.size(), 2) << logLoa.toStdString();
     EXPECT_EQ(loa[0], QByteArray("10;1215;16122021;17122021;1;"));
     EXPECT_EQ(loa[1], QByteArray("11;1;20,00;"));
     // The fleet's program with its name and objective, the texts without
     // accents and the dash plain; no action gives it resources.
-    const auto [pro, logPro] = Escreve(TCasoMes{"IP", "PRO", "demo", "01"});
+    const auto [pro, logPro] = Linhas(TCasoMes{"IP", "PRO", "demo", "01"});
     ASSERT_FALSE(pro.isEmpty()) << logPro.toStdString();
     EXPECT_TRUE(pro.contains(QByteArray("0004;Gestao Administrativa;Manter os servicos administrativos da "
                                         "Prefeitura - frota e apoio;0,00;0,00;0,00;0,00;")))
@@ -68,7 +53,7 @@ TEST_F(DemoPlanejamento2022, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
 TEST_F(DemoPlanejamento2022, DecembersCarriedOverPaymentIsFoundInThePreviousInscription)
 {
     const auto [linhas, log] =
-        Escreve(TCasoMes{.pacote = "DCASP", .arquivo = "RPSD", .caso = "demo", .mes = "12", .tipoDCASP = "CONSOLIDADO"});
+        Linhas(TCasoMes{.pacote = "DCASP", .arquivo = "RPSD", .caso = "demo", .mes = "12", .tipoDCASP = "CONSOLIDADO"});
     EXPECT_FALSE(log.contains("BASE ANTERIOR")) << log.toStdString();
     // Commitment 8600 of 21/08/2017, processed, 3500,00 paid from source 101.
     ASSERT_EQ(linhas.size(), 2) << linhas.join('\n').toStdString() << "\n" << log.toStdString();
