@@ -32,6 +32,17 @@ inline void Carrega(TestInstalacao& inst)
         script.ExecuteFile(doAno.filePath(arquivo));
 }
 
+// The lines of a file, without their CR LF.
+inline QByteArrayList Linhas(const QByteArray& bytes)
+{
+    QByteArrayList linhas = bytes.split('\n');
+    for (QByteArray& l : linhas)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
 // The demo loaded, the suite's module created, the year's clock: a file of
 // May written by its writer alone, as the golden tests run it.
 struct Maio : ::testing::Test {
@@ -49,14 +60,20 @@ struct Maio : ::testing::Test {
     }
     // The file of `arquivo` and the log rows; both empty when the year has
     // no writer of it.
-    std::pair<QByteArray, QByteArray> Escreve(const char* arquivo)
+    std::pair<QByteArray, QByteArray> Escreve(const char* arquivo) { return Escreve(TCasoMes{"AM", arquivo, "demo", "05"}); }
+    // The same for a case of any package and month, with the window's kind of
+    // statements when the case gives one.
+    std::pair<QByteArray, QByteArray> Escreve(const TCasoMes& c)
     {
-        const TCasoMes c{"AM", arquivo, "demo", "05"};
         const std::unique_ptr<TModuloTeste> m =
             Ano2022::Cria(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/'));
-        if (!m || !m->Escreve(c))
+        if (!m)
             return {};
-        QFile f(m->Motor().PathCSV + QLatin1String(arquivo) + QStringLiteral(".CSV"));
+        if (auto* dm = dynamic_cast<TModuloGerador*>(&m->Motor()); dm && c.tipoDCASP)
+            dm->tipoDCASP = QString::fromLatin1(c.tipoDCASP);
+        if (!m->Escreve(c))
+            return {};
+        QFile f(m->Motor().PathCSV + QLatin1String(c.arquivo) + QStringLiteral(".CSV"));
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return {f.readAll(), ExecucaoAno::Texto_Log(m->Motor())};

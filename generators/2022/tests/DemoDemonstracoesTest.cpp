@@ -13,32 +13,11 @@ struct DemoDezembro2022 : DemoAno2022::Maio {
     {
         const TCasoMes c{.pacote = "DCASP", .arquivo = arquivo, .caso = "demo", .mes = "12",
                          .tipoDCASP = "CONSOLIDADO"};
-        const std::unique_ptr<TModuloTeste> m =
-            Ano2022::Cria(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/'));
-        if (!m)
-            return {};
-        // The window's kind of statements, as the run takes it.
-        if (auto* dm = dynamic_cast<TModuloGerador*>(&m->Motor()))
-            dm->tipoDCASP = QString::fromLatin1(c.tipoDCASP);
-        if (!m->Escreve(c))
-            return {};
-        QFile f(m->Motor().PathCSV + QLatin1String(arquivo) + QStringLiteral(".CSV"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return {f.readAll(), ExecucaoAno::Texto_Log(m->Motor())};
+        return Escreve(c);
     }
 };
 
-// The lines of a statement, without their CR LF.
-QByteArrayList Linhas(const QByteArray& bytes)
-{
-    QByteArrayList linhas = bytes.split('\n');
-    for (QByteArray& l : linhas)
-        l.chop(l.endsWith('\r') ? 1 : 0);
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    return linhas;
-}
+using DemoAno2022::Linhas;
 
 TEST_F(DemoDezembro2022, TheExercisesStatementsAreCopiedWithoutALogRow)
 {

@@ -1,0 +1,66 @@
+// The demo's exercise 2022 as scripts/demo --ano 2022 makes it, with its
+// exercise 2021 beside it: the planning instruments go out without an error
+// row, and the statements' payments of carried-over commitments find the
+// previous exercise's payables inscription.
+#include "generators/2022/tests/DemoAno2022.h"
+
+#include <gtest/gtest.h>
+
+namespace DemoPlanejamento2022Test_ {
+
+struct DemoPlanejamento2022 : DemoAno2022::Maio {
+    void SetUp() override
+    {
+        DemoAno2022::Carrega(inst);
+        inst.CriaBase(QStringLiteral("2021"));
+        TFDConnection c;
+        Configura_Conexao_Suite(c, inst.CaminhoBase(QStringLiteral("2021")));
+        TFDScript script(c);
+        const QDir anterior(GoldenFile::SourcePath(QStringLiteral("schema/demo/2021")));
+        for (const QString& arquivo : anterior.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            script.ExecuteFile(anterior.filePath(arquivo));
+        inst.CriaDM();
+    }
+    // The file of the case, its lines without CR LF, and the log rows.
+    std::pair<QByteArrayList, QByteArray> Linhas(const TCasoMes& c)
+    {
+        const auto [bytes, log] = Maio::Escreve(c);
+        return {DemoAno2022::Linhas(bytes), log};
+    }
+};
+
+TEST_F(DemoPlanejamento2022, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
+{
+    for (const char* arquivo : {"IDE", "ORGAO", "LPP", "LOA", "LDO", "UOC", "PRO", "AMP", "MTFIS", "RFIS",
+                                "MTBIARREC", "CONSID"}) {
+        const auto [linhas, log] = Linhas(TCasoMes{"IP", arquivo, "demo", "01"});
+        EXPECT_FALSE(log.contains("ERRO |")) << arquivo << "\n" << log.toStdString();
+    }
+    // Law 1215 of 16/12/2021, published on 17/12/2021, by element, 20%.
+    const auto [loa, logLoa] = Linhas(TCasoMes{"IP", "LOA", "demo", "01"});
+    ASSERT_EQ(loa.size(), 2) << logLoa.toStdString();
+    EXPECT_EQ(loa[0], QByteArray("10;1215;16122021;17122021;1;"));
+    EXPECT_EQ(loa[1], QByteArray("11;1;20,00;"));
+    // The fleet's program with its name and objective, the texts without
+    // accents and the dash plain; no action gives it resources.
+    const auto [pro, logPro] = Linhas(TCasoMes{"IP", "PRO", "demo", "01"});
+    ASSERT_FALSE(pro.isEmpty()) << logPro.toStdString();
+    EXPECT_TRUE(pro.contains(QByteArray("0004;Gestao Administrativa;Manter os servicos administrativos da "
+                                        "Prefeitura - frota e apoio;0,00;0,00;0,00;0,00;")))
+        << pro.join('\n').toStdString();
+}
+
+TEST_F(DemoPlanejamento2022, DecembersCarriedOverPaymentIsFoundInThePreviousInscription)
+{
+    const auto [linhas, log] =
+        Linhas(TCasoMes{.pacote = "DCASP", .arquivo = "RPSD", .caso = "demo", .mes = "12", .tipoDCASP = "CONSOLIDADO"});
+    EXPECT_FALSE(log.contains("BASE ANTERIOR")) << log.toStdString();
+    // Commitment 8600 of 21/08/2017, processed, 3500,00 paid from source 101.
+    ASSERT_EQ(linhas.size(), 2) << linhas.join('\n').toStdString() << "\n" << log.toStdString();
+    // The city hall's court code 02, unit 02.01 as 02001 (no carried-over
+    // row of its own names another unit or number).
+    EXPECT_EQ(linhas[0], QByteArray("10;1;02;02001;02001;8600;2017;21082017;1;3500,00;"));
+    EXPECT_EQ(linhas[1], QByteArray("11;1;101;3500,00;"));
+}
+
+} // namespace DemoPlanejamento2022Test_
