@@ -161,6 +161,8 @@ TPerfilAno cria()
             Escritor_Ano("UOC", Escritores::GeraIP_UOC_Centros_Custo),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
+            Escritor_Ano("DSP", IP_DSP_2022_::GeraIP_DSP),
+            Escritor_Ano("REC", IP_REC_2022_::GeraIP_REC),
             Escritor_Ano("MTFIS", MTFIS_2022_::GeraIP_MTFIS),
             Escritor_Ano("RFIS",
                 [](TModuloGerador& dm) {

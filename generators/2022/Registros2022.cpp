@@ -10,6 +10,7 @@ std::vector<TTabelaRegistro> Registros2022()
              CONSOR_2022_::Tabelas(),
              PAREC_2022_::Tabelas(),
              REC_2022_::Tabelas(),
+             IP_DSP_2022_::Tabelas_DSP(),
              ARC_2022_::Tabelas(),
              AOC_2022_::Tabelas(),
              CONV_2022_::Tabelas(),

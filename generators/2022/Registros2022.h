@@ -16,6 +16,12 @@ class TClientDataSet;
 class TModuloGerador;
 // MTFIS: a line of goals, no table of fields.
 namespace MTFIS_2022_ { void GeraIP_MTFIS(TModuloGerador& dm); }
+// DSP and REC of the planning instruments: record 11's three-digit source.
+namespace IP_DSP_2022_ {
+void GeraIP_DSP(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas_DSP();
+} // namespace IP_DSP_2022_
+namespace IP_REC_2022_ { void GeraIP_REC(TModuloGerador& dm); }
 
 // The revenue files' records: a row of `cds` (a nature's or a source's)
 // and its sequence number.

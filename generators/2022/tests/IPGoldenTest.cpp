@@ -14,6 +14,15 @@ const TCasoMes kCasos[] = {
     // The seventeen goals of both columns for the exercise and the two years
     // after it, one without a row; another code left out.
     {"IP", "MTFIS", "metas"},
+    // One key in three appropriations (one without a source: logged, sent as
+    // zeros), a stale number renumbered from 1, the chamber's line.
+    {"IP", "DSP", "orcamento"},
+    // No appropriation: an empty file.
+    {"IP", "DSP", "sem_dotacao"},
+    // Revenues in three-digit sources, a deduction, a forecast of zero.
+    {"IP", "REC", "orcamento"},
+    // No revenue: the record 99.
+    {"IP", "REC", "sem_previsao"},
 };
 
 struct ArquivosIP2022 : ::testing::TestWithParam<TCasoMes> {};

@@ -432,13 +432,15 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "LDO", "sem_dados"}, {"2023", "2022"}},
     {{"IP", "UOC", "unidades"}, {"2023", "2022"}},
     {{"IP", "UOC", "sem_nome"}, {"2023", "2022"}},
-    {{"IP", "DSP", "orcamento"}, {"2025", "2024", "2023"}},
+    // 2022 compares in the fields its tables take alike: its source is the
+    // three-digit one.
+    {{"IP", "DSP", "orcamento"}, {"2025", "2024", "2023", "2022"}},
     {{"IP", "DSP", "fonte_invalida"}, {"2025", "2024", "2023"}},
     {{"IP", "DSP", "funcional_fora_padrao"}, {"2025", "2024", "2023"}},
     // The budget's lines of 2026, with and without a municipal amendment,
     // compare in the fields the years' tables take alike: the flag is a field
-    // of 2026's record 10 only.
-    {{"IP", "DSP", "orcamento"}, {"2026", "2025", "2024", "2023"}},
+    // of 2026's record 10 only, the three-digit source 2022's record 11.
+    {{"IP", "DSP", "orcamento"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"IP", "PRO", "programas"}, {"2025", "2024", "2023", "2022"}},
     // (2022 logs a missing name once per line that lacks it, as its log
     // keys hold the line: left to its own cases.)

@@ -1328,6 +1328,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("PAREC 11: só neste ano"),
          QStringLiteral("REC 10: só neste ano"),
          QStringLiteral("REC 11: só neste ano"),
+         // DSP: record 11 sends the source of three digits.
+         QStringLiteral("DSP 11 campo 3 codFontRecursos: IN 7 -> IN 3"),
          QStringLiteral("ARC 20: só neste ano"),
          QStringLiteral("ARC 21: só neste ano"),
          // AOC: 2022 writes the file itself, its record 10 of the same

@@ -15,15 +15,17 @@ namespace {
 using CamposCds::campo;
 using CamposCds::valor;
 
-// The six-digit nature (category, group, modality, element) of a nature
-// written with dots, from the TABCATEC row of `alias`.
-QString natureza(const QString& alias)
+} // namespace
+
+QString SQL_Natureza(const QString& alias)
 {
     const QString c = alias + QStringLiteral(".CATEC");
     return QStringLiteral("SUBSTRING(%1 FROM 1 FOR 1) || SUBSTRING(%1 FROM 3 FOR 1) || SUBSTRING(%1 FROM 5 FOR 2) "
                           "|| SUBSTRING(%1 FROM 8 FOR 2)")
         .arg(c);
 }
+
+namespace {
 
 // The expenditure key of the appropriation DS before its nature.
 const QString kChave = QStringLiteral("DS.PODER || DS.ORGAO || DS.UNIDADE || DS.FUNCAO || DS.SUBFUNCAO || "
@@ -38,16 +40,17 @@ void registro11(TModuloGerador& dm, const TTabelas& tabelas)
     dm.Gravar_Linha(Formata_Registro(tabelas.registro11, TValores{dm}), true);
 }
 
-// The court numbers of the expenditure keys, stamped on the appropriations.
-void renumerar(TModuloGerador& dm)
+} // namespace
+
+void Renumerar(TModuloGerador& dm)
 {
     // The benchmark's meter tells these writes apart from the file's reads.
     const TMedicao medicao(dm.medidor, IMedidorFases::TFase::Formatacao, "Renumerar_Despesas_IP");
     // The keys are numbered again 1, 2, 3 ... in ascending order and every
     // appropriation takes its key's number; all of it or nothing. A key
     // with a missing part numbers nothing (it could never be matched).
-    const QString chave = kChave + natureza(QStringLiteral("TC"));
-    const QString naturezaPartes = QStringLiteral("(SELECT FIRST 1 ") + natureza(QStringLiteral("TP"))
+    const QString chave = kChave + SQL_Natureza(QStringLiteral("TC"));
+    const QString naturezaPartes = QStringLiteral("(SELECT FIRST 1 ") + SQL_Natureza(QStringLiteral("TP"))
                                    + QStringLiteral(" FROM TABCATEC TP WHERE TP.CATEGORIA = DS.CATEGORIA "
                                                     "AND TP.GRUPO = DS.GRUPO AND TP.MODALIDADE = DS.MODALIDADE "
                                                     "AND TP.ELEMENTO = DS.ELEMENTO AND TP.DESDOBRO = DS.DESDOBRO)");
@@ -70,8 +73,6 @@ void renumerar(TModuloGerador& dm)
          {}},
     });
 }
-
-} // namespace
 
 namespace Campos10 {
 QString tipo(const TValores&) { return QStringLiteral("10"); }
@@ -130,19 +131,14 @@ QString Chave_Linha(TClientDataSet& cds)
     return r;
 }
 
-void Gerar(TModuloGerador& dm, const TTabelas& tabelas)
+void Abrir_Consultas(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo())
-        return;
-    dm.Verificar_Funcional_Programatica();
-    renumerar(dm);
-
     const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("DS"), false);
     dm.Abrir_Consulta(QStringLiteral("SELECT DS.COD_RELACIONAMENTO_TCE AS CODDESPESA, TE.CODAUDESP AS CODIGOORGAO, ")
                           + SQL_Unidade()
                           + QStringLiteral(" AS CODUNIDADE, DS.FUNCAO AS CODFUNCAO, DS.SUBFUNCAO AS CODSUBFUNCAO, "
                                            "DS.PROGRAMA AS CODPROGRAMA, DS.PROJATIV AS IDACAO, ")
-                          + natureza(QStringLiteral("TC"))
+                          + SQL_Natureza(QStringLiteral("TC"))
                           + QStringLiteral(" AS NATUREZADESPESA, SUM(COALESCE(DS.DOTAC, 0)) AS VLTOTALRECURSO "
                                            "FROM DESORC DS "
                                            "LEFT JOIN TABCATEC TC ON TC.PK_TABCATEC = DS.FK_TABCATEC "
@@ -156,6 +152,16 @@ void Gerar(TModuloGerador& dm, const TTabelas& tabelas)
                           + QStringLiteral(" AS CODFONTERECURSOS, SUM(COALESCE(DS.DOTAC, 0)) AS VALORFONTE "
                                            "FROM DESORC DS GROUP BY 1, 2 ORDER BY 1, 2"),
                       dm.CdsAux1);
+}
+
+void Gerar(TModuloGerador& dm, const TTabelas& tabelas)
+{
+    if (!dm.Abrir_Arquivo())
+        return;
+    dm.Verificar_Funcional_Programatica();
+    Renumerar(dm);
+
+    Abrir_Consultas(dm);
     const CamposCds::TLinhasPorChave fontes(dm.CdsAux1, [&dm] { return campo(dm.CdsAux1, "CODDESPESA1"); });
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {

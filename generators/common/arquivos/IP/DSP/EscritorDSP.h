@@ -37,6 +37,14 @@ QString naturezaDespesa(const TValores& v);
 QString total(const TValores& v);
 } // namespace Campos10
 
+// A funding source of the line (CdsAux1's current row).
+namespace Campos11 {
+QString tipo(const TValores& v);
+QString codigo(const TValores& v);
+QString fonte(const TValores& v);
+QString valorFonte(const TValores& v);
+} // namespace Campos11
+
 // The records' fields as a year's layout lists them.
 struct TTabelas {
     TTabelaCampos<TValores> registro10{};
@@ -52,6 +60,15 @@ QString SQL_Unidade();
 // CODFUNCAO, CODSUBFUNCAO, CODPROGRAMA, IDACAO and CODUNIDADE), its values
 // compared as IS NOT DISTINCT FROM does.
 QString Chave_Linha(TClientDataSet& cds);
+// The six-digit nature (category, group, modality, element) of a nature
+// written with dots, from the TABCATEC row of `alias`.
+QString SQL_Natureza(const QString& alias);
+// The court numbers of the expenditure keys, stamped on the appropriations.
+void Renumerar(TModuloGerador& dm);
+// The lines (CdsAux: CODDESPESA, CODIGOORGAO, CODUNIDADE, CODFUNCAO,
+// CODSUBFUNCAO, CODPROGRAMA, IDACAO, NATUREZADESPESA, VLTOTALRECURSO) and
+// their sources (CdsAux1: CODDESPESA1, CODFONTERECURSOS, VALORFONTE).
+void Abrir_Consultas(TModuloGerador& dm);
 // The whole file.
 void Gerar(TModuloGerador& dm, const TTabelas& tabelas);
 
