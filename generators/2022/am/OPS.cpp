@@ -6,7 +6,7 @@
 // record 11 has no CO code and a three-character source, and its number
 // restarts with each order; record 12 has no default description and its
 // number is the document's own; record 13 is written as plain text; no
-// check of the order's specification, of the documents found nor of the
+// check of the order's description, of the documents found nor of the
 // payments' apportionment; payments through bank accounts of type 0 are
 // left out.
 // Records: registro10 (the order), registro11 (what it paid of a commitment and liquidation),
@@ -241,7 +241,7 @@ void TdmGera2022::GeraAM_OPS()
                                               "JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numliq = v.numsub "
                                               "AND ds.numsub = rp.numsub AND ds.db = rp.db ");
 
-    // The orders, one row per unit, date and specification; in order of
+    // The orders, one row per unit, date and description; in order of
     // number, unit and date, so that an order's rows of one unit follow each
     // other and its record 10 is written once.
     Abrir_Consulta(
@@ -320,7 +320,7 @@ void TdmGera2022::GeraAM_OPS()
     Abrir_Consulta(P::SQL_Retencoes(SQL_Da_Base(QStringLiteral("a"))), CdsAux3, periodo);
 
     // The order totals: every row of the order and unit, whatever its date
-    // or specification.
+    // or description.
     std::map<std::pair<QString, QString>, double> totalOrdem;
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next())
         totalOrdem[{campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "ORDPG") + QLatin1Char('/') + campo(CdsAux, "DB")}] +=
