@@ -8,6 +8,7 @@
 #include "core/ui/TJanelasModulo.h"
 #include "documents/ui/RegistraJanelaFileControl.h"
 #include "documents/ui/RegistraJanelaKXFileManager.h"
+#include "generators/2021/ui/TFRM_GERA2021.h"
 #include "generators/2022/ui/TFRM_GERA2022.h"
 #include "generators/2023/ui/TFRM_GERA2023.h"
 #include "generators/2024/ui/TFRM_GERA2024.h"
@@ -26,6 +27,7 @@ void Registra_Janelas_Programa()
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2024"), [] { return new TFRM_GERA2024; });
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2023"), [] { return new TFRM_GERA2023; });
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2022"), [] { return new TFRM_GERA2022; });
+    TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2021"), [] { return new TFRM_GERA2021; });
     Registra_Janelas_Relatorios();
     RegistraJanelaKXFileManager();
     RegistraJanelaFileControl();

@@ -1,6 +1,8 @@
 #include "bench/municipio/TAnoBench.h"
 
 #include "bench/municipio/MunicipioSintetico.h"
+#include "generators/2021/Perfil2021.h"
+#include "generators/2021/TdmGera2021.h"
 #include "generators/2022/Perfil2022.h"
 #include "generators/2022/TdmGera2022.h"
 #include "generators/2023/Perfil2023.h"
@@ -51,6 +53,12 @@ const TAnoBench kAno2022{
     [](TModuloGerador& m) { return static_cast<TdmGera2022&>(m).confirmar(MunicipioSintetico::kEntidade); },
     int(TdmGera2022::tOBRA) + 1,
 };
+const TAnoBench kAno2021{
+    &Perfil2021,
+    [] { return std::unique_ptr<TModuloGerador>(new TdmGera2021); },
+    [](TModuloGerador& m) { return static_cast<TdmGera2021&>(m).confirmar(MunicipioSintetico::kEntidade); },
+    int(TdmGera2021::tOBRA) + 1,
+};
 
 // The short names stand for the same type in both years.
 static_assert(int(TdmGERA2026::tBALANCETE) == 3 && int(TdmGERA2025::tBALANCETE) == 3);
@@ -62,7 +70,7 @@ static_assert(int(TdmGERA2024::tBALANCETE) == 3 && int(TdmGERA2024::tOBRA) == TA
 
 const TAnoBench& TAnoBench::De(int ano)
 {
-    return ano == 2022 ? TAnoBench_::kAno2022 : ano == 2023 ? TAnoBench_::kAno2023 : ano == 2024 ? TAnoBench_::kAno2024 : ano == 2025 ? TAnoBench_::kAno2025 : TAnoBench_::kAno2026;
+    return ano == 2021 ? TAnoBench_::kAno2021 : ano == 2022 ? TAnoBench_::kAno2022 : ano == 2023 ? TAnoBench_::kAno2023 : ano == 2024 ? TAnoBench_::kAno2024 : ano == 2025 ? TAnoBench_::kAno2025 : TAnoBench_::kAno2026;
 }
 
 int TAnoBench::Tipo(const QString& curto)
