@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2021/Perfil2021.h"
 #include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
@@ -1663,6 +1664,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("RPSD 11 campo 2 nroSequencial: outro valor"),
          QStringLiteral("RPSD 11 campo 3 codFonteRecursos: ST 7 -> ST 3"),
          QStringLiteral("RPSD 11 campo 4 vlPago: outro valor"),
+     },
+     true},
+    {"2021", &Perfil2021, "2022", &Perfil2022,
+     {
      },
      true},
 };
