@@ -44,6 +44,7 @@ TPerfilAno cria()
     // text is taken.
     v.mesTexto = {T::tAIP, T::tAM, T::tBALANCETE, T::tEDITAL, T::tOBRA};
     v.boletimCaixa = {T::tAM};
+    v.boletimCaixaAguarde = true;
     v.lancamentosDiario = {T::tBALANCETE};
     v.responsaveisLicitacao = {T::tAM};
     v.sequenciaRemessa = {T::tEDITAL};

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -178,6 +179,49 @@ TEST_F(Confirmar2022, LinesInTheSuitesCodePage)
     QFile f(saida.path() + QStringLiteral("/IDE.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("10;A \x96 5\x80; ;B;\r\n"));
+}
+
+} // namespace Confirmar2022Test_
+
+namespace Confirmar2022Test_ {
+
+// A wait window that records what it shows and when it goes.
+struct AguardeGravado : IJanelaAguarde {
+    QStringList& eventos;
+    explicit AguardeGravado(QStringList& e) : eventos(e) {}
+    ~AguardeGravado() override { eventos << QStringLiteral("fechada"); }
+    void Mostra(const QString& Titulo) override { eventos << Titulo; }
+};
+
+// The monthly run's cash-bulletin check stands under the wait window, which
+// goes when the check ends, refused or not; the trial balance has no such check.
+TEST_F(Confirmar2022, TheCashBulletinCheckUnderTheWaitWindow)
+{
+    QStringList eventos;
+    TDM::DefineFabricaAguarde([&] { return std::make_unique<AguardeGravado>(eventos); });
+    const auto volta = qScopeGuard([] { TDM::DefineFabricaAguarde({}); });
+    const QStringList analisa = {QStringLiteral("Analisando Inconsistências..."), QStringLiteral("fechada")};
+    struct Caso {
+        int tipo;
+        bool caixa;
+        QStringList esperados;
+    };
+    const Caso casos[] = {{T::tAM, false, analisa}, {T::tAM, true, analisa}, {T::tBALANCETE, true, {}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + (c.caixa ? " inconsistente" : ""));
+        inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM ORDCAI"), QStringLiteral("DELETE FROM DESCON")});
+        if (c.caixa)
+            // A withdrawal of May 12 with nothing behind it.
+            inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES (1, 1)"),
+                                      QStringLiteral("INSERT INTO ORDCAI (REG, CONTA, DTLAN, DEBIT, CREDI) "
+                                                     "VALUES (1, 1, '2022-05-12', 100, 0)")});
+        eventos.clear();
+        escolhe(c.tipo, 1);
+        const bool rodou = dm->confirmar(1);
+        EXPECT_EQ(rodou, !(c.tipo == T::tAM && c.caixa)) << mensagens().toStdString();
+        EXPECT_EQ(eventos, c.esperados);
+        EXPECT_FALSE(DM->AguardeVisivel());
+    }
 }
 
 } // namespace Confirmar2022Test_

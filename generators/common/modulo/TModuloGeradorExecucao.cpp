@@ -17,6 +17,7 @@
 #include "platform/os/Relogio.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QFile>
 #include <QFileInfo>
@@ -240,6 +241,15 @@ bool TModuloGerador::Verificar_Antes_Da_Escrita(int tipo, const QString& textoMe
     const TValidacoesAno& validacoes = perfil().validacoes;
     if (validacoes.boletimCaixa.count(tipo)) {
         QString ini = DataINI, fim = DataFIM;
+        // The analysis can take a while: the years that say so put up the
+        // wait window over it, taken down however it ends.
+        const bool aguarde = validacoes.boletimCaixaAguarde && DM;
+        if (aguarde)
+            DM->ShowCarregando(true, QStringLiteral("Analisando Inconsistências..."), 12, 0, 0);
+        const auto fechaAguarde = qScopeGuard([aguarde] {
+            if (aguarde && DM)
+                DM->ShowCarregando(false, QStringLiteral("Aguarde..."));
+        });
         if (Verificar_Boletim_Caixa(ini.replace(QLatin1Char('.'), QLatin1Char('/')),
                                     fim.replace(QLatin1Char('.'), QLatin1Char('/')), QString::number(CodEntidade)))
             return Parar(QStringLiteral("Foram encontradas inconsistências no mês ") + textoMes + QStringLiteral("! ")

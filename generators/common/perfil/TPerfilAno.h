@@ -130,7 +130,8 @@ struct TValidacoesAno {
     std::set<int> mesDeHoje{};
     // Types whose application groups are checked before the writers.
     std::set<int> vinculoGrupo{};
-    // Types refused by an inconsistent cash bulletin; with the wait window.
+    // Types refused by an inconsistent cash bulletin; whether the wait
+    // window ("Analisando Inconsistências...") stands over the analysis.
     std::set<int> boletimCaixa{};
     bool boletimCaixaAguarde = false;
     // Types refused while the journal has not reached the month.
