@@ -48,7 +48,9 @@ QString Plano(Firebird::IAttachment* att, Firebird::ITransaction* tx, const QStr
 // every row of another stream. That is a full scan below a nested loop that
 // is not the loop's first stream, and a full scan of a movement table in a
 // sub-select (every select expression but the last, the query's own, runs
-// per row of the query).
+// per row of the query). Also a full scan of a movement table that feeds a
+// hash join: the whole month is read and hashed to find the few rows a
+// register's index would have led to.
 QStringList Varreduras(const QString& plano)
 {
     static const QRegularExpression tabela(QStringLiteral("Table \"([A-Z0-9_$]+)\"(?: as \"[^\"]*\")* Full Scan"));
@@ -61,12 +63,15 @@ QStringList Varreduras(const QString& plano)
     for (qsizetype e = 0; e < expressoes.size(); ++e) {
         const bool subconsulta = e + 1 < expressoes.size();
         std::vector<Laco> lacos; // the nested loops above the current line
+        std::vector<qsizetype> hashes; // the hash joins above it
         for (const QString& linha : expressoes[e].split(QLatin1Char('\n'))) {
             const qsizetype recuo = linha.indexOf(QLatin1String("->"));
             if (recuo < 0)
                 continue;
             while (!lacos.empty() && recuo <= lacos.back().recuo)
                 lacos.pop_back();
+            while (!hashes.empty() && recuo <= hashes.back())
+                hashes.pop_back();
             if (!lacos.empty() && recuo == lacos.back().recuo + 4)
                 ++lacos.back().filho;
             const QRegularExpressionMatch m = tabela.match(linha);
@@ -76,9 +81,13 @@ QStringList Varreduras(const QString& plano)
                     r << QStringLiteral("%1 lida inteira a cada linha do laço").arg(nome);
                 else if (subconsulta && kMovimento.contains(nome))
                     r << QStringLiteral("%1 lida inteira a cada linha da consulta").arg(nome);
+                else if (!hashes.empty() && kMovimento.contains(nome))
+                    r << QStringLiteral("%1 lida inteira para um hash join").arg(nome);
             }
             if (linha.contains(QLatin1String("Nested Loop Join")))
                 lacos.push_back({recuo});
+            if (linha.contains(QLatin1String("Hash Join")))
+                hashes.push_back(recuo);
         }
     }
     return r;
