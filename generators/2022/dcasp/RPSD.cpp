@@ -60,6 +60,9 @@ const QStringList kFontes = {QStringLiteral("101"), QStringLiteral("102"), QStri
                              QStringLiteral("119"), QStringLiteral("201"), QStringLiteral("202"),
                              QStringLiteral("218"), QStringLiteral("219")};
 
+const char* const kFonteTresDigitos = " (SUBSTRING(LPAD(dp.frc, 2, '0') FROM 2 FOR 1) "
+                                      "|| SUBSTRING(LPAD(dp.vingrupo, 3, '0') FROM 2 FOR 2)) ";
+
 // A commitment by its entity, number and date, whichever dataset holds it.
 QString Empenho(TClientDataSet& cds, const char* empresa, const char* numero, const char* data)
 {
@@ -126,8 +129,9 @@ void TdmGera2022::GeraDCASP_RPSD()
         const CamposCds::TLinhasPorChave restos(
             CdsAux1, [this] { return RPSD_2022_::Empenho(CdsAux1, "ENTIDADE", "NRO_EMP_KWIM", "DATA_EMP"); });
 
-        // The former source of three digits: the inscription's form of it.
-        const QString antiga = SQL_Fonte_Recurso(QStringLiteral("dp"), true, QString::number(perfil().fonteTresDigitosAte));
+        // The source of three digits, as the inscription keeps it: a code of
+        // one digit counts as 0 and that digit, a group of two as 0 and both.
+        const QString antiga = QString::fromLatin1(RPSD_2022_::kFonteTresDigitos);
         QString lista;
         // The commitments of 2012 to 2019 only.
         TMotorGerador::TValores valores{{QStringLiteral("DESDE"), Variant(qint64(2012))},
@@ -142,7 +146,7 @@ void TdmGera2022::GeraDCASP_RPSD()
                            "COALESCE(tudp.CODTCE, SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' || "
                            "SUBSTRING(dp.codlo_ant FROM 5 FOR 2)) AS CodUnidadeSub, "
                            "dp.codlo_ant AS codUnidadeCompleto, ")
-                + SQL_Fonte_Recurso(QStringLiteral("dp"), true) + QStringLiteral(" AS codfonterecursos, ") + antiga
+                + antiga + QStringLiteral(" AS codfonterecursos, ") + antiga
                 + QStringLiteral(" AS fonteAntiga, dp.nempg, EXTRACT(YEAR FROM dp.datae) AS anoEmpenho, dp.datae, "
                                  "CASE WHEN dd.balco LIKE '3211%' AND dd.RPROC = 'S' THEN '1' "
                                  "WHEN dd.balco LIKE '3211%' AND dd.rproc = 'N' THEN '2' ELSE NULL END AS tipoop, "

@@ -5,7 +5,9 @@
 // date and the confidential budget, the notice's date only for an official
 // gazette, the registration type 3 for an annulled or revoked process and 2
 // for a rectification up to the notice, the annulment's reason written for
-// every type; record 12 with the coordinates as stored, of nine characters;
+// every type; records 11 and 12 with the batch of the process's items,
+// priced globally or not; record 12 with the coordinates as stored, of nine
+// characters;
 // no checks of the modalities', processes' and contracts' codes before it.
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/modulo/CamposCds.h"
@@ -20,6 +22,13 @@ namespace RALIC_2022_ {
 
 using CamposCds::campo;
 using namespace ObrasLicitacao;
+
+// The batch of records 11 and 12: the item's own, whatever the pricing; an
+// address carries the batches of its process's items.
+const TLote kLoteDoItem{
+    .coluna = "SUBSTRING(CP.LOTELIC FROM 5 FOR 4) AS NROLOTE",
+    .juncaoEnderecos = "LEFT JOIN CADPROLIC CP ON CP.FK_CADLIC = CL.PK_CADLIC AND CP.DB = CL.DB ",
+};
 
 } // namespace RALIC_2022_
 
@@ -113,8 +122,9 @@ void TdmGera2022::GeraEDITAL_RALIC()
     GeraEDITAL_ControleEdital(QStringLiteral("RALIC"), sql, valores);
 
     Abrir_Consulta(sql, CdsAux, valores);
-    Abrir_Consulta(Obras(ApenasObras), CdsAux3, valores);
-    Abrir_Consulta(Enderecos(ApenasObras, false) + QStringLiteral(" UNION ") + Enderecos(ApenasObras, true)
+    Abrir_Consulta(Obras(ApenasObras, kLoteDoItem), CdsAux3, valores);
+    Abrir_Consulta(Enderecos(ApenasObras, false, kLoteDoItem) + QStringLiteral(" UNION ")
+                       + Enderecos(ApenasObras, true, kLoteDoItem)
                        + QStringLiteral(" ORDER BY 7, 1, 3, 10, 11"),
                    CdsAux4, valores);
     const bool cliente = DM && DM->CadCli;

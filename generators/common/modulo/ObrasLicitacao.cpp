@@ -31,12 +31,14 @@ const char* const kColunasProcesso =
     "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.ORGAO_TCE AS ORGAORESP, "
     "CL.UNIDADE_TCE AS UNIDRESP, ";
 
-// The batch of a process priced globally: of its items, else of the work.
-const char* const kLote = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(COALESCE(LT.LOTELIC, CO.LOTELIC) "
-                          "FROM 5 FOR 4) END AS NROLOTE";
+const TLote kLotePrecoGlobal{
+    .coluna = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(COALESCE(LT.LOTELIC, CO.LOTELIC) FROM 5 FOR 4) "
+              "END AS NROLOTE",
+    .juncaoEnderecos = "LEFT JOIN CADLOTELIC LT ON LT.FK_CADLIC = CL.PK_CADLIC AND LT.DB = CL.DB ",
+};
 
 // Record 11's works, one row per work, batch and budget function.
-QString Obras(bool apenasObras)
+QString Obras(bool apenasObras, const TLote& lote)
 {
     return QStringLiteral("SELECT DISTINCT ") + QLatin1String(kColunasProcesso)
            + QStringLiteral(
@@ -49,7 +51,7 @@ QString Obras(bool apenasObras)
                "CASE WHEN CO.TIPO_TCE = '3' AND CO.TIPOATIV_TCE = '99' THEN CO.DESCRATIV_TCE END "
                "AS DESCRATIVSERVICOSESP, "
                "DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, CO.BEMPUBLICO_TCE AS CODBEMPUBLICO, ")
-           + QLatin1String(kLote) + QLatin1String(kProcesso)
+           + QLatin1String(lote.coluna) + QLatin1String(kProcesso)
            + QStringLiteral("LEFT JOIN CADPROLIC CP ON CP.FK_CADLIC = CL.PK_CADLIC AND CP.DB = CL.DB "
                             "LEFT JOIN CADPROLIC_DETALHE CD ON CD.FK_CADPROLIC = CP.PK_CADPROLIC AND CD.DB = CL.DB "
                             "LEFT JOIN CADPROLIC_DETALHE_FIC CF ON CF.NUMLIC = CP.NUMLIC AND CF.ITEM = CP.ITEM "
@@ -62,7 +64,7 @@ QString Obras(bool apenasObras)
 
 // Record 12's addresses: the work's own location (in the client's city),
 // then its further ones.
-QString Enderecos(bool apenasObras, bool adicionais)
+QString Enderecos(bool apenasObras, bool adicionais, const TLote& lote)
 {
     return QStringLiteral("SELECT ") + QLatin1String(kColunasProcesso)
            + (adicionais ? QStringLiteral("1 AS ORDEM, OE.PK_CADOBRA_ENDERECOS AS CHAVE, OE.ENDERECO AS LOGRADOURO, "
@@ -72,11 +74,10 @@ QString Enderecos(bool apenasObras, bool adicionais)
                                           "CAST(NULL AS VARCHAR(10)) AS NUMERO, CO.CEP, CO.BAIRRO, "
                                           "(SELECT FIRST 1 K.CID FROM CADCLI K ORDER BY K.PK_CADCLI) AS MUNICIPIO, "
                                           "CO.LAT_INICIAL AS LATITUDE, CO.LONG_INICIAL AS LONGITUDE, "))
-           + QStringLiteral("CO.BEMPUBLICO_TCE AS CODBEMPUBLICO, ") + QLatin1String(kLote) + QLatin1String(kProcesso)
+           + QStringLiteral("CO.BEMPUBLICO_TCE AS CODBEMPUBLICO, ") + QLatin1String(lote.coluna) + QLatin1String(kProcesso)
            + QStringLiteral("JOIN CADOBRA CO ON CO.NUMLIC = CL.NUMLIC AND CO.DB = CL.DB ")
            + (adicionais ? QStringLiteral("JOIN CADOBRA_ENDERECOS OE ON OE.FK_CADOBRA = CO.PK_CADOBRA ") : QString())
-           + QStringLiteral("LEFT JOIN CADLOTELIC LT ON LT.FK_CADLIC = CL.PK_CADLIC AND LT.DB = CL.DB ")
-           + Processos_Do_Mes(apenasObras)
+           + QLatin1String(lote.juncaoEnderecos) + Processos_Do_Mes(apenasObras)
            + (adicionais ? TModuloGerador::SQL_Da_Base(QStringLiteral("OE")) : QString());
 }
 

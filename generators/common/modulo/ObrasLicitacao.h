@@ -15,11 +15,21 @@ extern const char* const kProcesso;
 // The tenders of the entity with a notice publication in the month
 // (:EMPRESA, :INICIO, :FIM), from WHERE.
 QString Processos_Do_Mes(bool apenasObras);
+// The batch records 11 and 12 carry, as the year's layout takes it: the
+// column NROLOTE of the works selection, which joins the process's items
+// CP and the items' batches LT, and what the address selection joins to
+// the process for that column.
+struct TLote {
+    const char* coluna;
+    const char* juncaoEnderecos;
+};
+// The batch of a process priced globally: of its batches, else of the work.
+extern const TLote kLotePrecoGlobal;
 // Record 11's works, one row per work, batch and budget function.
-QString Obras(bool apenasObras);
+QString Obras(bool apenasObras, const TLote& lote = kLotePrecoGlobal);
 // Record 12's addresses: the work's own location (in the client's city)
 // when `adicionais` is false, else its further ones; coordinates as stored.
-QString Enderecos(bool apenasObras, bool adicionais);
+QString Enderecos(bool apenasObras, bool adicionais, const TLote& lote = kLotePrecoGlobal);
 // The advice of a works field: the works register's tab and field.
 QString Campo_Obra(const char* aba, const char* nome);
 
