@@ -263,6 +263,87 @@ TEST_F(Balancete, ThisYearsDetailKeys)
     EXPECT_TRUE(dm->Consulta_Detalhe(22, true).has_value());
 }
 
+// An earlier commitment in TCE_RESTOS: by the court's number as the table
+// holds it, else by the suite's number, in the commitment's exercise; a
+// number with a "/" is read like any other, one that is no whole number
+// has no row by the suite's number. The type-14 key takes the row's units
+// and court number, or, without a row, CODTCE and the number as read.
+TEST_F(Balancete, TheUnpaidCommitmentsOfEarlierExercises)
+{
+    Prepara("05");
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (1, '0057', 57, 2021, '02003', '02001')"),
+                  QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (2, '88', 12, 2021, '02004', '02002')"),
+                  QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (3, '31/2020', 31, 2020, '03001', '03001')"),
+                  QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (4, '12', 99, 2020, '04001', '04002')"),
+                  QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (5, '7', 8, 2021, '05001', '05001')"),
+                  QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (6, '70', 7, 2021, '06001', '06001')")});
+    ASSERT_TRUE(dm->Abrir_Restos_A_Pagar());
+    const struct {
+        const char *ndoc, *ano;
+        bool achado;
+        const char *unidade, *origem, *numero;
+    } casos[] = {
+        {"88", "2021", true, "02004", "02002", "88"},
+        // The court's number before the suite's (row 6 has the suite's 7).
+        {"7", "2021", true, "05001", "05001", "7"},
+        // "0057" is not "57": found by the suite's number.
+        {"57", "2021", true, "02003", "02001", "0057"},
+        {"12", "2020", true, "04001", "04002", "12"},
+        {"12", "2021", true, "02004", "02002", "88"},
+        {"31/2020", "2020", true, "03001", "03001", "31/2020"},
+        {"57", "2020", false, "", "", ""},
+        {"A9", "2021", false, "", "", ""},
+        {"88", "", false, "", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ndoc) + "/" + c.ano);
+        TModuloBalancete::TResto r;
+        ASSERT_EQ(dm->Buscar_Resto(QString::fromLatin1(c.ndoc), QString::fromLatin1(c.ano), r), c.achado);
+        if (c.achado) {
+            EXPECT_EQ(r.unidade, QString::fromLatin1(c.unidade));
+            EXPECT_EQ(r.unidadeOrigem, QString::fromLatin1(c.origem));
+            EXPECT_EQ(r.numero, QString::fromLatin1(c.numero));
+        }
+    }
+
+    QHash<QString, QString> linha = {
+        {QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.01.01")}, {QStringLiteral("CODTCE"), QStringLiteral("01099")},
+        {QStringLiteral("CODLO"), QStringLiteral("020105")},         {QStringLiteral("CDFUNCAO"), QStringLiteral("04")},
+        {QStringLiteral("CDSUBFUNCAO"), QStringLiteral("122")},      {QStringLiteral("CDPROGRAMA"), QStringLiteral("0001")},
+        {QStringLiteral("CDPROJATIV"), QStringLiteral("2001")},      {QStringLiteral("FONTERECURSO"), QStringLiteral("100")},
+        {QStringLiteral("ANO_DOC"), QStringLiteral("2021")},
+    };
+    TModuloBalancete::TContextoChave ctx;
+    ctx.conta = QStringLiteral("111");
+    ctx.fundo = QStringLiteral("00000000");
+    ctx.codigoSicom = QStringLiteral("02");
+    ctx.anoAtu = QStringLiteral("2022");
+    ctx.mes = QStringLiteral("05");
+    ctx.tamanhoEmp = 6;
+    ctx.restosAbertos = true;
+    ctx.buscarResto = [this](const QString& ndoc, const QString& ano, TModuloBalancete::TResto& r) {
+        return dm->Buscar_Resto(ndoc, ano, r);
+    };
+    const TModuloBalancete::TLerColuna ler = [&linha](const QString& nome) -> std::optional<QString> {
+        const auto i = linha.constFind(nome);
+        return i == linha.constEnd() ? std::nullopt : std::optional<QString>(*i);
+    };
+    dm->tipoOrgao = QStringLiteral("02");
+    linha[QStringLiteral("NDOC")] = QStringLiteral("57");
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+              QStringLiteral("111;00000000;02;02003;02001;04;122;0001;2001; ;319001;01;100;0057;2021;"));
+    linha[QStringLiteral("NDOC")] = QStringLiteral("900");
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+              QStringLiteral("111;00000000;02;01099;01099;04;122;0001;2001; ;319001;01;100;900;2021;"));
+}
+
 // This year's own line checks: the type-14 units by their plain captions
 // and no CO part, type 27's attribute at part 5, type 31's amendment.
 TEST_F(Balancete, ThisYearsLineChecks)

@@ -84,7 +84,9 @@ public:
     // else by the suite's.
     bool restosVazios = false;
     bool Abrir_Restos_A_Pagar();
-    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
+    virtual bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
+    // The query that reads TCE_RESTOS whole for type 14.
+    virtual QString Consulta_Restos_A_Pagar() const;
     // Type 29: the number of the contract of CODIGO signed on `data`
     // (dd.mm.yyyy), none when there is no such contract.
     std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
