@@ -92,11 +92,11 @@ public:
     std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
 
     // A year's own steps around the shared file: a check once the file is
-    // open (it may raise, ending the run), and "99;" for a month whose
-    // rebuilt rows give no line.
+    // open (it may raise, ending the run), and one given the number of
+    // lines written, before the file is closed.
     struct TOpcoesBalancete {
         std::function<void()> aoAbrir;
-        bool vazioComRegistro = false;
+        std::function<void(int linhas)> antesDeFechar;
     };
     // The trial-balance file of mesAtu: the event check, the
     // balances rebuilt, then a record 10 per account and its details.
