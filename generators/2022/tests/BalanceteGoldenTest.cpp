@@ -197,6 +197,29 @@ TEST_F(Balancete, ADatabaseOfTwoClientBasesIsRefused)
     EXPECT_EQ(Linhas(1, 1), antes);
 }
 
+// A detail key's context: account 111 of the body 02 in May, commitments
+// numbered with six digits.
+TModuloBalancete::TContextoChave Contexto_Maio()
+{
+    TModuloBalancete::TContextoChave ctx;
+    ctx.conta = QStringLiteral("111");
+    ctx.fundo = QStringLiteral("00000000");
+    ctx.codigoSicom = QStringLiteral("02");
+    ctx.anoAtu = QStringLiteral("2022");
+    ctx.mes = QStringLiteral("05");
+    ctx.tamanhoEmp = 6;
+    return ctx;
+}
+
+// A journal row's columns as the key reads them.
+TModuloBalancete::TLerColuna Colunas(const QHash<QString, QString>& linha)
+{
+    return [&linha](const QString& nome) -> std::optional<QString> {
+        const auto i = linha.constFind(nome);
+        return i == linha.constEnd() ? std::nullopt : std::optional<QString>(*i);
+    };
+}
+
 // The keys of this year's own types from a journal row's columns.
 TEST_F(Balancete, ThisYearsDetailKeys)
 {
@@ -241,17 +264,8 @@ TEST_F(Balancete, ThisYearsDetailKeys)
         {30, "05", "111;00000000;02;01005;04;122;0001;2001; ;319001;01;100;1;"},
         {31, "02", "111;00000000;11125001;100;3;;;"},
     };
-    TModuloBalancete::TContextoChave ctx;
-    ctx.conta = QStringLiteral("111");
-    ctx.fundo = QStringLiteral("00000000");
-    ctx.codigoSicom = QStringLiteral("02");
-    ctx.anoAtu = QStringLiteral("2022");
-    ctx.mes = QStringLiteral("05");
-    ctx.tamanhoEmp = 6;
-    const TModuloBalancete::TLerColuna ler = [&base](const QString& nome) -> std::optional<QString> {
-        const auto i = base.constFind(nome);
-        return i == base.constEnd() ? std::nullopt : std::optional<QString>(*i);
-    };
+    TModuloBalancete::TContextoChave ctx = Contexto_Maio();
+    const TModuloBalancete::TLerColuna ler = Colunas(base);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
         dm->tipoOrgao = QString::fromLatin1(c.orgao);
@@ -320,21 +334,12 @@ TEST_F(Balancete, TheUnpaidCommitmentsOfEarlierExercises)
         {QStringLiteral("CDPROJATIV"), QStringLiteral("2001")},      {QStringLiteral("FONTERECURSO"), QStringLiteral("100")},
         {QStringLiteral("ANO_DOC"), QStringLiteral("2021")},
     };
-    TModuloBalancete::TContextoChave ctx;
-    ctx.conta = QStringLiteral("111");
-    ctx.fundo = QStringLiteral("00000000");
-    ctx.codigoSicom = QStringLiteral("02");
-    ctx.anoAtu = QStringLiteral("2022");
-    ctx.mes = QStringLiteral("05");
-    ctx.tamanhoEmp = 6;
+    TModuloBalancete::TContextoChave ctx = Contexto_Maio();
     ctx.restosAbertos = true;
     ctx.buscarResto = [this](const QString& ndoc, const QString& ano, TModuloBalancete::TResto& r) {
         return dm->Buscar_Resto(ndoc, ano, r);
     };
-    const TModuloBalancete::TLerColuna ler = [&linha](const QString& nome) -> std::optional<QString> {
-        const auto i = linha.constFind(nome);
-        return i == linha.constEnd() ? std::nullopt : std::optional<QString>(*i);
-    };
+    const TModuloBalancete::TLerColuna ler = Colunas(linha);
     dm->tipoOrgao = QStringLiteral("02");
     linha[QStringLiteral("NDOC")] = QStringLiteral("57");
     EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
