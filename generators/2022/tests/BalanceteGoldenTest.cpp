@@ -2,9 +2,10 @@
 // (IDE and CONSID are the other years' files, generators/anos); the
 // balances of SICOM_MG_SALDOS rebuilt for January and the closing month of
 // the city hall (fixtures/BALANCETE/BALANCETE/exercicio.sql and this year's
-// transfer and bank accounts below) and the file written from them; this
-// year's detail keys and line checks; a database of two client bases
-// refused.
+// transfer and bank accounts below) and the file written from them; March
+// opened by February's stored finals, an unpaid commitment's by its row on
+// the units of CODLO; this year's detail keys, TCE_RESTOS lookups and line
+// checks; a database of two client bases refused.
 #include "generators/2022/tests/Ano2022.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -131,6 +132,61 @@ TEST_F(Balancete, TheClosingMonthCarriesDecembersFinals)
 {
     Reconstroi("13");
     EXPECT_EQ(Linhas(1, 13), kEncerramento);
+}
+
+// March without the update from January, by hand: February's stored finals
+// open the account (1300) and its "F" detail (50), the month's two credits
+// of 10 close that detail at 30; the "P" detail, which moved only in
+// January and has no February row, is carried from 0 with no movement.
+TEST_F(Balancete, MarchOpensWithFebruarysStoredFinals)
+{
+    inst.Executa(
+        inst.Ano(),
+        {QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, CONTACORRENTE, "
+                        "DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, 1, 2, 2022, '111110100', '00', "
+                        "'111110100;00000000;', 1300, 0, 0, 1300)"),
+         QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, CONTACORRENTE, "
+                        "DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, 1, 2, 2022, '111110100', '15', "
+                        "'111110100;00000000;F;', 50, 0, 0, 50)"),
+         QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                        "VALUES (1, '111110100', '03', 1250, 0, 20, 1230)"),
+         QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF) "
+                        "VALUES (1, '111110100', '2022-03-05', '10', 0, 10, 'F')"),
+         QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF) "
+                        "VALUES (1, '111110100', '2022-03-20', '10', 0, 10, 'F')")});
+    EXPECT_EQ(Reconstroi("03", false), QStringList());
+    EXPECT_EQ(Linhas(1, 3),
+              (QStringList{QStringLiteral("111110100 | 00 | 111110100;00000000; | 1300.00 | 0.00 | 20.00 | 1280.00"),
+                           QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 50.00 | 0.00 | 20.00 | 30.00"),
+                           QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 0.00 | 0.00 | 0.00 | 0.00")}));
+}
+
+// A commitment of the exercise whose February row was stored on the units
+// of its CODLO (020105: 01005) while its unit now has the court code 02099:
+// March keys it on 02099 and opens it with that row's final, by hand -40
+// and a credit of 15 giving -55. TCE_RESTOS is empty: told once.
+TEST_F(Balancete, AnUnpaidCommitmentOpensWithItsRowOnTheUnitsOfCodlo)
+{
+    inst.Executa(
+        inst.Ano(),
+        {QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('531100000', '(14)', 'A')"),
+         QStringLiteral("INSERT INTO TABUNIDADE (CODLO, CODTCE) VALUES ('020105', '02099')"),
+         QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, CONTACORRENTE, "
+                        "DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, 1, 2, 2022, '531100000', '14', "
+                        "'531100000;00000000;02;01005;01005;04;122;0001;2001; ;319001;01;100;57;2022;', -40, 0, 0, -40)"),
+         QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                        "VALUES (1, '531100000', '03', -40, 0, 15, -55)"),
+         QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, CDCATEC, CODLO, CDFUNCAO, "
+                        "CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, FONCODIGO, VINGRUPO, NDOC, ANO_DOC) VALUES (1, '531100000', "
+                        "'2022-03-10', '10', 0, 15, '3.1.90.01.01', '020105', '04', '122', '0001', '2001', '1', '00', "
+                        "'57', '2022')")});
+    EXPECT_EQ(Reconstroi("03", false),
+              QStringList{QStringLiteral("ADVERTENCIA | RESTOS A PAGAR | Configure os Restos a Pagar, caso existam! | "
+                                         "Módulo Gerador > Contas > Restos a Pagar")});
+    EXPECT_EQ(Linhas(1, 3),
+              (QStringList{QStringLiteral("531100000 | 00 | 531100000;00000000; | -40.00 | 0.00 | 15.00 | -55.00"),
+                           QStringLiteral("531100000 | 14 | 531100000;00000000;02;02099;02099;04;122;0001;2001; "
+                                          ";319001;01;100;57;2022; | -40.00 | 0.00 | 15.00 | -55.00")}));
 }
 
 // Every current-account type's detail query runs, in January and after,
