@@ -108,6 +108,8 @@ public:
     std::optional<TConsultaContaCorrente> Consulta_Detalhe(int tipo, bool atual) override;
     QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
     void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;
+    QString Consulta_Restos_A_Pagar() const override;
+    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto) override;
     // ---- the funding sources: three-digit check and seven-digit code
     // Empty when the trimmed code is one the court accepts, otherwise
     // "Fonte Invalida! " and the trimmed code.

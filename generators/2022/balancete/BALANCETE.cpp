@@ -22,5 +22,10 @@ void TdmGera2022::GeraBALANCETE_BALANCETE()
                                   throw Exception(QStringLiteral(
                                       "Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
                           },
-                      .vazioComRegistro = true});
+                      // A month without lines is still a file the court reads.
+                      .antesDeFechar =
+                          [this](int linhas) {
+                              if (linhas == 0)
+                                  Gravar_Arquivo_Vazio();
+                          }});
 }

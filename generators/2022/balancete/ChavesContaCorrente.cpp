@@ -7,7 +7,10 @@
 // amendment; the type-24 unit follows the conceding or receiving body by
 // whether the run's entity is the city hall; type 27's unit is empty when
 // the row has no unit; no type 32. The type-14 units and the type-27
-// attribute are checked at their own parts, type 31's amendment too.
+// attribute are checked at their own parts, type 31's amendment too. An
+// earlier commitment is found in TCE_RESTOS by the court's number as typed
+// there (then by the suite's), so a number with letters or a "/" in the
+// table is read like any other.
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/modulo/TModuloBalanceteTipo29.h"
@@ -247,4 +250,34 @@ void TdmGera2022::Validar_Linha_Conta_Corrente(const QString& tipo, const QStrin
         return;
     }
     TModuloGerador::Validar_Linha_Conta_Corrente(tipo, linha);
+}
+
+QString TdmGera2022::Consulta_Restos_A_Pagar() const
+{
+    return QStringLiteral("SELECT ID, TIPO_REGISTRO, ENTIDADE, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, DATA_EMP, "
+                          "UNIDADE_TCE, UNIDADE_ORIGEM_TCE, DOTACAO_ORIGEM, VALOR_ORIGEM_EMP, SALDO_ANT_PROC, "
+                          "SALDO_ANT_NPROC, TIPODOC_CREDOR, NRODOC_CREDOR, DB FROM TCE_RESTOS");
+}
+
+bool TdmGera2022::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto)
+{
+    const std::optional<qint64> exercicio = Regional::TryStrToInt64(ano.trimmed());
+    if (!exercicio || !CdsAux2.Active())
+        return false;
+    // A commitment number that is no whole number has no row by the suite's number.
+    const std::optional<qint64> numero = Regional::TryStrToInt64(ndoc.trimmed());
+    const TField& tce = CdsAux2.FieldByName(QStringLiteral("NRO_EMP_TCE"));
+    const TField& kwim = CdsAux2.FieldByName(QStringLiteral("NRO_EMP_KWIM"));
+    const TField& ex = CdsAux2.FieldByName(QStringLiteral("EXERCICIO_EMP"));
+    const auto achar = [&](const std::function<bool()>& igual) {
+        for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
+            if (!ex.IsNull() && ex.AsLargeInt() == *exercicio && igual()) {
+                resto = {CdsAux2.FieldByName(QStringLiteral("UNIDADE_TCE")).AsString(),
+                         CdsAux2.FieldByName(QStringLiteral("UNIDADE_ORIGEM_TCE")).AsString(), tce.AsString()};
+                return true;
+            }
+        return false;
+    };
+    return achar([&] { return !tce.IsNull() && tce.AsString() == ndoc; })
+           || (numero && achar([&] { return !kwim.IsNull() && kwim.AsLargeInt() == *numero; }));
 }

@@ -2,9 +2,10 @@
 // (IDE and CONSID are the other years' files, generators/anos); the
 // balances of SICOM_MG_SALDOS rebuilt for January and the closing month of
 // the city hall (fixtures/BALANCETE/BALANCETE/exercicio.sql and this year's
-// transfer and bank accounts below) and the file written from them; this
-// year's detail keys and line checks; a database of two client bases
-// refused.
+// transfer and bank accounts below) and the file written from them; March
+// opened by February's stored finals, an unpaid commitment's by its row on
+// the units of CODLO; this year's detail keys, TCE_RESTOS lookups and line
+// checks; a database of two client bases refused.
 #include "generators/2022/tests/Ano2022.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -133,6 +134,61 @@ TEST_F(Balancete, TheClosingMonthCarriesDecembersFinals)
     EXPECT_EQ(Linhas(1, 13), kEncerramento);
 }
 
+// March without the update from January, by hand: February's stored finals
+// open the account (1300) and its "F" detail (50), the month's two credits
+// of 10 close that detail at 30; the "P" detail, which moved only in
+// January and has no February row, is carried from 0 with no movement.
+TEST_F(Balancete, MarchOpensWithFebruarysStoredFinals)
+{
+    inst.Executa(
+        inst.Ano(),
+        {QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, CONTACORRENTE, "
+                        "DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, 1, 2, 2022, '111110100', '00', "
+                        "'111110100;00000000;', 1300, 0, 0, 1300)"),
+         QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, CONTACORRENTE, "
+                        "DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, 1, 2, 2022, '111110100', '15', "
+                        "'111110100;00000000;F;', 50, 0, 0, 50)"),
+         QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                        "VALUES (1, '111110100', '03', 1250, 0, 20, 1230)"),
+         QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF) "
+                        "VALUES (1, '111110100', '2022-03-05', '10', 0, 10, 'F')"),
+         QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF) "
+                        "VALUES (1, '111110100', '2022-03-20', '10', 0, 10, 'F')")});
+    EXPECT_EQ(Reconstroi("03", false), QStringList());
+    EXPECT_EQ(Linhas(1, 3),
+              (QStringList{QStringLiteral("111110100 | 00 | 111110100;00000000; | 1300.00 | 0.00 | 20.00 | 1280.00"),
+                           QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 50.00 | 0.00 | 20.00 | 30.00"),
+                           QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 0.00 | 0.00 | 0.00 | 0.00")}));
+}
+
+// A commitment of the exercise whose February row was stored on the units
+// of its CODLO (020105: 01005) while its unit now has the court code 02099:
+// March keys it on 02099 and opens it with that row's final, by hand -40
+// and a credit of 15 giving -55. TCE_RESTOS is empty: told once.
+TEST_F(Balancete, AnUnpaidCommitmentOpensWithItsRowOnTheUnitsOfCodlo)
+{
+    inst.Executa(
+        inst.Ano(),
+        {QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('531100000', '(14)', 'A')"),
+         QStringLiteral("INSERT INTO TABUNIDADE (CODLO, CODTCE) VALUES ('020105', '02099')"),
+         QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, CONTACORRENTE, "
+                        "DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, 1, 2, 2022, '531100000', '14', "
+                        "'531100000;00000000;02;01005;01005;04;122;0001;2001; ;319001;01;100;57;2022;', -40, 0, 0, -40)"),
+         QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                        "VALUES (1, '531100000', '03', -40, 0, 15, -55)"),
+         QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, CDCATEC, CODLO, CDFUNCAO, "
+                        "CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, FONCODIGO, VINGRUPO, NDOC, ANO_DOC) VALUES (1, '531100000', "
+                        "'2022-03-10', '10', 0, 15, '3.1.90.01.01', '020105', '04', '122', '0001', '2001', '1', '00', "
+                        "'57', '2022')")});
+    EXPECT_EQ(Reconstroi("03", false),
+              QStringList{QStringLiteral("ADVERTENCIA | RESTOS A PAGAR | Configure os Restos a Pagar, caso existam! | "
+                                         "Módulo Gerador > Contas > Restos a Pagar")});
+    EXPECT_EQ(Linhas(1, 3),
+              (QStringList{QStringLiteral("531100000 | 00 | 531100000;00000000; | -40.00 | 0.00 | 15.00 | -55.00"),
+                           QStringLiteral("531100000 | 14 | 531100000;00000000;02;02099;02099;04;122;0001;2001; "
+                                          ";319001;01;100;57;2022; | -40.00 | 0.00 | 15.00 | -55.00")}));
+}
+
 // Every current-account type's detail query runs, in January and after,
 // with this year's column lists and keys (type 22 too).
 TEST_F(Balancete, EveryTypesDetailQueryRuns)
@@ -197,6 +253,29 @@ TEST_F(Balancete, ADatabaseOfTwoClientBasesIsRefused)
     EXPECT_EQ(Linhas(1, 1), antes);
 }
 
+// A detail key's context: account 111 of the body 02 in May, commitments
+// numbered with six digits.
+TModuloBalancete::TContextoChave Contexto_Maio()
+{
+    TModuloBalancete::TContextoChave ctx;
+    ctx.conta = QStringLiteral("111");
+    ctx.fundo = QStringLiteral("00000000");
+    ctx.codigoSicom = QStringLiteral("02");
+    ctx.anoAtu = QStringLiteral("2022");
+    ctx.mes = QStringLiteral("05");
+    ctx.tamanhoEmp = 6;
+    return ctx;
+}
+
+// A journal row's columns as the key reads them.
+TModuloBalancete::TLerColuna Colunas(const QHash<QString, QString>& linha)
+{
+    return [&linha](const QString& nome) -> std::optional<QString> {
+        const auto i = linha.constFind(nome);
+        return i == linha.constEnd() ? std::nullopt : std::optional<QString>(*i);
+    };
+}
+
 // The keys of this year's own types from a journal row's columns.
 TEST_F(Balancete, ThisYearsDetailKeys)
 {
@@ -241,17 +320,8 @@ TEST_F(Balancete, ThisYearsDetailKeys)
         {30, "05", "111;00000000;02;01005;04;122;0001;2001; ;319001;01;100;1;"},
         {31, "02", "111;00000000;11125001;100;3;;;"},
     };
-    TModuloBalancete::TContextoChave ctx;
-    ctx.conta = QStringLiteral("111");
-    ctx.fundo = QStringLiteral("00000000");
-    ctx.codigoSicom = QStringLiteral("02");
-    ctx.anoAtu = QStringLiteral("2022");
-    ctx.mes = QStringLiteral("05");
-    ctx.tamanhoEmp = 6;
-    const TModuloBalancete::TLerColuna ler = [&base](const QString& nome) -> std::optional<QString> {
-        const auto i = base.constFind(nome);
-        return i == base.constEnd() ? std::nullopt : std::optional<QString>(*i);
-    };
+    TModuloBalancete::TContextoChave ctx = Contexto_Maio();
+    const TModuloBalancete::TLerColuna ler = Colunas(base);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
         dm->tipoOrgao = QString::fromLatin1(c.orgao);
@@ -261,6 +331,78 @@ TEST_F(Balancete, ThisYearsDetailKeys)
     EXPECT_TRUE(dm->Chave_Detalhe(32, ler, ctx).chave.isEmpty());
     EXPECT_FALSE(dm->Consulta_Detalhe(32, true).has_value());
     EXPECT_TRUE(dm->Consulta_Detalhe(22, true).has_value());
+}
+
+// An earlier commitment in TCE_RESTOS: by the court's number as the table
+// holds it, else by the suite's number, in the commitment's exercise; a
+// number with a "/" is read like any other, one that is no whole number
+// has no row by the suite's number. The type-14 key takes the row's units
+// and court number, or, without a row, CODTCE and the number as read.
+TEST_F(Balancete, TheUnpaidCommitmentsOfEarlierExercises)
+{
+    Prepara("05");
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (1, '0057', 57, 2021, '02003', '02001')"),
+                  QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (2, '88', 12, 2021, '02004', '02002')"),
+                  QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (3, '31/2020', 31, 2020, '03001', '03001')"),
+                  QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (4, '12', 99, 2020, '04001', '04002')"),
+                  QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (5, '7', 8, 2021, '05001', '05001')"),
+                  QStringLiteral("INSERT INTO TCE_RESTOS (ID, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                 "UNIDADE_ORIGEM_TCE) VALUES (6, '70', 7, 2021, '06001', '06001')")});
+    ASSERT_TRUE(dm->Abrir_Restos_A_Pagar());
+    const struct {
+        const char *ndoc, *ano;
+        bool achado;
+        const char *unidade, *origem, *numero;
+    } casos[] = {
+        {"88", "2021", true, "02004", "02002", "88"},
+        // The court's number before the suite's (row 6 has the suite's 7).
+        {"7", "2021", true, "05001", "05001", "7"},
+        // "0057" is not "57": found by the suite's number.
+        {"57", "2021", true, "02003", "02001", "0057"},
+        {"12", "2020", true, "04001", "04002", "12"},
+        {"12", "2021", true, "02004", "02002", "88"},
+        {"31/2020", "2020", true, "03001", "03001", "31/2020"},
+        {"57", "2020", false, "", "", ""},
+        {"A9", "2021", false, "", "", ""},
+        {"88", "", false, "", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.ndoc) + "/" + c.ano);
+        TModuloBalancete::TResto r;
+        ASSERT_EQ(dm->Buscar_Resto(QString::fromLatin1(c.ndoc), QString::fromLatin1(c.ano), r), c.achado);
+        if (c.achado) {
+            EXPECT_EQ(r.unidade, QString::fromLatin1(c.unidade));
+            EXPECT_EQ(r.unidadeOrigem, QString::fromLatin1(c.origem));
+            EXPECT_EQ(r.numero, QString::fromLatin1(c.numero));
+        }
+    }
+
+    QHash<QString, QString> linha = {
+        {QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.01.01")}, {QStringLiteral("CODTCE"), QStringLiteral("01099")},
+        {QStringLiteral("CODLO"), QStringLiteral("020105")},         {QStringLiteral("CDFUNCAO"), QStringLiteral("04")},
+        {QStringLiteral("CDSUBFUNCAO"), QStringLiteral("122")},      {QStringLiteral("CDPROGRAMA"), QStringLiteral("0001")},
+        {QStringLiteral("CDPROJATIV"), QStringLiteral("2001")},      {QStringLiteral("FONTERECURSO"), QStringLiteral("100")},
+        {QStringLiteral("ANO_DOC"), QStringLiteral("2021")},
+    };
+    TModuloBalancete::TContextoChave ctx = Contexto_Maio();
+    ctx.restosAbertos = true;
+    ctx.buscarResto = [this](const QString& ndoc, const QString& ano, TModuloBalancete::TResto& r) {
+        return dm->Buscar_Resto(ndoc, ano, r);
+    };
+    const TModuloBalancete::TLerColuna ler = Colunas(linha);
+    dm->tipoOrgao = QStringLiteral("02");
+    linha[QStringLiteral("NDOC")] = QStringLiteral("57");
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+              QStringLiteral("111;00000000;02;02003;02001;04;122;0001;2001; ;319001;01;100;0057;2021;"));
+    linha[QStringLiteral("NDOC")] = QStringLiteral("900");
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+              QStringLiteral("111;00000000;02;01099;01099;04;122;0001;2001; ;319001;01;100;900;2021;"));
 }
 
 // This year's own line checks: the type-14 units by their plain captions

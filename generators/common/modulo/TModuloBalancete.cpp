@@ -270,7 +270,7 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
         }
         Proximo_Registro();
     }
-    if (opcoes.vazioComRegistro && linhas == 0)
-        Gravar_Arquivo_Vazio();
+    if (opcoes.antesDeFechar)
+        opcoes.antesDeFechar(linhas);
     Fechar_Arquivo();
 }

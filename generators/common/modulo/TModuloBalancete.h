@@ -84,17 +84,19 @@ public:
     // else by the suite's.
     bool restosVazios = false;
     bool Abrir_Restos_A_Pagar();
-    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
+    virtual bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
+    // The query that reads TCE_RESTOS whole for type 14.
+    virtual QString Consulta_Restos_A_Pagar() const;
     // Type 29: the number of the contract of CODIGO signed on `data`
     // (dd.mm.yyyy), none when there is no such contract.
     std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
 
     // A year's own steps around the shared file: a check once the file is
-    // open (it may raise, ending the run), and "99;" for a month whose
-    // rebuilt rows give no line.
+    // open (it may raise, ending the run), and one given the number of
+    // lines written, before the file is closed.
     struct TOpcoesBalancete {
         std::function<void()> aoAbrir;
-        bool vazioComRegistro = false;
+        std::function<void(int linhas)> antesDeFechar;
     };
     // The trial-balance file of mesAtu: the event check, the
     // balances rebuilt, then a record 10 per account and its details.

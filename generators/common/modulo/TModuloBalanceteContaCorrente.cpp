@@ -446,11 +446,7 @@ bool TModuloBalancete::Abrir_Restos_A_Pagar()
 {
     if (restosVazios)
         return false;
-    Abrir_Consulta(QStringLiteral("SELECT ID, TIPO_REGISTRO, ENTIDADE, CAST(NRO_EMP_TCE AS INTEGER) AS NDOC, NRO_EMP_TCE, "
-                                  "NRO_EMP_KWIM, EXERCICIO_EMP, DATA_EMP, UNIDADE_TCE, UNIDADE_ORIGEM_TCE, "
-                                  "DOTACAO_ORIGEM, VALOR_ORIGEM_EMP, SALDO_ANT_PROC, SALDO_ANT_NPROC, TIPODOC_CREDOR, "
-                                  "NRODOC_CREDOR, DB FROM TCE_RESTOS"),
-                   CdsAux2);
+    Abrir_Consulta(Consulta_Restos_A_Pagar(), CdsAux2);
     if (CdsAux2.RecordCount() == 0) {
         // Open but empty on this account; closed on the month's later ones.
         restosVazios = true;
@@ -458,6 +454,14 @@ bool TModuloBalancete::Abrir_Restos_A_Pagar()
                     QStringLiteral("Módulo Gerador > Contas > Restos a Pagar"), true});
     }
     return true;
+}
+
+QString TModuloBalancete::Consulta_Restos_A_Pagar() const
+{
+    return QStringLiteral("SELECT ID, TIPO_REGISTRO, ENTIDADE, CAST(NRO_EMP_TCE AS INTEGER) AS NDOC, NRO_EMP_TCE, "
+                          "NRO_EMP_KWIM, EXERCICIO_EMP, DATA_EMP, UNIDADE_TCE, UNIDADE_ORIGEM_TCE, "
+                          "DOTACAO_ORIGEM, VALOR_ORIGEM_EMP, SALDO_ANT_PROC, SALDO_ANT_NPROC, TIPODOC_CREDOR, "
+                          "NRODOC_CREDOR, DB FROM TCE_RESTOS");
 }
 
 bool TModuloBalancete::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto)
