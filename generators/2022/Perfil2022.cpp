@@ -26,7 +26,6 @@
 #include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 #include "generators/common/arquivos/AIP/CONSID/CONSID.h"
 #include "generators/common/arquivos/AIP/IDE/IDE.h"
-#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 #include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
 #include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
@@ -37,7 +36,6 @@
 #include "generators/common/arquivos/IP/LOA/LOA.h"
 #include "generators/common/arquivos/IP/LPP/LPP.h"
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
-#include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
@@ -155,7 +153,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
                 }, "4.01 - IDE - Identificação da Remessa"),
-            Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
+            Escritor_Ano("ORGAO", IP_ORGAO_2022_::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
@@ -191,7 +189,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
             Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO),
-            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
+            Escritor_Ano("INCAMP", AIP_INCAMP_2022_::GeraAIP_INCAMP),
             Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),

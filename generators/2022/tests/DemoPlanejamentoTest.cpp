@@ -1,7 +1,8 @@
 // The demo's exercise 2022 as scripts/demo --ano 2022 makes it, with its
 // exercise 2021 beside it: the planning instruments go out without an error
-// row, and the statements' payments of carried-over commitments find the
-// previous exercise's payables inscription.
+// row, the budget with its funding sources and the revenue forecast, and the
+// statements' payments of carried-over commitments find the previous
+// exercise's payables inscription.
 #include "generators/2022/tests/DemoAno2022.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ struct DemoPlanejamento2022 : DemoAno2022::Maio {
 
 TEST_F(DemoPlanejamento2022, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
 {
-    for (const char* arquivo : {"IDE", "ORGAO", "LPP", "LOA", "LDO", "UOC", "PRO", "AMP", "MTFIS", "RFIS",
-                                "MTBIARREC", "CONSID"}) {
+    for (const char* arquivo : {"IDE", "ORGAO", "LPP", "LOA", "LDO", "UOC", "PRO", "AMP", "DSP", "REC", "MTFIS",
+                                "RFIS", "MTBIARREC", "CONSID"}) {
         const auto [linhas, log] = Linhas(TCasoMes{"IP", arquivo, "demo", "01"});
         EXPECT_FALSE(log.contains("ERRO |")) << arquivo << "\n" << log.toStdString();
     }
@@ -48,6 +49,29 @@ TEST_F(DemoPlanejamento2022, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
     EXPECT_TRUE(pro.contains(QByteArray("0004;Gestao Administrativa;Manter os servicos administrativos da "
                                         "Prefeitura - frota e apoio;0,00;0,00;0,00;0,00;")))
         << pro.join('\n').toStdString();
+}
+
+TEST_F(DemoPlanejamento2022, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast)
+{
+    // The secretariat's two appropriations under the fleet's action, numbered
+    // in the order of their keys, both from ordinary resources (100).
+    const auto [dsp, logDsp] = Linhas(TCasoMes{"IP", "DSP", "demo", "01"});
+    EXPECT_EQ(logDsp, QByteArray());
+    EXPECT_EQ(dsp, (QByteArrayList{"10;1;02;02001;04;122;0004;2001; ;319011;600000,00;", "11;1;100;600000,00;",
+                                   "10;2;02;02001;04;122;0004;2001; ;339036;120000,00;", "11;2;100;120000,00;"}));
+    // Property tax (the monthly targets' total), service tax and the ICMS
+    // share from the taxes' source 101, then the ICMS's FUNDEB deduction under
+    // the ICMS's nature, negative, identified by its account's first digits.
+    const auto [rec, logRec] = Linhas(TCasoMes{"IP", "REC", "demo", "01"});
+    EXPECT_EQ(logRec, QByteArray());
+    EXPECT_EQ(rec, (QByteArrayList{"10;1;02;2; ;11125001;IPTU - PRINCIPAL;667000,00;",
+                                   "11;1;101;667000,00;",
+                                   "10;2;02;2; ;11145111;ISS - PRINCIPAL;380000,00;",
+                                   "11;2;101;380000,00;",
+                                   "10;3;02;2; ;17215001;COTA-PARTE DO ICMS - PRINCIPAL;4400000,00;",
+                                   "11;3;101;4400000,00;",
+                                   "10;4;02;1;95;17215001;(DEDUCAO) - COTA-PARTE DO ICMS - PRINCIPAL;-880000,00;",
+                                   "11;4;101;-880000,00;"}));
 }
 
 TEST_F(DemoPlanejamento2022, DecembersCarriedOverPaymentIsFoundInThePreviousInscription)

@@ -72,6 +72,41 @@ TEST(FontesRecurso2022, SevenDigitCode)
             << '"' << c.fonte << '"';
 }
 
+// The layout's table of the first-digit-1 codes; a 2yy code takes the value
+// of its 1yy code with a leading 2, except 232 to 236, which have none.
+TEST(FontesRecurso2022, EveryCodeOfTheConversionTable)
+{
+    struct Linha {
+        int codigo;
+        const char* setedigitos;
+    };
+    const Linha tabela[] = {
+        {100, "1500000"}, {101, "1500000"}, {102, "1500000"}, {103, "1800000"}, {104, "1801000"}, {105, "1802000"},
+        {106, "1576001"}, {107, "1544000"}, {108, "1708000"}, {112, "1659002"}, {113, "1599003"}, {116, "1750000"},
+        {117, "1751000"}, {118, "1540000"}, {119, "1540000"}, {120, "1576000"}, {121, "1622000"}, {122, "1570000"},
+        {123, "1631000"}, {124, "1700000"}, {129, "1660000"}, {130, "1899004"}, {131, "1759005"}, {132, "1604000"},
+        {133, "1715000"}, {134, "1716000"}, {135, "1717000"}, {136, "1718000"}, {142, "1665000"}, {143, "1551000"},
+        {144, "1552000"}, {145, "1553000"}, {146, "1569000"}, {147, "1550000"}, {153, "1601000"}, {154, "1659000"},
+        {155, "1621000"}, {156, "1661000"}, {157, "1752000"}, {158, "1899006"}, {159, "1600000"}, {160, "1704000"},
+        {161, "1707000"}, {162, "1749012"}, {163, "1700007"}, {164, "1706000"}, {165, "1899000"}, {166, "1542000"},
+        {167, "1542000"}, {168, "1710010"}, {169, "1710000"}, {170, "1501000"}, {171, "1571000"}, {172, "1572000"},
+        {173, "1575000"}, {174, "1574000"}, {175, "1573000"}, {176, "1632000"}, {177, "1633000"}, {178, "1636000"},
+        {179, "1634000"}, {180, "1635000"}, {181, "1701000"}, {182, "1702000"}, {183, "1703000"}, {184, "1709000"},
+        {185, "1753000"}, {186, "1704000"}, {187, "1705000"}, {188, "1500000"}, {189, "1500000"}, {190, "1754000"},
+        {191, "1754000"}, {192, "1755000"}, {193, "1501000"},
+    };
+    ASSERT_EQ(std::size(tabela), size_t(75));
+    for (const Linha& l : tabela) {
+        const QString sete = QString::fromLatin1(l.setedigitos);
+        EXPECT_EQ(TdmGera2022::Converter_Fonte_7Digitos(QString::number(l.codigo)), sete) << l.codigo;
+        const QString dois = QString::number(l.codigo + 100);
+        const bool semEntrada = l.codigo >= 132 && l.codigo <= 136;
+        EXPECT_EQ(TdmGera2022::Converter_Fonte_7Digitos(dois),
+                  semEntrada ? QStringLiteral("1500000") : QLatin1Char('2') + sete.mid(1))
+            << dois.toStdString();
+    }
+}
+
 TEST(FontesRecurso2022, TextThatIsNoWholeNumberIsAConversionError)
 {
     for (const char* f : {"1A8", "15 3", "1.53", "F153"})

@@ -1,4 +1,4 @@
-// The 2022 planning-instruments files that differ from the other years'
+// The 2022 planning-instruments and program-inclusion files that differ from the other years'
 // against their golden files: the base month of fixtures/AM/base.sql plus
 // each case's rows, the year's writer run with the year's clock, the file
 // compared byte for byte and the log rows as text. The files alike are
@@ -11,6 +11,12 @@
 namespace IPGoldenTest2022_ {
 
 const TCasoMes kCasos[] = {
+    // Every entity: the chamber without a manager (logged, empty CPF), the
+    // city hall under its manager and a former one, a fund without its court
+    // code (logged) whose manager's term has no end.
+    {"IP", "ORGAO", "gestores"},
+    // The month's law includes one action and again one of the initial plan.
+    {"AIP", "INCAMP", "plano_inicial", "03"},
     // The seventeen goals of both columns for the exercise and the two years
     // after it, one without a row; another code left out.
     {"IP", "MTFIS", "metas"},

@@ -369,7 +369,9 @@ const std::vector<Linha> kLinhas = {
     // body type "08" without a log row: its own golden case; 2023 "00" with
     // its log row, as its monthly files do.)
     {{"IP", "ORGAO", "entidades"}, {"2026", "2025"}},
-    {{"IP", "ORGAO", "sem_codigo"}, {"2026", "2025", "2024", "2023", "2022"}},
+    // (2022 lists every entity, the chamber without a manager too: its own
+    // golden case.)
+    {{"IP", "ORGAO", "sem_codigo"}, {"2026", "2025", "2024", "2023"}},
     {{"IP", "ORGAO", "sem_cpf"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"IP", "LOA", "parametros"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"IP", "LOA", "sem_lei"}, {"2026", "2025", "2024", "2023", "2022"}},

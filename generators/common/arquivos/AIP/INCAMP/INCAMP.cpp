@@ -12,22 +12,25 @@
 namespace INCAMP_ {
 
 // The joins and conditions that the actions and their goals share: an action
-// the plan already had under the same law, or included by an earlier law,
-// is no inclusion of the month.
+// included by an earlier law is no inclusion of the month, nor one the plan
+// already had (`doPlanoInicial`: the test of PPA_ACOES O, OTP its action).
 const char* const kOrigem = "FROM PPA_ACOES AC "
                             "JOIN TABPROJATIV TP ON TP.PK_TABPROJATIV = AC.FK_TABPROJATIV "
                             "JOIN PPA_PROGRAMA PRO ON PRO.CODPROG = AC.CODPROG "
                             "JOIN TABPROGRAMA TABPRO ON TABPRO.PK_TABPROGRAMA = PRO.FK_TABPROGRAMA "
                             "JOIN PPA_CADASTRO CAD ON CAD.CODLEI = AC.CODLEI ";
-const char* const kCondicao = "WHERE AC.TIPO_LANC = 'IN' AND AC.EMPRESA = :EMPRESA "
-                              "AND CAD.DTINIALT BETWEEN :INICIO AND :FIM "
-                              "AND NOT EXISTS (SELECT 1 FROM PPA_ACOES O "
-                              "JOIN TABPROJATIV OTP ON OTP.PK_TABPROJATIV = O.FK_TABPROJATIV "
-                              "WHERE OTP.PROJATIV = TP.PROJATIV AND O.CODLEI = AC.CODLEI AND O.TIPO_LANC = 'NV') "
-                              "AND NOT EXISTS (SELECT 1 FROM PPA_ACOES O "
-                              "JOIN TABPROJATIV OTP ON OTP.PK_TABPROJATIV = O.FK_TABPROJATIV "
-                              "JOIN PPA_CADASTRO OC ON OC.CODLEI = O.CODLEI "
-                              "WHERE OTP.PROJATIV = TP.PROJATIV AND O.TIPO_LANC = 'IN' AND OC.DTINIALT < :INICIO) ";
+QString condicao(const QString& doPlanoInicial)
+{
+    return QStringLiteral("WHERE AC.TIPO_LANC = 'IN' AND AC.EMPRESA = :EMPRESA "
+                          "AND CAD.DTINIALT BETWEEN :INICIO AND :FIM "
+                          "AND NOT EXISTS (SELECT 1 FROM PPA_ACOES O "
+                          "JOIN TABPROJATIV OTP ON OTP.PK_TABPROJATIV = O.FK_TABPROJATIV WHERE ")
+           + doPlanoInicial
+           + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM PPA_ACOES O "
+                            "JOIN TABPROJATIV OTP ON OTP.PK_TABPROJATIV = O.FK_TABPROJATIV "
+                            "JOIN PPA_CADASTRO OC ON OC.CODLEI = O.CODLEI "
+                            "WHERE OTP.PROJATIV = TP.PROJATIV AND O.TIPO_LANC = 'IN' AND OC.DTINIALT < :INICIO) ");
+}
 
 } // namespace INCAMP_
 
@@ -57,28 +60,35 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_INCAMP()
     return InclusaoAcoes::Descrever(TabelasINCAMP());
 }
 
-void Escritores::GeraAIP_INCAMP(TModuloGerador& dm)
+InclusaoAcoes::TSelecao Escritores::Selecao_INCAMP(TModuloGerador& dm, const QString& doPlanoInicial)
 {
     using namespace INCAMP_;
+    const QString onde = condicao(doPlanoInicial);
     const auto dia = [](const QString& texto) { return QDate::fromString(texto, QStringLiteral("dd.MM.yyyy")); };
+    return {.acoes = QStringLiteral("SELECT DISTINCT TP.PROJATIV AS IDACAO, TP.NOME AS DESCACAO, "
+                                    "SUBSTRING(TABPRO.OBJETIVO FROM 1 FOR 500) AS FINALIDADEACAO, "
+                                    "SUBSTRING(TP.INDICADOR FROM 1 FOR 50) AS PRODUTO, TP.UNIDADE AS UNIDADEMEDIDA ")
+                     + QLatin1String(kOrigem) + onde + QStringLiteral("ORDER BY 1, 2, 3"),
+            .metas = QStringLiteral("SELECT COALESCE(TU.CODTCE, AC.ORGAO || '0' || AC.UNIDADE) AS CODUNIDADESUB, "
+                                    "AC.FUNCAO AS CODFUNCAO, AC.SUBFUNCAO AS CODSUBFUNCAO, "
+                                    "PRO.PROGRAMA AS CODPROGRAMA, TP.PROJATIV AS IDACAO, "
+                                    "SUM(AC.META1) AS METAS1ANO, SUM(AC.META2) AS METAS2ANO, "
+                                    "SUM(AC.META3) AS METAS3ANO, SUM(AC.META4) AS METAS4ANO, "
+                                    "SUM(AC.ANO1) AS RECURSOS1ANO, SUM(AC.ANO2) AS RECURSOS2ANO, "
+                                    "SUM(AC.ANO3) AS RECURSOS3ANO, SUM(AC.ANO4) AS RECURSOS4ANO ")
+                     + QLatin1String(kOrigem)
+                     + QStringLiteral("LEFT JOIN TABUNIDADE TU ON TU.CODLO = AC.PODER || AC.ORGAO || AC.UNIDADE ")
+                     + onde + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"),
+            .valores = {{QStringLiteral("INICIO"), Variant(dia(dm.DataINI))},
+                        {QStringLiteral("FIM"), Variant(dia(dm.DataFIM))},
+                        {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}},
+            .tabelas = TabelasINCAMP()};
+}
+
+void Escritores::GeraAIP_INCAMP(TModuloGerador& dm)
+{
+    // The plan already had the action under the including law itself.
     InclusaoAcoes::Gravar(
-        dm,
-        {.acoes = QStringLiteral("SELECT DISTINCT TP.PROJATIV AS IDACAO, TP.NOME AS DESCACAO, "
-                        "SUBSTRING(TABPRO.OBJETIVO FROM 1 FOR 500) AS FINALIDADEACAO, "
-                        "SUBSTRING(TP.INDICADOR FROM 1 FOR 50) AS PRODUTO, TP.UNIDADE AS UNIDADEMEDIDA ")
-             + QLatin1String(kOrigem) + QLatin1String(kCondicao) + QStringLiteral("ORDER BY 1, 2, 3"),
-         .metas = QStringLiteral("SELECT COALESCE(TU.CODTCE, AC.ORGAO || '0' || AC.UNIDADE) AS CODUNIDADESUB, "
-                        "AC.FUNCAO AS CODFUNCAO, AC.SUBFUNCAO AS CODSUBFUNCAO, "
-                        "PRO.PROGRAMA AS CODPROGRAMA, TP.PROJATIV AS IDACAO, "
-                        "SUM(AC.META1) AS METAS1ANO, SUM(AC.META2) AS METAS2ANO, "
-                        "SUM(AC.META3) AS METAS3ANO, SUM(AC.META4) AS METAS4ANO, "
-                        "SUM(AC.ANO1) AS RECURSOS1ANO, SUM(AC.ANO2) AS RECURSOS2ANO, "
-                        "SUM(AC.ANO3) AS RECURSOS3ANO, SUM(AC.ANO4) AS RECURSOS4ANO ")
-             + QLatin1String(kOrigem)
-             + QStringLiteral("LEFT JOIN TABUNIDADE TU ON TU.CODLO = AC.PODER || AC.ORGAO || AC.UNIDADE ")
-             + QLatin1String(kCondicao) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"),
-         .valores = {{QStringLiteral("INICIO"), Variant(dia(dm.DataINI))},
-                     {QStringLiteral("FIM"), Variant(dia(dm.DataFIM))},
-                     {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}},
-         .tabelas = TabelasINCAMP()});
+        dm, Selecao_INCAMP(dm, QStringLiteral("OTP.PROJATIV = TP.PROJATIV AND O.CODLEI = AC.CODLEI "
+                                              "AND O.TIPO_LANC = 'NV'")));
 }

@@ -1,4 +1,5 @@
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
+#include "generators/common/arquivos/IP/ORGAO/EscritorORGAO.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
@@ -7,16 +8,22 @@
 
 void Escritores::GeraIP_ORGAO(TModuloGerador& dm)
 {
+    // A manager whose term ends before the exercise does not list the entity.
+    EscritorORGAO::Gerar(dm,
+                         QStringLiteral("SELECT T.EMPRESA, T.NOME, T.CODAUDESP, T.TIPO, R.CPF AS CPFRESP "
+                                        "FROM TABEMPRESA T "
+                                        "LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = T.EMPRESA AND R.TIPO_RELAT = 'GESTOR' "
+                                        "WHERE EXTRACT(YEAR FROM R.DATA_FIM) >= :ANO "
+                                        "ORDER BY T.CODAUDESP"),
+                         {{QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}});
+}
+
+void EscritorORGAO::Gerar(TModuloGerador& dm, const QString& consulta, const TMotorGerador::TValores& valores)
+{
     using CamposCds::campo;
     if (!dm.Abrir_Arquivo())
         return;
-    // A manager whose term ends before the exercise does not list the entity.
-    dm.Abrir_Consulta(QStringLiteral("SELECT T.EMPRESA, T.NOME, T.CODAUDESP, T.TIPO, R.CPF AS CPFRESP "
-                                     "FROM TABEMPRESA T "
-                                     "LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = T.EMPRESA AND R.TIPO_RELAT = 'GESTOR' "
-                                     "WHERE EXTRACT(YEAR FROM R.DATA_FIM) >= :ANO "
-                                     "ORDER BY T.CODAUDESP"),
-                      dm.CdsAux, {{QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}});
+    dm.Abrir_Consulta(consulta, dm.CdsAux, valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
     while (!dm.CdsAux.Eof()) {
