@@ -36,6 +36,7 @@
 #include "generators/common/arquivos/IP/LOA/LOA.h"
 #include "generators/common/arquivos/IP/LPP/LPP.h"
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
@@ -153,7 +154,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
                 }, "4.01 - IDE - Identificação da Remessa"),
-            Escritor_Ano("ORGAO", IP_ORGAO_2022_::GeraIP_ORGAO),
+            Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
@@ -476,6 +477,8 @@ TPerfilAno cria()
     p.fontesOperacaoCredito = {{QStringLiteral("174"), QStringLiteral("179"), QStringLiteral("190"),
                                 QStringLiteral("191")},
                                QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191")};
+    // The planning bodies: every entity, whatever its managers' terms.
+    p.orgaoGestorDoExercicio = false;
     p.registros = Registros2022();
     return p;
 }

@@ -22,8 +22,6 @@ void GeraIP_DSP(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas_DSP();
 } // namespace IP_DSP_2022_
 namespace IP_REC_2022_ { void GeraIP_REC(TModuloGerador& dm); }
-// ORGAO of the planning instruments: every entity, whatever its managers' terms.
-namespace IP_ORGAO_2022_ { void GeraIP_ORGAO(TModuloGerador& dm); }
 // INCAMP of the program inclusions: no action of the initial plan.
 namespace AIP_INCAMP_2022_ { void GeraAIP_INCAMP(TModuloGerador& dm); }
 

@@ -101,6 +101,8 @@ TPerfilAno cria()
     p.desenvolvedorAmbienteTeste = false;
     // PRO and AMP: only a description without any character is missing.
     p.descricaoBrancaFalta = false;
+    // The planning bodies: every entity, whatever its managers' terms.
+    p.orgaoGestorDoExercicio = false;
 
     using C = TChaveEscolha;
     // Written with the month fourth; the window reads the month last.

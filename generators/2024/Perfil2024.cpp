@@ -100,6 +100,8 @@ TPerfilAno cria()
     p.descricoesItensUnicas = true;
     // UOC, PRO and AMP: only a description without any character is missing.
     p.descricaoBrancaFalta = false;
+    // The planning bodies: every entity, whatever its managers' terms.
+    p.orgaoGestorDoExercicio = false;
     // The statements: a warning only for a statement without any sheet
     // stored, the last line without its line end; BF's log without the sums.
     p.demonstracaoAvisaFaltas = false;

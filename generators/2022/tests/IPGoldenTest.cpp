@@ -11,10 +11,6 @@
 namespace IPGoldenTest2022_ {
 
 const TCasoMes kCasos[] = {
-    // Every entity: the chamber without a manager (logged, empty CPF), the
-    // city hall under its manager and a former one, a fund without its court
-    // code (logged) whose manager's term has no end.
-    {"IP", "ORGAO", "gestores"},
     // The month's law includes one action and again one of the initial plan.
     {"AIP", "INCAMP", "plano_inicial", "03"},
     // The seventeen goals of both columns for the exercise and the two years

@@ -29,6 +29,10 @@ TEST_F(DemoIP2024, PlanningPackageIsWrittenWithAnEmptyLog)
 {
     ASSERT_TRUE(dm->confirmar(1)) << ditas();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+    // Every entity with its manager of the exercise: the chamber, the city
+    // hall, the pension institute and the water service.
+    EXPECT_EQ(arquivo(QStringLiteral("ORGAO")), QByteArray("01;37146258955;01;\r\n02;52998224725;02;\r\n"
+                                                         "03;48261397564;05;\r\n04;28641573062;03;\r\n"));
     // The plan of 2022 to 2025, no single treasury account.
     EXPECT_EQ(arquivo(QStringLiteral("IDE")), QByteArray("01338;11222333000181;02;02;2024;2022;2025;2;2; ; ;22012024; ;\r\n"));
     // The plan's law and the guidelines law, no alteration law; the budget

@@ -371,7 +371,12 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "ORGAO", "entidades"}, {"2026", "2025"}},
     // (2022 lists every entity, the chamber without a manager too: its own
     // golden case.)
-    {{"IP", "ORGAO", "sem_codigo"}, {"2026", "2025", "2024", "2023"}},
+    {{"IP", "ORGAO", "sem_codigo"}, {"2026", "2025"}},
+    // Every entity, whatever its managers' terms: the chamber without a
+    // manager (logged, empty CPF), the city hall under its manager and a
+    // former one, a fund without its court code (logged) whose manager's
+    // term has no end.
+    {{"IP", "ORGAO", "gestores"}, {"2024", "2023", "2022"}},
     {{"IP", "ORGAO", "sem_cpf"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"IP", "LOA", "parametros"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"IP", "LOA", "sem_lei"}, {"2026", "2025", "2024", "2023", "2022"}},

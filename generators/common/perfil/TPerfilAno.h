@@ -301,6 +301,10 @@ struct TPerfilAno {
     // UOC, PRO and AMP: a description of blanks only is missing too; else
     // only one without any character.
     bool descricaoBrancaFalta = true;
+    // The planning instruments' ORGAO: an entity is listed only with a
+    // manager whose term ends in the exercise or later; else every entity,
+    // once per manager, and once with an empty CPF without one.
+    bool orgaoGestorDoExercicio = true;
     // BF: the log of a record whose amounts do not add up to its total
     // gives both sums.
     bool bfInconsistenciaComSomas = true;

@@ -8,14 +8,17 @@
 
 void Escritores::GeraIP_ORGAO(TModuloGerador& dm)
 {
-    // A manager whose term ends before the exercise does not list the entity.
+    // With the year's rule, a manager whose term ends before the exercise
+    // does not list the entity.
+    const bool doExercicio = dm.perfil().orgaoGestorDoExercicio;
     EscritorORGAO::Gerar(dm,
                          QStringLiteral("SELECT T.EMPRESA, T.NOME, T.CODAUDESP, T.TIPO, R.CPF AS CPFRESP "
                                         "FROM TABEMPRESA T "
-                                        "LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = T.EMPRESA AND R.TIPO_RELAT = 'GESTOR' "
-                                        "WHERE EXTRACT(YEAR FROM R.DATA_FIM) >= :ANO "
-                                        "ORDER BY T.CODAUDESP"),
-                         {{QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}});
+                                        "LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = T.EMPRESA AND R.TIPO_RELAT = 'GESTOR' ")
+                             + (doExercicio ? QStringLiteral("WHERE EXTRACT(YEAR FROM R.DATA_FIM) >= :ANO ") : QString())
+                             + QStringLiteral("ORDER BY T.CODAUDESP, T.EMPRESA, R.CPF"),
+                         doExercicio ? TMotorGerador::TValores{{QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}}
+                                     : TMotorGerador::TValores{});
 }
 
 void EscritorORGAO::Gerar(TModuloGerador& dm, const QString& consulta, const TMotorGerador::TValores& valores)

@@ -1,6 +1,6 @@
 #pragma once
-// 4.02 ORGAO: every entity of the municipality with the manager in office in
-// the exercise.
+// 4.02 ORGAO: the municipality's entities with their managers, those in
+// office in the exercise where the year's rule says so.
 class TModuloGerador;
 
 namespace Escritores {
