@@ -26,6 +26,7 @@
 #include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 #include "generators/common/arquivos/AIP/CONSID/CONSID.h"
 #include "generators/common/arquivos/AIP/IDE/IDE.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 #include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
 #include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
@@ -190,7 +191,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
             Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO),
-            Escritor_Ano("INCAMP", AIP_INCAMP_2022_::GeraAIP_INCAMP),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
             Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
@@ -479,6 +480,8 @@ TPerfilAno cria()
                                QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191")};
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
+    // The program inclusions: no action the initial plan had under any law.
+    p.incampPlanoInicialDaMesmaLei = false;
     p.registros = Registros2022();
     return p;
 }

@@ -22,8 +22,6 @@ void GeraIP_DSP(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas_DSP();
 } // namespace IP_DSP_2022_
 namespace IP_REC_2022_ { void GeraIP_REC(TModuloGerador& dm); }
-// INCAMP of the program inclusions: no action of the initial plan.
-namespace AIP_INCAMP_2022_ { void GeraAIP_INCAMP(TModuloGerador& dm); }
 
 // The revenue files' records: a row of `cds` (a nature's or a source's)
 // and its sequence number.

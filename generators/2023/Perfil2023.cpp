@@ -103,6 +103,8 @@ TPerfilAno cria()
     p.descricaoBrancaFalta = false;
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
+    // The program inclusions: no action the initial plan had under any law.
+    p.incampPlanoInicialDaMesmaLei = false;
 
     using C = TChaveEscolha;
     // Written with the month fourth; the window reads the month last.

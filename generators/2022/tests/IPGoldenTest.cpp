@@ -11,8 +11,6 @@
 namespace IPGoldenTest2022_ {
 
 const TCasoMes kCasos[] = {
-    // The month's law includes one action and again one of the initial plan.
-    {"AIP", "INCAMP", "plano_inicial", "03"},
     // The seventeen goals of both columns for the exercise and the two years
     // after it, one without a row; another code left out.
     {"IP", "MTFIS", "metas"},

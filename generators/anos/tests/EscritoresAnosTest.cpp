@@ -468,6 +468,9 @@ const std::vector<Linha> kLinhas = {
     // reads the planning module's, the others the plan module's; its unit of
     // measure is the court's two characters, which every year's width holds.
     {{"AIP", "INCAMP", "dois_modulos", "03"}, {"2026", "2025", "2024", "2023", "2022"}},
+    // The month's law includes one action and again one the initial plan had
+    // under its own law: only the first is an inclusion.
+    {{"AIP", "INCAMP", "plano_inicial", "03"}, {"2023", "2022"}},
     // The accounting statements: the identification (two client records, the
     // chamber's isolated run, no CNPJ); the statements copied from their
     // sheets: every record type, the isolated kind, a record type or the

@@ -305,6 +305,9 @@ struct TPerfilAno {
     // manager whose term ends in the exercise or later; else every entity,
     // once per manager, and once with an empty CPF without one.
     bool orgaoGestorDoExercicio = true;
+    // The program inclusions' INCAMP: an action the initial plan had ('NV')
+    // is no inclusion under the law that lists it so; off, under any law.
+    bool incampPlanoInicialDaMesmaLei = true;
     // BF: the log of a record whose amounts do not add up to its total
     // gives both sums.
     bool bfInconsistenciaComSomas = true;

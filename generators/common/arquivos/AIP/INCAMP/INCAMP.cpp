@@ -87,8 +87,11 @@ InclusaoAcoes::TSelecao Escritores::Selecao_INCAMP(TModuloGerador& dm, const QSt
 
 void Escritores::GeraAIP_INCAMP(TModuloGerador& dm)
 {
-    // The plan already had the action under the including law itself.
+    // The plan already had the action: under the including law itself, or
+    // under any of its laws where the year's rule says so.
     InclusaoAcoes::Gravar(
-        dm, Selecao_INCAMP(dm, QStringLiteral("OTP.PROJATIV = TP.PROJATIV AND O.CODLEI = AC.CODLEI "
-                                              "AND O.TIPO_LANC = 'NV'")));
+        dm, Selecao_INCAMP(dm, dm.perfil().incampPlanoInicialDaMesmaLei
+                                   ? QStringLiteral("OTP.PROJATIV = TP.PROJATIV AND O.CODLEI = AC.CODLEI "
+                                                    "AND O.TIPO_LANC = 'NV'")
+                                   : QStringLiteral("OTP.PROJATIV = TP.PROJATIV AND O.TIPO_LANC = 'NV'")));
 }
