@@ -184,6 +184,8 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
+            // Commitments, their annulments, payables of earlier exercises, liquidations.
+            Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -7,3 +7,5 @@
 #include <vector>
 
 std::vector<TTabelaRegistro> Registros2021();
+
+namespace EMP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }

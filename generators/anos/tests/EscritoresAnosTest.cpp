@@ -541,13 +541,13 @@ const std::vector<Linha> kLinhas = {
     // month's commitments with their creditors and links; records 10, 12 and
     // 30 compare in the fields the years' tables take alike (2023's records
     // 11 too: its CO as it stands).
-    {{"AM", "EMP", "so_reforco", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "duas_fichas", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "descricao_outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023", "2022"}},
+    {{"AM", "EMP", "so_reforco", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "duas_fichas", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "descricao_outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023", "2022", "2021"}},
     // The bidding and agreement month: 2026's check of a congener
     // agreement's instrument type, a field only its table has, leaves the
     // logs. (2024 sends no process number and year for a carona dispensation

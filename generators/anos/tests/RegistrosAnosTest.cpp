@@ -1668,6 +1668,12 @@ const std::vector<Passo> kPassos = {
      true},
     {"2021", &Perfil2021, "2022", &Perfil2022,
      {
+         // EMP: 2021's process number has 12 characters; its amounts are
+         // rounded from the database's exact value.
+         QStringLiteral("EMP 10 campo 15 vlbruto: outro valor"),
+         QStringLiteral("EMP 10 campo 32 NroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("EMP 11 campo 5 VLFONTE: outro valor"),
+         QStringLiteral("EMP 20 campo 9 vlreforco: outro valor"),
      },
      true},
 };

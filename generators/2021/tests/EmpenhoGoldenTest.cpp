@@ -1,0 +1,38 @@
+// The 2021 commitment, annulment and liquidation files against their golden
+// files: the month of fixtures/AM/base.sql plus each case's rows, the year's
+// writer, the file byte for byte and its log rows. The cases show what the
+// 2021 layout writes otherwise than 2022's; what the years write alike is
+// proven in the cross-year test.
+#include "generators/2021/tests/Ano2021.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <gtest/gtest.h>
+
+namespace EmpenhoGoldenTest2021_ {
+
+struct ArquivosEmpenho2021 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(ArquivosEmpenho2021, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2021::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2021::kAno, c, s);
+}
+
+const TCasoMes kCasos[] = {
+    // 2022's month a year earlier: the process number in 12 characters, the
+    // descriptions in the suite's code page ("–", "€", "Ç"), the contract's
+    // unit of record 10 from the managing unit's organ and unit when it has
+    // no court code; a month without any.
+    {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+    {"AM", "EMP", "sem_empenho", "05"},
+    // Reinforcements and a late link without a commitment of the month: no
+    // empty-file record after them; an amount rounded from its exact value,
+    // and one of less than a cent logged as zero.
+    {"AM", "EMP", "reforcos_e_vinculos", "05", 1, "02", -1, 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2021, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+} // namespace EmpenhoGoldenTest2021_
