@@ -8,6 +8,7 @@
 
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2021_ {
@@ -186,6 +187,8 @@ TPerfilAno cria()
         {
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),
+            Escritor_Ano("ANL",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3()); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

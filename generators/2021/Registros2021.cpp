@@ -1,4 +1,5 @@
 #include "generators/2021/Registros2021.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 
 std::vector<TTabelaRegistro> Registros2021()
 {
@@ -6,6 +7,7 @@ std::vector<TTabelaRegistro> Registros2021()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              EMP_2021_::Tabelas(),
+             Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -295,7 +295,8 @@ TPerfilAno cria()
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>),
-            Escritor_Ano("ANL", [](TModuloGerador& dm) { Escritores::GeraAM_ANL_Fontes(dm, ANL_2022_::Registro11()); }),
+            Escritor_Ano("ANL",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3()); }),
             Escritor_Ano("RSP", Proprio<&TdmGera2022::GeraAM_RSP>),
             Escritor_Ano("LQD",
                          [](TModuloGerador& dm) {

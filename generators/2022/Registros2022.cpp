@@ -1,4 +1,5 @@
 #include "generators/2022/Registros2022.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 std::vector<TTabelaRegistro> Registros2022()
@@ -27,7 +28,7 @@ std::vector<TTabelaRegistro> Registros2022()
              NTF_2022_::Tabelas(),
              CONGE_2022_::Tabelas(),
              EMP_2022_::Tabelas(),
-             ANL_2022_::Tabelas(),
+             Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
              LQD_2022_::Tabelas(),
              OPS_2022_::Tabelas(),
              DCLRF_2022_::Tabelas(),

@@ -30,6 +30,11 @@ const TCasoMes kCasos[] = {
     // empty-file record after them; an amount rounded from its exact value,
     // and one of less than a cent logged as zero.
     {"AM", "EMP", "reforcos_e_vinculos", "05", 1, "02", -1, 5},
+    // 2022's annulments a year earlier: numbers padded to 6, sources of
+    // three characters, the text trimmed, cut and without line break; only
+    // the city hall's budget lines of the month; a month without any.
+    {"AM", "ANL", "anulacoes_do_mes", "05", 1, "02", -1, 6},
+    {"AM", "ANL", "sem_anulacao", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2021, ::testing::ValuesIn(kCasos),
