@@ -27,4 +27,5 @@ public:
 
     // ---- EMP, ANL, RSP, LQD, ALQ, EXT, AEX, OPS, AOP, OBELAC, AOB
     void GeraAM_EMP();
+    void GeraAM_LQD();
 };

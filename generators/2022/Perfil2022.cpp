@@ -301,13 +301,13 @@ TPerfilAno cria()
             Escritor_Ano("LQD",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_LQD_Ano(dm, {.pessoaFisica = true,
-                                                             .registro10 = &LQD_2022_::Registro10(),
-                                                             .registro11 = &LQD_2022_::Registro11_LQD(),
+                                                             .registro10 = &Escritores::Registro10_LQD_Chave(),
+                                                             .registro11 = &Escritores::Registro11_LQD_Chave(),
                                                              .codigoPorChave = true,
                                                              .ordemPorNumero = true});
                          }),
             Escritor_Ano("ALQ",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2022_::Registro11_ALQ(), true); }),
+                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true); }),
             // Extra-budget items and payments.
             Escritor_Ano("EXT", Proprio<&TdmGera2022::GeraAM_EXT>),
             Escritor_Ano("AEX", Proprio<&TdmGera2022::GeraAM_AEX>),

@@ -88,14 +88,6 @@ namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-// LQD's records 10 and 11 and ALQ's record 11, the shared walks', in the
-// year's fields.
-namespace LQD_2022_ {
-const Escritores::TTabelaLiquidacao& Registro10();
-const Escritores::TTabelaFonteLiquidacao& Registro11_LQD();
-const Escritores::TTabelaFonteLiquidacao& Registro11_ALQ();
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace LQD_2022_
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DIPR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

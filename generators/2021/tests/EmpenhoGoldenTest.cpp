@@ -35,6 +35,17 @@ const TCasoMes kCasos[] = {
     // the city hall's budget lines of the month; a month without any.
     {"AM", "ANL", "anulacoes_do_mes", "05", 1, "02", -1, 6},
     {"AM", "ANL", "sem_anulacao", "05"},
+    // 2022's liquidations a year earlier: each liquidation row its own code
+    // of PKEMP and NUMSUB, by commitment number, the payable's court number
+    // and unit last, the competence of elements 92 (logged without its date)
+    // and 91, a liquidator not a natural person logged, one without CPF
+    // logged once; a month without any ("99;").
+    {"AM", "LQD", "liquidacoes_do_mes", "05", 1, "02", -1, 6, 4},
+    {"AM", "LQD", "sem_liquidacao", "05"},
+    // The annulments: an advance returned, its code ending with its
+    // liquidation's NUMSUB, and an ordinary annulment; a month without any.
+    {"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6},
+    {"AM", "ALQ", "sem_anulacao", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2021, ::testing::ValuesIn(kCasos),

@@ -252,8 +252,8 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "CONSID", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2025.sql"},
      {"2026", "2025"}},
     // The files always sent empty.
-    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The agreements received: grantors, amendments, December's forecasts;
     // the grantor by its key, on a database of two client bases, beside
     // another entity's agreement of the same code.
@@ -351,13 +351,13 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "RSP", "cancelamento_fora_da_tabela", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "LQD", "liquidacoes_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "LQD", "responsavel_por_periodo", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
-    {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // (2024 and 2023 also log a liquidator's CPF that no natural person has:
     // their own golden cases; here the liquidator is one.)
-    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The planning instruments the years share: the single account's law
     // missing, a type held twice, the bodies with and without code or
     // manager, the budget law with and without parameters, the units, the
