@@ -191,10 +191,14 @@ TPerfilAno cria()
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),
             Escritor_Ano("ANL",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3()); }),
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }),
             Escritor_Ano("LQD", Proprio<&TdmGera2021::GeraAM_LQD>),
             Escritor_Ano("ALQ",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true); }),
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true);
+                         }),
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),

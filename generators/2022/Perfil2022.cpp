@@ -296,7 +296,9 @@ TPerfilAno cria()
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>),
             Escritor_Ano("ANL",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3()); }),
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }),
             Escritor_Ano("RSP", Proprio<&TdmGera2022::GeraAM_RSP>),
             Escritor_Ano("LQD",
                          [](TModuloGerador& dm) {
@@ -307,7 +309,9 @@ TPerfilAno cria()
                                                              .ordemPorNumero = true});
                          }),
             Escritor_Ano("ALQ",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true); }),
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true);
+                         }),
             // Extra-budget items and payments.
             Escritor_Ano("EXT", Proprio<&TdmGera2022::GeraAM_EXT>),
             Escritor_Ano("AEX", Proprio<&TdmGera2022::GeraAM_AEX>),
