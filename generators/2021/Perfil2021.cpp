@@ -194,6 +194,7 @@ TPerfilAno cria()
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
                          }),
+            Escritor_Ano("RSP", Proprio<&TdmGera2021::GeraAM_RSP>),
             Escritor_Ano("LQD", Proprio<&TdmGera2021::GeraAM_LQD>),
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) {

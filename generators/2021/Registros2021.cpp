@@ -9,6 +9,7 @@ std::vector<TTabelaRegistro> Registros2021()
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              EMP_2021_::Tabelas(),
              Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
+             RSP_2021_::Tabelas(),
              Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(), Escritores::Registro11_ALQ_Fonte3(),
                                             Escritores::Registro10_LQD_Chave()),
          })

@@ -27,5 +27,6 @@ public:
 
     // ---- EMP, ANL, RSP, LQD, ALQ, EXT, AEX, OPS, AOP, OBELAC, AOB
     void GeraAM_EMP();
+    void GeraAM_RSP();
     void GeraAM_LQD();
 };

@@ -35,6 +35,16 @@ const TCasoMes kCasos[] = {
     // the city hall's budget lines of the month; a month without any.
     {"AM", "ANL", "anulacoes_do_mes", "05", 1, "02", -1, 6},
     {"AM", "ANL", "sem_anulacao", "05"},
+    // 2022's payables of earlier exercises a year earlier, the court's
+    // numbers padded to 9: in January their balances per source, 2011's
+    // creditor and a cancellation; in May the cancellations of listed
+    // payables only, a Fundeb source's act not sent, the missing
+    // justification, act, date and source logged; a May without movements;
+    // a May whose only cancellation is of a payable not listed ("99;").
+    {"AM", "RSP", "janeiro", "01", 1, "02", -1, 9},
+    {"AM", "RSP", "cancelamentos", "05", 1, "02", -1, 9},
+    {"AM", "RSP", "sem_movimento", "05"},
+    {"AM", "RSP", "cancelamento_fora_da_tabela", "05"},
     // 2022's liquidations a year earlier: each liquidation row its own code
     // of PKEMP and NUMSUB, by commitment number, the payable's court number
     // and unit last, the competence of elements 92 (logged without its date)

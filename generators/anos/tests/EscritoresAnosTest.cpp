@@ -349,6 +349,12 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "RSP", "janeiro_base_nao_gravada", "01", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"AM", "RSP", "cancelamentos", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "RSP", "cancelamento_fora_da_tabela", "05"}, {"2026", "2025", "2024"}},
+    // The payables listed from TCE_RESTOS as it stands: January's balances,
+    // creditor and a cancellation; May's cancellations with their checks; a
+    // May without movements.
+    {{"AM", "RSP", "janeiro", "01"}, {"2022", "2021"}},
+    {{"AM", "RSP", "cancelamentos", "05"}, {"2022", "2021"}},
+    {{"AM", "RSP", "sem_movimento", "05"}, {"2022", "2021"}},
     {{"AM", "LQD", "liquidacoes_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "LQD", "responsavel_por_periodo", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
     {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
