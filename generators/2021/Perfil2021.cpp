@@ -10,6 +10,7 @@
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/perfil/TipoGeracao.h"
@@ -200,6 +201,8 @@ TPerfilAno cria()
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true);
                          }),
+            // Extra-budget items and payments.
+            Escritor_Ano("AEX", AEXPorSequencia::Gerar),
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),

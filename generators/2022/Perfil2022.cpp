@@ -9,6 +9,7 @@
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
@@ -314,7 +315,7 @@ TPerfilAno cria()
                          }),
             // Extra-budget items and payments.
             Escritor_Ano("EXT", Proprio<&TdmGera2022::GeraAM_EXT>),
-            Escritor_Ano("AEX", Proprio<&TdmGera2022::GeraAM_AEX>),
+            Escritor_Ano("AEX", AEXPorSequencia::Gerar),
             Escritor_Ano("OPS", Proprio<&TdmGera2022::GeraAM_OPS>),
             Escritor_Ano("AOP", Proprio<&TdmGera2022::GeraAM_AOP>),
             // Other write-offs of commitments and their annulments: always empty.

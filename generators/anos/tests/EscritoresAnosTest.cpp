@@ -309,6 +309,10 @@ const std::vector<Linha> kLinhas = {
     // own golden case.)
     {{"AM", "AEX", "sem_anulacao", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "AEX", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
+    // The annulments by the orders' sequence numbers: a month with two, one
+    // with a discount; a month without any.
+    {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021"}},
+    {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
