@@ -13,46 +13,15 @@ namespace RSP_2021_ {
 namespace Campos10 = RestosTabelaTCE::Campos10;
 namespace Campos20 = RestosTabelaTCE::Campos20;
 
+// The tables of 2022 with the padded number as field 6 of both records.
 const RestosTabelaTCE::TTabelas& tabelas()
 {
-    static const RestosTabelaTCE::TTabelas t = {
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
-                {.nome = "codReduzidoRSP", .tipo = u"ST", .tamanho = 15, .valor = Campos10::chave},
-                {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
-                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidade},
-                {.nome = "codUnidadeSubOrig", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidadeOrigem},
-                {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = Campos10::numeroPad},
-                {.nome = "exercicioEmpenho", .tipo = u"ST", .tamanho = 4, .valor = Campos10::exercicio},
-                {.nome = "dtEmpenho", .tipo = u"DS", .tamanho = 8, .valor = Campos10::data},
-                {.nome = "dotOrig", .tipo = u"ST", .tamanho = 21, .valor = Campos10::dotacao},
-                {.nome = "vlOriginal", .tipo = u"VL", .tamanho = 14, .valor = Campos10::valorOrigem},
-                {.nome = "vlSaldoAntProce", .tipo = u"VL", .tamanho = 14, .valor = Campos10::saldoProcessado},
-                {.nome = "vlSaldoAntNaoProc", .tipo = u"VL", .tamanho = 14, .valor = Campos10::saldoNaoProcessado},
-            },
-        .registro20 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos20::tipo},
-                {.nome = "codReduzidoMov", .tipo = u"ST", .tamanho = 15, .valor = Campos20::codigo},
-                {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos20::orgao},
-                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Campos20::unidade},
-                {.nome = "codUnidadeSubOrig", .tipo = u"ST", .tamanho = 8, .valor = Campos20::unidadeOrigem},
-                {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = Campos20::numeroPad},
-                {.nome = "exercicioEmpenho", .tipo = u"ST", .tamanho = 4, .valor = Campos20::exercicio},
-                {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Campos20::dataEmpenho},
-                {.nome = "tipoRestosPagar", .tipo = u"TF", .tamanho = 1, .valor = Campos20::tipoResto},
-                {.nome = "tipoMovimento", .tipo = u"TF", .tamanho = 1, .valor = Campos20::tipoMovimento},
-                {.nome = "dtMovimentacao", .tipo = u"ST", .tamanho = 8, .valor = Campos20::data},
-                {.nome = "dotAtual", .tipo = u"ST", .tamanho = 21},
-                {.nome = "vlMovimentacao", .tipo = u"VL", .tamanho = 14, .valor = Campos20::valor},
-                {.nome = "codOrgaoEncampMovim", .tipo = u"ST", .tamanho = 2},
-                {.nome = "codUnidadeSubEncampMovim", .tipo = u"ST", .tamanho = 5},
-                {.nome = "justificativa", .tipo = u"ST", .tamanho = 500, .valor = Campos20::justificativa},
-                {.nome = "atoCancelamento", .tipo = u"ST", .tamanho = 20, .valor = Campos20::ato},
-                {.nome = "dataAtoCancelamento", .tipo = u"ST", .tamanho = 8, .valor = Campos20::dataAto},
-            },
-    };
+    static const RestosTabelaTCE::TTabelas t = [] {
+        RestosTabelaTCE::TTabelas r = RestosTabelaTCE::Tabelas_Numero_Da_Tabela();
+        r.registro10[5].valor = Campos10::numeroPad;
+        r.registro20[5].valor = Campos20::numeroPad;
+        return r;
+    }();
     return t;
 }
 

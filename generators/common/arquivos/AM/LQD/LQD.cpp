@@ -153,20 +153,12 @@ const Escritores::TTabelaFonteLiquidacao& Escritores::Registro11_ALQ()
 
 const Escritores::TTabelaLiquidacao& Escritores::Registro10_LQD_Chave()
 {
-    using namespace CamposLiquidacao;
-    static const TTabelaLiquidacao t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
-        {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = codigoChave},
-        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = unidade},
-        {.nome = "tpLiquidacao", .tipo = u"ST", .tamanho = 1, .valor = tpLiquidacao},
-        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = nroEmpenho},
-        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = dtEmpenho},
-        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = dtLiquidacao},
-        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = nroLiquidacao},
-        {.nome = "vlLiquidado", .tipo = u"VL", .tamanho = 14, .valor = valor},
-        {.nome = "cpfLiquidante", .tipo = u"ST", .tamanho = 11, .valor = cpf},
-    };
+    // The newer years' fields, the code by the liquidation's keys.
+    static const TTabelaLiquidacao t = [] {
+        TTabelaLiquidacao r = Registro10_LQD();
+        r[1].valor = CamposLiquidacao::codigoChave;
+        return r;
+    }();
     return t;
 }
 
