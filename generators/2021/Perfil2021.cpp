@@ -8,6 +8,11 @@
 
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
+#include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2021_ {
@@ -185,6 +190,23 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
+            // Commitments, their annulments, payables of earlier exercises, liquidations.
+            Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),
+            Escritor_Ano("ANL",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }),
+            Escritor_Ano("RSP", Proprio<&TdmGera2021::GeraAM_RSP>),
+            Escritor_Ano("LQD", Proprio<&TdmGera2021::GeraAM_LQD>),
+            Escritor_Ano("ALQ",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true);
+                         }),
+            // Extra-budget items and payments.
+            Escritor_Ano("AEX", AEXPorSequencia::Gerar),
+            // Other write-offs of commitments and their annulments: always empty.
+            Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
+            Escritor_Ano("AOB", Escritores::GeraAM_AOB),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

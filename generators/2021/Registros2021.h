@@ -7,3 +7,6 @@
 #include <vector>
 
 std::vector<TTabelaRegistro> Registros2021();
+
+namespace EMP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }

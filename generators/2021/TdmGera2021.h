@@ -24,4 +24,9 @@ public:
     // The run; false when a validation or a pre-check stopped it
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
+
+    // ---- EMP, ANL, RSP, LQD, ALQ, EXT, AEX, OPS, AOP, OBELAC, AOB
+    void GeraAM_EMP();
+    void GeraAM_RSP();
+    void GeraAM_LQD();
 };

@@ -9,6 +9,7 @@
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
@@ -296,21 +297,26 @@ TPerfilAno cria()
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>),
-            Escritor_Ano("ANL", [](TModuloGerador& dm) { Escritores::GeraAM_ANL_Fontes(dm, ANL_2022_::Registro11()); }),
+            Escritor_Ano("ANL",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }),
             Escritor_Ano("RSP", Proprio<&TdmGera2022::GeraAM_RSP>),
             Escritor_Ano("LQD",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_LQD_Ano(dm, {.pessoaFisica = true,
-                                                             .registro10 = &LQD_2022_::Registro10(),
-                                                             .registro11 = &LQD_2022_::Registro11_LQD(),
+                                                             .registro10 = &Escritores::Registro10_LQD_Chave(),
+                                                             .registro11 = &Escritores::Registro11_LQD_Chave(),
                                                              .codigoPorChave = true,
                                                              .ordemPorNumero = true});
                          }),
             Escritor_Ano("ALQ",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2022_::Registro11_ALQ(), true); }),
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true);
+                         }),
             // Extra-budget items and payments.
             Escritor_Ano("EXT", Proprio<&TdmGera2022::GeraAM_EXT>),
-            Escritor_Ano("AEX", Proprio<&TdmGera2022::GeraAM_AEX>),
+            Escritor_Ano("AEX", AEXPorSequencia::Gerar),
             Escritor_Ano("OPS", Proprio<&TdmGera2022::GeraAM_OPS>),
             Escritor_Ano("AOP", Proprio<&TdmGera2022::GeraAM_AOP>),
             // Other write-offs of commitments and their annulments: always empty.

@@ -1,4 +1,6 @@
 #include "generators/2022/Registros2022.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 std::vector<TTabelaRegistro> Registros2022()
@@ -27,8 +29,10 @@ std::vector<TTabelaRegistro> Registros2022()
              NTF_2022_::Tabelas(),
              CONGE_2022_::Tabelas(),
              EMP_2022_::Tabelas(),
-             ANL_2022_::Tabelas(),
-             LQD_2022_::Tabelas(),
+             Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
+             RestosTabelaTCE::Descrever(RestosTabelaTCE::Tabelas_Numero_Da_Tabela()),
+             Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(), Escritores::Registro11_ALQ_Fonte3(),
+                                            Escritores::Registro10_LQD_Chave()),
              OPS_2022_::Tabelas(),
              DCLRF_2022_::Tabelas(),
              DIPR_2022_::Tabelas(),

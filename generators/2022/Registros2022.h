@@ -88,19 +88,6 @@ namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-// ANL's record 11, the shared walk's, in the year's fields.
-namespace ANL_2022_ {
-const Escritores::TTabelaFonteAnulacao& Registro11();
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace ANL_2022_
-// LQD's records 10 and 11 and ALQ's record 11, the shared walks', in the
-// year's fields.
-namespace LQD_2022_ {
-const Escritores::TTabelaLiquidacao& Registro10();
-const Escritores::TTabelaFonteLiquidacao& Registro11_LQD();
-const Escritores::TTabelaFonteLiquidacao& Registro11_ALQ();
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace LQD_2022_
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DIPR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -96,7 +96,6 @@ public:
 
     // ---- the monthly files: extra-budget items and payments
     void GeraAM_EXT();
-    void GeraAM_AEX();
     void GeraAM_OPS();
     void GeraAM_AOP();
 

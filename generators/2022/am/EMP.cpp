@@ -22,18 +22,6 @@ namespace Campos10 = EmpenhosMes::Campos10;
 namespace Campos12 = EmpenhosMes::Campos12;
 namespace Campos30 = EmpenhosMes::Campos30;
 
-// The contract's signing date, for a commitment whose contract fields go out.
-QString dataContrato(const EmpenhosMes::TValoresEmpenho& v)
-{
-    return v.e.despContrato == QLatin1String("1") ? CamposCds::digitosData(v.dm.CdsAux, "DATAASSINATURACONTRATO")
-                                                  : QString();
-}
-
-// The description with its punctuation, as the year keeps it.
-QString especificacao(const EmpenhosMes::TValoresEmpenho& v) { return v.e.especificacao; }
-
-QString tipoEmpRpps(const EmpenhosMes::TValoresEmpenho& v) { return campo(v.dm.CdsAux, "TIPOEMP_RPPS"); }
-
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
 const EmpenhosMes::TTabelas& tabelas()
@@ -58,12 +46,12 @@ const EmpenhosMes::TTabelas& tabelas()
                 {.nome = "modalidadeempenho", .tipo = u"TF", .tamanho = 1, .valor = Campos10::modalidade},
                 {.nome = "tpempenho", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipoEmpenho},
                 {.nome = "vlbruto", .tipo = u"VL", .tamanho = 14, .valor = Campos10::valor},
-                {.nome = "EspecificacaoEmpenho", .tipo = u"ST", .tamanho = 500, .valor = especificacao},
+                {.nome = "EspecificacaoEmpenho", .tipo = u"ST", .tamanho = 500, .valor = Campos10::especificacaoComSinais},
                 {.nome = "despdeccontrato", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despContrato},
                 {.nome = "codOrgaoRespContrato", .tipo = u"ST", .tamanho = 2},
                 {.nome = "codUnidadeSubRespContrato", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidContrato},
                 {.nome = "NROCONTRATO", .tipo = u"ST", .tamanho = 14, .valor = Campos10::nroContrato},
-                {.nome = "dataassinaturacontrato", .tipo = u"ST", .tamanho = 8, .valor = dataContrato},
+                {.nome = "dataassinaturacontrato", .tipo = u"ST", .tamanho = 8, .valor = Campos10::dataContratoAssinado},
                 {.nome = "nroSeqTermoAditivo", .tipo = u"ST", .tamanho = 2, .valor = Campos10::termo},
                 {.nome = "despDecConvenio", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despConvenio},
                 {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = Campos10::nroConvenio},
@@ -78,7 +66,7 @@ const EmpenhosMes::TTabelas& tabelas()
                 {.nome = "exercicioProcLicitatorio", .tipo = u"ST", .tamanho = 4, .valor = Campos10::anoProcesso},
                 {.nome = "TIPOPROCESSO", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoProcesso},
                 {.nome = "CPF", .tipo = u"ST", .tamanho = 11, .valor = Campos10::cpf},
-                {.nome = "tipoemp_rpps", .tipo = u"ST", .tamanho = 1, .valor = tipoEmpRpps},
+                {.nome = "tipoemp_rpps", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoEmpRpps},
             },
         .registro11 =
             {
@@ -121,12 +109,7 @@ EmpenhosMes::TAno ano(TdmGera2022& dm)
     };
     a.tabelas = tabelas();
     EmpenhosMes::Contrato_Por_Assinatura(dm, a);
-    // The process's kind by its modality's own name and its public call.
-    a.tipoProcesso10 = QStringLiteral("CASE WHEN COALESCE(cl.chamadapub, 'N') <> 'S' THEN "
-                                      "CASE WHEN cl.licit = 'INEXIGIBILIDADE' THEN 2 "
-                                      "WHEN cl.licit IN ('DISPENSA', 'OBRA DISPENSA') THEN 1 ELSE 0 END "
-                                      "ELSE CASE WHEN cl.licit = 'INEXIGIBILIDADE' THEN 3 "
-                                      "WHEN cl.licit IN ('DISPENSA', 'OBRA DISPENSA') THEN 4 ELSE 0 END END");
+    EmpenhosMes::Processo_Por_Modalidade(a);
     // A creditor of the commitment is also a person of the package.
     a.credor = [&dm] { dm.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux2, "CODIF")); };
     return a;

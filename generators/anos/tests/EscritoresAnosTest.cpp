@@ -252,8 +252,8 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "CONSID", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2025.sql"},
      {"2026", "2025"}},
     // The files always sent empty.
-    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The agreements received: grantors, amendments, December's forecasts;
     // the grantor by its key, on a database of two client bases, beside
     // another entity's agreement of the same code.
@@ -309,6 +309,10 @@ const std::vector<Linha> kLinhas = {
     // own golden case.)
     {{"AM", "AEX", "sem_anulacao", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "AEX", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
+    // The annulments by the orders' sequence numbers: a month with two, one
+    // with a discount; a month without any.
+    {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021"}},
+    {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -340,24 +344,30 @@ const std::vector<Linha> kLinhas = {
     // (2022 writes its sources and movements by its own tables).
     {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023"}},
     {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "ANL", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "ANL", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AM", "RSP", "janeiro", "01", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"AM", "RSP", "janeiro_sem_restos", "01"}, {"2026", "2025", "2024"}},
     {{"AM", "RSP", "janeiro_base_nao_gravada", "01", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"AM", "RSP", "cancelamentos", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "RSP", "cancelamento_fora_da_tabela", "05"}, {"2026", "2025", "2024"}},
+    // The payables listed from TCE_RESTOS as it stands: January's balances,
+    // creditor and a cancellation; May's cancellations with their checks; a
+    // May without movements.
+    {{"AM", "RSP", "janeiro", "01"}, {"2022", "2021"}},
+    {{"AM", "RSP", "cancelamentos", "05"}, {"2022", "2021"}},
+    {{"AM", "RSP", "sem_movimento", "05"}, {"2022", "2021"}},
     {{"AM", "LQD", "liquidacoes_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "LQD", "responsavel_por_periodo", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
-    {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // (2024 and 2023 also log a liquidator's CPF that no natural person has:
     // their own golden cases; here the liquidator is one.)
-    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The planning instruments the years share: the single account's law
     // missing, a type held twice, the bodies with and without code or
     // manager, the budget law with and without parameters, the units, the
@@ -551,13 +561,13 @@ const std::vector<Linha> kLinhas = {
     // month's commitments with their creditors and links; records 10, 12 and
     // 30 compare in the fields the years' tables take alike (2023's records
     // 11 too: its CO as it stands).
-    {{"AM", "EMP", "so_reforco", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "duas_fichas", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "descricao_outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023", "2022"}},
+    {{"AM", "EMP", "so_reforco", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "duas_fichas", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "descricao_outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023", "2022", "2021"}},
     // The bidding and agreement month: 2026's check of a congener
     // agreement's instrument type, a field only its table has, leaves the
     // logs. (2024 sends no process number and year for a carona dispensation

@@ -1579,6 +1579,10 @@ const std::vector<Passo> kPassos = {
          // ANL: the source in three characters, no CO code.
          QStringLiteral("ANL 11 campo 5 codFonteRecursos: ST 7 -> ST 3"),
          QStringLiteral("ANL 11 campo codCO: retirado (TF 4)"),
+         // RSP: 2022's payables are written from tables, 2023's are its own
+         // walk's.
+         QStringLiteral("RSP 10: só neste ano"),
+         QStringLiteral("RSP 20: só neste ano"),
          // LQD and ALQ: a liquidation's code by its keys; the source in
          // three characters, no CO code.
          QStringLiteral("LQD 10 campo 2 codReduzido: outro valor"),
@@ -1668,6 +1672,15 @@ const std::vector<Passo> kPassos = {
      true},
     {"2021", &Perfil2021, "2022", &Perfil2022,
      {
+         // EMP: 2021's process number has 12 characters; its amounts are
+         // rounded from the database's exact value.
+         QStringLiteral("EMP 10 campo 15 vlbruto: outro valor"),
+         QStringLiteral("EMP 10 campo 32 NroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("EMP 11 campo 5 VLFONTE: outro valor"),
+         QStringLiteral("EMP 20 campo 9 vlreforco: outro valor"),
+         // RSP: the court's commitment number padded to the window's width.
+         QStringLiteral("RSP 10 campo 6 nroEmpenho: outro valor"),
+         QStringLiteral("RSP 20 campo 6 nroEmpenho: outro valor"),
      },
      true},
 };

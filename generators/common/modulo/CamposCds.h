@@ -50,6 +50,13 @@ inline QString valorArredondado(TClientDataSet& cds, const char* nome)
     return Formata_Valor(Arredonda(cds.FieldByName(QLatin1StringView(nome)).AsFloat(), 2), 2);
 }
 
+// The amount as the database keeps it, rounded to cents half away from
+// zero without passing through a binary fraction.
+inline QString valorExato(TClientDataSet& cds, const char* nome)
+{
+    return cds.FieldByName(QLatin1StringView(nome)).AsBCD().rescaled(2).toString(QLatin1Char(','));
+}
+
 // A negative amount (an annulment's) as the positive one the files carry.
 inline QString positivo(TClientDataSet& cds, const char* nome)
 {

@@ -91,6 +91,20 @@ const TTabelaFonteAnulacao& Registro11_ANL()
     return t;
 }
 
+const TTabelaFonteAnulacao& Registro11_ANL_Fonte3()
+{
+    using namespace CamposFonteAnulacao;
+    static const TTabelaFonteAnulacao t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "codUnidade", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = numero},
+        {.nome = "nroAnulacao", .tipo = u"ST", .tamanho = 22, .valor = anulacao},
+        {.nome = "codFonteRecursos", .tipo = u"ST", .tamanho = 3, .valor = fonte},
+        {.nome = "vlAnulacaoFonte", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
+}
+
 std::vector<TTabelaRegistro> Tabelas_ANL(const TTabelaFonteAnulacao& registro11)
 {
     return {::Descrever(QStringLiteral("ANL"), QStringLiteral("11"), registro11)};

@@ -30,6 +30,8 @@ QString valor(const TValoresFonteAnulacao& v);
 using TTabelaFonteAnulacao = TTabelaCampos<TValoresFonteAnulacao>;
 // Record 11 as the newer years list it.
 const TTabelaFonteAnulacao& Registro11_ANL();
+// Record 11 of the years whose sources have three characters and no CO code.
+const TTabelaFonteAnulacao& Registro11_ANL_Fonte3();
 // Record 11 described for the comparison of years.
 std::vector<TTabelaRegistro> Tabelas_ANL(const TTabelaFonteAnulacao& registro11 = Registro11_ANL());
 

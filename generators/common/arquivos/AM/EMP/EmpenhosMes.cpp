@@ -96,6 +96,8 @@ void registro30(TModuloGerador& dm, const TAno& ano)
 // CdsAux3's current row: a reinforcement of the month.
 void registro20(TModuloGerador& dm, const TAno& ano)
 {
+    if (ano.reforco)
+        ano.reforco();
     dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro20, TValoresReforco{dm}), true);
 }
 
@@ -413,6 +415,12 @@ QString nroProcesso(const TValoresEmpenho& v) { return v.e.nroProcesso; }
 QString anoProcesso(const TValoresEmpenho& v) { return v.e.anoProcesso; }
 QString tipoProcesso(const TValoresEmpenho& v) { return v.e.tipoProcesso; }
 QString cpf(const TValoresEmpenho& v) { return v.e.cpf; }
+QString especificacaoComSinais(const TValoresEmpenho& v) { return v.e.especificacao; }
+QString dataContratoAssinado(const TValoresEmpenho& v)
+{
+    return v.e.despContrato == QLatin1String("1") ? digitosData(v.dm.CdsAux, "DATAASSINATURACONTRATO") : QString();
+}
+QString tipoEmpRpps(const TValoresEmpenho& v) { return campo(v.dm.CdsAux, "TIPOEMP_RPPS"); }
 } // namespace Campos10
 
 namespace Campos11 {
@@ -801,6 +809,15 @@ void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano)
                                           "CONTRATOS > CAMPO \"DT. ASSINATURA\""),
                            false});
     };
+}
+
+void Processo_Por_Modalidade(TAno& ano)
+{
+    ano.tipoProcesso10 = QStringLiteral("CASE WHEN COALESCE(cl.chamadapub, 'N') <> 'S' THEN "
+                                        "CASE WHEN cl.licit = 'INEXIGIBILIDADE' THEN 2 "
+                                        "WHEN cl.licit IN ('DISPENSA', 'OBRA DISPENSA') THEN 1 ELSE 0 END "
+                                        "ELSE CASE WHEN cl.licit = 'INEXIGIBILIDADE' THEN 3 "
+                                        "WHEN cl.licit IN ('DISPENSA', 'OBRA DISPENSA') THEN 4 ELSE 0 END END");
 }
 
 void Gerar(TModuloGerador& dm, const TAno& ano)

@@ -166,6 +166,12 @@ QString nroProcesso(const TValoresEmpenho& v);
 QString anoProcesso(const TValoresEmpenho& v);
 QString tipoProcesso(const TValoresEmpenho& v);
 QString cpf(const TValoresEmpenho& v);
+// The years that keep the description's punctuation, send the contract's
+// signing date for a contract signed by the month only and end the record
+// with the pension fund's commitment type.
+QString especificacaoComSinais(const TValoresEmpenho& v);
+QString dataContratoAssinado(const TValoresEmpenho& v);
+QString tipoEmpRpps(const TValoresEmpenho& v);
 } // namespace Campos10
 
 // Record 12.
@@ -237,6 +243,9 @@ struct TAno {
     std::function<TEmpenho(const TConsultas&)> empenho;
     // The year's own step on CdsAux2's current row before its record 12.
     std::function<void()> credor{};
+    // The year's own check of CdsAux3's current row, a reinforcement, before
+    // its record 20.
+    std::function<void()> reforco{};
     // The year's own SQL (over d, dd, c, cv, cl) of the commitment's kinds of
     // contract, of procurement and of process; empty: the shared ones.
     QString despContrato10{}, despLicitacao10{}, tipoProcesso10{};
@@ -260,6 +269,11 @@ void Agrupar_Por_Credor(TAno& ano);
 // unit from its managing unit's court code, else its local code, and log a
 // late link's contract without signing date.
 void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano);
+
+// The years that tell the process's kind by its modality's own name and its
+// public call: 1 or 2 for a dispensation or an inexigibility without call,
+// 4 or 3 with one, else 0.
+void Processo_Por_Modalidade(TAno& ano);
 
 // 5.15 EMP: the file opened, the checks of the classifications, the
 // earlier exercises' databases and the look-ups, the selections, then each

@@ -33,7 +33,8 @@ struct Liquidante {
 // one of its unit over the period (RESP_LIQ "N"), else its own.
 // With `pessoasFisicas`, a CPF, as read, that no natural person has is logged.
 void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, const QString& respLiq,
-                const std::set<QString>* pessoasFisicas, const Escritores::TTabelaLiquidacao& tabela)
+                const std::set<QString>* pessoasFisicas, const Escritores::TLiquidacoesAno& ano,
+                const Escritores::TTabelaLiquidacao& tabela)
 {
     TClientDataSet& cds = dm.CdsAux;
     const auto c = [&](const char* nome) { return campo(cds, nome); };
@@ -65,7 +66,7 @@ void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, 
                                           "Liquidação\" "),
                            false});
     }
-    if (pessoasFisicas && !pessoasFisicas->count(cpf))
+    if (pessoasFisicas && (!ano.conferePessoa || ano.conferePessoa(cpf)) && !pessoasFisicas->count(cpf))
         dm.Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
                        QStringLiteral("Cadastrar CPF como pessoa fisica: ") + cpf,
                        QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Fornecedores "), false});
@@ -145,6 +146,41 @@ const Escritores::TTabelaFonteLiquidacao& Escritores::Registro11_ALQ()
         {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = codigo},
         {.nome = "codFonteRecursos", .tipo = u"TF", .tamanho = 7, .valor = fonte},
         {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = co},
+        {.nome = "valorAnuladoFonte", .tipo = u"VL", .tamanho = 14, .valor = anulado},
+    };
+    return t;
+}
+
+const Escritores::TTabelaLiquidacao& Escritores::Registro10_LQD_Chave()
+{
+    // The newer years' fields, the code by the liquidation's keys.
+    static const TTabelaLiquidacao t = [] {
+        TTabelaLiquidacao r = Registro10_LQD();
+        r[1].valor = CamposLiquidacao::codigoChave;
+        return r;
+    }();
+    return t;
+}
+
+const Escritores::TTabelaFonteLiquidacao& Escritores::Registro11_LQD_Chave()
+{
+    using namespace CamposFonteLiquidacao;
+    static const TTabelaFonteLiquidacao t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = codigoChave},
+        {.nome = "codFonteRecursos", .tipo = u"ST", .tamanho = 3, .valor = fonte},
+        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
+}
+
+const Escritores::TTabelaFonteLiquidacao& Escritores::Registro11_ALQ_Fonte3()
+{
+    using namespace CamposFonteLiquidacao;
+    static const TTabelaFonteLiquidacao t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = codigo},
+        {.nome = "codFonteRecursos", .tipo = u"TF", .tamanho = 3, .valor = fonte},
         {.nome = "valorAnuladoFonte", .tipo = u"VL", .tamanho = 14, .valor = anulado},
     };
     return t;
@@ -343,7 +379,7 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
     });
     while (!dm.CdsAux.Eof()) {
         const QString chave = campo(dm.CdsAux, "CODREDUZIDO");
-        LQD_::registro10(dm, liquidantes, respLiq, pessoaFisica ? &pessoasFisicas : nullptr, tabela10);
+        LQD_::registro10(dm, liquidantes, respLiq, pessoaFisica ? &pessoasFisicas : nullptr, ano, tabela10);
         for (const int linha : fontes.linhas(TLinhasPorChave::chave(
                  {chave, campo(dm.CdsAux, "CODUNIDADE"), campo(dm.CdsAux, "NROEMPENHO"), digitosData(dm.CdsAux, "DTEMPENHO"),
                   digitosData(dm.CdsAux, "DTLIQUIDACAO")}))) {

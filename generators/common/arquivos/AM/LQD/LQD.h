@@ -5,6 +5,7 @@
 #include "generators/common/motor/TCampo.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class TClientDataSet;
@@ -85,7 +86,17 @@ struct TLiquidacoesAno {
     // their own and their code (the older years); else by commitment date
     // and number.
     bool ordemPorNumero = false;
+    // With pessoaFisica, the year's own choice of the CPFs looked up; none:
+    // every one, an empty CPF included.
+    std::function<bool(const QString& cpf)> conferePessoa{};
 };
+
+// The tables of the years whose liquidation code is its keys and whose
+// sources have three characters and no CO code: LQD's records 10 and 11
+// (the source as it stands) and ALQ's record 11 (zeros on the left).
+const TTabelaLiquidacao& Registro10_LQD_Chave();
+const TTabelaFonteLiquidacao& Registro11_LQD_Chave();
+const TTabelaFonteLiquidacao& Registro11_ALQ_Fonte3();
 
 // The file under the year's layout title `titulo`; with `pessoaFisica` each
 // liquidator's CPF is also looked up among the natural persons' tax numbers;

@@ -1,0 +1,140 @@
+// The demo's exercise 2021 as scripts/demo --ano 2021 makes it: May's
+// commitments, a reinforcement, an annulment, liquidations and the
+// annulment of one, a payable of 2020 cancelled in part and liquidated, each
+// file with their records and without a log row about them; the other
+// write-offs' files with the empty-file record only.
+#include "generators/2021/tests/Ano2021.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDScript.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace DemoEmpenhosPagamentos2021Test_ {
+
+struct DemoEmpenhosMaio2021 : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2021"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{Ano2021::kAno.agora};
+    TelaGravador g;
+    QTemporaryDir saida;
+
+    void SetUp() override
+    {
+        FixturaDemo::IniDemo(inst);
+        TFDConnection c;
+        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
+        TFDScript script(c);
+        const QDir doAno(GoldenFile::SourcePath(QStringLiteral("schema/demo/2021")));
+        for (const QString& arquivo : doAno.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            script.ExecuteFile(doAno.filePath(arquivo));
+        inst.CriaDM();
+    }
+
+    // The file `arquivo` of May as the year's writer makes it, and its log.
+    std::pair<QByteArray, QByteArray> Maio(const char* arquivo)
+    {
+        const TCasoMes c{"AM", arquivo, "demo", "05"};
+        const std::unique_ptr<TModuloTeste> m =
+            Ano2021::Cria(g, c, QStringLiteral("2021"), saida.path() + QLatin1Char('/'));
+        if (!m || !m->Escreve(c))
+            return {};
+        QFile f(m->Motor().PathCSV + QLatin1String(arquivo) + QStringLiteral(".CSV"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return {f.readAll(), ExecucaoAno::Texto_Log(m->Motor())};
+    }
+};
+
+// One file of the demo's May: the lines of these rows, one block in it.
+struct TArquivoDemo {
+    const char* arquivo;
+    const char* linhas;
+};
+
+// The log rows that name one of these rows' commitments.
+QByteArrayList Logs_Dos_Empenhos(const QByteArray& log)
+{
+    QByteArrayList r;
+    for (const QByteArray& linha : log.split('\n'))
+        for (const char* n : {"1061", "1062", "1063", "10601"})
+            if (linha.contains(QByteArray(": ") + n) || linha.contains(QByteArray(":") + n + ' ')
+                || linha.contains(QByteArray("NRO. ") + n))
+                r << linha;
+    return r;
+}
+
+const TArquivoDemo kArquivos[] = {
+    // 1061 and 1062 on the contract signed in April, 1063 without contract;
+    // each with its source 101 and its creditor (a company, a person); 1061
+    // reinforced on the 8th (the demo's city hall has no court code of its
+    // own in TABEMPRESA: "00").
+    {"EMP",
+     "10;02;02001;04;122;0002;2005; ;339030;00;1061;05052021;1;01;1500,00;MATERIAL DE EXPEDIENTE - MAIO;1; ;02001;106;"
+     "20042021; ;2; ; ;2; ; ;1; ; ; ; ; ;39053344705; ;\r\n"
+     "11;02001;1061;101;1500,00;\r\n"
+     "12;02001;1061;2;33444555000181;\r\n"
+     "10;02;02001;04;122;0002;2005; ;339030;00;1062;10052021;2;01;800,00;TONER E PAPEL - ESTIMATIVA;1; ;02001;106;"
+     "20042021; ;2; ; ;2; ; ;1; ; ; ; ; ;39053344705; ;\r\n"
+     "11;02001;1062;101;800,00;\r\n"
+     "12;02001;1062;2;33444555000181;\r\n"
+     "10;02;02001;04;122;0002;2005; ;339030;00;1063;12052021;3;01;2000,00;LIVROS DIDATICOS;2; ; ; ; ; ;2; ; ;2; ; ;1;"
+     " ; ; ; ; ;39053344705; ;\r\n"
+     "11;02001;1063;101;2000,00;\r\n"
+     "12;02001;1063;1;39053344705;\r\n"
+     "20;00;02001;1061;05052021;106004;08052021;101;250,00;\r\n"},
+    // 300,00 of 1061 annulled on the 25th.
+    {"ANL",
+     "10;02;02001;1061;05052021;25052021;106005;1;ANULACAO PARCIAL - SALDO NAO UTILIZADO;300,00;\r\n"
+     "11;02001;1061;106005;101;300,00;\r\n"},
+    // 300,00 of the payable 10601 of 2020 cancelled by decree.
+    {"RSP",
+     "20;1;02;02001;02001;2020010601;2020;15092020;2;1;18052021; ;300,00; ; ;"
+     "CANCELAMENTO DE SALDO - SERVICO NAO PRESTADO;DECRETO 45/2021;16052021;\r\n"
+     "21;1;101;300,00;\r\n"},
+    // 1061 and 1063 liquidated, their codes by key, by their authoriser of
+    // liquidations; then the payable 10601 of 2020, its court number and unit.
+    {"LQD",
+     "10;01060010000001;02;02001;1;1061;05052021;15052021;1;1200,00;39053344705;\r\n"
+     "11;01060010000001;101;1200,00;\r\n"
+     "10;01060030000001;02;02001;1;1063;12052021;20052021;1;1000,00;39053344705;\r\n"
+     "11;01060030000001;101;1000,00;\r\n"
+     "10;01060100000001;02;02001;2;2020010601;15092020;22052021;1;1000,00;39053344705;\r\n"
+     "11;01060100000001;101;1000,00;\r\n"},
+    // 200,00 of 1063's liquidation annulled on the 28th.
+    {"ALQ",
+     "10;01060030000002;02;02001;1063;12052021;20052021;1;28052021;2;1;DEVOLUCAO DE 20 LIVROS;200,00;\r\n"
+     "11;01060030000002;101;200,00;\r\n"},
+};
+
+TEST_F(DemoEmpenhosMaio2021, MaysCommitmentFilesHoldTheRowsRecordsWithoutTheirErrors)
+{
+    for (const TArquivoDemo& a : kArquivos) {
+        const auto [bytes, log] = Maio(a.arquivo);
+        EXPECT_TRUE(bytes.contains(a.linhas)) << a.arquivo << "\n" << bytes.toStdString();
+        EXPECT_EQ(Logs_Dos_Empenhos(log), QByteArrayList()) << a.arquivo << "\n" << log.toStdString();
+    }
+}
+
+// No data source: the empty-file record alone, whatever the month holds.
+TEST_F(DemoEmpenhosMaio2021, OtherWriteOffsHoldTheEmptyFileRecordOnly)
+{
+    for (const char* arquivo : {"OBELAC", "AOB"}) {
+        const auto [bytes, log] = Maio(arquivo);
+        EXPECT_EQ(bytes, QByteArray("99;\r\n")) << arquivo;
+        EXPECT_EQ(log, QByteArray()) << arquivo;
+    }
+}
+
+} // namespace DemoEmpenhosPagamentos2021Test_

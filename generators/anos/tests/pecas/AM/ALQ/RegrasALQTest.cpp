@@ -1,0 +1,52 @@
+// The liquidations' annulments: each value of a returned advance's code on
+// 2022's May of an advance of commitment 80 (key 700, its liquidation's
+// NUMSUB 1, the return's IDDEV 5) and an ordinary annulment; and the value
+// 2022 and 2021 take.
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
+
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+
+#include <gtest/gtest.h>
+
+namespace RegrasALQTest_
+{
+
+const TCasoMes kMaio{
+    .pacote = "AM", .arquivo = "ALQ", .caso = "adiantamento_devolvido", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 6};
+
+ExecucaoPeca::TEscreve Peca(bool devolucaoPelaLiquidacao)
+{
+    return [=](TModuloGerador& dm) {
+        Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), devolucaoPelaLiquidacao);
+    };
+}
+
+TEST(RegrasALQ, CadaValorDaDevolucao)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2022"));
+    const ExecucaoAno::TSaida pelaLiquidacao = ExecucaoPeca::Executa(ano, kMaio, Peca(true));
+    const ExecucaoAno::TSaida pelaDevolucao = ExecucaoPeca::Executa(ano, kMaio, Peca(false));
+    ASSERT_TRUE(pelaLiquidacao.existe);
+    const QStringList a = ExecucaoPeca::Linhas(pelaLiquidacao.arquivo);
+    const QStringList b = ExecucaoPeca::Linhas(pelaDevolucao.arquivo);
+    ASSERT_EQ(a.size(), 4);
+    ASSERT_EQ(b.size(), 4);
+    // The ordinary annulment alike; the return's code by its liquidation, or by
+    // its own IDDEV.
+    EXPECT_EQ(a.mid(0, 2), b.mid(0, 2));
+    EXPECT_TRUE(a[2].startsWith(QLatin1String("10;00007000000001;"))) << a[2].toStdString();
+    EXPECT_FALSE(b[2].startsWith(QLatin1String("10;00007000000001;"))) << b[2].toStdString();
+    EXPECT_EQ(a[2].section(QLatin1Char(';'), 2), b[2].section(QLatin1Char(';'), 2));
+    EXPECT_EQ(pelaLiquidacao.log, pelaDevolucao.log);
+}
+
+// 2022 and 2021 code a return by its liquidation.
+TEST(RegrasALQ, ValorDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2022"));
+    ExecucaoPeca::Confere_Valores_Dos_Anos(fixtura, kMaio,
+                                           {{&fixtura, Peca(true)}, {Anos::Ano(QStringLiteral("2021")), Peca(true)}});
+}
+
+} // namespace RegrasALQTest_
