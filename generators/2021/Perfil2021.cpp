@@ -9,6 +9,8 @@
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/perfil/TipoGeracao.h"
+#include "generators/common/arquivos/AM/IDE/IDE.h"
+#include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 
 namespace Perfil2021_ {
 
@@ -184,6 +186,17 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
+            Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
+            Escritor_Ano("ORGAO", Proprio<&TdmGera2021::GeraAM_ORGAO>),
+            // Last of all: the persons the other files cited; every person of
+            // kind '03' under its own code, as 2022. A run of the log alone
+            // marks no cited person as sent: it writes nothing to the base.
+            Escritor_Ano("PESSOA",
+                [](TModuloGerador& dm) {
+                    const QStringList& citados = dynamic_cast<TdmGera2021&>(dm).listaFornRemessa;
+                    Escritores::GeraAM_PESSOA(dm, dm.Apenas_Log ? QStringList() : citados,
+                                              Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
+                }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

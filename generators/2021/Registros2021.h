@@ -7,3 +7,7 @@
 #include <vector>
 
 std::vector<TTabelaRegistro> Registros2021();
+
+namespace ORGAO_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+}

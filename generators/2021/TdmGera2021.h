@@ -24,4 +24,7 @@ public:
     // The run; false when a validation or a pre-check stopped it
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
+
+    // ---- IDE, ORGAO, PESSOA, CONSOR, the revenue and budget-change files
+    void GeraAM_ORGAO();
 };

@@ -7,6 +7,7 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
@@ -260,7 +261,7 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
-            Escritor_Ano("IDE", Proprio<&TdmGera2022::GeraAM_IDE>),
+            Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
             Escritor_Ano("ORGAO", Proprio<&TdmGera2022::GeraAM_ORGAO>),
             Escritor_Ano("CONSOR", Proprio<&TdmGera2022::GeraAM_CONSOR>),
             Escritor_Ano("PAREC", Proprio<&TdmGera2022::GeraAM_PAREC>),

@@ -27,7 +27,6 @@ public:
 
 
     // ---- the monthly files: identification and body
-    void GeraAM_IDE();
     void GeraAM_ORGAO();
     // ---- the monthly package's consortia
     void GeraAM_CONSOR();
