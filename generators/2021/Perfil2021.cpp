@@ -10,6 +10,7 @@
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/perfil/TipoGeracao.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 
 namespace Perfil2021_ {
@@ -188,6 +189,8 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
             Escritor_Ano("ORGAO", Proprio<&TdmGera2021::GeraAM_ORGAO>),
+            Escritor_Ano("CONSOR", Proprio<&TdmGera2021::GeraAM_CONSOR>),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
             // Last of all: the persons the other files cited; every person of
             // kind '03' under its own code, as 2022. A run of the log alone
             // marks no cited person as sent: it writes nothing to the base.

@@ -11,3 +11,6 @@ std::vector<TTabelaRegistro> Registros2021();
 namespace ORGAO_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 }
+namespace CONSOR_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+}

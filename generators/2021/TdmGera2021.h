@@ -27,4 +27,5 @@ public:
 
     // ---- IDE, ORGAO, PESSOA, CONSOR, the revenue and budget-change files
     void GeraAM_ORGAO();
+    void GeraAM_CONSOR();
 };

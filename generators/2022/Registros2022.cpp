@@ -1,4 +1,5 @@
 #include "generators/2022/Registros2022.h"
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 std::vector<TTabelaRegistro> Registros2022()
@@ -8,7 +9,7 @@ std::vector<TTabelaRegistro> Registros2022()
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              ORGAO_2022_::Tabelas(),
              CONSOR_2022_::Tabelas(),
-             PAREC_2022_::Tabelas(),
+             Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2022_::Tabelas(),
              IP_DSP_2022_::Tabelas_DSP(),
              ARC_2022_::Tabelas(),

@@ -31,7 +31,6 @@ public:
     // ---- the monthly package's consortia
     void GeraAM_CONSOR();
     // ---- the monthly files: revenue and budget alterations
-    void GeraAM_PAREC();
     void GeraAM_REC();
     void GeraAM_ARC();
 

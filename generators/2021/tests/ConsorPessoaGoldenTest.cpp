@@ -1,5 +1,7 @@
 // The 2021 consortia and persons files against their golden files: May's
-// persons with codes the month's files cited whose registration lies in
+// consortia (registered in the month with an accountability or before, paid
+// or not, their accountability by nature and an entity row of code 0),
+// December's balances, the chamber's consortium never sent; May's persons with codes the month's files cited whose registration lies in
 // July, which a real run sends in May and marks as sent and a run of the log
 // alone leaves for their month. The persons months the years write alike
 // are the other years' (generators/anos).
@@ -21,6 +23,13 @@ void Citados(TModuloGerador& dm)
 }
 
 const TCasoMes kCasos[] = {
+    // Records 10, 20, 30 and 50 of May: the consortium of May without an
+    // accountability is not sent; record 40 never outside December.
+    {"AM", "CONSOR", "mes", "05"},
+    // December's balances of the year's accountability.
+    {"AM", "CONSOR", "dezembro", "12"},
+    // The chamber with a consortium of the month: "99;" only.
+    {"AM", "CONSOR", "camara_com_consorcio", "05", 2, "01"},
     // New, changed, invalid and foreign persons of May, two of one tax
     // number, one cited by the month's files and registered in July.
     {"AM", "PESSOA", "citados", "05"},

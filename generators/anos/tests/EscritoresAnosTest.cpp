@@ -285,6 +285,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONCIBANC", "livro_e_extrato", "05"}, {"2022", "2026", "2025", "2024", "2023"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
+    // The updates of the estimate of the layouts of three-digit sources.
+    {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021"}},
+    {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021"}},
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025", "2024", "2023"}},
