@@ -191,6 +191,8 @@ TPerfilAno cria()
             Escritor_Ano("ORGAO", Proprio<&TdmGera2021::GeraAM_ORGAO>),
             Escritor_Ano("CONSOR", Proprio<&TdmGera2021::GeraAM_CONSOR>),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
+            Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>),
+            Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>),
             // Last of all: the persons the other files cited; every person of
             // kind '03' under its own code, as 2022. A run of the log alone
             // marks no cited person as sent: it writes nothing to the base.

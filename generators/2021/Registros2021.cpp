@@ -1,4 +1,5 @@
 #include "generators/2021/Registros2021.h"
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 std::vector<TTabelaRegistro> Registros2021()
 {
@@ -7,6 +8,9 @@ std::vector<TTabelaRegistro> Registros2021()
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              ORGAO_2021_::Tabelas(),
              CONSOR_2021_::Tabelas(),
+             Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
+             REC_2021_::Tabelas(),
+             ARC_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

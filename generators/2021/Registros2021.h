@@ -14,3 +14,17 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace CONSOR_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 }
+class TClientDataSet;
+class TModuloGerador;
+// REC's queries, which ARC's take alike: the month's collections (or
+// `correcao`, reversals) per nature or, `detalhe`, per source; a source's
+// key to its nature's line; a source's checks under record `registro`.
+namespace REC_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe);
+QString Chave_Fonte(TClientDataSet& cds);
+void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString& natureza, TClientDataSet& cds);
+} // namespace REC_2021_
+namespace ARC_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+}

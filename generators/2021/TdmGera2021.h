@@ -28,4 +28,6 @@ public:
     // ---- IDE, ORGAO, PESSOA, CONSOR, the revenue and budget-change files
     void GeraAM_ORGAO();
     void GeraAM_CONSOR();
+    void GeraAM_REC();
+    void GeraAM_ARC();
 };

@@ -1702,6 +1702,12 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONSOR 40 campo 4 vlDispCaixa: outro valor"),
          QStringLiteral("CONSOR 50 campo 1 tipoRegistro: outro valor"),
          QStringLiteral("CONSOR 50 campo 2 codOrgao: outro valor"),
+         // REC and ARC: the sources' records carry no credit operation's
+         // contract.
+         QStringLiteral("REC 11 campo nroContratoOp: retirado (ST 30)"),
+         QStringLiteral("REC 11 campo dataAssinaturaOp: retirado (DS 8)"),
+         QStringLiteral("ARC 21 campo nroContratoOp: retirado (ST 30)"),
+         QStringLiteral("ARC 21 campo dataAssinaturaOp: retirado (DS 8)"),
      },
      true},
 };
