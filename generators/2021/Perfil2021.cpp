@@ -193,6 +193,8 @@ TPerfilAno cria()
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
             Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>),
             Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>),
+            Escritor_Ano("LAO", LAO_2021_::GeraAM_LAO),
+            Escritor_Ano("AOC", Proprio<&TdmGera2021::GeraAM_AOC>),
             // Last of all: the persons the other files cited; every person of
             // kind '03' under its own code, as 2022. A run of the log alone
             // marks no cited person as sent: it writes nothing to the base.

@@ -11,6 +11,7 @@ std::vector<TTabelaRegistro> Registros2021()
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2021_::Tabelas(),
              ARC_2021_::Tabelas(),
+             AOC_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

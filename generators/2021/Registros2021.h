@@ -28,3 +28,10 @@ void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString&
 namespace ARC_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 }
+// LAO over the shared walk with this year's record 11.
+namespace LAO_2021_ {
+void GeraAM_LAO(TModuloGerador& dm);
+}
+namespace AOC_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+}

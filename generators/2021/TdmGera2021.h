@@ -30,4 +30,5 @@ public:
     void GeraAM_CONSOR();
     void GeraAM_REC();
     void GeraAM_ARC();
+    void GeraAM_AOC();
 };
