@@ -1,4 +1,5 @@
 #include "generators/2021/Registros2021.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 std::vector<TTabelaRegistro> Registros2021()
@@ -7,7 +8,7 @@ std::vector<TTabelaRegistro> Registros2021()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              ORGAO_2021_::Tabelas(),
-             CONSOR_2021_::Tabelas(),
+             Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2021_::Tabelas(),
              ARC_2021_::Tabelas(),

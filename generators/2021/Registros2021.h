@@ -11,9 +11,6 @@ std::vector<TTabelaRegistro> Registros2021();
 namespace ORGAO_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 }
-namespace CONSOR_2021_ {
-std::vector<TTabelaRegistro> Tabelas();
-}
 class TClientDataSet;
 class TModuloGerador;
 // REC's queries, which ARC's take alike: the month's collections (or

@@ -1,4 +1,5 @@
 #include "generators/2022/Registros2022.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
@@ -8,7 +9,7 @@ std::vector<TTabelaRegistro> Registros2022()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              ORGAO_2022_::Tabelas(),
-             CONSOR_2022_::Tabelas(),
+             Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2022_::Tabelas(),
              IP_DSP_2022_::Tabelas_DSP(),

@@ -9,7 +9,6 @@
 #include <vector>
 
 namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONSOR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 class TClientDataSet;

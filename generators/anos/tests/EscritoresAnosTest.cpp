@@ -173,6 +173,10 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "RESPLIC", "sem_sessoes", "05"}, {"2026", "2025"}},
     // The consortia: their transfers and accountability, December's balances,
     // a month without them, another client base's rows left out.
+    // The consortia of the layouts of three-digit sources: December's
+    // balances of the year's accountability. (2021's May sends a consortium
+    // of the month only with an accountability: its own golden month.)
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021"}},
     {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONSOR", "dezembro", "12"}, {"2026", "2025"}},
     {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025", "2024", "2023"}},
