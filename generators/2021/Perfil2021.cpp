@@ -14,6 +14,9 @@
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/perfil/TipoGeracao.h"
+#include "generators/common/arquivos/AM/IDE/IDE.h"
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
+#include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 
 namespace Perfil2021_ {
 
@@ -190,6 +193,14 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
+            Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
+            Escritor_Ano("ORGAO", Proprio<&TdmGera2021::GeraAM_ORGAO>),
+            Escritor_Ano("CONSOR", Proprio<&TdmGera2021::GeraAM_CONSOR>),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
+            Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>),
+            Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>),
+            Escritor_Ano("LAO", LAO_2021_::GeraAM_LAO),
+            Escritor_Ano("AOC", Proprio<&TdmGera2021::GeraAM_AOC>),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),
             Escritor_Ano("ANL",
@@ -207,6 +218,15 @@ TPerfilAno cria()
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
+            // Last of all: the persons the other files cited; every person of
+            // kind '03' under its own code, as 2022. A run of the log alone
+            // marks no cited person as sent: it writes nothing to the base.
+            Escritor_Ano("PESSOA",
+                [](TModuloGerador& dm) {
+                    const QStringList& citados = dynamic_cast<TdmGera2021&>(dm).listaFornRemessa;
+                    Escritores::GeraAM_PESSOA(dm, dm.Apenas_Log ? QStringList() : citados,
+                                              Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
+                }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -25,6 +25,12 @@ public:
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
 
+    // ---- IDE, ORGAO, PESSOA, CONSOR, the revenue and budget-change files
+    void GeraAM_ORGAO();
+    void GeraAM_CONSOR();
+    void GeraAM_REC();
+    void GeraAM_ARC();
+    void GeraAM_AOC();
     // ---- EMP, ANL, RSP, LQD, ALQ, EXT, AEX, OPS, AOP, OBELAC, AOB
     void GeraAM_EMP();
     void GeraAM_RSP();

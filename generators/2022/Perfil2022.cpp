@@ -7,6 +7,8 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/IDE/IDE.h"
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
@@ -262,10 +264,10 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
-            Escritor_Ano("IDE", Proprio<&TdmGera2022::GeraAM_IDE>),
+            Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
             Escritor_Ano("ORGAO", Proprio<&TdmGera2022::GeraAM_ORGAO>),
             Escritor_Ano("CONSOR", Proprio<&TdmGera2022::GeraAM_CONSOR>),
-            Escritor_Ano("PAREC", Proprio<&TdmGera2022::GeraAM_PAREC>),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
             Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>),
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),

@@ -1,6 +1,8 @@
 #include "generators/2022/Registros2022.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 std::vector<TTabelaRegistro> Registros2022()
@@ -9,8 +11,8 @@ std::vector<TTabelaRegistro> Registros2022()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              ORGAO_2022_::Tabelas(),
-             CONSOR_2022_::Tabelas(),
-             PAREC_2022_::Tabelas(),
+             Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
+             Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2022_::Tabelas(),
              IP_DSP_2022_::Tabelas_DSP(),
              ARC_2022_::Tabelas(),

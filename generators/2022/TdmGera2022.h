@@ -27,12 +27,10 @@ public:
 
 
     // ---- the monthly files: identification and body
-    void GeraAM_IDE();
     void GeraAM_ORGAO();
     // ---- the monthly package's consortia
     void GeraAM_CONSOR();
     // ---- the monthly files: revenue and budget alterations
-    void GeraAM_PAREC();
     void GeraAM_REC();
     void GeraAM_ARC();
 

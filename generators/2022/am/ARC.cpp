@@ -9,6 +9,7 @@
 // Records: Registro20 and Registro21, over REC's values.
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/ReceitasMes.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
@@ -16,11 +17,11 @@
 namespace ARC_2022_ {
 
 using CamposCds::campo;
-using TValores = PAREC_2022_::TValores;
+using ReceitasMes::TValores;
 
 const TTabelaCampos<TValores>& Registro20()
 {
-    namespace R = REC_2022_;
+    namespace R = ReceitasMes;
     static const TTabelaCampos<TValores> t{
         {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'2', u'0'>},
         {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = R::orgao},
@@ -38,7 +39,7 @@ const TTabelaCampos<TValores>& Registro20()
 
 const TTabelaCampos<TValores>& Registro21()
 {
-    namespace R = REC_2022_;
+    namespace R = ReceitasMes;
     static const TTabelaCampos<TValores> t{
         {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'2', u'1'>},
         {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = R::sequencia},
@@ -74,10 +75,14 @@ void TdmGera2022::GeraAM_ARC()
     Contador = 0;
     if (!Abrir_Arquivo())
         return;
-    const TValores periodo = Valores_Receitas_Mes();
+    const TModuloGerador::TValores periodo = Valores_Receitas_Mes();
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, true, false, false), CdsAux3, periodo);
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, true, true, false), CdsAux4, periodo);
-    REC_2022_::Gravar_Naturezas(*this, CdsAux3, CdsAux4, REC_2022_::Chave_Fonte, ARC_2022_::Registro20(),
-                                ARC_2022_::Registro21(), QStringLiteral("21"), &ARC_2022_::verificacao20);
+    ReceitasMes::Gravar_Naturezas(
+        *this, CdsAux3, CdsAux4, ReceitasMes::Chave_Fonte, ARC_2022_::Registro20(), ARC_2022_::Registro21(),
+        [this](const QString& natureza, TClientDataSet& fonte) {
+            Verificar_Detalhe_Receita(QStringLiteral("21"), natureza, fonte);
+        },
+        &ARC_2022_::verificacao20);
     Fechar_Arquivo();
 }

@@ -11,6 +11,7 @@
 // Records: Registro10 and Registro11 (ARC's 20 and 21 take the same values).
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/ReceitasMes.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
@@ -18,76 +19,7 @@
 namespace REC_2022_ {
 
 using CamposCds::campo;
-using TValores = PAREC_2022_::TValores;
-
-QString sequencia(const TValores& v)
-{
-    return v.sequencia;
-}
-QString orgao(const TValores& v)
-{
-    return v.dm.CodigoSicom;
-}
-QString deducao(const TValores& v)
-{
-    return campo(v.cds, "DEDUCAORECEITA");
-}
-QString identDeducao(const TValores& v)
-{
-    return campo(v.cds, "IDENTDEDUCAO");
-}
-QString natureza(const TValores& v)
-{
-    return campo(v.cds, "NATUREZARECEITA");
-}
-QString regularizacao(const TValores& v)
-{
-    return campo(v.cds, "REGULARIZACAOREPASSE");
-}
-QString anoRepasse(const TValores& v)
-{
-    return campo(v.cds, "ANOREPASSE");
-}
-QString emenda(const TValores& v)
-{
-    return campo(v.cds, "TIPOEMENDA");
-}
-QString fonte(const TValores& v)
-{
-    return campo(v.cds, "CODFONTRECURSOS");
-}
-QString tipoDocumento(const TValores& v)
-{
-    return campo(v.cds, "TIPODOCUMENTO");
-}
-QString nroDocumento(const TValores& v)
-{
-    return campo(v.cds, "NRODOCUMENTO");
-}
-QString nroConvenio(const TValores& v)
-{
-    return campo(v.cds, "NROCONVENIO");
-}
-QString dataAssinatura(const TValores& v)
-{
-    return CamposCds::data(v.cds, "DATAASSINATURA");
-}
-QString nroContratoOp(const TValores& v)
-{
-    return campo(v.cds, "NROCONTRATOOP");
-}
-QString dataAssinaturaOp(const TValores& v)
-{
-    return CamposCds::data(v.cds, "DATAASSINATURAOP");
-}
-QString valor(const TValores& v)
-{
-    return CamposCds::valor(v.cds, "VALOR");
-}
-QString semSinal(const TValores& v)
-{
-    return REC_2022_::valor(v).remove(QLatin1Char('-'));
-}
+using namespace ReceitasMes;
 
 const TTabelaCampos<TValores>& Registro10()
 {
@@ -128,12 +60,6 @@ std::vector<TTabelaRegistro> Tabelas()
     return Descrever<TValores>(QStringLiteral("REC"), {{"10", &Registro10()}, {"11", &Registro11()}});
 }
 
-QString Chave_Fonte(TClientDataSet& cds)
-{
-    return CamposCds::TLinhasPorChave::chave({campo(cds, "DEDUCAORECEITA"), campo(cds, "NATUREZARECEITA"),
-                                              campo(cds, "ANOREPASSE"), campo(cds, "TIPOEMENDA")});
-}
-
 QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe, bool anoSoComRegularizacao)
 {
     const QString ano = anoSoComRegularizacao
@@ -152,39 +78,6 @@ QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe, bool
                             "ORDER BY 1 DESC, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
 }
 
-void Gravar_Naturezas(TModuloGerador& dm, TClientDataSet& naturezas, TClientDataSet& fontes,
-                      QString (*chave)(TClientDataSet&), const TTabelaCampos<TValores>& registro,
-                      const TTabelaCampos<TValores>& detalhe, const QString& tipoDetalhe,
-                      void (*verificacao)(TModuloGerador&, TClientDataSet&))
-{
-    const CamposCds::TLinhasPorChave linhas(fontes, [&] { return chave(fontes); });
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, naturezas.RecordCount(), false);
-    int sequencia = 0;
-    for (naturezas.First(); !naturezas.Eof();) {
-        const QString seq = QString::number(++sequencia);
-        const QString natureza = campo(naturezas, "NATUREZARECEITA");
-        dm.Verificar_Codigo_Deducao(campo(naturezas, "DEDUCAORECEITA"), campo(naturezas, "IDENTDEDUCAO"));
-        if (verificacao)
-            verificacao(dm, naturezas);
-        dm.Gravar_Linha(Formata_Registro(registro, TValores{dm, naturezas, seq}), true);
-        ++dm.Contador;
-        for (const int linha : linhas.linhas(chave(naturezas))) {
-            fontes.setRecNo(linha);
-            if (!tipoDetalhe.isEmpty())
-                dm.Verificar_Detalhe_Receita(tipoDetalhe, natureza, fontes);
-            dm.Gravar_Linha(Formata_Registro(detalhe, TValores{dm, fontes, seq}), true);
-            ++dm.Contador;
-        }
-        naturezas.Next();
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
-        dm.Processar_Mensagens();
-    }
-    naturezas.Close();
-    fontes.Close();
-    if (dm.Contador <= 0)
-        dm.Gravar_Arquivo_Vazio();
-}
-
 } // namespace REC_2022_
 
 void TdmGera2022::GeraAM_REC()
@@ -192,10 +85,14 @@ void TdmGera2022::GeraAM_REC()
     Contador = 0;
     if (!Abrir_Arquivo())
         return;
-    const TValores periodo = Valores_Receitas_Mes();
+    const TModuloGerador::TValores periodo = Valores_Receitas_Mes();
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, false, false, true), CdsAux, periodo);
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, false, true, true), CdsAux1, periodo);
-    REC_2022_::Gravar_Naturezas(*this, CdsAux, CdsAux1, REC_2022_::Chave_Fonte, REC_2022_::Registro10(),
-                                REC_2022_::Registro11(), QStringLiteral("11"), nullptr);
+    ReceitasMes::Gravar_Naturezas(
+        *this, CdsAux, CdsAux1, ReceitasMes::Chave_Fonte, REC_2022_::Registro10(), REC_2022_::Registro11(),
+        [this](const QString& natureza, TClientDataSet& fonte) {
+            Verificar_Detalhe_Receita(QStringLiteral("11"), natureza, fonte);
+        },
+        nullptr);
     Fechar_Arquivo();
 }

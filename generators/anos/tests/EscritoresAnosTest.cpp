@@ -173,6 +173,10 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "RESPLIC", "sem_sessoes", "05"}, {"2026", "2025"}},
     // The consortia: their transfers and accountability, December's balances,
     // a month without them, another client base's rows left out.
+    // The consortia of the layouts of three-digit sources: December's
+    // balances of the year's accountability. (2021's May sends a consortium
+    // of the month only with an accountability: its own golden month.)
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021"}},
     {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONSOR", "dezembro", "12"}, {"2026", "2025"}},
     {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -200,10 +204,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022"}},
     // The monthly persons and items: June after May sent what June
     // registered, persons without a name, May's new and changed products, a
-    // month without products. (2023 and 2022 take every person of kind '03' as
-    // foreign, under its own code: its own golden months.)
-    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022"}},
-    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022"}},
+    // month without products. (2023, 2022 and 2021 take every person of kind
+    // '03' as foreign, under its own code: its own golden months.)
+    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021"}},
     {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022"}},
     {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022"}},
     {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022"}},
@@ -285,15 +289,18 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONCIBANC", "livro_e_extrato", "05"}, {"2022", "2026", "2025", "2024", "2023"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
+    // The updates of the estimate of the layouts of three-digit sources.
+    {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021"}},
+    {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021"}},
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ARC", "estorno_e_deducao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ARC", "repasse_sem_exercicio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ARC", "sem_estorno", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The revenue collected: a revenue and a deduction with their sources,
     // a deduction without code, the documents a source must carry, another
     // client base's rows, a month without revenue.
@@ -602,18 +609,25 @@ const std::vector<Linha> kLinhas = {
     // only 2024's, 2023's and 2022's tables have, leave the logs (2024 also
     // asks for the responsible's registration as a person, 2025 for no
     // manager's telephone, 2023 for the telephone, 2023 and 2022 find the
-    // person's supplier by the CPF as typed: their own golden cases).
+    // person's supplier by the CPF as typed: their own golden cases). 2021
+    // sends no tesoureiro, so the incomplete ones and the chamber's, which
+    // have one, are not its rows (its own golden case of the persons).
     {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"},
-     {"2026", "2025", "2024", "2023", "2022"},
+     {"2026", "2025", "2024", "2023", "2022", "2021"},
      {},
      kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
+    // The monthly identification of 2022 and 2021: the city hall's CNPJ in
+    // the chamber's run, none at all, one line per client base.
+    {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021"}},
+    {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2022", "2021"}},
+    {{"AM", "IDE", "dois_cadcli", "05"}, {"2022", "2021"}},
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // A month of one apostille, its fields alike.

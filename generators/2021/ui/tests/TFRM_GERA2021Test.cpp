@@ -8,6 +8,7 @@
 #include "generators/2021/Perfil2021.h"
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/perfil/TParametrosGerador.h"
+#include "log/TdmLogErros.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 
@@ -140,6 +141,15 @@ TEST_F(Gerador2021, MunicipalitiesChoicesAndTheStatusFilter)
                                                      QStringLiteral("Erros e Advertências"), QString()}));
     EXPECT_EQ(j.ComboFiltroErro->currentText(), QStringLiteral("Erros e Advertências"));
     EXPECT_EQ(j.chkRemoverArq->text(), QStringLiteral("Remover arquivos da pasta após zipar?"));
+    // "Imprimir" prints the whole saved log whatever the filter shows.
+    for (int filtro : {0, 1, 3}) {
+        SCOPED_TRACE(filtro);
+        j.ComboFiltroErro->setCurrentIndex(filtro);
+        j.dmLog().filtra_log = QStringLiteral("x");
+        dialogos.Clear();
+        j.BtnImprimir->click();
+        EXPECT_EQ(j.dmLog().filtra_log, QString());
+    }
 }
 
 } // namespace TFRM_GERA2021Test_

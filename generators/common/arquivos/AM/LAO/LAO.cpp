@@ -71,32 +71,38 @@ void registro10(TModuloGerador& dm, const QString& lei)
 
 // An article of the law `lei`: the current row of CdsAux3. An alteration
 // of type 4 authorises no amount.
-void registro11(TModuloGerador& dm, const QString& lei)
+void registro11(TModuloGerador& dm, const QString& lei, const TTabelaCampos<Escritores::TArtigoLAO>& campos)
 {
     TClientDataSet& cds = dm.CdsAux3;
-    const QString tipo = campo(cds, "TIPOLEIALTERACAO");
-    const QString artigo = campo(cds, "ARTIGOLEIALTERACAO");
-    const QString texto = textoArtigo(campo(cds, "DESCRICAOARTIGO"));
+    Escritores::TArtigoLAO a;
+    a.lei = lei;
+    a.tipo = campo(cds, "TIPOLEIALTERACAO");
+    a.artigo = campo(cds, "ARTIGOLEIALTERACAO");
+    a.texto = textoArtigo(campo(cds, "DESCRICAOARTIGO"));
     const QString descricao = QStringLiteral("NÃO INFORMADO. LEI NRO: ") + lei;
     const QString resolver =
         QStringLiteral("VERIFICAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO");
-    if (tipo.trimmed().isEmpty())
+    if (a.tipo.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(11) TIPO DE LEI DE ALTERAÇÃO ORÇAMENTÁRIA"), descricao, resolver, false});
-    if (artigo.trimmed().isEmpty())
+    if (a.artigo.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(11) ARTIGO DA LEI QUE AUTORIZOU A ALTERAÇÃO"), descricao, resolver, false});
-    if (texto.trimmed().isEmpty())
+    if (a.texto.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO ARTIGO QUE AUTORIZOU A ALTERAÇÃO ORÇAMENTÁRIA"), descricao,
                        resolver, false});
-    const double valor = tipo.trimmed() == QLatin1String("4")
+    const double valor = a.tipo.trimmed() == QLatin1String("4")
                              ? 0.0
                              : cds.FieldByName(QStringLiteral("VLAUTORIZADOALTERACAO")).AsFloat();
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 6, lei)
-                        + Formata_Campo(QStringLiteral("TF"), 1, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 6, artigo)
-                        + Formata_Campo(QStringLiteral("ST"), 500, texto)
-                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valor, 2)),
-                    true);
+    a.valor = Formata_Valor(valor, 2);
+    dm.Gravar_Linha(Formata_Registro(campos, a), true);
+}
+
+// The width of the article text of record 11's table.
+int larguraTexto(const TTabelaCampos<Escritores::TArtigoLAO>& campos)
+{
+    for (const TCampo<Escritores::TArtigoLAO>& c : campos)
+        if (QLatin1String(c.nome) == QLatin1String("descricaoArtigo"))
+            return c.tamanho;
+    return 0;
 }
 
 // The law `lei`: the current row of CdsAux4.
@@ -121,7 +127,25 @@ void registro21(TModuloGerador& dm, const QString& lei)
 
 } // namespace LAO_
 
+const TTabelaCampos<Escritores::TArtigoLAO>& Escritores::LAO_Registro11()
+{
+    static const TTabelaCampos<TArtigoLAO> t{
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "nroLeiAlteracao", .tipo = u"ST", .tamanho = 6, .valor = Membro<&TArtigoLAO::lei>},
+        {.nome = "tipoLeiAlteracao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TArtigoLAO::tipo>},
+        {.nome = "artigoLeiAlteracao", .tipo = u"ST", .tamanho = 6, .valor = Membro<&TArtigoLAO::artigo>},
+        {.nome = "descricaoArtigo", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TArtigoLAO::texto>},
+        {.nome = "vlAutorizadoAlteracao", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TArtigoLAO::valor>},
+    };
+    return t;
+}
+
 void Escritores::GeraAM_LAO(TModuloGerador& dm)
+{
+    GeraAM_LAO_Com_Artigo(dm, LAO_Registro11());
+}
+
+void Escritores::GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<TArtigoLAO>& registro11)
 {
     using LAO_::campo;
     dm.Contador = 0;
@@ -135,7 +159,9 @@ void Escritores::GeraAM_LAO(TModuloGerador& dm)
                           dm.CdsAux, periodo);
         dm.Abrir_Consulta(LAO_::sqlLeis(QStringLiteral("aut.lei, aut.tipocredito AS tipoLeiAlteracao, "
                                                        "aut.artigo AS artigoLeiAlteracao, "
-                                                       "SUBSTRING(aut.justificativa FROM 1 FOR 500) AS descricaoArtigo, "
+                                                       "SUBSTRING(aut.justificativa FROM 1 FOR ")
+                                            + QString::number(LAO_::larguraTexto(registro11))
+                                            + QStringLiteral(") AS descricaoArtigo, "
                                                        "aut.vl_autorizado AS vlAutorizadoAlteracao"),
                                         "LAO", QStringLiteral("aut.lei, aut.tipocredito")),
                           dm.CdsAux3, periodo);
@@ -159,7 +185,7 @@ void Escritores::GeraAM_LAO(TModuloGerador& dm)
             for (dm.CdsAux3.First(); !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
                 if (campo(dm.CdsAux3, "LEI") != lei)
                     continue;
-                LAO_::registro11(dm, lei);
+                LAO_::registro11(dm, lei, registro11);
                 ++dm.Contador;
             }
             dm.Proximo_Registro();

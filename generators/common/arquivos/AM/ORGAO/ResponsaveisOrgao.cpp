@@ -5,16 +5,14 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "platform/os/VersaoPrograma.h"
 
+#include <QStringList>
+
 namespace ResponsaveisOrgao_ {
 
 using namespace ResponsaveisOrgao;
 using CamposCds::campo;
 
-struct TipoResponsavel {
-    const char* tipo;
-    const char* codigo;
-    const char* legenda;
-};
+using TipoResponsavel = TTipoResponsavel;
 
 // UTF-8 texts: the court's captions keep their accents.
 const TipoResponsavel kTipos[] = {
@@ -26,9 +24,9 @@ const TipoResponsavel kTipos[] = {
     {"RESP. ORÇAMENTO MUNIC.", "06", "RESP. ORÇAMENTO MUNIC."},
 };
 
-const TipoResponsavel* tipoDe(const QString& tipo)
+const TipoResponsavel* tipoDe(std::span<const TipoResponsavel> tipos, const QString& tipo)
 {
-    for (const TipoResponsavel& t : kTipos)
+    for (const TipoResponsavel& t : tipos)
         if (tipo == QString::fromUtf8(t.tipo))
             return &t;
     return nullptr;
@@ -102,19 +100,26 @@ TResponsavel lerResponsavel(TModuloGerador& dm, const TipoResponsavel& t, const 
     return r;
 }
 
-// The entity's persons of the six types whose term covers the month, into CdsAux2.
-void abrirResponsaveis(TModuloGerador& dm, const TEntidade& e, int mes, int ano)
+// The entity's persons of the types given whose term covers the month, into
+// CdsAux2; the types bound one by one.
+void abrirResponsaveis(TModuloGerador& dm, const TEntidade& e, int mes, int ano,
+                       std::span<const TipoResponsavel> tipos)
 {
     TModuloGerador::TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(e.empresa.toInt()))},
                                      {QStringLiteral("MES"), Variant(qint64(mes))},
                                      {QStringLiteral("ANO"), Variant(qint64(ano))}};
-    for (int i = 0; i < 6; ++i)
-        valores.emplace_back(QStringLiteral("TIPO%1").arg(i + 1), Variant(QString::fromUtf8(kTipos[i].tipo)));
+    QStringList parametros;
+    for (size_t i = 0; i < tipos.size(); ++i) {
+        parametros << QStringLiteral(":TIPO%1").arg(i + 1);
+        valores.emplace_back(QStringLiteral("TIPO%1").arg(i + 1), Variant(QString::fromUtf8(tipos[i].tipo)));
+    }
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT r.TIPO_RELAT, r.CPF, r.CRC, r.UF_CRC, r.CARGO, r.DATA_INICIO, "
                                      "r.DATA_FIM, r.EMAIL, r.DDDFONE, r.FONE, r.RG, r.ORGAO_EXP "
                                      "FROM RESPONSAVEIS r "
                                      "WHERE r.EMPRESA = :EMPRESA "
-                                     "AND r.TIPO_RELAT IN (:TIPO2, :TIPO1, :TIPO4, :TIPO3, :TIPO5, :TIPO6) "
+                                     "AND r.TIPO_RELAT IN (")
+                          + parametros.join(QStringLiteral(", "))
+                          + QStringLiteral(") "
                                      "AND ((EXTRACT(MONTH FROM r.DATA_INICIO) <= :MES "
                                      "AND EXTRACT(YEAR FROM r.DATA_INICIO) = :ANO) "
                                      "OR EXTRACT(YEAR FROM r.DATA_INICIO) < :ANO) "
@@ -131,8 +136,13 @@ namespace ResponsaveisOrgao {
 
 using namespace ResponsaveisOrgao_;
 
+std::span<const TTipoResponsavel> Tipos_Responsaveis()
+{
+    return kTipos;
+}
+
 void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& registro10,
-            const std::function<void(const TResponsavel&)>& registro11)
+            const std::function<void(const TResponsavel&)>& registro11, std::span<const TTipoResponsavel> tipos)
 {
     dm.Abrir_Consulta(QStringLiteral("SELECT te.EMPRESA, te.NOME, te.CGC, te.ASSESSORIA_CONTABIL, "
                                      "CASE f.codtip WHEN '01' THEN '2' WHEN '02' THEN '1' WHEN '03' THEN '3' END "
@@ -157,13 +167,13 @@ void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& reg
         const TEntidade e = lerEntidade(dm, cnpjSoftware, versao);
         registro10(e);
 
-        abrirResponsaveis(dm, e, mes, ano);
+        abrirResponsaveis(dm, e, mes, ano, tipos);
         const bool nenhum = dm.CdsAux2.Eof();
         bool temContador = false, temControle = false, temGestor = false;
         const QString resolver = QStringLiteral("INFORMAR EM CONFIGURAÇÕES - RESPONSÁVEIS. ENTIDADE:  ") + e.nome;
         for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
             const QString tipo = campo(dm.CdsAux2, "TIPO_RELAT");
-            const TipoResponsavel* t = tipoDe(tipo);
+            const TipoResponsavel* t = tipoDe(tipos, tipo);
             if (!t)
                 continue;
             temContador |= tipo == QLatin1String("CONTADOR");

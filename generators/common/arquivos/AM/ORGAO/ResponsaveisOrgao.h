@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <span>
 
 namespace ResponsaveisOrgao {
 
@@ -43,13 +44,25 @@ struct TResponsavel {
     QString resolver;
 };
 
+// A type of responsible person: its TIPO_RELAT, the court's code and the
+// caption the messages name it by (UTF-8 texts).
+struct TTipoResponsavel {
+    const char* tipo;
+    const char* codigo;
+    const char* legenda;
+};
+
+// The six types the court knows, from the gestor to the budget's officer.
+std::span<const TTipoResponsavel> Tipos_Responsaveis();
+
 // For the entity's row (one): its advisory checked, `registro10`; then
-// `registro11` for each responsible person in force in the month; then the
-// errors for no person at all or, when there are some, for each of the
-// contador, the controle interno and the gestor not among them. The writer
-// opens and closes the file.
+// `registro11` for each responsible person of `tipos` in force in the
+// month; then the errors for no person at all or, when there are some, for
+// each of the contador, the controle interno and the gestor not among them.
+// The writer opens and closes the file.
 void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& registro10,
-            const std::function<void(const TResponsavel&)>& registro11);
+            const std::function<void(const TResponsavel&)>& registro11,
+            std::span<const TTipoResponsavel> tipos = Tipos_Responsaveis());
 
 // The checks of a person's CRC and its state (contador), its position,
 // `identidade` its identity card and issuer, and its CPF; of its e-mail and

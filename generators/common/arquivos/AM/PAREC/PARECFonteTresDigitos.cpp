@@ -1,28 +1,17 @@
-// 5.05 PAREC: the month's updates of the revenue estimate per nature
-// (record 10) and their funding sources (record 11).
-// Unlike 2023: the funding source of record 11 has three digits; no
-// pre-check of the revenue codes; the plain revenues' updates come before
-// the deductions', as the two parts of the query give them.
-// Records: Registro10 and Registro11, this year's tables.
-#include "generators/2022/Registros2022.h"
-#include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
+#include "generators/common/arquivos/AM/ReceitasMes.h"
+
 #include "generators/common/modulo/CamposCds.h"
 
-#include "core/Funcoes.h"
-
-namespace PAREC_2022_ {
+namespace PAREC_TresDigitos_ {
 
 using CamposCds::campo;
-
-QString tipoAtualizacao(const TValores& v)
-{
-    return campo(v.cds, "TIPOATUALIZACAO");
-}
+using ReceitasMes::TValores;
 
 // The direction of an update travels in its type: the amounts go unsigned.
 const TTabelaCampos<TValores>& Registro10()
 {
-    namespace R = REC_2022_;
+    namespace R = ReceitasMes;
     static const TTabelaCampos<TValores> t{
         {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
         {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = R::sequencia},
@@ -30,7 +19,7 @@ const TTabelaCampos<TValores>& Registro10()
         {.nome = "deducaoReceita", .tipo = u"TF", .tamanho = 1, .valor = R::deducao},
         {.nome = "identDeducao", .tipo = u"ST", .tamanho = 2, .valor = R::identDeducao},
         {.nome = "naturezaReceita", .tipo = u"ST", .tamanho = 8, .valor = R::natureza},
-        {.nome = "tipoAtualizacao", .tipo = u"IN", .tamanho = 1, .valor = tipoAtualizacao},
+        {.nome = "tipoAtualizacao", .tipo = u"IN", .tamanho = 1, .valor = R::tipoAtualizacao},
         {.nome = "vlAcrescidoReduzido", .tipo = u"VL", .tamanho = 14, .valor = R::semSinal},
     };
     return t;
@@ -38,7 +27,7 @@ const TTabelaCampos<TValores>& Registro10()
 
 const TTabelaCampos<TValores>& Registro11()
 {
-    namespace R = REC_2022_;
+    namespace R = ReceitasMes;
     static const TTabelaCampos<TValores> t{
         {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
         {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = R::sequencia},
@@ -46,11 +35,6 @@ const TTabelaCampos<TValores>& Registro11()
         {.nome = "vlFonte", .tipo = u"VL", .tamanho = 14, .valor = R::semSinal},
     };
     return t;
-}
-
-std::vector<TTabelaRegistro> Tabelas()
-{
-    return Descrever<TValores>(QStringLiteral("PAREC"), {{"10", &Registro10()}, {"11", &Registro11()}});
 }
 
 // The month's updates of the entity's estimates, plain revenues then
@@ -96,20 +80,26 @@ QString chave(TClientDataSet& cds)
         {campo(cds, "DEDUCAORECEITA"), campo(cds, "NATUREZARECEITA"), campo(cds, "TIPOATUALIZACAO")});
 }
 
-} // namespace PAREC_2022_
+} // namespace PAREC_TresDigitos_
 
-void TdmGera2022::GeraAM_PAREC()
+std::vector<TTabelaRegistro> Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos()
 {
-    Contador = 0;
-    if (!Abrir_Arquivo())
+    using namespace PAREC_TresDigitos_;
+    return Descrever<TValores>(QStringLiteral("PAREC"), {{"10", &Registro10()}, {"11", &Registro11()}});
+}
+
+void Escritores::GeraAM_PAREC_Fonte_Tres_Digitos(TModuloGerador& dm)
+{
+    using namespace PAREC_TresDigitos_;
+    dm.Contador = 0;
+    if (!dm.Abrir_Arquivo())
         return;
-    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                           {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
-                           {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
-    Abrir_Consulta(PAREC_2022_::sqlAtualizacoes(*this, false), CdsAux, periodo);
-    Abrir_Consulta(PAREC_2022_::sqlAtualizacoes(*this, true), CdsAux1, periodo);
+    const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                                           {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+                                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
+    dm.Abrir_Consulta(sqlAtualizacoes(dm, false), dm.CdsAux, periodo);
+    dm.Abrir_Consulta(sqlAtualizacoes(dm, true), dm.CdsAux1, periodo);
     // No document goes with an update's source.
-    REC_2022_::Gravar_Naturezas(*this, CdsAux, CdsAux1, PAREC_2022_::chave, PAREC_2022_::Registro10(),
-                                PAREC_2022_::Registro11(), QString(), nullptr);
-    Fechar_Arquivo();
+    ReceitasMes::Gravar_Naturezas(dm, dm.CdsAux, dm.CdsAux1, chave, Registro10(), Registro11(), {}, nullptr);
+    dm.Fechar_Arquivo();
 }

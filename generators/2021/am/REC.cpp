@@ -1,0 +1,206 @@
+// 4.06 REC: the month's revenue collected per nature, transfer
+// regularization and amendment (record 10) and per funding source with the
+// documents it must carry (record 11).
+// Unlike 2022: record 11 has no credit operation's contract; the
+// contributor's document is asked of the natures beginning with 1218 or
+// 7218, and the agreement of the agreement natures (their twelve prefixes)
+// on the sources 122, 123, 124, 142 and 163 alone, under this year's advice.
+// A deduction's sources are those of its own identifier, so two deductions
+// of one nature never repeat each other's totals; a transfer year counts
+// only on a regularization, in the nature's line as in its sources'.
+// Records: Registro10 and Registro11 (ARC's 20 and 21 take the same values).
+#include "generators/2021/Registros2021.h"
+#include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/ReceitasMes.h"
+#include "generators/common/modulo/CamposCds.h"
+
+namespace REC_2021_ {
+
+using CamposCds::campo;
+using namespace ReceitasMes;
+
+const TTabelaCampos<TValores>& Registro10()
+{
+    static const TTabelaCampos<TValores> t{
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = orgao},
+        {.nome = "deducaoReceita", .tipo = u"TF", .tamanho = 1, .valor = deducao},
+        {.nome = "identDeducao", .tipo = u"ST", .tamanho = 2, .valor = identDeducao},
+        {.nome = "naturezaReceita", .tipo = u"ST", .tamanho = 8, .valor = natureza},
+        {.nome = "regularizacaoRepasse", .tipo = u"ST", .tamanho = 1, .valor = regularizacao},
+        {.nome = "anoRepasse", .tipo = u"ST", .tamanho = 4, .valor = anoRepasse},
+        {.nome = "emendaParlamentar", .tipo = u"ST", .tamanho = 1, .valor = emenda},
+        {.nome = "vlArrecadado", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
+}
+
+const TTabelaCampos<TValores>& Registro11()
+{
+    static const TTabelaCampos<TValores> t{
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
+        {.nome = "codFontRecursos", .tipo = u"IN", .tamanho = 3, .valor = fonte},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = tipoDocumento},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nroDocumento},
+        {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = nroConvenio},
+        {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = dataAssinatura},
+        {.nome = "vlArrecadadoFonte", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<TValores>(QStringLiteral("REC"), {{"10", &Registro10()}, {"11", &Registro11()}});
+}
+
+// The natures whose contributor's document the court asks, and those of the
+// agreements with the sources that carry one: fixed texts of this file.
+const char* const kRPPS[] = {"1218", "7218"};
+const char* const kConvenios[] = {"171810", "172810", "173810", "174801", "176801", "241810",
+                                  "242810", "243810", "244801", "1321001", "1321005", "1718113"};
+const char* const kFontesConvenio[] = {"122", "123", "124", "142", "163"};
+
+bool comPrefixo(const QString& natureza, const auto& prefixos)
+{
+    for (const char* p : prefixos)
+        if (natureza.startsWith(QLatin1String(p)))
+            return true;
+    return false;
+}
+
+QString sqlPrefixos(const QString& coluna, const auto& prefixos)
+{
+    QStringList partes;
+    for (const char* p : prefixos)
+        partes << coluna + QStringLiteral(" LIKE '") + QLatin1String(p) + QStringLiteral("%'");
+    return QStringLiteral("(") + partes.join(QStringLiteral(" OR ")) + QStringLiteral(")");
+}
+
+// An agreement revenue: its nature's prefix and its source among the listed.
+QString sqlReceitaConvenio(const TModuloGerador& dm)
+{
+    QStringList fontes;
+    for (const char* f : kFontesConvenio)
+        fontes << QLatin1Char('\'') + QLatin1String(f) + QLatin1Char('\'');
+    return QStringLiteral("(") + sqlPrefixos(QStringLiteral("rto.codrenumero"), kConvenios) + QStringLiteral(" AND (")
+           + dm.SQL_Fonte_Recurso(QStringLiteral("rd"), false) + QStringLiteral(") IN (")
+           + fontes.join(QStringLiteral(", ")) + QStringLiteral("))");
+}
+
+QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe)
+{
+    const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("rd"), false);
+    const QString rpps = sqlPrefixos(QStringLiteral("rto.codrenumero"), kRPPS);
+    const QString convenio = sqlReceitaConvenio(dm);
+    // The year of a transfer only on its regularization, unless a reversal,
+    // which sends it as kept.
+    const QString ano = correcao ? QStringLiteral("NULLIF(TRIM(re.ano_repasse), '') AS anoRepasse, ")
+                                 : QStringLiteral("CASE WHEN COALESCE(NULLIF(re.regularizacao_repasse, ''), 'N') = 'S' "
+                                                  "THEN NULLIF(TRIM(re.ano_repasse), '') END AS anoRepasse, ");
+    QString colunas = QStringLiteral("SUBSTRING(rto.codrenumero FROM 1 FOR 8) AS naturezaReceita, "
+                                     "CASE WHEN COALESCE(NULLIF(re.regularizacao_repasse, ''), 'N') = 'S' THEN '1' "
+                                     "ELSE '2' END AS regularizacaoRepasse, ")
+                      + ano
+                      + QStringLiteral("CASE re.emenda_parlamentar WHEN 'I' THEN '1' WHEN 'B' THEN '2' "
+                                       "WHEN 'C' THEN '4' ELSE '3' END AS tipoEmenda, ");
+    if (detalhe)
+        colunas += fonte + QStringLiteral(" AS codFontRecursos, CASE WHEN ") + rpps
+                   + QStringLiteral(" THEN CASE f.codtip WHEN '02' THEN '1' WHEN '01' THEN '2' END END "
+                                    "AS tipoDocumento, CASE WHEN ")
+                   + rpps + QStringLiteral(" THEN f.audesp_numero END AS nroDocumento, CASE WHEN ") + convenio
+                   + QStringLiteral(" THEN COALESCE(cv.numconv_padraotce, cv.numconv) END AS nroConvenio, "
+                                    "CASE WHEN ")
+                   + convenio + QStringLiteral(" THEN cv.dtassi END AS dataAssinatura, ");
+    const QString origem = QStringLiteral(" JOIN rectab rto ON rto.codre = rt.codre_origem AND rto.db = rt.db "
+                                          "LEFT JOIN desfor f ON f.codif = re.fk_desfor ")
+                           + TModuloGerador::SQL_Da_Base(QStringLiteral("f"))
+                           + QStringLiteral(" LEFT JOIN cadconv cv ON cv.pk_cadconv = re.fk_cadconv "
+                                            "WHERE rd.empresa = :EMPRESA AND rd.extra = 'N' "
+                                            "AND re.dtlan BETWEEN :INICIO AND :FIM ")
+                           + TModuloGerador::SQL_Da_Base({"re", "rd"});
+    const QString postagens =
+        QStringLiteral("SELECT '2' AS deducaoReceita, CAST(NULL AS VARCHAR(2)) AS identDeducao, ") + colunas
+        + QStringLiteral("re.varec AS valor FROM receit re "
+                         "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
+                         "JOIN rectab rt ON rt.pk_rectab = rd.fk_rectab ")
+        + origem + QStringLiteral(" AND (rt.codrenumero NOT LIKE '9%' OR rt.codrenumero LIKE '999%') AND re.varec ")
+        + (correcao ? QStringLiteral("< 0") : QStringLiteral("> 0"))
+        + QStringLiteral(" UNION ALL SELECT '1' AS deducaoReceita, SUBSTRING(rd.codre FROM 1 FOR 2) AS identDeducao, ")
+        + colunas
+        + QStringLiteral("-re.varec AS valor FROM receit re "
+                         "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
+                         "JOIN recdis ded ON ded.ficha = re.fichadeduz")
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("ded"))
+        + QStringLiteral(" JOIN rectab rt ON rt.pk_rectab = ded.fk_rectab ") + origem + QStringLiteral(" AND re.varec ")
+        + (correcao ? QStringLiteral("> 0") : QStringLiteral("< 0"));
+    if (!detalhe)
+        return QStringLiteral("SELECT deducaoReceita, identDeducao, naturezaReceita, regularizacaoRepasse, anoRepasse, "
+                              "tipoEmenda, SUM(valor) AS valor FROM (")
+               + postagens + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1 DESC, 2, 3, 4, 5, 6");
+    return QStringLiteral("SELECT deducaoReceita, identDeducao, naturezaReceita, codFontRecursos, anoRepasse, "
+                          "tipoEmenda, tipoDocumento, nroDocumento, nroConvenio, dataAssinatura, SUM(valor) AS valor "
+                          "FROM (")
+           + postagens
+           + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1 DESC, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+}
+
+QString Chave_Fonte(TClientDataSet& cds)
+{
+    return CamposCds::TLinhasPorChave::chave({campo(cds, "DEDUCAORECEITA"), campo(cds, "IDENTDEDUCAO"),
+                                              campo(cds, "NATUREZARECEITA"), campo(cds, "ANOREPASSE"),
+                                              campo(cds, "TIPOEMENDA")});
+}
+
+void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString& natureza, TClientDataSet& cds)
+{
+    const auto vazio = [&](const char* coluna) { return campo(cds, coluna).trimmed().isEmpty(); };
+    const auto erro = [&](const QString& texto, const QString& resolver) {
+        dm.Gravar_Log({QLatin1Char('(') + registro + QStringLiteral(") ") + texto, QStringLiteral("NÃO INFORMADO."),
+                       resolver, false});
+    };
+    if (comPrefixo(natureza, kRPPS)) {
+        const QString r1 = QStringLiteral("INFORMAR EM CONTAS > RECEITA > LANÇAMENTO > CONCESSOR.\r"
+                                          "OBRIGATÓRIO PARA NATUREZA DE RECEITA INICIADA EM \"1218\" OU \"7218\".");
+        if (vazio("TIPODOCUMENTO"))
+            erro(QStringLiteral("TIPO DO DOCUMENTO DO ÓRGÃO CONTRIBUINTE DO RPPS OU DO SERVIDOR LICENCIADO"), r1);
+        if (vazio("NRODOCUMENTO"))
+            erro(QStringLiteral("NÚMERO DO DOCUMENTO DO ÓRGÃO CONTRIBUINTE DO RPPS OU DO SERVIDOR LICENCIADO"), r1);
+    }
+    const QString fonte = campo(cds, "CODFONTRECURSOS");
+    bool fonteConvenio = false;
+    for (const char* f : kFontesConvenio)
+        fonteConvenio |= fonte == QLatin1String(f);
+    if (comPrefixo(natureza, kConvenios) && fonteConvenio) {
+        const QString r2 = QStringLiteral(
+            "INFORMAR EM CONTAS > RECEITA > LANÇAMENTO > CONVÊNIO.\r"
+            "OBRIGATÓRIO PARA NATUREZA DE RECEITA FOR INICIADA COM \"171810\", \"172810\", \"173810\", \"174801\", "
+            "\"176801\", \"241810\", \"242810\", \"243810\", \"244801\", \"1321001\", \"1321005\", \"1718113\"  "
+            "VINCULADAS ÀS FONTES DE RECURSOS 122, 123, 124, 142, 163");
+        if (vazio("NROCONVENIO"))
+            erro(QStringLiteral("NÚMERO DO CONVÊNIO OU INSTRUMENTO CONGÊNERE"), r2);
+        if (vazio("DATAASSINATURA"))
+            erro(QStringLiteral("DATA DA ASSINATURA DO CONVÊNIO OU INSTRUMENTO CONGÊNERE"), r2);
+    }
+}
+
+} // namespace REC_2021_
+
+void TdmGera2021::GeraAM_REC()
+{
+    Contador = 0;
+    if (!Abrir_Arquivo())
+        return;
+    const TModuloGerador::TValores periodo = Valores_Receitas_Mes();
+    Abrir_Consulta(REC_2021_::SQL_Receitas(*this, false, false), CdsAux, periodo);
+    Abrir_Consulta(REC_2021_::SQL_Receitas(*this, false, true), CdsAux1, periodo);
+    ReceitasMes::Gravar_Naturezas(
+        *this, CdsAux, CdsAux1, REC_2021_::Chave_Fonte, REC_2021_::Registro10(), REC_2021_::Registro11(),
+        [this](const QString& natureza, TClientDataSet& fonte) {
+            REC_2021_::Verificar_Fonte(*this, QStringLiteral("11"), natureza, fonte);
+        },
+        nullptr);
+    Fechar_Arquivo();
+}
