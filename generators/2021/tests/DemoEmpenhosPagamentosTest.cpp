@@ -78,8 +78,7 @@ QByteArrayList Logs_Dos_Empenhos(const QByteArray& log)
 const TArquivoDemo kArquivos[] = {
     // 1061 and 1062 on the contract signed in April, 1063 without contract;
     // each with its source 101 and its creditor (a company, a person); 1061
-    // reinforced on the 8th (the demo's city hall has no court code of its
-    // own in TABEMPRESA: "00").
+    // reinforced on the 8th.
     {"EMP",
      "10;02;02001;04;122;0002;2005; ;339030;00;1061;05052021;1;01;1500,00;MATERIAL DE EXPEDIENTE - MAIO;1; ;02001;106;"
      "20042021; ;2; ; ;2; ; ;1; ; ; ; ; ;39053344705; ;\r\n"
