@@ -8,6 +8,9 @@
 
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/ITEM/ITEM.h"
+#include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2021_ {
@@ -184,6 +187,22 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
+            // The procurement files.
+            Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
+            // The processes rectified in the month are not brought by their
+            // rectification.
+            Escritor_Ano("RESPLIC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(),
+                                               RESPLIC_2021_::Tabelas_Do_Ano());
+                }),
+            // The products the other files cited; no check of the product
+            // codes first, as 2022.
+            Escritor_Ano("ITEM",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2021&>(dm).listaItensRemessa,
+                                            {.verificaCodigos = false});
+                }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

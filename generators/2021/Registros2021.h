@@ -2,8 +2,15 @@
 // The 2021 records that are written from a table of their fields, as each
 // court file's own file describes its tables, for comparing one year's
 // layouts with another's. One line per court file.
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
+
+// ---- the procurement files
+namespace RESPLIC_2021_ {
+Escritores::TTabelasRESPLIC Tabelas_Do_Ano();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace RESPLIC_2021_
 
 std::vector<TTabelaRegistro> Registros2021();

@@ -77,8 +77,8 @@ const char* Pacote_Do_Ano(const Linha& l, const char* ano)
 
 // 2024 sends the procurement files in its monthly package.
 const std::vector<TPacoteAno> kLicitacaoNoAM2024 = {{"2024", "AM"}};
-// 2024, 2023 and 2022 alike.
-const std::vector<TPacoteAno> kLicitacaoNoAM2024a2022 = {{"2024", "AM"}, {"2023", "AM"}, {"2022", "AM"}};
+// 2024, 2023, 2022 and 2021 alike.
+const std::vector<TPacoteAno> kLicitacaoNoAM2024a2021 = {{"2024", "AM"}, {"2023", "AM"}, {"2022", "AM"}, {"2021", "AM"}};
 // 2024's month of a procurement file run by the procurement package of the
 // newer years.
 const std::vector<TPacoteAno> kLicitacaoNoEdital = {{"2026", "EDITAL"}, {"2025", "EDITAL"}};
@@ -204,9 +204,9 @@ const std::vector<Linha> kLinhas = {
     // foreign, under its own code: its own golden months.)
     {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022"}},
     {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022"}},
-    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022"}},
-    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022"}},
-    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022"}},
+    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022", "2021"}},
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
@@ -742,7 +742,11 @@ const std::vector<Linha> kLinhas = {
     // The decrees of ratified processes none of which came by adhesion,
     // in the monthly package of 2024, 2023 and 2022 too (elsewhere they leave out
     // the processes not ratified and send no art. 20 norm).
-    {{"EDITAL", "REGLIC", "homologados", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, {}, kLicitacaoNoAM2024a2022},
+    {{"EDITAL", "REGLIC", "homologados", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021"},
+     {},
+     {},
+     kLicitacaoNoAM2024a2021},
     // The openings of the month's processes without record 16 (2022's has
     // the amount and the source in three characters).
     {.caso = {.pacote = "AM", .arquivo = "ABERLIC", .caso = "leilao", .mes = "05"},
@@ -758,12 +762,12 @@ const std::vector<Linha> kLinhas = {
     // rectification alone: none here).
     {.caso = {.pacote = "AM", .arquivo = "RESPLIC", .caso = "responsaveis", .mes = "05",
               .anterior = "responsaveis_2022.sql"},
-     .anos = {"2023", "2022"},
+     .anos = {"2023", "2022", "2021"},
      .janela = &Orgao_Licitacao_2024},
-    {.caso = {"AM", "RESPLIC", "so_tipo_10", "05"}, .anos = {"2023", "2022"}, .janela = &Orgao_Licitacao_2024},
-    {.caso = {"AM", "RESPLIC", "so_comissao", "05"}, .anos = {"2023", "2022"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "RESPLIC", "so_tipo_10", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "RESPLIC", "so_comissao", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     // The monthly package's decrees, 2023's and 2022's as 2024's.
-    {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022"}},
+    {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021"}},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement

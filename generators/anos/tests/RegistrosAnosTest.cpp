@@ -1668,6 +1668,11 @@ const std::vector<Passo> kPassos = {
      true},
     {"2021", &Perfil2021, "2022", &Perfil2022,
      {
+         // RESPLIC: the process number in 12 characters; the contracting
+         // agent has no attribution of its own and goes as a member.
+         QStringLiteral("RESPLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("RESPLIC 20 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("RESPLIC 20 campo 13 codAtribuicao: outro valor"),
      },
      true},
 };
