@@ -189,6 +189,7 @@ TPerfilAno cria()
         {
             // The procurement files.
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2021::GeraAM_ABERLIC>),
             // The processes rectified in the month are not brought by their
             // rectification.
             Escritor_Ano("RESPLIC",

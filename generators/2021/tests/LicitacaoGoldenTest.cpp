@@ -10,6 +10,11 @@
 namespace LicitacaoGoldenTest2021_ {
 
 const TCasoMes kCasos[] = {
+    // A reverse auction by batch and an invitation for works by item whose
+    // item has a batch: the batches of the first only; one opening for two
+    // contracts of different regimes; the first medium's warnings; every
+    // detail without allocation logged, accepted or not.
+    {"AM", "ABERLIC", "lotes", "05"},
     // A price registration by reverse auction ratified in May: its court
     // number cut to 12 characters, a type 10 left out, the contracting agent
     // sent as a member.

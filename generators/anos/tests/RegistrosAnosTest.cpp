@@ -1668,6 +1668,23 @@ const std::vector<Passo> kPassos = {
      true},
     {"2021", &Perfil2021, "2022", &Perfil2022,
      {
+         // ABERLIC: record 10 without the law and the reserved fields, the
+         // modality in one character; the process number in 12 characters
+         // in every record.
+         QStringLiteral("ABERLIC 10 campo 6 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC 10 campo 7 codModalidadeLicitacao: ST 2 -> TF 1"),
+         QStringLiteral("ABERLIC 10 campo leiLicitacao: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio15: retirado (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio16: retirado (ST 200)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio17: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio19: retirado (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio20: retirado (ST 200)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio26: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 11 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC 12 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC 13 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC 14 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC 16 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
          // RESPLIC: the process number in 12 characters; the contracting
          // agent has no attribution of its own and goes as a member.
          QStringLiteral("RESPLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
