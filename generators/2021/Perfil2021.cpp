@@ -197,6 +197,7 @@ TPerfilAno cria()
                     Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(),
                                                RESPLIC_2021_::Tabelas_Do_Ano());
                 }),
+            Escritor_Ano("HABLIC", Proprio<&TdmGera2021::GeraAM_HABLIC>),
             // The products the other files cited; no check of the product
             // codes first, as 2022.
             Escritor_Ano("ITEM",

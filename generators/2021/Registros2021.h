@@ -9,6 +9,7 @@
 
 // ---- the procurement files
 namespace ABERLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HABLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RESPLIC_2021_ {
 Escritores::TTabelasRESPLIC Tabelas_Do_Ano();
 std::vector<TTabelaRegistro> Tabelas();

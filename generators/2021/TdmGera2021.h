@@ -27,4 +27,5 @@ public:
 
     // ---- the procurement files
     void GeraAM_ABERLIC();
+    void GeraAM_HABLIC();
 };

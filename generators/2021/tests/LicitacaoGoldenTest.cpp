@@ -19,6 +19,10 @@ const TCasoMes kCasos[] = {
     // number cut to 12 characters, a type 10 left out, the contracting agent
     // sent as a member.
     {"AM", "RESPLIC", "pregao", "05"},
+    // Two processes: each supplier sent for the process of its accepted
+    // result only; a company accepted in second place sent without the
+    // winner's checks but with its partners'.
+    {"AM", "HABLIC", "processo_da_habilitacao", "05"},
 };
 
 struct ArquivosLicitacao2021 : ::testing::TestWithParam<TCasoMes> {};

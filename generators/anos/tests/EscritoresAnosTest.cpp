@@ -722,7 +722,7 @@ const std::vector<Linha> kLinhas = {
     // registrations one record each, as 2022, whose record 11 also sends
     // the supplier's document type).
     {{"AM", "HABLIC", "habilitacao_completa", "05"},
-     {"2024", "2026", "2025", "2023", "2022"},
+     {"2024", "2026", "2025", "2023", "2022", "2021"},
      Mes_Com_Remessa("HABLIC", "habilitacao_completa"),
      {},
      kLicitacaoNoEdital},
@@ -756,7 +756,7 @@ const std::vector<Linha> kLinhas = {
     // Two winning companies with their partners and checks (2022's record
     // 11 also sends the supplier's document type; elsewhere 2023 logs a
     // blank qualification date).
-    {.caso = {"AM", "HABLIC", "verificacoes", "05"}, .anos = {"2023", "2022"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "HABLIC", "verificacoes", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     // The phase responsibles and commission members of the month's
     // processes (2022 leaves out a process the month brings by its
     // rectification alone: none here).

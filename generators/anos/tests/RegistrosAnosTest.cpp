@@ -1690,6 +1690,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("RESPLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
          QStringLiteral("RESPLIC 20 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
          QStringLiteral("RESPLIC 20 campo 13 codAtribuicao: outro valor"),
+         // HABLIC: the process number in 12 characters.
+         QStringLiteral("HABLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("HABLIC 11 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
      },
      true},
 };
