@@ -9,6 +9,7 @@
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
+#include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/perfil/TipoGeracao.h"
@@ -198,6 +199,8 @@ TPerfilAno cria()
                                                RESPLIC_2021_::Tabelas_Do_Ano());
                 }),
             Escritor_Ano("HABLIC", Proprio<&TdmGera2021::GeraAM_HABLIC>),
+            Escritor_Ano("JULGLIC",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2021_::Tabelas_Do_Ano()); }),
             // The products the other files cited; no check of the product
             // codes first, as 2022.
             Escritor_Ano("ITEM",

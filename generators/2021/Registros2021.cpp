@@ -8,6 +8,7 @@ std::vector<TTabelaRegistro> Registros2021()
              ABERLIC_2021_::Tabelas(),
              RESPLIC_2021_::Tabelas(),
              HABLIC_2021_::Tabelas(),
+             JULGLIC_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

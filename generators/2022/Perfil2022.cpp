@@ -8,6 +8,7 @@
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
+#include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
@@ -280,7 +281,7 @@ TPerfilAno cria()
             Escritor_Ano("HABLIC", Proprio<&TdmGera2022::GeraAM_HABLIC>),
             // The procurement's judgement, homologation and opinions; the
             // adhesions to price registrations.
-            Escritor_Ano("JULGLIC", Proprio<&TdmGera2022::GeraAM_JULGLIC>),
+            Escritor_Ano("JULGLIC", [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm); }),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2022::GeraAM_HOMOLIC>),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>),

@@ -9,12 +9,12 @@
 
 #include "core/FuncoesTexto.h"
 #include "generators/2022/Registros2022.h"
-#include "generators/2022/am/Homologados2022.h"
+#include "generators/common/modulo/Homologados.h"
 #include "generators/common/modulo/CamposCds.h"
 
 namespace HOMOLIC_2022_ {
 
-namespace H = Homologados_2022_;
+namespace H = Homologados;
 using CamposCds::campo;
 
 const H::TTabela& k10()
@@ -143,7 +143,7 @@ void Gravar_Registros40(TdmGera2022& dm, TClientDataSet& cds)
 
 void TdmGera2022::GeraAM_HOMOLIC()
 {
-    namespace H = Homologados_2022_;
+    namespace H = Homologados;
     using HOMOLIC_2022_::campo;
     if (!Abrir_Arquivo())
         return;

@@ -7,7 +7,7 @@
 #include "generators/2022/TdmGera2022.h"
 
 #include "generators/2022/Registros2022.h"
-#include "generators/2022/am/Homologados2022.h"
+#include "generators/common/modulo/Homologados.h"
 #include "generators/common/modulo/CamposCds.h"
 
 namespace PARELIC_2022_ {
@@ -48,7 +48,7 @@ QString Sql()
                           "AS TIPOPARECER FROM CADPRO_FINAL F JOIN CADLICITACAO LIC ON LIC.NUMLIC = F.NUMLIC "
                           "JOIN CADLIC CL ON CL.NUMLIC = F.NUMLIC JOIN PARECERLIC PA ON PA.NUMLIC = CL.NUMLIC "
                           "WHERE F.SUBEM = 1 AND PA.PARECERRESPTPDOC = 'C' AND")
-           + Homologados_2022_::Condicoes() + TModuloGerador::SQL_Da_Base({"F", "LIC", "PA"})
+           + Homologados::Condicoes() + TModuloGerador::SQL_Da_Base({"F", "LIC", "PA"})
            // A stable file: the court reads no order.
            + QStringLiteral(" ORDER BY 3, 4, 1, 7, 9, 8");
 }
@@ -69,7 +69,7 @@ void TdmGera2022::GeraAM_PARELIC()
     }
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        const Homologados_2022_::TResponsavel r = Homologados_2022_::Ambos(*this, CdsAux);
+        const Homologados::TResponsavel r = Homologados::Ambos(*this, CdsAux);
         const PARELIC_2022_::TValores v = ItensLicitacao::Valores_Parecer(CdsAux, r);
         Gravar_Linha(Formata_Registro(PARELIC_2022_::k10(), v), true);
         Proximo_Registro();

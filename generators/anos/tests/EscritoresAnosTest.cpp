@@ -766,6 +766,15 @@ const std::vector<Linha> kLinhas = {
      .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "RESPLIC", "so_tipo_10", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "RESPLIC", "so_comissao", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    // The judgement of 2022's month: each process's final prices followed by
+    // its judgement, the discounts, works by the lowest global price, a
+    // ratification of 2021 without body (2021 sends the lote of a process
+    // judged by lote only, none of them here).
+    {.caso = {.pacote = "AM", .arquivo = "JULGLIC", .caso = "julgamento", .mes = "05",
+              .anterior = "julgamento_2021.sql"},
+     .anos = {"2022", "2021"},
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "JULGLIC", "sem_processos", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     // The monthly package's decrees, 2023's and 2022's as 2024's.
     {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021"}},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},

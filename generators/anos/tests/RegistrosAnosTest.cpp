@@ -1693,6 +1693,15 @@ const std::vector<Passo> kPassos = {
          // HABLIC: the process number in 12 characters.
          QStringLiteral("HABLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
          QStringLiteral("HABLIC 11 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         // JULGLIC: the process number in 12 characters; the lote of the
+         // item lines only of a process judged by lote.
+         QStringLiteral("JULGLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("JULGLIC 10 campo 8 nroLote: outro valor"),
+         QStringLiteral("JULGLIC 20 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("JULGLIC 20 campo 8 nroLote: outro valor"),
+         QStringLiteral("JULGLIC 40 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("JULGLIC 50 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("JULGLIC 50 campo 8 nroLote: outro valor"),
      },
      true},
 };

@@ -1,19 +1,25 @@
 #pragma once
-// What the 2022 judgement and homologation files write alike: the month's
-// winning lines of a process with their supplier and product, the first
-// fields of a process record, the discounts and the global prices of works;
-// and the body and unit of a process by either rule of the procurement
-// files.
-#include "generators/2022/TdmGera2022.h"
+// What the judgement and homologation files of the years that write them
+// themselves in the monthly package share: the month's winning lines of a
+// process with their supplier and product, the first fields of a process
+// record, the discounts and the global prices of works; and the body and
+// unit of a process by either rule of the procurement files. The module is
+// a year's, whose lists of the package (TListasRemessa) the lines fill.
 #include "generators/common/modulo/ItensLicitacao.h"
+#include "generators/common/modulo/TModuloGerador.h"
+
+class TListasRemessa;
 
 #include <QString>
 
-namespace Homologados_2022_ {
+namespace Homologados {
 
 using TValores = ItensLicitacao::TValoresItem;
+// The package's lists of the year's module.
+TListasRemessa& Listas(TModuloGerador& dm);
 using TTabela = ItensLicitacao::TTabelaItem;
-// The discount (20) and global price (50) records, alike in both files.
+// The discount (20) and global price (50) records, alike in both files,
+// with the process number in 16 characters.
 const TTabela& Tabela20();
 const TTabela& Tabela50();
 
@@ -27,6 +33,11 @@ QString Condicoes();
 // `juncoes`, of the bid by `subitem` (SQL from FROM, the conditions after
 // WHERE).
 QString Itens(const QString& juncoes, const char* subitem);
+// The rows of `selecao` (a line query whose columns are those of Colunas
+// first, without ORDER BY) with the lote of a process judged by lote (the
+// global criterion and every item in a lote) as NROLOTEPORLOTE, empty for
+// another process, beside the item's own NROLOTE; ordered by `ordem`.
+QString Com_Lote_Por_Lote(const QString& selecao, const QString& ordem);
 // The columns of a line record before its own: record type, process, year,
 // number, lote, item and product (for an item without a lote only, when
 // `soSemLote`), the suite's number, body and unit, the supplier (`codif`)
@@ -47,20 +58,20 @@ extern const char* const kAudesp;
 // EXERCICIOHOMOLOGACAO): each one missing replaced on its own (the
 // judgement file) ...
 using TResponsavel = TModuloGerador::TResponsavelEdital;
-TResponsavel Cada_Um(const TdmGera2022& dm, TClientDataSet& cds);
+TResponsavel Cada_Um(const TModuloGerador& dm, TClientDataSet& cds);
 // ... or both replaced when either is missing: by the entity's of the
 // database of an earlier year of ratification (empty when it has none),
 // else of this year.
-TResponsavel Ambos(const TdmGera2022& dm, TClientDataSet& cds);
-using TRegraResponsavel = TResponsavel (*)(const TdmGera2022&, TClientDataSet&);
+TResponsavel Ambos(const TModuloGerador& dm, TClientDataSet& cds);
+using TRegraResponsavel = TResponsavel (*)(const TModuloGerador&, TClientDataSet&);
 
 // The process's fields of a record `registro` of the row of `cds`.
-TValores Valores(const TdmGera2022& dm, const char* registro, TClientDataSet& cds, TRegraResponsavel regra);
+TValores Valores(const TModuloGerador& dm, const char* registro, TClientDataSet& cds, TRegraResponsavel regra);
 using ItensLicitacao::Valor;
 using ItensLicitacao::Verificar_Registro_20;
 using ItensLicitacao::Verificar_Tipo_Documento;
 // A supplier's code into the package's list; a line without supplier has none.
-void Fornecedor(TdmGera2022& dm, TClientDataSet& cds);
+void Fornecedor(TModuloGerador& dm, TClientDataSet& cds);
 // The record 20 query: the discounts of the winning lines of the bid by
 // `subitem`, with a final price under `condicao` (SQL over CADPRO_FINAL CF,
 // from AND); the product and item of an item without a lote only.
@@ -68,10 +79,11 @@ QString Selecao20(const char* subitem, const char* condicao);
 // The record 50 query: the works by the lowest global price with a total,
 // of the bid by `subitem`.
 QString Selecao50(const char* subitem);
-// Each row of `sql` in `cds` as record 50: product and supplier into the
-// package's lists, the supplier's document type checked; counted.
-void Gravar_Registros50(TdmGera2022& dm, const QString& sql, TClientDataSet& cds, TRegraResponsavel regra);
+// Each row of `sql` in `cds` as record 50 of `tabela`: product and supplier
+// into the package's lists, the supplier's document type checked; counted.
+void Gravar_Registros50(TModuloGerador& dm, const QString& sql, TClientDataSet& cds, TRegraResponsavel regra,
+                        const TTabela& tabela = Tabela50());
 // "99;" when nothing was written; the record datasets closed.
-void Terminar(TdmGera2022& dm);
+void Terminar(TModuloGerador& dm);
 
-} // namespace Homologados_2022_
+} // namespace Homologados

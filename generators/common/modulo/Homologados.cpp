@@ -1,9 +1,10 @@
-#include "generators/2022/am/Homologados2022.h"
+#include "generators/common/modulo/Homologados.h"
 
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/TListasRemessa.h"
 
-namespace Homologados_2022_ {
+namespace Homologados {
 
 using CamposCds::campo;
 
@@ -17,6 +18,22 @@ const char* const kLance = "CP.SUBEM = 1";
 const char* const kLanceOriginal = "COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1";
 const char* const kInscricao = "DF.INSMF";
 const char* const kAudesp = "DF.AUDESP_NUMERO";
+QString Com_Lote_Por_Lote(const QString& selecao, const QString& ordem)
+{
+    return QStringLiteral("SELECT X.*, CASE WHEN EXISTS (SELECT 1 FROM CADLIC PL WHERE PL.NUMLIC = X.NUMLIC "
+                          "AND PL.DISCR7 LIKE '%GLOBAL%'")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("PL"))
+           + QStringLiteral(") AND NOT EXISTS (SELECT 1 FROM CADPROLIC LL WHERE LL.NUMLIC = X.NUMLIC "
+                            "AND LL.LOTELIC IS NULL")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("LL"))
+           + QStringLiteral(") THEN X.NROLOTE END AS NROLOTEPORLOTE FROM (") + selecao + QStringLiteral(") X ORDER BY ")
+           + ordem;
+}
+
+TListasRemessa& Listas(TModuloGerador& dm)
+{
+    return dynamic_cast<TListasRemessa&>(dm);
+}
 
 const TTabela& Tabela20()
 {
@@ -94,13 +111,13 @@ QString Colunas(const char* registro, const char* codif, const char* documento, 
                  .arg(QLatin1String(codif), QLatin1String(documento));
 }
 
-TResponsavel Cada_Um(const TdmGera2022& dm, TClientDataSet& cds)
+TResponsavel Cada_Um(const TModuloGerador& dm, TClientDataSet& cds)
 {
     return dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
                                       campo(cds, "EXERCICIOHOMOLOGACAO"));
 }
 
-TResponsavel Ambos(const TdmGera2022& dm, TClientDataSet& cds)
+TResponsavel Ambos(const TModuloGerador& dm, TClientDataSet& cds)
 {
     TResponsavel r{campo(cds, "ORGAORESP").trimmed(), campo(cds, "UNIDRESP").trimmed(), QString()};
     const QString ano = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
@@ -114,17 +131,17 @@ TResponsavel Ambos(const TdmGera2022& dm, TClientDataSet& cds)
     return {dm.CodOrgao_Resplic, dm.CodUnid_Resplic, QString()};
 }
 
-TValores Valores(const TdmGera2022& dm, const char* registro, TClientDataSet& cds, TRegraResponsavel regra)
+TValores Valores(const TModuloGerador& dm, const char* registro, TClientDataSet& cds, TRegraResponsavel regra)
 {
     return ItensLicitacao::Valores_Item(registro, QString(), regra(dm, cds), cds);
 }
 
-void Fornecedor(TdmGera2022& dm, TClientDataSet& cds)
+void Fornecedor(TModuloGerador& dm, TClientDataSet& cds)
 {
     // An empty code is no person the persons file could describe.
     const QString codif = campo(cds, "CODIF");
     if (!Texto_Em_Branco(codif))
-        dm.Adicionar_Fornecedor_Remessa(codif);
+        Listas(dm).Adicionar_Fornecedor_Remessa(codif);
 }
 
 QString Final()
@@ -136,37 +153,40 @@ QString Final()
 
 QString Selecao20(const char* subitem, const char* condicao)
 {
-    return QStringLiteral("SELECT DISTINCT ") + Colunas("20", "DF.CODIF", kInscricao, true)
-           + QStringLiteral("CF.PERCF") + Itens(Final(), subitem) + QLatin1String(condicao)
-           + QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' ORDER BY 2, 3, 4, 5, 6, 11, 13");
+    return Com_Lote_Por_Lote(QStringLiteral("SELECT DISTINCT ") + Colunas("20", "DF.CODIF", kInscricao, true)
+                                 + QStringLiteral("CF.PERCF") + Itens(Final(), subitem) + QLatin1String(condicao)
+                                 + QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%'"),
+                             QStringLiteral("2, 3, 4, 5, 6, 11, 13"));
 }
 
 QString Selecao50(const char* subitem)
 {
-    return QStringLiteral("SELECT DISTINCT ") + Colunas("50", "DF.CODIF", kAudesp)
-           + QStringLiteral("'2' AS INDIDESONERAFOLHA, CF.VATOF") + Itens(Final(), subitem)
-           + QStringLiteral(" AND CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1' "
-                            "AND CF.VATOF > 0 ORDER BY 3, 4, 6, 5, 11");
+    return Com_Lote_Por_Lote(QStringLiteral("SELECT DISTINCT ") + Colunas("50", "DF.CODIF", kAudesp)
+                                 + QStringLiteral("'2' AS INDIDESONERAFOLHA, CF.VATOF") + Itens(Final(), subitem)
+                                 + QStringLiteral(" AND CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' "
+                                                  "AND COALESCE(CL.ESPECIETCE, '2') = '1' AND CF.VATOF > 0"),
+                             QStringLiteral("3, 4, 6, 5, 11"));
 }
 
-void Gravar_Registros50(TdmGera2022& dm, const QString& sql, TClientDataSet& cds, TRegraResponsavel regra)
+void Gravar_Registros50(TModuloGerador& dm, const QString& sql, TClientDataSet& cds, TRegraResponsavel regra,
+                        const TTabela& tabela)
 {
     dm.Abrir_Consulta(sql, cds, dm.Valores_Licitacoes_Mes());
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {
-        dm.listaItensRemessa << campo(cds, "CADPRO");
+        Listas(dm).listaItensRemessa << campo(cds, "CADPRO");
         Fornecedor(dm, cds);
         TValores v = Valores(dm, "50", cds, regra);
         Verificar_Tipo_Documento(dm, cds);
         v.desoneracao = campo(cds, "INDIDESONERAFOLHA");
         v.valorGlobal = Valor(cds, "VATOF", 2);
-        dm.Gravar_Linha(Formata_Registro(Tabela50(), v), true);
+        dm.Gravar_Linha(Formata_Registro(tabela, v), true);
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
 }
 
-void Terminar(TdmGera2022& dm)
+void Terminar(TModuloGerador& dm)
 {
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
@@ -174,4 +194,4 @@ void Terminar(TdmGera2022& dm)
         cds->Close();
 }
 
-} // namespace Homologados_2022_
+} // namespace Homologados
