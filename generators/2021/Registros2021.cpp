@@ -9,6 +9,7 @@ std::vector<TTabelaRegistro> Registros2021()
              RESPLIC_2021_::Tabelas(),
              HABLIC_2021_::Tabelas(),
              JULGLIC_2021_::Tabelas(),
+             HOMOLIC_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

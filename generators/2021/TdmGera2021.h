@@ -28,4 +28,5 @@ public:
     // ---- the procurement files
     void GeraAM_ABERLIC();
     void GeraAM_HABLIC();
+    void GeraAM_HOMOLIC();
 };

@@ -42,6 +42,16 @@ const Caso kCasos[] = {
      Lista({"501", "504", "502"}),
      Lista({"050.001.001", "050.001.002", "050.001.002", "050.002.001", "050.002.002", "050.002.001", "",
             "050.003.001", "050.004.001"})},
+    // 2022's month a year before: items by supplier and price, a winner
+    // without contract of a process that generates them warned of, one
+    // supplier without document type, an original winning bid in 10 only;
+    // a price registration's discounts without adjudication date and its
+    // batched item without lote; works by the lowest global price in 50
+    // only; a unit missing replaced alone.
+    {{.pacote = "AM", .arquivo = "HOMOLIC", .caso = "homologacao", .mes = "05", .anterior = "homologacao_2020.sql"},
+     Lista({"501", "504", "502"}),
+     Lista({"050.001.001", "050.001.002", "050.002.001", "050.002.001", "050.002.002", "050.004.001",
+            "050.003.001", "050.004.001"})},
 };
 
 // The lists of the last run, as the persons and items files find them.

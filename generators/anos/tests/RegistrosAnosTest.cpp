@@ -1702,6 +1702,14 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("JULGLIC 40 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
          QStringLiteral("JULGLIC 50 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
          QStringLiteral("JULGLIC 50 campo 8 nroLote: outro valor"),
+         // HOMOLIC: the same.
+         QStringLiteral("HOMOLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("HOMOLIC 10 campo 8 nroLote: outro valor"),
+         QStringLiteral("HOMOLIC 20 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("HOMOLIC 20 campo 8 nroLote: outro valor"),
+         QStringLiteral("HOMOLIC 40 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("HOMOLIC 50 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("HOMOLIC 50 campo 8 nroLote: outro valor"),
      },
      true},
 };
