@@ -202,6 +202,7 @@ TPerfilAno cria()
             Escritor_Ano("JULGLIC",
                          [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2021_::Tabelas_Do_Ano()); }),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2021::GeraAM_HOMOLIC>),
+            Escritor_Ano("PARELIC", Proprio<&TdmGera2021::GeraAM_PARELIC>),
             // The products the other files cited; no check of the product
             // codes first, as 2022.
             Escritor_Ano("ITEM",

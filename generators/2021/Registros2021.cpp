@@ -10,6 +10,7 @@ std::vector<TTabelaRegistro> Registros2021()
              HABLIC_2021_::Tabelas(),
              JULGLIC_2021_::Tabelas(),
              HOMOLIC_2021_::Tabelas(),
+             PARELIC_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -20,6 +20,7 @@ Escritores::TTabelasJULGLIC Tabelas_Do_Ano();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace JULGLIC_2021_
 namespace HOMOLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARELIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RESPLIC_2021_ {
 Escritores::TTabelasRESPLIC Tabelas_Do_Ano();
 std::vector<TTabelaRegistro> Tabelas();

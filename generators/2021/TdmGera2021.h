@@ -29,4 +29,5 @@ public:
     void GeraAM_ABERLIC();
     void GeraAM_HABLIC();
     void GeraAM_HOMOLIC();
+    void GeraAM_PARELIC();
 };

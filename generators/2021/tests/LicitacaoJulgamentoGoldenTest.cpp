@@ -52,6 +52,10 @@ const Caso kCasos[] = {
      Lista({"501", "504", "502"}),
      Lista({"050.001.001", "050.001.002", "050.002.001", "050.002.001", "050.002.002", "050.004.001",
             "050.003.001", "050.004.001"})},
+    // 2022's opinions a year before, of any kind and signed by a CPF holder;
+    // a body without unit keeps its body; nothing goes to the persons or
+    // items files.
+    {{"AM", "PARELIC", "pareceres", "05"}, {}, {}},
 };
 
 // The lists of the last run, as the persons and items files find them.

@@ -1710,6 +1710,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("HOMOLIC 40 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
          QStringLiteral("HOMOLIC 50 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
          QStringLiteral("HOMOLIC 50 campo 8 nroLote: outro valor"),
+         // PARELIC: the process number in 12 characters.
+         QStringLiteral("PARELIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
      },
      true},
 };
