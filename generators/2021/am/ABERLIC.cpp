@@ -27,43 +27,14 @@ QString Por_Lote()
 
 void Abrir_Detalhes(TModuloGerador& dm)
 {
-    const QString codItem = QLatin1String(kCodItem);
-    const QString lote = QLatin1String(kLote);
-    const TModuloGerador::TValores v = dm.Valores_Licitacoes_Mes();
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + lote
-                          + QStringLiteral(" AS NROLOTE, LT.DESCR AS DESCLOTE") + Lances()
-                          + QStringLiteral("LEFT JOIN CADLOTELIC LT ON LT.FK_CADLIC = CL.PK_CADLIC "
-                                           "AND LT.PK_CADLOTELIC = CP.FK_CADLOTELIC ")
-                          + TModuloGerador::SQL_Da_Base(QStringLiteral("LT"))
-                          + QStringLiteral("WHERE CP.LOTELIC IS NOT NULL AND") + Por_Lote() + QStringLiteral("AND")
-                          + Dos_Lances() + QStringLiteral(" ORDER BY 1, 2"),
-                      dm.CdsAux1, v);
+    Abrir_Lotes(dm, Por_Lote() + QStringLiteral("AND"));
     Abrir_Itens(dm);
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + lote + QStringLiteral(" AS NROLOTE, ")
-                          + codItem + QStringLiteral(" AS CODITEM, CP.CADPRO") + Lances()
-                          + QStringLiteral("WHERE CP.LOTELIC IS NOT NULL AND") + Por_Lote() + QStringLiteral("AND")
-                          + Dos_Lances() + QStringLiteral(" ORDER BY 1, 2, 3, 4"),
-                      dm.CdsAux3, v);
-    // Each item row once, however many bids it has; then its quantities
-    // summed per quote and unit value. The batch only of a process by batch.
-    dm.Abrir_Consulta(QStringLiteral("SELECT PK_CADLIC, NROLOTE, CODITEM, CADPRO, PK_CADORC, NUMORC, DTCOTACAO, "
-                                     "VLITEM, SUM(QUAN1) AS QUANTIDADE FROM (SELECT DISTINCT CL.PK_CADLIC, "
-                                     "CASE WHEN")
-                          + Por_Lote() + QStringLiteral("THEN ") + lote + QStringLiteral(" END AS NROLOTE, ") + codItem
-                          + QStringLiteral(" AS CODITEM, CP.CADPRO, CO.PK_CADORC, CO.NUMORC, CO.DTORC AS DTCOTACAO, "
-                                           "CP.VAMED1 AS VLITEM, CP.PK_CADPROLIC, CP.QUAN1")
-                          + Lances()
-                          + QStringLiteral("JOIN ICADORC IC ON IC.PK_ICADORC = CP.FK_ICADORC "
-                                           "JOIN CADORC CO ON CO.PK_CADORC = IC.FK_CADORC WHERE")
-                          + Dos_Lances() + TModuloGerador::SQL_Da_Base({"IC", "CO"})
-                          + QStringLiteral(") GROUP BY PK_CADLIC, NROLOTE, CODITEM, CADPRO, PK_CADORC, NUMORC, "
-                                           "DTCOTACAO, VLITEM ORDER BY 1, 2, 3, 7, 5, 8"),
-                      dm.CdsAux4, v);
+    Abrir_Itens_Dos_Lotes(dm, Por_Lote() + QStringLiteral("AND"));
+    // The batch of a quote only of a process by batch.
+    Abrir_Cotacoes(dm, QStringLiteral("CASE WHEN") + Por_Lote() + QStringLiteral("THEN ") + QLatin1String(kLote)
+                           + QStringLiteral(" END"));
     Abrir_Alocacoes(dm);
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, S.ITEM AS NROITEM") + Saldos()
-                          + QStringLiteral("WHERE S.FICHA IS NULL AND COALESCE(CL.REGISTROPRECO, 'N') = 'N' AND")
-                          + Dos_Saldos() + QStringLiteral(" ORDER BY 1, 2"),
-                      dm.cdsAux7, v);
+    Abrir_Sem_Alocacao(dm, QStringLiteral(" COALESCE(CL.REGISTROPRECO, 'N') = 'N' AND") + Dos_Saldos());
 }
 
 // The first medium's publication and its name, between the gazette's

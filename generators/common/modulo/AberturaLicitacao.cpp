@@ -270,6 +270,53 @@ void Abrir_Itens(TModuloGerador& dm)
                       dm.CdsAux2, v);
 }
 
+void Abrir_Lotes(TModuloGerador& dm, const QString& condicao)
+{
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + QLatin1String(kLote)
+                          + QStringLiteral(" AS NROLOTE, LT.DESCR AS DESCLOTE") + Lances()
+                          + QStringLiteral("LEFT JOIN CADLOTELIC LT ON LT.FK_CADLIC = CL.PK_CADLIC "
+                                           "AND LT.PK_CADLOTELIC = CP.FK_CADLOTELIC ")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("LT"))
+                          + QStringLiteral("WHERE CP.LOTELIC IS NOT NULL AND") + condicao + Dos_Lances()
+                          + QStringLiteral(" ORDER BY 1, 2"),
+                      dm.CdsAux1, dm.Valores_Licitacoes_Mes());
+}
+
+void Abrir_Itens_Dos_Lotes(TModuloGerador& dm, const QString& condicao)
+{
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + QLatin1String(kLote)
+                          + QStringLiteral(" AS NROLOTE, ") + QLatin1String(kCodItem)
+                          + QStringLiteral(" AS CODITEM, CP.CADPRO") + Lances()
+                          + QStringLiteral("WHERE CP.LOTELIC IS NOT NULL AND") + condicao + Dos_Lances()
+                          + QStringLiteral(" ORDER BY 1, 2, 3, 4"),
+                      dm.CdsAux3, dm.Valores_Licitacoes_Mes());
+}
+
+void Abrir_Cotacoes(TModuloGerador& dm, const QString& lote)
+{
+    // Each item row once, however many bids it has; then its quantities
+    // summed per quote and unit value.
+    dm.Abrir_Consulta(QStringLiteral("SELECT PK_CADLIC, NROLOTE, CODITEM, CADPRO, PK_CADORC, NUMORC, DTCOTACAO, "
+                                     "VLITEM, SUM(QUAN1) AS QUANTIDADE FROM (SELECT DISTINCT CL.PK_CADLIC, ")
+                          + lote + QStringLiteral(" AS NROLOTE, ") + QLatin1String(kCodItem)
+                          + QStringLiteral(" AS CODITEM, CP.CADPRO, CO.PK_CADORC, CO.NUMORC, CO.DTORC AS DTCOTACAO, "
+                                           "CP.VAMED1 AS VLITEM, CP.PK_CADPROLIC, CP.QUAN1")
+                          + Lances()
+                          + QStringLiteral("JOIN ICADORC IC ON IC.PK_ICADORC = CP.FK_ICADORC "
+                                           "JOIN CADORC CO ON CO.PK_CADORC = IC.FK_CADORC WHERE")
+                          + Dos_Lances() + TModuloGerador::SQL_Da_Base({"IC", "CO"})
+                          + QStringLiteral(") GROUP BY PK_CADLIC, NROLOTE, CODITEM, CADPRO, PK_CADORC, NUMORC, "
+                                           "DTCOTACAO, VLITEM ORDER BY 1, 2, 3, 7, 5, 8"),
+                      dm.CdsAux4, dm.Valores_Licitacoes_Mes());
+}
+
+void Abrir_Sem_Alocacao(TModuloGerador& dm, const QString& condicao)
+{
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, S.ITEM AS NROITEM") + Saldos()
+                          + QStringLiteral("WHERE S.FICHA IS NULL AND") + condicao + QStringLiteral(" ORDER BY 1, 2"),
+                      dm.cdsAux7, dm.Valores_Licitacoes_Mes());
+}
+
 void Abrir_Alocacoes(TModuloGerador& dm)
 {
     const TModuloGerador::TValores v = dm.Valores_Licitacoes_Mes();

@@ -60,6 +60,15 @@ QString Dos_Saldos();
 // product's first row) and their allocations on CdsAux6.
 void Abrir_Itens(TModuloGerador& dm);
 void Abrir_Alocacoes(TModuloGerador& dm);
+// The month's batches on CdsAux1 and the items of batches on CdsAux3, of
+// the processes `condicao` (SQL over CADLIC CL, from AND, empty for all)
+// takes; the quotes on CdsAux4 with `lote` their batch (SQL over CP and CL);
+// the detail items without allocation on cdsAux7 of `condicao` (SQL from
+// AND, the month's conditions included).
+void Abrir_Lotes(TModuloGerador& dm, const QString& condicao);
+void Abrir_Itens_Dos_Lotes(TModuloGerador& dm, const QString& condicao);
+void Abrir_Cotacoes(TModuloGerador& dm, const QString& lote);
+void Abrir_Sem_Alocacao(TModuloGerador& dm, const QString& condicao);
 // The rows of `cds` of one process in the selection's order.
 void Linhas_Processo(TClientDataSet& cds, qint64 chave, const std::function<void()>& porLinha);
 

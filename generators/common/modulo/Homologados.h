@@ -86,4 +86,25 @@ void Gravar_Registros50(TModuloGerador& dm, const QString& sql, TClientDataSet& 
 // "99;" when nothing was written; the record datasets closed.
 void Terminar(TModuloGerador& dm);
 
+// A year's homologation file: the body and unit rule, the bid of the
+// discounts' and global prices' lines (the homologated items' are of the
+// original bid), and the tables of records 10, 20, 40 and 50.
+struct THomologacao {
+    TRegraResponsavel regra = nullptr;
+    const char* lance = kLanceOriginal;
+    const TTabela* registro10 = nullptr;
+    const TTabela* registro20 = nullptr;
+    const TTabela* registro40 = nullptr;
+    const TTabela* registro50 = nullptr;
+};
+// The file opened, its records (10 but those of the works by the lowest
+// global price, 20, 40 and 50) written, closed.
+void Escrever_Homologacao(TModuloGerador& dm, const THomologacao& h);
+
+// A year's opinion file: the opinions signed by a CPF holder on the month's
+// processes with a winning final price, under the body and unit rule, by
+// the year's table of record 10.
+using TTabelaParecer = TTabelaCampos<ItensLicitacao::TValoresParecer>;
+void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela);
+
 } // namespace Homologados
