@@ -13,6 +13,10 @@
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
+#include "generators/common/arquivos/AM/ITEM/ITEM.h"
+#include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
+#include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/perfil/TipoGeracao.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
@@ -201,6 +205,21 @@ TPerfilAno cria()
             Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>),
             Escritor_Ano("LAO", LAO_2021_::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGera2021::GeraAM_AOC>),
+            // The procurement files.
+            Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2021::GeraAM_ABERLIC>),
+            // The processes rectified in the month are not brought by their
+            // rectification.
+            Escritor_Ano("RESPLIC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(),
+                                               RESPLIC_2021_::Tabelas_Do_Ano());
+                }),
+            Escritor_Ano("HABLIC", Proprio<&TdmGera2021::GeraAM_HABLIC>),
+            Escritor_Ano("JULGLIC",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2021_::Tabelas_Do_Ano()); }),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGera2021::GeraAM_HOMOLIC>),
+            Escritor_Ano("PARELIC", Proprio<&TdmGera2021::GeraAM_PARELIC>),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),
             Escritor_Ano("ANL",
@@ -226,6 +245,13 @@ TPerfilAno cria()
                     const QStringList& citados = dynamic_cast<TdmGera2021&>(dm).listaFornRemessa;
                     Escritores::GeraAM_PESSOA(dm, dm.Apenas_Log ? QStringList() : citados,
                                               Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
+                }),
+            // The products the other files cited; no check of the product
+            // codes first, as 2022.
+            Escritor_Ano("ITEM",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2021&>(dm).listaItensRemessa,
+                                            {.verificaCodigos = false});
                 }),
         }));
     p.tipos.push_back(Tipo_Geracao({

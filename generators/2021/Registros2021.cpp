@@ -20,6 +20,12 @@ std::vector<TTabelaRegistro> Registros2021()
              RSP_2021_::Tabelas(),
              Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(), Escritores::Registro11_ALQ_Fonte3(),
                                             Escritores::Registro10_LQD_Chave()),
+             ABERLIC_2021_::Tabelas(),
+             RESPLIC_2021_::Tabelas(),
+             HABLIC_2021_::Tabelas(),
+             JULGLIC_2021_::Tabelas(),
+             HOMOLIC_2021_::Tabelas(),
+             PARELIC_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -35,4 +35,9 @@ public:
     void GeraAM_EMP();
     void GeraAM_RSP();
     void GeraAM_LQD();
+    // ---- the procurement files
+    void GeraAM_ABERLIC();
+    void GeraAM_HABLIC();
+    void GeraAM_HOMOLIC();
+    void GeraAM_PARELIC();
 };

@@ -10,6 +10,7 @@
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
+#include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
@@ -284,7 +285,7 @@ TPerfilAno cria()
             Escritor_Ano("HABLIC", Proprio<&TdmGera2022::GeraAM_HABLIC>),
             // The procurement's judgement, homologation and opinions; the
             // adhesions to price registrations.
-            Escritor_Ano("JULGLIC", Proprio<&TdmGera2022::GeraAM_JULGLIC>),
+            Escritor_Ano("JULGLIC", [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm); }),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2022::GeraAM_HOMOLIC>),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>),

@@ -18,7 +18,7 @@ std::vector<TTabelaRegistro> Registros2022()
              ARC_2022_::Tabelas(),
              AOC_2022_::Tabelas(),
              CONV_2022_::Tabelas(),
-             JULGLIC_2022_::Tabelas(),
+             Escritores::Tabelas_AM_JULGLIC(),
              HOMOLIC_2022_::Tabelas(),
              PARELIC_2022_::Tabelas(),
              REGADESAO_2022_::Tabelas(),

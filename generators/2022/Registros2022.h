@@ -3,6 +3,7 @@
 // court file's own file describes its tables, for comparing one year's
 // layouts with another's. One line per court file.
 #include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -41,7 +42,6 @@ namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONV_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace JULGLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

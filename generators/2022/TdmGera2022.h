@@ -50,7 +50,6 @@ public:
     static int GeraAM_NTF_CodigoUF(const QString& UF);
     void GeraAM_CONGE();
     // ---- the monthly files: judgement, homologation, opinions and adhesions
-    void GeraAM_JULGLIC();
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();
     void GeraAM_REGADESAO();

@@ -7,15 +7,12 @@
 // process into the month.
 #include "generators/2022/TdmGera2022.h"
 
-#include "core/FuncoesTexto.h"
 #include "generators/2022/Registros2022.h"
-#include "generators/2022/am/Homologados2022.h"
-#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/Homologados.h"
 
 namespace HOMOLIC_2022_ {
 
-namespace H = Homologados_2022_;
-using CamposCds::campo;
+namespace H = Homologados;
 
 const H::TTabela& k10()
 {
@@ -55,114 +52,14 @@ std::vector<TTabelaRegistro> Tabelas()
                                   {{"10", &k10()}, {"20", &H::Tabela20()}, {"40", &k40()}, {"50", &H::Tabela50()}});
 }
 
-// The homologated lines of the processes with a procurement record, summed
-// per supplier and price; the supplier is the line's own, with a contract
-// of its process when it has one (one per supplier, however many: the line
-// is sent once).
-QString Selecao10()
-{
-    return QStringLiteral("SELECT ") + H::Colunas("10", "CP.CODIF", H::kInscricao)
-           + QStringLiteral("CP.VAUN1 AS VLHOMOLOGACAO, CL.GERA_CONTRATO_TCE, CON.CODIGO AS CONTRATO, ")
-           + QLatin1String(H::kCriterio) + QStringLiteral(", SUM(CP.QUAN1) AS QUANTIDADE")
-           + H::Itens(QStringLiteral("JOIN CADLICITACAO LIC ON LIC.NUMLIC = CL.NUMLIC")
-                          + TModuloGerador::SQL_Da_Base({"LIC"})
-                          + QStringLiteral(" LEFT JOIN (SELECT C.NUMLIC, C.CODIF, MAX(C.CODIGO) AS CODIGO "
-                                           "FROM CONTRATOS C WHERE C.NUMLIC IS NOT NULL")
-                          + TModuloGerador::SQL_Da_Base({"C"})
-                          + QStringLiteral(" GROUP BY 1, 2) CON ON CON.NUMLIC = LIC.NLICITACAO "
-                                           "AND CON.CODIF = CP.CODIF "),
-                      H::kLanceOriginal)
-           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19 "
-                            "ORDER BY 2, 3, 4, 5, 6, 11, 13, 15");
-}
-
-// The processes of the month with a procurement record, by year and number
-// (the court reads no order).
-QString Selecao40()
-{
-    return QStringLiteral("SELECT DISTINCT CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
-                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
-                          "EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "
-                          "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, CL.DTHOM AS DTHOMOLOGACAO, "
-                          "CL.DTADJ AS DTADJUDICACAO, CL.REGISTROPRECO "
-                          "FROM CADLICITACAO LIC JOIN CADLIC CL ON CL.NUMLIC = LIC.NUMLIC WHERE")
-           + H::Condicoes() + TModuloGerador::SQL_Da_Base({"LIC"}) + QStringLiteral(" ORDER BY 2, 3, 1");
-}
-
-void registro10(TdmGera2022& dm, TClientDataSet& cds)
-{
-    dm.listaItensRemessa << campo(cds, "CADPRO");
-    H::Fornecedor(dm, cds);
-    H::TValores v = H::Valores(dm, "10", cds, H::Ambos);
-    v.quantidade = H::Valor(cds, "QUANTIDADE", 4);
-    v.preco = H::Valor(cds, "VLHOMOLOGACAO", 4);
-    if (campo(cds, "GERA_CONTRATO_TCE").trimmed() == QLatin1String("1") && campo(cds, "CONTRATO").trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("CONTRATO"), QStringLiteral("NÃO INFORMADO."),
-                       QStringLiteral("INFORMAR CONTRATO PARA O FORNECEDOR: CÓDIGO ") + campo(cds, "CODIF")
-                           + QStringLiteral(" DOCUMENTO: ") + campo(cds, "NRODOCUMENTO")
-                           + QStringLiteral(" DO PROCESSO LICITATÓRIO: ") + campo(cds, "PROCLIC"),
-                       true});
-    H::Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
-    ++dm.Contador;
-}
-
-void Gravar_Registros20(TdmGera2022& dm, TClientDataSet& cds)
-{
-    dm.Abrir_Consulta(H::Selecao20(H::kLanceOriginal, ""), cds, dm.Valores_Licitacoes_Mes());
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        H::Fornecedor(dm, cds);
-        H::TValores v = H::Valores(dm, "20", cds, H::Ambos);
-        H::Verificar_Registro_20(dm, cds);
-        H::Verificar_Tipo_Documento(dm, cds);
-        v.percentual = H::Valor(cds, "PERCF", 2);
-        dm.Gravar_Linha(Formata_Registro(H::Tabela20(), v), true);
-        ++dm.Contador;
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
-    }
-}
-
-// A price registration is adjudicated with each purchase.
-void Gravar_Registros40(TdmGera2022& dm, TClientDataSet& cds)
-{
-    dm.Abrir_Consulta(Selecao40(), cds, dm.Valores_Licitacoes_Mes());
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        H::TValores v = H::Valores(dm, "40", cds, H::Ambos);
-        v.data = CamposCds::data(cds, "DTHOMOLOGACAO");
-        if (campo(cds, "REGISTROPRECO").trimmed() != QLatin1String("S"))
-            v.dataAdjudicacao = CamposCds::data(cds, "DTADJUDICACAO");
-        dm.Gravar_Linha(Formata_Registro(k40(), v), true);
-        ++dm.Contador;
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
-    }
-}
-
 } // namespace HOMOLIC_2022_
 
 void TdmGera2022::GeraAM_HOMOLIC()
 {
-    namespace H = Homologados_2022_;
-    using HOMOLIC_2022_::campo;
-    if (!Abrir_Arquivo())
-        return;
-    const TBasesAnteriores bases(*this);
-    Contador = 0;
-    Abrir_Consulta(HOMOLIC_2022_::Selecao10(), CdsAux, Valores_Licitacoes_Mes());
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    while (!CdsAux.Eof()) {
-        // The lowest global price of a works process (a public call aside)
-        // goes in 50 only.
-        const bool global = campo(CdsAux, "NATUREZAPROCEDIMENTO").trimmed() != QLatin1String("3")
-                            && campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() == QLatin1String("4");
-        if (!global)
-            HOMOLIC_2022_::registro10(*this, CdsAux);
-        Proximo_Registro();
-    }
-    HOMOLIC_2022_::Gravar_Registros20(*this, CdsAux1);
-    HOMOLIC_2022_::Gravar_Registros40(*this, CdsAux3);
-    H::Gravar_Registros50(*this, H::Selecao50(H::kLanceOriginal), CdsAux4, H::Ambos);
-    H::Terminar(*this);
-    Fechar_Arquivo();
+    Homologados::Escrever_Homologacao(*this, {.regra = Homologados::Ambos,
+                                              .lance = Homologados::kLanceOriginal,
+                                              .registro10 = &HOMOLIC_2022_::k10(),
+                                              .registro20 = &Homologados::Tabela20(),
+                                              .registro40 = &HOMOLIC_2022_::k40(),
+                                              .registro50 = &Homologados::Tabela50()});
 }

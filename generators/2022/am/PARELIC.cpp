@@ -7,12 +7,9 @@
 #include "generators/2022/TdmGera2022.h"
 
 #include "generators/2022/Registros2022.h"
-#include "generators/2022/am/Homologados2022.h"
-#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/Homologados.h"
 
 namespace PARELIC_2022_ {
-
-using CamposCds::campo;
 
 using TValores = ItensLicitacao::TValoresParecer;
 
@@ -36,43 +33,9 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("PARELIC"), QStringLiteral("10"), k10())};
 }
 
-// One row per process and opinion signed by a CPF holder, of the processes
-// with a winning final price and a procurement record.
-QString Sql()
-{
-    return QStringLiteral("SELECT DISTINCT CL.PROCLIC, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "
-                          "CL.ANO AS EXERCICIOLICITACAO, COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
-                          "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, PA.PARECERDT AS DATAPARECER, "
-                          "PA.PARECERRESPDOC AS NROCPF, "
-                          "CASE PA.PARECER WHEN 'T' THEN '1' WHEN 'E' THEN '2' WHEN 'J' THEN '3' ELSE '4' END "
-                          "AS TIPOPARECER FROM CADPRO_FINAL F JOIN CADLICITACAO LIC ON LIC.NUMLIC = F.NUMLIC "
-                          "JOIN CADLIC CL ON CL.NUMLIC = F.NUMLIC JOIN PARECERLIC PA ON PA.NUMLIC = CL.NUMLIC "
-                          "WHERE F.SUBEM = 1 AND PA.PARECERRESPTPDOC = 'C' AND")
-           + Homologados_2022_::Condicoes() + TModuloGerador::SQL_Da_Base({"F", "LIC", "PA"})
-           // A stable file: the court reads no order.
-           + QStringLiteral(" ORDER BY 3, 4, 1, 7, 9, 8");
-}
-
 } // namespace PARELIC_2022_
 
 void TdmGera2022::GeraAM_PARELIC()
 {
-    using PARELIC_2022_::campo;
-    if (!Abrir_Arquivo())
-        return;
-    const TBasesAnteriores bases(*this);
-    Abrir_Consulta(PARELIC_2022_::Sql(), CdsAux, Valores_Licitacoes_Mes());
-    if (CdsAux.IsEmpty()) {
-        Gravar_Arquivo_Vazio();
-        Fechar_Arquivo();
-        return;
-    }
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    while (!CdsAux.Eof()) {
-        const Homologados_2022_::TResponsavel r = Homologados_2022_::Ambos(*this, CdsAux);
-        const PARELIC_2022_::TValores v = ItensLicitacao::Valores_Parecer(CdsAux, r);
-        Gravar_Linha(Formata_Registro(PARELIC_2022_::k10(), v), true);
-        Proximo_Registro();
-    }
-    Fechar_Arquivo();
+    Homologados::Escrever_Pareceres(*this, Homologados::Ambos, PARELIC_2022_::k10());
 }

@@ -11,7 +11,7 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/2022/Registros2022.h"
-#include "generators/2022/am/Homologados2022.h"
+#include "generators/common/modulo/Homologados.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/ItensLicitacao.h"
 
@@ -368,7 +368,7 @@ void Gravador::registro10()
 {
     TClientDataSet& cds = dm.CdsAux;
     chave = Chave(cds);
-    r = Homologados_2022_::Ambos(dm, cds);
+    r = Homologados::Ambos(dm, cds);
     TValores v = Inicio("10", r, cds);
     if (campo(cds, "NROCPFRESPONSAVEL").isEmpty())
         dm.Gravar_Log({QStringLiteral("CPF do Responsável pela Adesão a Registro de Preço"),
@@ -456,7 +456,7 @@ void Gravador::registro20()
     TClientDataSet& cds = dm.CdsAux6;
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {
-        const TModuloGerador::TResponsavelEdital d = Homologados_2022_::Ambos(dm, cds);
+        const TModuloGerador::TResponsavelEdital d = Homologados::Ambos(dm, cds);
         TValores v = Inicio("20", d, cds);
         v.lote = campo(cds, "NROLOTE");
         v.codItem = Somente_Numeros(campo(cds, "CODITEM"));

@@ -77,8 +77,8 @@ const char* Pacote_Do_Ano(const Linha& l, const char* ano)
 
 // 2024 sends the procurement files in its monthly package.
 const std::vector<TPacoteAno> kLicitacaoNoAM2024 = {{"2024", "AM"}};
-// 2024, 2023 and 2022 alike.
-const std::vector<TPacoteAno> kLicitacaoNoAM2024a2022 = {{"2024", "AM"}, {"2023", "AM"}, {"2022", "AM"}};
+// 2024, 2023, 2022 and 2021 alike.
+const std::vector<TPacoteAno> kLicitacaoNoAM2024a2021 = {{"2024", "AM"}, {"2023", "AM"}, {"2022", "AM"}, {"2021", "AM"}};
 // 2024's month of a procurement file run by the procurement package of the
 // newer years.
 const std::vector<TPacoteAno> kLicitacaoNoEdital = {{"2026", "EDITAL"}, {"2025", "EDITAL"}};
@@ -208,9 +208,9 @@ const std::vector<Linha> kLinhas = {
     // '03' as foreign, under its own code: its own golden months.)
     {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021"}},
     {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021"}},
-    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022"}},
-    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022"}},
-    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022"}},
+    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022", "2021"}},
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
@@ -756,7 +756,7 @@ const std::vector<Linha> kLinhas = {
     // registrations one record each, as 2022, whose record 11 also sends
     // the supplier's document type).
     {{"AM", "HABLIC", "habilitacao_completa", "05"},
-     {"2024", "2026", "2025", "2023", "2022"},
+     {"2024", "2026", "2025", "2023", "2022", "2021"},
      Mes_Com_Remessa("HABLIC", "habilitacao_completa"),
      {},
      kLicitacaoNoEdital},
@@ -776,7 +776,11 @@ const std::vector<Linha> kLinhas = {
     // The decrees of ratified processes none of which came by adhesion,
     // in the monthly package of 2024, 2023 and 2022 too (elsewhere they leave out
     // the processes not ratified and send no art. 20 norm).
-    {{"EDITAL", "REGLIC", "homologados", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, {}, kLicitacaoNoAM2024a2022},
+    {{"EDITAL", "REGLIC", "homologados", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021"},
+     {},
+     {},
+     kLicitacaoNoAM2024a2021},
     // The openings of the month's processes without record 16 (2022's has
     // the amount and the source in three characters).
     {.caso = {.pacote = "AM", .arquivo = "ABERLIC", .caso = "leilao", .mes = "05"},
@@ -786,18 +790,27 @@ const std::vector<Linha> kLinhas = {
     // Two winning companies with their partners and checks (2022's record
     // 11 also sends the supplier's document type; elsewhere 2023 logs a
     // blank qualification date).
-    {.caso = {"AM", "HABLIC", "verificacoes", "05"}, .anos = {"2023", "2022"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "HABLIC", "verificacoes", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     // The phase responsibles and commission members of the month's
     // processes (2022 leaves out a process the month brings by its
     // rectification alone: none here).
     {.caso = {.pacote = "AM", .arquivo = "RESPLIC", .caso = "responsaveis", .mes = "05",
               .anterior = "responsaveis_2022.sql"},
-     .anos = {"2023", "2022"},
+     .anos = {"2023", "2022", "2021"},
      .janela = &Orgao_Licitacao_2024},
-    {.caso = {"AM", "RESPLIC", "so_tipo_10", "05"}, .anos = {"2023", "2022"}, .janela = &Orgao_Licitacao_2024},
-    {.caso = {"AM", "RESPLIC", "so_comissao", "05"}, .anos = {"2023", "2022"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "RESPLIC", "so_tipo_10", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "RESPLIC", "so_comissao", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    // The judgement of 2022's month: each process's final prices followed by
+    // its judgement, the discounts, works by the lowest global price, a
+    // ratification of 2021 without body (2021 sends the lote of a process
+    // judged by lote only, none of them here).
+    {.caso = {.pacote = "AM", .arquivo = "JULGLIC", .caso = "julgamento", .mes = "05",
+              .anterior = "julgamento_2021.sql"},
+     .anos = {"2022", "2021"},
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "JULGLIC", "sem_processos", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     // The monthly package's decrees, 2023's and 2022's as 2024's.
-    {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022"}},
+    {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021"}},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement

@@ -1722,6 +1722,50 @@ const std::vector<Passo> kPassos = {
          // RSP: the court's commitment number padded to the window's width.
          QStringLiteral("RSP 10 campo 6 nroEmpenho: outro valor"),
          QStringLiteral("RSP 20 campo 6 nroEmpenho: outro valor"),
+         // ABERLIC: record 10 without the law and the reserved fields, the
+         // modality in one character; the process number in 12 characters
+         // in every record.
+         QStringLiteral("ABERLIC 10 campo 6 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC 10 campo 7 codModalidadeLicitacao: ST 2 -> TF 1"),
+         QStringLiteral("ABERLIC 10 campo leiLicitacao: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio15: retirado (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio16: retirado (ST 200)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio17: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio19: retirado (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio20: retirado (ST 200)"),
+         QStringLiteral("ABERLIC 10 campo campoVazio26: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 11 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC 12 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC 13 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC 14 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC 16 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         // RESPLIC: the process number in 12 characters; the contracting
+         // agent has no attribution of its own and goes as a member.
+         QStringLiteral("RESPLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("RESPLIC 20 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("RESPLIC 20 campo 13 codAtribuicao: outro valor"),
+         // HABLIC: the process number in 12 characters.
+         QStringLiteral("HABLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("HABLIC 11 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         // JULGLIC: the process number in 12 characters; the lote of the
+         // item lines only of a process judged by lote.
+         QStringLiteral("JULGLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("JULGLIC 10 campo 8 nroLote: outro valor"),
+         QStringLiteral("JULGLIC 20 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("JULGLIC 20 campo 8 nroLote: outro valor"),
+         QStringLiteral("JULGLIC 40 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("JULGLIC 50 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("JULGLIC 50 campo 8 nroLote: outro valor"),
+         // HOMOLIC: the same.
+         QStringLiteral("HOMOLIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("HOMOLIC 10 campo 8 nroLote: outro valor"),
+         QStringLiteral("HOMOLIC 20 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("HOMOLIC 20 campo 8 nroLote: outro valor"),
+         QStringLiteral("HOMOLIC 40 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("HOMOLIC 50 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("HOMOLIC 50 campo 8 nroLote: outro valor"),
+         // PARELIC: the process number in 12 characters.
+         QStringLiteral("PARELIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
      },
      true},
 };

@@ -31,7 +31,8 @@ TValoresItem Valores_Item(const char* registro, const QString& tipoCadastro,
             .documento = Somente_Numeros(Opcional(cds, "NRODOCUMENTO")),
             .nomeEstrangeiro = Opcional(cds, "NOMEESTRANGEIRO"),
             .lote = Opcional(cds, "NROLOTE"),
-            .codItem = Somente_Numeros(Opcional(cds, "CODITEM"))};
+            .codItem = Somente_Numeros(Opcional(cds, "CODITEM")),
+            .lotePorLote = Opcional(cds, "NROLOTEPORLOTE")};
 }
 
 void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds)

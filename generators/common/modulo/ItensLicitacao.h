@@ -16,6 +16,9 @@ namespace ItensLicitacao {
 struct TValoresItem {
     QString registro{}, tipoCadastro{}, orgao{}, unidade{}, unidadeConsorcio{}, exercicio{}, processo{};
     QString tipoDocumento{}, documento{}, nomeEstrangeiro{}, lote{}, codItem{};
+    // The lote only of a process judged by lote, where the selection has it
+    // (NROLOTEPORLOTE).
+    QString lotePorLote{};
     // Prices and quantities, discount percentage, payroll relief and global
     // price.
     QString preco{}, quantidade{}, percentual{}, desoneracao{}, valorGlobal{};
@@ -28,7 +31,7 @@ struct TValoresItem {
 using TTabelaItem = TTabelaCampos<TValoresItem>;
 // The record `registro` of the row of `cds` (EXERCICIOLICITACAO,
 // NROPROCESSOLICITATORIO and, where the selection has them, TIPODOCUMENTO,
-// NRODOCUMENTO, NOMEESTRANGEIRO, NROLOTE, CODITEM), under the registration
+// NRODOCUMENTO, NOMEESTRANGEIRO, NROLOTE, CODITEM, NROLOTEPORLOTE), under the registration
 // type and the body and unit given.
 TValoresItem Valores_Item(const char* registro, const QString& tipoCadastro,
                           const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds);

@@ -23,16 +23,8 @@ using ResponsaveisFases::Tipos_Por_Processo;
 using ResponsaveisFases::Verificar_Membro;
 using ResponsaveisFases::Verificar_Tipos;
 
-// The values of a phase responsible (10) or a commission member (20) of a
-// row, under the body and unit of its process.
-struct TValores {
-    QString registro{}, orgao{}, unidade{}, exercicio{}, processo{};
-    QString tipoResponsavel{}, cpf{};
-    // The commission and the act of appointment.
-    QString tipoComissao{}, tipoAto{}, nroAto{}, dataAto{}, inicioVigencia{}, fimVigencia{};
-    QString cpfMembro{}, atribuicao{}, cargo{}, naturezaCargo{};
-};
-using TTabela = TTabelaCampos<TValores>;
+using TValores = Escritores::TValoresRESPLIC;
+using TTabela = Escritores::TTabelaRESPLIC;
 
 // The end of the commission members' select list (the commission, the
 // member and the act of appointment) and its tables.
@@ -186,10 +178,10 @@ const TTabela& k20()
     return t;
 }
 
-std::vector<TTabelaRegistro> Tabelas()
+std::vector<TTabelaRegistro> Tabelas(const Escritores::TTabelasRESPLIC& t)
 {
-    return {Descrever(QStringLiteral("RESPLIC"), QStringLiteral("10"), k10()),
-            Descrever(QStringLiteral("RESPLIC"), QStringLiteral("20"), k20())};
+    return {Descrever(QStringLiteral("RESPLIC"), QStringLiteral("10"), *t.registro10),
+            Descrever(QStringLiteral("RESPLIC"), QStringLiteral("20"), *t.registro20)};
 }
 
 // The body and unit of both records, by the year of ratification.
@@ -199,7 +191,8 @@ TModuloGerador::TResponsavelEdital Responsavel(TModuloGerador& dm, TClientDataSe
                                       campo(cds, "EXERCICIOHOMOLOGACAO"));
 }
 
-void registro10(TModuloGerador& dm, const QHash<QString, QString>& tipos, std::optional<QString>& ultimo)
+void registro10(TModuloGerador& dm, const TTabela& campos, const QHash<QString, QString>& tipos,
+                std::optional<QString>& ultimo)
 {
     TClientDataSet& cds = dm.CdsAux;
     const QString processo = campo(cds, "NROPROCESSO_KWIM").trimmed();
@@ -214,7 +207,7 @@ void registro10(TModuloGerador& dm, const QHash<QString, QString>& tipos, std::o
     if (tipo.isEmpty()
         || (campo(cds, "NATUREZAOBJETO").trimmed() != QLatin1String("1") && tipo == QLatin1String("10")))
         return;
-    dm.Gravar_Linha(Formata_Registro(k10(), Valores10(cds, Responsavel(dm, cds))), true);
+    dm.Gravar_Linha(Formata_Registro(campos, Valores10(cds, Responsavel(dm, cds))), true);
     ++dm.Contador;
 }
 
@@ -246,22 +239,27 @@ void Verificar_Pregoeiro(TModuloGerador& dm)
     }
 }
 
-void registro20(TModuloGerador& dm)
+void registro20(TModuloGerador& dm, const TTabela& campos)
 {
     TClientDataSet& cds = dm.CdsAux2;
     Verificar_Membro(dm, cds);
-    dm.Gravar_Linha(Formata_Registro(k20(), Valores20(cds, Responsavel(dm, cds))), true);
+    dm.Gravar_Linha(Formata_Registro(campos, Valores20(cds, Responsavel(dm, cds))), true);
     ++dm.Contador;
 }
 
 } // namespace RESPLIC_AM_
 
-std::vector<TTabelaRegistro> Escritores::Tabelas_AM_RESPLIC()
+Escritores::TTabelasRESPLIC Escritores::Tabelas_RESPLIC_Processo16()
 {
-    return RESPLIC_AM_::Tabelas();
+    return {&RESPLIC_AM_::k10(), &RESPLIC_AM_::k20()};
 }
 
-void Escritores::GeraAM_RESPLIC(TModuloGerador& dm, const QString& licitacoesDoMes)
+std::vector<TTabelaRegistro> Escritores::Tabelas_AM_RESPLIC(const TTabelasRESPLIC& tabelas)
+{
+    return RESPLIC_AM_::Tabelas(tabelas);
+}
+
+void Escritores::GeraAM_RESPLIC(TModuloGerador& dm, const QString& licitacoesDoMes, const TTabelasRESPLIC& tabelas)
 {
     if (!dm.Abrir_Arquivo())
         return;
@@ -278,12 +276,12 @@ void Escritores::GeraAM_RESPLIC(TModuloGerador& dm, const QString& licitacoesDoM
             const QHash<QString, QString> tipos = RESPLIC_AM_::Tipos_Por_Processo(CdsAux);
             std::optional<QString> ultimo;
             while (!CdsAux.Eof()) {
-                RESPLIC_AM_::registro10(dm, tipos, ultimo);
+                RESPLIC_AM_::registro10(dm, *tabelas.registro10, tipos, ultimo);
                 dm.Proximo_Registro();
             }
             RESPLIC_AM_::Verificar_Pregoeiro(dm);
             for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-                RESPLIC_AM_::registro20(dm);
+                RESPLIC_AM_::registro20(dm, *tabelas.registro20);
         }
         // A file without a line still says it is empty.
         if (dm.Contador < 1)

@@ -2,18 +2,37 @@
 // 5.13 RESPLIC of the monthly package: the phase responsibles and the
 // commission members of the month's processes with a winning proposal.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <vector>
 
-struct TTabelaRegistro;
-
 namespace Escritores {
+
+// The values of a phase responsible (10) or a commission member (20) of a
+// row, under the body and unit of its process.
+struct TValoresRESPLIC {
+    QString registro{}, orgao{}, unidade{}, exercicio{}, processo{};
+    QString tipoResponsavel{}, cpf{};
+    // The commission and the act of appointment.
+    QString tipoComissao{}, tipoAto{}, nroAto{}, dataAto{}, inicioVigencia{}, fimVigencia{};
+    QString cpfMembro{}, atribuicao{}, cargo{}, naturezaCargo{};
+};
+using TTabelaRESPLIC = TTabelaCampos<TValoresRESPLIC>;
+
+// The year's tables of records 10 and 20.
+struct TTabelasRESPLIC {
+    const TTabelaRESPLIC* registro10 = nullptr;
+    const TTabelaRESPLIC* registro20 = nullptr;
+};
+// The tables with the process number in 16 characters.
+TTabelasRESPLIC Tabelas_RESPLIC_Processo16();
 
 // `licitacoesDoMes`: the year's SQL over CADLIC CL of the processes the
 // month brings (TModuloEdital::SQL_Licitacoes_Mes or a narrower one), on
 // :MES, :INICIO and :FIM.
-void GeraAM_RESPLIC(TModuloGerador& dm, const QString& licitacoesDoMes);
+void GeraAM_RESPLIC(TModuloGerador& dm, const QString& licitacoesDoMes,
+                    const TTabelasRESPLIC& tabelas = Tabelas_RESPLIC_Processo16());
 // Records 10 and 20.
-std::vector<TTabelaRegistro> Tabelas_AM_RESPLIC();
+std::vector<TTabelaRegistro> Tabelas_AM_RESPLIC(const TTabelasRESPLIC& tabelas = Tabelas_RESPLIC_Processo16());
 
 } // namespace Escritores

@@ -55,7 +55,7 @@ struct ValorAno {
     bool verificaCodigos;
 };
 
-const ValorAno kValoresAnos[] = {{"2024", true}, {"2023", true}, {"2022", false}};
+const ValorAno kValoresAnos[] = {{"2024", true}, {"2023", true}, {"2022", false}, {"2021", false}};
 
 TEST(RegrasITEM, ValorDeCadaAno)
 {

@@ -1,23 +1,23 @@
-// 5.15 JULGLIC: the judgement of the month's ratified processes: the final
-// prices per item and supplier (10), the discounts (20), the judgement of
-// each process (40) and the global prices of works (50).
-// Unlike 2023: a process's record 40 follows its records 10 (the last
-// process's after the discounts), and only a process with a winning line
-// of a quantity has one; the winning lines are the bid's own, the supplier
-// the line's; a rectification alone does not bring a process into the
-// month.
-#include "generators/2022/TdmGera2022.h"
+// JULGLIC of the monthly package: the judgement of the month's ratified
+// processes: the final prices per item and supplier (10), the discounts
+// (20), the judgement of each process (40) and the global prices of works
+// (50). Unlike the newer monthly layout: a process's record 40 follows its
+// records 10 (the last process's after the discounts), and only a process
+// with a winning line of a quantity has one; the winning lines are the
+// bid's own, the supplier the line's; a rectification alone does not bring
+// a process into the month. The lines carry both the item's lote and the
+// lote of a process judged by lote, for the year's tables to choose.
+#include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 
 #include "core/FuncoesTexto.h"
-#include "generators/2022/Registros2022.h"
-#include "generators/2022/am/Homologados2022.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/TListasRemessa.h"
 
 #include <optional>
 
-namespace JULGLIC_2022_ {
+namespace JULGLIC_AM_ {
 
-namespace H = Homologados_2022_;
+namespace H = Homologados;
 using CamposCds::campo;
 
 const H::TTabela& k10()
@@ -53,24 +53,21 @@ const H::TTabela& k40()
     return t;
 }
 
-std::vector<TTabelaRegistro> Tabelas()
-{
-    return Descrever<H::TValores>(QStringLiteral("JULGLIC"),
-                                  {{"10", &k10()}, {"20", &H::Tabela20()}, {"40", &k40()}, {"50", &H::Tabela50()}});
-}
 
 // The final prices of every winning line with a quantity, summed per
 // supplier and price, with the judgement of its process.
 QString Selecao10()
 {
-    return QStringLiteral("SELECT ") + H::Colunas("10", "DF.CODIF", H::kInscricao)
-           + QStringLiteral("CP.VAUN1 AS VLUNITARIO, CAST(CL.DTREAL AS DATE) AS DTJULGAMENTO, "
-                            "CL.ART109_JULG_GAVRO AS PRESENCALICITANTES, "
-                            "CL.RENUN_PRAZO_RECUR_JULG_GAVRO AS RENUNCIAPRAZO, ")
-           + QLatin1String(H::kCriterio) + QStringLiteral(", SUM(CP.QUAN1) AS QUANTIDADE")
-           + H::Itens(QString(), H::kLance)
-           + QStringLiteral(" AND CP.QUAN1 > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, "
-                            "18, 19, 20 ORDER BY 2, 3, 4, 5, 6, 11, 13, 15");
+    return H::Com_Lote_Por_Lote(
+        QStringLiteral("SELECT ") + H::Colunas("10", "DF.CODIF", H::kInscricao)
+            + QStringLiteral("CP.VAUN1 AS VLUNITARIO, CAST(CL.DTREAL AS DATE) AS DTJULGAMENTO, "
+                             "CL.ART109_JULG_GAVRO AS PRESENCALICITANTES, "
+                             "CL.RENUN_PRAZO_RECUR_JULG_GAVRO AS RENUNCIAPRAZO, ")
+            + QLatin1String(H::kCriterio) + QStringLiteral(", SUM(CP.QUAN1) AS QUANTIDADE")
+            + H::Itens(QString(), H::kLance)
+            + QStringLiteral(" AND CP.QUAN1 > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, "
+                             "18, 19, 20"),
+        QStringLiteral("2, 3, 4, 5, 6, 11, 13, 15"));
 }
 
 // The process whose record 40 waits for its last line: the judgement of
@@ -80,12 +77,13 @@ struct TPendente {
     H::TValores v;
 };
 
-TPendente Pendente(const TdmGera2022& dm, TClientDataSet& cds)
+TPendente Pendente(const TModuloGerador& dm, TClientDataSet& cds)
 {
     TPendente p{campo(cds, "NUMLIC"), campo(cds, "PROCLIC"), H::Valores(dm, "40", cds, H::Cada_Um)};
     p.v.tipoDocumento.clear();
     p.v.documento.clear();
     p.v.lote.clear();
+    p.v.lotePorLote.clear();
     p.v.codItem.clear();
     p.v.data = CamposCds::data(cds, "DTJULGAMENTO");
     p.v.presenca = campo(cds, "PRESENCALICITANTES");
@@ -93,7 +91,7 @@ TPendente Pendente(const TdmGera2022& dm, TClientDataSet& cds)
     return p;
 }
 
-void registro40(TdmGera2022& dm, const TPendente& p)
+void registro40(TModuloGerador& dm, const H::TTabela& k40, const TPendente& p)
 {
     const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + p.proclic;
     const QString fases =
@@ -105,68 +103,80 @@ void registro40(TdmGera2022& dm, const TPendente& p)
             {QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado, fases, false});
     if (Texto_Em_Branco(p.v.renuncia))
         dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
-    dm.Gravar_Linha(Formata_Registro(k40(), p.v), true);
+    dm.Gravar_Linha(Formata_Registro(k40, p.v), true);
     ++dm.Contador;
 }
 
-void registro10(TdmGera2022& dm, TClientDataSet& cds)
+void registro10(TModuloGerador& dm, const H::TTabela& k10, TClientDataSet& cds)
 {
-    dm.listaItensRemessa << campo(cds, "CADPRO");
+    H::Listas(dm).listaItensRemessa << campo(cds, "CADPRO");
     H::TValores v = H::Valores(dm, "10", cds, H::Cada_Um);
     v.preco = H::Valor(cds, "VLUNITARIO", 4);
     v.quantidade = H::Valor(cds, "QUANTIDADE", 4);
     H::Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
+    dm.Gravar_Linha(Formata_Registro(k10, v), true);
     ++dm.Contador;
 }
 
-void Gravar_Registros20(TdmGera2022& dm, TClientDataSet& cds)
+void Gravar_Registros20(TModuloGerador& dm, const H::TTabela& k20, TClientDataSet& cds)
 {
     dm.Abrir_Consulta(H::Selecao20(H::kLance, " AND CF.VAUNF > 0"), cds, dm.Valores_Licitacoes_Mes());
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {
-        dm.listaItensRemessa << campo(cds, "CADPRO");
+        H::Listas(dm).listaItensRemessa << campo(cds, "CADPRO");
         H::Fornecedor(dm, cds);
         H::TValores v = H::Valores(dm, "20", cds, H::Cada_Um);
         H::Verificar_Registro_20(dm, cds);
         v.percentual = H::Valor(cds, "PERCF", 2);
-        dm.Gravar_Linha(Formata_Registro(H::Tabela20(), v), true);
+        dm.Gravar_Linha(Formata_Registro(k20, v), true);
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
 }
 
-} // namespace JULGLIC_2022_
+} // namespace JULGLIC_AM_
 
-void TdmGera2022::GeraAM_JULGLIC()
+Escritores::TTabelasJULGLIC Escritores::Tabelas_JULGLIC_Processo16()
 {
-    namespace H = Homologados_2022_;
-    using JULGLIC_2022_::campo;
-    if (!Abrir_Arquivo())
+    return {&JULGLIC_AM_::k10(), &Homologados::Tabela20(), &JULGLIC_AM_::k40(), &Homologados::Tabela50()};
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_AM_JULGLIC(const TTabelasJULGLIC& t)
+{
+    return Descrever<Homologados::TValores>(
+        QStringLiteral("JULGLIC"), {{"10", t.registro10}, {"20", t.registro20}, {"40", t.registro40}, {"50", t.registro50}});
+}
+
+void Escritores::GeraAM_JULGLIC(TModuloGerador& dm, const TTabelasJULGLIC& t)
+{
+    namespace H = Homologados;
+    using JULGLIC_AM_::campo;
+    if (!dm.Abrir_Arquivo())
         return;
-    const TBasesAnteriores bases(*this);
-    Contador = 0;
-    Abrir_Consulta(JULGLIC_2022_::Selecao10(), CdsAux, Valores_Licitacoes_Mes());
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    std::optional<JULGLIC_2022_::TPendente> pendente;
+    TClientDataSet& CdsAux = dm.CdsAux;
+    const TModuloGerador::TBasesAnteriores bases(dm);
+    dm.Contador = 0;
+    dm.Abrir_Consulta(JULGLIC_AM_::Selecao10(), CdsAux, dm.Valores_Licitacoes_Mes());
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, CdsAux.RecordCount(), false);
+    std::optional<JULGLIC_AM_::TPendente> pendente;
     while (!CdsAux.Eof()) {
-        H::Fornecedor(*this, CdsAux);
+        H::Fornecedor(dm, CdsAux);
         // A process's judgement once its lines are written.
         if (!pendente)
-            pendente = JULGLIC_2022_::Pendente(*this, CdsAux);
+            pendente = JULGLIC_AM_::Pendente(dm, CdsAux);
         else if (campo(CdsAux, "NUMLIC") != pendente->numlic) {
-            JULGLIC_2022_::registro40(*this, *pendente);
-            pendente = JULGLIC_2022_::Pendente(*this, CdsAux);
+            JULGLIC_AM_::registro40(dm, *t.registro40, *pendente);
+            pendente = JULGLIC_AM_::Pendente(dm, CdsAux);
         }
         // The lowest global price of a works process goes in 50 only.
         if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() != QLatin1String("4"))
-            JULGLIC_2022_::registro10(*this, CdsAux);
-        Proximo_Registro();
+            JULGLIC_AM_::registro10(dm, *t.registro10, CdsAux);
+        dm.Proximo_Registro();
     }
-    JULGLIC_2022_::Gravar_Registros20(*this, CdsAux1);
+    JULGLIC_AM_::Gravar_Registros20(dm, *t.registro20, dm.CdsAux1);
     if (pendente)
-        JULGLIC_2022_::registro40(*this, *pendente);
-    H::Gravar_Registros50(*this, H::Selecao50(H::kLance), CdsAux3, H::Cada_Um);
-    H::Terminar(*this);
-    Fechar_Arquivo();
+        JULGLIC_AM_::registro40(dm, *t.registro40, *pendente);
+    H::Gravar_Registros50(dm, H::Selecao50(H::kLance), dm.CdsAux3, H::Cada_Um, *t.registro50);
+    H::Terminar(dm);
+    dm.Fechar_Arquivo();
 }

@@ -1,0 +1,26 @@
+#pragma once
+// JULGLIC of the monthly package: the judgement of the month's ratified
+// processes, as the years that write it alike take it, each by its own
+// field tables.
+#include "generators/common/modulo/Homologados.h"
+#include "generators/common/motor/TCampo.h"
+
+#include <vector>
+
+namespace Escritores {
+
+// The year's tables of records 10, 20, 40 and 50.
+struct TTabelasJULGLIC {
+    const Homologados::TTabela* registro10 = nullptr;
+    const Homologados::TTabela* registro20 = nullptr;
+    const Homologados::TTabela* registro40 = nullptr;
+    const Homologados::TTabela* registro50 = nullptr;
+};
+// The tables with the process number in 16 characters and the item's own
+// lote.
+TTabelasJULGLIC Tabelas_JULGLIC_Processo16();
+
+void GeraAM_JULGLIC(TModuloGerador& dm, const TTabelasJULGLIC& tabelas = Tabelas_JULGLIC_Processo16());
+std::vector<TTabelaRegistro> Tabelas_AM_JULGLIC(const TTabelasJULGLIC& tabelas = Tabelas_JULGLIC_Processo16());
+
+} // namespace Escritores
