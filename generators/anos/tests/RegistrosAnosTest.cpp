@@ -1668,6 +1668,16 @@ const std::vector<Passo> kPassos = {
      true},
     {"2021", &Perfil2021, "2022", &Perfil2022,
      {
+         // REGADESAO: the adhesion's process number is 12 wide and record
+         // 10 has no procurement-law field.
+         QStringLiteral("REGADESAO 10 campo 5 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 10 campo fixo: retirado (ST 1)"),
+         QStringLiteral("REGADESAO 11 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 12 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 13 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 14 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 15 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 20 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
      },
      true},
 };

@@ -1,0 +1,94 @@
+// The 2021 monthly files of adhesions, waivers, contracts, agreements,
+// invoices and fleet against their golden files: the base month of
+// fixtures/AM/base.sql plus each case's rows, the year's writer run with the
+// year's clock and the entity's procurement body and unit of this year set,
+// the file compared byte for byte, the log rows as text, and the products
+// the file cited as the items file reads them.
+#include "generators/2021/tests/Ano2021.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <ostream>
+#include <gtest/gtest.h>
+
+namespace ContratosConveniosGoldenTest_2021_ {
+
+struct Caso {
+    TCasoMes caso;
+    QStringList itens;
+};
+
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << ExecucaoAno::Nome_Caso(c.caso);
+}
+
+QStringList Lista(std::initializer_list<const char*> codigos)
+{
+    QStringList l;
+    for (const char* c : codigos)
+        l << QString::fromUtf8(c);
+    return l;
+}
+
+const Caso kCasos[] = {
+    // 2022's adhesions a year earlier: 801 by lote, body "1" without unit
+    // (the unit alone filled), two sessions naming two phase-1 responsibles
+    // (written once); 802 rectified in May (no quotation), without body,
+    // unit or responsible; 803 of December 2020 sent in May, judged by item
+    // (no lote sent), its body and unit of the 2020 database.
+    {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "adesoes", .mes = "05", .anterior = "adesoes_2020.sql"},
+     Lista({"070.001.001", "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.003",
+            "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002",
+            "070.001.001", "070.001.002", "070.001.002", "070.001.002"})},
+    // 803 without session: still sent, its responsible's CPF missing.
+    {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "sem_sessao", .mes = "05", .anterior = "adesoes_2020.sql"},
+     Lista({"070.001.001", "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.003",
+            "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002",
+            "070.001.001", "070.001.002", "070.001.002", "070.001.002"})},
+    {{"AM", "REGADESAO", "sem_adesoes", "05"}, {}},
+};
+
+QStringList g_itens;
+
+class ModuloComListas : public TModuloTeste {
+public:
+    explicit ModuloComListas(std::unique_ptr<TdmGera2021> dm) : m_dm(std::move(dm)) {}
+    TMotorGerador& Motor() override { return *m_dm; }
+    bool Escreve(const TCasoMes& caso) override
+    {
+        if (!m_dm->Escrever_Arquivo(TdmGera2021::tAM, QString::fromLatin1(caso.arquivo)))
+            return false;
+        g_itens = m_dm->listaItensRemessa;
+        return true;
+    }
+
+private:
+    std::unique_ptr<TdmGera2021> m_dm;
+};
+
+// The entity's procurement body and unit as the window's lookup binds them.
+std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
+{
+    std::unique_ptr<TdmGera2021> dm = Ano2021::Modulo(g, c, exercicio, saida);
+    dm->CodOrgao_Resplic = QStringLiteral("04");
+    dm->CodUnid_Resplic = QStringLiteral("04001");
+    return std::make_unique<ModuloComListas>(std::move(dm));
+}
+
+const TAnoTeste kAnoDoMes{Ano2021::kAno.ano, Ano2021::kAno.pasta, Ano2021::kAno.agora, &Cria};
+
+struct ArquivosContratosConvenios2021 : ::testing::TestWithParam<Caso> {};
+
+TEST_P(ArquivosContratosConvenios2021, FileLogAndCitedProductsAsTheCourtReceivesThem)
+{
+    const Caso& c = GetParam();
+    g_itens = {QStringLiteral("antes")};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAnoDoMes, Ano2021::kAno, c.caso);
+    ExecucaoAno::Confere_Golden(Ano2021::kAno, c.caso, s);
+    EXPECT_EQ(g_itens, c.itens);
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosContratosConvenios2021, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
+
+} // namespace ContratosConveniosGoldenTest_2021_
