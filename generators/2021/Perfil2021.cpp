@@ -185,6 +185,7 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGera2021::GeraAM_DISPENSA>),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -7,5 +7,6 @@
 #include <vector>
 
 namespace REGADESAO_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2021();

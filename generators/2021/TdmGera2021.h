@@ -27,4 +27,5 @@ public:
 
     // ---- the monthly files: adhesions, waivers, contracts, agreements, invoices, fleet
     void GeraAM_REGADESAO();
+    void GeraAM_DISPENSA();
 };

@@ -46,6 +46,15 @@ const Caso kCasos[] = {
             "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002",
             "070.001.001", "070.001.002", "070.001.002", "070.001.002"})},
     {{"AM", "REGADESAO", "sem_adesoes", "05"}, {}},
+    // 2022's waivers a year earlier: 901 by item, its responsibles its own
+    // (not those of 2020's process of its number); 902 by public call and by
+    // lote, its lote in records 13, 15 and 20; the works waiver and April's
+    // left out.
+    {{"AM", "DISPENSA", "dispensas", "05"},
+     Lista({"090.001.001", "090.001.001", "090.001.001", "090.001.001", "090.001.001", "080.001.001",
+            "080.001.002", "080.001.001", "080.001.002", "080.001.001", "080.001.002", "080.001.002",
+            "080.001.002"})},
+    {{"AM", "DISPENSA", "sem_dispensas", "05"}, {}},
 };
 
 QStringList g_itens;

@@ -1678,6 +1678,24 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REGADESAO 14 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
          QStringLiteral("REGADESAO 15 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
          QStringLiteral("REGADESAO 20 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         // DISPENSA: 12-wide process numbers, a two-character registration
+         // kind, no procurement-law field, and the lote of a process by lote
+         // sent in records 13, 15, 17 and 20.
+         QStringLiteral("DISPENSA 10 campo 2 tipoCadastro: ST 1 -> ST 2"),
+         QStringLiteral("DISPENSA 10 campo 6 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 10 campo leiLicitacao: retirado (ST 1)"),
+         QStringLiteral("DISPENSA 11 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 12 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 13 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 13 campo 7 nroLote: outro valor"),
+         QStringLiteral("DISPENSA 14 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 15 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 15 campo 7 nroLote: outro valor"),
+         QStringLiteral("DISPENSA 16 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 17 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 17 campo 20 nroLote: outro valor"),
+         QStringLiteral("DISPENSA 20 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 20 campo 10 nroLote: outro valor"),
      },
      true},
 };
