@@ -8,6 +8,7 @@
 
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
 namespace Perfil2021_ {
@@ -186,6 +187,8 @@ TPerfilAno cria()
         {
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2021::GeraAM_DISPENSA>),
+            Escritor_Ano("CONTRATOS",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -7,6 +7,7 @@ std::vector<TTabelaRegistro> Registros2021()
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              REGADESAO_2021_::Tabelas(),
              DISPENSA_2021_::Tabelas(),
+             CONTRATOS_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

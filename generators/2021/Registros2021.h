@@ -8,5 +8,11 @@
 
 namespace REGADESAO_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace Escritores { struct TContrato10SemReajuste; }
+// CONTRATOS: record 10 of the shared walk, in the year's fields.
+namespace CONTRATOS_2021_ {
+const TTabelaCampos<Escritores::TContrato10SemReajuste>& Registro10();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace CONTRATOS_2021_
 
 std::vector<TTabelaRegistro> Registros2021();

@@ -7,6 +7,7 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
@@ -285,7 +286,8 @@ TPerfilAno cria()
             Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2022::GeraAM_DISPENSA>),
-            Escritor_Ano("CONTRATOS", Proprio<&TdmGera2022::GeraAM_CONTRATOS>),
+            Escritor_Ano("CONTRATOS",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2022_::Registro10()); }),
             // The agreements received.
             Escritor_Ano("CONV", Proprio<&TdmGera2022::GeraAM_CONV>),
             Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),

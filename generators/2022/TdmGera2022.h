@@ -61,7 +61,6 @@ public:
     void GeraAM_HABLIC();
     // ---- the monthly files: waivers and contracts
     void GeraAM_DISPENSA();
-    void GeraAM_CONTRATOS();
     // ---- the monthly files: commitments, payables of earlier exercises, liquidations
     void GeraAM_EMP();
     void GeraAM_RSP();

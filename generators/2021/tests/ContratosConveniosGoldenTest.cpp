@@ -55,6 +55,18 @@ const Caso kCasos[] = {
             "080.001.002", "080.001.001", "080.001.002", "080.001.001", "080.001.002", "080.001.002",
             "080.001.002"})},
     {{"AM", "DISPENSA", "sem_dispensas", "05"}, {}},
+    // 2022's contracts a year earlier: records 10 to 13 of a works contract
+    // rectified after a waiver, a services contract after a tender with
+    // items, an allocation and two representatives, a lease, a purchase by
+    // article 24; those not sent left out.
+    {{"AM", "CONTRATOS", "contratos_do_mes", "05"}, Lista({"001.001", "001.002", "001.001", "001.002"})},
+    // Amendments, apostilles and terminations, a contract terminated
+    // without amendment among them.
+    {{"AM", "CONTRATOS", "termos", "05"}, Lista({"001.001"})},
+    // A contract, an amendment term and an apostille term without digits:
+    // each record written with its error, the file goes on.
+    {{"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, {}},
+    {{"AM", "CONTRATOS", "sem_contratos", "05"}, {}},
 };
 
 QStringList g_itens;

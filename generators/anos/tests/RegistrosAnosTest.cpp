@@ -1696,6 +1696,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 17 campo 20 nroLote: outro valor"),
          QStringLiteral("DISPENSA 20 campo 5 nroProcesso: ST 16 -> ST 12"),
          QStringLiteral("DISPENSA 20 campo 10 nroLote: outro valor"),
+         // CONTRATOS: record 10's process number is 12 wide.
+         QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: ST 16 -> ST 12"),
      },
      true},
 };
