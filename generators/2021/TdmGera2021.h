@@ -28,4 +28,5 @@ public:
     // ---- the monthly files: adhesions, waivers, contracts, agreements, invoices, fleet
     void GeraAM_REGADESAO();
     void GeraAM_DISPENSA();
+    void GeraAM_CVC();
 };

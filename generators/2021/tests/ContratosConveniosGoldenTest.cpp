@@ -67,6 +67,13 @@ const Caso kCasos[] = {
     // each record written with its error, the file goes on.
     {{"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, {}},
     {{"AM", "CONTRATOS", "sem_contratos", "05"}, {}},
+    // The fleet of May: the car registered in May, the hired machine
+    // registered in July and used in May (stamped and sent now), their
+    // expenses with the previous readings, a school route, the write-offs;
+    // the chamber's registration and write-off left out. Commitments padded
+    // to six digits.
+    {{.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6}, {}},
+    {{"AM", "CVC", "sem_frota", "05"}, {}},
 };
 
 QStringList g_itens;
@@ -111,5 +118,19 @@ TEST_P(ArquivosContratosConvenios2021, FileLogAndCitedProductsAsTheCourtReceives
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosContratosConvenios2021, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
+
+// A run of the log only writes nothing to the database: the machine
+// registered in July and used in May is not stamped into May, so its record
+// 10 stays out of the log.
+TEST(FrotaSoLog2021, ALogOnlyRunStampsNoRegistration)
+{
+    const ExecucaoAno::TSaida s =
+        ExecucaoAno::Executa(Ano2021::kAno, Ano2021::kAno,
+                             {.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6}, {},
+                             nullptr, [](TModuloGerador& dm) { dm.Apenas_Log = true; });
+    const QString log = QString::fromUtf8(s.log);
+    EXPECT_FALSE(log.contains(QStringLiteral("VEÍCULO RST2B34"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("(20) TIPO DO GASTO"))) << log.toStdString();
+}
 
 } // namespace ContratosConveniosGoldenTest_2021_
