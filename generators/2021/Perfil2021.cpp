@@ -189,6 +189,7 @@ TPerfilAno cria()
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2021::GeraAM_DISPENSA>),
             Escritor_Ano("CONTRATOS",
                          [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); }),
+            Escritor_Ano("NTF", Proprio<&TdmGera2021::GeraAM_NTF>),
             Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>),
         }));
     p.tipos.push_back(Tipo_Geracao({

@@ -8,6 +8,7 @@ std::vector<TTabelaRegistro> Registros2021()
              REGADESAO_2021_::Tabelas(),
              DISPENSA_2021_::Tabelas(),
              CONTRATOS_2021_::Tabelas(),
+             NTF_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -29,4 +29,5 @@ public:
     void GeraAM_REGADESAO();
     void GeraAM_DISPENSA();
     void GeraAM_CVC();
+    void GeraAM_NTF();
 };

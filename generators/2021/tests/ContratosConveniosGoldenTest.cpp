@@ -74,6 +74,10 @@ const Caso kCasos[] = {
     // to six digits.
     {{.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6}, {}},
     {{"AM", "CVC", "sem_frota", "05"}, {}},
+    // The invoices of May: an NF-e whose liquidation sends its series, a
+    // paper invoice, a consumer invoice whose key has letters where numbers
+    // go (logged, never a failed conversion); the chamber's left out.
+    {{.pacote = "AM", .arquivo = "NTF", .caso = "notas_do_mes", .mes = "05", .tamanhoEmp = 6}, {}},
 };
 
 QStringList g_itens;

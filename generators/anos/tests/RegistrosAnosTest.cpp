@@ -1698,6 +1698,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 20 campo 10 nroLote: outro valor"),
          // CONTRATOS: record 10's process number is 12 wide.
          QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: ST 16 -> ST 12"),
+         // NTF: record 20 sends the row's series whatever the kind.
+         QStringLiteral("NTF 20 campo 3 NFSERIE: outro valor"),
      },
      true},
 };
