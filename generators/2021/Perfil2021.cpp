@@ -189,8 +189,10 @@ TPerfilAno cria()
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2021::GeraAM_DISPENSA>),
             Escritor_Ano("CONTRATOS",
                          [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); }),
+            Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>),
             Escritor_Ano("NTF", Proprio<&TdmGera2021::GeraAM_NTF>),
             Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2021::GeraAM_CONGE>),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

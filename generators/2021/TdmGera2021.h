@@ -30,4 +30,6 @@ public:
     void GeraAM_DISPENSA();
     void GeraAM_CVC();
     void GeraAM_NTF();
+    void GeraAM_CONV();
+    void GeraAM_CONGE();
 };

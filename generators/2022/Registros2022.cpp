@@ -1,4 +1,5 @@
 #include "generators/2022/Registros2022.h"
+#include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 std::vector<TTabelaRegistro> Registros2022()
@@ -13,7 +14,7 @@ std::vector<TTabelaRegistro> Registros2022()
              IP_DSP_2022_::Tabelas_DSP(),
              ARC_2022_::Tabelas(),
              AOC_2022_::Tabelas(),
-             CONV_2022_::Tabelas(),
+             Escritores::Tabelas_CONV_Fonte_Propria(),
              JULGLIC_2022_::Tabelas(),
              HOMOLIC_2022_::Tabelas(),
              PARELIC_2022_::Tabelas(),

@@ -83,7 +83,6 @@ const TTabelaCampos<Escritores::TContrato10SemReajuste>& Registro10();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace CONTRATOS_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONV_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace JULGLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

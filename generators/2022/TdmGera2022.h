@@ -45,7 +45,6 @@ public:
     void GeraAM_IDERP();
 
     // ---- the monthly files: agreements, invoices, special audits
-    void GeraAM_CONV();
     void GeraAM_NTF();
     // The statistics institute's code of a state's abbreviation, 0 for any
     // other text.

@@ -67,6 +67,18 @@ const Caso kCasos[] = {
     // each record written with its error, the file goes on.
     {{"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, {}},
     {{"AM", "CONTRATOS", "sem_contratos", "05"}, {}},
+    // 2022's agreements received a year earlier: those of May with their
+    // grantors, an amendment without value; December's forecasts, a
+    // revenue under two agreement sources each with its own deductions.
+    {{"AM", "CONV", "maio", "05"}, {}},
+    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {}},
+    {{"AM", "CONV", "dezembro", "12"}, {}},
+    {{"AM", "CONV", "sem_convenio", "05"}, {}},
+    // 2022's agreements granted a year earlier: the instruments and
+    // amendments of May, the instalments paid with their accounts, the
+    // renderings of this year's and of 2020's database, the measures.
+    {{.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2020.sql"}, {}},
+    {{"AM", "CONGE", "sem_convenio", "05"}, {}},
     // The fleet of May: the car registered in May, the hired machine
     // registered in July and used in May (stamped and sent now), their
     // expenses with the previous readings, a school route, the write-offs;

@@ -266,7 +266,10 @@ const std::vector<Linha> kLinhas = {
     // An amendment alone without a value or counterpart of its own: records
     // 20 and 21 alike in every year (2022 writes its agreements and their
     // grantors itself).
-    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022"}},
+    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022", "2021"}},
+    // The agreements whose source is their own, with their grantors and
+    // amendments.
+    {{"AM", "CONV", "maio", "05"}, {"2022", "2021"}},
     // The bank reconciliation: both balances and every kind of open item;
     // every item with its document's number (2024 sends no entry's number
     // in place of a missing one: its own golden case).
@@ -661,10 +664,14 @@ const std::vector<Linha> kLinhas = {
     // checks otherwise, and writes none for a payment without a cheque:
     // the months of instalments are each year's own golden cases.)
     {{"AM", "CONGE", "outra_base", "05", 1, "02", 1, 0, 0, "outra_base_2025.sql"},
-     {"2026", "2025", "2024", "2023", "2022"},
+     {"2026", "2025", "2024", "2023", "2022", "2021"},
      {},
      kInstrumentoConge},
-    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kInstrumentoConge},
+    // The layouts whose amendment keeps the agreement's own counterpart: the
+    // month of instruments, amendments, instalments with their accounts,
+    // renderings of both databases and measures.
+    {{.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2021.sql"}, {"2022", "2021"}},
     {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
     // The complementary LRF data: the chamber's publication of the fiscal
     // management report with its link, in the fields the years' tables take
