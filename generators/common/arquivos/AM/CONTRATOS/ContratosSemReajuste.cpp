@@ -723,6 +723,45 @@ void apostilasERescisoes(TModuloGerador& dm, const TValoresSQL& valores)
 
 } // namespace ContratosSemReajuste_
 
+// Record 10 of 30 fields, the process number 16 characters wide.
+const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CONTRATOS_Sem_Reajuste()
+{
+    using V = TContrato10SemReajuste;
+    static const TTabelaCampos<V> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoCadastro>},
+        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::chave>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&V::codigoSicom>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::codunidade>},
+        {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = Membro<&V::numeroContrato>},
+        {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::anoContrato>},
+        {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::dtassi>},
+        {.nome = "contDecLicitacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&V::origem>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = nullptr},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::unidResp>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&V::nroProcesso>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::anoProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoProcesso>},
+        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&V::natureza>},
+        {.nome = "objetoContrato", .tipo = u"ST", .tamanho = 500, .valor = Membro<&V::objeto>},
+        {.nome = "tipoInstrumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&V::tipoInstrumento>},
+        {.nome = "dataInicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::vigeni>},
+        {.nome = "dataFinalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::vigenf>},
+        {.nome = "vlContrato", .tipo = u"VL", .tamanho = 14, .valor = Membro<&V::valor>},
+        {.nome = "formaFornecimento", .tipo = u"ST", .tamanho = 50, .valor = Membro<&V::fornecimento>},
+        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::pagamento>},
+        {.nome = "unidadeDemPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::unidPrazo>},
+        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::prazo>},
+        {.nome = "multaRescisoria", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::multaRescisoria>},
+        {.nome = "multaInadimplemento", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::multaInadimplemento>},
+        {.nome = "garantia", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::garantia>},
+        {.nome = "cpfSignatarioContratante", .tipo = u"ST", .tamanho = 11, .valor = Membro<&V::cpfSignatario>},
+        {.nome = "dataPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::dtpubl>},
+        {.nome = "veiculoDivulgacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&V::veiculo>},
+    };
+    return t;
+}
+
 std::vector<TTabelaRegistro> Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
     const TTabelaCampos<TContrato10SemReajuste>& registro10)
 {

@@ -20,6 +20,10 @@ struct TContrato10SemReajuste {
         dtpubl, veiculo;
 };
 
+// Record 10 as the layouts list it, the process number 16 characters wide;
+// a year of another width takes it with its own.
+const TTabelaCampos<TContrato10SemReajuste>& Campos10_CONTRATOS_Sem_Reajuste();
+
 void GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm, const TTabelaCampos<TContrato10SemReajuste>& registro10);
 // The records written from tables, record 10 the year's.
 std::vector<TTabelaRegistro> Tabelas_CONTRATOS_Sem_Reajuste(const TTabelaCampos<TContrato10SemReajuste>& registro10);
