@@ -106,7 +106,7 @@ const TTabelaCampos<TConvenio>& Registro11()
     return campos;
 }
 
-// 2023's record 20 but the counterpart, the agreement's own.
+// The shared record 20 but the counterpart, the agreement's own.
 const TTabelaCampos<TAditivoCONV>& Registro20()
 {
     using V = TAditivoCONV;
@@ -194,8 +194,10 @@ void Escritores::Convenios_CONV_Fonte_Propria(TModuloGerador& dm)
     const Variant empresa{qint64(dm.CodEntidade)};
     dm.Abrir_Consulta(QStringLiteral("SELECT c.CONVENIO, c.DB, c.NUMCONV, c.NUMCONV_PADRAOTCE, c.DTASSI, c.ESPECIF, "
                                      "c.DATA, c.DTVENC, c.VALOR, c.VALORCONTRAPARTIDA, ")
-                          // The layout's source of three digits, whatever the exercise.
-                          + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false, QStringLiteral("2022"))
+                          // The layout's source of three digits, whatever the exercise:
+                          // that of the last year of three-digit sources.
+                          + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false,
+                                                 QString::number(dm.perfil().fonteTresDigitosAte))
                           + QStringLiteral(" AS FONTE FROM CADCONV c "
                                            "WHERE c.TIPO BETWEEN 4 AND 7 AND c.EMPRESA = :EMPRESA AND")
                           + Convenios::Devido(QStringLiteral("c"), QStringLiteral("DTASSI"))
