@@ -17,6 +17,7 @@
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
 #include "generators/common/perfil/TipoGeracao.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
@@ -220,6 +221,11 @@ TPerfilAno cria()
                          [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2021_::Tabelas_Do_Ano()); }),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2021::GeraAM_HOMOLIC>),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2021::GeraAM_PARELIC>),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGera2021::GeraAM_DISPENSA>),
+            Escritor_Ano("CONTRATOS",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); }),
+            Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),
             Escritor_Ano("ANL",
@@ -237,6 +243,9 @@ TPerfilAno cria()
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
+            Escritor_Ano("NTF", Proprio<&TdmGera2021::GeraAM_NTF>),
+            Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2021::GeraAM_CONGE>),
             // Last of all: the persons the other files cited; every person of
             // kind '03' under its own code, as 2022. A run of the log alone
             // marks no cited person as sent: it writes nothing to the base.

@@ -4,6 +4,9 @@
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
+#include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
+
 std::vector<TTabelaRegistro> Registros2021()
 {
     std::vector<TTabelaRegistro> r;
@@ -26,6 +29,12 @@ std::vector<TTabelaRegistro> Registros2021()
              JULGLIC_2021_::Tabelas(),
              HOMOLIC_2021_::Tabelas(),
              PARELIC_2021_::Tabelas(),
+             REGADESAO_2021_::Tabelas(),
+             DISPENSA_2021_::Tabelas(),
+             CONTRATOS_2021_::Tabelas(),
+             Escritores::Tabelas_CONV_Fonte_Propria(),
+             NTF_2021_::Tabelas(),
+             ConveniosConcedidos::Descrever_Contrapartida_Propria(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -40,4 +40,11 @@ public:
     void GeraAM_HABLIC();
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();
+    // ---- the monthly files: adhesions, waivers, contracts, agreements, invoices, fleet
+    void GeraAM_REGADESAO();
+    void GeraAM_DISPENSA();
+    void GeraAM_CVC();
+    void GeraAM_NTF();
+    void GeraAM_CONV();
+    void GeraAM_CONGE();
 };

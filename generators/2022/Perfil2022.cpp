@@ -9,6 +9,8 @@
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
+#include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
@@ -290,9 +292,10 @@ TPerfilAno cria()
             Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2022::GeraAM_DISPENSA>),
-            Escritor_Ano("CONTRATOS", Proprio<&TdmGera2022::GeraAM_CONTRATOS>),
+            Escritor_Ano("CONTRATOS",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2022_::Registro10()); }),
             // The agreements received.
-            Escritor_Ano("CONV", Proprio<&TdmGera2022::GeraAM_CONV>),
+            Escritor_Ano("CONV", Escritores::GeraAM_CONV_Fonte_Propria),
             Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),
             // Bank reconciliation, cash and single treasury account.
             Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),

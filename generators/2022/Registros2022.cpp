@@ -3,6 +3,7 @@
 #include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
+#include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 std::vector<TTabelaRegistro> Registros2022()
@@ -17,7 +18,7 @@ std::vector<TTabelaRegistro> Registros2022()
              IP_DSP_2022_::Tabelas_DSP(),
              ARC_2022_::Tabelas(),
              AOC_2022_::Tabelas(),
-             CONV_2022_::Tabelas(),
+             Escritores::Tabelas_CONV_Fonte_Propria(),
              Escritores::Tabelas_AM_JULGLIC(),
              HOMOLIC_2022_::Tabelas(),
              PARELIC_2022_::Tabelas(),

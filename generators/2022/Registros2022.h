@@ -37,9 +37,13 @@ std::vector<TTabelaRegistro> Tabelas();
 
 namespace AOC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONTRATOS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace Escritores { struct TContrato10SemReajuste; }
+// CONTRATOS: record 10 of the shared walk, in the year's fields.
+namespace CONTRATOS_2022_ {
+const TTabelaCampos<Escritores::TContrato10SemReajuste>& Registro10();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace CONTRATOS_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONV_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

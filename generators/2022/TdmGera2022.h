@@ -43,7 +43,6 @@ public:
     void GeraAM_IDERP();
 
     // ---- the monthly files: agreements, invoices, special audits
-    void GeraAM_CONV();
     void GeraAM_NTF();
     // The statistics institute's code of a state's abbreviation, 0 for any
     // other text.
@@ -58,7 +57,6 @@ public:
     void GeraAM_HABLIC();
     // ---- the monthly files: waivers and contracts
     void GeraAM_DISPENSA();
-    void GeraAM_CONTRATOS();
     // ---- the monthly files: commitments, payables of earlier exercises, liquidations
     void GeraAM_EMP();
     void GeraAM_RSP();

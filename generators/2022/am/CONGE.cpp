@@ -10,66 +10,17 @@
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
 
-#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 
-namespace CONGE_2022_ {
-
-namespace CC = ConveniosConcedidos;
-
-// 2023's tables but record 20's counterpart, the agreement's value as
-// record 10 reads it.
-const CC::TTabelas& Tabelas_Do_Ano()
+std::vector<TTabelaRegistro> CONGE_2022_::Tabelas()
 {
-    static const CC::TTabelas t = [] {
-        CC::TTabelas r = CC::Tabelas_Com_Codigo();
-        for (TCampo<CC::TValoresRegistro>& campo : r.registro20)
-            if (QLatin1String(campo.nome) == QLatin1String("vlAtualizContrapConv"))
-                campo.valor = CC::Campos10::contrapartida;
-        return r;
-    }();
-    return t;
+    return ConveniosConcedidos::Descrever_Contrapartida_Propria();
 }
-
-std::vector<TTabelaRegistro> Tabelas()
-{
-    return CC::Descrever(Tabelas_Do_Ano());
-}
-
-void registro20(TdmGera2022& dm, TClientDataSet& cds)
-{
-    CC::Registro20(dm, cds, Tabelas_Do_Ano());
-}
-
-void registro30(TdmGera2022& dm, TClientDataSet& cds, const QString& seq)
-{
-    const CC::TTabelas& t = Tabelas_Do_Ano();
-    CC::Gravar_Linha(t.registro30,
-                     {.dm = dm,
-                      .cds = cds,
-                      .entidade = dm.CodigoSicom,
-                      .seq = seq,
-                      .parcela = CC::Parcela(dm, cds, QStringLiteral(". Emp/Liq: ") + CamposCds::campo(cds, "EMPLIQ"))});
-}
-
-// 2023's records, record 20 from the year's table, record 30's checks
-// naming the payments.
-const CC::TRegistrosAno<TdmGera2022>& Registros()
-{
-    static const CC::TRegistrosAno<TdmGera2022> r = [] {
-        CC::TRegistrosAno<TdmGera2022> a = CC::Registros_Com_Pessoas<TdmGera2022>(false);
-        a.registro20 = registro20;
-        a.registro30 = registro30;
-        return a;
-    }();
-    return r;
-}
-
-} // namespace CONGE_2022_
 
 void TdmGera2022::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo())
         return;
-    ConveniosConcedidos::Gravar_Do_Mes(*this, CONGE_2022_::Registros());
+    ConveniosConcedidos::Gravar_Do_Mes(*this, ConveniosConcedidos::Registros_Contrapartida_Propria<TdmGera2022>());
     Fechar_Arquivo();
 }

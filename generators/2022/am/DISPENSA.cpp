@@ -21,22 +21,7 @@ namespace DISPENSA_2022_ {
 
 using CamposCds::campo;
 
-struct TValores {
-    QString registro{}, tipoCadastro{}, lei{}, orgao{}, unidade{}, exercicio{}, nroProcesso{}, tipoProcesso{};
-    // Record 10.
-    QString dataAbertura{}, naturezaObjeto{}, objeto{}, justificativa{}, razao{}, dataPublicacao{}, veiculo{},
-        porLote{};
-    // Records 11 to 15.
-    QString lote{}, dscLote{}, codItem{}, nroItem{}, tipoResponsavel{}, cpf{}, preco{}, quantidade{};
-    // Record 16.
-    QString codigoSicom{}, codUnidade{}, funcao{}, subFuncao{}, programa{}, acao{}, subAcao{}, natureza{}, fonte{},
-        valorRecurso{};
-    // Records 17 and 20: the supplier and the certificates of types 01
-    // (INSS), 02 (FGTS) and 03 (labour debts).
-    QString tipoDocumento{}, documento{}, inscricaoEstadual{}, uf{}, dataCredenciamento{}, valorItem{};
-    QString nroInss{}, emissaoInss{}, validadeInss{}, nroFgts{}, emissaoFgts{}, validadeFgts{}, nroCndt{},
-        emissaoCndt{}, validadeCndt{};
-};
+using TValores = Dispensas::TValoresDispensa;
 using TTabela = TTabelaCampos<TValores>;
 
 QString L(const char* texto)

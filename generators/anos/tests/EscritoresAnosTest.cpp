@@ -270,7 +270,10 @@ const std::vector<Linha> kLinhas = {
     // An amendment alone without a value or counterpart of its own: records
     // 20 and 21 alike in every year (2022 writes its agreements and their
     // grantors itself).
-    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022"}},
+    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022", "2021"}},
+    // The agreements whose source is their own, with their grantors and
+    // amendments.
+    {{"AM", "CONV", "maio", "05"}, {"2022", "2021"}},
     // The bank reconciliation: both balances and every kind of open item;
     // every item with its document's number (2024 sends no entry's number
     // in place of a missing one: its own golden case).
@@ -631,7 +634,12 @@ const std::vector<Linha> kLinhas = {
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // A month of one apostille, its fields alike.
-    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026"}},
+    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021"}},
+    // The contracts of the layouts without readjustment: those of the month
+    // with their items, allocations and signatories, and the amendments,
+    // apostilles and terminations.
+    {.caso = {"AM", "CONTRATOS", "contratos_do_mes", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     // The extra-budget movements of the new codes only.
     {{"AM", "EXT", "so_codigos_novos", "05"}, {"2026", "2025", "2024"}},
     // The fleet's plates of two client bases.
@@ -656,16 +664,17 @@ const std::vector<Linha> kLinhas = {
     // each older year's electronic keys; records 10 and 20 compare in the
     // fields the years' tables take alike (2026's foreign issuer, its name
     // and document kind, is a row of its tables only; 2022 does not check a
-    // key's digit, so the key that fails it is not its month).
-    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
+    // key's digit, so the key that fails it is not its month; 2021's record
+    // 20 sends the series of an electronic invoice too).
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023"}},
-    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022"}},
+    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022", "2021"}},
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
-    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022"}},
+    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'
@@ -689,10 +698,14 @@ const std::vector<Linha> kLinhas = {
     // checks otherwise, and writes none for a payment without a cheque:
     // the months of instalments are each year's own golden cases.)
     {{"AM", "CONGE", "outra_base", "05", 1, "02", 1, 0, 0, "outra_base_2025.sql"},
-     {"2026", "2025", "2024", "2023", "2022"},
+     {"2026", "2025", "2024", "2023", "2022", "2021"},
      {},
      kInstrumentoConge},
-    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kInstrumentoConge},
+    // The layouts whose amendment keeps the agreement's own counterpart: the
+    // month of instruments, amendments, instalments with their accounts,
+    // renderings of both databases and measures.
+    {{.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2021.sql"}, {"2022", "2021"}},
     {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
     // The complementary LRF data: the chamber's publication of the fiscal
     // management report with its link, in the fields the years' tables take

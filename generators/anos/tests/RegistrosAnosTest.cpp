@@ -1766,6 +1766,38 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("HOMOLIC 50 campo 8 nroLote: outro valor"),
          // PARELIC: the process number in 12 characters.
          QStringLiteral("PARELIC 10 campo 5 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         // REGADESAO: the adhesion's process number is 12 wide and record
+         // 10 has no procurement-law field.
+         QStringLiteral("REGADESAO 10 campo 5 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 10 campo fixo: retirado (ST 1)"),
+         QStringLiteral("REGADESAO 11 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 12 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 13 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 14 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 15 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         QStringLiteral("REGADESAO 20 campo 4 nroProcessoAdesao: ST 16 -> ST 12"),
+         // DISPENSA: 12-wide process numbers, a two-character registration
+         // kind, no procurement-law field, and the lote of a process by lote
+         // sent in records 13, 15, 17 and 20.
+         QStringLiteral("DISPENSA 10 campo 2 tipoCadastro: ST 1 -> ST 2"),
+         QStringLiteral("DISPENSA 10 campo 6 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 10 campo leiLicitacao: retirado (ST 1)"),
+         QStringLiteral("DISPENSA 11 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 12 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 13 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 13 campo 7 nroLote: outro valor"),
+         QStringLiteral("DISPENSA 14 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 15 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 15 campo 7 nroLote: outro valor"),
+         QStringLiteral("DISPENSA 16 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 17 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 17 campo 20 nroLote: outro valor"),
+         QStringLiteral("DISPENSA 20 campo 5 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("DISPENSA 20 campo 10 nroLote: outro valor"),
+         // CONTRATOS: record 10's process number is 12 wide.
+         QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: ST 16 -> ST 12"),
+         // NTF: record 20 sends the row's series whatever the kind.
+         QStringLiteral("NTF 20 campo 3 NFSERIE: outro valor"),
      },
      true},
 };

@@ -9,6 +9,25 @@
 
 namespace Dispensas {
 
+// The values of a waiver file's records, whose field tables each year
+// gives (`lei`, the procurement law, for the years that send it).
+struct TValoresDispensa {
+    QString registro{}, tipoCadastro{}, lei{}, orgao{}, unidade{}, exercicio{}, nroProcesso{}, tipoProcesso{};
+    // Record 10.
+    QString dataAbertura{}, naturezaObjeto{}, objeto{}, justificativa{}, razao{}, dataPublicacao{}, veiculo{},
+        porLote{};
+    // Records 11 to 15.
+    QString lote{}, dscLote{}, codItem{}, nroItem{}, tipoResponsavel{}, cpf{}, preco{}, quantidade{};
+    // Record 16.
+    QString codigoSicom{}, codUnidade{}, funcao{}, subFuncao{}, programa{}, acao{}, subAcao{}, natureza{}, fonte{},
+        valorRecurso{};
+    // Records 17 and 20: the supplier and the certificates of types 01
+    // (INSS), 02 (FGTS) and 03 (labour debts).
+    QString tipoDocumento{}, documento{}, inscricaoEstadual{}, uf{}, dataCredenciamento{}, valorItem{};
+    QString nroInss{}, emissaoInss{}, validadeInss{}, nroFgts{}, emissaoFgts{}, validadeFgts{}, nroCndt{},
+        emissaoCndt{}, validadeCndt{};
+};
+
 // The process's first publication by its number (:PK_CADLIC): DTPUBLICACAO
 // and its vehicle's name VEICULOPUBLICACAO.
 QString SQL_Publicacao();

@@ -413,6 +413,13 @@ void Escritores::Previsoes_CONV(TModuloGerador& dm, const TTabelaCampos<TPrevisa
                                     "FROM RECORC_CONVENIO rc WHERE rc.FICHA = r.FICHA AND rc.DB = r.DB), 0) AS RESTO ")
                    + linhas + QStringLiteral(") q GROUP BY 2, 3 ORDER BY 2, 3, 1, 4, 5"),
                dm.CdsAux4, {{QStringLiteral("EMPRESA"), empresa}});
+        Gravar_Previsoes_CONV(dm, registro30);
+    }
+}
+
+void Escritores::Gravar_Previsoes_CONV(TModuloGerador& dm, const TTabelaCampos<TPrevisaoCONV>& registro30)
+{
+    {
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux3.RecordCount(), false);
         int codPrevisao = 0;
         for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {

@@ -47,6 +47,10 @@ const TTabelaCampos<TPrevisaoCONV>& Campos_Previsao_CONV();
 // the agreements' sources (30, 31) with the year's record 30.
 void Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras, const TTabelaCampos<TAditivoCONV>& registro20);
 void Previsoes_CONV(TModuloGerador& dm, const TTabelaCampos<TPrevisaoCONV>& registro30);
+// Records 30 and 31 of the forecasts a year selected itself: per nature and
+// source in CdsAux3 (NATUREZA, FONTE, VLPREVISAO), their parts in CdsAux4
+// (PREV, NATUREZA, FONTE, NROCONVENIO, DTASSI, VALOR); CdsAux4 closed after.
+void Gravar_Previsoes_CONV(TModuloGerador& dm, const TTabelaCampos<TPrevisaoCONV>& registro30);
 
 // The codes of the grantors of the entity's agreements due in the period,
 // each given to `cada`, in the order their records 11 follow: the agreements

@@ -4,6 +4,7 @@
 // on 2024's May of a key that fails it.
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 
+#include "generators/2021/Registros2021.h"
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
@@ -63,15 +64,19 @@ TEST(RegrasNTF, CadaValorDaChaveVerificada)
     EXPECT_EQ(semDigito.join('\n'), sem.log);
 }
 
-// 2024 checks the key's digit, 2022 does not: both write the file of the
-// walk.
+// 2024 checks the key's digit, 2022 and 2021 do not: all write the file of
+// the walk (2021 in its own fields).
 TEST(RegrasNTF, ChaveVerificadaDeCadaAno)
 {
     const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
     ExecucaoPeca::Confere_Valores_Dos_Anos(
         fixtura, kChaveInvalida,
         {{&fixtura, Peca({.fornecedor = [](const QString&) {}})},
-         {Anos::Ano(QStringLiteral("2022")), Peca({.fornecedor = [](const QString&) {}, .chaveVerificada = false})}});
+         {Anos::Ano(QStringLiteral("2022")), Peca({.fornecedor = [](const QString&) {}, .chaveVerificada = false})},
+         {Anos::Ano(QStringLiteral("2021")), [](TModuloGerador& dm) {
+              EscritorNTF::Gerar(dm, NTF_2021_::Tabelas_Registros(),
+                                 {.fornecedor = [](const QString&) {}, .chaveVerificada = false});
+          }}});
 }
 
 } // namespace RegrasNTFTest_

@@ -1,23 +1,25 @@
-// 5.21 CONV: the agreements the entity received (10) with their grantors
-// (11), their amendments (20, 21) and, in December, the revenue forecasts of
-// the agreements' funding sources (30, 31); the grantors written go into the
-// run's persons list.
-// Unlike 2023: the agreement's source is its own (source code and
-// application group, three digits), not its first detail's, with the
-// sources the court accepts in the advice; the grantor is the supplier of
-// the agreement's grantor code and record 11 sends its document type; an
-// amendment's updated counterpart is the agreement's own, without the
-// amendments'; the forecasts' source has three digits.
+// CONV of the layouts whose agreement takes its own source: the agreements
+// the entity received (10) with their grantors (11), their amendments (20,
+// 21) and, in December, the revenue forecasts of the agreements' funding
+// sources (30, 31); the grantors written go into the run's persons list.
+// The agreement's source is its own (source code and application group,
+// three digits), not its first detail's, with the sources the court accepts
+// in the advice; the grantor is the supplier of the agreement's grantor code
+// and record 11 sends its document type; an amendment's updated value is the
+// amendment's, else the agreement's, and its updated counterpart the
+// agreement's own, without the amendments'; the forecasts' source has three
+// digits.
 // Records: registro10 (the agreement), registro11 (its grantor) below;
 // records 20, 21, 30 and 31 the shared walk writes, 20 and 30 from the
 // tables below.
-#include "generators/2022/Registros2022.h"
-#include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
+
 #include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/Convenios.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/TListasRemessa.h"
 
-namespace CONV_2022_ {
+namespace ConveniosFontePropria_ {
 
 using Escritores::TAditivoCONV;
 using Escritores::TPrevisaoCONV;
@@ -104,7 +106,7 @@ const TTabelaCampos<TConvenio>& Registro11()
     return campos;
 }
 
-// 2023's record 20 but the counterpart, the agreement's own.
+// The shared record 20 but the counterpart, the agreement's own.
 const TTabelaCampos<TAditivoCONV>& Registro20()
 {
     using V = TAditivoCONV;
@@ -134,13 +136,18 @@ const TTabelaCampos<TPrevisaoCONV>& Registro30()
     return campos;
 }
 
-std::vector<TTabelaRegistro> Tabelas()
+} // namespace ConveniosFontePropria_
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_CONV_Fonte_Propria()
 {
+    using namespace ConveniosFontePropria_;
     return {Descrever(QStringLiteral("CONV"), QStringLiteral("10"), Registro10()),
             Descrever(QStringLiteral("CONV"), QStringLiteral("11"), Registro11()),
             Descrever(QStringLiteral("CONV"), QStringLiteral("20"), Registro20()),
             Descrever(QStringLiteral("CONV"), QStringLiteral("30"), Registro30())};
 }
+
+namespace ConveniosFontePropria_ {
 
 void registro10(const TConvenio& v)
 {
@@ -167,54 +174,74 @@ void registro11(const TConvenio& v)
     v.dm.Gravar_Linha(Formata_Registro(Registro11(), v), true);
 }
 
-} // namespace CONV_2022_
+} // namespace ConveniosFontePropria_
 
-void TdmGera2022::GeraAM_CONV()
+const TTabelaCampos<Escritores::TAditivoCONV>& Escritores::Registro20_CONV_Fonte_Propria()
 {
-    if (!Abrir_Arquivo())
-        return;
-    Contador = 0;
-    const Variant empresa{qint64(CodEntidade)};
-    Abrir_Consulta(QStringLiteral("SELECT c.CONVENIO, c.DB, c.NUMCONV, c.NUMCONV_PADRAOTCE, c.DTASSI, c.ESPECIF, "
-                                  "c.DATA, c.DTVENC, c.VALOR, c.VALORCONTRAPARTIDA, ")
-                       // The layout's source of three digits, whatever the exercise.
-                       + SQL_Fonte_Recurso(QStringLiteral("c"), false, QStringLiteral("2022"))
-                       + QStringLiteral(" AS FONTE FROM CADCONV c "
-                                        "WHERE c.TIPO BETWEEN 4 AND 7 AND c.EMPRESA = :EMPRESA AND")
-                       + Convenios::Devido(QStringLiteral("c"), QStringLiteral("DTASSI"))
-                       + SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.CONVENIO"),
-                   CdsAux,
-                   {{QStringLiteral("EMPRESA"), empresa},
-                    {QStringLiteral("INI"), Variant(Convenios::Data(DataINI))},
-                    {QStringLiteral("FIM"), Variant(Convenios::Data(DataFIM))}});
+    return ConveniosFontePropria_::Registro20();
+}
+
+const TTabelaCampos<Escritores::TPrevisaoCONV>& Escritores::Registro30_CONV_Fonte_Propria()
+{
+    return ConveniosFontePropria_::Registro30();
+}
+
+void Escritores::Convenios_CONV_Fonte_Propria(TModuloGerador& dm)
+{
+    using namespace ConveniosFontePropria_;
+    // The module of a year that reports the persons it cites.
+    TListasRemessa& listas = dynamic_cast<TListasRemessa&>(dm);
+    const Variant empresa{qint64(dm.CodEntidade)};
+    dm.Abrir_Consulta(QStringLiteral("SELECT c.CONVENIO, c.DB, c.NUMCONV, c.NUMCONV_PADRAOTCE, c.DTASSI, c.ESPECIF, "
+                                     "c.DATA, c.DTVENC, c.VALOR, c.VALORCONTRAPARTIDA, ")
+                          // The layout's source of three digits, whatever the exercise:
+                          // that of the last year of three-digit sources.
+                          + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false,
+                                                 QString::number(dm.perfil().fonteTresDigitosAte))
+                          + QStringLiteral(" AS FONTE FROM CADCONV c "
+                                           "WHERE c.TIPO BETWEEN 4 AND 7 AND c.EMPRESA = :EMPRESA AND")
+                          + Convenios::Devido(QStringLiteral("c"), QStringLiteral("DTASSI"))
+                          + dm.SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.CONVENIO"),
+                      dm.CdsAux,
+                      {{QStringLiteral("EMPRESA"), empresa},
+                       {QStringLiteral("INI"), Variant(Convenios::Data(dm.DataINI))},
+                       {QStringLiteral("FIM"), Variant(Convenios::Data(dm.DataFIM))}});
     // The grantors of the entity's agreements, picked per agreement by code
     // and base: another entity's agreement of the same code keeps its own.
-    Abrir_Consulta(QStringLiteral("SELECT c.CONVENIO, c.DB, c.TIPOESFERA, f.CODIF, f.AUDESP_NUMERO, f.NOMEFOR "
-                                  "FROM CADCONV c JOIN DESFOR f ON f.CODIF = c.CODIF_CONC AND f.DB = c.DB "
-                                  "WHERE c.EMPRESA = :EMPRESA")
-                       + SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.CONVENIO, f.CODIF"),
-                   CdsAux1, {{QStringLiteral("EMPRESA"), empresa}});
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    while (!CdsAux.Eof()) {
-        const QString codigo = CamposCds::campo(CdsAux, "CONVENIO");
-        const QString base = CamposCds::campo(CdsAux, "DB");
-        const QString valor = CamposCds::valor(CdsAux, "VALOR");
-        CONV_2022_::registro10({.dm = *this, .cds = CdsAux, .codigo = codigo, .valor = valor});
-        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (CamposCds::campo(CdsAux1, "CONVENIO") != codigo || CamposCds::campo(CdsAux1, "DB") != base)
+    dm.Abrir_Consulta(QStringLiteral("SELECT c.CONVENIO, c.DB, c.TIPOESFERA, f.CODIF, f.AUDESP_NUMERO, f.NOMEFOR "
+                                     "FROM CADCONV c JOIN DESFOR f ON f.CODIF = c.CODIF_CONC AND f.DB = c.DB "
+                                     "WHERE c.EMPRESA = :EMPRESA")
+                          + dm.SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.CONVENIO, f.CODIF"),
+                      dm.CdsAux1, {{QStringLiteral("EMPRESA"), empresa}});
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    while (!dm.CdsAux.Eof()) {
+        const QString codigo = CamposCds::campo(dm.CdsAux, "CONVENIO");
+        const QString base = CamposCds::campo(dm.CdsAux, "DB");
+        const QString valor = CamposCds::valor(dm.CdsAux, "VALOR");
+        registro10({.dm = dm, .cds = dm.CdsAux, .codigo = codigo, .valor = valor});
+        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+            if (CamposCds::campo(dm.CdsAux1, "CONVENIO") != codigo || CamposCds::campo(dm.CdsAux1, "DB") != base)
                 continue;
-            Adicionar_Fornecedor_Remessa(CamposCds::campo(CdsAux1, "CODIF"));
-            CONV_2022_::registro11({.dm = *this, .cds = CdsAux1, .codigo = codigo, .valor = valor});
-            ++Contador;
+            listas.Adicionar_Fornecedor_Remessa(CamposCds::campo(dm.CdsAux1, "CODIF"));
+            registro11({.dm = dm, .cds = dm.CdsAux1, .codigo = codigo, .valor = valor});
+            ++dm.Contador;
         }
-        ++Contador;
-        Proximo_Registro();
+        ++dm.Contador;
+        dm.Proximo_Registro();
     }
-    CdsAux1.Close();
-    Escritores::Aditivos_CONV(*this, {}, CONV_2022_::Registro20());
-    if (mesAtu == QLatin1String("12"))
-        Escritores::Previsoes_CONV(*this, CONV_2022_::Registro30());
-    if (Contador <= 0)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    dm.CdsAux1.Close();
+}
+
+void Escritores::GeraAM_CONV_Fonte_Propria(TModuloGerador& dm)
+{
+    if (!dm.Abrir_Arquivo())
+        return;
+    dm.Contador = 0;
+    Convenios_CONV_Fonte_Propria(dm);
+    Aditivos_CONV(dm, {}, Registro20_CONV_Fonte_Propria());
+    if (dm.mesAtu == QLatin1String("12"))
+        Previsoes_CONV(dm, Registro30_CONV_Fonte_Propria());
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The contracts file of the layouts without readjustment (record 10 of 30
+// fields, items without lot, record 20 of 15 fields, no readjustment in
+// records 30 and 40): the shared walk, record 10 in the year's fields. The
+// module is also the package's lists of persons and items.
+#include "generators/common/modulo/TListasRemessa.h"
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
+
+#include <QString>
+#include <vector>
+
+namespace Escritores {
+
+// Record 10's values, each as its field takes it.
+struct TContrato10SemReajuste {
+    QString tipoCadastro, chave, codigoSicom, codunidade, numeroContrato, anoContrato, dtassi, origem, unidResp,
+        nroProcesso, anoProcesso, tipoProcesso, natureza, objeto, tipoInstrumento, vigeni, vigenf, valor,
+        fornecimento, pagamento, unidPrazo, prazo, multaRescisoria, multaInadimplemento, garantia, cpfSignatario,
+        dtpubl, veiculo;
+};
+
+// Record 10 as the layouts list it, the process number 16 characters wide;
+// a year of another width takes it with its own.
+const TTabelaCampos<TContrato10SemReajuste>& Campos10_CONTRATOS_Sem_Reajuste();
+
+void GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm, const TTabelaCampos<TContrato10SemReajuste>& registro10);
+// The records written from tables, record 10 the year's.
+std::vector<TTabelaRegistro> Tabelas_CONTRATOS_Sem_Reajuste(const TTabelaCampos<TContrato10SemReajuste>& registro10);
+
+} // namespace Escritores
