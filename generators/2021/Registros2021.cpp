@@ -1,6 +1,7 @@
 #include "generators/2021/Registros2021.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
+#include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
 
 std::vector<TTabelaRegistro> Registros2021()
 {
@@ -12,6 +13,7 @@ std::vector<TTabelaRegistro> Registros2021()
              RSP_2021_::Tabelas(),
              Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(), Escritores::Registro11_ALQ_Fonte3(),
                                             Escritores::Registro10_LQD_Chave()),
+             OPSPorSequencia::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

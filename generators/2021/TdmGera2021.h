@@ -29,4 +29,8 @@ public:
     void GeraAM_EMP();
     void GeraAM_RSP();
     void GeraAM_LQD();
+
+    // ---- EXT, OPS (AOP is the shared walk by the orders' sequences)
+    void GeraAM_EXT();
+    void GeraAM_OPS();
 };
