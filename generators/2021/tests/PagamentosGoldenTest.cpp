@@ -15,6 +15,10 @@ const TCasoMes kCasos[] = {
     // spelled out are "other"), the extra-budget one by its subtype with
     // its description through the field formatter.
     {"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4},
+    // 2021's own withholding types: INSS, RPPS, IRRF and ISS by the
+    // revenue's name as written, an extra-budget item without a type with
+    // an empty type, not the previous line's.
+    {"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4},
     // An order of one unit paid on two days: one record 10, the lines of
     // both days under it.
     {"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4},
