@@ -39,15 +39,11 @@ bool registro20(TModuloGerador& dm)
     TClientDataSet& cds = dm.CdsAux;
     const QString tipo = campo(cds, "TIPO").trimmed();
     const QString subtipo = campo(cds, "SUBTIPO").trimmed();
-    // A negative movement belongs on the other side.
-    double d = 0;
-    double c = 0;
-    const double debito = cds.FieldByName(QStringLiteral("VLDEBITOFONTE")).AsFloat();
-    const double credito = cds.FieldByName(QStringLiteral("VLCREDITOFONTE")).AsFloat();
-    (debito >= 0 ? d : c) += std::fabs(debito);
-    (credito >= 0 ? c : d) += std::fabs(credito);
-    const double inicial = cds.FieldByName(QStringLiteral("VLSALDOANTERIORFONTE")).AsFloat();
-    const double final_ = inicial - d + c;
+    const EXTPorSequencia::TSaldo saldo = EXTPorSequencia::Saldo(dm);
+    const double inicial = saldo.inicial;
+    const double d = saldo.debitos;
+    const double c = saldo.creditos;
+    const double final_ = saldo.final_;
     // Every row has its natures of its own, never the previous line's.
     QString naturezaInicial = lado(tipo, subtipo, dm.tipoOrgao);
     QString naturezaFinal = naturezaInicial;

@@ -205,6 +205,19 @@ QString Valor(double v)
     return Formata_Valor(Arredonda(v, 2), 2);
 }
 
+TSaldo Saldo(TModuloGerador& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    TSaldo s;
+    const double debito = cds.FieldByName(QStringLiteral("VLDEBITOFONTE")).AsFloat();
+    const double credito = cds.FieldByName(QStringLiteral("VLCREDITOFONTE")).AsFloat();
+    (debito >= 0 ? s.debitos : s.creditos) += std::fabs(debito);
+    (credito >= 0 ? s.creditos : s.debitos) += std::fabs(credito);
+    s.inicial = cds.FieldByName(QStringLiteral("VLSALDOANTERIORFONTE")).AsFloat();
+    s.final_ = s.inicial - s.debitos + s.creditos;
+    return s;
+}
+
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20)
 {
     if (!dm.Abrir_Arquivo())

@@ -24,4 +24,11 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20);
 // An amount as the court reads it: rounded to cents, decimal comma.
 QString Valor(double v);
 
+// The amounts of CdsAux's current balance row: a negative movement belongs
+// on the other side; the final balance, positive on the credit side.
+struct TSaldo {
+    double inicial = 0, debitos = 0, creditos = 0, final_ = 0;
+};
+TSaldo Saldo(TModuloGerador& dm);
+
 } // namespace EXTPorSequencia
