@@ -28,6 +28,9 @@ const TCasoMes kCasos[] = {
     // month without any ("99;").
     {"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4},
     {"AM", "AOP", "sem_anulacao", "05"},
+    // An advance on an unpaid commitment of an earlier exercise returned:
+    // record 11 carries the commitment's own source.
+    {"AM", "AOP", "devolucao_de_restos", "05", 1, "02", -1, 6, 4},
 };
 
 struct ArquivosPagamentos2021 : ::testing::TestWithParam<TCasoMes> {};

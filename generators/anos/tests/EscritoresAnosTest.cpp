@@ -322,6 +322,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021"}},
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2022", "2021"}},
+    // An advance on an unpaid commitment of an earlier exercise returned to
+    // the commitment's own source.
+    {{"AM", "AOP", "devolucao_de_restos", "05", 1, "02", -1, 6, 4}, {"2021", "2022"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},

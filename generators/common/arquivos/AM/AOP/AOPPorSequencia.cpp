@@ -132,6 +132,10 @@ void Gerar(TModuloGerador& dm)
                        "dtliquidacao, nroanulacaoop, codfonterecursos");
     const QString fonteEmpenho = SQL_Fonte("dp", "frc");
     const QString fonteDotacao = SQL_Fonte("dd", "foncodigo");
+    // An advance on an unpaid commitment of an earlier exercise comes back
+    // to its commitment's source, as its payment's annulment does.
+    const QString fonteDevolucao = QStringLiteral("CASE WHEN dd.extra = 'S' AND dd.balco LIKE '3211%' THEN ")
+                                   + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao + QStringLiteral(" END");
     dm.Abrir_Consulta(
         QStringLiteral("SELECT ") + colunas11 + QStringLiteral(", SUM(vlanulacaoop) AS vlanulacaoop FROM (SELECT ")
             + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipopagamento, ") + P::SQL_Unidade()
@@ -145,7 +149,7 @@ void Gerar(TModuloGerador& dm)
             + P::SQL_Unidade(true)
             + QStringLiteral(", g.ordpgseq, CAST(g.dtlan AS DATE), CAST(dp.nempg AS VARCHAR(22)), dp.datae, "
                              "COALESCE(v.liqseq_ordcronol, v.numsub), v.datae, ae.pkemp, ")
-            + fonteDotacao + QStringLiteral(", a.valor_devol") + devolucoes + QStringLiteral(") GROUP BY ")
+            + fonteDevolucao + QStringLiteral(", a.valor_devol") + devolucoes + QStringLiteral(") GROUP BY ")
             + colunas11 + QStringLiteral(" ORDER BY nroop, dtpagamento, nroempenho, nroliquidacao"),
         dm.CdsAux1, periodo);
 

@@ -65,7 +65,6 @@ double valor(TClientDataSet& cds, const char* nome)
 struct Escritor {
     TModuloGerador& dm;
     TListasRemessa& listas;
-    const TRetencoes& retencoes;
     std::vector<Autorizador> autorizadores;
     // The lines of the current order; their number restarts with each order.
     int linha = 0;
@@ -193,7 +192,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
                            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
 
-    O::Escritor e{dm, listas, retencoes, {}, 0, {}};
+    O::Escritor e{dm, listas, {}, 0, {}};
     TClientDataSet& CdsAux = dm.CdsAux;
     TClientDataSet& CdsAux1 = dm.CdsAux1;
     TClientDataSet& CdsAux2 = dm.CdsAux2;
