@@ -11,6 +11,7 @@
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/AOP/AOPPorSequencia.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
@@ -239,7 +240,10 @@ TPerfilAno cria()
                              Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true);
                          }),
             // Extra-budget items and payments.
+            Escritor_Ano("EXT", Proprio<&TdmGera2021::GeraAM_EXT>),
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
+            Escritor_Ano("OPS", Proprio<&TdmGera2021::GeraAM_OPS>),
+            Escritor_Ano("AOP", AOPPorSequencia::Gerar),
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),

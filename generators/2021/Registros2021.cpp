@@ -3,6 +3,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
+#include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
 
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
@@ -35,6 +36,7 @@ std::vector<TTabelaRegistro> Registros2021()
              Escritores::Tabelas_CONV_Fonte_Propria(),
              NTF_2021_::Tabelas(),
              ConveniosConcedidos::Descrever_Contrapartida_Propria(),
+             OPSPorSequencia::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -47,4 +47,8 @@ public:
     void GeraAM_NTF();
     void GeraAM_CONV();
     void GeraAM_CONGE();
+
+    // ---- EXT, OPS (AOP is the shared walk by the orders' sequences)
+    void GeraAM_EXT();
+    void GeraAM_OPS();
 };

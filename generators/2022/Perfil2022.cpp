@@ -15,6 +15,7 @@
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/AOP/AOPPorSequencia.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
@@ -324,7 +325,7 @@ TPerfilAno cria()
             Escritor_Ano("EXT", Proprio<&TdmGera2022::GeraAM_EXT>),
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
             Escritor_Ano("OPS", Proprio<&TdmGera2022::GeraAM_OPS>),
-            Escritor_Ano("AOP", Proprio<&TdmGera2022::GeraAM_AOP>),
+            Escritor_Ano("AOP", AOPPorSequencia::Gerar),
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),

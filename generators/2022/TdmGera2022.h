@@ -92,7 +92,6 @@ public:
     // ---- the monthly files: extra-budget items and payments
     void GeraAM_EXT();
     void GeraAM_OPS();
-    void GeraAM_AOP();
 
     // ---- the trial balance: funds and the balances' file
     void GeraBALANCETE_FUNDOS();
@@ -142,7 +141,4 @@ public:
     void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,
                                        const QString& seqMedicao, const QString& extensao, const TField& foto);
 
-private:
-    // OPS's payers: the entity's authorizers of payments (CdsAux5).
-    void GeraAM_OPS_AbrirAuxiliares();
 };

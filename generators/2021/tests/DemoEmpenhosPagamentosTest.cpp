@@ -1,8 +1,10 @@
 // The demo's exercise 2021 as scripts/demo --ano 2021 makes it: May's
 // commitments, a reinforcement, an annulment, liquidations and the
-// annulment of one, a payable of 2020 cancelled in part and liquidated, each
-// file with their records and without a log row about them; the other
-// write-offs' files with the empty-file record only.
+// annulment of one, a payable of 2020 cancelled in part and liquidated, the
+// payments of two of them and the annulment of one, an extra-budget item
+// registered with its balance and a return paid, each file with their
+// records and without a log row about them; the other write-offs' files
+// with the empty-file record only.
 #include "generators/2021/tests/Ano2021.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -63,12 +65,13 @@ struct TArquivoDemo {
     const char* linhas;
 };
 
-// The log rows that name one of these rows' commitments.
+// The log rows that name one of these rows' commitments, orders or
+// extra-budget codes.
 QByteArrayList Logs_Dos_Empenhos(const QByteArray& log)
 {
     QByteArrayList r;
     for (const QByteArray& linha : log.split('\n'))
-        for (const char* n : {"1061", "1062", "1063", "10601"})
+        for (const char* n : {"1061", "1062", "1063", "10601", "1071", "1072", "1073", "1074", "1101"})
             if (linha.contains(QByteArray(": ") + n) || linha.contains(QByteArray(":") + n + ' ')
                 || linha.contains(QByteArray("NRO. ") + n))
                 r << linha;
@@ -111,6 +114,27 @@ const TArquivoDemo kArquivos[] = {
      "11;01060030000001;101;1000,00;\r\n"
      "10;01060100000001;02;02001;2;2020010601;15092020;22052021;1;1000,00;39053344705;\r\n"
      "11;01060100000001;101;1000,00;\r\n"},
+    // The guarantee deposits registered in May (1101): their balance of
+    // the month and the return paid on the 28th by order 1074 with its
+    // transfer, by the city hall's payer.
+    {"EXT",
+     "10;1101;02;01;0001;0001;CAUCOES EM DINHEIRO;\r\n"
+     "20;02;1101;100;0,00;C;400,00;1500,00;1100,00;C;\r\n"
+     "30;1101;100;1;1074;02001;28052021;2;33444555000181;400,00;DEVOLUCAO PARCIAL DA CAUCAO;12345678909;\r\n"
+     "31;1;02;TED 1074;107001;100; ;28052021;400,00;\r\n"},
+    // 1061's liquidation paid in full on the 21st by transfer, 500,00 of
+    // 1063's on the 26th by cheque, through the payments account 107001.
+    {"OPS",
+     "10;02;02001;1071;21052021;1200,00;PAGAMENTO DA NF 1234 - MATERIAL DE EXPEDIENTE;12345678909;\r\n"
+     "11;1;02001;1071;21052021;1;1061;05052021;1;15052021;101;1200,00;2;33444555000181; ; ;\r\n"
+     "12;1;02;TED 1071;107001;100; ;21052021;1200,00;\r\n"
+     "10;02;02001;1072;26052021;500,00;PAGAMENTO DA NF 88 - LIVROS DIDATICOS;12345678909;\r\n"
+     "11;1;02001;1072;26052021;1;1063;12052021;1;20052021;101;500,00;1;39053344705; ; ;\r\n"
+     "12;1;01;001072;107001;100; ;26052021;500,00;\r\n"},
+    // 100,00 of order 1072 annulled on the 27th by order 1073.
+    {"AOP",
+     "10;1;02;02001;1072;26052021;1073;27052021;PAGAMENTO DA NF 88 - LIVROS DIDATICOS;100,00;\r\n"
+     "11;1;1;1063;12052021;1;20052021;101;100,00;\r\n"},
     // 200,00 of 1063's liquidation annulled on the 28th.
     {"ALQ",
      "10;01060030000002;02;02001;1063;12052021;20052021;1;28052021;2;1;DEVOLUCAO DE 20 LIVROS;200,00;\r\n"
@@ -124,6 +148,18 @@ TEST_F(DemoEmpenhosMaio2021, MaysCommitmentFilesHoldTheRowsRecordsWithoutTheirEr
         EXPECT_TRUE(bytes.contains(a.linhas)) << a.arquivo << "\n" << bytes.toStdString();
         EXPECT_EQ(Logs_Dos_Empenhos(log), QByteArrayList()) << a.arquivo << "\n" << log.toStdString();
     }
+}
+
+// The payments, their annulment and the deposit each left or entered the
+// cash book on its day: the run's pre-check of May finds the bulletin
+// consistent for the city hall and for all entities together.
+TEST_F(DemoEmpenhosMaio2021, MaysPaymentsKeepTheCashBulletinConsistent)
+{
+    const TCasoMes c{"AM", "OPS", "demo", "05"};
+    const std::unique_ptr<TdmGera2021> dm =
+        Ano2021::Modulo(g, c, QStringLiteral("2021"), saida.path() + QLatin1Char('/'));
+    EXPECT_FALSE(dm->Verificar_Boletim_Caixa(QStringLiteral("01/05/2021"), QStringLiteral("31/05/2021"), QStringLiteral("1")));
+    EXPECT_FALSE(dm->Verificar_Boletim_Caixa(QStringLiteral("01/05/2021"), QStringLiteral("31/05/2021"), QString()));
 }
 
 // No data source: the empty-file record alone, whatever the month holds.

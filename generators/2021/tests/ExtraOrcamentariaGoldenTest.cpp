@@ -18,6 +18,18 @@ TEST_P(ArquivosExtra2021, FileAndLogAsTheCourtReceivesThem)
 }
 
 const TCasoMes kCasos[] = {
+    // 2022's extra-budget items a year earlier: every balance row written,
+    // without movement too, without the exercise field; a type 3 item
+    // ending at zero with a credit opening and a debit final nature; the
+    // transfers on the city hall's and the chamber's sides, another body's
+    // by their balances' signs; payments numbered across codes.
+    {"AM", "EXT", "maio", "05"},
+    {"AM", "EXT", "camara", "05", 2, "01"},
+    {"AM", "EXT", "instituto", "05", 3, "05"},
+    // Nothing registered: a balance row without movement, no "99;".
+    {"AM", "EXT", "sem_movimento", "06"},
+    // A code registered with no balance row: its record 10, no "99;".
+    {"AM", "EXT", "codigo_novo_sem_saldo", "05"},
     // 2022's annulments a year earlier, the orders by their sequence
     // numbers: the annulled order's own payment date, though the chamber's
     // order of the same number was paid on another day; a discount row and

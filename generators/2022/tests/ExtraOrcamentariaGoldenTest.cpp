@@ -24,6 +24,9 @@ const TCasoMes kCasos[] = {
     {"AM", "EXT", "instituto", "05", 3, "05"},
     // Nothing registered and nothing moved: "99;".
     {"AM", "EXT", "sem_movimento", "06"},
+    // A code registered in May that only the unpaid commitments' account
+    // uses: its record 10 alone, without "99;".
+    {"AM", "EXT", "codigo_novo_sem_saldo", "05"},
     // Annulments named by the orders' sequences; one whose discount makes
     // up its amount, the chamber's and an unpaid commitment's left out.
     {"AM", "AEX", "anulacao", "05"},

@@ -323,6 +323,18 @@ const std::vector<Linha> kLinhas = {
     // with a discount; a month without any.
     {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021"}},
     {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021"}},
+    // The extra-budget items by the orders' sequence numbers: a code
+    // registered without a balance row (each year writes its own record
+    // 20). The payment orders by their sequences: an order paid on two
+    // days, a month without any; their annulments and a returned advance.
+    {{"AM", "EXT", "codigo_novo_sem_saldo", "05"}, {"2022", "2021"}},
+    {{"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
+    {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021"}},
+    {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
+    {{"AM", "AOP", "sem_anulacao", "05"}, {"2022", "2021"}},
+    // An advance on an unpaid commitment of an earlier exercise returned to
+    // the commitment's own source.
+    {{"AM", "AOP", "devolucao_de_restos", "05", 1, "02", -1, 6, 4}, {"2021", "2022"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},

@@ -1,35 +1,29 @@
-// 5.34 AOP: the month's annulments of payment orders of the budget expense
-// and the returned advances (10), and what each annulled per commitment and
-// liquidation (11).
-// Unlike 2023: the annulment's number leads record 10, which names the
-// orders by their sequence numbers and quotes the annulled order's text;
-// record 11 carries the annulment's number instead of the orders and dates,
-// no CO code and a three-character source; no documents (12) nor
-// withholdings (13); an annulment without its annulled order is written as
-// any other; no comparison of totals nor check of the payments'
-// apportionment.
-// Records: registro10 (the annulment), registro11 (what it annulled of a commitment and liquidation).
-#include "generators/2022/TdmGera2022.h"
-#include "generators/2022/am/Pagamentos2022.h"
+// AOP by the orders' sequence numbers; see AOPPorSequencia.h.
+#include "generators/common/arquivos/AM/AOP/AOPPorSequencia.h"
+
+#include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
 #include <QDate>
 
-namespace AOP_2022_ {
+namespace AOPPorSequencia {
+
+namespace AOPPorSequencia_ {
 
 using CamposCds::campo;
 using CamposCds::digitosData;
-namespace P = Pagamentos_2022_;
+namespace P = PagamentosPorSequencia;
 
 double valor(TClientDataSet& cds, const char* nome)
 {
     return cds.FieldByName(QString::fromLatin1(nome)).AsFloat();
 }
 
-void registro10(TdmGera2022& dm, const QString& sequencia)
+void registro10(TModuloGerador& dm, const QString& sequencia)
 {
     TClientDataSet& cds = dm.CdsAux;
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
@@ -45,7 +39,7 @@ void registro10(TdmGera2022& dm, const QString& sequencia)
                     true);
 }
 
-void registro11(TdmGera2022& dm, const QString& sequencia)
+void registro11(TModuloGerador& dm, const QString& sequencia)
 {
     TClientDataSet& cds = dm.CdsAux1;
     const QString tipo = campo(cds, "TIPOPAGAMENTO");
@@ -63,21 +57,21 @@ void registro11(TdmGera2022& dm, const QString& sequencia)
         true);
 }
 
-} // namespace AOP_2022_
+} // namespace AOPPorSequencia_
 
-void TdmGera2022::GeraAM_AOP()
+void Gerar(TModuloGerador& dm)
 {
-    using AOP_2022_::campo;
-    using AOP_2022_::digitosData;
-    namespace P = Pagamentos_2022_;
-    using Pagamentos_2022_::SQL_Fonte;
-    if (!Abrir_Arquivo())
+    using CamposCds::campo;
+    using CamposCds::digitosData;
+    namespace P = PagamentosPorSequencia;
+    using PagamentosPorSequencia::SQL_Fonte;
+    if (!dm.Abrir_Arquivo())
         return;
 
     const auto dia = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
-    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                           {QStringLiteral("INICIO"), dia(DataINI)},
-                           {QStringLiteral("FIM"), dia(DataFIM)}};
+    const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                           {QStringLiteral("INICIO"), dia(dm.DataINI)},
+                           {QStringLiteral("FIM"), dia(dm.DataFIM)}};
 
     // The annulled payments: the apportionment of the annulling parcel, the
     // order of the parcel it annuls (op) and the annulling order (opa).
@@ -94,10 +88,10 @@ void TdmGera2022::GeraAM_AOP()
                        "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
                        "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
                        "LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae")
-        + SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"))
+        + dm.SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"))
         + QStringLiteral(" WHERE ds.numsuba IS NOT NULL AND opa.comp = 'S' AND dd.empresa = :EMPRESA "
                          "AND rp.dtlan BETWEEN :INICIO AND :FIM AND COALESCE(dp.tpem, '') <> 'DA' AND")
-        + P::SQL_Dotacao_Tomada() + SQL_Da_Base(QStringLiteral("rp"));
+        + P::SQL_Dotacao_Tomada() + dm.SQL_Da_Base(QStringLiteral("rp"));
     // The returned advances: the advance's commitment (dp), its parcel, the
     // liquidation it paid (v), the commitment that took the money back (ae)
     // with its liquidation (al), and the apportionment of the advance's
@@ -116,10 +110,10 @@ void TdmGera2022::GeraAM_AOP()
                        "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
                        "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
                        "WHERE a.data_devol BETWEEN :INICIO AND :FIM ")
-        + SQL_Da_Base(QStringLiteral("a"));
+        + dm.SQL_Da_Base(QStringLiteral("a"));
 
     // The annulments, both parts kept whole.
-    Abrir_Consulta(
+    dm.Abrir_Consulta(
         QStringLiteral("SELECT ") + P::SQL_Unidade()
             + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, "
                              "opa.ordpgseq AS nroanulacaoop, CAST(opa.dtpag AS DATE) AS dtanulacaoop, "
@@ -130,7 +124,7 @@ void TdmGera2022::GeraAM_AOP()
             + QStringLiteral(", g.ordpgseq, CAST(g.dtlan AS DATE), ae.pkemp, a.data_devol, "
                              "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), a.valor_devol")
             + devolucoes + QStringLiteral(" ORDER BY 2, 3"),
-        CdsAux, periodo);
+        dm.CdsAux, periodo);
 
     // What each annulled per commitment and liquidation.
     const QString colunas11 =
@@ -138,7 +132,11 @@ void TdmGera2022::GeraAM_AOP()
                        "dtliquidacao, nroanulacaoop, codfonterecursos");
     const QString fonteEmpenho = SQL_Fonte("dp", "frc");
     const QString fonteDotacao = SQL_Fonte("dd", "foncodigo");
-    Abrir_Consulta(
+    // An advance on an unpaid commitment of an earlier exercise comes back
+    // to its commitment's source, as its payment's annulment does.
+    const QString fonteDevolucao = QStringLiteral("CASE WHEN dd.extra = 'S' AND dd.balco LIKE '3211%' THEN ")
+                                   + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao + QStringLiteral(" END");
+    dm.Abrir_Consulta(
         QStringLiteral("SELECT ") + colunas11 + QStringLiteral(", SUM(vlanulacaoop) AS vlanulacaoop FROM (SELECT ")
             + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipopagamento, ") + P::SQL_Unidade()
             + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, ")
@@ -151,28 +149,30 @@ void TdmGera2022::GeraAM_AOP()
             + P::SQL_Unidade(true)
             + QStringLiteral(", g.ordpgseq, CAST(g.dtlan AS DATE), CAST(dp.nempg AS VARCHAR(22)), dp.datae, "
                              "COALESCE(v.liqseq_ordcronol, v.numsub), v.datae, ae.pkemp, ")
-            + fonteDotacao + QStringLiteral(", a.valor_devol") + devolucoes + QStringLiteral(") GROUP BY ")
+            + fonteDevolucao + QStringLiteral(", a.valor_devol") + devolucoes + QStringLiteral(") GROUP BY ")
             + colunas11 + QStringLiteral(" ORDER BY nroop, dtpagamento, nroempenho, nroliquidacao"),
-        CdsAux1, periodo);
+        dm.CdsAux1, periodo);
 
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    if (CdsAux.Eof())
-        Gravar_Arquivo_Vazio();
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    if (dm.CdsAux.Eof())
+        dm.Gravar_Arquivo_Vazio();
     int sequencia = 0;
-    while (!CdsAux.Eof()) {
+    while (!dm.CdsAux.Eof()) {
         const QString numero = QString::number(++sequencia);
-        AOP_2022_::registro10(*this, numero);
-        const QString ordem = campo(CdsAux, "NROOP");
-        const QString pagamento = digitosData(CdsAux, "DTPAGAMENTO");
-        const QString anulacao = campo(CdsAux, "NROANULACAOOP");
-        const QString unidade = campo(CdsAux, "CODUNIDADE");
-        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
-            if (campo(CdsAux1, "NROOP") == ordem && digitosData(CdsAux1, "DTPAGAMENTO") == pagamento
-                && campo(CdsAux1, "NROANULACAOOP") == anulacao && campo(CdsAux1, "CODUNIDADE") == unidade)
-                AOP_2022_::registro11(*this, numero);
-        Proximo_Registro();
+        AOPPorSequencia_::registro10(dm, numero);
+        const QString ordem = campo(dm.CdsAux, "NROOP");
+        const QString pagamento = digitosData(dm.CdsAux, "DTPAGAMENTO");
+        const QString anulacao = campo(dm.CdsAux, "NROANULACAOOP");
+        const QString unidade = campo(dm.CdsAux, "CODUNIDADE");
+        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
+            if (campo(dm.CdsAux1, "NROOP") == ordem && digitosData(dm.CdsAux1, "DTPAGAMENTO") == pagamento
+                && campo(dm.CdsAux1, "NROANULACAOOP") == anulacao && campo(dm.CdsAux1, "CODUNIDADE") == unidade)
+                AOPPorSequencia_::registro11(dm, numero);
+        dm.Proximo_Registro();
     }
-    CdsAux.Close();
-    CdsAux1.Close();
-    Fechar_Arquivo();
+    dm.CdsAux.Close();
+    dm.CdsAux1.Close();
+    dm.Fechar_Arquivo();
 }
+
+} // namespace AOPPorSequencia

@@ -1,5 +1,6 @@
 #pragma once
-// What the 2022 payments file (OPS) and its annulments file (AOP) share:
+// What the payments file (OPS) and its annulments file (AOP) of the years
+// that name the orders by their sequence numbers (ORDPGSEQ) share:
 // the SQL of a commitment's payment (unit, kind, liquidation, documents,
 // the withholdings of the discount rows), the source of its columns, the
 // numbers and amounts as the court reads them, and record 11's values.
@@ -8,7 +9,7 @@
 // ta that of dp.codlo_ant; cq CHEQORD, doc TIPO_DOC_FINANCEIRO, dc DESCON.
 #include <QString>
 
-namespace Pagamentos_2022_ {
+namespace PagamentosPorSequencia {
 
 // SQL: the second character of `coluna` of `alias` (left-padded with "0" to
 // 2) followed by characters 2-3 of its vingrupo (left-padded to 3).
@@ -37,11 +38,12 @@ QString SQL_Descricao_Documento();
 QString SQL_Conta();
 // The withholdings of the month's paid discount rows (CHEQN 'DESCONTO') of
 // the entity's apportionment (:EMPRESA, :MES, :ANO): on budget revenue (or
-// an unpaid commitment's) typed by the revenue's name, on extra-budget
-// revenue by its subtype. `daBase` is the client-base filter on descsub
-// "a". Columns tipoop, nroop, db, nroempenho, nroliquidacao, tiporetencao,
-// descricaoretencao, vlretencao.
-QString SQL_Retencoes(const QString& daBase);
+// an unpaid commitment's) typed by `porNome`, an expression over the
+// revenue's name (rectab "f"), on extra-budget revenue by `porTipo`, one
+// over the extra-budget type (tipo_extra "tx"). `daBase` is the client-base
+// filter on descsub "a". Columns tipoop, nroop, db, nroempenho,
+// nroliquidacao, tiporetencao, descricaoretencao, vlretencao.
+QString SQL_Retencoes(const QString& daBase, const QString& porNome, const QString& porTipo);
 
 // Commitment and liquidation numbers of a record 11.
 QString Numero_Empenho(const QString& numero, const QString& tipo, int tamanho);
@@ -61,4 +63,4 @@ struct TPagamento {
 // The creditor's kind: a company "2", a person "1", any other a blank.
 QString Tipo_Documento_Credor(const TPagamento& p);
 
-} // namespace Pagamentos_2022_
+} // namespace PagamentosPorSequencia

@@ -1,10 +1,10 @@
-// See Pagamentos2022.h.
-#include "generators/2022/am/Pagamentos2022.h"
+// See PagamentosPorSequencia.h.
+#include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
-namespace Pagamentos_2022_ {
+namespace PagamentosPorSequencia {
 
 QString SQL_Fonte(const char* alias, const char* coluna)
 {
@@ -70,10 +70,8 @@ QString SQL_Conta()
     return QStringLiteral("COALESCE(NULLIF(TRIM(dc.codigo_tce), ''), CAST(dc.conta AS VARCHAR(20)))");
 }
 
-QString SQL_Retencoes(const QString& daBase)
+QString SQL_Retencoes(const QString& daBase, const QString& porNome, const QString& porTipo)
 {
-    const QString nome = QStringLiteral("UPPER(REPLACE(f.nomre, '.', ''))");
-    auto tem = [&](const char* parte) { return nome + QStringLiteral(" LIKE '%") + QLatin1String(parte) + QStringLiteral("%'"); };
     const QString retencoes =
         QStringLiteral(" AS tipoop, e.ordpg AS nroop, e.db AS db, dp.nempg AS nroempenho, ") + SQL_Nro_Liquidacao()
         + QStringLiteral(" AS nroliquidacao, %1 AS tiporetencao, %2 AS descricaoretencao, a.valor AS vlretencao "
@@ -90,12 +88,6 @@ QString SQL_Retencoes(const QString& daBase)
                          "WHERE a.valor > 0 AND a.comp = 'S' AND e.cheqn = 'DESCONTO' AND e.empresa = :EMPRESA "
                          "AND EXTRACT(MONTH FROM e.dtlan) = :MES AND EXTRACT(YEAR FROM e.dtlan) = :ANO AND %3")
         + daBase;
-    const QString porNome = QStringLiteral("CASE WHEN ") + tem("INSS") + QStringLiteral(" THEN '0001' WHEN ") + tem("RPPS")
-                            + QStringLiteral(" THEN '0002' WHEN ") + tem("IRRF") + QStringLiteral(" OR (") + tem("IMPOSTO")
-                            + QStringLiteral(" AND ") + tem("RENDA") + QStringLiteral(" AND ") + tem("RETID")
-                            + QStringLiteral(" AND ") + tem("FONTE") + QStringLiteral(") THEN '0003' WHEN ") + tem("ISS")
-                            + QStringLiteral(" THEN '0004' ELSE '9999' END");
-    const QString porTipo = QStringLiteral("COALESCE(LPAD(CAST(tx.codsubtipo AS VARCHAR(4)), 4, '0'), '9999')");
     const QString descricaoTipo =
         QStringLiteral("CAST(CASE WHEN tx.codsubtipo BETWEEN 1 AND 4 THEN '' ELSE tx.descr_subtipo END AS VARCHAR(100))");
     return QStringLiteral("SELECT tipoop, nroop, db, nroempenho, nroliquidacao, tiporetencao, descricaoretencao, "
@@ -144,4 +136,4 @@ QString Tipo_Documento_Credor(const TPagamento& p)
     return QStringLiteral(" ");
 }
 
-} // namespace Pagamentos_2022_
+} // namespace PagamentosPorSequencia
