@@ -24,4 +24,7 @@ public:
     // The run; false when a validation or a pre-check stopped it
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
+
+    // ---- CTB, CAIXA, IDERP, DDC, DCLRF
+    void GeraAM_CTB();
 };
