@@ -9,6 +9,7 @@
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/perfil/TipoGeracao.h"
+#include "generators/common/arquivos/AM/CUTE/CUTE.h"
 
 namespace Perfil2021_ {
 
@@ -185,6 +186,8 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
+            Escritor_Ano("CAIXA", Proprio<&TdmGera2021::GeraAM_CAIXA>),
+            Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

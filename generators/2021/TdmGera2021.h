@@ -27,4 +27,5 @@ public:
 
     // ---- CTB, CAIXA, IDERP, DDC, DCLRF
     void GeraAM_CTB();
+    void GeraAM_CAIXA();
 };

@@ -23,6 +23,18 @@ const TCasoMes kCasos[] = {
     // A detail of the court's 1113 group is of kind 1; an account with its
     // digits after "-" and an agreement, registered without any posting.
     {"AM", "CTB", "classe_1113", "05"},
+    // 2022's cash months a year earlier: revenues, transfers out and in (one
+    // "94" each way), a payment, a deduction's reversal, other movements.
+    {"AM", "CAIXA", "movimentos", "05"},
+    // A cash account without postings: the position at nil.
+    {"AM", "CAIXA", "caixa_zerada", "05"},
+    // No cash account: "99;".
+    {"AM", "CAIXA", "sem_caixa", "05"},
+    // Postings without a detail: the position alone.
+    {"AM", "CAIXA", "so_posicao", "05"},
+    // A posting of two revenue natures counted once, each nature its part;
+    // the source the month brings after the one of earlier postings.
+    {"AM", "CAIXA", "duas_naturezas", "05"},
 };
 
 struct ArquivosContasCaixa2021 : ::testing::TestWithParam<TCasoMes> {};

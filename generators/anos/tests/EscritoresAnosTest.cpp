@@ -338,8 +338,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
     // A cash position whose entries have no detail, alike in every year
     // (2022 writes its sources and movements by its own tables).
-    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023"}},
-    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023", "2021"}},
+    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}},
@@ -568,7 +568,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CTB", "alteradas_encerradas", "05"}, {"2026", "2025", "2024", "2023"}},
     // Only accounts changed, with an agreement or closed: the lines 2022
     // writes as the later years do.
-    {{"AM", "CTB", "alteradas_sem_saldo", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CTB", "alteradas_sem_saldo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AM", "CTB", "deducao_e_caixa", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "partes_separadas", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
