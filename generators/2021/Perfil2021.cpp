@@ -10,6 +10,7 @@
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/perfil/TipoGeracao.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
 
 namespace Perfil2021_ {
 
@@ -188,6 +189,7 @@ TPerfilAno cria()
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2021::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -42,7 +42,6 @@ public:
     // ---- the monthly files: bank reconciliation, cash, payables inscribed
     void GeraAM_CONCIBANC();
     void GeraAM_CAIXA();
-    void GeraAM_IDERP();
 
     // ---- the monthly files: agreements, invoices, special audits
     void GeraAM_CONV();
