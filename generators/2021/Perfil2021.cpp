@@ -11,6 +11,11 @@
 #include "generators/common/perfil/TipoGeracao.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
 #include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
+#include "generators/common/arquivos/AM/TCE/TCE.h"
 
 namespace Perfil2021_ {
 
@@ -189,7 +194,17 @@ TPerfilAno cria()
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2021::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            // The pension fund's projection.
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            // The disbursement schedule and, in December, the goals achieved.
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
+            // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
+            // The special audits: no register, the empty-file record only.
+            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
+            // The month's considerations.
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -184,20 +184,20 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PROC", "dezembro", "12", 1, "02", 1}, {"2026", "2025"}},
     {{"AM", "PROC", "mes_nao_dezembro", "11"}, {"2026", "2025"}},
     {{"AM", "PROC", "dezembro_sem_operacao", "12"}, {"2026", "2025"}},
-    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The pension fund's debt balance, as 2024 and 2023 write it within
     // their own debt files (their other records are each year's).
     {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2024", "2023"}},
     // The disbursement schedule: groups left out, none at all, no budget.
-    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The city hall's goals achieved in December; another month; the chamber.
-    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023", "2022"}},
-    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023", "2022"}},
-    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022"}},
+    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022", "2021"}},
     // The monthly persons and items: June after May sent what June
     // registered, persons without a name, May's new and changed products, a
     // month without products. (2023 and 2022 take every person of kind '03' as
@@ -227,7 +227,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDERP", "sem_documento", "12"}, {"2022", "2021"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2022", "2021"}},
     // The special audits, always empty.
-    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The pension fund's statement: every record type of the month, another
     // month, January's headers, the documents missing, unreadable or of
     // another entity, a detail without code, a city hall's.
@@ -240,11 +240,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
     {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025", "2024", "2023"}},
     // The considerations of the month's package, and none.
-    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // Memo bytes in UTF-8: a whole text read as such, a mixed one without
     // the C1 controls its CP1252 reading brings, alike in both code pages.
-    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The considerations of the month's trial balance.
     {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023", "2022"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
