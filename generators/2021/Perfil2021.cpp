@@ -194,8 +194,12 @@ TPerfilAno cria()
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2021::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            // The consolidated debt.
+            Escritor_Ano("DDC", Proprio<&TdmGera2021::GeraAM_DDC>),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            // The complementary LRF data.
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2021::GeraAM_DCLRF>),
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),

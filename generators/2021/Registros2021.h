@@ -7,5 +7,6 @@
 #include <vector>
 
 namespace CAIXA_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2021();

@@ -28,4 +28,6 @@ public:
     // ---- CTB, CAIXA, IDERP, DDC, DCLRF
     void GeraAM_CTB();
     void GeraAM_CAIXA();
+    void GeraAM_DDC();
+    void GeraAM_DCLRF();
 };

@@ -1,0 +1,254 @@
+// 4.38 DDC: the consolidated debt. The laws of the month that authorised
+// debts (10), the debts registered in the month (20), the movements and
+// balances of the month of every debt registered in it or with a balance
+// at the previous month's end (30) and, for a pension fund, the balance of
+// its debt accounts (40).
+// Unlike 2022: the same records, but the body's code that is missing is to
+// be set in this year's configuration screen, which the advice names.
+// Records: registro10, registro20, registro30, registro40.
+#include "generators/2021/TdmGera2021.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include <QDate>
+
+namespace DDC_2021_ {
+
+using CamposCds::campo;
+
+const QString kOndeEntidade = QStringLiteral(
+    "INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> ENTIDADES CONTÁBEIS... OU GAVRO-MG >> CONFIGURAÇÕES >> ENTIDADES");
+
+// The court's kind of entry of the debt `a` by its origin, nature, group
+// and type; null when the combination is none of the court's.
+const char* const kTipoLancamento =
+    "CASE "
+    "WHEN a.ORIGEM = '1' AND a.NATUREZA = 1 AND a.GRUPO = 98 AND a.TIPO = 98 THEN '01' "
+    "WHEN a.ORIGEM = '1' AND a.NATUREZA = 2 THEN CASE "
+    "WHEN a.GRUPO = 1 THEN CASE WHEN a.TIPO = 1 THEN '03' WHEN a.TIPO = 2 THEN '06' WHEN a.TIPO IN (3, 20) THEN '21' "
+    "WHEN a.TIPO IN (4, 5) THEN '16' WHEN a.TIPO = 27 THEN '22' WHEN a.TIPO = 25 THEN '08' "
+    "WHEN a.TIPO = 28 THEN '04' END "
+    "WHEN a.GRUPO = 2 THEN CASE WHEN a.TIPO IN (10, 11) THEN '05' END "
+    "WHEN a.GRUPO = 4 THEN CASE WHEN a.TIPO = 6 THEN '10' WHEN a.TIPO = 7 THEN '12' WHEN a.TIPO IN (8, 26) THEN '11' "
+    "WHEN a.TIPO = 19 THEN '09' WHEN a.TIPO = 21 THEN '13' WHEN a.TIPO = 22 THEN '14' WHEN a.TIPO = 9 THEN '15' END "
+    "WHEN a.GRUPO = 99 THEN CASE WHEN a.TIPO = 23 THEN '02' WHEN a.TIPO = 24 THEN '07' WHEN a.TIPO = 99 THEN '15' END "
+    "END "
+    "WHEN a.ORIGEM = '2' AND a.NATUREZA = 2 AND a.GRUPO = 1 AND a.TIPO = 12 THEN '16' "
+    "WHEN a.ORIGEM = '3' AND a.NATUREZA = 3 AND a.GRUPO IN (5, 6) AND a.TIPO BETWEEN 13 AND 18 THEN '17' "
+    "WHEN a.ORIGEM = '3' AND a.NATUREZA = 4 AND a.GRUPO IN (5, 6) AND a.TIPO BETWEEN 13 AND 18 THEN '21' "
+    "END";
+
+// `coluna` in the run's month of the exercise (binds :MES and :ANO).
+QString noMes(const QString& coluna)
+{
+    return QStringLiteral(" (EXTRACT(MONTH FROM ") + coluna + QStringLiteral(") = :MES AND EXTRACT(YEAR FROM ")
+           + coluna + QStringLiteral(") = :ANO) ");
+}
+
+// The debt `a` with its entity `b` and contract `c`: the body's code, the
+// contract's number and signature date (a debt of another nature: its act's).
+const QString kColunas = QStringLiteral(
+    "a.PKDIV, a.ORIGEM, LPAD(b.CODAUDESP, 2, '0') AS ORGAO, CASE WHEN a.NATUREZA = 2 THEN "
+    "COALESCE(NULLIF(c.CONTRATO_XML, ''), NULLIF(c.CONTRATONUM, ''), c.CODIGO) ELSE a.NATO_OUTROS END AS NUMERO, "
+    "CASE WHEN a.NATUREZA = 2 THEN c.DTASSI ELSE a.DTATO_OUTROS END AS ASSINATURA ");
+const QString kJuncoes = QStringLiteral("FROM DIVIDA a LEFT JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA "
+                                        "LEFT JOIN CONTRATOS c ON c.CODIGO = a.CONTRATO ");
+
+// The record's type and body's code, a blank code logged under the record.
+QString abertura(TModuloGerador& dm, TClientDataSet& cds, const char* tipo)
+{
+    if (campo(cds, "ORGAO").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(") + QString::fromLatin1(tipo) + QStringLiteral(") CÓDIGO DO ÓRGÃO TCE"),
+                       QStringLiteral("NÃO INFORMADO."), kOndeEntidade, false});
+    return Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(tipo))
+           + Formata_Campo(QStringLiteral("ST"), 2, campo(cds, "ORGAO"));
+}
+
+QString contrato(TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("ST"), 30, campo(cds, "NUMERO"))
+           + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(cds, "ASSINATURA"));
+}
+
+// A law of the month: its date is also the publication's.
+void registro10(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const QString lei = CamposCds::data(cds, "LEI_DATA");
+    dm.Gravar_Linha(abertura(dm, cds, "10") + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "LEI"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, lei) + Formata_Campo(QStringLiteral("DS"), 8, lei),
+                    true);
+}
+
+// A debt registered in the month, its law only when it has one.
+void registro20(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const bool comLei = campo(cds, "LEI_EXISTE") == QLatin1String("S");
+    dm.Gravar_Linha(abertura(dm, cds, "20") + contrato(cds)
+                        + Formata_Campo(QStringLiteral("IN"), 1, comLei ? QStringLiteral("1") : QStringLiteral("2"))
+                        + Formata_Campo(QStringLiteral("ST"), 6, comLei ? campo(cds, "LEI") : QString())
+                        + Formata_Campo(QStringLiteral("DS"), 8, comLei ? CamposCds::data(cds, "LEI_DATA") : QString())
+                        + Formata_Campo(QStringLiteral("ST"), 1000, campo(cds, "OBJETO"))
+                        + Formata_Campo(QStringLiteral("ST"), 500, campo(cds, "DESCRICAO")),
+                    true);
+}
+
+// A debt's month: the movements' sums come absolute, the balances signed.
+void registro30(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const QString origem = campo(cds, "ORIGEM");
+    const bool cancelou = Arredonda(cds.FieldByName(QStringLiteral("CANCELAMENTO")).AsFloat(), 2) != 0;
+    const auto valor = [&cds](const char* nome) {
+        return Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, nome));
+    };
+    dm.Gravar_Linha(
+        abertura(dm, cds, "30") + contrato(cds)
+            + Formata_Campo(QStringLiteral("ST"), 2, campo(cds, "TIPOLANCAMENTO").rightJustified(2, QLatin1Char('0')))
+            + Formata_Campo(QStringLiteral("ST"), 1,
+                            origem == QLatin1String("1") || origem == QLatin1String("2") ? origem : QString())
+            + Formata_Campo(QStringLiteral("IN"), 1, campo(cds, "TIPODOC"))
+            + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "DOCUMENTO")))
+            + Formata_Campo(QStringLiteral("ST"), 500, cancelou ? campo(cds, "JUSTIFICATIVA") : QString())
+            + valor("ANTERIOR") + valor("CONTRATACAO") + valor("AMORTIZACAO") + valor("CANCELAMENTO")
+            + valor("ENCAMPACAO") + valor("ATUALIZACAO") + valor("ATUAL"),
+        true);
+}
+
+// The pension fund's balance of its debt: the pension funds' journal on the
+// accounts of the debt statement's item, up to the month and before it; the
+// current balance only when above zero.
+void registro40(TModuloGerador& dm)
+{
+    const auto soma = [](const char* comparacao) {
+        return QStringLiteral("COALESCE(SUM(CASE WHEN EXTRACT(MONTH FROM cd.DATAE) ") + QString::fromLatin1(comparacao)
+               + QStringLiteral(" :MES THEN COALESCE(cd.CREDI, 0) - COALESCE(cd.DEBIT, 0) ELSE 0 END), 0)");
+    };
+    TClientDataSet& cds = dm.CdsAux4;
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + soma("<=") + QStringLiteral(" AS ATUAL, ") + soma("<")
+                          + QStringLiteral(" AS ANTERIOR FROM CONDIA_TCE cd JOIN CONPLA_TCE cp ON cp.BALCO = cd.BALCO "
+                                           "JOIN TABEMPRESA te ON te.EMPRESA = cd.UG WHERE te.TIPO = 8 "
+                                           "AND cd.BALCO IN (SELECT s.BALCO FROM STN_SQL s WHERE s.ANEXO = 'RGF02_PR' "
+                                           "AND s.EXERCICIO = :ANO AND s.ITEM = 2 AND s.TIPO IN ('U', 'S'))"),
+                      cds,
+                      {{QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+                       {QStringLiteral("ANO"), Variant(dm.AnoAtu)}});
+    const bool positivo = cds.FieldByName(QStringLiteral("ATUAL")).AsFloat() > 0;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("IN"), 1, positivo ? QStringLiteral("1") : QStringLiteral("2"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "ANTERIOR"))
+                        + Formata_Campo(QStringLiteral("VL"), 14,
+                                        positivo ? CamposCds::valorArredondado(cds, "ATUAL") : QStringLiteral("0,00")),
+                    true);
+}
+
+// The sum of the debt's movements of `tipos` in the month.
+QString movimentos(const char* tipos)
+{
+    return QStringLiteral("COALESCE((SELECT SUM(m.VALOR) FROM DIVIDA_PARCELA p JOIN DIVIDA_PARCELA_MOV m "
+                          "ON m.PKDIVPARC = p.PKDIVPARC WHERE p.PKDIV = a.PKDIV AND m.TIPO_LAN IN (")
+           + QString::fromLatin1(tipos) + QStringLiteral(") AND") + noMes(QStringLiteral("m.DTLAN"))
+           + QStringLiteral("), 0)");
+}
+
+// The debt's installments' balance at the date bound as `data`.
+QString saldoEm(const char* data)
+{
+    return QStringLiteral("COALESCE((SELECT SUM(r.SALDO_ATUAL) FROM DIVIDA_PARCELA_RESUMO(:%1) r "
+                          "WHERE r.PKDIV = a.PKDIV), 0)")
+        .arg(QLatin1String(data));
+}
+
+} // namespace DDC_2021_
+
+void TdmGera2021::GeraAM_DDC()
+{
+    using namespace DDC_2021_;
+    if (!Abrir_Arquivo())
+        return;
+    Contador = 0;
+    const int ano = AnoAtu.toInt();
+    const int mes = mesAtu.toInt();
+    const QDate inicio(ano, mes, 1);
+    const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                           {QStringLiteral("MES"), Variant(qint64(mes))},
+                           {QStringLiteral("ANO"), Variant(qint64(ano))}};
+    // The previous month's end (31 December of the year before in January)
+    // and the month's.
+    TValores comSaldos = valores;
+    comSaldos.push_back({QStringLiteral("ANTERIOR"), Variant(inicio.addDays(-1))});
+    comSaldos.push_back({QStringLiteral("FIM"), Variant(inicio.addMonths(1).addDays(-1))});
+    const QString inscrita = noMes(QStringLiteral("a.DATA_INSCR"));
+    const auto passo = [this] {
+        Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        Processar_Mensagens();
+    };
+
+    // Record 10: the debts authorised by a law of the month.
+    Abrir_Consulta(QStringLiteral("SELECT DISTINCT a.PKDIV, LPAD(b.CODAUDESP, 2, '0') AS ORGAO, a.LEI, a.LEI_DATA ")
+                       + kJuncoes + QStringLiteral("WHERE a.EMPRESA = :EMPRESA AND a.LEI_EXISTE = 'S' AND")
+                       + noMes(QStringLiteral("a.LEI_DATA")) + QStringLiteral("ORDER BY 1"),
+                   CdsAux, valores);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    for (; !CdsAux.Eof(); CdsAux.Next()) {
+        registro10(*this, CdsAux);
+        ++Contador;
+        passo();
+    }
+
+    // Record 20: the debts registered in the month.
+    Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + kColunas
+                       + QStringLiteral(", a.LEI_EXISTE, a.LEI, a.LEI_DATA, "
+                                        "CAST(SUBSTRING(a.OBJETODIVIDA FROM 1 FOR 1000) AS VARCHAR(1000)) AS OBJETO, "
+                                        "a.DESCRICAO ")
+                       + kJuncoes + QStringLiteral("WHERE a.EMPRESA = :EMPRESA AND") + inscrita
+                       + QStringLiteral("ORDER BY 1"),
+                   CdsAux2, valores);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
+    for (; !CdsAux2.Eof(); CdsAux2.Next()) {
+        registro20(*this, CdsAux2);
+        ++Contador;
+        passo();
+    }
+
+    // Record 30: the debts registered in the month or with a balance at the
+    // previous month's end.
+    Abrir_Consulta(
+        QStringLiteral("SELECT DISTINCT ") + kColunas
+            + QStringLiteral(", f.CODIF, CASE f.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 END AS TIPODOC, "
+                             "f.INSMF AS DOCUMENTO, ")
+            + QLatin1String(kTipoLancamento)
+            + QStringLiteral(" AS TIPOLANCAMENTO, (SELECT FIRST 1 m.DESCR FROM DIVIDA_PARCELA p "
+                             "JOIN DIVIDA_PARCELA_MOV m ON m.PKDIVPARC = p.PKDIVPARC WHERE p.PKDIV = a.PKDIV "
+                             "AND m.TIPO_LAN IN (3, 6, 9, 14, 16) AND")
+            + noMes(QStringLiteral("m.DTLAN")) + QStringLiteral("ORDER BY m.DTLAN) AS JUSTIFICATIVA, ")
+            + saldoEm("ANTERIOR") + QStringLiteral(" AS ANTERIOR, ABS(") + movimentos("1")
+            + QStringLiteral(") AS CONTRATACAO, ABS(") + movimentos("4, 7, 10, 17, 18, 19")
+            + QStringLiteral(") AS AMORTIZACAO, ABS(") + movimentos("3, 6, 9, 14, 16")
+            + QStringLiteral(") AS CANCELAMENTO, ABS(") + movimentos("13") + QStringLiteral(") AS ENCAMPACAO, ABS(")
+            + movimentos("2, 8, 11, 12") + QStringLiteral(") AS ATUALIZACAO, ") + saldoEm("FIM")
+            + QStringLiteral(" AS ATUAL ") + kJuncoes
+            + QStringLiteral("LEFT JOIN DESFOR f ON f.CODIF = a.CODIF WHERE a.EMPRESA = :EMPRESA AND (") + inscrita
+            + QStringLiteral(" OR ") + saldoEm("ANTERIOR") + QStringLiteral(" > 0) ORDER BY 1"),
+        CdsAux3, comSaldos);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
+    for (; !CdsAux3.Eof(); CdsAux3.Next()) {
+        const QString codif = campo(CdsAux3, "CODIF");
+        if (!codif.isEmpty())
+            Adicionar_Fornecedor_Remessa(codif);
+        registro30(*this, CdsAux3);
+        ++Contador;
+        passo();
+    }
+
+    // Record 40, for the pension fund.
+    if (tipoOrgao == QLatin1String("05")) {
+        registro40(*this);
+        ++Contador;
+    }
+
+    if (Contador <= 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
