@@ -11,6 +11,7 @@
 #include "generators/common/perfil/TipoGeracao.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
 #include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
+#include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
@@ -195,7 +196,10 @@ TPerfilAno cria()
             Escritor_Ano("CAIXA", Proprio<&TdmGera2021::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // The consolidated debt.
-            Escritor_Ano("DDC", Proprio<&TdmGera2021::GeraAM_DDC>),
+            Escritor_Ano("DDC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2021&>(dm), QStringLiteral("GAVRO-MG"));
+                }),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
             // The complementary LRF data.

@@ -25,9 +25,8 @@ public:
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
 
-    // ---- CTB, CAIXA, IDERP, DDC, DCLRF
+    // ---- CTB, CAIXA, DCLRF
     void GeraAM_CTB();
     void GeraAM_CAIXA();
-    void GeraAM_DDC();
     void GeraAM_DCLRF();
 };

@@ -23,6 +23,7 @@
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
+#include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 #include "generators/common/arquivos/AIP/CONSID/CONSID.h"
@@ -321,7 +322,10 @@ TPerfilAno cria()
             // The fleet.
             Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>),
             // The consolidated debt.
-            Escritor_Ano("DDC", Proprio<&TdmGera2022::GeraAM_DDC>),
+            Escritor_Ano("DDC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2022&>(dm), QStringLiteral("VORNAL-MG"));
+                }),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
             // The complementary LRF data.

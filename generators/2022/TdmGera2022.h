@@ -66,7 +66,6 @@ public:
     void GeraAM_RSP();
     // ---- the monthly files: fleet, consolidated debt, LRF data, pension statement
     void GeraAM_CVC();
-    void GeraAM_DDC();
     void GeraAM_DCLRF();
     void GeraAM_DIPR();
 

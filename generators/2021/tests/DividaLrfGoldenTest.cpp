@@ -1,7 +1,8 @@
 // The 2021 consolidated-debt and complementary LRF files against their
-// golden files: 2022's fixture months a year earlier, the year's writer run
-// with the year's clock, the file compared byte for byte and the log rows
-// as text.
+// golden files: 2022's fixture months a year earlier (the debt's months are
+// 2022's golden files, run by the cross-year test) and 2021's own, the
+// year's writer run with the year's clock, the file compared byte for byte
+// and the log rows as text.
 #include "generators/2021/tests/Ano2021.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
@@ -10,21 +11,9 @@
 namespace DividaLrfGoldenTest2021_ {
 
 const TCasoMes kCasos[] = {
-    // The debts of May: a law of the month, two debts registered (one of an
-    // act without law, kind "00"), the movements of four (a lawsuit with
-    // two cancellations, kind 05 without creditor); one paid off and the
-    // chamber's left out.
-    {"AM", "DDC", "maio", "05"},
     // The city hall without its court code: records 10, 20 and 30 logged,
     // the advice naming this year's configuration screen.
     {"AM", "DDC", "sem_codigo_orgao", "05"},
-    // January: the previous balance on 31 December of the year before.
-    {"AM", "DDC", "janeiro", "01"},
-    // The pension fund's balance of its debt accounts, with and without one.
-    {"AM", "DDC", "rpps", "05", 3, "05"},
-    {"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"},
-    // No debt of the city hall: "99;".
-    {"AM", "DDC", "sem_dividas", "05"},
     // The month's data with the liabilities recognised, the goal missed and
     // its measures, the publications (one without its place, one of another
     // report, one not published); no record of the personnel expenses.

@@ -1668,11 +1668,6 @@ const std::vector<Passo> kPassos = {
      true},
     {"2021", &Perfil2021, "2022", &Perfil2022,
      {
-         // The cash file's amounts: the same balances and movements to the
-         // cent, each year's own accessor of them.
-         QStringLiteral("CAIXA 11 campo 3 vlSaldoInicialFonte: outro valor"),
-         QStringLiteral("CAIXA 11 campo 4 vlSaldoFinalFonte: outro valor"),
-         QStringLiteral("CAIXA 12 campo 7 valorEntrSaida: outro valor"),
      },
      true},
 };
