@@ -35,6 +35,8 @@ std::vector<TTabelaRegistro> Registros2021()
              Escritores::Tabelas_CONV_Fonte_Propria(),
              NTF_2021_::Tabelas(),
              ConveniosConcedidos::Descrever_Contrapartida_Propria(),
+             CAIXA_2021_::Tabelas(),
+             DCLRF_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -47,4 +47,8 @@ public:
     void GeraAM_NTF();
     void GeraAM_CONV();
     void GeraAM_CONGE();
+    // ---- CTB, CAIXA, DCLRF
+    void GeraAM_CTB();
+    void GeraAM_CAIXA();
+    void GeraAM_DCLRF();
 };
