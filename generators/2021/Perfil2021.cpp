@@ -23,6 +23,14 @@
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
+#include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
+#include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
+#include "generators/common/arquivos/AM/TCE/TCE.h"
 
 namespace Perfil2021_ {
 
@@ -227,6 +235,9 @@ TPerfilAno cria()
             Escritor_Ano("CONTRATOS",
                          [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); }),
             Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>),
+            Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
+            Escritor_Ano("CAIXA", Proprio<&TdmGera2021::GeraAM_CAIXA>),
+            Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),
             Escritor_Ano("ANL",
@@ -249,7 +260,25 @@ TPerfilAno cria()
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGera2021::GeraAM_NTF>),
             Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>),
+            // The consolidated debt.
+            Escritor_Ano("DDC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2021&>(dm), QStringLiteral("GAVRO-MG"));
+                }),
+            // The pension fund's projection.
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            // The complementary LRF data.
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2021::GeraAM_DCLRF>),
+            // The disbursement schedule and, in December, the goals achieved.
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
+            // The payables inscribed at the year's end.
+            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
             Escritor_Ano("CONGE", Proprio<&TdmGera2021::GeraAM_CONGE>),
+            // The special audits: no register, the empty-file record only.
+            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
+            // The month's considerations.
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             // Last of all: the persons the other files cited; every person of
             // kind '03' under its own code, as 2022. A run of the log alone
             // marks no cited person as sent: it writes nothing to the base.

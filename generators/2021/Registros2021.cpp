@@ -37,6 +37,8 @@ std::vector<TTabelaRegistro> Registros2021()
              NTF_2021_::Tabelas(),
              ConveniosConcedidos::Descrever_Contrapartida_Propria(),
              OPSPorSequencia::Tabelas(),
+             CAIXA_2021_::Tabelas(),
+             DCLRF_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

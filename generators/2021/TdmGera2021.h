@@ -51,4 +51,8 @@ public:
     // ---- EXT, OPS (AOP is the shared walk by the orders' sequences)
     void GeraAM_EXT();
     void GeraAM_OPS();
+    // ---- CTB, CAIXA, DCLRF
+    void GeraAM_CTB();
+    void GeraAM_CAIXA();
+    void GeraAM_DCLRF();
 };

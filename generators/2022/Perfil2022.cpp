@@ -29,6 +29,8 @@
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
+#include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 #include "generators/common/arquivos/AIP/CONSID/CONSID.h"
@@ -334,7 +336,10 @@ TPerfilAno cria()
             // The fleet.
             Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>),
             // The consolidated debt.
-            Escritor_Ano("DDC", Proprio<&TdmGera2022::GeraAM_DDC>),
+            Escritor_Ano("DDC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2022&>(dm), QStringLiteral("VORNAL-MG"));
+                }),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
             // The complementary LRF data.
@@ -343,7 +348,7 @@ TPerfilAno cria()
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.42\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.43\tMETAREAL – Metas Físicas Realizadas"),
             // The payables inscribed at the year's end.
-            Escritor_Ano("IDERP", Proprio<&TdmGera2022::GeraAM_IDERP>),
+            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
             // The agreements granted.
             Escritor_Ano("CONGE", Proprio<&TdmGera2022::GeraAM_CONGE>),
             // The special audits: no register, the empty-file record only.

@@ -40,7 +40,6 @@ public:
     // ---- the monthly files: bank reconciliation, cash, payables inscribed
     void GeraAM_CONCIBANC();
     void GeraAM_CAIXA();
-    void GeraAM_IDERP();
 
     // ---- the monthly files: agreements, invoices, special audits
     void GeraAM_NTF();
@@ -62,7 +61,6 @@ public:
     void GeraAM_RSP();
     // ---- the monthly files: fleet, consolidated debt, LRF data, pension statement
     void GeraAM_CVC();
-    void GeraAM_DDC();
     void GeraAM_DCLRF();
     void GeraAM_DIPR();
 

@@ -18,94 +18,11 @@ namespace CAIXA_2022_ {
 
 using namespace MovimentosCaixa;
 
-QString valorFonteInicial(const Fonte& f)
-{
-    return Valor(f.inicial);
-}
-QString valorFonteFinal(const Fonte& f)
-{
-    return Valor(f.final_);
-}
-QString valorMovimento(const Movimento& m)
-{
-    return Valor(m.valor);
-}
-
-// The tables: a function's own statics, as the profile reads them while the
-// program starts.
-const TTabelaCampos<Fonte>& registro11()
-{
-    static const TTabelaCampos<Fonte> t = {
-        {"tipoRegistro", u"TF", 2, Fixo<u'1', u'1'>},
-        {"codFonteCaixa", u"TF", 3, Membro<&Fonte::codigo>},
-        {"vlSaldoInicialFonte", u"VL", 14, valorFonteInicial},
-        {"vlSaldoFinalFonte", u"VL", 14, valorFonteFinal},
-    };
-    return t;
-}
-
-const TTabelaCampos<Movimento>& registro12()
-{
-    static const TTabelaCampos<Movimento> t = {
-        {"tipoRegistro", u"TF", 2, Fixo<u'1', u'2'>},
-        {"codReduzido", u"ST", 15, Membro<&Movimento::codReduzido>},
-        {"codFonteCaixa", u"TF", 3, Membro<&Movimento::fonte>},
-        {"tipoMovimentacao", u"TF", 1, Membro<&Movimento::tipo>},
-        {"tipoEntrSaida", u"TF", 2, Membro<&Movimento::entrSaida>},
-        {"descrMovimentacao", u"ST", 50, Membro<&Movimento::descricao>},
-        {"valorEntrSaida", u"VL", 14, valorMovimento},
-        {"codCTBTransf", u"ST", 20, Membro<&Movimento::outraConta>},
-        {"codFonteCTBTransf", u"ST", 3, Membro<&Movimento::fonteOutra>},
-    };
-    return t;
-}
-
-const TCamposReceita& registro13()
-{
-    static const TCamposReceita t = {
-        {"tipoRegistro", u"TF", 2, Fixo<u'1', u'3'>},
-        {"codReduzido", u"ST", 15, Membro<&Receita::codReduzido>},
-        {"eDeducaoDeReceita", u"IN", 2, Fixo<u'2'>},
-        {"identificadorDeducao", u"ST", 2, nullptr},
-        {"naturezaReceita", u"ST", 8, Membro<&Receita::natureza>},
-        {"codFonteCaixa", u"ST", 3, Membro<&Receita::fonte>},
-        {"vlrReceitaCont", u"VL", 14, Valor_Receita},
-    };
-    return t;
-}
-
-// Each source (11) with its movements (12) and revenues (13).
-void gravarFontes(TModuloGerador& dm, const TCaixa& caixa)
-{
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(caixa.fontes.size()), false);
-    for (const Fonte& f : caixa.fontes) {
-        ++dm.Contador;
-        dm.Gravar_Linha(Formata_Registro(registro11(), f), true);
-        for (const Movimento& m : caixa.movimentos) {
-            if (m.fonte != f.codigo || Centavos(m.valor) == 0)
-                continue;
-            ++dm.Contador;
-            dm.Gravar_Linha(Formata_Registro(registro12(), m), true);
-            if (m.entrSaida != QLatin1String("01"))
-                continue;
-            for (const Receita& r : caixa.receitas)
-                if (r.codReduzido == m.codReduzido) {
-                    ++dm.Contador;
-                    Registro13(dm, r, registro13());
-                }
-        }
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
-        dm.Processar_Mensagens();
-    }
-}
-
 } // namespace CAIXA_2022_
 
 std::vector<TTabelaRegistro> CAIXA_2022_::Tabelas()
 {
-    return {::Descrever(QStringLiteral("CAIXA"), QStringLiteral("11"), registro11()),
-            ::Descrever(QStringLiteral("CAIXA"), QStringLiteral("12"), registro12()),
-            ::Descrever(QStringLiteral("CAIXA"), QStringLiteral("13"), registro13())};
+    return MovimentosCaixa::Tabelas_Fontes_Tres();
 }
 
 void TdmGera2022::GeraAM_CAIXA()
@@ -158,6 +75,6 @@ void TdmGera2022::GeraAM_CAIXA()
 
     ++Contador;
     Registro10(*this, inicial, final_);
-    gravarFontes(*this, caixa);
+    Gravar_Fontes_Tres(*this, caixa);
     Fechar_Arquivo();
 }

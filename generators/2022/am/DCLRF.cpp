@@ -15,23 +15,10 @@ namespace DCLRF_2022_ {
 
 const QString kModulo = QStringLiteral("VORNAL");
 
-QString passReconhecidos(const DadosLRF::TValoresDados& v)
-{
-    return DadosLRF::Valor(v.dados, "passReconhecidos");
-}
-
-// The shared record 10 with the liabilities recognised after the body's
-// code; a function's own static, as the profile reads the tables while the
-// program starts, in whatever order the files are initialised.
+// The shared record 10 with the liabilities recognised after the body's code.
 const DadosLRF::TTabelas& tabelas()
 {
-    static const DadosLRF::TTabelas t = [] {
-        DadosLRF::TTabelas r = DadosLRF::Tabelas_Com_Alienacao();
-        r.registro10.insert(r.registro10.begin() + 2,
-                            {.nome = "passReconhecidos", .tipo = u"VL", .tamanho = 14, .valor = passReconhecidos});
-        return r;
-    }();
-    return t;
+    return DadosLRF::Tabelas_Com_Passivos();
 }
 
 std::vector<TTabelaRegistro> Tabelas()

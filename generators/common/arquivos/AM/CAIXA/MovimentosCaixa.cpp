@@ -251,4 +251,97 @@ std::vector<TTabelaRegistro> Descrever(const TCamposReceita& registro13)
     return {::Descrever(QStringLiteral("CAIXA"), QStringLiteral("13"), registro13)};
 }
 
+namespace FontesTres {
+
+QString valorFonteInicial(const Fonte& f)
+{
+    return Valor(f.inicial);
+}
+QString valorFonteFinal(const Fonte& f)
+{
+    return Valor(f.final_);
+}
+QString valorMovimento(const Movimento& m)
+{
+    return Valor(m.valor);
+}
+
+// The tables: a function's own statics, as the profiles read them while the
+// program starts.
+const TTabelaCampos<Fonte>& registro11()
+{
+    static const TTabelaCampos<Fonte> t = {
+        {"tipoRegistro", u"TF", 2, Fixo<u'1', u'1'>},
+        {"codFonteCaixa", u"TF", 3, Membro<&Fonte::codigo>},
+        {"vlSaldoInicialFonte", u"VL", 14, valorFonteInicial},
+        {"vlSaldoFinalFonte", u"VL", 14, valorFonteFinal},
+    };
+    return t;
+}
+
+const TTabelaCampos<Movimento>& registro12()
+{
+    static const TTabelaCampos<Movimento> t = {
+        {"tipoRegistro", u"TF", 2, Fixo<u'1', u'2'>},
+        {"codReduzido", u"ST", 15, Membro<&Movimento::codReduzido>},
+        {"codFonteCaixa", u"TF", 3, Membro<&Movimento::fonte>},
+        {"tipoMovimentacao", u"TF", 1, Membro<&Movimento::tipo>},
+        {"tipoEntrSaida", u"TF", 2, Membro<&Movimento::entrSaida>},
+        {"descrMovimentacao", u"ST", 50, Membro<&Movimento::descricao>},
+        {"valorEntrSaida", u"VL", 14, valorMovimento},
+        {"codCTBTransf", u"ST", 20, Membro<&Movimento::outraConta>},
+        {"codFonteCTBTransf", u"ST", 3, Membro<&Movimento::fonteOutra>},
+    };
+    return t;
+}
+
+const TCamposReceita& registro13()
+{
+    static const TCamposReceita t = {
+        {"tipoRegistro", u"TF", 2, Fixo<u'1', u'3'>},
+        {"codReduzido", u"ST", 15, Membro<&Receita::codReduzido>},
+        {"eDeducaoDeReceita", u"IN", 2, Fixo<u'2'>},
+        {"identificadorDeducao", u"ST", 2, nullptr},
+        {"naturezaReceita", u"ST", 8, Membro<&Receita::natureza>},
+        {"codFonteCaixa", u"ST", 3, Membro<&Receita::fonte>},
+        {"vlrReceitaCont", u"VL", 14, Valor_Receita},
+    };
+    return t;
+}
+
+} // namespace FontesTres
+
+void Gravar_Fontes_Tres(TModuloGerador& dm, const TCaixa& caixa)
+{
+    using namespace FontesTres;
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(caixa.fontes.size()), false);
+    for (const Fonte& f : caixa.fontes) {
+        ++dm.Contador;
+        dm.Gravar_Linha(Formata_Registro(registro11(), f), true);
+        for (const Movimento& m : caixa.movimentos) {
+            if (m.fonte != f.codigo || Centavos(m.valor) == 0)
+                continue;
+            ++dm.Contador;
+            dm.Gravar_Linha(Formata_Registro(registro12(), m), true);
+            if (m.entrSaida != QLatin1String("01"))
+                continue;
+            for (const Receita& r : caixa.receitas)
+                if (r.codReduzido == m.codReduzido) {
+                    ++dm.Contador;
+                    Registro13(dm, r, registro13());
+                }
+        }
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+}
+
+std::vector<TTabelaRegistro> Tabelas_Fontes_Tres()
+{
+    using namespace FontesTres;
+    return {::Descrever(QStringLiteral("CAIXA"), QStringLiteral("11"), registro11()),
+            ::Descrever(QStringLiteral("CAIXA"), QStringLiteral("12"), registro12()),
+            ::Descrever(QStringLiteral("CAIXA"), QStringLiteral("13"), registro13())};
+}
+
 } // namespace MovimentosCaixa

@@ -84,4 +84,11 @@ const TCamposReceita& Registro13_Fonte_Tres();
 QString Valor_Receita(const Receita& r);
 std::vector<TTabelaRegistro> Descrever(const TCamposReceita& registro13);
 
+// The layouts of three-character sources, without funding identifier and
+// CO code: each source (11) with its movements of a non-nil amount (12) and
+// the revenues of each cash revenue (13), every line counted; the tables of
+// the three records for comparing the years' layouts.
+void Gravar_Fontes_Tres(TModuloGerador& dm, const TCaixa& caixa);
+std::vector<TTabelaRegistro> Tabelas_Fontes_Tres();
+
 } // namespace MovimentosCaixa

@@ -185,6 +185,7 @@ void Gravar_Despesas_Nao_Executadas(TModuloGerador& dm, const QString& modulo)
 namespace Campos10 {
 QString tipo(const TValoresDados&) { return QStringLiteral("10"); }
 QString orgao(const TValoresDados& v) { return v.dm.CodigoSicom; }
+QString passReconhecidos(const TValoresDados& v) { return Valor(v.dados, "passReconhecidos"); }
 QString concInterna(const TValoresDados& v) { return Valor(v.dados, "concInterna"); }
 QString concExterna(const TValoresDados& v) { return Valor(v.dados, "concExterna"); }
 QString contrInterna(const TValoresDados& v) { return Valor(v.dados, "contrInterna"); }
@@ -353,6 +354,17 @@ const TTabelas& Tabelas_Com_Alienacao()
                 {.nome = "exercicioReferencia", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
             },
     };
+    return t;
+}
+
+const TTabelas& Tabelas_Com_Passivos()
+{
+    static const TTabelas t = [] {
+        TTabelas r = Tabelas_Com_Alienacao();
+        r.registro10.insert(r.registro10.begin() + 2,
+                            {.nome = "passReconhecidos", .tipo = u"VL", .tamanho = 14, .valor = Campos10::passReconhecidos});
+        return r;
+    }();
     return t;
 }
 

@@ -34,6 +34,7 @@ struct TValoresPublicacao {
 namespace Campos10 {
 QString tipo(const TValoresDados& v);
 QString orgao(const TValoresDados& v);
+QString passReconhecidos(const TValoresDados& v);
 QString concInterna(const TValoresDados& v);
 QString concExterna(const TValoresDados& v);
 QString contrInterna(const TValoresDados& v);
@@ -91,6 +92,9 @@ struct TAno {
 // measures, and records 30/40 without a link to the publication, as the
 // layouts of the years that take it list them.
 const TTabelas& Tabelas_Com_Alienacao();
+// The same with the liabilities recognised (passReconhecidos) after the
+// body's code in record 10.
+const TTabelas& Tabelas_Com_Passivos();
 
 // The file's records for the entity's body type after Abrir_Arquivo: only
 // the city hall (02) has records 10 to 20, the chamber (01) too has the

@@ -1,20 +1,22 @@
-// 5.44 IDERP: in December, the exercise's commitments inscribed as payables
-// (10) with their funding sources (11) and the cash per source (20); other
-// months "99" only. The document's commitments and record 10 are the steps
-// the years share.
-// Unlike 2023: record 11 has no CO code and its source has three
+// IDERP of the layouts of three-character sources: in December, the
+// exercise's commitments inscribed as payables (10) with their funding
+// sources (11) and the cash per source (20); other months "99" only. The
+// document's commitments and record 10 are the steps every year shares.
+// Unlike the newer layouts: record 11 has no CO code and its source has three
 // characters; the source of record 20 is the three-character one of the
 // account details and of the commitments (FONCODIGO or FRC with VINGRUPO); a
 // document stored before the availability was calculated is not logged.
-#include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
+
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
 #include <QDate>
 
-namespace IDERP_2022_ {
+namespace IDERP_FonteTres_ {
 
 void registro11(TModuloGerador& dm, const Escritores::TInscricoesIDERP::Fonte& f, const QString& seq)
 {
@@ -87,42 +89,42 @@ void abrirCaixaPorFonte(TModuloGerador& dm)
                        {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
 }
 
-} // namespace IDERP_2022_
+} // namespace IDERP_FonteTres_
 
-void TdmGera2022::GeraAM_IDERP()
+void Escritores::GeraAM_IDERP_Fonte_Tres(TModuloGerador& dm)
 {
-    using namespace IDERP_2022_;
-    if (!Abrir_Arquivo())
+    using namespace IDERP_FonteTres_;
+    if (!dm.Abrir_Arquivo())
         return;
-    Contador = 0;
-    if (mesAtu != QLatin1String("12")) {
-        Gravar_Arquivo_Vazio();
-        Fechar_Arquivo();
+    dm.Contador = 0;
+    if (dm.mesAtu != QLatin1String("12")) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
         return;
     }
-    Escritores::TInscricoesIDERP inscricoes;
-    Escritores::Inscricoes_IDERP(*this, {}, inscricoes);
+    TInscricoesIDERP inscricoes;
+    Inscricoes_IDERP(dm, {}, inscricoes);
     int sequencia = 0;
-    for (const Escritores::TInscricoesIDERP::Empenho& e : inscricoes.empenhos) {
-        ++Contador;
+    for (const TInscricoesIDERP::Empenho& e : inscricoes.empenhos) {
+        ++dm.Contador;
         const QString seq = QString::number(++sequencia);
-        Escritores::Registro10_IDERP(*this, e, seq);
+        Registro10_IDERP(dm, e, seq);
         if (e.chave.unidade.isEmpty() || e.chave.nroEmpenho.isEmpty())
             continue;
-        for (const Escritores::TInscricoesIDERP::Fonte& f : inscricoes.fontes) {
+        for (const TInscricoesIDERP::Fonte& f : inscricoes.fontes) {
             if (!(f.chave == e.chave))
                 continue;
-            ++Contador;
-            registro11(*this, f, seq);
+            ++dm.Contador;
+            registro11(dm, f, seq);
         }
     }
-    abrirCaixaPorFonte(*this);
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
-    for (; !CdsAux2.Eof(); CdsAux2.Next()) {
-        ++Contador;
-        registro20(*this);
+    abrirCaixaPorFonte(dm);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
+    for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
+        ++dm.Contador;
+        registro20(dm);
     }
-    if (Contador < 1)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
 }

@@ -1,17 +1,19 @@
-// 5.39 DDC: the consolidated debt. The laws of the month that authorised
-// debts (10), the debts registered in the month (20), the movements and
-// balances of the month of every debt registered in it or with a balance
-// at the previous month's end (30) and, for a pension fund, the balance of
-// its debt accounts (40).
-// Unlike 2023: the laws and the registered debts are records of their own
-// before the movements (2023's 10 and 20 become 20 and 30), the pension
-// fund's balance is record 40 and there are no credit operations'
-// forecasts in December; the contract's number of a debt without contract
-// is its act's; the kind of entry of group 2, types 10 and 11, is 05; the
-// sub-kind is the origin 1 or 2 whatever the kind; the contracting is the
-// movements of kind 1 only.
+// DDC of the layouts whose laws and registered debts are records of their
+// own: the laws of the month that authorised debts (10), the debts
+// registered in the month (20), the movements and balances of the month of
+// every debt registered in it or with a balance at the previous month's end
+// (30) and, for a pension fund, the balance of its debt accounts (40).
+// Unlike the newer layouts: there are no credit operations' forecasts in
+// December; the contract's number of a debt without contract is its act's;
+// the kind of entry of group 2, types 10 and 11, is 05; the sub-kind is the
+// origin 1 or 2 whatever the kind; the contracting is the movements of kind
+// 1 only.
 // Records: registro10, registro20, registro30, registro40.
-#include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
+
+#include "generators/common/modulo/TListasRemessa.h"
+#include "generators/common/modulo/TModuloGerador.h"
+
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -19,12 +21,17 @@
 
 #include <QDate>
 
-namespace DDC_2022_ {
+namespace DividaComLeis_ {
 
 using CamposCds::campo;
 
-const QString kOndeEntidade = QStringLiteral(
-    "INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> ENTIDADES CONTÁBEIS... OU VORNAL-MG >> CONFIGURAÇÕES >> ENTIDADES");
+// Where the body's code is set: the accounting module, or the generator's
+// configuration, named as the year names it.
+QString ondeEntidade(const QString& modulo)
+{
+    return QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> ENTIDADES CONTÁBEIS... OU ") + modulo
+           + QStringLiteral(" >> CONFIGURAÇÕES >> ENTIDADES");
+}
 
 // The court's kind of entry of the debt `a` by its origin, nature, group
 // and type; null when the combination is none of the court's.
@@ -62,11 +69,11 @@ const QString kJuncoes = QStringLiteral("FROM DIVIDA a LEFT JOIN TABEMPRESA b ON
                                         "LEFT JOIN CONTRATOS c ON c.CODIGO = a.CONTRATO ");
 
 // The record's type and body's code, a blank code logged under the record.
-QString abertura(TModuloGerador& dm, TClientDataSet& cds, const char* tipo)
+QString abertura(TModuloGerador& dm, const QString& modulo, TClientDataSet& cds, const char* tipo)
 {
     if (campo(cds, "ORGAO").trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(") + QString::fromLatin1(tipo) + QStringLiteral(") CÓDIGO DO ÓRGÃO TCE"),
-                       QStringLiteral("NÃO INFORMADO."), kOndeEntidade, false});
+                       QStringLiteral("NÃO INFORMADO."), ondeEntidade(modulo), false});
     return Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(tipo))
            + Formata_Campo(QStringLiteral("ST"), 2, campo(cds, "ORGAO"));
 }
@@ -78,19 +85,19 @@ QString contrato(TClientDataSet& cds)
 }
 
 // A law of the month: its date is also the publication's.
-void registro10(TModuloGerador& dm, TClientDataSet& cds)
+void registro10(TModuloGerador& dm, const QString& modulo, TClientDataSet& cds)
 {
     const QString lei = CamposCds::data(cds, "LEI_DATA");
-    dm.Gravar_Linha(abertura(dm, cds, "10") + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "LEI"))
+    dm.Gravar_Linha(abertura(dm, modulo, cds, "10") + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "LEI"))
                         + Formata_Campo(QStringLiteral("DS"), 8, lei) + Formata_Campo(QStringLiteral("DS"), 8, lei),
                     true);
 }
 
 // A debt registered in the month, its law only when it has one.
-void registro20(TModuloGerador& dm, TClientDataSet& cds)
+void registro20(TModuloGerador& dm, const QString& modulo, TClientDataSet& cds)
 {
     const bool comLei = campo(cds, "LEI_EXISTE") == QLatin1String("S");
-    dm.Gravar_Linha(abertura(dm, cds, "20") + contrato(cds)
+    dm.Gravar_Linha(abertura(dm, modulo, cds, "20") + contrato(cds)
                         + Formata_Campo(QStringLiteral("IN"), 1, comLei ? QStringLiteral("1") : QStringLiteral("2"))
                         + Formata_Campo(QStringLiteral("ST"), 6, comLei ? campo(cds, "LEI") : QString())
                         + Formata_Campo(QStringLiteral("DS"), 8, comLei ? CamposCds::data(cds, "LEI_DATA") : QString())
@@ -100,7 +107,7 @@ void registro20(TModuloGerador& dm, TClientDataSet& cds)
 }
 
 // A debt's month: the movements' sums come absolute, the balances signed.
-void registro30(TModuloGerador& dm, TClientDataSet& cds)
+void registro30(TModuloGerador& dm, const QString& modulo, TClientDataSet& cds)
 {
     const QString origem = campo(cds, "ORIGEM");
     const bool cancelou = Arredonda(cds.FieldByName(QStringLiteral("CANCELAMENTO")).AsFloat(), 2) != 0;
@@ -108,7 +115,7 @@ void registro30(TModuloGerador& dm, TClientDataSet& cds)
         return Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, nome));
     };
     dm.Gravar_Linha(
-        abertura(dm, cds, "30") + contrato(cds)
+        abertura(dm, modulo, cds, "30") + contrato(cds)
             + Formata_Campo(QStringLiteral("ST"), 2, campo(cds, "TIPOLANCAMENTO").rightJustified(2, QLatin1Char('0')))
             + Formata_Campo(QStringLiteral("ST"), 1,
                             origem == QLatin1String("1") || origem == QLatin1String("2") ? origem : QString())
@@ -165,61 +172,61 @@ QString saldoEm(const char* data)
         .arg(QLatin1String(data));
 }
 
-} // namespace DDC_2022_
+} // namespace DividaComLeis_
 
-void TdmGera2022::GeraAM_DDC()
+void Escritores::GeraAM_DDC_Com_Leis(TModuloGerador& dm, TListasRemessa& listas, const QString& modulo)
 {
-    using namespace DDC_2022_;
-    if (!Abrir_Arquivo())
+    using namespace DividaComLeis_;
+    if (!dm.Abrir_Arquivo())
         return;
-    Contador = 0;
-    const int ano = AnoAtu.toInt();
-    const int mes = mesAtu.toInt();
+    dm.Contador = 0;
+    const int ano = dm.AnoAtu.toInt();
+    const int mes = dm.mesAtu.toInt();
     const QDate inicio(ano, mes, 1);
-    const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+    const TModuloGerador::TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(mes))},
                            {QStringLiteral("ANO"), Variant(qint64(ano))}};
     // The previous month's end (31 December of the year before in January)
     // and the month's.
-    TValores comSaldos = valores;
+    TModuloGerador::TValores comSaldos = valores;
     comSaldos.push_back({QStringLiteral("ANTERIOR"), Variant(inicio.addDays(-1))});
     comSaldos.push_back({QStringLiteral("FIM"), Variant(inicio.addMonths(1).addDays(-1))});
     const QString inscrita = noMes(QStringLiteral("a.DATA_INSCR"));
-    const auto passo = [this] {
-        Atualizar_Progresso(tela.progParcial, -99, -99, true);
-        Processar_Mensagens();
+    const auto passo = [&dm] {
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
     };
 
     // Record 10: the debts authorised by a law of the month.
-    Abrir_Consulta(QStringLiteral("SELECT DISTINCT a.PKDIV, LPAD(b.CODAUDESP, 2, '0') AS ORGAO, a.LEI, a.LEI_DATA ")
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT a.PKDIV, LPAD(b.CODAUDESP, 2, '0') AS ORGAO, a.LEI, a.LEI_DATA ")
                        + kJuncoes + QStringLiteral("WHERE a.EMPRESA = :EMPRESA AND a.LEI_EXISTE = 'S' AND")
                        + noMes(QStringLiteral("a.LEI_DATA")) + QStringLiteral("ORDER BY 1"),
-                   CdsAux, valores);
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    for (; !CdsAux.Eof(); CdsAux.Next()) {
-        registro10(*this, CdsAux);
-        ++Contador;
+                   dm.CdsAux, valores);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    for (; !dm.CdsAux.Eof(); dm.CdsAux.Next()) {
+        registro10(dm, modulo, dm.CdsAux);
+        ++dm.Contador;
         passo();
     }
 
     // Record 20: the debts registered in the month.
-    Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + kColunas
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + kColunas
                        + QStringLiteral(", a.LEI_EXISTE, a.LEI, a.LEI_DATA, "
                                         "CAST(SUBSTRING(a.OBJETODIVIDA FROM 1 FOR 1000) AS VARCHAR(1000)) AS OBJETO, "
                                         "a.DESCRICAO ")
                        + kJuncoes + QStringLiteral("WHERE a.EMPRESA = :EMPRESA AND") + inscrita
                        + QStringLiteral("ORDER BY 1"),
-                   CdsAux2, valores);
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
-    for (; !CdsAux2.Eof(); CdsAux2.Next()) {
-        registro20(*this, CdsAux2);
-        ++Contador;
+                   dm.CdsAux2, valores);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
+    for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
+        registro20(dm, modulo, dm.CdsAux2);
+        ++dm.Contador;
         passo();
     }
 
     // Record 30: the debts registered in the month or with a balance at the
     // previous month's end.
-    Abrir_Consulta(
+    dm.Abrir_Consulta(
         QStringLiteral("SELECT DISTINCT ") + kColunas
             + QStringLiteral(", f.CODIF, CASE f.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 END AS TIPODOC, "
                              "f.INSMF AS DOCUMENTO, ")
@@ -236,24 +243,24 @@ void TdmGera2022::GeraAM_DDC()
             + QStringLiteral(" AS ATUAL ") + kJuncoes
             + QStringLiteral("LEFT JOIN DESFOR f ON f.CODIF = a.CODIF WHERE a.EMPRESA = :EMPRESA AND (") + inscrita
             + QStringLiteral(" OR ") + saldoEm("ANTERIOR") + QStringLiteral(" > 0) ORDER BY 1"),
-        CdsAux3, comSaldos);
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
-    for (; !CdsAux3.Eof(); CdsAux3.Next()) {
-        const QString codif = campo(CdsAux3, "CODIF");
+        dm.CdsAux3, comSaldos);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux3.RecordCount(), false);
+    for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
+        const QString codif = campo(dm.CdsAux3, "CODIF");
         if (!codif.isEmpty())
-            Adicionar_Fornecedor_Remessa(codif);
-        registro30(*this, CdsAux3);
-        ++Contador;
+            listas.Adicionar_Fornecedor_Remessa(codif);
+        registro30(dm, modulo, dm.CdsAux3);
+        ++dm.Contador;
         passo();
     }
 
     // Record 40, for the pension fund.
-    if (tipoOrgao == QLatin1String("05")) {
-        registro40(*this);
-        ++Contador;
+    if (dm.tipoOrgao == QLatin1String("05")) {
+        registro40(dm);
+        ++dm.Contador;
     }
 
-    if (Contador <= 0)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
 }
