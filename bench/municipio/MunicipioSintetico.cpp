@@ -23,7 +23,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "27";
+constexpr const char* kVersao = "28";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -558,11 +558,14 @@ enum class TDetalhe { Nenhum, Dotacao, Empenho, Credor, Banco, Receita, Fonte };
 struct TLancamentoTCE {
     Variant ug, balco, data, ie, debito, credito;
     Variant isf, cdcatec, codlo, funcao, subfuncao, programa, projativ, acao;
-    Variant foninduso, fongrupo, foncodigo, fonro;
+    Variant foninduso, fongrupo, foncodigo, fonro, vingrupo;
     Variant ndoc, anoDoc, conta, fornIdent, fornTipo, codre;
 };
 
 const char* const kGruposFonte[] = {"500", "501", "600", "659"};
+// The same sources in the court's three characters of 2022 and before: the
+// code's second character and the link group's last two (100, 101, 102, 118).
+const char* const kVinculosFonte[] = {"100", "101", "102", "118"};
 
 Decimal valorDe(quint64 semente, qint64 minimoReais, qint64 faixaReais)
 {
@@ -704,8 +707,10 @@ TLancamentoTCE LancamentoTCE(int ano, qint64 i)
     const auto fonte = [&] {
         l.foninduso = Variant("1");
         l.fongrupo = Variant(kGruposFonte[deFonte % qint64(std::size(kGruposFonte))]);
-        l.foncodigo = Variant("000");
+        l.foncodigo = Variant(ano <= 2022 ? "01" : "000");
         l.fonro = Variant(qint64(0));
+        if (ano <= 2022)
+            l.vingrupo = Variant(kVinculosFonte[deFonte % qint64(std::size(kVinculosFonte))]);
     };
     switch (detalhe) {
     case TDetalhe::Nenhum: break;
@@ -2220,6 +2225,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"CDPROJATIV", diario(&TLancamentoTCE::projativ)}, {"CDACAO", diario(&TLancamentoTCE::acao)},
           {"FONINDUSO", diario(&TLancamentoTCE::foninduso)}, {"FONGRUPO", diario(&TLancamentoTCE::fongrupo)},
           {"FONCODIGO", diario(&TLancamentoTCE::foncodigo)}, {"FONRO", diario(&TLancamentoTCE::fonro)},
+          {"VINGRUPO", diario(&TLancamentoTCE::vingrupo)},
           {"NDOC", diario(&TLancamentoTCE::ndoc)}, {"ANO_DOC", diario(&TLancamentoTCE::anoDoc)},
           {"CONTA", diario(&TLancamentoTCE::conta)}, {"FORN_IDENT", diario(&TLancamentoTCE::fornIdent)},
           {"FORN_TIPO", diario(&TLancamentoTCE::fornTipo)}, {"CODRE", diario(&TLancamentoTCE::codre)}},
