@@ -5,7 +5,8 @@
 // the agreements files the agreement received with its grantor and
 // amendment and the agreement granted; the invoices file the invoice of a
 // May liquidation; the fleet file the car with its fuel and school route.
-// May brings no adhesion.
+// The adhesions file the adhesion to the consortium's minutes of tyres
+// homologated on 18 May, with its item, quotation and winner.
 #include "generators/2021/tests/Ano2021.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/RegistrosArquivo.h"
@@ -76,15 +77,21 @@ TEST_P(DemoArquivosMaio2021, MaysFileHoldsItsRecordsWithoutLogRows)
     QByteArray log;
     const QByteArray bytes = Arquivo(c.arquivo, log);
     EXPECT_EQ(RegistrosArquivo::Registros(bytes), c.registros) << bytes.toStdString();
-    if (c.linha)
+    if (c.linha) {
         EXPECT_TRUE(bytes.contains(c.linha)) << bytes.toStdString();
+    }
     EXPECT_EQ(log, QByteArray()) << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AM, DemoArquivosMaio2021,
     ::testing::Values(
-        Caso{"REGADESAO", {{"99", 1}}, nullptr},
+        Caso{"REGADESAO", {{"10", 21}, {"12", 7}, {"14", 10}, {"15", 12}},
+             "10;1;02;02001;21;2021;03052021;CONSORCIO INTERMUNICIPAL DO VALE - CIVALE;2021;000031;2;72021;2021;"
+             "20042021;19042022;1;05052021;ADESAO A ATA DE PNEUS PARA A FROTA DE OBRAS;11144477735;2;2;\r\n"
+             "12;02;02001;21;2021;108001001;1;\r\n"
+             "14;02;02001;21;2021; ;108001001;04052021;2150,0000;24,0000;\r\n"
+             "15;02;02001;21;2021; ;108001001;1980,0000;120,0000;24,0000;2;33444555000181;\r\n"},
         Caso{"DISPENSA",
              {{"10", 15}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 16}, {"17", 23}},
              "\r\n16;02;02001;2021;105;1;02; ;12;365;0013; ; ;339030;119;4500,00;\r\n"},

@@ -71,7 +71,7 @@ QByteArrayList Logs_Dos_Empenhos(const QByteArray& log)
 {
     QByteArrayList r;
     for (const QByteArray& linha : log.split('\n'))
-        for (const char* n : {"1061", "1062", "1063", "10601", "1071", "1072", "1073", "1074", "1101"})
+        for (const char* n : {"1061", "1062", "1063", "10601", "1071", "1072", "1073", "1074", "1075", "1101"})
             if (linha.contains(QByteArray(": ") + n) || linha.contains(QByteArray(":") + n + ' ')
                 || linha.contains(QByteArray("NRO. ") + n))
                 r << linha;
@@ -115,11 +115,12 @@ const TArquivoDemo kArquivos[] = {
      "10;01060100000001;02;02001;2;2020010601;15092020;22052021;1;1000,00;39053344705;\r\n"
      "11;01060100000001;101;1000,00;\r\n"},
     // The guarantee deposits registered in May (1101): their balance of
-    // the month and the return paid on the 28th by order 1074 with its
+    // the month (1.500,00 in, 400,00 returned less the 100,00 annulled on
+    // the 31st) and the return paid on the 28th by order 1074 with its
     // transfer, by the city hall's payer.
     {"EXT",
      "10;1101;02;01;0001;0001;CAUCOES EM DINHEIRO;\r\n"
-     "20;02;1101;100;0,00;C;400,00;1500,00;1100,00;C;\r\n"
+     "20;02;1101;100;0,00;C;300,00;1500,00;1200,00;C;\r\n"
      "30;1101;100;1;1074;02001;28052021;2;33444555000181;400,00;DEVOLUCAO PARCIAL DA CAUCAO;12345678909;\r\n"
      "31;1;02;TED 1074;107001;100; ;28052021;400,00;\r\n"},
     // 1061's liquidation paid in full on the 21st by transfer, 500,00 of
@@ -135,6 +136,9 @@ const TArquivoDemo kArquivos[] = {
     {"AOP",
      "10;1;02;02001;1072;26052021;1073;27052021;PAGAMENTO DA NF 88 - LIVROS DIDATICOS;100,00;\r\n"
      "11;1;1;1063;12052021;1;20052021;101;100,00;\r\n"},
+    // 100,00 of the return paid on the 28th by order 1074 annulled on the
+    // 31st by order 1075.
+    {"AEX", "10;1101;100;1074;02001;28052021;1075;31052021;100,00;\r\n"},
     // 200,00 of 1063's liquidation annulled on the 28th.
     {"ALQ",
      "10;01060030000002;02;02001;1063;12052021;20052021;1;28052021;2;1;DEVOLUCAO DE 20 LIVROS;200,00;\r\n"

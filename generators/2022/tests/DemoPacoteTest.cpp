@@ -6,7 +6,6 @@
 #include "generators/2022/Perfil2022.h"
 #include "generators/2022/tests/DemoAno2022.h"
 #include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
 #include "core/TDM.h"
@@ -34,8 +33,7 @@ struct DemoPacoteMaio2022 : DemoAno2022::Maio {
     // when it does not run.
     bool Corre(TdmGera2022& dm)
     {
-        EscolhasDemo::DeMaio(g, dm, Perfil2022(), TdmGera2022::tAM, saida.path());
-        return EscolhasDemo::Prefeitura(dm, Perfil2022()) && dm.confirmar(1);
+        return EscolhasDemo::Corre(g, dm, Perfil2022(), TdmGera2022::tAM, saida.path());
     }
     // The package made after the run.
     TPosExecucao::TResultado Empacota(TdmGera2022& dm)
@@ -48,24 +46,10 @@ struct DemoPacoteMaio2022 : DemoAno2022::Maio {
     {
         return dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString();
     }
-    // The codes of the package's files, as the court names them.
-    static QStringList Nomes48()
-    {
-        QStringList nomes;
-        for (const QString& item : Perfil2022().tipos[TdmGera2022::tAM].itens)
-            nomes << TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV");
-        nomes.sort();
-        return nomes;
-    }
-    // The log rows of a status, as "FILE" each.
+    static QStringList Nomes48() { return EscolhasDemo::Nomes_Do_Pacote(Perfil2022(), TdmGera2022::tAM); }
     static QStringList Arquivos_Do_Log(TModuloGerador& dm, const QString& status)
     {
-        QStringList r;
-        TClientDataSet& log = dm.CdsLog;
-        for (log.First(); !log.Eof(); log.Next())
-            if (log.FieldByName(QStringLiteral("STATUS")).AsString().trimmed() == status)
-                r << log.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed();
-        return r;
+        return EscolhasDemo::Arquivos_Do_Log(dm, status);
     }
     // The law of 2 May and the decree of the 16th moved to April, so that no
     // file asks for their PDFs.

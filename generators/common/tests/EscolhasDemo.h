@@ -4,6 +4,7 @@
 // May, and the city hall as the window's entity lookup binds it.
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/motor/TTituloLayout.h"
 #include "generators/common/perfil/TPerfilAno.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -29,6 +30,36 @@ inline bool Prefeitura(TModuloGerador& dm, const TPerfilAno& perfil)
     dm.CodUnid_Resplic = e->unidResplic;
     dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, perfil.tipoOrgao);
     return true;
+}
+
+// The monthly run of the city hall with the window's choices of May, every
+// file of `tipo` ticked; false when it does not run.
+template <class TModulo>
+bool Corre(TelaGravador& g, TModulo& dm, const TPerfilAno& perfil, int tipo, const QString& pasta)
+{
+    DeMaio(g, dm, perfil, tipo, pasta);
+    return Prefeitura(dm, perfil) && dm.confirmar(1);
+}
+
+// The codes of a type's package files, as the court names them, sorted.
+inline QStringList Nomes_Do_Pacote(const TPerfilAno& perfil, int tipo)
+{
+    QStringList nomes;
+    for (const QString& item : perfil.tipos[tipo].itens)
+        nomes << TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV");
+    nomes.sort();
+    return nomes;
+}
+
+// The files of the run's log rows of a status, one per row.
+inline QStringList Arquivos_Do_Log(TModuloGerador& dm, const QString& status)
+{
+    QStringList r;
+    TClientDataSet& log = dm.CdsLog;
+    for (log.First(); !log.Eof(); log.Next())
+        if (log.FieldByName(QStringLiteral("STATUS")).AsString().trimmed() == status)
+            r << log.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed();
+    return r;
 }
 
 } // namespace EscolhasDemo

@@ -1,0 +1,141 @@
+// The demo's exercise 2021 as scripts/demo --ano 2021 makes it: May's whole
+// monthly package, run as the window runs it, zips its 46 files; each file
+// a city hall can fill holds records, the log holds no error, and only a run
+// without warnings locks the movements, on every row of the client table.
+#include "generators/2021/Perfil2021.h"
+#include "generators/2021/TdmGera2021.h"
+#include "generators/2021/tests/DemoAno2021.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/tests/EscolhasDemo.h"
+
+#include "core/TDM.h"
+#include "platform/testkit/ZipLido.h"
+
+#include <QFileInfo>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace DemoPacote2021Test_ {
+
+// The files that only say "nothing this month" in any city hall's May: no
+// other write-offs nor their annulments are kept by the suite; the single
+// treasury account is never sent; payables inscribed and goals achieved go
+// in December; the pension fund's projection is the pension fund's; the
+// court's own file is always empty.
+const QStringList kSemRegistros = {
+    QStringLiteral("AOB"),    QStringLiteral("CUTE"),   QStringLiteral("IDERP"), QStringLiteral("METAREAL"),
+    QStringLiteral("OBELAC"), QStringLiteral("PARPPS"), QStringLiteral("TCE"),
+};
+
+struct DemoPacoteMaio2021 : DemoAno2021::Maio {
+    // May's monthly run of the city hall, every file ticked, as the window
+    // leaves its choices; false (the user's last message then in `dita`)
+    // when it does not run.
+    bool Corre(TdmGera2021& dm)
+    {
+        return EscolhasDemo::Corre(g, dm, Perfil2021(), TdmGera2021::tAM, saida.path());
+    }
+    // The package made after the run.
+    TPosExecucao::TResultado Empacota(TdmGera2021& dm)
+    {
+        dialogos.Clear();
+        return TPosExecucao(dm, TdmGera2021::tAM, QStringLiteral("1")).Executar();
+    }
+    static qint64 Linhas_Cadcli(const QString& filtro = QString())
+    {
+        return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI") + filtro).toInt64();
+    }
+    static qint64 Travadas_Em_Maio()
+    {
+        return Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIO = '2021-05-31'"));
+    }
+    std::string dita() const
+    {
+        return dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString();
+    }
+    static QStringList Nomes46() { return EscolhasDemo::Nomes_Do_Pacote(Perfil2021(), TdmGera2021::tAM); }
+    static QStringList Arquivos_Do_Log(TModuloGerador& dm, const QString& status)
+    {
+        return EscolhasDemo::Arquivos_Do_Log(dm, status);
+    }
+    // The law of 3 May and the decree of the 17th moved to April, so that no
+    // file asks for their PDFs.
+    void SemLeisNoMes()
+    {
+        inst.Executa(inst.Ano(),
+                     {QStringLiteral("UPDATE AUTORCAM SET DTLEI = '2021-04-28' WHERE PK_AUTORCAM = 101040"),
+                      QStringLiteral("UPDATE CADDECRETO SET DTLAN = '2021-04-28', DTLEI = '2021-04-28' "
+                                     "WHERE PK_CADDECRETO = 101040"),
+                      QStringLiteral("UPDATE DESALD SET DTLAN = '2021-04-28' WHERE FK_DECRETO = 101040")});
+    }
+    QString Pacote() const { return saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2021.ZIP"); }
+};
+
+// The demo as it is: the package holds the 46 files, every file but the
+// seven above with records of May, the log only the law's and the decree's
+// requests for their PDFs; with those warnings the movements stay unlocked.
+TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarnings)
+{
+    TdmGera2021 dm;
+    ASSERT_TRUE(Corre(dm)) << dita();
+    EXPECT_EQ(Arquivos_Do_Log(dm, QStringLiteral("ERRO")), QStringList());
+    EXPECT_EQ(Arquivos_Do_Log(dm, QStringLiteral("ADVERTENCIA")), (QStringList{QStringLiteral("LAO"), QStringLiteral("AOC")}))
+        << ExecucaoAno::Texto_Log(dm).toStdString();
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(), QFileInfo(Pacote()).absoluteFilePath());
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIO IS NOT NULL")), 0);
+
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    QStringList nomes, vazios;
+    std::map<QString, QByteArray> arquivos;
+    for (const auto& [nome, bytes] : *conteudo) {
+        nomes << nome;
+        arquivos[nome] = bytes;
+        if (bytes == QByteArray("99;\r\n"))
+            vazios << QFileInfo(nome).completeBaseName();
+        EXPECT_FALSE(bytes.isEmpty()) << nome.toStdString();
+    }
+    nomes.sort();
+    vazios.sort();
+    ASSERT_EQ(Nomes46().size(), 46);
+    EXPECT_EQ(nomes, Nomes46());
+    QStringList esperados = kSemRegistros;
+    esperados.sort();
+    EXPECT_EQ(vazios, esperados);
+    // The user's consideration on the bank accounts file, and the return's
+    // annulment of the 31st, as the package carries them.
+    EXPECT_EQ(arquivos[QStringLiteral("CONSID.CSV")],
+              QByteArray("10;CTB;2021;05;A conta de movimento de pagamentos abriu o ano com o saldo de 2020, "
+                         "conciliado no dia.;\r\n"));
+    EXPECT_EQ(arquivos[QStringLiteral("AEX.CSV")], QByteArray("10;1101;100;1074;02001;28052021;1075;31052021;100,00;\r\n"));
+}
+
+// Without the laws' warnings the run is clean: an empty log, the 46 files
+// zipped, and the movements locked up to May's last day on every client row
+// (a second one added), with the year's message.
+TEST_F(DemoPacoteMaio2021, ACleanRunOfMayLocksTheMovementsOfEveryClientRow)
+{
+    SemLeisNoMes();
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EMPRESA) "
+                                             "VALUES (2, 2, '11.222.333/0001-81', '2021', 1)")});
+    TdmGera2021 dm;
+    ASSERT_EQ(Linhas_Cadcli(), 2);
+    ASSERT_EQ(Travadas_Em_Maio(), 0);
+    ASSERT_TRUE(Corre(dm)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(), QFileInfo(Pacote()).absoluteFilePath());
+    EXPECT_EQ(ZipLido::Nomes(r.pacote), Nomes46());
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(Travadas_Em_Maio(), 2);
+    EXPECT_TRUE(r.mensagem.contains(
+        QStringLiteral("As movimentações retroativas dos Módulos Contas e Compras até a data '31/05/2021' serão "
+                       "bloqueadas.")))
+        << r.mensagem.toStdString();
+}
+
+} // namespace DemoPacote2021Test_
