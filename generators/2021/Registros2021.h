@@ -49,12 +49,13 @@ std::vector<TTabelaRegistro> Tabelas();
 }
 class TClientDataSet;
 class TModuloGerador;
+class TdmGera2021;
 // REC's queries, which ARC's take alike: the month's collections (or
 // `correcao`, reversals) per nature or, `detalhe`, per source; a source's
 // key to its nature's line; a source's checks under record `registro`.
 namespace REC_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
-QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe);
+QString SQL_Receitas(const TdmGera2021& dm, bool correcao, bool detalhe);
 QString Chave_Fonte(TClientDataSet& cds);
 void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString& natureza, TClientDataSet& cds);
 } // namespace REC_2021_

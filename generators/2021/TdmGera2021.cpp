@@ -16,3 +16,29 @@ bool TdmGera2021::confirmar(int Entidade)
     Limpar_Listas_Remessa();
     return escreveu;
 }
+
+const QStringList& TdmGera2021::Prefixos_Receita_Convenio()
+{
+    static const QStringList prefixos = {
+        QStringLiteral("171810"), QStringLiteral("1718113"), QStringLiteral("172810"), QStringLiteral("173810"),
+        QStringLiteral("174801"), QStringLiteral("176801"),  QStringLiteral("241810"), QStringLiteral("242810"),
+        QStringLiteral("243810"), QStringLiteral("244801"),  QStringLiteral("1321001"), QStringLiteral("1321005")};
+    return prefixos;
+}
+
+const QStringList& TdmGera2021::Fontes_Receita_Convenio()
+{
+    static const QStringList fontes = {QStringLiteral("122"), QStringLiteral("123"), QStringLiteral("124"),
+                                       QStringLiteral("142"), QStringLiteral("163")};
+    return fontes;
+}
+
+QString TdmGera2021::SQL_Receita_Convenio(const QString& r, const QString& f) const
+{
+    QStringList naturezas;
+    for (const QString& p : Prefixos_Receita_Convenio())
+        naturezas << r + QStringLiteral(".CODRENUMERO LIKE '") + p + QStringLiteral("%'");
+    return QStringLiteral(" ((") + naturezas.join(QStringLiteral(" OR ")) + QStringLiteral(") AND (")
+           + SQL_Fonte_Recurso(f, false) + QStringLiteral(") IN ('") + Fontes_Receita_Convenio().join(QStringLiteral("', '"))
+           + QStringLiteral("')) ");
+}

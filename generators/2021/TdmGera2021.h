@@ -25,6 +25,14 @@ public:
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
 
+    // The court's agreement revenues of 2021: the natures that begin with one
+    // of its prefixes, of one of its sources.
+    static const QStringList& Prefixos_Receita_Convenio();
+    static const QStringList& Fontes_Receita_Convenio();
+    // That condition in SQL over the revenue nature of alias `r` and the
+    // funding columns of alias `f` (the lists are this year's fixed texts).
+    QString SQL_Receita_Convenio(const QString& r, const QString& f) const;
+
     // ---- IDE, ORGAO, PESSOA, CONSOR, the revenue and budget-change files
     void GeraAM_ORGAO();
     void GeraAM_CONSOR();

@@ -12,30 +12,17 @@
 
 namespace CONV_2021_ {
 
-// SQL over the origin nature `natureza` (RECTAB) and the revenue line
-// `linha` (RECORC): an agreement revenue of an agreement source.
-QString Receita_Convenio(const TModuloGerador& dm, const QString& natureza, const QString& linha)
-{
-    static const char* const prefixos[] = {"171810", "1718113", "172810", "173810", "174801", "176801",
-                                           "241810", "242810", "243810", "244801", "1321001", "1321005"};
-    QStringList naturezas;
-    for (const char* p : prefixos)
-        naturezas << natureza + QStringLiteral(".CODRENUMERO LIKE '") + QLatin1String(p) + QStringLiteral("%'");
-    return QStringLiteral(" (") + naturezas.join(QStringLiteral(" OR ")) + QStringLiteral(") AND ")
-           + dm.SQL_Fonte_Recurso(linha, false) + QStringLiteral(" IN ('122', '123', '124', '142', '163') ");
-}
-
 // December's forecasts per nature and source into CdsAux3, each with the
 // deductions of its own lines (the entity's, of its origin nature and
 // source), and their parts per agreement and the untied rest into CdsAux4.
-void Abrir_Previsoes(TModuloGerador& dm)
+void Abrir_Previsoes(TdmGera2021& dm)
 {
     const TModuloGerador::TValores empresa{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("r"), false);
     const QString juncoes = QStringLiteral("FROM RECORC r JOIN RECTAB rt ON rt.CODRE = r.CODRE AND rt.DB = r.DB "
                                            "JOIN RECTAB rto ON rto.CODRE = rt.CODRE_ORIGEM AND rto.DB = rt.DB ");
     const QString linhas = juncoes + QStringLiteral("WHERE r.EMPRESA = :EMPRESA AND")
-                           + Receita_Convenio(dm, QStringLiteral("rto"), QStringLiteral("r"))
+                           + dm.SQL_Receita_Convenio(QStringLiteral("rto"), QStringLiteral("r"))
                            + dm.SQL_Da_Base(QStringLiteral("r"));
     const QString natureza = QStringLiteral("SUBSTRING(rto.CODRENUMERO FROM 1 FOR 8) AS NATUREZA, ");
     dm.Abrir_Consulta(QStringLiteral("SELECT p.NATUREZA, p.FONTE, p.DB, p.ORIGEM, CAST(SUM(p.TOTOR) + "
@@ -62,7 +49,7 @@ void Abrir_Previsoes(TModuloGerador& dm)
             + QStringLiteral("JOIN RECORC_CONVENIO rc ON rc.FICHA = r.FICHA AND rc.DB = r.DB "
                              "JOIN CADCONV c ON c.CONVENIO = rc.CONVENIO AND c.DB = rc.DB AND c.EMPRESA = r.EMPRESA ")
             + QStringLiteral("WHERE r.EMPRESA = :EMPRESA AND")
-            + Receita_Convenio(dm, QStringLiteral("rto"), QStringLiteral("r")) + dm.SQL_Da_Base(QStringLiteral("r"))
+            + dm.SQL_Receita_Convenio(QStringLiteral("rto"), QStringLiteral("r")) + dm.SQL_Da_Base(QStringLiteral("r"))
             + QStringLiteral(" GROUP BY 2, 3, 4, 5 UNION ALL "
                              "SELECT '2', q.NATUREZA, q.FONTE, CAST(NULL AS VARCHAR(30)), CAST(NULL AS DATE), "
                              "CAST(SUM(q.RESTO) AS NUMERIC(18,2)) FROM (SELECT ")

@@ -56,45 +56,31 @@ std::vector<TTabelaRegistro> Tabelas()
     return Descrever<TValores>(QStringLiteral("REC"), {{"10", &Registro10()}, {"11", &Registro11()}});
 }
 
-// The natures whose contributor's document the court asks, and those of the
-// agreements with the sources that carry one: fixed texts of this file.
-const char* const kRPPS[] = {"1218", "7218"};
-const char* const kConvenios[] = {"171810", "172810", "173810", "174801", "176801", "241810",
-                                  "242810", "243810", "244801", "1321001", "1321005", "1718113"};
-const char* const kFontesConvenio[] = {"122", "123", "124", "142", "163"};
+// The natures whose contributor's document the court asks: a fixed text
+// of this file.
+const QStringList kRPPS = {QStringLiteral("1218"), QStringLiteral("7218")};
 
-bool comPrefixo(const QString& natureza, const auto& prefixos)
+bool comPrefixo(const QString& natureza, const QStringList& prefixos)
 {
-    for (const char* p : prefixos)
-        if (natureza.startsWith(QLatin1String(p)))
+    for (const QString& p : prefixos)
+        if (natureza.startsWith(p))
             return true;
     return false;
 }
 
-QString sqlPrefixos(const QString& coluna, const auto& prefixos)
+QString sqlPrefixos(const QString& coluna, const QStringList& prefixos)
 {
     QStringList partes;
-    for (const char* p : prefixos)
-        partes << coluna + QStringLiteral(" LIKE '") + QLatin1String(p) + QStringLiteral("%'");
+    for (const QString& p : prefixos)
+        partes << coluna + QStringLiteral(" LIKE '") + p + QStringLiteral("%'");
     return QStringLiteral("(") + partes.join(QStringLiteral(" OR ")) + QStringLiteral(")");
 }
 
-// An agreement revenue: its nature's prefix and its source among the listed.
-QString sqlReceitaConvenio(const TModuloGerador& dm)
-{
-    QStringList fontes;
-    for (const char* f : kFontesConvenio)
-        fontes << QLatin1Char('\'') + QLatin1String(f) + QLatin1Char('\'');
-    return QStringLiteral("(") + sqlPrefixos(QStringLiteral("rto.codrenumero"), kConvenios) + QStringLiteral(" AND (")
-           + dm.SQL_Fonte_Recurso(QStringLiteral("rd"), false) + QStringLiteral(") IN (")
-           + fontes.join(QStringLiteral(", ")) + QStringLiteral("))");
-}
-
-QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe)
+QString SQL_Receitas(const TdmGera2021& dm, bool correcao, bool detalhe)
 {
     const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("rd"), false);
     const QString rpps = sqlPrefixos(QStringLiteral("rto.codrenumero"), kRPPS);
-    const QString convenio = sqlReceitaConvenio(dm);
+    const QString convenio = dm.SQL_Receita_Convenio(QStringLiteral("rto"), QStringLiteral("rd"));
     // The year of a transfer only on its regularization, unless a reversal,
     // which sends it as kept.
     const QString ano = correcao ? QStringLiteral("NULLIF(TRIM(re.ano_repasse), '') AS anoRepasse, ")
@@ -170,10 +156,8 @@ void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString&
             erro(QStringLiteral("NÚMERO DO DOCUMENTO DO ÓRGÃO CONTRIBUINTE DO RPPS OU DO SERVIDOR LICENCIADO"), r1);
     }
     const QString fonte = campo(cds, "CODFONTRECURSOS");
-    bool fonteConvenio = false;
-    for (const char* f : kFontesConvenio)
-        fonteConvenio |= fonte == QLatin1String(f);
-    if (comPrefixo(natureza, kConvenios) && fonteConvenio) {
+    if (comPrefixo(natureza, TdmGera2021::Prefixos_Receita_Convenio())
+        && TdmGera2021::Fontes_Receita_Convenio().contains(fonte)) {
         const QString r2 = QStringLiteral(
             "INFORMAR EM CONTAS > RECEITA > LANÇAMENTO > CONVÊNIO.\r"
             "OBRIGATÓRIO PARA NATUREZA DE RECEITA FOR INICIADA COM \"171810\", \"172810\", \"173810\", \"174801\", "
