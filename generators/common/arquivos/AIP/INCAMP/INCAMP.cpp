@@ -60,9 +60,13 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_INCAMP()
     return InclusaoAcoes::Descrever(TabelasINCAMP());
 }
 
-InclusaoAcoes::TSelecao Escritores::Selecao_INCAMP(TModuloGerador& dm, const QString& doPlanoInicial)
+namespace INCAMP_ {
+
+// The month's inclusions of the entity, less the actions the initial plan
+// had: `doPlanoInicial` tests a row O of PPA_ACOES, OTP its action, against
+// the included row AC and its action TP.
+InclusaoAcoes::TSelecao Selecao(TModuloGerador& dm, const QString& doPlanoInicial)
 {
-    using namespace INCAMP_;
     const QString onde = condicao(doPlanoInicial);
     const auto dia = [](const QString& texto) { return QDate::fromString(texto, QStringLiteral("dd.MM.yyyy")); };
     return {.acoes = QStringLiteral("SELECT DISTINCT TP.PROJATIV AS IDACAO, TP.NOME AS DESCACAO, "
@@ -82,15 +86,17 @@ InclusaoAcoes::TSelecao Escritores::Selecao_INCAMP(TModuloGerador& dm, const QSt
             .valores = {{QStringLiteral("INICIO"), Variant(dia(dm.DataINI))},
                         {QStringLiteral("FIM"), Variant(dia(dm.DataFIM))},
                         {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}},
-            .tabelas = TabelasINCAMP()};
+            .tabelas = Escritores::TabelasINCAMP()};
 }
+
+} // namespace INCAMP_
 
 void Escritores::GeraAIP_INCAMP(TModuloGerador& dm)
 {
     // The plan already had the action: under the including law itself, or
     // under any of its laws where the year's rule says so.
     InclusaoAcoes::Gravar(
-        dm, Selecao_INCAMP(dm, dm.perfil().incampPlanoInicialDaMesmaLei
+        dm, INCAMP_::Selecao(dm, dm.perfil().incampPlanoInicialDaMesmaLei
                                    ? QStringLiteral("OTP.PROJATIV = TP.PROJATIV AND O.CODLEI = AC.CODLEI "
                                                     "AND O.TIPO_LANC = 'NV'")
                                    : QStringLiteral("OTP.PROJATIV = TP.PROJATIV AND O.TIPO_LANC = 'NV'")));

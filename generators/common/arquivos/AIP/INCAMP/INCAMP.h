@@ -12,10 +12,6 @@ class TModuloGerador;
 
 namespace Escritores {
 void GeraAIP_INCAMP(TModuloGerador& dm);
-// The month's inclusions of the entity, less the actions the initial plan
-// had: `doPlanoInicial` tests a row O of PPA_ACOES, OTP its action, against
-// the included row AC and its action TP.
-InclusaoAcoes::TSelecao Selecao_INCAMP(TModuloGerador& dm, const QString& doPlanoInicial);
 // Its records' fields, for the years that write it.
 const InclusaoAcoes::TTabelas& TabelasINCAMP();
 std::vector<TTabelaRegistro> Tabelas_INCAMP();

@@ -1,5 +1,4 @@
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
-#include "generators/common/arquivos/IP/ORGAO/EscritorORGAO.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
@@ -8,25 +7,20 @@
 
 void Escritores::GeraIP_ORGAO(TModuloGerador& dm)
 {
-    // With the year's rule, a manager whose term ends before the exercise
-    // does not list the entity.
-    const bool doExercicio = dm.perfil().orgaoGestorDoExercicio;
-    EscritorORGAO::Gerar(dm,
-                         QStringLiteral("SELECT T.EMPRESA, T.NOME, T.CODAUDESP, T.TIPO, R.CPF AS CPFRESP "
-                                        "FROM TABEMPRESA T "
-                                        "LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = T.EMPRESA AND R.TIPO_RELAT = 'GESTOR' ")
-                             + (doExercicio ? QStringLiteral("WHERE EXTRACT(YEAR FROM R.DATA_FIM) >= :ANO ") : QString())
-                             + QStringLiteral("ORDER BY T.CODAUDESP, T.EMPRESA, R.CPF"),
-                         doExercicio ? TMotorGerador::TValores{{QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}}
-                                     : TMotorGerador::TValores{});
-}
-
-void EscritorORGAO::Gerar(TModuloGerador& dm, const QString& consulta, const TMotorGerador::TValores& valores)
-{
     using CamposCds::campo;
     if (!dm.Abrir_Arquivo())
         return;
-    dm.Abrir_Consulta(consulta, dm.CdsAux, valores);
+    // With the year's rule, a manager whose term ends before the exercise
+    // does not list the entity.
+    const bool doExercicio = dm.perfil().orgaoGestorDoExercicio;
+    dm.Abrir_Consulta(QStringLiteral("SELECT T.EMPRESA, T.NOME, T.CODAUDESP, T.TIPO, R.CPF AS CPFRESP "
+                                     "FROM TABEMPRESA T "
+                                     "LEFT JOIN RESPONSAVEIS R ON R.EMPRESA = T.EMPRESA AND R.TIPO_RELAT = 'GESTOR' ")
+                          + (doExercicio ? QStringLiteral("WHERE EXTRACT(YEAR FROM R.DATA_FIM) >= :ANO ") : QString())
+                          + QStringLiteral("ORDER BY T.CODAUDESP, T.EMPRESA, R.CPF"),
+                      dm.CdsAux,
+                      doExercicio ? TMotorGerador::TValores{{QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}}
+                                  : TMotorGerador::TValores{});
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
     while (!dm.CdsAux.Eof()) {
