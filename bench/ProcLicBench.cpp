@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <malloc.h>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -171,6 +172,7 @@ int main(int argc, char** argv)
             DialogServiceScope escopo(dialogos);
             TdmProcLic dm;
             dm.iniciaForm(false);
+            const double comPagina = StatusMB("VmRSS:");
 
             const QString sqlImportacao = QStringLiteral("select * from cadlic where DTHOM IS NOT NULL ");
             auto buscaImportacao = [&] {
@@ -201,7 +203,9 @@ int main(int argc, char** argv)
                 if (r + 1 < kRodadas)
                     cancela();
             }
+            const double antesGravacaoBruta = StatusMB("VmRSS:");
             const double salvarBruta = gravacaoSimples(DM->ConexaoAnt, DM->Conexao);
+            malloc_trim(0);
             const double antesSalvar = StatusMB("VmRSS:");
             ZerarPico();
             const double salvar = ms([&] {
@@ -231,6 +235,8 @@ int main(int argc, char** argv)
             const double mb = mediana(bruta), mi = mediana(emBranco), mp = mediana(preenchida);
             const double mbf = mediana(brutaPreenchida);
             const double mbp = mediana(brutaPesquisa), mpq = mediana(pesquisa);
+            std::printf("memória com a página aberta %.0f MB, com a importação pendente %.0f MB\n", comPagina,
+                        antesGravacaoBruta);
             std::printf("busca simples das linhas da importação (3 consultas): %8.1f ms\n", mb);
             std::printf("importação em colunas em branco:                    %8.1f ms  razão %.2f\n", mi, mi / mb);
             std::printf("comandos simples da mesma gravação:                 %8.1f ms\n", salvarBruta);
