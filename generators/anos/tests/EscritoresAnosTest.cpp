@@ -161,10 +161,10 @@ const std::vector<Linha> kLinhas = {
       .remessa = "12"},
      {"2023", "2022"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025", "2024"}},
-    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The layouts whose entity without CNPJ is sent to the general
     // parameters' register: the chamber's identification.
-    {{"OBRA", "IDE", "sem_cnpj", "05", 2, "01"}, {"2023", "2022"}},
+    {{"OBRA", "IDE", "sem_cnpj", "05", 2, "01"}, {"2023", "2022", "2021"}},
     {{"BASICO", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     // The procurement responsibles of the publication package: the phases and
     // commission members of the submission's processes, the missing ones, a
@@ -753,10 +753,10 @@ const std::vector<Linha> kLinhas = {
     {{"OBRA", "CADOBRAS", "fiscais", "05"}, {"2022", "2023", "2024", "2025", "2026"}},
     // The works tender file of the layouts that send none: a month with a
     // works contract of a competitive process gives "99;" all the same.
-    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023", "2022"}},
+    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023", "2022", "2021"}},
     // The works inspectors registered or sent in May, the CPF right after
     // the record type.
-    {{"OBRA", "PESSOA", "fiscais", "05"}, {"2023", "2022"}},
+    {{"OBRA", "PESSOA", "fiscais", "05"}, {"2023", "2022", "2021"}},
     // The procurement package's participants, homologations and
     // dispensations as 2026 and 2025 write them, in the fields their tables
     // take alike (2024 sends these files in its monthly package).
