@@ -574,7 +574,8 @@ const std::vector<Linha> kLinhas = {
     // The checks of the execution file of the layouts that read the
     // contract's process from its works: a bidding's and a dispensation's
     // contract of works dated and signed in May, the bidding's one item lot.
-    {{"OBRA", "EXEOBRAS", "um_contrato", "05"}, {"2022", "2023"}},
+    // 2021 through the same walk, in the fields its tables take alike.
+    {{"OBRA", "EXEOBRAS", "um_contrato", "05"}, {"2022", "2023", "2021"}},
     // The opening file's records 10 and the works documents on submission 30:
     // works of three funding sources, a process of two works.
     {{.pacote = "EDITAL", .arquivo = "ABERLIC", .caso = "origem_obra", .mes = "05", .remessa = "30",
@@ -750,7 +751,10 @@ const std::vector<Linha> kLinhas = {
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
     // An engineer's start on a works of a 2022 contract, by the sequence
     // numbers and by the keys: the inspectors' record every layout writes.
-    {{"OBRA", "CADOBRAS", "fiscais", "05"}, {"2022", "2023", "2024", "2025", "2026"}},
+    {{"OBRA", "CADOBRAS", "fiscais", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021"}},
+    // The works' own situations, a stoppage of reason 99 with the works'
+    // justification, and measurements with their photos.
+    {{"OBRA", "CADOBRAS", "obras", "05"}, {"2022", "2021"}},
     // The works tender file of the layouts that send none: a month with a
     // works contract of a competitive process gives "99;" all the same.
     {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023", "2022", "2021"}},
