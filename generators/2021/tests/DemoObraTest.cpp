@@ -4,6 +4,7 @@
 #include "generators/2021/tests/DemoAno2021.h"
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/tests/EscolhasDemo.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 
 #include "platform/testkit/ZipLido.h"
@@ -20,17 +21,8 @@ struct DemoObraMaio2021 : DemoAno2021::Maio {
     // ticked.
     void Escolhas(TdmGera2021& dm)
     {
-        dm.tela = g.tela();
-        dm.iniciaForm();
-        g.EscolhasDeMaio(Perfil2021(), TdmGera2021::tOBRA, saida.path());
-        for (const QString& item : Perfil2021().tipos[TdmGera2021::tOBRA].itens)
-            g.checkTXT.adicionar(item, true);
-        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
-        ASSERT_TRUE(e.has_value());
-        dm.CodigoSicom = e->codigoSicom;
-        dm.CodOrgao_Resplic = e->orgaoResplic;
-        dm.CodUnid_Resplic = e->unidResplic;
-        dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, Perfil2021().tipoOrgao);
+        EscolhasDemo::DeMaio(g, dm, Perfil2021(), TdmGera2021::tOBRA, saida.path());
+        ASSERT_TRUE(EscolhasDemo::Prefeitura(dm, Perfil2021()));
     }
     std::string dita() const
     {

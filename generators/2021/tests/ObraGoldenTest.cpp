@@ -5,26 +5,19 @@
 // shared pieces' (generators/anos).
 #include "generators/2021/tests/Ano2021.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/PastaDocumentos.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <map>
 #include <gtest/gtest.h>
 
 namespace ObraGoldenTest2021_ {
 
-// The run's documents folder inside a folder of its own, kept after the run
-// for the test to read what was saved in it.
-QTemporaryDir& Raiz()
-{
-    static QTemporaryDir pasta;
-    return pasta;
-}
+using PastaDocumentos::Arquivos;
+using PastaDocumentos::Raiz;
 
 QString Documentos()
 {
-    return Raiz().filePath(QStringLiteral("DOCUMENTOS_OBRA"));
+    return PastaDocumentos::Caminho(QStringLiteral("DOCUMENTOS_OBRA"));
 }
 
 // The entity's current procurement unit, as the window finds it, and the
@@ -40,20 +33,7 @@ std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QSt
 
 void Limpar_Documentos()
 {
-    QDir(Raiz().path()).removeRecursively();
-    QDir().mkpath(Documentos());
-}
-
-// The files of `pasta` by name, with their bytes.
-std::map<QString, QByteArray> Arquivos(const QString& pasta)
-{
-    std::map<QString, QByteArray> r;
-    const QDir dir(pasta);
-    for (const QString& nome : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(dir.filePath(nome));
-        r[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<pasta>");
-    }
-    return r;
+    PastaDocumentos::Limpar(QStringLiteral("DOCUMENTOS_OBRA"));
 }
 
 const TAnoTeste kAno{Ano2021::kAno.ano, Ano2021::kAno.pasta, Ano2021::kAno.agora, &Cria};
@@ -74,6 +54,8 @@ const TCasoMes kCasos[] = {
     {"OBRA", "CADOBRAS", "obras", "05"},
     // One engineer's start, filled in whole: record 10 alone.
     {"OBRA", "CADOBRAS", "fiscais", "05"},
+    // Two measurements of one works, kind and sequence: two records 30.
+    {"OBRA", "CADOBRAS", "fotos_repetidas", "05"},
 };
 
 struct Obra2021 : ::testing::TestWithParam<TCasoMes> {};
@@ -101,6 +83,18 @@ TEST(ObraFotosMedicao2021, OnlyTheMeasurementPhotosWithBytesAreSaved)
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, {"OBRA", "CADOBRAS", "obras", "05"});
     ASSERT_TRUE(s.existe);
     const std::map<QString, QByteArray> esperadas = {{QStringLiteral("FOTO_MEDICAO_02_0052021_1_1.jpg"), "FOTO1"}};
+    EXPECT_EQ(Arquivos(Documentos()), esperadas);
+}
+
+// Two measurements of one works, kind and sequence name one photo: the
+// later one's bytes stay, once.
+TEST(ObraFotosMedicao2021, TheSecondPhotoOfTheSameNameReplacesTheFirst)
+{
+    ASSERT_TRUE(Raiz().isValid());
+    Limpar_Documentos();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, {"OBRA", "CADOBRAS", "fotos_repetidas", "05"});
+    ASSERT_TRUE(s.existe);
+    const std::map<QString, QByteArray> esperadas = {{QStringLiteral("FOTO_MEDICAO_02_0092021_1_1.pdf"), "SEGUNDA"}};
     EXPECT_EQ(Arquivos(Documentos()), esperadas);
 }
 
