@@ -47,6 +47,9 @@ const TCasoMes kCasos[] = {
     {"OBRA", "EXEOBRAS", "sem_contratos", "05"},
     // Process numbers cut to 12 characters, a lot shorter than four.
     {"OBRA", "EXEOBRAS", "processo_longo", "05"},
+    // Tenders without their unit: the one homologated last year by that
+    // exercise's database, the older one without database empty.
+    {.pacote = "OBRA", .arquivo = "EXEOBRAS", .caso = "anterior", .mes = "05", .anterior = "anterior_2020.sql"},
     // 2022's works a year earlier: inspectors of the three councils and one
     // with nothing filled in, the works' own situations (a stoppage of
     // reason 99 with the works' justification, one of reason 01 without),
