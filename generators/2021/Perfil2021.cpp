@@ -31,6 +31,11 @@
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObrasSituacaoDaObra.h"
+#include "generators/common/arquivos/OBRA/EXEOBRAS/ExecucaoObras.h"
+#include "generators/common/arquivos/OBRA/IDE/IDE.h"
+#include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
+#include "generators/common/arquivos/OBRA/PESSOA/PESSOA.h"
 
 namespace Perfil2021_ {
 
@@ -369,7 +374,16 @@ TPerfilAno cria()
                    .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{municipio}_{orgao}_{mes}_{ano}")},
         .mesAtivo = true,
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraOBRA_IDE_Parametros_Gerais),
+            Escritor_Ano("PESSOA", Escritores::GeraOBRA_PESSOA_Fiscais),
+            Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
+            Escritor_Ano("EXEOBRAS",
+                         [](TModuloGerador& dm) {
+                             ExecucaoObras::GeraOBRA_EXEOBRAS(dm, EXEOBRAS_2021_::Tabelas_Do_Ano());
+                         }),
+            Escritor_Ano("CADOBRAS", Escritores::GeraOBRA_CADOBRAS_Situacao_Da_Obra),
+        }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
                            {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},

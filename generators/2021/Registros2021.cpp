@@ -7,6 +7,7 @@
 
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObrasSituacaoDaObra.h"
 
 std::vector<TTabelaRegistro> Registros2021()
 {
@@ -39,6 +40,8 @@ std::vector<TTabelaRegistro> Registros2021()
              OPSPorSequencia::Tabelas(),
              CAIXA_2021_::Tabelas(),
              DCLRF_2021_::Tabelas(),
+             EXEOBRAS_2021_::Tabelas(),
+             Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -71,3 +71,10 @@ std::vector<TTabelaRegistro> Tabelas();
 }
 namespace EMP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+// ---- the works package
+namespace ExecucaoObras { struct TTabelas; }
+// EXEOBRAS: the shared walk's records in the year's fields.
+namespace EXEOBRAS_2021_ {
+const ExecucaoObras::TTabelas& Tabelas_Do_Ano();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace EXEOBRAS_2021_

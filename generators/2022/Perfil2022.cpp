@@ -51,6 +51,8 @@
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
 #include "generators/common/arquivos/EDITAL/IDE/IDE.h"
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObrasSituacaoDaObra.h"
+#include "generators/common/arquivos/OBRA/EXEOBRAS/ExecucaoObras.h"
 #include "generators/common/arquivos/OBRA/IDE/IDE.h"
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
 #include "generators/common/arquivos/OBRA/PESSOA/PESSOA.h"
@@ -467,8 +469,11 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Escritores::GeraOBRA_IDE_Parametros_Gerais),
             Escritor_Ano("PESSOA", Escritores::GeraOBRA_PESSOA_Fiscais),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
-            Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2022::GeraOBRA_EXEOBRAS>),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2022::GeraOBRA_CADOBRAS>),
+            Escritor_Ano("EXEOBRAS",
+                         [](TModuloGerador& dm) {
+                             ExecucaoObras::GeraOBRA_EXEOBRAS(dm, EXEOBRAS_2022_::Tabelas_Do_Ano());
+                         }),
+            Escritor_Ano("CADOBRAS", Escritores::GeraOBRA_CADOBRAS_Situacao_Da_Obra),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},

@@ -5,6 +5,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObrasSituacaoDaObra.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -41,7 +42,7 @@ std::vector<TTabelaRegistro> Registros2022()
              DIPR_2022_::Tabelas(),
              BALANCETE_2022_::Tabelas(),
              EXEOBRAS_2022_::Tabelas(),
-             CADOBRAS_2022_::Tabelas(),
+             Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra(),
              BO_2022_::Tabelas(),
              BF_2022_::Tabelas(),
              BP_2022_::Tabelas(),

@@ -10,8 +10,12 @@
 #include <vector>
 
 namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace EXEOBRAS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CADOBRAS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ExecucaoObras { struct TTabelas; }
+// EXEOBRAS: the shared walk's records in the year's fields.
+namespace EXEOBRAS_2022_ {
+const ExecucaoObras::TTabelas& Tabelas_Do_Ano();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace EXEOBRAS_2022_
 class TClientDataSet;
 class TModuloGerador;
 // MTFIS: a line of goals, no table of fields.

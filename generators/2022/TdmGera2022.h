@@ -132,11 +132,4 @@ public:
     };
     void GeraEDITAL_RALIC_Documentos(const TDocumentosEdital& d, QString& ultimo);
     void GeraEDITAL_REDISPI_Documentos(const TDocumentosEdital& d, QString& ultimo);
-    // ---- OBRA: the works package
-    void GeraOBRA_EXEOBRAS();
-    void GeraOBRA_CADOBRAS();
-    // A measurement's photo into PathDOCS under the court's name.
-    void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,
-                                       const QString& seqMedicao, const QString& extensao, const TField& foto);
-
 };

@@ -4,6 +4,7 @@
 #include "generators/2022/tests/DemoAno2022.h"
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/tests/EscolhasDemo.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 
 #include "platform/testkit/ZipLido.h"
@@ -20,17 +21,8 @@ struct DemoObraMaio2022 : DemoAno2022::Maio {
     // ticked.
     void Escolhas(TdmGera2022& dm)
     {
-        dm.tela = g.tela();
-        dm.iniciaForm();
-        g.EscolhasDeMaio(Perfil2022(), TdmGera2022::tOBRA, saida.path());
-        for (const QString& item : Perfil2022().tipos[TdmGera2022::tOBRA].itens)
-            g.checkTXT.adicionar(item, true);
-        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
-        ASSERT_TRUE(e.has_value());
-        dm.CodigoSicom = e->codigoSicom;
-        dm.CodOrgao_Resplic = e->orgaoResplic;
-        dm.CodUnid_Resplic = e->unidResplic;
-        dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, Perfil2022().tipoOrgao);
+        EscolhasDemo::DeMaio(g, dm, Perfil2022(), TdmGera2022::tOBRA, saida.path());
+        ASSERT_TRUE(EscolhasDemo::Prefeitura(dm, Perfil2022()));
     }
     std::string dita() const
     {

@@ -5,26 +5,19 @@
 // shared pieces' (generators/anos).
 #include "generators/2022/tests/Ano2022.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/PastaDocumentos.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <map>
 #include <gtest/gtest.h>
 
 namespace ObraGoldenTest2022_ {
 
-// The run's documents folder inside a folder of its own, kept after the run
-// for the test to read what was saved in it.
-QTemporaryDir& Raiz()
-{
-    static QTemporaryDir pasta;
-    return pasta;
-}
+using PastaDocumentos::Arquivos;
+using PastaDocumentos::Raiz;
 
 QString Documentos()
 {
-    return Raiz().filePath(QStringLiteral("DOCUMENTOS_OBRA"));
+    return PastaDocumentos::Caminho(QStringLiteral("DOCUMENTOS_OBRA"));
 }
 
 // The entity's current procurement unit, as the window finds it, and the
@@ -42,20 +35,7 @@ const TAnoTeste kAno{Ano2022::kAno.ano, Ano2022::kAno.pasta, Ano2022::kAno.agora
 
 void Limpar_Documentos()
 {
-    QDir(Raiz().path()).removeRecursively();
-    QDir().mkpath(Documentos());
-}
-
-// The files of `pasta` by name, with their bytes.
-std::map<QString, QByteArray> Arquivos(const QString& pasta)
-{
-    std::map<QString, QByteArray> r;
-    const QDir dir(pasta);
-    for (const QString& nome : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(dir.filePath(nome));
-        r[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<pasta>");
-    }
-    return r;
+    PastaDocumentos::Limpar(QStringLiteral("DOCUMENTOS_OBRA"));
 }
 
 const TCasoMes kCasos[] = {

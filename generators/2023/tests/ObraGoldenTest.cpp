@@ -5,29 +5,22 @@
 // layout's (generators/anos).
 #include "generators/2023/tests/Ano2023.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/PastaDocumentos.h"
 
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/Printers.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <map>
 #include <gtest/gtest.h>
 
 namespace ObraGoldenTest2023_ {
 
-// The run's documents folder inside a folder of its own, kept after the run
-// for the test to read what was saved in it and beside it.
-QTemporaryDir& Raiz()
-{
-    static QTemporaryDir pasta;
-    return pasta;
-}
+using PastaDocumentos::Arquivos;
+using PastaDocumentos::Raiz;
 
 QString Documentos()
 {
-    return Raiz().filePath(QStringLiteral("DOCUMENTOS_OBRA"));
+    return PastaDocumentos::Caminho(QStringLiteral("DOCUMENTOS_OBRA"));
 }
 
 // The entity's current procurement unit, as the window finds it, and the
@@ -45,20 +38,7 @@ const TAnoTeste kAno{Ano2023::kAno.ano, Ano2023::kAno.pasta, Ano2023::kAno.agora
 
 void Limpar_Documentos()
 {
-    QDir(Raiz().path()).removeRecursively();
-    QDir().mkpath(Documentos());
-}
-
-// The files of `pasta` by name, with their bytes.
-std::map<QString, QByteArray> Arquivos(const QString& pasta)
-{
-    std::map<QString, QByteArray> r;
-    const QDir dir(pasta);
-    for (const QString& nome : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(dir.filePath(nome));
-        r[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<pasta>");
-    }
-    return r;
+    PastaDocumentos::Limpar(QStringLiteral("DOCUMENTOS_OBRA"));
 }
 
 const TCasoMes kCasos[] = {

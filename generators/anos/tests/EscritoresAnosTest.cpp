@@ -161,10 +161,10 @@ const std::vector<Linha> kLinhas = {
       .remessa = "12"},
      {"2023", "2022"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025", "2024"}},
-    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The layouts whose entity without CNPJ is sent to the general
     // parameters' register: the chamber's identification.
-    {{"OBRA", "IDE", "sem_cnpj", "05", 2, "01"}, {"2023", "2022"}},
+    {{"OBRA", "IDE", "sem_cnpj", "05", 2, "01"}, {"2023", "2022", "2021"}},
     {{"BASICO", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     // The procurement responsibles of the publication package: the phases and
     // commission members of the submission's processes, the missing ones, a
@@ -574,7 +574,8 @@ const std::vector<Linha> kLinhas = {
     // The checks of the execution file of the layouts that read the
     // contract's process from its works: a bidding's and a dispensation's
     // contract of works dated and signed in May, the bidding's one item lot.
-    {{"OBRA", "EXEOBRAS", "um_contrato", "05"}, {"2022", "2023"}},
+    // 2021 through the same walk, in the fields its tables take alike.
+    {{"OBRA", "EXEOBRAS", "um_contrato", "05"}, {"2022", "2023", "2021"}},
     // The opening file's records 10 and the works documents on submission 30:
     // works of three funding sources, a process of two works.
     {{.pacote = "EDITAL", .arquivo = "ABERLIC", .caso = "origem_obra", .mes = "05", .remessa = "30",
@@ -750,13 +751,16 @@ const std::vector<Linha> kLinhas = {
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
     // An engineer's start on a works of a 2022 contract, by the sequence
     // numbers and by the keys: the inspectors' record every layout writes.
-    {{"OBRA", "CADOBRAS", "fiscais", "05"}, {"2022", "2023", "2024", "2025", "2026"}},
+    {{"OBRA", "CADOBRAS", "fiscais", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021"}},
+    // The works' own situations, a stoppage of reason 99 with the works'
+    // justification, and measurements with their photos.
+    {{"OBRA", "CADOBRAS", "obras", "05"}, {"2022", "2021"}},
     // The works tender file of the layouts that send none: a month with a
     // works contract of a competitive process gives "99;" all the same.
-    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023", "2022"}},
+    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023", "2022", "2021"}},
     // The works inspectors registered or sent in May, the CPF right after
     // the record type.
-    {{"OBRA", "PESSOA", "fiscais", "05"}, {"2023", "2022"}},
+    {{"OBRA", "PESSOA", "fiscais", "05"}, {"2023", "2022", "2021"}},
     // The procurement package's participants, homologations and
     // dispensations as 2026 and 2025 write them, in the fields their tables
     // take alike (2024 sends these files in its monthly package).

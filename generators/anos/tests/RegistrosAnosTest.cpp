@@ -1798,6 +1798,12 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: ST 16 -> ST 12"),
          // NTF: record 20 sends the row's series whatever the kind.
          QStringLiteral("NTF 20 campo 3 NFSERIE: outro valor"),
+         // EXEOBRAS: no field of how the contract came, the process number
+         // 12 wide.
+         QStringLiteral("EXEOBRAS 10 campo 7 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("EXEOBRAS 10 campo contDecLicitacao: retirado (ST 1)"),
+         QStringLiteral("EXEOBRAS 20 campo 7 nroProcesso: ST 16 -> ST 12"),
+         QStringLiteral("EXEOBRAS 20 campo contDecLicitacao: retirado (ST 1)"),
      },
      true},
 };

@@ -1,16 +1,15 @@
-// 5.05 CADOBRAS: the inspectors who began on a works in the month (record
-// 10), the works' situations (20, with 21 for a stoppage) and measurements
-// (30), each measurement's photo saved beside the package from its own blob.
-// Unlike 2023: the situation is the works' own (its status, date,
-// publication, reason and justification), not a history of situations; it
+// CADOBRAS: the inspectors who began on a works in the month (record 10),
+// the works' situations (20, with 21 for a stoppage) and measurements (30),
+// each measurement's photo saved beside the package from its own blob.
+// Unlike the layouts of a history of situations: the situation is the
+// works' own (its status, date, publication, reason and justification); it
 // has no description, and a stoppage of reason 99 sends the works'
 // justification (its first 150 characters).
-#include "generators/2022/Registros2022.h"
-#include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObrasSituacaoDaObra.h"
 
 #include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
 
-namespace CADOBRAS_2022_ {
+namespace CADOBRAS_SituacaoDaObra_ {
 
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
@@ -28,11 +27,6 @@ const CadastroObras::TAno& ano()
     return a;
 }
 
-std::vector<TTabelaRegistro> Tabelas()
-{
-    return CadastroObras::Descrever(ano());
-}
-
 // The entity's works whose situation is dated in the month (parameters
 // those of CadastroObras::Valores), under the shared records' column names.
 QString Sql_Situacoes()
@@ -48,20 +42,20 @@ QString Sql_Situacoes()
            + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral(" ORDER BY COD_OBRA, C.SEQUENCIAL");
 }
 
-} // namespace CADOBRAS_2022_
+} // namespace CADOBRAS_SituacaoDaObra_
 
-void TdmGera2022::GeraOBRA_CADOBRAS()
+void Escritores::GeraOBRA_CADOBRAS_Situacao_Da_Obra(TModuloGerador& dm)
 {
     CadastroObras::PorSequencial::GeraOBRA_CADOBRAS(
-        *this, CADOBRAS_2022_::ano(),
-        [this](const QString& codObra, const QString& tipo, const QString& seq, const QString& extensao,
-               const TField& foto) { GeraOBRA_CADOBRAS_FotoMedicao(CodigoSicom, codObra, tipo, seq, extensao, foto); },
-        CADOBRAS_2022_::Sql_Situacoes());
+        dm, CADOBRAS_SituacaoDaObra_::ano(),
+        [&dm](const QString& codObra, const QString& tipo, const QString& seq, const QString& extensao,
+              const TField& foto) {
+            CadastroObras::Salvar_Foto_Medicao(dm, dm.CodigoSicom, codObra, tipo, seq, extensao, foto);
+        },
+        CADOBRAS_SituacaoDaObra_::Sql_Situacoes());
 }
 
-void TdmGera2022::GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra,
-                                                const QString& tipoMedicao, const QString& seqMedicao,
-                                                const QString& extensao, const TField& foto)
+std::vector<TTabelaRegistro> Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra()
 {
-    CadastroObras::Salvar_Foto_Medicao(*this, codigoSicom, codObra, tipoMedicao, seqMedicao, extensao, foto);
+    return CadastroObras::Descrever(CADOBRAS_SituacaoDaObra_::ano());
 }
