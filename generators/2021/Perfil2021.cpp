@@ -37,10 +37,12 @@
 #include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
 #include "generators/common/arquivos/IP/AMP/AMP.h"
 #include "generators/common/arquivos/IP/CONSID/CONSID.h"
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
 #include "generators/common/arquivos/IP/IDE/IDE.h"
 #include "generators/common/arquivos/IP/LDO/LDOAlteracaoUnica.h"
 #include "generators/common/arquivos/IP/LPP/LPP.h"
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/MTFIS/MTFISDezesseteMetas.h"
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 
@@ -150,6 +152,10 @@ TPerfilAno cria()
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
+            // Renumbered in every run, as 2022, the log alone's too.
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
+            // Every row of the goals read, whatever its year, as 2022.
+            Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dezessete_Metas),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));

@@ -5,6 +5,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -15,7 +16,7 @@ std::vector<TTabelaRegistro> Registros2022()
              Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2022_::Tabelas(),
-             IP_DSP_2022_::Tabelas_DSP(),
+             Escritores::Tabelas_DSP_Fonte_Tres(),
              ARC_2022_::Tabelas(),
              AOC_2022_::Tabelas(),
              Escritores::Tabelas_CONV_Fonte_Propria(),

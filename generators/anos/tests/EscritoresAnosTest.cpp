@@ -482,13 +482,20 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "UOC", "sem_nome"}, {"2023", "2022"}},
     // 2022 compares in the fields its tables take alike: its source is the
     // three-digit one.
-    {{"IP", "DSP", "orcamento"}, {"2025", "2024", "2023", "2022"}},
+    {{"IP", "DSP", "orcamento"}, {"2025", "2024", "2023", "2022", "2021"}},
     {{"IP", "DSP", "fonte_invalida"}, {"2025", "2024", "2023"}},
     {{"IP", "DSP", "funcional_fora_padrao"}, {"2025", "2024", "2023"}},
     // The budget's lines of 2026, with and without a municipal amendment,
     // compare in the fields the years' tables take alike: the flag is a field
     // of 2026's record 10 only, the three-digit source 2022's record 11.
-    {{"IP", "DSP", "orcamento"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"IP", "DSP", "orcamento"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    // The three-digit source's lineage: one key in three appropriations, a
+    // stale number renumbered, a source logged; no appropriation.
+    {{"IP", "DSP", "orcamento"}, {"2022", "2021"}},
+    {{"IP", "DSP", "sem_dotacao"}, {"2022", "2021"}},
+    // The seventeen goals of both columns for the exercise and the two years
+    // after it, one without a row, another code left out.
+    {{"IP", "MTFIS", "metas"}, {"2022", "2021"}},
     {{"IP", "PRO", "programas"}, {"2025", "2024", "2023", "2022", "2021"}},
     // (2022 logs a missing name once per line that lacks it, as its log
     // keys hold the line: left to its own cases.)
