@@ -154,6 +154,7 @@ TPerfilAno cria()
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
             // Renumbered in every run, as 2022, the log alone's too.
             Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
+            Escritor_Ano("REC", IP_REC_2021_::GeraIP_REC),
             // Every row of the goals read, whatever its year, as 2022.
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dezessete_Metas),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),

@@ -9,6 +9,10 @@
 
 #include <vector>
 
+// ---- the planning instruments and the program inclusions
+class TModuloGerador;
+namespace IP_REC_2021_ { void GeraIP_REC(TModuloGerador& dm); }
+
 // ---- the procurement files
 namespace ABERLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }

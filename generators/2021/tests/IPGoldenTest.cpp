@@ -1,0 +1,33 @@
+// The 2021 planning-instruments and program-inclusion files that differ from
+// 2022's against their golden files: the base month of fixtures/AM/base.sql
+// plus each case's rows, the year's writer run with the year's clock, the
+// file compared byte for byte and the log rows as text. The files alike are
+// proven in generators/anos.
+#include "generators/2021/tests/Ano2021.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <gtest/gtest.h>
+
+namespace IPGoldenTest2021_ {
+
+const TCasoMes kCasos[] = {
+    // Each body's revenue with its own sources, the deductions named by
+    // their kind (kind 95 by its nature), one without a kind.
+    {"IP", "REC", "deducoes"},
+    // No revenue: the record 99.
+    {"IP", "REC", "sem_previsao"},
+};
+
+struct ArquivosIP2021 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(ArquivosIP2021, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2021::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2021::kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(IP, ArquivosIP2021, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+} // namespace IPGoldenTest2021_
