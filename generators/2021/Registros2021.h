@@ -11,6 +11,7 @@
 
 // ---- the planning instruments and the program inclusions
 class TModuloGerador;
+namespace IP_LOA_2021_ { void GeraIP_LOA(TModuloGerador& dm); }
 namespace IP_REC_2021_ { void GeraIP_REC(TModuloGerador& dm); }
 
 // ---- the procurement files

@@ -11,6 +11,13 @@
 namespace IPGoldenTest2021_ {
 
 const TCasoMes kCasos[] = {
+    // No budget parameters: both records all the same, the law's three
+    // fields logged, the level 2 and the authorisation 1.
+    {"IP", "LOA", "sem_parametros"},
+    // The parameters of an appropriation by element: level 1.
+    {"IP", "LOA", "por_elemento"},
+    // By modality: level 2; the law number cut to its six characters.
+    {"IP", "LOA", "por_modalidade"},
     // Each body's revenue with its own sources, the deductions named by
     // their kind (kind 95 by its nature), one without a kind.
     {"IP", "REC", "deducoes"},
