@@ -18,6 +18,7 @@ std::vector<TTabelaRegistro> Registros2021()
              Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2021_::Tabelas(),
+             IP_UOC_2021_::Tabelas(),
              Escritores::Tabelas_DSP_Fonte_Tres(),
              ARC_2021_::Tabelas(),
              AOC_2021_::Tabelas(),

@@ -5,6 +5,7 @@
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
+#include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
@@ -13,6 +14,10 @@
 class TModuloGerador;
 namespace IP_LOA_2021_ { void GeraIP_LOA(TModuloGerador& dm); }
 namespace IP_REC_2021_ { void GeraIP_REC(TModuloGerador& dm); }
+namespace IP_UOC_2021_ {
+void GeraIP_UOC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace IP_UOC_2021_
 
 // ---- the procurement files
 namespace ABERLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
