@@ -20,6 +20,7 @@ std::vector<TTabelaRegistro> Registros2021()
              REC_2021_::Tabelas(),
              IP_UOC_2021_::Tabelas(),
              Escritores::Tabelas_DSP_Fonte_Tres(),
+             IUOC_2021_::Tabelas(),
              ARC_2021_::Tabelas(),
              AOC_2021_::Tabelas(),
              EMP_2021_::Tabelas(),

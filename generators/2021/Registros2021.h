@@ -5,6 +5,7 @@
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -18,6 +19,10 @@ namespace IP_UOC_2021_ {
 void GeraIP_UOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace IP_UOC_2021_
+namespace IUOC_2021_ {
+void GeraAIP_IUOC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace IUOC_2021_
 
 // ---- the procurement files
 namespace ABERLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -1,4 +1,5 @@
 #include "generators/2022/Registros2022.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
@@ -17,6 +18,7 @@ std::vector<TTabelaRegistro> Registros2022()
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2022_::Tabelas(),
              Escritores::Tabelas_DSP_Fonte_Tres(),
+             Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()),
              ARC_2022_::Tabelas(),
              AOC_2022_::Tabelas(),
              Escritores::Tabelas_CONV_Fonte_Propria(),

@@ -419,10 +419,10 @@ const std::vector<Linha> kLinhas = {
     // term has no end.
     {{"IP", "ORGAO", "gestores"}, {"2024", "2023", "2022", "2021"}},
     {{"IP", "ORGAO", "sem_cpf"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"IP", "LOA", "parametros"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"IP", "LOA", "sem_lei"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"IP", "LOA", "sem_data"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"IP", "LOA", "sem_publicacao"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"IP", "LOA", "parametros"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"IP", "LOA", "sem_lei"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"IP", "LOA", "sem_data"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"IP", "LOA", "sem_publicacao"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"IP", "LOA", "sem_parametros"}, {"2026", "2025", "2024", "2023", "2022"}},
     // (2023 reads the units of the cost centres and the body-level ones:
     // its own golden cases.)
@@ -453,7 +453,7 @@ const std::vector<Linha> kLinhas = {
     // its law, the package's considerations.
     {{"AIP", "INCPRO", "leis_do_mes", "03"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"AIP", "INCPRO", "mes_sem_leis", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
-    {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AIP", "IUOC", "mes_sem_unidades", "05"}, {"2026", "2025", "2024", "2023", "2022"}},
     {{"AIP", "INCUTE", "conta_unica", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AIP", "INCUTE", "sem_lei", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
@@ -479,7 +479,7 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "LDO", "lei_diretrizes"}, {"2023", "2022", "2021"}},
     {{"IP", "LDO", "sem_dados"}, {"2023", "2022", "2021"}},
     {{"IP", "UOC", "unidades"}, {"2023", "2022"}},
-    {{"IP", "UOC", "sem_nome"}, {"2023", "2022"}},
+    {{"IP", "UOC", "sem_nome"}, {"2023", "2022", "2021"}},
     // 2022 compares in the fields its tables take alike: its source is the
     // three-digit one.
     {{"IP", "DSP", "orcamento"}, {"2025", "2024", "2023", "2022", "2021"}},
@@ -977,7 +977,7 @@ QByteArray Sem_Logs_De_Campo(const QByteArray& log, const char* arquivo, const s
 
 // The files of the other packages whose tables the lists hold: codes that no
 // file of the monthly or the procurement package has.
-const std::set<QByteArray> kTabeladosDeOutrosPacotes = {"IP/DSP", "AIP/INCAMP"};
+const std::set<QByteArray> kTabeladosDeOutrosPacotes = {"IP/DSP", "AIP/INCAMP", "AIP/IUOC", "IP/UOC"};
 
 // The tables of the case's court file in a year's list. The lists name a
 // file by its code alone and table the files of the monthly, the

@@ -1680,6 +1680,9 @@ const std::vector<Passo> kPassos = {
          // table, whose last field is always 2 (2022 takes the walk's own,
          // by the length of the unit's code).
          QStringLiteral("UOC 10: só neste ano"),
+         // IUOC of the program inclusions: the last field always 2 (the
+         // later years' by the length of the unit's code).
+         QStringLiteral("IUOC 10 campo 6 esubUnidade: outro valor"),
          QStringLiteral("ARC 21 campo nroContratoOp: retirado (ST 30)"),
          QStringLiteral("ARC 21 campo dataAssinaturaOp: retirado (DS 8)"),
          // AOC: 2021 writes the file itself (no justification in record 11,
