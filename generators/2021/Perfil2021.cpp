@@ -159,6 +159,7 @@ TPerfilAno cria()
             Escritor_Ano("REC", IP_REC_2021_::GeraIP_REC),
             // Every row of the goals read, whatever its year, as 2022.
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dezessete_Metas),
+            Escritor_Ano("RFIS", IP_RFIS_2021_::GeraIP_RFIS),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));

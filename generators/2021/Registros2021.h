@@ -15,6 +15,7 @@
 class TModuloGerador;
 namespace IP_LOA_2021_ { void GeraIP_LOA(TModuloGerador& dm); }
 namespace IP_REC_2021_ { void GeraIP_REC(TModuloGerador& dm); }
+namespace IP_RFIS_2021_ { void GeraIP_RFIS(TModuloGerador& dm); }
 namespace IP_UOC_2021_ {
 void GeraIP_UOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();

@@ -27,6 +27,11 @@ const TCasoMes kCasos[] = {
     {"IP", "REC", "deducoes"},
     // No revenue: the record 99.
     {"IP", "REC", "sem_previsao"},
+    // The risks' kinds found inside their texts in any case, a risk without
+    // amount left out, a measure without description logged.
+    {"IP", "RFIS", "riscos"},
+    // No risk with an amount: the record 99.
+    {"IP", "RFIS", "sem_riscos"},
 };
 
 struct ArquivosIP2021 : ::testing::TestWithParam<TCasoMes> {};
