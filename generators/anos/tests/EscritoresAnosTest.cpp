@@ -441,7 +441,7 @@ const std::vector<Linha> kLinhas = {
     // amounts rounded.)
     {{"IP", "RFIS", "riscos"}, {"2026", "2025"}},
     {{"IP", "RFIS", "sem_riscos"}, {"2026", "2025"}},
-    {{"IP", "RFIS", "providencia_sem_descricao"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"IP", "RFIS", "providencia_sem_descricao"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"IP", "MTBIARREC", "previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"IP", "MTBIARREC", "sem_previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The planning considerations of the exercise, none, a long text.
