@@ -181,6 +181,7 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
+            Escritor_Ano("INCPRO", INCPRO_2021_::GeraAIP_INCPRO),
             Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
             Escritor_Ano("IUOC", IUOC_2021_::GeraAIP_IUOC),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),

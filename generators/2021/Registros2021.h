@@ -20,6 +20,7 @@ namespace IP_UOC_2021_ {
 void GeraIP_UOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace IP_UOC_2021_
+namespace INCPRO_2021_ { void GeraAIP_INCPRO(TModuloGerador& dm); }
 namespace IUOC_2021_ {
 void GeraAIP_IUOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();

@@ -11,6 +11,13 @@
 namespace AIPGoldenTest2021_ {
 
 const TCasoMes kCasos[] = {
+    // The programs of the laws in force from March: included, of the plan
+    // under an alteration law whose decree makes the credit of kind 2 (no
+    // law sent), altered; those of April, of another module or of March of
+    // another year left out.
+    {"AIP", "INCPRO", "leis_do_mes", "03"},
+    // No law in force from May: the record 99.
+    {"AIP", "INCPRO", "mes_sem_leis", "05"},
     // The units registered in March through a ficha, a commitment's former
     // unit, a cost centre (seven-character code, no name: logged) and a
     // contract, every line ending in 2; one registered in April left out.
