@@ -17,7 +17,10 @@ using namespace PacotesDemoJanela;
 TEST(TelaPacotesDemo2021, TheMonthlyPackageFromTheWindow)
 {
     Instala_PCASP();
-    Percorre<TFRM_GERA2021>({{tAM, "AM", 4}}, 1366, 768);
+    Percorre<TFRM_GERA2021>({{tAM, "AM", 4},
+                             {tIP, "IP", 4},
+                             {tAIP, "AIP", 4}},
+                            1366, 768);
 }
 
 } // namespace TelaPacotesDemo2021_
