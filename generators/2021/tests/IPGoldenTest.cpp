@@ -18,8 +18,9 @@ const TCasoMes kCasos[] = {
     {"IP", "LOA", "por_elemento"},
     // By modality: level 2; the law number cut to its six characters.
     {"IP", "LOA", "por_modalidade"},
-    // The units of the budget rows, of a cost centre and the body-level
-    // ones, every line ending in 2; a unit without name, logged.
+    // 2023's units of the budget rows, of a cost centre (a sub-unit of eight
+    // characters) and the body-level ones, every line ending in 2; a unit
+    // without name, logged.
     {"IP", "UOC", "unidades"},
     {"IP", "UOC", "sem_nome"},
     // Each body's revenue with its own sources, the deductions named by
