@@ -20,7 +20,7 @@ namespace Escritores {
 // The kind of the unit's code: "2" for a code of five characters (body,
 // "0", unit), else "1".
 QString UOC_Tipo_Pelo_Tamanho(const TUnidadeUOC& u);
-// The line's fields as 2022's layout lists them.
+// The line's fields with the kind of the code by its length.
 const TTabelaCampos<TUnidadeUOC>& Registro_UOC_Centros_Custo();
 void GeraIP_UOC_Centros_Custo(TModuloGerador& dm);
 // The same with the year's table of the line's fields.
