@@ -24,6 +24,10 @@ TEST_F(DemoPlanejamento2021, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
         EXPECT_FALSE(linhas.isEmpty()) << arquivo;
         EXPECT_FALSE(log.contains("ERRO |")) << arquivo << "\n" << log.toStdString();
     }
+    // The exercise 2021 in the plan 2018-2021, the LRF option not
+    // semestral, no single account.
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "IDE", "demo", "01"}).first,
+              (QByteArrayList{"01338;11222333000181;02;02;2021;2018;2021;2;2; ; ;03062021; ;"}));
     // Law 1180 of 18/12/2020, published on 21/12/2020, by element, 20%.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "LOA", "demo", "01"}).first,
               (QByteArrayList{"10;1180;18122020;21122020;1;", "11;1;20,00;"}));
