@@ -42,7 +42,6 @@
 #include "generators/common/arquivos/IP/LDO/LDOAlteracaoUnica.h"
 #include "generators/common/arquivos/IP/LPP/LPP.h"
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
-#include "generators/common/arquivos/IP/MTFIS/MTFISDezesseteMetas.h"
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 
@@ -157,8 +156,7 @@ TPerfilAno cria()
             // Renumbered in every run, as 2022, the log alone's too.
             Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
             Escritor_Ano("REC", IP_REC_2021_::GeraIP_REC),
-            // Every row of the goals read, whatever its year, as 2022.
-            Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dezessete_Metas),
+            Escritor_Ano("MTFIS", IP_MTFIS_2021_::GeraIP_MTFIS),
             Escritor_Ano("RFIS", IP_RFIS_2021_::GeraIP_RFIS),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),

@@ -14,6 +14,7 @@
 // ---- the planning instruments and the program inclusions
 class TModuloGerador;
 namespace IP_LOA_2021_ { void GeraIP_LOA(TModuloGerador& dm); }
+namespace IP_MTFIS_2021_ { void GeraIP_MTFIS(TModuloGerador& dm); }
 namespace IP_REC_2021_ { void GeraIP_REC(TModuloGerador& dm); }
 namespace IP_RFIS_2021_ { void GeraIP_RFIS(TModuloGerador& dm); }
 namespace IP_UOC_2021_ {

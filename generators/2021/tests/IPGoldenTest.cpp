@@ -28,6 +28,9 @@ const TCasoMes kCasos[] = {
     {"IP", "REC", "deducoes"},
     // No revenue: the record 99.
     {"IP", "REC", "sem_previsao"},
+    // The goals of the exercise's law only, not those of the next year's
+    // law kept beside them.
+    {"IP", "MTFIS", "metas_do_exercicio"},
     // The risks' kinds found inside their texts in any case, a risk without
     // amount left out, a measure without description logged.
     {"IP", "RFIS", "riscos"},

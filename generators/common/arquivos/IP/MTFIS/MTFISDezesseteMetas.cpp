@@ -62,12 +62,18 @@ QString linha(const std::map<int, Valores>& metas, int exercicio, int ano)
 
 void Escritores::GeraIP_MTFIS_Dezessete_Metas(TModuloGerador& dm)
 {
+    MTFISDezesseteMetas::Gerar(dm, QString(), {});
+}
+
+void MTFISDezesseteMetas::Gerar(TModuloGerador& dm, const QString& condicao, const TMotorGerador::TValores& valores)
+{
     using namespace MTFISDezesseteMetas_;
     if (!dm.Abrir_Arquivo())
         return;
     // No order: of two rows of one code, the one read last counts.
-    dm.Abrir_Consulta(QStringLiteral("select cod, ano, vcrra, vcsta, vcrrb, vcstb, vcrrc, vcstc from ldo_meta"),
-                      dm.cdsAux7);
+    dm.Abrir_Consulta(QStringLiteral("select cod, ano, vcrra, vcsta, vcrrb, vcstb, vcrrc, vcstc from ldo_meta")
+                          + condicao,
+                      dm.cdsAux7, valores);
     std::map<int, Valores> metas;
     for (dm.cdsAux7.First(); !dm.cdsAux7.Eof(); dm.cdsAux7.Next()) {
         const int cod = dm.cdsAux7.FieldByName(QStringLiteral("COD")).AsInteger();
