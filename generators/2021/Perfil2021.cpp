@@ -36,6 +36,19 @@
 #include "generators/common/arquivos/OBRA/IDE/IDE.h"
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
 #include "generators/common/arquivos/OBRA/PESSOA/PESSOA.h"
+#include "generators/common/arquivos/AIP/CONSID/CONSID.h"
+#include "generators/common/arquivos/AIP/IDE/IDE.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
+#include "generators/common/arquivos/IP/AMP/AMP.h"
+#include "generators/common/arquivos/IP/CONSID/CONSID.h"
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
+#include "generators/common/arquivos/IP/IDE/IDE.h"
+#include "generators/common/arquivos/IP/LDO/LDOAlteracaoUnica.h"
+#include "generators/common/arquivos/IP/LPP/LPP.h"
+#include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
+#include "generators/common/arquivos/IP/PRO/PRO.h"
 
 namespace Perfil2021_ {
 
@@ -131,7 +144,28 @@ TPerfilAno cria()
                    .nomeTeste = QStringLiteral("IP_{municipioTeste}_{ano}")},
         .lrfAtivo = true,
     },
-        {}));
+        {
+            // No test of an entity type held twice.
+            Escritor_Ano("IDE",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
+                }, "4.01 - IDE - Identificação da Remessa"),
+            // Every body under its own type, as the later years.
+            Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
+            Escritor_Ano("LPP", Escritores::GeraIP_LPP),
+            Escritor_Ano("LOA", IP_LOA_2021_::GeraIP_LOA),
+            Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
+            Escritor_Ano("UOC", IP_UOC_2021_::GeraIP_UOC),
+            Escritor_Ano("PRO", Escritores::GeraIP_PRO),
+            Escritor_Ano("AMP", Escritores::GeraIP_AMP),
+            // Renumbered in every run, as 2022, the log alone's too.
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
+            Escritor_Ano("REC", IP_REC_2021_::GeraIP_REC),
+            Escritor_Ano("MTFIS", IP_MTFIS_2021_::GeraIP_MTFIS),
+            Escritor_Ano("RFIS", IP_RFIS_2021_::GeraIP_RFIS),
+            Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
+            Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
         .versaoLayout = QStringLiteral("Versão 10.0"),
@@ -148,7 +182,14 @@ TPerfilAno cria()
                    .nomeTeste = QStringLiteral("AIP_{municipioTeste}_{ano}")},
         .mesAtivo = true,
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
+            Escritor_Ano("INCPRO", INCPRO_2021_::GeraAIP_INCPRO),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
+            Escritor_Ano("IUOC", IUOC_2021_::GeraAIP_IUOC),
+            Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
+            Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
+        }));
     // The persons and items files come last, as they send what the others cited.
     p.tipos.push_back(Tipo_Geracao(
         {
@@ -396,6 +437,10 @@ TPerfilAno cria()
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     // The court's three-character funding sources.
     p.fonteTresDigitosAte = 2022;
+    // The planning bodies: every entity, whatever its managers' terms.
+    p.orgaoGestorDoExercicio = false;
+    // The program inclusions: no action the initial plan had under any law.
+    p.incampPlanoInicialDaMesmaLei = false;
     p.registros = Registros2021();
     return p;
 }

@@ -41,11 +41,13 @@
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/IP/AMP/AMP.h"
 #include "generators/common/arquivos/IP/CONSID/CONSID.h"
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
 #include "generators/common/arquivos/IP/IDE/IDE.h"
 #include "generators/common/arquivos/IP/LDO/LDOAlteracaoUnica.h"
 #include "generators/common/arquivos/IP/LOA/LOA.h"
 #include "generators/common/arquivos/IP/LPP/LPP.h"
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/MTFIS/MTFISDezesseteMetas.h"
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
@@ -173,9 +175,9 @@ TPerfilAno cria()
             Escritor_Ano("UOC", Escritores::GeraIP_UOC_Centros_Custo),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
-            Escritor_Ano("DSP", IP_DSP_2022_::GeraIP_DSP),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
             Escritor_Ano("REC", IP_REC_2022_::GeraIP_REC),
-            Escritor_Ano("MTFIS", MTFIS_2022_::GeraIP_MTFIS),
+            Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dezessete_Metas),
             Escritor_Ano("RFIS",
                 [](TModuloGerador& dm) {
                     Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false});

@@ -1,4 +1,5 @@
 #include "generators/2022/Registros2022.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
@@ -6,6 +7,7 @@
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObrasSituacaoDaObra.h"
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -16,7 +18,8 @@ std::vector<TTabelaRegistro> Registros2022()
              Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2022_::Tabelas(),
-             IP_DSP_2022_::Tabelas_DSP(),
+             Escritores::Tabelas_DSP_Fonte_Tres(),
+             Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()),
              ARC_2022_::Tabelas(),
              AOC_2022_::Tabelas(),
              Escritores::Tabelas_CONV_Fonte_Propria(),

@@ -18,13 +18,7 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace EXEOBRAS_2022_
 class TClientDataSet;
 class TModuloGerador;
-// MTFIS: a line of goals, no table of fields.
-namespace MTFIS_2022_ { void GeraIP_MTFIS(TModuloGerador& dm); }
-// DSP and REC of the planning instruments: record 11's three-digit source.
-namespace IP_DSP_2022_ {
-void GeraIP_DSP(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas_DSP();
-} // namespace IP_DSP_2022_
+// REC of the planning instruments: record 11's three-digit source.
 namespace IP_REC_2022_ { void GeraIP_REC(TModuloGerador& dm); }
 
 // REC's records; the month's collections (or `correcao`, reversals) per

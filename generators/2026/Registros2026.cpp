@@ -1,4 +1,5 @@
 #include "generators/2026/Registros2026.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 
@@ -17,6 +18,7 @@ std::vector<TTabelaRegistro> Registros2026()
     for (const std::vector<TTabelaRegistro>& tabelas : {
              DSP_2026_::Tabelas(),
              INCAMP_2026_::Tabelas(),
+             Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()),
              ORGAO_2026_::Tabelas(),
              AOC_2026_::Tabelas(),
              CONTRATOS_2026_::Tabelas(),

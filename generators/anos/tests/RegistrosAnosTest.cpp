@@ -1676,6 +1676,13 @@ const std::vector<Passo> kPassos = {
          // contract.
          QStringLiteral("REC 11 campo nroContratoOp: retirado (ST 30)"),
          QStringLiteral("REC 11 campo dataAssinaturaOp: retirado (DS 8)"),
+         // UOC of the planning instruments: 2021 passes the shared walk its
+         // table, whose last field is always 2 (2022 takes the walk's own,
+         // by the length of the unit's code).
+         QStringLiteral("UOC 10: só neste ano"),
+         // IUOC of the program inclusions: the last field always 2 (the
+         // later years' by the length of the unit's code).
+         QStringLiteral("IUOC 10 campo 6 esubUnidade: outro valor"),
          QStringLiteral("ARC 21 campo nroContratoOp: retirado (ST 30)"),
          QStringLiteral("ARC 21 campo dataAssinaturaOp: retirado (DS 8)"),
          // AOC: 2021 writes the file itself (no justification in record 11,

@@ -18,6 +18,8 @@ TEST(TelaPacotesDemo2021, TheMonthlyPackageFromTheWindow)
 {
     Instala_PCASP();
     Percorre<TFRM_GERA2021>({{tAM, "AM", 4},
+                             {tIP, "IP", 4},
+                             {tAIP, "AIP", 4},
                              {tOBRA, "OBRA", 4}},
                             1366, 768);
 }

@@ -43,7 +43,35 @@ QDate Dia(const QString& texto)
 
 } // namespace IUOC_
 
+QString Escritores::IUOC_Tipo_Pelo_Tamanho(const TUnidadeIUOC& u)
+{
+    return u.codigo.size() == 5 ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+const TTabelaCampos<TUnidadeIUOC>& Escritores::Registro_IUOC()
+{
+    static const TTabelaCampos<TUnidadeIUOC> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TUnidadeIUOC::orgao>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TUnidadeIUOC::codigo>},
+        {.nome = "idFundo", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TUnidadeIUOC::fundo>},
+        {.nome = "descUnidadeSub", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TUnidadeIUOC::nome>},
+        {.nome = "esubUnidade", .tipo = u"TF", .tamanho = 1, .valor = IUOC_Tipo_Pelo_Tamanho},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_IUOC(const TTabelaCampos<TUnidadeIUOC>& campos)
+{
+    return {Descrever(QStringLiteral("IUOC"), QStringLiteral("10"), campos)};
+}
+
 void Escritores::GeraAIP_IUOC(TModuloGerador& dm)
+{
+    GeraAIP_IUOC_Campos(dm, Registro_IUOC());
+}
+
+void Escritores::GeraAIP_IUOC_Campos(TModuloGerador& dm, const TTabelaCampos<TUnidadeIUOC>& campos)
 {
     using CamposCds::campo;
     using namespace IUOC_;
@@ -79,14 +107,11 @@ void Escritores::GeraAIP_IUOC(TModuloGerador& dm)
                                                 "OU SUBUNIDADE."),
                            false});
         const int orgao = campo(cds, "CODAUDESP").trimmed().toInt();
-        dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                            + Formata_Campo(QStringLiteral("TF"), 2, QString::number(orgao))
-                            + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-                            + Formata_Campo(QStringLiteral("ST"), 2, Fundo(campo(cds, "IDFUNDO")))
-                            + Formata_Campo(QStringLiteral("ST"), 50, nome)
-                            + Formata_Campo(QStringLiteral("TF"), 1,
-                                            unidade.size() == 5 ? QStringLiteral("2") : QStringLiteral("1")),
-                        true);
+        const TUnidadeIUOC u{.orgao = QString::number(orgao),
+                             .codigo = unidade,
+                             .fundo = Fundo(campo(cds, "IDFUNDO")),
+                             .nome = nome};
+        dm.Gravar_Linha(Formata_Registro(campos, u), true);
         ++dm.Contador;
         dm.Proximo_Registro();
     }

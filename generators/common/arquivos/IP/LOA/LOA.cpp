@@ -1,4 +1,4 @@
-// Records: registro10 (the law), registro11 (the authorised supplementation).
+// Records: Registro10 (the law), Registro11 (the authorised supplementation).
 #include "generators/common/arquivos/IP/LOA/LOA.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
@@ -6,12 +6,12 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
-namespace LOA_ {
+namespace LOA {
 
 using CamposCds::campo;
 using CamposCds::data;
 
-void registro10(TModuloGerador& dm)
+void Registro10(TModuloGerador& dm, const QString& discriDespLOA)
 {
     const QString lei = campo(dm.CdsAux, "LEI");
     const QString dataLei = data(dm.CdsAux, "DTLEI");
@@ -27,20 +27,20 @@ void registro10(TModuloGerador& dm)
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("ST"), 2, QStringLiteral("10"))
                         + Formata_Campo(QStringLiteral("ST"), 6, lei) + Formata_Campo(QStringLiteral("DS"), 8, dataLei)
                         + Formata_Campo(QStringLiteral("DS"), 8, dataPub)
-                        + Formata_Campo(QStringLiteral("IN"), 1, campo(dm.CdsAux, "DISCRIDESPLOA")),
+                        + Formata_Campo(QStringLiteral("IN"), 1, discriDespLOA),
                     true);
 }
 
-void registro11(TModuloGerador& dm)
+void Registro11(TModuloGerador& dm, const QString& tipoAutorizacao)
 {
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("ST"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("IN"), 1, campo(dm.CdsAux, "TIPOAUTORIZACAO"))
+                        + Formata_Campo(QStringLiteral("IN"), 1, tipoAutorizacao)
                         + Formata_Campo(QStringLiteral("VL2"), 6,
                                         Formata_Valor(dm.CdsAux.FieldByName(QStringLiteral("PERCE")).AsFloat(), 2)),
                     true);
 }
 
-} // namespace LOA_
+} // namespace LOA
 
 void Escritores::GeraIP_LOA(TModuloGerador& dm)
 {
@@ -54,8 +54,8 @@ void Escritores::GeraIP_LOA(TModuloGerador& dm)
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     // Only the first row counts; without one the checks fire and both
     // records still go out.
-    LOA_::registro10(dm);
-    LOA_::registro11(dm);
+    LOA::Registro10(dm, CamposCds::campo(dm.CdsAux, "DISCRIDESPLOA"));
+    LOA::Registro11(dm, CamposCds::campo(dm.CdsAux, "TIPOAUTORIZACAO"));
     dm.Proximo_Registro();
     dm.Fechar_Arquivo();
 }

@@ -1,4 +1,4 @@
-// Records: registro10 (the risk), registro11 (its measure).
+// Records: Registro10 (the risk), Registro11 (its measure).
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
@@ -28,8 +28,12 @@ QString TipoRisco(const QString& descricao)
     return QStringLiteral("10");
 }
 
+} // namespace RFIS_
+
+namespace RFIS {
+
 // The risk numbered `numero`, of the court's kind `tipo`.
-void registro10(TModuloGerador& dm, const QString& numero, const QString& tipo, const QString& risco, double valorRisco)
+void Registro10(TModuloGerador& dm, const QString& numero, const QString& tipo, const QString& risco, double valorRisco)
 {
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
                         + Formata_Campo(QStringLiteral("IN"), 15, numero)
@@ -43,7 +47,7 @@ void registro10(TModuloGerador& dm, const QString& numero, const QString& tipo, 
 }
 
 // The measure planned against the risk numbered `numero`.
-void registro11(TModuloGerador& dm, const QString& numero, const QString& providencia, double valorProvidencia)
+void Registro11(TModuloGerador& dm, const QString& numero, const QString& providencia, double valorProvidencia)
 {
     if (providencia.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DA PROVIDÊNCIA"), QStringLiteral("NÃO INFORMADO."),
@@ -56,7 +60,7 @@ void registro11(TModuloGerador& dm, const QString& numero, const QString& provid
                     true);
 }
 
-} // namespace RFIS_
+} // namespace RFIS
 
 void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
 {
@@ -85,9 +89,9 @@ void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
         if ((regras.arredondaAntesDoTeste ? valorRisco : vano1) != 0) {
             ++i;
             const QString numero = QString::number(i);
-            RFIS_::registro10(dm, numero, tipo, risco, valorRisco);
+            RFIS::Registro10(dm, numero, tipo, risco, valorRisco);
             if ((regras.arredondaAntesDoTeste ? valorProvidencia : vano2) != 0)
-                RFIS_::registro11(dm, numero, providencia, valorProvidencia);
+                RFIS::Registro11(dm, numero, providencia, valorProvidencia);
         }
         dm.Proximo_Registro();
     }

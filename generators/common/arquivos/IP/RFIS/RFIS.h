@@ -1,6 +1,7 @@
 #pragma once
 // 4.12 RFIS: the fiscal risks of the budget-guidelines law (record 10) and
 // the measure planned against each (record 11).
+class QString;
 class TModuloGerador;
 
 namespace Escritores {
@@ -11,4 +12,13 @@ struct TRegrasIP_RFIS {
     bool arredondaAntesDoTeste = true;
 };
 void GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras = {});
+}
+
+// The records of the risk numbered `numero`, of the court's kind `tipo`
+// (its description sent only for kind 10, cut to 50 characters), and of
+// the measure against it (logged without description), as the years whose
+// walk selects its risks otherwise write them.
+namespace RFIS {
+void Registro10(TModuloGerador& dm, const QString& numero, const QString& tipo, const QString& risco, double valorRisco);
+void Registro11(TModuloGerador& dm, const QString& numero, const QString& providencia, double valorProvidencia);
 }

@@ -44,7 +44,34 @@ QString fundo(const QString& idFundo)
 
 } // namespace UOCCentrosCusto_
 
+QString Escritores::UOC_Tipo_Pelo_Tamanho(const TUnidadeUOC& u)
+{
+    return TModuloGerador::Escolher_Texto(u.codigo.size() == 5, QStringLiteral("2"), QStringLiteral("1"));
+}
+
+const TTabelaCampos<TUnidadeUOC>& Escritores::Registro_UOC_Centros_Custo()
+{
+    static const TTabelaCampos<TUnidadeUOC> t = {
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TUnidadeUOC::orgao>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TUnidadeUOC::codigo>},
+        {.nome = "idFundo", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TUnidadeUOC::fundo>},
+        {.nome = "descUnidadeSub", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TUnidadeUOC::nome>},
+        {.nome = "esubUnidade", .tipo = u"TF", .tamanho = 1, .valor = UOC_Tipo_Pelo_Tamanho},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_UOC_Centros_Custo(const TTabelaCampos<TUnidadeUOC>& campos)
+{
+    return {Descrever(QStringLiteral("UOC"), QStringLiteral("10"), campos)};
+}
+
 void Escritores::GeraIP_UOC_Centros_Custo(TModuloGerador& dm)
+{
+    GeraIP_UOC_Centros_Custo_Campos(dm, Registro_UOC_Centros_Custo());
+}
+
+void Escritores::GeraIP_UOC_Centros_Custo_Campos(TModuloGerador& dm, const TTabelaCampos<TUnidadeUOC>& campos)
 {
     using namespace UOCCentrosCusto_;
     using CamposCds::campo;
@@ -81,14 +108,11 @@ void Escritores::GeraIP_UOC_Centros_Custo(TModuloGerador& dm)
                             + QStringLiteral(" EM: MÓDULO ORÇAMENTO - DESPESA - TABELA - CÓDIGO LOCAL - UNIDADE OU "
                                              "SUBUNIDADE."),
                         false});
-        dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2,
-                                   QString::number(campo(dm.CdsAux, "CODORGAO").trimmed().toInt()))
-                         + Formata_Campo(QStringLiteral("ST"), 8, codigo)
-                         + Formata_Campo(QStringLiteral("ST"), 2, fundo(campo(dm.CdsAux, "IDFUNDO")))
-                         + Formata_Campo(QStringLiteral("ST"), 50, nome)
-                         + Formata_Campo(QStringLiteral("TF"), 1,
-                                         dm.Escolher_Texto(codigo.size() == 5, QStringLiteral("2"), QStringLiteral("1"))),
-                     true);
+        const TUnidadeUOC u{.orgao = QString::number(campo(dm.CdsAux, "CODORGAO").trimmed().toInt()),
+                            .codigo = codigo,
+                            .fundo = fundo(campo(dm.CdsAux, "IDFUNDO")),
+                            .nome = nome};
+        dm.Gravar_Linha(Formata_Registro(campos, u), true);
         dm.Proximo_Registro();
     }
     dm.Fechar_Arquivo();

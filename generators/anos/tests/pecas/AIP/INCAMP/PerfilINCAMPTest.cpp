@@ -1,6 +1,7 @@
 // The profile's rule of the actions the initial plan had: each value on
 // 2023's month of a law that includes one new action and again one the
 // plan had under its own law; and the value each year takes.
+#include "generators/2021/Perfil2021.h"
 #include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
@@ -52,7 +53,7 @@ struct ValorAno {
 
 const ValorAno kValoresAnos[] = {
     {"2026", &Perfil2026, true},  {"2025", &Perfil2025, true},  {"2024", &Perfil2024, true},
-    {"2023", &Perfil2023, false}, {"2022", &Perfil2022, false},
+    {"2023", &Perfil2023, false}, {"2022", &Perfil2022, false}, {"2021", &Perfil2021, false},
 };
 
 TEST(PerfilINCAMP, ValorDeCadaAno)

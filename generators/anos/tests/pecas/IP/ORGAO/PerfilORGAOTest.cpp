@@ -2,6 +2,7 @@
 // month of a water service without its court code, whose manager is in
 // office, beside the chamber without any manager; and the value each year
 // takes.
+#include "generators/2021/Perfil2021.h"
 #include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
@@ -53,7 +54,7 @@ struct ValorAno {
 
 const ValorAno kValoresAnos[] = {
     {"2026", &Perfil2026, true},  {"2025", &Perfil2025, true},  {"2024", &Perfil2024, false},
-    {"2023", &Perfil2023, false}, {"2022", &Perfil2022, false},
+    {"2023", &Perfil2023, false}, {"2022", &Perfil2022, false}, {"2021", &Perfil2021, false},
 };
 
 TEST(PerfilORGAO, ValorDeCadaAno)

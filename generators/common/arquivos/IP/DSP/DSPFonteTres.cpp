@@ -1,15 +1,15 @@
 // 4.09 DSP: the budget law's expenditure lines (record 10) with their split
-// by funding source (record 11), renumbered before they are read.
-// Unlike 2023: the funding source is the three-digit one (IN 3) and is
-// logged when shorter than that; the file runs no check of the
-// programmatic classification before it renumbers.
-#include "generators/2022/Registros2022.h"
+// by funding source (record 11), renumbered before they are read. The
+// funding source is the three-digit one (IN 3) and is logged when shorter
+// than that; the file runs no check of the programmatic classification
+// before it renumbers (the later layouts' seven-digit file does).
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
 #include "generators/common/arquivos/IP/DSP/DSP.h"
 #include "generators/common/arquivos/IP/DSP/EscritorDSP.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-namespace IP_DSP_2022_ {
+namespace DSPFonteTres_ {
 
 using EscritorDSP::TValores;
 
@@ -29,10 +29,16 @@ const EscritorDSP::TTabelas& Tabelas()
     return t;
 }
 
-std::vector<TTabelaRegistro> Tabelas_DSP() { return EscritorDSP::Descrever(Tabelas()); }
+} // namespace DSPFonteTres_
 
-void GeraIP_DSP(TModuloGerador& dm)
+std::vector<TTabelaRegistro> Escritores::Tabelas_DSP_Fonte_Tres()
 {
+    return EscritorDSP::Descrever(DSPFonteTres_::Tabelas());
+}
+
+void Escritores::GeraIP_DSP_Fonte_Tres(TModuloGerador& dm)
+{
+    using namespace DSPFonteTres_;
     if (!dm.Abrir_Arquivo())
         return;
     EscritorDSP::Renumerar(dm);
@@ -56,5 +62,3 @@ void GeraIP_DSP(TModuloGerador& dm)
     dm.CdsAux1.Close();
     dm.Fechar_Arquivo();
 }
-
-} // namespace IP_DSP_2022_

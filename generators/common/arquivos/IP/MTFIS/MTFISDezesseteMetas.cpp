@@ -1,10 +1,10 @@
 // 4.11 MTFIS: the fiscal goals of the budget-guidelines law for the exercise
 // and the two following years, one line per year, every row of LDO_META
-// read whatever its year.
-// Unlike 2023: seventeen goals (35 fields): the current values of codes 1,
-// 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 17, 18, 20 and 21, their constant ones,
-// then both values of code 22 and both of code 23.
-#include "generators/2022/Registros2022.h"
+// read whatever its year. Seventeen goals (35 fields): the current values
+// of codes 1, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 17, 18, 20 and 21, their
+// constant ones, then both values of code 22 and both of code 23 (the later
+// layouts carry fewer goals, of the exercise's rows only).
+#include "generators/common/arquivos/IP/MTFIS/MTFISDezesseteMetas.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace MTFIS_2022_ {
+namespace MTFISDezesseteMetas_ {
 
 // The six values of a goal: current (RR) and constant (ST) for the years A, B, C.
 using Valores = std::array<double, 6>;
@@ -58,13 +58,22 @@ QString linha(const std::map<int, Valores>& metas, int exercicio, int ano)
     return texto;
 }
 
-void GeraIP_MTFIS(TModuloGerador& dm)
+} // namespace MTFISDezesseteMetas_
+
+void Escritores::GeraIP_MTFIS_Dezessete_Metas(TModuloGerador& dm)
 {
+    MTFISDezesseteMetas::Gerar(dm, QString(), {});
+}
+
+void MTFISDezesseteMetas::Gerar(TModuloGerador& dm, const QString& condicao, const TMotorGerador::TValores& valores)
+{
+    using namespace MTFISDezesseteMetas_;
     if (!dm.Abrir_Arquivo())
         return;
     // No order: of two rows of one code, the one read last counts.
-    dm.Abrir_Consulta(QStringLiteral("select cod, ano, vcrra, vcsta, vcrrb, vcstb, vcrrc, vcstc from ldo_meta"),
-                      dm.cdsAux7);
+    dm.Abrir_Consulta(QStringLiteral("select cod, ano, vcrra, vcsta, vcrrb, vcstb, vcrrc, vcstc from ldo_meta")
+                          + condicao,
+                      dm.cdsAux7, valores);
     std::map<int, Valores> metas;
     for (dm.cdsAux7.First(); !dm.cdsAux7.Eof(); dm.cdsAux7.Next()) {
         const int cod = dm.cdsAux7.FieldByName(QStringLiteral("COD")).AsInteger();
@@ -82,5 +91,3 @@ void GeraIP_MTFIS(TModuloGerador& dm)
         dm.Gravar_Linha(linha(metas, exercicio, ano), true);
     dm.Fechar_Arquivo();
 }
-
-} // namespace MTFIS_2022_

@@ -1,0 +1,87 @@
+// The demo's exercise 2021 as scripts/demo --ano 2021 makes it: the planning
+// instruments and the program inclusions of March go out without an error
+// row, with the lines the demo's plan, budget and inclusion law give.
+#include "generators/2021/tests/DemoAno2021.h"
+
+#include <gtest/gtest.h>
+
+namespace DemoPlanejamento2021Test_ {
+
+struct DemoPlanejamento2021 : DemoAno2021::Maio {
+    // The file of the case, its lines without CR LF, and the log rows.
+    std::pair<QByteArrayList, QByteArray> Linhas(const TCasoMes& c)
+    {
+        const auto [bytes, log] = Maio::Escreve(c);
+        return {DemoAno2021::Linhas(bytes), log};
+    }
+};
+
+TEST_F(DemoPlanejamento2021, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
+{
+    for (const char* arquivo : {"IDE", "ORGAO", "LPP", "LOA", "LDO", "UOC", "PRO", "AMP", "DSP", "REC", "MTFIS",
+                                "RFIS", "MTBIARREC", "CONSID"}) {
+        const auto [linhas, log] = Linhas(TCasoMes{"IP", arquivo, "demo", "01"});
+        EXPECT_FALSE(linhas.isEmpty()) << arquivo;
+        EXPECT_FALSE(log.contains("ERRO |")) << arquivo << "\n" << log.toStdString();
+    }
+    // The exercise 2021 in the plan 2018-2021, the LRF option not
+    // semestral, no single account.
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "IDE", "demo", "01"}).first,
+              (QByteArrayList{"01338;11222333000181;02;02;2021;2018;2021;2;2; ; ;03062021; ;"}));
+    // Law 1180 of 18/12/2020, published on 21/12/2020, by element, 20%.
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "LOA", "demo", "01"}).first,
+              (QByteArrayList{"10;1180;18122020;21122020;1;", "11;1;20,00;"}));
+    // The plan's law with the alteration law of March.
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "LPP", "demo", "01"}).first,
+              (QByteArrayList{"1102;15122017;18122017;1190;26022021;01032021;"}));
+    // Every body under its own type: the chamber's president, the mayor.
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "ORGAO", "demo", "01"}).first,
+              (QByteArrayList{"01;10900000147;01;", "02;52998224725;02;"}));
+}
+
+TEST_F(DemoPlanejamento2021, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast)
+{
+    // The finance secretariat's four appropriations under the plan's action,
+    // numbered in the order of their keys, from ordinary resources (100).
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "DSP", "demo", "01"}).first,
+              (QByteArrayList{"10;1;02;02005;04;123;0015;2015; ;319011;540000,00;", "11;1;100;540000,00;",
+                              "10;2;02;02005;04;123;0015;2015; ;329021;0,00;", "11;2;100;0,00;",
+                              "10;3;02;02005;04;123;0015;2015; ;339039;0,00;", "11;3;100;0,00;",
+                              "10;4;02;02005;04;123;0015;2015; ;449052;96000,00;", "11;4;100;96000,00;"}));
+    // The property and service taxes and the FPM share from the taxes' source
+    // 101, then the FPM's FUNDEB deduction, negative, named by the court's
+    // text of its nature.
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "REC", "demo", "01"}).first,
+              (QByteArrayList{"10;1;02;2; ;11180111;IPTU - PRINCIPAL;640000,00;", "11;1;101;640000,00;",
+                              "10;2;02;2; ;11180231;ISS - PRINCIPAL;380000,00;", "11;2;101;380000,00;",
+                              "10;3;02;2; ;17180121;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;9000000,00;",
+                              "11;3;101;9000000,00;",
+                              "10;4;02;1;95;17180121;DEDUCAO DE RECEITA PARA FORMACAO DO FUNDEB - FPM;-1800000,00;",
+                              "11;4;101;-1800000,00;"}));
+    // The property tax's targets by two months.
+    EXPECT_EQ(Linhas(TCasoMes{"IP", "MTBIARREC", "demo", "01"}).first,
+              (QByteArrayList{"196000,00;129000,00;96000,00;83000,00;73000,00;63000,00;"}));
+}
+
+TEST_F(DemoPlanejamento2021, TheProgramInclusionsGoOutWithoutAnErrorRow)
+{
+    for (const char* arquivo : {"IDE", "INCPRO", "INCAMP", "IUOC", "INCUTE", "CONSID"}) {
+        const auto [linhas, log] = Linhas(TCasoMes{"AIP", arquivo, "demo", "03"});
+        EXPECT_FALSE(linhas.isEmpty()) << arquivo;
+        EXPECT_FALSE(log.contains("ERRO |")) << arquivo << "\n" << log.toStdString();
+    }
+    // Law 1190, in force from 1 March, includes the early-childhood program
+    // with the resources of the plan's last year, and its creche action of
+    // the education secretariat, the unit of measure in two characters; the
+    // secretariat was registered with the court in March.
+    EXPECT_EQ(Linhas(TCasoMes{"AIP", "INCPRO", "demo", "03"}).first,
+              (QByteArrayList{"10;0016;Primeira Infancia;Ampliar as vagas em creches;0,00;0,00;0,00;150000,00;1;1190;"
+                              "26022021;01032021;"}));
+    EXPECT_EQ(Linhas(TCasoMes{"AIP", "INCAMP", "demo", "03"}).first,
+              (QByteArrayList{"10;2;1016;Construcao de Creche;Ampliar as vagas em creches;Creche construida;UN;",
+                              "12;02;02006;12;365;0016;1016; ;0,00;0,00;0,00;1,00;0,00;0,00;0,00;150000,00;"}));
+    EXPECT_EQ(Linhas(TCasoMes{"AIP", "IUOC", "demo", "03"}).first,
+              (QByteArrayList{"10;02;02006; ;SECRETARIA DE EDUCACAO;2;"}));
+}
+
+} // namespace DemoPlanejamento2021Test_
