@@ -71,3 +71,10 @@ std::vector<TTabelaRegistro> Tabelas();
 }
 namespace EMP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+
+// ---- the trial balance: its type-29 detail
+struct TValoresTipo29;
+namespace BALANCETE_2021_ {
+const TTabelaCampos<TValoresTipo29>& Tipo29();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace BALANCETE_2021_

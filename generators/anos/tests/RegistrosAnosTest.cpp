@@ -1798,6 +1798,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: ST 16 -> ST 12"),
          // NTF: record 20 sends the row's series whatever the kind.
          QStringLiteral("NTF 20 campo 3 NFSERIE: outro valor"),
+         // BALANCETE: the type-29 debt composes the consolidated debt by the
+         // account and attribute alone, without the journal's debt code.
+         QStringLiteral("BALANCETE 29 campo 3 dividaConsolidada: outro valor"),
      },
      true},
 };
