@@ -145,6 +145,25 @@ TEST_F(Balancete, TheClosingMonthCarriesDecembersFinalsAndNetsTheBudget)
     EXPECT_EQ(Linhas(1, 13), kEncerramento);
 }
 
+// The natures: a balance by its sign; a zero one by the account's first
+// digit, the final one too whatever the court chart says (111120100 is a
+// credit one there); a first digit outside 1 to 8 gives none, not the
+// nature of the line before.
+TEST_F(Balancete, TheNaturesOfTheBalances)
+{
+    Prepara("01");
+    const Decimal zero(0, 2);
+    EXPECT_EQ(TModuloBalancete::Natureza_Saldo(QStringLiteral("211110100"), zero), QStringLiteral("C"));
+    EXPECT_EQ(TModuloBalancete::Natureza_Saldo(QStringLiteral("111110100"), zero), QStringLiteral("D"));
+    EXPECT_EQ(TModuloBalancete::Natureza_Saldo(QStringLiteral("111110100"), Decimal(-1, 2)), QStringLiteral("C"));
+    EXPECT_EQ(TModuloBalancete::Natureza_Saldo(QStringLiteral("211110100"), Decimal(1, 2)), QStringLiteral("D"));
+    EXPECT_EQ(TModuloBalancete::Natureza_Saldo(QStringLiteral("911110100"), zero), QString());
+    EXPECT_EQ(dm->Natureza_Saldo_Plano(QStringLiteral("111120100"), QStringLiteral("D"), zero), QStringLiteral("D"));
+    EXPECT_EQ(dm->Natureza_Saldo_Plano(QStringLiteral("911110100"), QStringLiteral("D"), zero), QString());
+    EXPECT_EQ(dm->Natureza_Saldo_Plano(QStringLiteral("111120100"), QStringLiteral("D"), Decimal(-1, 2)),
+              QStringLiteral("C"));
+}
+
 // Every current-account type's detail query runs, in January and after,
 // with this year's column lists and keys.
 TEST_F(Balancete, EveryTypesDetailQueryRuns)
