@@ -206,6 +206,45 @@ TEST_F(Balancete, ADatabaseOfTwoClientBasesIsRefused)
     Confere_Duas_Bases_Recusadas();
 }
 
+// January's package run as the window runs it: with an empty log the
+// package moves the journal lock to the month's end; with an error (no CNPJ
+// of the city hall) it moves none, the balances updated from January too:
+// the identification's error is not muted by the update.
+struct CasoTrava {
+    const char* nome;
+    bool comErro;
+    bool atualiza = false;
+};
+
+void PrintTo(const CasoTrava& c, std::ostream* os) { *os << c.nome; }
+
+struct BalancetePacote : Balancete, ::testing::WithParamInterface<CasoTrava> {};
+
+TEST_P(BalancetePacote, ACleanRunMovesTheJournalLock)
+{
+    const CasoTrava& c = GetParam();
+    // The fixture's details complete: an attribute and a source each.
+    QStringList comandos{QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2021-01-31' WHERE EMPRESA = 1"),
+                         QStringLiteral("UPDATE CONDIA_TCE SET ISF = 'F' WHERE BALCO = '111120100'"),
+                         QStringLiteral("UPDATE CONDIA_TCE SET FONCODIGO = '1', VINGRUPO = '00' WHERE BALCO = '113110100'")};
+    if (c.comErro)
+        comandos << QStringLiteral("UPDATE TABEMPRESA SET CGC = NULL WHERE EMPRESA = 1");
+    Pacote_Janeiro(Perfil2021(), TdmGera2021::tBALANCETE, comandos, c.comErro, [&c](TdmGera2021& dm) {
+        dm.AtualizarSaldosAntes = c.atualiza;
+        return dm.confirmar(1);
+    });
+    if (c.comErro)
+        EXPECT_TRUE(Log().contains(QStringLiteral(
+            "ERRO | CNPJ DA ENTIDADE | NÃO ENCONTRADO | INFORMAR EM: MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES "
+            "CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  PREFEITURA MUNICIPAL DE ABADIA DOS DOURADOS")))
+            << Log().join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
+                         ::testing::Values(CasoTrava{"limpo", false}, CasoTrava{"com_erro", true},
+                                           CasoTrava{"com_erro_atualizando", true, true}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 using BalanceteTeste::Colunas;
 
 TModuloBalancete::TContextoChave Contexto_Maio(const char* conta = "111")
