@@ -49,6 +49,9 @@
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
+#include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
+#include "generators/common/arquivos/BALANCETE/FUNDOS/FundosEntidadeZero.h"
+#include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 
 namespace Perfil2021_ {
 
@@ -88,6 +91,22 @@ TPerfilAno cria()
     v.lancamentosDiario = {T::tBALANCETE};
     v.responsaveisLicitacao = {T::tAM};
     v.sequenciaRemessa = {T::tEDITAL};
+
+    // The trial balance: January lists the accounts with opening balances
+    // only and an opening entry replaces the detail's opening booked before
+    // it; no event-version check and no duodécimo check; the type-17 line
+    // carries and asks for its source whatever its attribute; a zero final
+    // balance by the account's first digit; the closing month's budget
+    // movement by its net.
+    p.balanceteJaneiroComAbertura = true;
+    p.balanceteJaneiroSomaAberturas = false;
+    p.balanceteVerificaEventos = false;
+    p.balanceteDuodecimoTipo24 = false;
+    p.balanceteTipo17FonteSempre = true;
+    p.balanceteTipo17PatrimonialSemFonte = false;
+    p.balanceteTipo29 = &BALANCETE_2021_::Tipo29();
+    p.balanceteNaturezaPeloPlano = false;
+    p.balanceteEncerramentoLiquido = true;
 
     p.descricoesItensUnicas = true;
     p.extensaoPacote = QStringLiteral(".ZIP");
@@ -358,7 +377,13 @@ TPerfilAno cria()
         .mes13 = true,
         .controles = {QStringLiteral("chkAtualizaSaldo")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraBALANCETE_IDE),
+            Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS_Entidade_Zero,
+                         "4.02\tFUNDOS – Cadastro dos Fundos Municipais"),
+            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete_Base_Unica(); }),
+            Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
         .versaoLayout = QStringLiteral("Versão 6.0"),

@@ -46,6 +46,7 @@ std::vector<TTabelaRegistro> Registros2021()
              DCLRF_2021_::Tabelas(),
              EXEOBRAS_2021_::Tabelas(),
              Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra(),
+             BALANCETE_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

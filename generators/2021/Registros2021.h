@@ -96,3 +96,10 @@ namespace EXEOBRAS_2021_ {
 const ExecucaoObras::TTabelas& Tabelas_Do_Ano();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace EXEOBRAS_2021_
+
+// ---- the trial balance: its type-29 detail
+struct TValoresTipo29;
+namespace BALANCETE_2021_ {
+const TTabelaCampos<TValoresTipo29>& Tipo29();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace BALANCETE_2021_

@@ -59,6 +59,15 @@ public:
     // ---- EXT, OPS (AOP is the shared walk by the orders' sequences)
     void GeraAM_EXT();
     void GeraAM_OPS();
+    // ---- the trial balance: its details without CO parts, this year's own
+    // types (14, 30, 31) and commitments of earlier years
+    QString Consulta_Fundo_Saldos() const override;
+    TChaveContaCorrente Chave_Detalhe(int tipo, const TLerColuna& coluna, const TContextoChave& ctx) override;
+    std::optional<TConsultaContaCorrente> Consulta_Detalhe(int tipo, bool atual) override;
+    QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
+    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;
+    QString Consulta_Restos_A_Pagar() const override;
+    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto) override;
     // ---- CTB, CAIXA, DCLRF
     void GeraAM_CTB();
     void GeraAM_CAIXA();

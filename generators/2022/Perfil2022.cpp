@@ -32,6 +32,7 @@
 #include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
 #include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
+#include "generators/common/arquivos/BALANCETE/FUNDOS/FundosEntidadeZero.h"
 #include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 #include "generators/common/arquivos/AIP/CONSID/CONSID.h"
 #include "generators/common/arquivos/AIP/IDE/IDE.h"
@@ -394,9 +395,9 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraBALANCETE_IDE),
-            Escritor_Ano("FUNDOS", Proprio<&TdmGera2022::GeraBALANCETE_FUNDOS>,
+            Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS_Entidade_Zero,
                          "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
-            Escritor_Ano("BALANCETE", Proprio<&TdmGera2022::GeraBALANCETE_BALANCETE>),
+            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete_Base_Unica(); }),
             Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao({

@@ -91,9 +91,7 @@ public:
     void GeraAM_EXT();
     void GeraAM_OPS();
 
-    // ---- the trial balance: funds and the balances' file
-    void GeraBALANCETE_FUNDOS();
-    void GeraBALANCETE_BALANCETE();
+    // ---- the trial balance: the balances' file
     QString Consulta_Fundo_Saldos() const override;
     TChaveContaCorrente Chave_Detalhe(int tipo, const TLerColuna& coluna, const TContextoChave& ctx) override;
     std::optional<TConsultaContaCorrente> Consulta_Detalhe(int tipo, bool atual) override;

@@ -1,31 +1,12 @@
 // 5.03 BALANCETE: the trial balance of the month, the balances of
 // SICOM_MG_SALDOS rebuilt first, then a record 10 per account and its
-// current-account details.
+// current-account details (Gravar_Balancete_Base_Unica).
 // Unlike 2023: a pension body's fund is CADFUNDO's FUNDO as typed; a
 // database of more than one client base is refused, as the chart rules need
 // to know which one is meant; a month whose rows give no line is "99;".
 #include "generators/2022/TdmGera2022.h"
 
-#include "platform/base/Exception.h"
-
 QString TdmGera2022::Consulta_Fundo_Saldos() const
 {
     return QStringLiteral("SELECT FIRST 1 FUNDO FROM CADFUNDO");
-}
-
-void TdmGera2022::GeraBALANCETE_BALANCETE()
-{
-    Gravar_Balancete({.aoAbrir =
-                          [this] {
-                              Abrir_Consulta(QStringLiteral("SELECT COUNT(CGC) AS BASES FROM CADCLI"), CdsAux);
-                              if (CdsAux.FieldByName(QStringLiteral("BASES")).AsInteger() > 1)
-                                  throw Exception(QStringLiteral(
-                                      "Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
-                          },
-                      // A month without lines is still a file the court reads.
-                      .antesDeFechar =
-                          [this](int linhas) {
-                              if (linhas == 0)
-                                  Gravar_Arquivo_Vazio();
-                          }});
 }

@@ -12,10 +12,7 @@
 #include "generators/common/testkit/SaldosBalancete.h"
 
 #include "pcasp/InstalaPCASP.h"
-#include "platform/base/Exception.h"
-#include "platform/testkit/GoldenFile.h"
 
-#include <QHash>
 #include <ostream>
 #include <gtest/gtest.h>
 
@@ -218,14 +215,7 @@ struct BalanceteArquivo : Balancete, ::testing::WithParamInterface<CasoArquivo> 
 
 TEST_P(BalanceteArquivo, FileAndLogAsTheCourtReceivesThem)
 {
-    const CasoArquivo& c = GetParam();
-    Prepara(c.mes);
-    dm->Escrever_Arquivo(TdmGera2022::tBALANCETE, QStringLiteral("BALANCETE"));
-    const QString golden = GoldenFile::SourcePath(Ano2022::kAno.pasta + QStringLiteral("golden/BALANCETE/BALANCETE/")
-                                                  + QString::fromLatin1(c.caso));
-    EXPECT_GOLDEN(dm->PathCSV + QStringLiteral("BALANCETE.CSV"), golden + QStringLiteral(".CSV"));
-    EXPECT_TRUE(GoldenFile::CompareBytes(ExecucaoAno::Texto_Log(*dm), golden + QStringLiteral(".log")));
-    EXPECT_EQ(dm->mesAtu, QString::fromLatin1(c.mes));
+    Confere_Arquivo(GetParam().caso, GetParam().mes);
 }
 
 INSTANTIATE_TEST_SUITE_P(BALANCETE, BalanceteArquivo,
@@ -233,47 +223,16 @@ INSTANTIATE_TEST_SUITE_P(BALANCETE, BalanceteArquivo,
                                            CasoArquivo{"sem_saldos", "07"}),
                          [](const auto& info) { return std::string(info.param.caso); });
 
-// A database of two client bases: the chart rules cannot tell which one is
-// meant, so the trial balance is refused with the rules' message and no
-// balance of the month is touched.
 TEST_F(Balancete, ADatabaseOfTwoClientBasesIsRefused)
 {
-    Reconstroi("01");
-    const QStringList antes = Linhas(1, 1);
-    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EST, CLNT1, "
-                                             "HABITANTES, EMPRESA) SELECT 2, 2, '99.888.777/0001-66', MEXER, EST, "
-                                             "CLNT1, HABITANTES, EMPRESA FROM CADCLI")});
-    Prepara("01");
-    try {
-        dm->Escrever_Arquivo(TdmGera2022::tBALANCETE, QStringLiteral("BALANCETE"));
-        ADD_FAILURE() << "no refusal";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
-    }
-    EXPECT_EQ(Linhas(1, 1), antes);
+    Confere_Duas_Bases_Recusadas();
 }
 
-// A detail key's context: account 111 of the body 02 in May, commitments
-// numbered with six digits.
-TModuloBalancete::TContextoChave Contexto_Maio()
-{
-    TModuloBalancete::TContextoChave ctx;
-    ctx.conta = QStringLiteral("111");
-    ctx.fundo = QStringLiteral("00000000");
-    ctx.codigoSicom = QStringLiteral("02");
-    ctx.anoAtu = QStringLiteral("2022");
-    ctx.mes = QStringLiteral("05");
-    ctx.tamanhoEmp = 6;
-    return ctx;
-}
+using BalanceteTeste::Colunas;
 
-// A journal row's columns as the key reads them.
-TModuloBalancete::TLerColuna Colunas(const QHash<QString, QString>& linha)
+TModuloBalancete::TContextoChave Contexto_Maio(const char* conta = "111")
 {
-    return [&linha](const QString& nome) -> std::optional<QString> {
-        const auto i = linha.constFind(nome);
-        return i == linha.constEnd() ? std::nullopt : std::optional<QString>(*i);
-    };
+    return BalanceteTeste::Contexto_Maio("2022", conta);
 }
 
 // The keys of this year's own types from a journal row's columns.

@@ -117,6 +117,22 @@ void Exercicio_Balancete(TestInstalacao& inst, const QString& fixturas)
     BalanceteTeste::Carrega_Exercicio(inst, fixturas, &Instala_PCASP);
 }
 
+// The same exercise on the accounts every year's trial balance writes
+// alike: without the zero balance that the court chart calls a credit one
+// (111120100, a nature by the first digit in 2021), the bank account with
+// its CO (113110100) and the debt whose fields the years' tables differ in
+// (221110000), January's event run current for every year's version.
+void Exercicio_Balancete_Contas_Comuns(TestInstalacao& inst, const QString& fixturas)
+{
+    BalanceteTeste::Carrega_Exercicio(inst, fixturas, &Instala_PCASP);
+    QStringList comandos;
+    for (const char* tabela : {"CONPLA_TCE_MES", "CONDIA_TCE", "CONPLA_TCE"})
+        comandos << QStringLiteral("DELETE FROM %1 WHERE BALCO IN ('111120100', '113110100', '221110000')")
+                        .arg(QString::fromLatin1(tabela));
+    comandos << QStringLiteral("UPDATE PCASP_LOG SET VRS_EVENTO = 3006");
+    inst.Executa(inst.Ano(), comandos);
+}
+
 // A December case of the accounting statements of the kind chosen, with the
 // previous exercise's rows of `anterior` when given.
 constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const char* tipo,
@@ -153,8 +169,8 @@ const std::vector<Linha> kLinhas = {
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     // The city hall without CNPJ logged as the entity's; the chamber's
     // closing month with the city hall's CNPJ.
-    {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2023", "2022"}},
-    {{"BALANCETE", "IDE", "camara_encerramento", "13", 2, "01"}, {"2023", "2022"}},
+    {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2023", "2022", "2021"}},
+    {{"BALANCETE", "IDE", "camara_encerramento", "13", 2, "01"}, {"2023", "2022", "2021"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     {{"EDITAL", "IDE", "prefeitura", "05"}, {"2023", "2022"}},
     {{.pacote = "EDITAL", .arquivo = "IDE", .caso = "sem_cnpj", .mes = "05", .entidade = 2, .tipoOrgao = "01",
@@ -255,10 +271,13 @@ const std::vector<Linha> kLinhas = {
     // the C1 controls its CP1252 reading brings, alike in both code pages.
     {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The considerations of the month's trial balance.
-    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023", "2022"}},
+    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
     {{"BALANCETE", "FUNDOS", "sem_fundos", "05"}, {"2025", "2024"}},
     {{"BALANCETE", "FUNDOS", "entidade_zero", "05"}, {"2025", "2024"}},
+    // With an entity of code 0, its records of empty values, each an error.
+    {{"BALANCETE", "FUNDOS", "sem_fundos", "05"}, {"2022", "2021"}},
+    {{"BALANCETE", "FUNDOS", "entidade_zero", "05"}, {"2022", "2021"}},
     // The procurement package's considerations: every process type, another
     // entity's process, one unknown; a process of the year before.
     {{"EDITAL", "CONSID", "processos", "05"}, {"2026", "2025"}},
@@ -754,6 +773,9 @@ const std::vector<Linha> kLinhas = {
     // its surplus attribute (the closing month's event version is each
     // year's: its own golden cases).
     {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024", "2023", "2022"}, &Exercicio_Balancete},
+    // January on the accounts that every year writes alike, 2021 with them.
+    {{"BALANCETE", "BALANCETE", "contas_comuns", "01"}, {"2021", "2022", "2023", "2024", "2025", "2026"},
+     &Exercicio_Balancete_Contas_Comuns},
     // The works' situations of June.
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
     // An engineer's start on a works of a 2022 contract, by the sequence
@@ -1136,7 +1158,8 @@ INSTANTIATE_TEST_SUITE_P(Escritores, EscritoresAnos, ::testing::ValuesIn(kLinhas
 // The shared pieces and the years that use them. A piece is a header below
 // generators/common/arquivos/, named by its path below generators/common/,
 // or the trial balance of the data module's base, which a year reaches by
-// calling Gravar_Balancete and which serves BALANCETE of its package.
+// calling Gravar_Balancete (or Gravar_Balancete_Base_Unica) and which
+// serves BALANCETE of its package.
 //
 // A header of a court file's folder ("arquivos/AM/EMP/EmpenhosMes.h") serves
 // that file ("AM/EMP"). Any other header, a package's ("arquivos/AM/
@@ -1182,7 +1205,7 @@ Usos Le_Usos(const QString& raiz)
     static const QRegularExpression inclui(
         QStringLiteral(R"re(^\s*#\s*include\s*"generators/common/arquivos/([^"]+\.h)")re"),
         QRegularExpression::MultilineOption);
-    static const QRegularExpression balancete(QStringLiteral(R"(\bGravar_Balancete\s*\()"));
+    static const QRegularExpression balancete(QStringLiteral(R"(\bGravar_Balancete(_Base_Unica)?\s*\()"));
     static const QRegularExpression pastaAno(QStringLiteral("^[0-9]{4}$"));
     const QDir geradores(raiz + QStringLiteral("/generators"));
     std::set<QString> cabecalhos;

@@ -1811,6 +1811,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("EXEOBRAS 10 campo contDecLicitacao: retirado (ST 1)"),
          QStringLiteral("EXEOBRAS 20 campo 7 nroProcesso: ST 16 -> ST 12"),
          QStringLiteral("EXEOBRAS 20 campo contDecLicitacao: retirado (ST 1)"),
+         // BALANCETE: the type-29 debt composes the consolidated debt by the
+         // account and attribute alone, without the journal's debt code.
+         QStringLiteral("BALANCETE 29 campo 3 dividaConsolidada: outro valor"),
      },
      true},
 };

@@ -178,7 +178,7 @@ QString TModuloBalancete::Natureza_Saldo(const QString& conta, const Decimal& va
 
 QString TModuloBalancete::Natureza_Saldo_Plano(const QString& conta, const QString& /*naoUsada*/, const Decimal& valor)
 {
-    if (!valor.isZero())
+    if (!valor.isZero() || !perfil().balanceteNaturezaPeloPlano)
         return Natureza_Saldo(conta, valor);
     if (!m_naturezasPlano) {
         // Read once: the court chart of the client's exercise and state.

@@ -141,6 +141,31 @@ public:
     {
         return Consulta_Conta_Corrente(perfil(), tipo, atual);
     }
+    // ---- the details without CO parts, the sources as the journal's
+    // expression gives them: the types these years key alike, the rest by
+    // the shared key (types 14, 29, 30 and 31 are each year's own); type 22
+    // read as type 17, no type 32.
+    static TChaveContaCorrente Chave_Sem_CO(const TPerfilAno& perfil, int tipo, const TLerColuna& coluna,
+                                            const TContextoChave& ctx, bool prefeitura);
+    static std::optional<TConsultaContaCorrente> Consulta_Sem_CO(const TPerfilAno& perfil, int tipo, bool atual);
+    // The line checks of such details: types 14, 27 and 31 by their parts.
+    void Validar_Linha_Sem_CO(const QString& tipo, const QString& linha);
+    static QString Consulta_Restos_Sem_CO();
+    // The type-31 parliamentary amendment of the journal's row: by the
+    // revenue, else by its allocation's or the row's STN complement, else '3'.
+    static QString SQL_Emenda_Parlamentar();
+    // The row's budget unit: CODTCE, else by CODLO (characters 3-4, "0",
+    // 5-6); empty when both are blank.
+    static QString Unidade_Codlo(const QString& codlo);
+    static QString Unidade_Sem_CO(const TLerColuna& ler);
+    // Six digits of category, group, modality and element of CDCATEC.
+    static QString Natureza_Despesa(const QString& cdcatec);
+    // The account, the fund and the parts, each followed by ";".
+    static QString Partes_Detalhe(const TContextoChave& ctx, const QStringList& partes);
+    // The file refused on a database of more than one client base, as the
+    // chart rules cannot tell which one is meant; a month without lines is
+    // "99;".
+    void Gravar_Balancete_Base_Unica();
     // The rebuild's fund code ("00000000" outside a pension body).
     QString FundoSaldos = QStringLiteral("00000000");
     // A pension body's fund code: the first row's FUNDO of this query.
@@ -200,6 +225,8 @@ private:
     // back, unless some row is better read there (false, nothing taken).
     bool Levar_Saldos_Finais();
     void Reconstruir_Saldos_Mes();
+    // The debit and credit columns of the closing months' account list.
+    QString Movimento_Encerramento() const;
     // The detail rows of one account and type of the month.
     void Reconstruir_Detalhes_Conta(const QString& tipo, const QString& conta, const TConsultaContaCorrente& consulta,
                                     const TContextoChave& ctx);

@@ -197,6 +197,19 @@ QString fonte(const TValoresTipo29& v)
     return l("ISF") == QLatin1String("F") ? l.fonte_mes01() : QString();
 }
 
+QString fonteComoLancada(const TValoresTipo29& v)
+{
+    const TLinha l{v.ler, v.ctx};
+    return l("ISF") == QLatin1String("F") ? l("FONTERECURSO") : QString();
+}
+
+QString compoePelaConta(const TValoresTipo29& v)
+{
+    return v.ctx.conta.startsWith(QLatin1String("22")) && TLinha{v.ler, v.ctx}("ISF") == QLatin1String("P")
+               ? QStringLiteral("1")
+               : QStringLiteral("2");
+}
+
 QString codigoDivida(const TValoresTipo29& v)
 {
     const TLinha l{v.ler, v.ctx};
@@ -523,6 +536,15 @@ QString sql_compfr(const QString& coluna)
 
 } // namespace ChavesContaCorrente_
 
+QString TModuloBalancete::SQL_Emenda_Parlamentar()
+{
+    using ChavesContaCorrente_::sql_compfr;
+    return QStringLiteral("COALESCE(CASE RECEIT.EMENDA_PARLAMENTAR WHEN 'I' THEN '1' WHEN 'B' THEN '2' WHEN 'C' THEN '4' "
+                          "END, ")
+           + sql_compfr(QStringLiteral("RECDIS.COMPFR_STN")) + QStringLiteral(", ")
+           + sql_compfr(QStringLiteral("CONDIA_TCE.COMPFR_STN")) + QStringLiteral(", '3')");
+}
+
 std::optional<TModuloBalancete::TConsultaContaCorrente> TModuloBalancete::Consulta_Conta_Corrente(const TPerfilAno& perfil,
                                                                                            int tipo, bool atual)
 {
@@ -594,10 +616,16 @@ std::optional<TModuloBalancete::TConsultaContaCorrente> TModuloBalancete::Consul
         c.ordem = QStringLiteral("1,2,3,4,5");
         break;
     case 29: {
-        c.extras = QStringLiteral("CONDIA_TCE.DIVIDACONSOLIDADA");
+        // The journal's debt code, for a year whose detail reads it.
         c.juncoes = P;
-        c.extrasGrupo = QStringLiteral("CONDIA_TCE.DIVIDACONSOLIDADA, CONDIA_TCE.IE");
         c.ordem = QStringLiteral("1,2,3,4");
+        if (!perfil.balanceteTipo29 || Tem_Campo_Tipo29(perfil, &Campos29::codigoDivida)
+            || Tem_Campo_Tipo29(perfil, &Campos29::compoeDivida)) {
+            c.extras = QStringLiteral("CONDIA_TCE.DIVIDACONSOLIDADA");
+            c.extrasGrupo = QStringLiteral("CONDIA_TCE.DIVIDACONSOLIDADA, CONDIA_TCE.IE");
+        } else {
+            c.extrasGrupo = QStringLiteral("CONDIA_TCE.IE");
+        }
         // The creditor's row, for a year whose detail names it.
         if (Tem_Campo_Tipo29(perfil, &Campos29::tipoDocumentoCredor) || Tem_Campo_Tipo29(perfil, &Campos29::documentoCredor)
             || Tem_Campo_Tipo29(perfil, &Campos29::nomeCredorEstrangeiro)) {
@@ -618,11 +646,8 @@ std::optional<TModuloBalancete::TConsultaContaCorrente> TModuloBalancete::Consul
             + QStringLiteral(", ''), ") + sql_antes_da_barra(QStringLiteral("CON.CODIGO")) + QStringLiteral(")");
         c.antesDaLista =
             QStringLiteral("TABUNIDADE.CODLO, ") + (atual ? QStringLiteral("'ATU'") : QStringLiteral("'ANT'"))
-            + QStringLiteral(" AS TIPOLCTO, CONDIA_TCE.IE, COALESCE(CASE RECEIT.EMENDA_PARLAMENTAR WHEN 'I' THEN '1' "
-                             "WHEN 'B' THEN '2' WHEN 'C' THEN '4' END, ")
-            + sql_compfr(QStringLiteral("RECDIS.COMPFR_STN")) + QStringLiteral(", ")
-            + sql_compfr(QStringLiteral("CONDIA_TCE.COMPFR_STN")) + QStringLiteral(", '3') AS EMENDA_PARLAMENTAR, ")
-            + QStringLiteral("CASE WHEN ") + operacao + QStringLiteral(" THEN ") + numero
+            + QStringLiteral(" AS TIPOLCTO, CONDIA_TCE.IE, ") + SQL_Emenda_Parlamentar()
+            + QStringLiteral(" AS EMENDA_PARLAMENTAR, CASE WHEN ") + operacao + QStringLiteral(" THEN ") + numero
             + QStringLiteral(" END AS NROCONTRATOOP, CASE WHEN ") + operacao
             + QStringLiteral(" THEN CON.DTASSI END AS DATAASSINATURAOP, ");
         c.semIE = true;

@@ -208,6 +208,20 @@ void TModuloBalancete::Atualizar_Saldos_Balancete()
     }
 }
 
+QString TModuloBalancete::Movimento_Encerramento() const
+{
+    if (!perfil().balanceteEncerramentoLiquido)
+        return QStringLiteral("CAST(SUM(M.DEBIT) AS NUMERIC(18,4)), CAST(SUM(M.CREDI) AS NUMERIC(18,4))");
+    // A budget account (type 11) moves by its net on one side.
+    const QString liquido = QStringLiteral("SUM(COALESCE(M.DEBIT, 0) - COALESCE(M.CREDI, 0))");
+    return QStringLiteral("CAST(CASE WHEN T.ESPECIFIC LIKE '%11%' THEN (CASE WHEN ") + liquido
+           + QStringLiteral(" > 0 THEN ") + liquido
+           + QStringLiteral(" ELSE 0 END) ELSE SUM(M.DEBIT) END AS NUMERIC(18,4)), "
+                            "CAST(CASE WHEN T.ESPECIFIC LIKE '%11%' THEN (CASE WHEN ")
+           + liquido + QStringLiteral(" < 0 THEN -") + liquido
+           + QStringLiteral(" ELSE 0 END) ELSE SUM(M.CREDI) END AS NUMERIC(18,4))");
+}
+
 void TModuloBalancete::Reconstruir_Saldos_Mes()
 {
     const int mes = mesAtu.toInt();
@@ -270,8 +284,8 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
                  + QStringLiteral("SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, "
                                   "CAST(M.SALDO_FINAL AS NUMERIC(14,2)) AS SALDOINICIAL, ")
                  + zero + QStringLiteral(" AS TOTALDEBITOS, ") + zero + QStringLiteral(" AS TOTALCREDITOS") + base
-                 + QStringLiteral("AND M.MES = '12' UNION SELECT M.BALCO, T.ESPECIFIC, CAST(0 AS NUMERIC(14,2)), "
-                                  "CAST(SUM(M.DEBIT) AS NUMERIC(18,4)), CAST(SUM(M.CREDI) AS NUMERIC(18,4))")
+                 + QStringLiteral("AND M.MES = '12' UNION SELECT M.BALCO, T.ESPECIFIC, CAST(0 AS NUMERIC(14,2)), ")
+                 + Movimento_Encerramento()
                  + QString(base).replace(QStringLiteral(":UG"), QStringLiteral(":UG2"))
                  + QStringLiteral("AND M.MES IN ('13', '14') GROUP BY M.BALCO, T.ESPECIFIC") + fim;
     }
@@ -517,9 +531,19 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
     }
     if (!lidos)
         movimentos = ler(texto(mes != 1, false), mes != 1 ? todos : doMesValores);
-    for (const Saldos_::TMovimento& m : movimentos)
-        Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, m.chave, m.ie, m.tipoLcto, zero, m.debito, m.credito,
-                       m.alternativa);
+    // The closing month of a year that nets the budget details books each
+    // row's net on one side.
+    const bool liquido = encerramento && perfil().balanceteEncerramentoLiquido && (numeroTipo == 11 || numeroTipo == 30);
+    for (const Saldos_::TMovimento& m : movimentos) {
+        if (!liquido) {
+            Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, m.chave, m.ie, m.tipoLcto, zero, m.debito,
+                           m.credito, m.alternativa);
+            continue;
+        }
+        const Decimal saldo = m.debito - m.credito;
+        Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, m.chave, m.ie, m.tipoLcto, zero,
+                       saldo.sign() > 0 ? saldo : zero, saldo.sign() > 0 ? zero : zero - saldo, m.alternativa);
+    }
     if (levar)
         for (const auto& [chave, alternativa] : levados->second.chaves)
             Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, chave, QString(), QStringLiteral("ANT"), zero,

@@ -17,9 +17,14 @@ namespace Campos29 {
 QString atributo(const TValoresTipo29& v);
 // The source only for a financial attribute ("F").
 QString fonte(const TValoresTipo29& v);
+// The same as the journal's expression gives it, January too.
+QString fonteComoLancada(const TValoresTipo29& v);
 // The journal's debt code, else "1" for a patrimonial balance of group 22
 // and "2" for any other.
 QString codigoDivida(const TValoresTipo29& v);
+// "1" for a patrimonial balance of group 22, else "2", whatever the
+// journal's debt code.
+QString compoePelaConta(const TValoresTipo29& v);
 // "1" for a patrimonial balance of groups 21 and 22 or a debt the journal
 // marks "S", else "2".
 QString compoeDivida(const TValoresTipo29& v);

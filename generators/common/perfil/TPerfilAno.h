@@ -298,6 +298,15 @@ struct TPerfilAno {
     // attribute, a patrimonial one too; off, a patrimonial line must carry
     // none.
     bool balanceteTipo17FonteSempre = false;
+    // BALANCETE: a zero final balance takes its account's nature in the
+    // court chart of the client's year and state; off, the nature of the
+    // account's first digit, as the opening balance's.
+    bool balanceteNaturezaPeloPlano = true;
+    // BALANCETE: the closing month books the movement of an account of
+    // current-account type 11 (its months 13 and 14), and of each type-11
+    // and type-30 detail row, as its net on one side; off, its debits and
+    // credits apart.
+    bool balanceteEncerramentoLiquido = false;
     // UOC, PRO and AMP: a description of blanks only is missing too; else
     // only one without any character.
     bool descricaoBrancaFalta = true;

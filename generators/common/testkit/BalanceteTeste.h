@@ -3,6 +3,7 @@
 // court chart, the fixture municipality (fixtures/AM/base.sql) and the
 // trial balance's exercise (fixtures/BALANCETE/BALANCETE/exercicio.sql), and
 // the year's module prepared for a month of its trial balance.
+#include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/testkit/SaldosBalancete.h"
 #include "generators/common/testkit/TAnoTeste.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -14,11 +15,14 @@
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
+#include "platform/base/Exception.h"
 #include "platform/os/VersaoPrograma.h"
+#include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDate>
+#include <QHash>
 #include <QTemporaryDir>
 #include <memory>
 #include <gtest/gtest.h>
@@ -42,6 +46,29 @@ inline void Carrega_Exercicio(TestInstalacao& inst, const QString& fixturas, voi
     c.ExecSQL(QStringLiteral("INSERT INTO PLANO_TCE (UF, ANO, CONTA, NATUR) VALUES ('MG', :ANO, '111120100', 'C')"),
               {Variant(inst.Ano())});
     c.Commit();
+}
+
+// A detail key's context: account `conta` of the body 02 in May of
+// `exercicio`, commitments numbered with six digits.
+inline TModuloBalancete::TContextoChave Contexto_Maio(const char* exercicio, const char* conta = "111")
+{
+    TModuloBalancete::TContextoChave ctx;
+    ctx.conta = QString::fromLatin1(conta);
+    ctx.fundo = QStringLiteral("00000000");
+    ctx.codigoSicom = QStringLiteral("02");
+    ctx.anoAtu = QString::fromLatin1(exercicio);
+    ctx.mes = QStringLiteral("05");
+    ctx.tamanhoEmp = 6;
+    return ctx;
+}
+
+// A journal row's columns as the key reads them; the row must outlive it.
+inline TModuloBalancete::TLerColuna Colunas(const QHash<QString, QString>& linha)
+{
+    return [&linha](const QString& nome) -> std::optional<QString> {
+        const auto i = linha.constFind(nome);
+        return i == linha.constEnd() ? std::nullopt : std::optional<QString>(*i);
+    };
 }
 
 } // namespace BalanceteTeste
@@ -103,6 +130,40 @@ struct TBalanceteTeste : ::testing::Test {
         return Log();
     }
     QStringList Log() { return SaldosBalancete::Log(*dm); }
+
+    // The trial balance of `mes` against the year's golden files
+    // golden/BALANCETE/BALANCETE/<caso>.CSV and .log; mesAtu stays the month.
+    void Confere_Arquivo(const char* caso, const char* mes)
+    {
+        Prepara(mes);
+        dm->Escrever_Arquivo(TModulo::tBALANCETE, QStringLiteral("BALANCETE"));
+        const QString golden = GoldenFile::SourcePath(ano.pasta + QStringLiteral("golden/BALANCETE/BALANCETE/")
+                                                      + QString::fromLatin1(caso));
+        EXPECT_GOLDEN(dm->PathCSV + QStringLiteral("BALANCETE.CSV"), golden + QStringLiteral(".CSV"));
+        EXPECT_TRUE(GoldenFile::CompareBytes(ExecucaoAno::Texto_Log(*dm), golden + QStringLiteral(".log")));
+        EXPECT_EQ(dm->mesAtu, QString::fromLatin1(mes));
+    }
+
+    // A database of two client bases: the chart rules cannot tell which one
+    // is meant, so the trial balance is refused with the rules' message and
+    // no balance of January is touched.
+    void Confere_Duas_Bases_Recusadas()
+    {
+        Reconstroi("01");
+        const QStringList antes = SaldosBalancete::Linhas(1, 1, ano.ano.toInt());
+        inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EST, CLNT1, "
+                                                 "HABITANTES, EMPRESA) SELECT 2, 2, '99.888.777/0001-66', MEXER, EST, "
+                                                 "CLNT1, HABITANTES, EMPRESA FROM CADCLI")});
+        Prepara("01");
+        try {
+            dm->Escrever_Arquivo(TModulo::tBALANCETE, QStringLiteral("BALANCETE"));
+            ADD_FAILURE() << "no refusal";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
+        }
+        EXPECT_EQ(SaldosBalancete::Linhas(1, 1, ano.ano.toInt()), antes);
+    }
 
     // January's package run as the window runs it, every file of `tipo`
     // ticked, after `comandos`, then the post-run step: an empty log moves the

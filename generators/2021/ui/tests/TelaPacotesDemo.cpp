@@ -20,6 +20,7 @@ TEST(TelaPacotesDemo2021, TheMonthlyPackageFromTheWindow)
     Percorre<TFRM_GERA2021>({{tAM, "AM", 4},
                              {tIP, "IP", 4},
                              {tAIP, "AIP", 4},
+                             {tBALANCETE, "BALANCETE", 4},
                              {tOBRA, "OBRA", 4}},
                             1366, 768);
 }

@@ -2,9 +2,11 @@
 // of types 17 and 20 by the key of a row (on a copy of 2026's profile with
 // the rule changed) and of type 29 by each year's table of its fields, the
 // line checks of types 22 and 29 by 2026's module on a changed profile, and January's accounts and the events'
-// version by 2024's module on a changed profile rebuilding its exercise
-// (fixtures/BALANCETE/BALANCETE/exercicio.sql); and the value each year
-// takes.
+// version, the nature of a zero final balance and the closing month's
+// budget movement by 2024's module on a changed profile rebuilding its
+// exercise (fixtures/BALANCETE/BALANCETE/exercicio.sql); and the value each
+// year takes.
+#include "generators/2021/Perfil2021.h"
 #include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
@@ -18,6 +20,7 @@
 
 #include "pcasp/InstalaPCASP.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -315,6 +318,66 @@ TEST_F(PerfilBalanceteSaldos, DuodecimoTipo24DeCadaValor)
     }
 }
 
+// January's file: the zero final balance of 111120100, which the court
+// chart calls a credit one, takes the chart's "C", or the "D" of its first
+// digit; its opening, zero too, is by its first digit either way.
+TEST_F(PerfilBalanceteSaldos, NaturezaPeloPlanoDeCadaValor)
+{
+    for (const bool plano : {true, false}) {
+        SCOPED_TRACE(plano);
+        perfilDoCaso.balanceteNaturezaPeloPlano = plano;
+        Prepara("01");
+        dm->Escrever_Arquivo(TdmGERA2024::tBALANCETE, QStringLiteral("BALANCETE"));
+        QFile f(dm->PathCSV + QStringLiteral("BALANCETE.CSV"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray linha = QByteArray("10;111120100;00000000;0,00;D;50,00;50,00;0,00;") + (plano ? "C" : "D")
+                                 + ";\r\n";
+        EXPECT_TRUE(f.readAll().contains(linha)) << linha.toStdString();
+    }
+}
+
+// The closing month of a budget account of type 11 (522110101, December's
+// final 1000, months 13 and 14 of 300 - 100 and 0 - 50) and of its
+// allocation (December's closing entries 300 - 100 and 0 - 50): their net
+// on one side, 150 of debit and, per row, 200 of debit and 50 of credit; or
+// the debits and credits apart; 1150 either way.
+TEST_F(PerfilBalanceteSaldos, EncerramentoLiquidoDeCadaValor)
+{
+    QStringList comandos = {
+        QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('522110101', '(11)', 'A')"),
+        QStringLiteral("INSERT INTO TABUNIDADE (CODLO) VALUES ('020105')"),
+        QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                       "VALUES (1, '522110101', '12', 1000, 0, 0, 1000)"),
+        QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                       "VALUES (1, '522110101', '13', 0, 300, 100, 0)"),
+        QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                       "VALUES (1, '522110101', '14', 0, 0, 50, 0)"),
+        QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, CONTACORRENTE, "
+                       "DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, 1, 12, 2024, '522110101', '00', "
+                       "'522110101;00000000;', 1000, 0, 0, 1000)"),
+    };
+    for (const char* ie : {"'30', 300, 100", "'31', 0, 50"})
+        comandos << QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, CDCATEC, CODLO, CDFUNCAO, "
+                                   "CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, FONINDUSO, FONGRUPO, FONCODIGO) VALUES (1, "
+                                   "'522110101', '2024-12-31', %1, '3.1.90.01.01', '020105', '04', '122', '0001', "
+                                   "'2001', '1', '500', '000')")
+                        .arg(QString::fromLatin1(ie));
+    inst.Executa(inst.Ano(), comandos);
+    for (const bool liquido : {true, false}) {
+        SCOPED_TRACE(liquido);
+        perfilDoCaso.balanceteEncerramentoLiquido = liquido;
+        Reconstroi("13");
+        QStringList conta;
+        for (const QString& l : SaldosBalancete::Linhas(1, 13, 2024))
+            if (l.startsWith(QLatin1String("522110101 | ")))
+                conta << l.section(QStringLiteral(" | "), 1, 1) + QStringLiteral(" | ") + l.section(QStringLiteral(" | "), 4);
+        EXPECT_EQ(conta, liquido ? (QStringList{QStringLiteral("00 | 150.00 | 0.00 | 1150.00"),
+                                                QStringLiteral("11 | 200.00 | 50.00 | 150.00")})
+                                 : (QStringList{QStringLiteral("00 | 300.00 | 150.00 | 1150.00"),
+                                                QStringLiteral("11 | 300.00 | 150.00 | 150.00")}));
+    }
+}
+
 // ---- the value each year takes
 
 // The profiles are asked for in the test, not while the program starts:
@@ -331,6 +394,8 @@ struct ValorAno {
     bool duodecimoTipo24;
     bool tipo17FonteSempre;
     bool janeiroSomaAberturas = true;
+    bool naturezaPeloPlano = true;
+    bool encerramentoLiquido = false;
 };
 
 const ValorAno kValoresAnos[] = {
@@ -342,6 +407,9 @@ const ValorAno kValoresAnos[] = {
     {"2023", &Perfil2023, true, 3005, true, true, true, false, false, true},
     // 2022 replaces a detail's opening by each opening entry of January.
     {"2022", &Perfil2022, true, 3005, false, true, true, false, false, true, false},
+    // 2021 also takes a zero final balance's nature by the first digit and
+    // nets the closing month's budget movement, as 2020's layout does.
+    {"2021", &Perfil2021, true, 3005, false, true, true, false, false, true, false, false, true},
 };
 
 TEST(PerfilBalancete, ValorDeCadaAno)
@@ -358,6 +426,8 @@ TEST(PerfilBalancete, ValorDeCadaAno)
         EXPECT_EQ(p.balanceteDuodecimoTipo24, a.duodecimoTipo24);
         EXPECT_EQ(p.balanceteTipo17FonteSempre, a.tipo17FonteSempre);
         EXPECT_EQ(p.balanceteJaneiroSomaAberturas, a.janeiroSomaAberturas);
+        EXPECT_EQ(p.balanceteNaturezaPeloPlano, a.naturezaPeloPlano);
+        EXPECT_EQ(p.balanceteEncerramentoLiquido, a.encerramentoLiquido);
     }
 }
 

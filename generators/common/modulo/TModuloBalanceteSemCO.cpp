@@ -1,0 +1,182 @@
+// The trial balance's details without CO parts: the sources as the
+// journal's three-character expression gives them, January too. The years
+// that key their details so share these types, queries, line checks and
+// file; each keys its own types (14, 29, 30, 31) itself.
+#include "generators/common/modulo/TModuloBalancete.h"
+
+#include "core/FuncoesTexto.h"
+#include "platform/base/Exception.h"
+
+namespace BalanceteSemCO_ {
+
+constexpr auto Coluna = &TModuloBalancete::Coluna_Detalhe;
+constexpr auto Zeros = &TModuloBalancete::Numero_Com_Zeros;
+constexpr auto Numero = &TModuloBalancete::Numero_Codigo;
+
+bool Branco(const QString& s) { return s.trimmed().isEmpty(); }
+
+// An entity's organ and unit: the unit of three digits, six from 1000 on.
+QString Orgao_Unidade(const QString& org, const QString& und)
+{
+    return Zeros(org, 2) + Zeros(und, Numero(und) < 1000 ? 3 : 6);
+}
+
+// Type 24: the transfer's body and unit.
+std::pair<QString, QString> Repasse(const TModuloBalancete::TLerColuna& ler, const QString& conta, bool prefeitura)
+{
+    const QString org = Coluna(ler, "CODIGO_ORG"), und = Coluna(ler, "COD_UNID");
+    const bool concedente = !Branco(org) && !Branco(und);
+    QString unidade;
+    if (!prefeitura) {
+        if (concedente)
+            unidade = Zeros(org, 2) + Zeros(und, 3);
+    } else {
+        const QString orgR = Coluna(ler, "ORG_RECEBEDOR"), undR = Coluna(ler, "UND_RECEBEDOR");
+        if (!Branco(orgR) && !Branco(undR))
+            unidade = Orgao_Unidade(orgR, undR);
+    }
+    if (unidade.isEmpty())
+        unidade = TModuloBalancete::Unidade_Sem_CO(ler);
+    QString orgao = Completa_Zeros(Coluna(ler, prefeitura ? "ORGAORECEBEDOR" : "CODAUDESP"), 2);
+    if (prefeitura && conta.startsWith(QLatin1String("45"))) {
+        if (concedente)
+            unidade = Orgao_Unidade(org, und);
+        orgao = Completa_Zeros(Coluna(ler, "CODAUDESP"), 2);
+    }
+    return {orgao, unidade};
+}
+
+} // namespace BalanceteSemCO_
+
+QString TModuloBalancete::Unidade_Codlo(const QString& codlo)
+{
+    return codlo.mid(2, 2) + QLatin1Char('0') + codlo.mid(4, 2);
+}
+
+QString TModuloBalancete::Unidade_Sem_CO(const TLerColuna& ler)
+{
+    const QString codtce = Coluna_Detalhe(ler, "CODTCE");
+    if (!BalanceteSemCO_::Branco(codtce))
+        return codtce;
+    const QString codlo = Coluna_Detalhe(ler, "CODLO");
+    return BalanceteSemCO_::Branco(codlo) ? QString() : Unidade_Codlo(codlo);
+}
+
+QString TModuloBalancete::Natureza_Despesa(const QString& cdcatec)
+{
+    return cdcatec.mid(0, 1) + cdcatec.mid(2, 1) + cdcatec.mid(4, 2) + cdcatec.mid(7, 2);
+}
+
+QString TModuloBalancete::Partes_Detalhe(const TContextoChave& ctx, const QStringList& partes)
+{
+    QString t = ctx.conta + QLatin1Char(';') + ctx.fundo + QLatin1Char(';');
+    for (const QString& p : partes)
+        t += p + QLatin1Char(';');
+    return t;
+}
+
+TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Sem_CO(const TPerfilAno& perfil, int tipo,
+                                                                   const TLerColuna& coluna,
+                                                                   const TContextoChave& ctx, bool prefeitura)
+{
+    using namespace BalanceteSemCO_;
+    const auto c = [&coluna](const char* nome) { return Coluna(coluna, nome); };
+    const auto partes = [&ctx](const QStringList& l) { return TChaveContaCorrente{Partes_Detalhe(ctx, l), QString()}; };
+    switch (tipo) {
+    case 16:
+        return partes({c("ISF"), c("ISF") == QLatin1String("F") ? c("FONTERECURSO") : QString()});
+    case 17:
+        return partes({c("ISF"), c("CONTA"), c("FONTERECURSO")});
+    case 18:
+        return partes({c("FONTERECURSO")});
+    case 20: {
+        const QString cdcatec = c("CDCATEC");
+        return partes({Extrai_Numeros(c("FORN_IDENT")), c("TIPORECURSO"), c("CDFUNCAO"), c("CDSUBFUNCAO"),
+                       Natureza_Despesa(cdcatec), cdcatec.mid(10, 2), c("FONTERECURSO")});
+    }
+    case 21:
+        return partes({Extrai_Numeros(c("FORN_IDENT")), c("FONTERECURSO")});
+    case 22:
+        return partes({c("ISF"), c("CONTA")});
+    case 24: {
+        const auto [orgao, unidade] = Repasse(coluna, ctx.conta, prefeitura);
+        return partes({orgao, unidade});
+    }
+    case 27:
+        return partes({ctx.codigoSicom, Unidade_Sem_CO(coluna), c("FONTERECURSO"), c("ISF")});
+    case 28:
+        return partes({c("CONTA"), c("FONTERECURSO")});
+    case 32:
+        return {};
+    default:
+        return Chave_Conta_Corrente(perfil, tipo, coluna, ctx);
+    }
+}
+
+std::optional<TModuloBalancete::TConsultaContaCorrente> TModuloBalancete::Consulta_Sem_CO(const TPerfilAno& perfil,
+                                                                                        int tipo, bool atual)
+{
+    // Type 22 reads the bank account as type 17 does.
+    if (tipo == 22)
+        return Consulta_Conta_Corrente(perfil, 17, atual);
+    if (tipo == 32)
+        return std::nullopt;
+    return Consulta_Conta_Corrente(perfil, tipo, atual);
+}
+
+void TModuloBalancete::Validar_Linha_Sem_CO(const QString& tipo, const QString& linha)
+{
+    // The parts these keys put elsewhere; the others as the years share them.
+    static const std::vector<std::pair<QString, std::vector<std::pair<int, const char*>>>> proprios = {
+        {QStringLiteral("14"),
+         {{1, "FUNDO"}, {3, "UNIDADE/SUBUNIDADE ORÇAMENTÁRIA"}, {4, "UNIDADE/SUBUNIDADE ORÇAMENTÁRIA ORIGINAL"},
+          {5, "FUNÇÃO"}, {6, "SUBFUNÇÃO"}, {7, "PROGRAMA"}, {8, "AÇÃO"}, {10, "NATUREZA DA DESPESA"},
+          {11, "SUBELEMENTO"}, {12, "FONTE DE RECURSOS"}, {13, "NÚMERO DO EMPENHO"}, {14, "ANO DE INSCRIÇÃO"}}},
+        {QStringLiteral("27"),
+         {{1, "FUNDO"}, {2, "CÓDIGO DO ÓRGÃO"}, {3, "UNIDADE OU SUBUNIDADE ORÇAMENTÁRIA"}, {4, "FONTE DE RECURSOS"},
+          {5, "ATRIBUTO SUPERÁVIT FINANCEIRO"}}},
+        {QStringLiteral("31"),
+         {{1, "FUNDO"}, {2, "NATUREZA DA RECEITA"}, {3, "FONTE DE RECURSOS"}, {4, "TIPO DE EMENDA PARLAMENTAR"}}},
+    };
+    bool ok = false;
+    const int numero = tipo.toInt(&ok);
+    if (!ok || numero < 11 || numero > 31)
+        return;
+    for (const auto& [t, checks] : proprios) {
+        if (t != tipo)
+            continue;
+        const QStringList partes = linha.split(QLatin1Char(';'));
+        for (const auto& [n, titulo] : checks)
+            if (partes.value(n).trimmed().isEmpty())
+                Gravar_Log({QString::fromUtf8(titulo), QStringLiteral("NÃO INFORMADO."),
+                            QStringLiteral("TIPO CONTA CORRENTE: ") + tipo + QStringLiteral(", CONTA CONTÁBIL: ")
+                                + partes.value(0),
+                            true});
+        return;
+    }
+    TModuloBalancete::Validar_Linha_Conta_Corrente(tipo, linha);
+}
+
+QString TModuloBalancete::Consulta_Restos_Sem_CO()
+{
+    return QStringLiteral("SELECT ID, TIPO_REGISTRO, ENTIDADE, NRO_EMP_TCE, NRO_EMP_KWIM, EXERCICIO_EMP, DATA_EMP, "
+                          "UNIDADE_TCE, UNIDADE_ORIGEM_TCE, DOTACAO_ORIGEM, VALOR_ORIGEM_EMP, SALDO_ANT_PROC, "
+                          "SALDO_ANT_NPROC, TIPODOC_CREDOR, NRODOC_CREDOR, DB FROM TCE_RESTOS");
+}
+
+void TModuloBalancete::Gravar_Balancete_Base_Unica()
+{
+    Gravar_Balancete({.aoAbrir =
+                          [this] {
+                              Abrir_Consulta(QStringLiteral("SELECT COUNT(CGC) AS BASES FROM CADCLI"), CdsAux);
+                              if (CdsAux.FieldByName(QStringLiteral("BASES")).AsInteger() > 1)
+                                  throw Exception(QStringLiteral(
+                                      "Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
+                          },
+                      // A month without lines is still a file the court reads.
+                      .antesDeFechar =
+                          [this](int linhas) {
+                              if (linhas == 0)
+                                  Gravar_Arquivo_Vazio();
+                          }});
+}
