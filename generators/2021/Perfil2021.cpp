@@ -334,7 +334,9 @@ TPerfilAno cria()
         .lrfAtivo = true,
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
-        {}));
+        {
+            Escritor_Ano("BP", Proprio<&TdmGera2021::GeraDCASP_BP>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
         .versaoLayout = QStringLiteral("Versão 2.0"),
@@ -382,6 +384,10 @@ TPerfilAno cria()
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     // The court's three-character funding sources.
     p.fonteTresDigitosAte = 2022;
+    // The statements: the last line without its line end; a warning only
+    // for a statement without any sheet of the run's kind and year.
+    p.demonstracaoAvisaFaltas = false;
+    p.demonstracaoUltimaSemFim = true;
     p.registros = Registros2021();
     return p;
 }

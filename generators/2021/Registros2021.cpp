@@ -39,6 +39,7 @@ std::vector<TTabelaRegistro> Registros2021()
              OPSPorSequencia::Tabelas(),
              CAIXA_2021_::Tabelas(),
              DCLRF_2021_::Tabelas(),
+             BP_2021_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -71,3 +71,4 @@ std::vector<TTabelaRegistro> Tabelas();
 }
 namespace EMP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }

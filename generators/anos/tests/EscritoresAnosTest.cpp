@@ -547,8 +547,9 @@ const std::vector<Linha> kLinhas = {
     // for sale of the biological ones' amount, which 2024 sends first. (2024
     // ends the statements' last line of a source or of another record
     // without its end and logs no missing sheet: its own golden cases; so
-    // does 2023, whose amounts are VL 14.)
-    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024", "2023", "2022"}},
+    // does 2023, whose amounts are VL 14. 2021 has no biological assets and
+    // no lawsuits: the fields it takes alike compare.)
+    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The payables paid without cash availability: the previous exercise's
     // inscription with and without TCE_RESTOS, no previous database, no
     // inscription document, an isolated run.
@@ -970,7 +971,9 @@ QByteArray Sem_Logs_De_Campo(const QByteArray& log, const char* arquivo, const s
 
 // The files of the other packages whose tables the lists hold: codes that no
 // file of the monthly or the procurement package has.
-const std::set<QByteArray> kTabeladosDeOutrosPacotes = {"IP/DSP", "AIP/INCAMP"};
+const std::set<QByteArray> kTabeladosDeOutrosPacotes = {"IP/DSP", "AIP/INCAMP",
+                                                         // 2021's balance sheet has fewer assets and acts.
+                                                         "DCASP/BP"};
 
 // The tables of the case's court file in a year's list. The lists name a
 // file by its code alone and table the files of the monthly, the

@@ -1798,6 +1798,13 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: ST 16 -> ST 12"),
          // NTF: record 20 sends the row's series whatever the kind.
          QStringLiteral("NTF 20 campo 3 NFSERIE: outro valor"),
+         // BP: no biological assets (the total adds eleven assets), no
+         // lawsuits among the acts, record 71's source of three digits alone.
+         QStringLiteral("BP 10 campo 13 totalAtivo: outro valor"),
+         QStringLiteral("BP 10 campo VL_ATV_CIRC_ATIVO_BIO: retirado (VL 14)"),
+         QStringLiteral("BP 60 campo VL_ATOS_ATV_DEMAN_JUDIC: retirado (VL 14)"),
+         QStringLiteral("BP 60 campo VL_ATOS_PASS_DEMAN_JUDIC: retirado (VL 14)"),
+         QStringLiteral("BP 71 campo COD_FONTE_RECURSOS23: retirado (IN 7)"),
      },
      true},
 };
