@@ -31,6 +31,7 @@
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 namespace Perfil2021_ {
 
@@ -335,7 +336,10 @@ TPerfilAno cria()
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
         {
+            Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
             Escritor_Ano("BP", Proprio<&TdmGera2021::GeraDCASP_BP>),
+            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
+            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),

@@ -7,6 +7,7 @@
 
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 std::vector<TTabelaRegistro> Registros2021()
 {
@@ -40,6 +41,8 @@ std::vector<TTabelaRegistro> Registros2021()
              CAIXA_2021_::Tabelas(),
              DCLRF_2021_::Tabelas(),
              BP_2021_::Tabelas(),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DFC"), EscritorDemonstracoes::Planilhas_DFC()),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

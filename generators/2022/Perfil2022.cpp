@@ -50,6 +50,7 @@
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 #include "generators/common/arquivos/EDITAL/IDE/IDE.h"
 #include "generators/common/arquivos/OBRA/IDE/IDE.h"
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
@@ -417,12 +418,12 @@ TPerfilAno cria()
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
         {
-            Escritor_Ano("IDE", Proprio<&TdmGera2022::GeraDCASP_IDE>),
+            Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
             Escritor_Ano("BO", Proprio<&TdmGera2022::GeraDCASP_BO>),
             Escritor_Ano("BF", Proprio<&TdmGera2022::GeraDCASP_BF>),
             Escritor_Ano("BP", Proprio<&TdmGera2022::GeraDCASP_BP>),
-            Escritor_Ano("DVP", Proprio<&TdmGera2022::GeraDCASP_DVP>),
-            Escritor_Ano("DFC", Proprio<&TdmGera2022::GeraDCASP_DFC>),
+            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
+            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),
             Escritor_Ano("RPSD", Proprio<&TdmGera2022::GeraDCASP_RPSD>),
         }));
     p.tipos.push_back(Tipo_Geracao({

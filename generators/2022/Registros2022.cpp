@@ -5,6 +5,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -45,8 +46,8 @@ std::vector<TTabelaRegistro> Registros2022()
              BO_2022_::Tabelas(),
              BF_2022_::Tabelas(),
              BP_2022_::Tabelas(),
-             DVP_2022_::Tabelas(),
-             DFC_2022_::Tabelas(),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DFC"), EscritorDemonstracoes::Planilhas_DFC()),
              RPSD_2022_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

@@ -64,8 +64,6 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace BO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DVP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DFC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RPSD_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

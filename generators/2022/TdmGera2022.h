@@ -65,12 +65,9 @@ public:
     void GeraAM_DIPR();
 
     // ---- the accounting statements
-    void GeraDCASP_IDE();
     void GeraDCASP_BO();
     void GeraDCASP_BF();
     void GeraDCASP_BP();
-    void GeraDCASP_DVP();
-    void GeraDCASP_DFC();
     void GeraDCASP_RPSD();
 
     // ---- the monthly files: bank accounts

@@ -541,6 +541,15 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("DFC", "completo", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_registro_100", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    // 2022's identification and its statements of patrimonial variations and
+    // cash flows, which 2021 writes alike: two client records, the isolated
+    // run without CNPJ and its advice; three record types of the cash flows;
+    // the variations of the isolated kind without their last sheet.
+    {{.pacote = "DCASP", .arquivo = "IDE", .caso = "dois_cadcli", .mes = "12", .base = 1, .tipoDCASP = "CONSOLIDADO"},
+     {"2022", "2021"}},
+    {Demonstracao("IDE", "isolado_sem_cnpj", "ISOLADO"), {"2022", "2021"}},
+    {Demonstracao("DFC", "tres_registros", "CONSOLIDADO"), {"2022", "2021"}},
+    {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2022", "2021"}},
     // Every sheet of the patrimonial balance but its sources': nothing
     // missing to log, and the last line a surplus's, which ends in every
     // year; amounts that 2024's VL 15 writes as VL 14 does, and assets kept
