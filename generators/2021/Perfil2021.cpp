@@ -31,6 +31,8 @@
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 namespace Perfil2021_ {
@@ -337,6 +339,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Todas_Fases),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
             Escritor_Ano("BP", Proprio<&TdmGera2021::GeraDCASP_BP>),
             Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
             Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),

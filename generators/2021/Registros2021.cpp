@@ -7,6 +7,8 @@
 
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 std::vector<TTabelaRegistro> Registros2021()
@@ -40,6 +42,8 @@ std::vector<TTabelaRegistro> Registros2021()
              OPSPorSequencia::Tabelas(),
              CAIXA_2021_::Tabelas(),
              DCLRF_2021_::Tabelas(),
+             Escritores::Tabelas_BO_Todas_Fases(),
+             Escritores::Tabelas_BF_Sem_Conferencia(),
              BP_2021_::Tabelas(),
              EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
              EscritorDemonstracoes::Descrever(QStringLiteral("DFC"), EscritorDemonstracoes::Planilhas_DFC()),

@@ -50,6 +50,8 @@
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 #include "generators/common/arquivos/EDITAL/IDE/IDE.h"
 #include "generators/common/arquivos/OBRA/IDE/IDE.h"
@@ -419,8 +421,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
-            Escritor_Ano("BO", Proprio<&TdmGera2022::GeraDCASP_BO>),
-            Escritor_Ano("BF", Proprio<&TdmGera2022::GeraDCASP_BF>),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Todas_Fases),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
             Escritor_Ano("BP", Proprio<&TdmGera2022::GeraDCASP_BP>),
             Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
             Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),

@@ -5,6 +5,8 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 std::vector<TTabelaRegistro> Registros2022()
@@ -43,8 +45,8 @@ std::vector<TTabelaRegistro> Registros2022()
              BALANCETE_2022_::Tabelas(),
              EXEOBRAS_2022_::Tabelas(),
              CADOBRAS_2022_::Tabelas(),
-             BO_2022_::Tabelas(),
-             BF_2022_::Tabelas(),
+             Escritores::Tabelas_BO_Todas_Fases(),
+             Escritores::Tabelas_BF_Sem_Conferencia(),
              BP_2022_::Tabelas(),
              EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
              EscritorDemonstracoes::Descrever(QStringLiteral("DFC"), EscritorDemonstracoes::Planilhas_DFC()),

@@ -61,8 +61,6 @@ namespace BALANCETE_2022_ {
 const TTabelaCampos<TValoresTipo29>& Tipo29();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace BALANCETE_2022_
-namespace BO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace BF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RPSD_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 

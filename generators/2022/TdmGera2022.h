@@ -65,8 +65,6 @@ public:
     void GeraAM_DIPR();
 
     // ---- the accounting statements
-    void GeraDCASP_BO();
-    void GeraDCASP_BF();
     void GeraDCASP_BP();
     void GeraDCASP_RPSD();
 

@@ -541,13 +541,17 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("DFC", "completo", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_registro_100", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
-    // 2022's identification and its statements of patrimonial variations and
-    // cash flows, which 2021 writes alike: two client records, the isolated
-    // run without CNPJ and its advice; three record types of the cash flows;
-    // the variations of the isolated kind without their last sheet.
+    // 2022's identification and its statements, which 2021 writes alike: two
+    // client records, the isolated run without CNPJ and its advice; the budget
+    // balance's every record type by phase, record 20 of every phase; the
+    // financial balance's rows that do not add up, unchecked; three record
+    // types of the cash flows; the variations of the isolated kind without
+    // their last sheet.
     {{.pacote = "DCASP", .arquivo = "IDE", .caso = "dois_cadcli", .mes = "12", .base = 1, .tipoDCASP = "CONSOLIDADO"},
      {"2022", "2021"}},
     {Demonstracao("IDE", "isolado_sem_cnpj", "ISOLADO"), {"2022", "2021"}},
+    {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2022", "2021"}},
+    {Demonstracao("BF", "sem_conferencia", "CONSOLIDADO"), {"2022", "2021"}},
     {Demonstracao("DFC", "tres_registros", "CONSOLIDADO"), {"2022", "2021"}},
     {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2022", "2021"}},
     // Every sheet of the patrimonial balance but its sources': nothing
