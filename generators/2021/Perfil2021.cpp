@@ -34,6 +34,7 @@
 #include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
 #include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
 namespace Perfil2021_ {
 
@@ -344,6 +345,7 @@ TPerfilAno cria()
             Escritor_Ano("BP", Proprio<&TdmGera2021::GeraDCASP_BP>),
             Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
             Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
@@ -396,6 +398,8 @@ TPerfilAno cria()
     // for a statement without any sheet of the run's kind and year.
     p.demonstracaoAvisaFaltas = false;
     p.demonstracaoUltimaSemFim = true;
+    // RPSD: the payables of commitments of any earlier year (no
+    // rpsdEmpenhosDesde or rpsdEmpenhosAte).
     p.registros = Registros2021();
     return p;
 }

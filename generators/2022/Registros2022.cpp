@@ -8,6 +8,7 @@
 #include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
 #include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -50,7 +51,7 @@ std::vector<TTabelaRegistro> Registros2022()
              BP_2022_::Tabelas(),
              EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
              EscritorDemonstracoes::Descrever(QStringLiteral("DFC"), EscritorDemonstracoes::Planilhas_DFC()),
-             RPSD_2022_::Tabelas(),
+             Escritores::Tabelas_RPSD_Fonte_Tres_Digitos(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

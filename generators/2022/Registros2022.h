@@ -62,6 +62,5 @@ const TTabelaCampos<TValoresTipo29>& Tipo29();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace BALANCETE_2022_
 namespace BP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace RPSD_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -66,7 +66,6 @@ public:
 
     // ---- the accounting statements
     void GeraDCASP_BP();
-    void GeraDCASP_RPSD();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

@@ -1,7 +1,8 @@
 // The 2021 accounting statements against their golden files: the base month
 // of fixtures/AM/base.sql plus each case's sheets, December's run of the kind
 // chosen. What 2021 writes as 2022 does is proven in the cross-year test; the
-// cases here show the year's own balance sheet.
+// cases here show the year's own balance sheet and its payables without cash
+// of commitments of any earlier year.
 #include "generators/2021/tests/Ano2021.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
@@ -25,6 +26,14 @@ const TCasoMes kCasos[] = {
     // The isolated kind: two rows of record 10, the other sheets missing
     // without a word, the last source the file's last line, without its end.
     Caso("BP", "isolado", "ISOLADO"),
+    // 2022's payables paid without cash availability a year earlier: the
+    // commitments of 2020 and 2011 are sent too, this year sending those of
+    // every earlier year.
+    Caso("RPSD", "consolidado", "CONSOLIDADO", "consolidado_2020.sql"),
+    // Two orders of one commitment summed, its court number (with a dash)
+    // and unit of origin from TCE_RESTOS; a commitment of a unit without a
+    // court code and without a row there.
+    Caso("RPSD", "restos_do_tribunal", "CONSOLIDADO", "restos_do_tribunal_2020.sql"),
 };
 
 struct Demonstracoes2021 : ::testing::TestWithParam<TCasoMes> {};

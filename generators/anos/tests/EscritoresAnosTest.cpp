@@ -554,6 +554,14 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("BF", "sem_conferencia", "CONSOLIDADO"), {"2022", "2021"}},
     {Demonstracao("DFC", "tres_registros", "CONSOLIDADO"), {"2022", "2021"}},
     {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2022", "2021"}},
+    // The payables without cash by the sources of three digits: commitments
+    // of 2018 and 2019, which both years send (2022 only those of 2012 to
+    // 2019: its own golden case); no inscription, no previous database, the
+    // isolated run.
+    {Demonstracao("RPSD", "restos_do_tribunal", "CONSOLIDADO", "restos_do_tribunal_2020.sql"), {"2021", "2022"}},
+    {Demonstracao("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2021.sql"), {"2022", "2021"}},
+    {Demonstracao("RPSD", "sem_base_anterior", "CONSOLIDADO"), {"2022", "2021"}},
+    {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2022", "2021"}},
     // Every sheet of the patrimonial balance but its sources': nothing
     // missing to log, and the last line a surplus's, which ends in every
     // year; amounts that 2024's VL 15 writes as VL 14 does, and assets kept
