@@ -18,6 +18,10 @@ constexpr TCasoMes Caso(const char* arquivo, const char* caso, const char* tipo 
 }
 
 const TCasoMes kCasos[] = {
+    // The consolidated run of a database holding only another kind's and
+    // another year's sheets: the file stays empty, and a warning says that
+    // the statement has no sheet, so that it does not go unnoticed.
+    Caso("BO", "so_de_outro_tipo_ou_ano"),
     // Eleven assets and their total, a value stored as text or number alike;
     // each surplus row with its sources, zero rows left out, a source whose
     // journal entries the sheet names logged and still sent; the last source

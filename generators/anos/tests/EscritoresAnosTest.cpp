@@ -551,6 +551,7 @@ const std::vector<Linha> kLinhas = {
      {"2022", "2021"}},
     {Demonstracao("IDE", "isolado_sem_cnpj", "ISOLADO"), {"2022", "2021"}},
     {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2022", "2021"}},
+    {Demonstracao("BO", "so_de_outro_tipo_ou_ano", "CONSOLIDADO"), {"2021", "2022"}},
     {Demonstracao("BF", "sem_conferencia", "CONSOLIDADO"), {"2022", "2021"}},
     {Demonstracao("DFC", "tres_registros", "CONSOLIDADO"), {"2022", "2021"}},
     {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2022", "2021"}},
