@@ -52,6 +52,10 @@
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/arquivos/BALANCETE/FUNDOS/FundosEntidadeZero.h"
 #include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
 namespace Perfil2021_ {
 
@@ -405,7 +409,15 @@ TPerfilAno cria()
         .lrfAtivo = true,
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Todas_Fases),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
+            Escritor_Ano("BP", Proprio<&TdmGera2021::GeraDCASP_BP>),
+            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
+            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
         .versaoLayout = QStringLiteral("Versão 2.0"),
@@ -466,6 +478,12 @@ TPerfilAno cria()
     p.orgaoGestorDoExercicio = false;
     // The program inclusions: no action the initial plan had under any law.
     p.incampPlanoInicialDaMesmaLei = false;
+    // The statements: the last line without its line end; a warning only
+    // for a statement without any sheet of the run's kind and year.
+    p.demonstracaoAvisaFaltas = false;
+    p.demonstracaoUltimaSemFim = true;
+    // RPSD: the payables of commitments of any earlier year (no
+    // rpsdEmpenhosDesde or rpsdEmpenhosAte).
     p.registros = Registros2021();
     return p;
 }

@@ -9,6 +9,10 @@
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObrasSituacaoDaObra.h"
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
 std::vector<TTabelaRegistro> Registros2021()
 {
@@ -47,6 +51,12 @@ std::vector<TTabelaRegistro> Registros2021()
              EXEOBRAS_2021_::Tabelas(),
              Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra(),
              BALANCETE_2021_::Tabelas(),
+             Escritores::Tabelas_BO_Todas_Fases(),
+             Escritores::Tabelas_BF_Sem_Conferencia(),
+             BP_2021_::Tabelas(),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DFC"), EscritorDemonstracoes::Planilhas_DFC()),
+             Escritores::Tabelas_RPSD_Fonte_Tres_Digitos(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -103,3 +103,4 @@ namespace BALANCETE_2021_ {
 const TTabelaCampos<TValoresTipo29>& Tipo29();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace BALANCETE_2021_
+namespace BP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }

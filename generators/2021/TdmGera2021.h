@@ -72,4 +72,6 @@ public:
     void GeraAM_CTB();
     void GeraAM_CAIXA();
     void GeraAM_DCLRF();
+    // ---- the accounting statements: BP
+    void GeraDCASP_BP();
 };

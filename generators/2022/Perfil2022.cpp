@@ -53,6 +53,10 @@
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 #include "generators/common/arquivos/EDITAL/IDE/IDE.h"
 #include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObrasSituacaoDaObra.h"
 #include "generators/common/arquivos/OBRA/EXEOBRAS/ExecucaoObras.h"
@@ -422,13 +426,13 @@ TPerfilAno cria()
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
         {
-            Escritor_Ano("IDE", Proprio<&TdmGera2022::GeraDCASP_IDE>),
-            Escritor_Ano("BO", Proprio<&TdmGera2022::GeraDCASP_BO>),
-            Escritor_Ano("BF", Proprio<&TdmGera2022::GeraDCASP_BF>),
+            Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Todas_Fases),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
             Escritor_Ano("BP", Proprio<&TdmGera2022::GeraDCASP_BP>),
-            Escritor_Ano("DVP", Proprio<&TdmGera2022::GeraDCASP_DVP>),
-            Escritor_Ano("DFC", Proprio<&TdmGera2022::GeraDCASP_DFC>),
-            Escritor_Ano("RPSD", Proprio<&TdmGera2022::GeraDCASP_RPSD>),
+            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
+            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
@@ -495,6 +499,9 @@ TPerfilAno cria()
     // an empty statement never goes unnoticed.
     p.demonstracaoAvisaFaltas = false;
     p.demonstracaoUltimaSemFim = true;
+    // RPSD: the payables of the commitments of 2012 to 2019 only.
+    p.rpsdEmpenhosDesde = 2012;
+    p.rpsdEmpenhosAte = 2019;
     p.fontesConvenio = {{QStringLiteral("122"), QStringLiteral("123"), QStringLiteral("124"), QStringLiteral("142"),
                          QStringLiteral("163"), QStringLiteral("171"), QStringLiteral("172"), QStringLiteral("173"),
                          QStringLiteral("176"), QStringLiteral("177"), QStringLiteral("178"), QStringLiteral("181"),

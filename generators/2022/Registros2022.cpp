@@ -8,6 +8,10 @@
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObrasSituacaoDaObra.h"
 #include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -46,12 +50,12 @@ std::vector<TTabelaRegistro> Registros2022()
              BALANCETE_2022_::Tabelas(),
              EXEOBRAS_2022_::Tabelas(),
              Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra(),
-             BO_2022_::Tabelas(),
-             BF_2022_::Tabelas(),
+             Escritores::Tabelas_BO_Todas_Fases(),
+             Escritores::Tabelas_BF_Sem_Conferencia(),
              BP_2022_::Tabelas(),
-             DVP_2022_::Tabelas(),
-             DFC_2022_::Tabelas(),
-             RPSD_2022_::Tabelas(),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DFC"), EscritorDemonstracoes::Planilhas_DFC()),
+             Escritores::Tabelas_RPSD_Fonte_Tres_Digitos(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

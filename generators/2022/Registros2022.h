@@ -59,11 +59,6 @@ namespace BALANCETE_2022_ {
 const TTabelaCampos<TValoresTipo29>& Tipo29();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace BALANCETE_2022_
-namespace BO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace BF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DVP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DFC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace RPSD_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2022();

@@ -65,13 +65,7 @@ public:
     void GeraAM_DIPR();
 
     // ---- the accounting statements
-    void GeraDCASP_IDE();
-    void GeraDCASP_BO();
-    void GeraDCASP_BF();
     void GeraDCASP_BP();
-    void GeraDCASP_DVP();
-    void GeraDCASP_DFC();
-    void GeraDCASP_RPSD();
 
     // ---- the monthly files: bank accounts
     void GeraAM_CTB();

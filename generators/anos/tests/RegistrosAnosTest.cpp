@@ -1814,6 +1814,13 @@ const std::vector<Passo> kPassos = {
          // BALANCETE: the type-29 debt composes the consolidated debt by the
          // account and attribute alone, without the journal's debt code.
          QStringLiteral("BALANCETE 29 campo 3 dividaConsolidada: outro valor"),
+         // BP: no biological assets (the total adds eleven assets), no
+         // lawsuits among the acts, record 71's source of three digits alone.
+         QStringLiteral("BP 10 campo 13 totalAtivo: outro valor"),
+         QStringLiteral("BP 10 campo VL_ATV_CIRC_ATIVO_BIO: retirado (VL 14)"),
+         QStringLiteral("BP 60 campo VL_ATOS_ATV_DEMAN_JUDIC: retirado (VL 14)"),
+         QStringLiteral("BP 60 campo VL_ATOS_PASS_DEMAN_JUDIC: retirado (VL 14)"),
+         QStringLiteral("BP 71 campo COD_FONTE_RECURSOS23: retirado (IN 7)"),
      },
      true},
 };

@@ -21,6 +21,7 @@ TEST(TelaPacotesDemo2021, TheMonthlyPackageFromTheWindow)
                              {tIP, "IP", 4},
                              {tAIP, "AIP", 4},
                              {tBALANCETE, "BALANCETE", 4},
+                             {tDCASP, "DCASP", 11, "1", {}, true},
                              {tOBRA, "OBRA", 4}},
                             1366, 768);
 }

@@ -9,6 +9,8 @@
 
 #include <QString>
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace EscritorDemonstracoes {
@@ -72,6 +74,9 @@ void Copiar(TModuloGerador& dm, TModuloGerador::TDemonstracao d, const TTabelas&
 void IDE(TModuloGerador& dm);
 // The same with the year's advice `resolverSemCnpj` for an entity without CNPJ.
 void Identificacao(TModuloGerador& dm, const QString& resolverSemCnpj);
+// The identification whose advice for an entity without CNPJ points to the
+// accounts module's general parameters.
+void IDE_Parametros_Gerais(TModuloGerador& dm);
 void BO(TModuloGerador& dm, const TTabelas& tabelas);
 // BO's and BF's names and log texts around the records `registros`.
 TModuloGerador::TDemonstracao Demonstracao_BO(std::vector<TModuloGerador::TRegistroDemonstracao> registros);
@@ -79,13 +84,21 @@ TModuloGerador::TDemonstracao Demonstracao_BF(std::vector<TModuloGerador::TRegis
 // The amounts of each record but its first field and its last, the total,
 // must add up to the total.
 void BF(TModuloGerador& dm, const TTabelas& tabelas);
-// Record 71 is written under every row of 70, from the record-71 sheet.
-void BP(TModuloGerador& dm, const TTabelas& tabelas);
+// Record 71 is written under every row of 70, from the record-71 sheet, its
+// zero rows left out; `conferir`, where the year has a check of its own,
+// sees each row of 71 before it is written.
+void BP(TModuloGerador& dm, const TTabelas& tabelas,
+        const std::function<void(TModuloGerador&, const TLinhaPlanilha&)>& conferir = {});
+// The sum of the row's amounts of `colunas`, as BP's totals add them.
+QString Total(const TLinhaPlanilha& l, std::initializer_list<const char*> colunas);
 void DVP(TModuloGerador& dm, const TTabelas& tabelas);
 // The DVP's and DFC's tables of the years whose amounts are VL 14, for a
 // year that copies them under its own rules.
 const TTabelas& Planilhas_DVP();
 const TTabelas& Planilhas_DFC();
 void DFC(TModuloGerador& dm, const TTabelas& tabelas);
+// DVP and DFC copied with those tables, as a year's writers.
+void Copiar_DVP(TModuloGerador& dm);
+void Copiar_DFC(TModuloGerador& dm);
 
 } // namespace EscritorDemonstracoes

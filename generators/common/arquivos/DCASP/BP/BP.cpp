@@ -161,7 +161,8 @@ const EscritorDemonstracoes::TTabelaPlanilha& campos(const EscritorDemonstracoes
 // written again under every surplus row. The surplus line always ends; the
 // file's last line is the last source of the last surplus row.
 void registros70e71(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlanilha& campos70,
-                    const EscritorDemonstracoes::TTabelaPlanilha& campos71)
+                    const EscritorDemonstracoes::TTabelaPlanilha& campos71,
+                    const std::function<void(TModuloGerador&, const TLinhaPlanilha&)>& conferir)
 {
     const bool ultimo70 = !dm.PulaLinha;
     dm.Gravar_Linha(Formata_Registro(campos70, TLinhaPlanilha{dm.CdsAux1}), true);
@@ -178,6 +179,8 @@ void registros70e71(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlan
             const bool ultima = ultimo70 && ++n == fontes;
             if (valor(dm.CdsAux2, "VL_SUPDEF_POR_FONTE") == Decimal())
                 continue;
+            if (conferir)
+                conferir(dm, TLinhaPlanilha{dm.CdsAux2});
             dm.Gravar_Linha(Formata_Registro(campos71, TLinhaPlanilha{dm.CdsAux2}), !ultima);
         }
     } catch (EscritorDemonstracoes::TColunaAusente& c) {
@@ -210,7 +213,13 @@ QString EscritorDemonstracoes::Total_Passivo(const TLinhaPlanilha& l)
                           "VL_PATLIQ_RESULT_EXER",         "VL_PATLIQ_RESULT_EXER_ANT",    "VL_PATLIQ_ACOES_COTAS"});
 }
 
-void EscritorDemonstracoes::BP(TModuloGerador& dm, const TTabelas& tabelas)
+QString EscritorDemonstracoes::Total(const TLinhaPlanilha& l, std::initializer_list<const char*> colunas)
+{
+    return BP_::total(l, colunas);
+}
+
+void EscritorDemonstracoes::BP(TModuloGerador& dm, const TTabelas& tabelas,
+                               const std::function<void(TModuloGerador&, const TLinhaPlanilha&)>& conferir)
 {
     const QString indice = QStringLiteral("TIPO_REGISTRO");
     const TTabelaPlanilha& campos71 = BP_::campos(tabelas, "71");
@@ -224,7 +233,7 @@ void EscritorDemonstracoes::BP(TModuloGerador& dm, const TTabelas& tabelas)
             continue;
         }
         registros.push_back({QString::fromLatin1(r.tipo), indice,
-                             [&dm, &r, &campos71] { BP_::registros70e71(dm, r.campos, campos71); },
+                             [&dm, &r, &campos71, &conferir] { BP_::registros70e71(dm, r.campos, campos71, conferir); },
                              // The sources' sheet has no warning of its own.
                              [&dm] {
                                  dm.Carregar_XMLForFiles(QStringLiteral("BP_REG71_") + dm.tipoDCASP + QLatin1Char('_')

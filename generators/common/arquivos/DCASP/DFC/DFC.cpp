@@ -116,7 +116,9 @@ void EscritorDemonstracoes::DFC(TModuloGerador& dm, const TTabelas& tabelas)
 
 const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_DFC() { return DFC_::tabelas(); }
 
-void Escritores::GeraDCASP_DFC(TModuloGerador& dm) { EscritorDemonstracoes::DFC(dm, DFC_::tabelas()); }
+void EscritorDemonstracoes::Copiar_DFC(TModuloGerador& dm) { DFC(dm, DFC_::tabelas()); }
+
+void Escritores::GeraDCASP_DFC(TModuloGerador& dm) { EscritorDemonstracoes::Copiar_DFC(dm); }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_DFC()
 {

@@ -65,7 +65,9 @@ void EscritorDemonstracoes::DVP(TModuloGerador& dm, const TTabelas& tabelas)
 
 const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_DVP() { return DVP_::tabelas(); }
 
-void Escritores::GeraDCASP_DVP(TModuloGerador& dm) { EscritorDemonstracoes::DVP(dm, DVP_::tabelas()); }
+void EscritorDemonstracoes::Copiar_DVP(TModuloGerador& dm) { DVP(dm, DVP_::tabelas()); }
+
+void Escritores::GeraDCASP_DVP(TModuloGerador& dm) { EscritorDemonstracoes::Copiar_DVP(dm); }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_DVP()
 {

@@ -28,4 +28,10 @@ void EscritorDemonstracoes::Identificacao(TModuloGerador& dm, const QString& res
     dm.Fechar_Arquivo();
 }
 
+void EscritorDemonstracoes::IDE_Parametros_Gerais(TModuloGerador& dm)
+{
+    Identificacao(dm, QStringLiteral("INFORMAR EM: MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA "
+                                     "DADOS DA ENTIDADE. ENTIDADE:  "));
+}
+
 void Escritores::GeraDCASP_IDE(TModuloGerador& dm) { EscritorDemonstracoes::IDE(dm); }

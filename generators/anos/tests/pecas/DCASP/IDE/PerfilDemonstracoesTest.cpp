@@ -5,6 +5,8 @@
 // back to ISO-8859-1 ends its last line on closing, whatever the rule), and
 // the warning of a missing sheet on 2026's isolated financial balance
 // without its expenditures' sheet; and the value each year takes.
+#include "generators/2021/Perfil2021.h"
+#include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
@@ -96,6 +98,8 @@ const ValorAno kValoresAnos[] = {
     {"2025", Perfil2025(), true, false},
     {"2024", Perfil2024(), false, true},
     {"2023", Perfil2023(), false, true},
+    {"2022", Perfil2022(), false, true},
+    {"2021", Perfil2021(), false, true},
 };
 
 TEST(PerfilDemonstracoes, ValorDeCadaAno)

@@ -1,14 +1,16 @@
-// 5.02 BO: the budget balance, copied from its stored sheets.
-// Unlike 2023: record 20 copies every row, whatever its phase, with its own
-// two columns.
-#include "generators/2022/Registros2022.h"
-#include "generators/2022/TdmGera2022.h"
+// 5.02 BO: the budget balance, copied from its stored sheets by phase.
+// Record 20 copies every row, whatever its phase, with its own two columns.
+#include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
-namespace BO_2022_ {
+#include "generators/common/modulo/TModuloGerador.h"
+
+namespace BOTodasFases_ {
 
 using EscritorDemonstracoes::Coluna;
 
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
 const EscritorDemonstracoes::TTabelas& tabelas()
 {
     static const EscritorDemonstracoes::TTabelas t = {
@@ -91,18 +93,18 @@ const EscritorDemonstracoes::TTabelas& tabelas()
     return t;
 }
 
-std::vector<TTabelaRegistro> Tabelas()
-{
-    return EscritorDemonstracoes::Descrever(QStringLiteral("BO"), tabelas());
-}
+} // namespace BOTodasFases_
 
-} // namespace BO_2022_
-
-void TdmGera2022::GeraDCASP_BO()
+void Escritores::GeraDCASP_BO_Todas_Fases(TModuloGerador& dm)
 {
     // Every record type ordered by its phase.
-    std::vector<TRegistroDemonstracao> registros;
-    for (const EscritorDemonstracoes::TRegistroPlanilha& r : BO_2022_::tabelas())
-        registros.push_back(EscritorDemonstracoes::Copia(*this, r, QStringLiteral("TIPO_REGISTRO;FASE")));
-    Gravar_Demonstracao(EscritorDemonstracoes::Demonstracao_BO(std::move(registros)));
+    std::vector<TModuloGerador::TRegistroDemonstracao> registros;
+    for (const EscritorDemonstracoes::TRegistroPlanilha& r : BOTodasFases_::tabelas())
+        registros.push_back(EscritorDemonstracoes::Copia(dm, r, QStringLiteral("TIPO_REGISTRO;FASE")));
+    dm.Gravar_Demonstracao(EscritorDemonstracoes::Demonstracao_BO(std::move(registros)));
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_BO_Todas_Fases()
+{
+    return EscritorDemonstracoes::Descrever(QStringLiteral("BO"), BOTodasFases_::tabelas());
 }

@@ -1,10 +1,11 @@
-// 5.03 BF: the financial balance, copied from its stored sheets.
-// Unlike 2023: the amounts of a row are not checked against its total.
-#include "generators/2022/Registros2022.h"
-#include "generators/2022/TdmGera2022.h"
+// 5.03 BF: the financial balance copied from its stored sheets; a row whose
+// amounts do not add up to its total is written as it stands.
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
-namespace BF_2022_ {
+#include "generators/common/modulo/TModuloGerador.h"
+
+namespace BFSemConferencia_ {
 
 using EscritorDemonstracoes::Coluna;
 
@@ -57,14 +58,14 @@ const EscritorDemonstracoes::TTabelas& tabelas()
     return t;
 }
 
-std::vector<TTabelaRegistro> Tabelas()
+} // namespace BFSemConferencia_
+
+void Escritores::GeraDCASP_BF_Sem_Conferencia(TModuloGerador& dm)
 {
-    return EscritorDemonstracoes::Descrever(QStringLiteral("BF"), tabelas());
+    EscritorDemonstracoes::Copiar(dm, EscritorDemonstracoes::Demonstracao_BF({}), BFSemConferencia_::tabelas());
 }
 
-} // namespace BF_2022_
-
-void TdmGera2022::GeraDCASP_BF()
+std::vector<TTabelaRegistro> Escritores::Tabelas_BF_Sem_Conferencia()
 {
-    EscritorDemonstracoes::Copiar(*this, EscritorDemonstracoes::Demonstracao_BF({}), BF_2022_::tabelas());
+    return EscritorDemonstracoes::Descrever(QStringLiteral("BF"), BFSemConferencia_::tabelas());
 }

@@ -1,0 +1,47 @@
+// The demo's exercise 2021 as scripts/demo --ano 2021 makes it: the
+// consolidated statements of the exercise are copied from the sheets the
+// demo stores, without a log row.
+#include "generators/2021/tests/DemoAno2021.h"
+
+#include <gtest/gtest.h>
+
+namespace DemoDemonstracoes2021Test_ {
+
+struct DemoDezembro2021 : DemoAno2021::Maio {
+    // The consolidated file of `arquivo` and the log rows.
+    std::pair<QByteArray, QByteArray> Demonstracao(const char* arquivo)
+    {
+        const TCasoMes c{.pacote = "DCASP", .arquivo = arquivo, .caso = "demo", .mes = "12",
+                         .tipoDCASP = "CONSOLIDADO"};
+        return Escreve(c);
+    }
+};
+
+using DemoAno2021::Linhas;
+
+TEST_F(DemoDezembro2021, TheExercisesStatementsAreCopiedWithoutALogRow)
+{
+    // Record type, lines and whether the file's last line ends.
+    struct Caso {
+        const char* arquivo;
+        int linhas;
+        bool ultimaComFim;
+    };
+    // BO: three phases of 10, 20 and 30; BP: the surplus with three sources,
+    // the zero rows of 118 and 231 left out, so the last line keeps its end.
+    for (const Caso& c : {Caso{"IDE", 1, false}, Caso{"BO", 11, false}, Caso{"BF", 2, false}, Caso{"BP", 10, true},
+                          Caso{"DVP", 3, false}, Caso{"DFC", 11, false}}) {
+        const auto [bytes, log] = Demonstracao(c.arquivo);
+        EXPECT_EQ(Linhas(bytes).size(), c.linhas) << c.arquivo << "\n" << bytes.toStdString();
+        EXPECT_EQ(bytes.endsWith("\r\n"), c.ultimaComFim) << c.arquivo;
+        EXPECT_EQ(log, QByteArray()) << c.arquivo;
+    }
+    const QByteArrayList bp = Linhas(Demonstracao("BP").first);
+    ASSERT_EQ(bp.size(), 10);
+    // Eleven assets and their total.
+    EXPECT_EQ(bp[0].count(';'), 13) << bp[0].toStdString();
+    EXPECT_EQ(bp[7], QByteArray("71;100;1500,00;"));
+    EXPECT_EQ(bp[9], QByteArray("71;102;-300,25;"));
+}
+
+} // namespace DemoDemonstracoes2021Test_
