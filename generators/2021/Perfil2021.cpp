@@ -31,6 +31,7 @@
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
+#include "generators/common/arquivos/EDITAL/IDE/IDE.h"
 
 namespace Perfil2021_ {
 
@@ -351,7 +352,11 @@ TPerfilAno cria()
         .mesAtivo = true,
         .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2021::GeraEDITAL_RALIC>),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2021::GeraEDITAL_REDISPI>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
         .versaoLayout = QStringLiteral("Versão 2.1"),

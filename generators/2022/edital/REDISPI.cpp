@@ -14,6 +14,7 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/DocumentosEdital.h"
 #include "generators/common/modulo/ObrasDispensa.h"
 
 #include <QDate>
@@ -30,19 +31,6 @@ QString F(const char* codigo, int largura, const QString& valor)
 }
 
 const char* const kArquivo = "REDISPI";
-
-QString Tipo_Processo()
-{
-    return ObrasDispensa::SQL_Tipo_Processo();
-}
-
-// The process's columns, each taken once per process (they agree on every
-// row of one process but for the contract's regime and the works' BDI).
-const char* const kColunas[] = {"CODPUBL", "NROPUBL", "DTPUB", "TIPOCADASTRO", "NROPROCESSO_KWIM",
-                                "EXERCICIOLICITACAO", "EXERCICIOHOMOLOGACAO", "NROPROCESSOLICITATORIO",
-                                "ORGAORESP", "UNIDRESP", "MOTIVOANULA", "TIPOPROCESSO", "DTABERTURA",
-                                "NATUREZAOBJETO", "OBJETO", "JUSTIFICATIVA", "RAZAO", "REGIMEEXECUCAOOBRAS",
-                                "VALOR", "BDI", "LEI_LICITACAO"};
 
 // One process sent, as record 10 left it for its documents and works.
 struct Processo {
@@ -102,43 +90,16 @@ TModuloGerador::TValores Valores(const TdmGera2022& dm)
 
 QString TdmGera2022::GeraEDITAL_REDISPI_Sql(const QString& extra)
 {
-    using namespace REDISPI_2022_;
-    const QString interna =
-        QStringLiteral("SELECT DISTINCT CL.NUMLIC, PUB.CODPUBL, PUB.NROPUBL, PUB.DTPUB, "
-                       "CASE WHEN CL.COMP IN ('4', '7') THEN '3' "
-                       "WHEN CL.HOUVE_RETIF = 'S' AND CL.DTRETIF <= PUB.DTPUB THEN '2' "
-                       "ELSE '1' END AS TIPOCADASTRO, "
-                       "CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS EXERCICIOLICITACAO, "
-                       "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
-                       "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.ORGAO_TCE AS ORGAORESP, "
-                       "CL.UNIDADE_TCE AS UNIDRESP, CL.MOTIVO AS MOTIVOANULA, ")
-        + Tipo_Processo()
-        + QStringLiteral(
-            " AS TIPOPROCESSO, CL.DATAE AS DTABERTURA, COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, "
-            "CL.DISCR AS OBJETO, CL.JUSTIF_CONTRATACAO_GAVRO AS JUSTIFICATIVA, "
-            "SUBSTRING(CL.JUSTIFCONTRATACAOTCE FROM 1 FOR 250) AS RAZAO, CON.REGEXE AS REGIMEEXECUCAOOBRAS, "
-            "CL.VALOR, OB.PERC_BDI AS BDI, "
-            "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END "
-            "AS LEI_LICITACAO "
-            "FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.NUMLIC = CL.NUMLIC ")
-        + SQL_Da_Base(QStringLiteral("LIC"))
-        + QStringLiteral("JOIN PUBLICLIC PUB ON PUB.NUMLIC = CL.NUMLIC AND PUB.EDITAL = 'S' ")
-        + SQL_Da_Base(QStringLiteral("PUB"))
-        + QStringLiteral("LEFT JOIN CONTRATOS CON ON CON.NUMLIC = LIC.NLICITACAO ") + SQL_Da_Base(QStringLiteral("CON"))
-        + QStringLiteral("LEFT JOIN CADOBRA OB ON OB.NUMLIC = CL.NUMLIC ") + SQL_Da_Base(QStringLiteral("OB"))
-        + QStringLiteral("WHERE CL.EMPRESA = :EMPRESA AND CL.DATAE IS NOT NULL AND")
-        + QString::fromUtf8(ObrasDispensa::kModalidades)
-        + QStringLiteral("AND PUB.DTPUB BETWEEN :INICIO AND :FIM "
-                         "AND PUB.CODPUBL = (SELECT MIN(P2.CODPUBL) FROM PUBLICLIC P2 WHERE P2.NUMLIC = CL.NUMLIC "
-                         "AND P2.EDITAL = 'S' AND P2.DTPUB BETWEEN :INICIO AND :FIM ")
-        + SQL_Da_Base(QStringLiteral("P2")) + QStringLiteral(") ") + extra + SQL_Da_Base(QStringLiteral("CL"));
-    // One row per process: a second contract or works of it must not send
-    // it twice nor control its publication twice.
-    QString colunas;
-    for (const char* c : kColunas)
-        colunas += QStringLiteral(", MIN(R.%1) AS %1").arg(QLatin1String(c));
-    return QStringLiteral("SELECT R.NUMLIC") + colunas + QStringLiteral(" FROM (") + interna
-           + QStringLiteral(") R GROUP BY R.NUMLIC ORDER BY NROPROCESSOLICITATORIO, DTPUB, NUMLIC");
+    // The process's first notice of the month, and the law it follows.
+    const QString primeira = QStringLiteral("AND PUB.CODPUBL = (SELECT MIN(P2.CODPUBL) FROM PUBLICLIC P2 "
+                                            "WHERE P2.NUMLIC = CL.NUMLIC AND P2.EDITAL = 'S' "
+                                            "AND P2.DTPUB BETWEEN :INICIO AND :FIM ")
+                             + SQL_Da_Base(QStringLiteral("P2")) + QStringLiteral(") ");
+    return ObrasDispensa::Dispensas_Publicadas(
+        primeira + extra,
+        {{"LEI_LICITACAO", "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' "
+                           "ELSE '2' END"}},
+        {"NUMLIC"});
 }
 
 void TdmGera2022::GeraEDITAL_REDISPI()
@@ -149,7 +110,7 @@ void TdmGera2022::GeraEDITAL_REDISPI()
     {
         const TBasesAnteriores bases(*this);
         Contador = 0;
-        QString ultimoDocumento;
+        DocumentosEdital::TExportados documentos;
         const QString extra =
             ApenasObras ? QStringLiteral(" AND COALESCE(CL.ESPECIETCE, '2') in ('1','7') ") : QString();
         const QString sql = GeraEDITAL_REDISPI_Sql(extra);
@@ -164,9 +125,10 @@ void TdmGera2022::GeraEDITAL_REDISPI()
         while (!cds.Eof()) {
             if (GeraEDITAL_Na_Remessa()) {
                 const REDISPI_2022_::Processo p = e.registro10(cds);
-                GeraEDITAL_REDISPI_Documentos({p.numlic, p.naturezaObjeto, p.r.orgao, p.r.unidade, p.exercicio,
-                                               p.nroProcesso, p.tipoProcesso, p.processoKwim, p.tipoCadastro},
-                                              ultimoDocumento);
+                DocumentosEdital::Dispensa(*this,
+                                           {p.numlic, p.naturezaObjeto, p.r.orgao, p.r.unidade, p.exercicio,
+                                            p.nroProcesso, p.tipoProcesso, p.processoKwim, p.tipoCadastro},
+                                           documentos);
                 if (p.naturezaObjeto == QLatin1String("1"))
                     e.obras.Registros11e12(p.numlic, p.r);
                 ++Contador;

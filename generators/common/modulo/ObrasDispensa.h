@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ObrasDispensa {
 
@@ -16,6 +18,14 @@ extern const char* const kModalidades;
 // unenforceability or a waiver, 3 or 4 with a public call, else 0.
 QString SQL_Tipo_Processo();
 
+// Record 10's selection: the month's published waivers and
+// unenforceabilities (:EMPRESA, :INICIO, :FIM) under `extra` (SQL from AND),
+// with the columns every year writes and the year's own `doAno` (name and
+// SQL over CL), one row per `chave` (NUMLIC, and CODPUBL for a row per
+// notice), ordered by process number and publication date.
+QString Dispensas_Publicadas(const QString& extra, const std::vector<std::pair<const char*, const char*>>& doAno,
+                             const std::vector<const char*>& chave);
+
 // The records 11 and 12 of the file, the works numbered along it; `extra`
 // is the writer's condition, the client's municipality (`ibge`, `cidade`)
 // bounds the coordinates.
@@ -25,6 +35,8 @@ struct TEscritorObras {
     int obra = 0;
     QString ibge, cidade;
     std::shared_ptr<void> verificacoes;
+    // The width of the process number in the year's layout.
+    int larguraNumero = 16;
 
     // The works of process `numlic` under its record 10's body and unit,
     // each followed by the addresses of that works.

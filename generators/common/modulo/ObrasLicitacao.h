@@ -7,6 +7,8 @@
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QString>
+#include <memory>
+#include <vector>
 
 namespace ObrasLicitacao {
 
@@ -15,6 +17,12 @@ extern const char* const kProcesso;
 // The tenders of the entity with a notice publication in the month
 // (:EMPRESA, :INICIO, :FIM), from WHERE.
 QString Processos_Do_Mes(bool apenasObras);
+// Record 10's selection: the month's published tenders (:EMPRESA, :INICIO,
+// :FIM) with the columns of the record, joined to their notices by
+// `publicacoes` (the year's join of PUBLICLIC PUB), one row per `chave`
+// (NUMLIC, and CODPUBL for a row per notice), ordered by process number
+// and publication date.
+QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave);
 // The batch records 11 and 12 carry, as the year's layout takes it: the
 // column NROLOTE of the works selection, which joins the process's items
 // CP and the items' batches LT, and what the address selection joins to
@@ -45,6 +53,8 @@ void Linhas(TClientDataSet& cds, const char* chave, const QString& valor, F porL
 // One process's record 10 values that its records 11 and 12 repeat.
 struct TProcesso {
     QString numlic, orgao, unidade, exercicio, numero, processoKwim, qtdLotes;
+    // The width of the process number in the year's layout.
+    int larguraNumero = 16;
 };
 
 QString F(const char* codigo, int largura, const QString& valor);
@@ -52,5 +62,26 @@ QString F(const char* codigo, int largura, const QString& valor);
 QString Inicio(const char* tipo, const TProcesso& p, TClientDataSet& cds);
 // The batch of records 11 and 12: none for a process of a single one.
 QString Lote(TClientDataSet& cds, const TProcesso& p);
+
+// Records 11 of a tender's works in `obras` (the Obras selection), each
+// followed by the addresses in `enderecos` (the Enderecos union) of that
+// work and batch as record 12, coordinates of nine characters as stored;
+// the works numbered along the file, each line counted in dm.Contador.
+struct TEscritorObras {
+    TModuloGerador& dm;
+    TClientDataSet& obras;
+    TClientDataSet& enderecos;
+    // The client's municipality, which bounds the coordinates.
+    QString ibge, cidade;
+    int numeroObra = 0;
+    // The range checks keep their connections to the file's end.
+    std::shared_ptr<void> verificacoes;
+
+    void Registros11e12(const TProcesso& p);
+
+private:
+    void Registros12(const TProcesso& p, const QString& seqObra, const QString& lote, const QString& numero,
+                     const QString& obra);
+};
 
 } // namespace ObrasLicitacao

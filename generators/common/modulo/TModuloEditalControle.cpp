@@ -184,3 +184,19 @@ void TModuloEdital::Verificar_Coordenada_Obra(const QString& valor, bool ehLatit
                         + QStringLiteral(". ") + daObra,
                     onde, false});
 }
+
+TModuloEdital::TResponsavelEdital TModuloEdital::GeraEDITAL_Responsavel(TClientDataSet& cds) const
+{
+    using CamposCds::campo;
+    const QString homologacao = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
+    const auto responsavel = [&](const char* coluna, const char* anterior, const QString& daEntidade) {
+        const QString r = campo(cds, coluna).trimmed();
+        if (!r.isEmpty())
+            return r;
+        if (!homologacao.isEmpty() && homologacao < AnoAtu)
+            return Valor_Base_Anterior(QLatin1String(anterior), AnoAtu.toInt() - homologacao.toInt());
+        return daEntidade;
+    };
+    return {responsavel("ORGAORESP", "ORGAO_RESPLIC", CodOrgao_Resplic),
+            responsavel("UNIDRESP", "UNID_RESPLIC", CodUnid_Resplic), QString()};
+}
