@@ -1,0 +1,116 @@
+// The 2021 procurement-notice package against its golden files: the
+// tenders' and the waivers' summaries with their works records, each notice
+// of the month a record 10 of its own, and months whose processes all travel
+// in another submission; the documents saved beside the package.
+#include "generators/2021/tests/Ano2021.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace EditalGoldenTest2021_ {
+
+const char* const kLink = "https://abadia.mg.gov.br/licitacoes";
+
+const TCasoMes kCasos[] = {
+    // Works with two works, one of two budget functions, and three
+    // addresses, one of a short latitude; goods rectified before both of
+    // its notices of May, each a record 10, the second in the official
+    // gazette.
+    {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "obras", .mes = "05", .linkEdital = kLink},
+    // The month's only tender belongs to submission 2: submission 1 sends
+    // the empty file.
+    {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "outra_remessa", .mes = "05"},
+    // Without link: a non-competition of works with two notices of May, each
+    // followed by its works; a revoked waiver by public call and a
+    // rectified one without its term; the works waivers left out.
+    {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "dispensas", .mes = "05"},
+    {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "outra_remessa", .mes = "05"},
+    // A body without unit takes the entity's pair; a court number cut to
+    // twelve; two waivers whose terms would take the same name.
+    {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "responsaveis", .mes = "05", .linkEdital = kLink},
+};
+
+// The run's documents folder inside a folder of its own, kept after the run
+// for the test to read what was saved in it; the runs save there.
+QTemporaryDir& Raiz()
+{
+    static QTemporaryDir pasta;
+    return pasta;
+}
+
+QString Documentos()
+{
+    return Raiz().filePath(QStringLiteral("DOCUMENTOS_EDITAL"));
+}
+
+std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
+{
+    std::unique_ptr<TdmGera2021> dm = Ano2021::Modulo(g, c, exercicio, saida);
+    dm->PathDOCS = Documentos() + QLatin1Char('/');
+    // The entity's procurement body and unit, as the window reads them.
+    dm->CodOrgao_Resplic = QStringLiteral("02");
+    dm->CodUnid_Resplic = QStringLiteral("02003");
+    return std::make_unique<TModuloDoAno<TdmGera2021>>(std::move(dm), Ano2021::Tipo(c.pacote));
+}
+
+const TAnoTeste kEdital{Ano2021::kAno.ano, Ano2021::kAno.pasta, Ano2021::kAno.agora, &Cria};
+
+struct Edital2021 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(Edital2021, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kEdital, c);
+    ExecucaoAno::Confere_Golden(Ano2021::kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(EDITAL, Edital2021, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+// The documents a case's run saved, by name, with their bytes.
+std::map<QString, QByteArray> Salvos(const TCasoMes& c)
+{
+    QDir(Documentos()).removeRecursively();
+    QDir().mkpath(Documentos());
+    EXPECT_TRUE(ExecucaoAno::Executa(kEdital, c).existe);
+    std::map<QString, QByteArray> r;
+    const QDir dir(Documentos());
+    for (const QString& nome : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(dir.filePath(nome));
+        r[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<pasta>");
+    }
+    return r;
+}
+
+// Each document under the court's name: the kind's prefix, the municipality,
+// body, unit, exercise and process of its record 10 (a waiver's kind of
+// process after them), the stored extension; a process of two notices saves
+// its documents once. A revoked waiver sends its term alone, with the prefix
+// of the waivers' other documents; a folder in the extension stays inside
+// the documents' folder; a name another process took keeps that process's
+// document.
+TEST(EditalDocumentos2021, EachProcessDocumentUnderTheNameTheCourtMatchesToItsLine)
+{
+    ASSERT_TRUE(Raiz().isValid());
+    const std::map<QString, QByteArray> licitacoes = {
+        {QStringLiteral("EDITAL_01338_02_02001_2021_31.PDF"), "EDITAL 31"},
+        {QStringLiteral("EDITAL_PLANILHA_ORCAMENTARIA_01338_02_02002_2021_000032.XLSX"), "PLANILHA 000032"},
+    };
+    EXPECT_EQ(Salvos(kCasos[0]), licitacoes);
+    const std::map<QString, QByteArray> dispensas = {
+        {QStringLiteral("DISPENSA_01338_02_02001_2021_51_2.PDF"), "TERMO 51"},
+        {QStringLiteral("DISPENSA_REVOGACAO_01338_02_02001_2021_52_4..._.._PDF"), "REVOGACAO 52"},
+    };
+    EXPECT_EQ(Salvos(kCasos[2]), dispensas);
+    const std::map<QString, QByteArray> responsaveis = {
+        {QStringLiteral("DISPENSA_01338_02_02003_2021_2021000071-AB_1.PDF"), "TERMO 71"},
+        {QStringLiteral("DISPENSA_01338_02_02001_2021_72_1.PDF"), "TERMO 72"},
+    };
+    EXPECT_EQ(Salvos(kCasos[4]), responsaveis);
+}
+
+} // namespace EditalGoldenTest2021_
