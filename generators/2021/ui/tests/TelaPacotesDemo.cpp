@@ -17,7 +17,9 @@ using namespace PacotesDemoJanela;
 TEST(TelaPacotesDemo2021, TheMonthlyPackageFromTheWindow)
 {
     Instala_PCASP();
-    Percorre<TFRM_GERA2021>({{tAM, "AM", 4}}, 1366, 768);
+    Percorre<TFRM_GERA2021>({{tAM, "AM", 4},
+                             {tEDITAL, "EDITAL", 4, "1"}},
+                            1366, 768);
 }
 
 } // namespace TelaPacotesDemo2021_
