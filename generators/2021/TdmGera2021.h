@@ -68,8 +68,6 @@ public:
     // The month's published tenders (:EMPRESA, :INICIO, :FIM), one row per
     // process and notice; `apenasObras` keeps works and purchases for works.
     static QString GeraEDITAL_RALIC_Sql(bool apenasObras);
-    // :EMPRESA, :INICIO and :FIM of the notices' selections.
-    TValores GeraEDITAL_Valores() const;
     void GeraEDITAL_RALIC();
     // The month's published waivers and unenforceabilities, one row per
     // process and notice; `extra` is appended to the selection.

@@ -10,16 +10,8 @@
 #include "generators/2022/TdmGera2022.h"
 
 #include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
-#include "core/TCadCli.h"
-#include "core/TDM.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/DocumentosEdital.h"
 #include "generators/common/modulo/ObrasDispensa.h"
-
-#include <QDate>
-#include <algorithm>
-#include <memory>
 
 namespace REDISPI_2022_ {
 
@@ -30,61 +22,29 @@ QString F(const char* codigo, int largura, const QString& valor)
     return Formata_Campo(QLatin1String(codigo), largura, valor);
 }
 
-const char* const kArquivo = "REDISPI";
-
-// One process sent, as record 10 left it for its documents and works.
-struct Processo {
-    QString numlic, processoKwim, exercicio, nroProcesso, tipoProcesso, naturezaObjeto, tipoCadastro;
-    TModuloGerador::TResponsavelEdital r;
-};
-
-struct Escritor {
-    TdmGera2022& dm;
-    // The works records of the file.
-    ObrasDispensa::TEscritorObras obras;
-
-    Processo registro10(TClientDataSet& cds);
-};
-
-Processo Escritor::registro10(TClientDataSet& cds)
+TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClientDataSet& cds)
 {
-    Processo p;
-    p.numlic = campo(cds, "NUMLIC").trimmed();
-    p.processoKwim = campo(cds, "NROPROCESSO_KWIM");
-    p.exercicio = campo(cds, "EXERCICIOLICITACAO");
-    p.nroProcesso = campo(cds, "NROPROCESSOLICITATORIO");
-    p.tipoProcesso = campo(cds, "TIPOPROCESSO").trimmed();
-    p.naturezaObjeto = campo(cds, "NATUREZAOBJETO").trimmed();
-    p.tipoCadastro = campo(cds, "TIPOCADASTRO").trimmed();
-    p.r = dm.GeraEDITAL_Responsavel(cds);
-    const QString motivo = campo(cds, "MOTIVOANULA");
-    const QString justificativa = campo(cds, "JUSTIFICATIVA");
-    const QString razao = campo(cds, "RAZAO");
-    if (dm.linkEdital.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA DISPENSA/INEXIGIBILIDADE"),
-                       QStringLiteral("NÃO INFORMADO."),
-                       QStringLiteral("INFORMAR EM MÓDULO GAVRO >> GERADOR CSV >> ABA PARÂMETROS"), false});
-
-    dm.Gravar_Linha(F("IN", 2, QStringLiteral("10")) + F("TF", 3, p.r.orgao) + F("ST", 8, p.r.unidade)
-                        + F("ST", 4, QString()) + F("ST", 4, p.exercicio) + F("ST", 16, p.nroProcesso)
-                        + F("ST", 1, p.tipoProcesso) + F("ST", 1, p.tipoCadastro) + F("ST", 150, motivo)
-                        + F("ST", 1, campo(cds, "LEI_LICITACAO"))
-                        + F("ST", 8, CamposCds::digitosData(cds, "DTABERTURA")) + F("ST", 1, p.naturezaObjeto)
-                        + F("ST", 500, campo(cds, "OBJETO")) + F("ST", 1, campo(cds, "REGIMEEXECUCAOOBRAS"))
-                        + F("ST", 250, justificativa) + F("ST", 250, razao)
-                        + F("VL", 14, CamposCds::valor(cds, "VALOR")) + F("VL", 5, CamposCds::valor(cds, "BDI"))
-                        + F("ST", 200, dm.linkEdital),
-                    true);
-    return p;
+    return dm.GeraEDITAL_Responsavel(cds);
 }
 
-TModuloGerador::TValores Valores(const TdmGera2022& dm)
+// Record 10 after the process number: the law and the contract's regime.
+QString Registro10(TClientDataSet& cds, const QString& link)
 {
-    TModuloGerador::TValores v = dm.Valores_Licitacoes_Mes();
-    v.erase(std::remove_if(v.begin(), v.end(), [](const auto& par) { return par.first == QLatin1String("MES"); }),
-            v.end());
-    return v;
+    return F("ST", 1, campo(cds, "TIPOPROCESSO").trimmed()) + F("ST", 1, campo(cds, "TIPOCADASTRO").trimmed())
+           + F("ST", 150, campo(cds, "MOTIVOANULA")) + F("ST", 1, campo(cds, "LEI_LICITACAO"))
+           + F("ST", 8, CamposCds::digitosData(cds, "DTABERTURA")) + F("ST", 1, campo(cds, "NATUREZAOBJETO").trimmed())
+           + F("ST", 500, campo(cds, "OBJETO")) + F("ST", 1, campo(cds, "REGIMEEXECUCAOOBRAS"))
+           + F("ST", 250, campo(cds, "JUSTIFICATIVA")) + F("ST", 250, campo(cds, "RAZAO"))
+           + F("VL", 14, CamposCds::valor(cds, "VALOR")) + F("VL", 5, CamposCds::valor(cds, "BDI"))
+           + F("ST", 200, link);
 }
+
+const ObrasDispensa::TAnoDispensas kAno{
+    .larguraNumero = 16,
+    .ondeLink = "INFORMAR EM MÓDULO GAVRO >> GERADOR CSV >> ABA PARÂMETROS",
+    .responsavel = &Responsavel,
+    .registro10 = &Registro10,
+};
 
 } // namespace REDISPI_2022_
 
@@ -104,41 +64,9 @@ QString TdmGera2022::GeraEDITAL_REDISPI_Sql(const QString& extra)
 
 void TdmGera2022::GeraEDITAL_REDISPI()
 {
-    using REDISPI_2022_::campo;
     if (!Abrir_Arquivo())
         return;
-    {
-        const TBasesAnteriores bases(*this);
-        Contador = 0;
-        DocumentosEdital::TExportados documentos;
-        const QString extra =
-            ApenasObras ? QStringLiteral(" AND COALESCE(CL.ESPECIETCE, '2') in ('1','7') ") : QString();
-        const QString sql = GeraEDITAL_REDISPI_Sql(extra);
-        GeraEDITAL_ControleEdital(QString::fromLatin1(REDISPI_2022_::kArquivo), sql, REDISPI_2022_::Valores(*this));
-        TClientDataSet& cds = CdsAux;
-        Abrir_Consulta(sql, cds, REDISPI_2022_::Valores(*this));
-        Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
-        const bool cliente = DM && DM->CadCli;
-        REDISPI_2022_::Escritor e{*this,
-                                {*this, extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
-                                 cliente ? DM->CadCli->CIDADE() : QString(), {}}};
-        while (!cds.Eof()) {
-            if (GeraEDITAL_Na_Remessa()) {
-                const REDISPI_2022_::Processo p = e.registro10(cds);
-                DocumentosEdital::Dispensa(*this,
-                                           {p.numlic, p.naturezaObjeto, p.r.orgao, p.r.unidade, p.exercicio,
-                                            p.nroProcesso, p.tipoProcesso, p.processoKwim, p.tipoCadastro},
-                                           documentos);
-                if (p.naturezaObjeto == QLatin1String("1"))
-                    e.obras.Registros11e12(p.numlic, p.r);
-                ++Contador;
-            }
-            Proximo_Registro();
-        }
-        if (Contador < 1)
-            Gravar_Arquivo_Vazio();
-        QControleEdital.Close();
-        QAnexos.Close();
-    }
+    const QString extra = ApenasObras ? QStringLiteral(" AND COALESCE(CL.ESPECIETCE, '2') in ('1','7') ") : QString();
+    ObrasDispensa::Escrever_Dispensas(*this, GeraEDITAL_REDISPI_Sql(extra), extra, REDISPI_2022_::kAno);
     Fechar_Arquivo();
 }

@@ -5,6 +5,9 @@
 #include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "generators/common/modulo/DocumentosEdital.h"
 
 #include <algorithm>
 
@@ -247,6 +250,51 @@ void TEscritorObras::Registro12(const TModuloGerador::TResponsavelEdital& r, TCl
         ++dm.Contador;
     }
     cds.Close();
+}
+
+void Escrever_Dispensas(TModuloGerador& dm, const QString& sql, const QString& extra, const TAnoDispensas& ano)
+{
+    const TModuloGerador::TBasesAnteriores bases(dm);
+    dm.Contador = 0;
+    DocumentosEdital::TExportados documentos;
+    dm.GeraEDITAL_ControleEdital(QStringLiteral("REDISPI"), sql, dm.Valores_Edital());
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Abrir_Consulta(sql, cds, dm.Valores_Edital());
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    const bool cliente = DM && DM->CadCli;
+    TEscritorObras obras{dm,         extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
+                         cliente ? DM->CadCli->CIDADE() : QString(), {}, ano.larguraNumero};
+    while (!cds.Eof()) {
+        if (dm.GeraEDITAL_Na_Remessa()) {
+            const TModuloGerador::TResponsavelEdital r = ano.responsavel(dm, cds);
+            const QString numlic = campo(cds, "NUMLIC").trimmed();
+            const QString exercicio = campo(cds, "EXERCICIOLICITACAO");
+            const QString numero = campo(cds, "NROPROCESSOLICITATORIO");
+            const QString natureza = campo(cds, "NATUREZAOBJETO").trimmed();
+            if (dm.linkEdital.trimmed().isEmpty())
+                dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA DISPENSA/INEXIGIBILIDADE"),
+                               QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(ano.ondeLink), false});
+            dm.Gravar_Linha(F("IN", 2, QStringLiteral("10")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
+                                + F("ST", 4, QString()) + F("ST", 4, exercicio) + F("ST", ano.larguraNumero, numero)
+                                + ano.registro10(cds, dm.linkEdital),
+                            true);
+            DocumentosEdital::Dispensa(dm,
+                                       {numlic, natureza, r.orgao, r.unidade, exercicio, numero,
+                                        campo(cds, "TIPOPROCESSO").trimmed(), campo(cds, "NROPROCESSO_KWIM"),
+                                        campo(cds, "TIPOCADASTRO").trimmed()},
+                                       documentos);
+            if (natureza == QLatin1String("1"))
+                obras.Registros11e12(numlic, r);
+            // Only the lines written count: a month whose waivers all travel
+            // in another submission still sends the empty record.
+            ++dm.Contador;
+        }
+        dm.Proximo_Registro();
+    }
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.QControleEdital.Close();
+    dm.QAnexos.Close();
 }
 
 } // namespace ObrasDispensa

@@ -46,4 +46,20 @@ private:
     void Registro12(const TModuloGerador::TResponsavelEdital& r, TClientDataSet& obras);
 };
 
+// What the years' waivers' summaries differ in: the width of the process
+// number, the advice of a missing documents' link, the body and unit of a
+// process row and record 10's fields after the process number (`link` the
+// run's).
+struct TAnoDispensas {
+    int larguraNumero;
+    const char* ondeLink;
+    TModuloGerador::TResponsavelEdital (*responsavel)(const TModuloGerador& dm, TClientDataSet& cds);
+    QString (*registro10)(TClientDataSet& cds, const QString& link);
+};
+// The waivers' summary into the open file: the month's control filed for
+// the processes of `sql` (`extra` the writer's condition); for each row of
+// the current submission, the link's check, record 10, its documents and,
+// for works, records 11 and 12; "99;" when no line was written.
+void Escrever_Dispensas(TModuloGerador& dm, const QString& sql, const QString& extra, const TAnoDispensas& ano);
+
 } // namespace ObrasDispensa

@@ -6,6 +6,9 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "generators/common/modulo/DocumentosEdital.h"
 
 #include <algorithm>
 
@@ -95,6 +98,11 @@ const TLote kLotePrecoGlobal{
     .coluna = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(COALESCE(LT.LOTELIC, CO.LOTELIC) FROM 5 FOR 4) "
               "END AS NROLOTE",
     .juncaoEnderecos = "LEFT JOIN CADLOTELIC LT ON LT.FK_CADLIC = CL.PK_CADLIC AND LT.DB = CL.DB ",
+};
+
+const TLote kLoteDoItem{
+    .coluna = "SUBSTRING(CP.LOTELIC FROM 5 FOR 4) AS NROLOTE",
+    .juncaoEnderecos = "LEFT JOIN CADPROLIC CP ON CP.FK_CADLIC = CL.PK_CADLIC AND CP.DB = CL.DB ",
 };
 
 // Record 11's works, one row per work, batch and budget function.
@@ -229,6 +237,77 @@ void TEscritorObras::Registros11e12(const TProcesso& p)
         if (!seqObra.isEmpty())
             Registros12(p, seqObra, lote, numero, obra);
     });
+}
+
+void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGerador::TValores& valores,
+                         const TAnoLicitacoes& ano)
+{
+    const TModuloGerador::TBasesAnteriores bases(dm);
+    dm.Contador = 0;
+    DocumentosEdital::TExportados documentos;
+    dm.GeraEDITAL_ControleEdital(QStringLiteral("RALIC"), sql, valores);
+    dm.Abrir_Consulta(sql, dm.CdsAux, valores);
+    dm.Abrir_Consulta(Obras(dm.ApenasObras, kLoteDoItem), dm.CdsAux3, valores);
+    dm.Abrir_Consulta(Enderecos(dm.ApenasObras, false, kLoteDoItem) + QStringLiteral(" UNION ")
+                          + Enderecos(dm.ApenasObras, true, kLoteDoItem) + QStringLiteral(" ORDER BY 7, 1, 3, 10, 11"),
+                      dm.CdsAux4, valores);
+    const bool cliente = DM && DM->CadCli;
+    TEscritorObras obras{dm, dm.CdsAux3, dm.CdsAux4, cliente ? DM->CadCli->Cidade_IBGE().trimmed() : QString(),
+                         cliente ? DM->CadCli->CIDADE() : QString()};
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    const auto erro = [&dm](const QString& c, const QString& d, const QString& r) { dm.Gravar_Log({c, d, r, false}); };
+
+    for (dm.CdsAux.First(); !dm.CdsAux.Eof();) {
+        if (dm.GeraEDITAL_Na_Remessa()) {
+            TClientDataSet& cds = dm.CdsAux;
+            TProcesso p;
+            p.numlic = campo(cds, "NUMLIC");
+            p.exercicio = campo(cds, "EXERCICIOLICITACAO");
+            p.numero = campo(cds, "NROPROCESSOLICITATORIO");
+            p.processoKwim = campo(cds, "NROPROCESSO_KWIM");
+            p.qtdLotes = campo(cds, "QTDLOTES");
+            p.larguraNumero = ano.larguraNumero;
+            const TModuloGerador::TResponsavelEdital r = dm.GeraEDITAL_Responsavel(cds);
+            p.orgao = r.orgao;
+            p.unidade = r.unidade;
+            TRegistro10 r10{p, cds, campo(cds, "TIPOCADASTRO").trimmed(), campo(cds, "NATUREZAOBJETO").trimmed(), {},
+                            campo(cds, "ORIGEMRECURSO").trimmed(), {}};
+            const bool obra = r10.natureza == QLatin1String("1");
+            const bool obraOuServico = obra || r10.natureza == QLatin1String("7");
+            if (obraOuServico)
+                r10.regime = campo(cds, "REGIMEEXECUCAOOBRAS");
+            if (r10.origem == QLatin1String("9"))
+                r10.descricaoOrigem = QStringLiteral("Outras origens de recurso");
+
+            if (obraOuServico && r10.regime.trimmed().isEmpty())
+                erro(QStringLiteral("(10) REGIME DE EXECUÇÃO PARA OBRAS E SERVIÇOS DE ENGENHARIA"),
+                     QStringLiteral("NÃO INFORMADO OU O PROCESSO NÃO FOI VINCULADO A UMA OBRA. PROCESSO NRO: ")
+                         + p.processoKwim,
+                     QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE "
+                                    "OBRAS"));
+            if (dm.linkEdital.trimmed().isEmpty())
+                erro(QStringLiteral("(10) LINK DOS DOCUMENTOS DA LICITAÇÃO"), QStringLiteral("NÃO INFORMADO."),
+                     QString::fromUtf8(ano.ondeLink));
+            if (p.qtdLotes.trimmed().isEmpty())
+                erro(QStringLiteral("(10) QUANTIDADE DE LOTES"), QStringLiteral("NÃO INFORMADO."), QString());
+
+            dm.Gravar_Linha(Inicio("10", p, cds) + ano.registro10(r10, dm.linkEdital));
+            DocumentosEdital::Licitacao(dm,
+                                        {p.numlic, r10.natureza, p.orgao, p.unidade, p.exercicio, p.numero, QString(),
+                                         p.processoKwim, campo(cds, "TIPOCADASTRO")},
+                                        documentos);
+            if (obra)
+                obras.Registros11e12(p);
+            // Only the lines written count: a month whose notices all travel
+            // in another submission still sends the empty record.
+            ++dm.Contador;
+        }
+        dm.Proximo_Registro();
+    }
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.CdsAux3.Close();
+    dm.CdsAux4.Close();
 }
 
 } // namespace ObrasLicitacao

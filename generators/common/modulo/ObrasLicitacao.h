@@ -33,6 +33,9 @@ struct TLote {
 };
 // The batch of a process priced globally: of its batches, else of the work.
 extern const TLote kLotePrecoGlobal;
+// The batch of the process's item, whatever the pricing; an address carries
+// the batches of its process's items.
+extern const TLote kLoteDoItem;
 // Record 11's works, one row per work, batch and budget function.
 QString Obras(bool apenasObras, const TLote& lote = kLotePrecoGlobal);
 // Record 12's addresses: the work's own location (in the client's city)
@@ -83,5 +86,30 @@ private:
     void Registros12(const TProcesso& p, const QString& seqObra, const QString& lote, const QString& numero,
                      const QString& obra);
 };
+
+// A sent process's record 10 as the walk read and checked it: the year's
+// layout writes its fields after the first six.
+struct TRegistro10 {
+    const TProcesso& p;
+    TClientDataSet& cds;
+    // The registration type, the nature of the object, the works regime
+    // (only for works and purchases for works), the origin of the funds and
+    // its description (only for other origins).
+    QString tipo, natureza, regime, origem, descricaoOrigem;
+};
+// What the years' tenders' summaries differ in: the width of the process
+// number, the advice of a missing documents' link and record 10's fields
+// after the first six (`link` the run's).
+struct TAnoLicitacoes {
+    int larguraNumero;
+    const char* ondeLink;
+    QString (*registro10)(const TRegistro10& r, const QString& link);
+};
+// The tenders' summary into the open file: the month's control filed for
+// the processes of `sql` (:EMPRESA, :INICIO, :FIM in `valores`); for each row
+// of the current submission, its checks, record 10, its documents and, for
+// works, records 11 and 12; "99;" when no line was written.
+void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGerador::TValores& valores,
+                         const TAnoLicitacoes& ano);
 
 } // namespace ObrasLicitacao

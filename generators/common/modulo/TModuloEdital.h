@@ -99,6 +99,8 @@ public:
     // all in one transaction. The rows of the month are left in
     // QControleEdital. In a log-only run each such row is told in the log.
     void GeraEDITAL_ControleEdital(const QString& arquivo, const QString& sql, const TValores& valores);
+    // :EMPRESA, :INICIO and :FIM of the notices' selections of the month.
+    TValores Valores_Edital() const;
     // Whether CdsAux's process and publication belong to the current
     // submission, by the rows GeraEDITAL_ControleEdital left.
     bool GeraEDITAL_Na_Remessa();

@@ -8,6 +8,8 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 
+#include <QDate>
+
 namespace ControleEdital_ {
 
 // The control rows of the month's file; a new row gets its key from the
@@ -91,6 +93,14 @@ void TModuloEdital::GeraEDITAL_ControleEdital(const QString& arquivo, const QStr
                             + nroSeqRemessaMes.trimmed() + QStringLiteral(" DO MÊS, AINDA QUE SÓ O LOG TENHA SIDO GERADO"),
                         QStringLiteral("O PROCESSO SEGUE NESTA REMESSA NAS PRÓXIMAS GERAÇÕES DO MÊS"), true});
     Abrir_Consulta(controle, QControleEdital, doMes);
+}
+
+TModuloEdital::TValores TModuloEdital::Valores_Edital() const
+{
+    const auto data = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
+    return {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+            {QStringLiteral("INICIO"), data(DataINI)},
+            {QStringLiteral("FIM"), data(DataFIM)}};
 }
 
 bool TModuloEdital::GeraEDITAL_Na_Remessa()
