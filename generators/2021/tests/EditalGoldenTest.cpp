@@ -4,6 +4,7 @@
 // in another submission; the documents saved beside the package.
 #include "generators/2021/tests/Ano2021.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ModuloComPassos.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +112,46 @@ TEST(EditalDocumentos2021, EachProcessDocumentUnderTheNameTheCourtMatchesToItsLi
         {QStringLiteral("DISPENSA_01338_02_02001_2021_72_1.PDF"), "TERMO 72"},
     };
     EXPECT_EQ(Salvos(kCasos[4]), responsaveis);
+}
+
+auto& g_passos = ModuloComPassos::passos<TdmGera2021>;
+
+const TAnoTeste kComPassos{Ano2021::kAno.ano, Ano2021::kAno.pasta, Ano2021::kAno.agora,
+                           &ModuloComPassos::Cria<TdmGera2021, &Ano2021::Modulo>};
+
+// Every notice is filed on its own: a process's later notice goes out in the
+// month's next submission, without the ones submission 1 already carried,
+// and submission 1 repeated writes the same file.
+TEST(ControleRalic2021, EachNoticeGoesOutInTheFirstSubmissionThatMeetsIt)
+{
+    QByteArray primeira, segunda, repetida;
+    QStringList controle;
+    g_passos = [&](TdmGera2021& dm) {
+        const auto gera = [&](const char* remessa) {
+            dm.nroSeqRemessaMes = QString::fromLatin1(remessa);
+            dm.Escrever_Arquivo(TdmGera2021::tEDITAL, QStringLiteral("RALIC"));
+            return ModuloComPassos::Arquivo(dm.PathCSV + QStringLiteral("RALIC.CSV"));
+        };
+        primeira = gera("1");
+        ModuloComPassos::Executa_SQL(
+            QStringLiteral("INSERT INTO PUBLICLIC (PK_PUBLICLIC, DB, NUMLIC, FK_CADLIC, CODPUBL, NROPUBL, EDITAL, "
+                           "TIPOPUBL, DTPUB) VALUES (5107, 1, 5101, 5101, 3, '3', 'S', 'DIARIO OFICIAL DO MUNICIPIO', "
+                           "'2021-05-25')"));
+        segunda = gera("2");
+        repetida = gera("1");
+        controle = ModuloComPassos::Controle_Edital("RALIC");
+    };
+    ExecucaoAno::Executa(kComPassos, Ano2021::kAno, kCasos[0]);
+    EXPECT_EQ(primeira.count("\r\n"), 13);
+    EXPECT_EQ(segunda, QByteArray("10;002;02001; ;2021;31;2;AJUSTE DO PRAZO;6;2;7;2021;25052021;"
+                                  "https://abadia.mg.gov.br/licitacoes;1;2;"
+                                  "AQUISICAO DE MATERIAL DE LIMPEZA - LOTE \"UNICO\"; ;8450,75;0,00; ;9;"
+                                  "Outras origens de recurso;1;\r\n"));
+    EXPECT_EQ(repetida, primeira);
+    EXPECT_EQ(controle, (QStringList{QStringLiteral("1|1|5|1|5102|000032/21|2021|1|1|2021-05-08"),
+                                     QStringLiteral("2|1|5|1|5101|000031/21|2021|1|1|2021-05-06"),
+                                     QStringLiteral("3|1|5|1|5101|000031/21|2021|2|2|2021-05-13"),
+                                     QStringLiteral("4|1|5|2|5101|000031/21|2021|3|3|2021-05-25")}));
 }
 
 } // namespace EditalGoldenTest2021_
