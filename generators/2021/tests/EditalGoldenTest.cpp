@@ -51,6 +51,7 @@ QString Documentos()
 std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
 {
     std::unique_ptr<TdmGera2021> dm = Ano2021::Modulo(g, c, exercicio, saida);
+    QDir().mkpath(Documentos());
     dm->PathDOCS = Documentos() + QLatin1Char('/');
     // The entity's procurement body and unit, as the window reads them.
     dm->CodOrgao_Resplic = QStringLiteral("02");

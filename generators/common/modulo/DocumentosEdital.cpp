@@ -3,9 +3,41 @@
 // with the same caption as a first one.
 #include "generators/common/modulo/DocumentosEdital.h"
 
-#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
+#include <algorithm>
 
 namespace DocumentosEdital {
+
+const TDocumentoObra kDocumentosObra[5] = {
+    {2, "MINUTA_CONTRATO_", "(DOCUMENTO) MINUTA DO CONTRATO"},
+    {3, "PLANILHA_ORCAMENTARIA_", "(DOCUMENTO) PLANILHA ORÇAMENTÁRIA"},
+    {4, "CRONOGRAMA_", "(DOCUMENTO) CRONOGRAMA"},
+    {5, "COMPOSICAO_BDI_", "(DOCUMENTO) COMPOSIÇÃO DO BDI"},
+    {6, "FOTO_LOCAL_", nullptr},
+};
+bool TDocumentosProcesso::Abrir(int kind, const QDate& data)
+{
+    const auto junto = [](int k) {
+        return k == 1 || std::any_of(std::begin(kDocumentosObra), std::end(kDocumentosObra),
+                                     [k](const TDocumentoObra& d) { return d.kind == k; });
+    };
+    if (!m_obra || data.isValid() || !junto(kind)) {
+        m_lidos.clear();
+        return m_dm.Abrir_Documento_Processo(m_numlic, kind, data);
+    }
+    if (std::find(m_lidos.begin(), m_lidos.end(), kind) == m_lidos.end()) {
+        // The notice's kind only while it has not been read alone.
+        m_lidos.clear();
+        if (kind == 1)
+            m_lidos.push_back(1);
+        for (const TDocumentoObra& d : kDocumentosObra)
+            m_lidos.push_back(d.kind);
+        m_dm.Abrir_Documentos_Processo(m_numlic, m_lidos);
+    }
+    return m_dm.Localizar_Documento(kind);
+}
+
+const char* const kOndeDocumentos = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS "
+                                    "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
 
 // What differs between the tenders' and the waivers' documents: the names'
 // prefix and the caption of a missing notice or term.
@@ -26,9 +58,9 @@ void Exportar(TModuloGerador& dm, const TGrupo& g, const TDocumentos& d, const Q
         return;
     exportados.ultimo = d.numlic;
     const bool obra = d.naturezaObjeto == QLatin1String("1");
-    RegistrosEdital::TDocumentosProcesso documentos(dm, d.numlic, obra);
+    TDocumentosProcesso documentos(dm, d.numlic, obra);
     const QString naoInformado = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + d.processoKwim;
-    const QString resolver = QString::fromUtf8(RegistrosEdital::kOndeDocumentos);
+    const QString resolver = QString::fromUtf8(kOndeDocumentos);
     const QString prefixo = QLatin1String(g.prefixo);
     // Saved under the court's name; a missing one is an error when it has a
     // caption. A name another process of the file already took is refused:
@@ -62,7 +94,7 @@ void Exportar(TModuloGerador& dm, const TGrupo& g, const TDocumentos& d, const Q
     }
     exportar(1, QString(), g.legendaPrincipal);
     if (obra)
-        for (const RegistrosEdital::TDocumentoObra& o : RegistrosEdital::kDocumentosObra)
+        for (const TDocumentoObra& o : kDocumentosObra)
             exportar(o.kind, QLatin1String(o.nome), o.legenda);
     dm.QAnexos.Close();
 }
