@@ -3,6 +3,7 @@
 // of the month a record 10 of its own, and months whose processes all travel
 // in another submission; the documents saved beside the package.
 #include "generators/2021/tests/Ano2021.h"
+#include "generators/common/testkit/DocumentosEdital.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/testkit/ModuloComPassos.h"
 
@@ -35,24 +36,11 @@ const TCasoMes kCasos[] = {
     {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "responsaveis", .mes = "05", .linkEdital = kLink},
 };
 
-// The run's documents folder inside a folder of its own, kept after the run
-// for the test to read what was saved in it; the runs save there.
-QTemporaryDir& Raiz()
-{
-    static QTemporaryDir pasta;
-    return pasta;
-}
-
-QString Documentos()
-{
-    return Raiz().filePath(QStringLiteral("DOCUMENTOS_EDITAL"));
-}
-
 std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
 {
     std::unique_ptr<TdmGera2021> dm = Ano2021::Modulo(g, c, exercicio, saida);
-    QDir().mkpath(Documentos());
-    dm->PathDOCS = Documentos() + QLatin1Char('/');
+    QDir().mkpath(DocumentosEditalTeste::Pasta());
+    dm->PathDOCS = DocumentosEditalTeste::Pasta() + QLatin1Char('/');
     // The entity's procurement body and unit, as the window reads them.
     dm->CodOrgao_Resplic = QStringLiteral("02");
     dm->CodUnid_Resplic = QStringLiteral("02003");
@@ -73,21 +61,6 @@ TEST_P(Edital2021, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(EDITAL, Edital2021, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
-// The documents a case's run saved, by name, with their bytes.
-std::map<QString, QByteArray> Salvos(const TCasoMes& c)
-{
-    QDir(Documentos()).removeRecursively();
-    QDir().mkpath(Documentos());
-    EXPECT_TRUE(ExecucaoAno::Executa(kEdital, c).existe);
-    std::map<QString, QByteArray> r;
-    const QDir dir(Documentos());
-    for (const QString& nome : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(dir.filePath(nome));
-        r[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<pasta>");
-    }
-    return r;
-}
-
 // Each document under the court's name: the kind's prefix, the municipality,
 // body, unit, exercise and process of its record 10 (a waiver's kind of
 // process after them), the stored extension; a process of two notices saves
@@ -97,22 +70,21 @@ std::map<QString, QByteArray> Salvos(const TCasoMes& c)
 // document.
 TEST(EditalDocumentos2021, EachProcessDocumentUnderTheNameTheCourtMatchesToItsLine)
 {
-    ASSERT_TRUE(Raiz().isValid());
     const std::map<QString, QByteArray> licitacoes = {
         {QStringLiteral("EDITAL_01338_02_02001_2021_31.PDF"), "EDITAL 31"},
         {QStringLiteral("EDITAL_PLANILHA_ORCAMENTARIA_01338_02_02002_2021_000032.XLSX"), "PLANILHA 000032"},
     };
-    EXPECT_EQ(Salvos(kCasos[0]), licitacoes);
+    EXPECT_EQ(DocumentosEditalTeste::Salvos(kEdital, kCasos[0]), licitacoes);
     const std::map<QString, QByteArray> dispensas = {
         {QStringLiteral("DISPENSA_01338_02_02001_2021_51_2.PDF"), "TERMO 51"},
         {QStringLiteral("DISPENSA_REVOGACAO_01338_02_02001_2021_52_4..._.._PDF"), "REVOGACAO 52"},
     };
-    EXPECT_EQ(Salvos(kCasos[2]), dispensas);
+    EXPECT_EQ(DocumentosEditalTeste::Salvos(kEdital, kCasos[2]), dispensas);
     const std::map<QString, QByteArray> responsaveis = {
         {QStringLiteral("DISPENSA_01338_02_02003_2021_2021000071-AB_1.PDF"), "TERMO 71"},
         {QStringLiteral("DISPENSA_01338_02_02001_2021_72_1.PDF"), "TERMO 72"},
     };
-    EXPECT_EQ(Salvos(kCasos[4]), responsaveis);
+    EXPECT_EQ(DocumentosEditalTeste::Salvos(kEdital, kCasos[4]), responsaveis);
 }
 
 auto& g_passos = ModuloComPassos::passos<TdmGera2021>;
