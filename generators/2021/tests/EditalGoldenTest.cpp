@@ -127,4 +127,34 @@ TEST(ControleRalic2021, EachNoticeGoesOutInTheFirstSubmissionThatMeetsIt)
                                      QStringLiteral("4|1|5|2|5101|000031/21|2021|3|3|2021-05-25")}));
 }
 
+// A run of the log only writes no line and saves no document, but files the
+// month's notices in its submission and tells each in the log.
+TEST(ControleRalic2021, ALogOnlyRunFilesTheNoticesAndSaysSo)
+{
+    QStringList controle, avisos, documentos;
+    bool arquivo = true;
+    g_passos = [&](TdmGera2021& dm) {
+        QDir().mkpath(DocumentosEditalTeste::Pasta());
+        dm.PathDOCS = DocumentosEditalTeste::Pasta() + QLatin1Char('/');
+        QDir(dm.PathDOCS).removeRecursively();
+        QDir().mkpath(dm.PathDOCS);
+        dm.Apenas_Log = true;
+        dm.Escrever_Arquivo(TdmGera2021::tEDITAL, QStringLiteral("RALIC"));
+        arquivo = QFile::exists(dm.PathCSV + QStringLiteral("RALIC.CSV"));
+        documentos = QDir(dm.PathDOCS).entryList(QDir::Files);
+        for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
+            if (dm.CdsLog.FieldByName(QStringLiteral("STATUS")).AsString().trimmed() == QLatin1String("ADVERTENCIA"))
+                avisos << dm.CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed();
+        controle = ModuloComPassos::Controle_Edital("RALIC");
+    };
+    ExecucaoAno::Executa(kComPassos, Ano2021::kAno, kCasos[0]);
+    EXPECT_FALSE(arquivo);
+    EXPECT_EQ(documentos, QStringList());
+    EXPECT_EQ(controle.size(), 3);
+    const QString aviso = QStringLiteral(" INCLUÍDO NA REMESSA 1 DO MÊS, AINDA QUE SÓ O LOG TENHA SIDO GERADO");
+    // The log keeps one of equal rows: a process of two notices is told once.
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("PROCESSO: 000032/21") + aviso,
+                                   QStringLiteral("PROCESSO: 000031/21") + aviso}));
+}
+
 } // namespace EditalGoldenTest2021_
