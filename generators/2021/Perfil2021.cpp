@@ -56,6 +56,7 @@
 #include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
+#include "generators/common/arquivos/EDITAL/IDE/IDE.h"
 
 namespace Perfil2021_ {
 
@@ -434,7 +435,11 @@ TPerfilAno cria()
         .mesAtivo = true,
         .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2021::GeraEDITAL_RALIC>),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2021::GeraEDITAL_REDISPI>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
         .versaoLayout = QStringLiteral("Versão 2.1"),

@@ -74,4 +74,14 @@ public:
     void GeraAM_DCLRF();
     // ---- the accounting statements: BP
     void GeraDCASP_BP();
+
+    // ---- the procurement-notice package (EDITAL): tenders and waivers
+    // The month's published tenders (:EMPRESA, :INICIO, :FIM), one row per
+    // process and notice; `apenasObras` keeps works and purchases for works.
+    static QString GeraEDITAL_RALIC_Sql(bool apenasObras);
+    void GeraEDITAL_RALIC();
+    // The month's published waivers and unenforceabilities, one row per
+    // process and notice; `extra` is appended to the selection.
+    static QString GeraEDITAL_REDISPI_Sql(const QString& extra);
+    void GeraEDITAL_REDISPI();
 };

@@ -106,22 +106,9 @@ public:
     // and purchases for works only.
     static QString GeraEDITAL_RALIC_Sql(bool apenasObras);
     void GeraEDITAL_RALIC();
-    // The body and unit of the process of `cds`'s row (ORGAORESP, UNIDRESP,
-    // EXERCICIOHOMOLOGACAO): its own, else by its year of ratification
-    // before this one that exercise's database's (empty without it), else
-    // this year's.
-    TResponsavelEdital GeraEDITAL_Responsavel(TClientDataSet& cds) const;
     // The month's published waivers and unenforceabilities (:EMPRESA,
     // :INICIO, :FIM), one row per process; `extra` is appended to the
     // selection.
     static QString GeraEDITAL_REDISPI_Sql(const QString& extra);
     void GeraEDITAL_REDISPI();
-    // A process's documents beside the package, once while the same process
-    // follows (`ultimo` holds the last one exported).
-    struct TDocumentosEdital {
-        QString numlic, naturezaObjeto, orgao, unidade, exercicio, processo, tipoProcesso, processoKwim,
-            tipoCadastro;
-    };
-    void GeraEDITAL_RALIC_Documentos(const TDocumentosEdital& d, QString& ultimo);
-    void GeraEDITAL_REDISPI_Documentos(const TDocumentosEdital& d, QString& ultimo);
 };

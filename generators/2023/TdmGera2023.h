@@ -166,10 +166,5 @@ public:
         QDate dtRetif;
     };
     void GeraEDITAL_RALIC_Documentos(const TDocumentosEdital& d, QString& ultimo);
-    // The body and unit of the process of `cds`'s row (ORGAORESP, UNIDRESP,
-    // EXERCICIOHOMOLOGACAO): its own, else by its year of ratification before
-    // this one that exercise's database's (empty without it), else this
-    // year's.
-    TResponsavelEdital GeraEDITAL_Responsavel(TClientDataSet& cds) const;
     void GeraEDITAL_REDISPI_Documentos(const TDocumentosEdital& d, QString& ultimo);
 };

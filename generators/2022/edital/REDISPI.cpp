@@ -10,15 +10,8 @@
 #include "generators/2022/TdmGera2022.h"
 
 #include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
-#include "core/TCadCli.h"
-#include "core/TDM.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/ObrasDispensa.h"
-
-#include <QDate>
-#include <algorithm>
-#include <memory>
 
 namespace REDISPI_2022_ {
 
@@ -29,154 +22,51 @@ QString F(const char* codigo, int largura, const QString& valor)
     return Formata_Campo(QLatin1String(codigo), largura, valor);
 }
 
-const char* const kArquivo = "REDISPI";
-
-QString Tipo_Processo()
+TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClientDataSet& cds)
 {
-    return ObrasDispensa::SQL_Tipo_Processo();
+    return dm.GeraEDITAL_Responsavel(cds);
 }
 
-// The process's columns, each taken once per process (they agree on every
-// row of one process but for the contract's regime and the works' BDI).
-const char* const kColunas[] = {"CODPUBL", "NROPUBL", "DTPUB", "TIPOCADASTRO", "NROPROCESSO_KWIM",
-                                "EXERCICIOLICITACAO", "EXERCICIOHOMOLOGACAO", "NROPROCESSOLICITATORIO",
-                                "ORGAORESP", "UNIDRESP", "MOTIVOANULA", "TIPOPROCESSO", "DTABERTURA",
-                                "NATUREZAOBJETO", "OBJETO", "JUSTIFICATIVA", "RAZAO", "REGIMEEXECUCAOOBRAS",
-                                "VALOR", "BDI", "LEI_LICITACAO"};
+// Record 10 after the process number: the law and the contract's regime.
+QString Registro10(TClientDataSet& cds, const QString& link)
+{
+    return F("ST", 1, campo(cds, "TIPOPROCESSO").trimmed()) + F("ST", 1, campo(cds, "TIPOCADASTRO").trimmed())
+           + F("ST", 150, campo(cds, "MOTIVOANULA")) + F("ST", 1, campo(cds, "LEI_LICITACAO"))
+           + F("ST", 8, CamposCds::digitosData(cds, "DTABERTURA")) + F("ST", 1, campo(cds, "NATUREZAOBJETO").trimmed())
+           + F("ST", 500, campo(cds, "OBJETO")) + F("ST", 1, campo(cds, "REGIMEEXECUCAOOBRAS"))
+           + F("ST", 250, campo(cds, "JUSTIFICATIVA")) + F("ST", 250, campo(cds, "RAZAO"))
+           + F("VL", 14, CamposCds::valor(cds, "VALOR")) + F("VL", 5, CamposCds::valor(cds, "BDI"))
+           + F("ST", 200, link);
+}
 
-// One process sent, as record 10 left it for its documents and works.
-struct Processo {
-    QString numlic, processoKwim, exercicio, nroProcesso, tipoProcesso, naturezaObjeto, tipoCadastro;
-    TModuloGerador::TResponsavelEdital r;
+const ObrasDispensa::TAnoDispensas kAno{
+    .larguraNumero = 16,
+    .ondeLink = "INFORMAR EM MÓDULO GAVRO >> GERADOR CSV >> ABA PARÂMETROS",
+    .responsavel = &Responsavel,
+    .registro10 = &Registro10,
 };
-
-struct Escritor {
-    TdmGera2022& dm;
-    // The works records of the file.
-    ObrasDispensa::TEscritorObras obras;
-
-    Processo registro10(TClientDataSet& cds);
-};
-
-Processo Escritor::registro10(TClientDataSet& cds)
-{
-    Processo p;
-    p.numlic = campo(cds, "NUMLIC").trimmed();
-    p.processoKwim = campo(cds, "NROPROCESSO_KWIM");
-    p.exercicio = campo(cds, "EXERCICIOLICITACAO");
-    p.nroProcesso = campo(cds, "NROPROCESSOLICITATORIO");
-    p.tipoProcesso = campo(cds, "TIPOPROCESSO").trimmed();
-    p.naturezaObjeto = campo(cds, "NATUREZAOBJETO").trimmed();
-    p.tipoCadastro = campo(cds, "TIPOCADASTRO").trimmed();
-    p.r = dm.GeraEDITAL_Responsavel(cds);
-    const QString motivo = campo(cds, "MOTIVOANULA");
-    const QString justificativa = campo(cds, "JUSTIFICATIVA");
-    const QString razao = campo(cds, "RAZAO");
-    if (dm.linkEdital.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA DISPENSA/INEXIGIBILIDADE"),
-                       QStringLiteral("NÃO INFORMADO."),
-                       QStringLiteral("INFORMAR EM MÓDULO GAVRO >> GERADOR CSV >> ABA PARÂMETROS"), false});
-
-    dm.Gravar_Linha(F("IN", 2, QStringLiteral("10")) + F("TF", 3, p.r.orgao) + F("ST", 8, p.r.unidade)
-                        + F("ST", 4, QString()) + F("ST", 4, p.exercicio) + F("ST", 16, p.nroProcesso)
-                        + F("ST", 1, p.tipoProcesso) + F("ST", 1, p.tipoCadastro) + F("ST", 150, motivo)
-                        + F("ST", 1, campo(cds, "LEI_LICITACAO"))
-                        + F("ST", 8, CamposCds::digitosData(cds, "DTABERTURA")) + F("ST", 1, p.naturezaObjeto)
-                        + F("ST", 500, campo(cds, "OBJETO")) + F("ST", 1, campo(cds, "REGIMEEXECUCAOOBRAS"))
-                        + F("ST", 250, justificativa) + F("ST", 250, razao)
-                        + F("VL", 14, CamposCds::valor(cds, "VALOR")) + F("VL", 5, CamposCds::valor(cds, "BDI"))
-                        + F("ST", 200, dm.linkEdital),
-                    true);
-    return p;
-}
-
-TModuloGerador::TValores Valores(const TdmGera2022& dm)
-{
-    TModuloGerador::TValores v = dm.Valores_Licitacoes_Mes();
-    v.erase(std::remove_if(v.begin(), v.end(), [](const auto& par) { return par.first == QLatin1String("MES"); }),
-            v.end());
-    return v;
-}
 
 } // namespace REDISPI_2022_
 
 QString TdmGera2022::GeraEDITAL_REDISPI_Sql(const QString& extra)
 {
-    using namespace REDISPI_2022_;
-    const QString interna =
-        QStringLiteral("SELECT DISTINCT CL.NUMLIC, PUB.CODPUBL, PUB.NROPUBL, PUB.DTPUB, "
-                       "CASE WHEN CL.COMP IN ('4', '7') THEN '3' "
-                       "WHEN CL.HOUVE_RETIF = 'S' AND CL.DTRETIF <= PUB.DTPUB THEN '2' "
-                       "ELSE '1' END AS TIPOCADASTRO, "
-                       "CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS EXERCICIOLICITACAO, "
-                       "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
-                       "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.ORGAO_TCE AS ORGAORESP, "
-                       "CL.UNIDADE_TCE AS UNIDRESP, CL.MOTIVO AS MOTIVOANULA, ")
-        + Tipo_Processo()
-        + QStringLiteral(
-            " AS TIPOPROCESSO, CL.DATAE AS DTABERTURA, COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, "
-            "CL.DISCR AS OBJETO, CL.JUSTIF_CONTRATACAO_GAVRO AS JUSTIFICATIVA, "
-            "SUBSTRING(CL.JUSTIFCONTRATACAOTCE FROM 1 FOR 250) AS RAZAO, CON.REGEXE AS REGIMEEXECUCAOOBRAS, "
-            "CL.VALOR, OB.PERC_BDI AS BDI, "
-            "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END "
-            "AS LEI_LICITACAO "
-            "FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.NUMLIC = CL.NUMLIC ")
-        + SQL_Da_Base(QStringLiteral("LIC"))
-        + QStringLiteral("JOIN PUBLICLIC PUB ON PUB.NUMLIC = CL.NUMLIC AND PUB.EDITAL = 'S' ")
-        + SQL_Da_Base(QStringLiteral("PUB"))
-        + QStringLiteral("LEFT JOIN CONTRATOS CON ON CON.NUMLIC = LIC.NLICITACAO ") + SQL_Da_Base(QStringLiteral("CON"))
-        + QStringLiteral("LEFT JOIN CADOBRA OB ON OB.NUMLIC = CL.NUMLIC ") + SQL_Da_Base(QStringLiteral("OB"))
-        + QStringLiteral("WHERE CL.EMPRESA = :EMPRESA AND CL.DATAE IS NOT NULL AND")
-        + QString::fromUtf8(ObrasDispensa::kModalidades)
-        + QStringLiteral("AND PUB.DTPUB BETWEEN :INICIO AND :FIM "
-                         "AND PUB.CODPUBL = (SELECT MIN(P2.CODPUBL) FROM PUBLICLIC P2 WHERE P2.NUMLIC = CL.NUMLIC "
-                         "AND P2.EDITAL = 'S' AND P2.DTPUB BETWEEN :INICIO AND :FIM ")
-        + SQL_Da_Base(QStringLiteral("P2")) + QStringLiteral(") ") + extra + SQL_Da_Base(QStringLiteral("CL"));
-    // One row per process: a second contract or works of it must not send
-    // it twice nor control its publication twice.
-    QString colunas;
-    for (const char* c : kColunas)
-        colunas += QStringLiteral(", MIN(R.%1) AS %1").arg(QLatin1String(c));
-    return QStringLiteral("SELECT R.NUMLIC") + colunas + QStringLiteral(" FROM (") + interna
-           + QStringLiteral(") R GROUP BY R.NUMLIC ORDER BY NROPROCESSOLICITATORIO, DTPUB, NUMLIC");
+    // The process's first notice of the month, and the law it follows.
+    const QString primeira = QStringLiteral("AND PUB.CODPUBL = (SELECT MIN(P2.CODPUBL) FROM PUBLICLIC P2 "
+                                            "WHERE P2.NUMLIC = CL.NUMLIC AND P2.EDITAL = 'S' "
+                                            "AND P2.DTPUB BETWEEN :INICIO AND :FIM ")
+                             + SQL_Da_Base(QStringLiteral("P2")) + QStringLiteral(") ");
+    return ObrasDispensa::Dispensas_Publicadas(
+        primeira + extra,
+        {{"LEI_LICITACAO", "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' "
+                           "ELSE '2' END"}},
+        {"NUMLIC"});
 }
 
 void TdmGera2022::GeraEDITAL_REDISPI()
 {
-    using REDISPI_2022_::campo;
     if (!Abrir_Arquivo())
         return;
-    {
-        const TBasesAnteriores bases(*this);
-        Contador = 0;
-        QString ultimoDocumento;
-        const QString extra =
-            ApenasObras ? QStringLiteral(" AND COALESCE(CL.ESPECIETCE, '2') in ('1','7') ") : QString();
-        const QString sql = GeraEDITAL_REDISPI_Sql(extra);
-        GeraEDITAL_ControleEdital(QString::fromLatin1(REDISPI_2022_::kArquivo), sql, REDISPI_2022_::Valores(*this));
-        TClientDataSet& cds = CdsAux;
-        Abrir_Consulta(sql, cds, REDISPI_2022_::Valores(*this));
-        Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
-        const bool cliente = DM && DM->CadCli;
-        REDISPI_2022_::Escritor e{*this,
-                                {*this, extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
-                                 cliente ? DM->CadCli->CIDADE() : QString(), {}}};
-        while (!cds.Eof()) {
-            if (GeraEDITAL_Na_Remessa()) {
-                const REDISPI_2022_::Processo p = e.registro10(cds);
-                GeraEDITAL_REDISPI_Documentos({p.numlic, p.naturezaObjeto, p.r.orgao, p.r.unidade, p.exercicio,
-                                               p.nroProcesso, p.tipoProcesso, p.processoKwim, p.tipoCadastro},
-                                              ultimoDocumento);
-                if (p.naturezaObjeto == QLatin1String("1"))
-                    e.obras.Registros11e12(p.numlic, p.r);
-                ++Contador;
-            }
-            Proximo_Registro();
-        }
-        if (Contador < 1)
-            Gravar_Arquivo_Vazio();
-        QControleEdital.Close();
-        QAnexos.Close();
-    }
+    const QString extra = ApenasObras ? QStringLiteral(" AND COALESCE(CL.ESPECIETCE, '2') in ('1','7') ") : QString();
+    ObrasDispensa::Escrever_Dispensas(*this, GeraEDITAL_REDISPI_Sql(extra), extra, REDISPI_2022_::kAno);
     Fechar_Arquivo();
 }

@@ -6,7 +6,8 @@
 // the log, the notices' files running none of the contracts' code checks.
 #include "generators/2022/tests/DemoAno2022.h"
 
-#include <QDir>
+#include "generators/common/testkit/DocumentosEdital.h"
+
 #include <gtest/gtest.h>
 
 namespace DemoEditalTest2022_ {
@@ -18,15 +19,8 @@ struct DemoEditalMaio2022 : DemoAno2022::Maio {
     {
         const TCasoMes c{.pacote = "EDITAL", .arquivo = arquivo, .caso = "demo", .mes = "05", .remessa = "1",
                          .linkEdital = "https://valedasacacias.mg.gov.br/licitacoes"};
-        const std::unique_ptr<TModuloTeste> m =
-            Ano2022::Cria(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/'));
-        if (!m || !m->Escreve(c))
-            return {};
-        documentos = QDir(m->Motor().PathDOCS).entryList(QDir::Files, QDir::Name);
-        QFile f(m->Motor().PathCSV + QLatin1String(arquivo) + QStringLiteral(".CSV"));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return {f.readAll(), ExecucaoAno::Texto_Log(m->Motor())};
+        return DocumentosEditalTeste::Arquivo_E_Documentos(
+            Ano2022::Cria(g, c, QStringLiteral("2022"), saida.path() + QLatin1Char('/')), c, documentos);
     }
 };
 

@@ -2,6 +2,7 @@
 // tenders' and the waivers' summaries with its works records and documents, and a month whose
 // waivers all travel in another submission.
 #include "generators/2022/tests/Ano2022.h"
+#include "generators/common/testkit/DocumentosEdital.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include <QDir>
@@ -40,42 +41,14 @@ TEST_P(Edital2022, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(EDITAL, Edital2022, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
-// The run's documents folder inside a folder of its own, kept after the run
-// for the test to read what was saved in it.
-QTemporaryDir& Raiz()
-{
-    static QTemporaryDir pasta;
-    return pasta;
-}
-
-QString Documentos()
-{
-    return Raiz().filePath(QStringLiteral("DOCUMENTOS_EDITAL"));
-}
-
 std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
 {
     std::unique_ptr<TdmGera2022> dm = Ano2022::Modulo(g, c, exercicio, saida);
-    dm->PathDOCS = Documentos() + QLatin1Char('/');
+    dm->PathDOCS = DocumentosEditalTeste::Pasta() + QLatin1Char('/');
     return std::make_unique<TModuloDoAno<TdmGera2022>>(std::move(dm), Ano2022::Tipo(c.pacote));
 }
 
 const TAnoTeste kComDocumentos{Ano2022::kAno.ano, Ano2022::kAno.pasta, Ano2022::kAno.agora, &Cria};
-
-// The documents a case's run saved, by name, with their bytes.
-std::map<QString, QByteArray> Salvos(const TCasoMes& c)
-{
-    QDir(Documentos()).removeRecursively();
-    QDir().mkpath(Documentos());
-    EXPECT_TRUE(ExecucaoAno::Executa(kComDocumentos, c).existe);
-    std::map<QString, QByteArray> r;
-    const QDir dir(Documentos());
-    for (const QString& nome : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(dir.filePath(nome));
-        r[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<pasta>");
-    }
-    return r;
-}
 
 // Each document under the court's name: the kind's prefix, the municipality,
 // body, unit, exercise and process of its record 10 (a waiver's kind of
@@ -84,17 +57,16 @@ std::map<QString, QByteArray> Salvos(const TCasoMes& c)
 // in the extension stays inside the documents' folder.
 TEST(EditalDocumentos2022, EachProcessDocumentUnderTheNameTheCourtMatchesToItsLine)
 {
-    ASSERT_TRUE(Raiz().isValid());
     const std::map<QString, QByteArray> licitacoes = {
         {QStringLiteral("EDITAL_01338_02_02001_2022_31.PDF"), "EDITAL 31"},
         {QStringLiteral("EDITAL_PLANILHA_ORCAMENTARIA_01338_02_02002_2022_000032.XLSX"), "PLANILHA 000032"},
     };
-    EXPECT_EQ(Salvos(kCasos[0]), licitacoes);
+    EXPECT_EQ(DocumentosEditalTeste::Salvos(kComDocumentos, kCasos[0]), licitacoes);
     const std::map<QString, QByteArray> dispensas = {
         {QStringLiteral("DISPENSA_01338_02_02001_2022_51_2.PDF"), "TERMO 51"},
         {QStringLiteral("DISPENSA_REVOGACAO_01338_02_02001_2022_52_4..._.._PDF"), "REVOGACAO 52"},
     };
-    EXPECT_EQ(Salvos(kCasos[1]), dispensas);
+    EXPECT_EQ(DocumentosEditalTeste::Salvos(kComDocumentos, kCasos[1]), dispensas);
 }
 
 } // namespace EditalGoldenTest2022_

@@ -84,22 +84,6 @@ QString TdmGera2023::GeraEDITAL_RALIC_Sql(bool apenasObras)
            + QStringLiteral(") X GROUP BY X.NUMLIC ORDER BY MIN(X.NROPROCESSOLICITATORIO), MIN(X.DTPUB), X.NUMLIC");
 }
 
-TModuloGerador::TResponsavelEdital TdmGera2023::GeraEDITAL_Responsavel(TClientDataSet& cds) const
-{
-    using RALIC_2023_::campo;
-    const QString homologacao = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
-    const auto responsavel = [&](const char* coluna, const char* anterior, const QString& daEntidade) {
-        const QString r = campo(cds, coluna).trimmed();
-        if (!r.isEmpty())
-            return r;
-        if (!homologacao.isEmpty() && homologacao < AnoAtu)
-            return Valor_Base_Anterior(QLatin1String(anterior), AnoAtu.toInt() - homologacao.toInt());
-        return daEntidade;
-    };
-    return {responsavel("ORGAORESP", "ORGAO_RESPLIC", CodOrgao_Resplic),
-            responsavel("UNIDRESP", "UNID_RESPLIC", CodUnid_Resplic), QString()};
-}
-
 void TdmGera2023::GeraEDITAL_RALIC()
 {
     using namespace RALIC_2023_;

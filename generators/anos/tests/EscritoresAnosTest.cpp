@@ -172,10 +172,10 @@ const std::vector<Linha> kLinhas = {
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2023", "2022", "2021"}},
     {{"BALANCETE", "IDE", "camara_encerramento", "13", 2, "01"}, {"2023", "2022", "2021"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
-    {{"EDITAL", "IDE", "prefeitura", "05"}, {"2023", "2022"}},
+    {{"EDITAL", "IDE", "prefeitura", "05"}, {"2023", "2022", "2021"}},
     {{.pacote = "EDITAL", .arquivo = "IDE", .caso = "sem_cnpj", .mes = "05", .entidade = 2, .tipoOrgao = "01",
       .remessa = "12"},
-     {"2023", "2022"}},
+     {"2023", "2022", "2021"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025", "2024"}},
     {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The layouts whose entity without CNPJ is sent to the general

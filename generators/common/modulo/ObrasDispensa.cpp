@@ -5,6 +5,11 @@
 #include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "generators/common/modulo/DocumentosEdital.h"
+
+#include <algorithm>
 
 namespace ObrasDispensa {
 
@@ -26,6 +31,61 @@ QString SQL_Tipo_Processo()
                           "ELSE 0 END "
                           "ELSE CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 3 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 4 "
                           "ELSE 0 END END");
+}
+
+// Record 10's selection of the month's published waivers: the columns of
+// every year, then the year's own; one row per key.
+QString Dispensas_Publicadas(const QString& extra, const std::vector<std::pair<const char*, const char*>>& doAno,
+                             const std::vector<const char*>& chave)
+{
+    QString proprias;
+    for (const auto& [nome, valor] : doAno)
+        proprias += QStringLiteral(", ") + QLatin1String(valor) + QStringLiteral(" AS ") + QLatin1String(nome);
+    const QString interna =
+        QStringLiteral("SELECT DISTINCT CL.NUMLIC, PUB.CODPUBL, PUB.NROPUBL, PUB.DTPUB, "
+                       "CASE WHEN CL.COMP IN ('4', '7') THEN '3' "
+                       "WHEN CL.HOUVE_RETIF = 'S' AND CL.DTRETIF <= PUB.DTPUB THEN '2' "
+                       "ELSE '1' END AS TIPOCADASTRO, "
+                       "CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS EXERCICIOLICITACAO, "
+                       "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+                       "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.ORGAO_TCE AS ORGAORESP, "
+                       "CL.UNIDADE_TCE AS UNIDRESP, CL.MOTIVO AS MOTIVOANULA, ")
+        + SQL_Tipo_Processo()
+        + QStringLiteral(
+            " AS TIPOPROCESSO, CL.DATAE AS DTABERTURA, COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, "
+            "CL.DISCR AS OBJETO, CL.JUSTIF_CONTRATACAO_GAVRO AS JUSTIFICATIVA, "
+            "SUBSTRING(CL.JUSTIFCONTRATACAOTCE FROM 1 FOR 250) AS RAZAO, CON.REGEXE AS REGIMEEXECUCAOOBRAS, "
+            "CL.VALOR, OB.PERC_BDI AS BDI")
+        + proprias
+        + QStringLiteral(" FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.NUMLIC = CL.NUMLIC ")
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("LIC"))
+        + QStringLiteral("JOIN PUBLICLIC PUB ON PUB.NUMLIC = CL.NUMLIC AND PUB.EDITAL = 'S' ")
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("PUB"))
+        + QStringLiteral("LEFT JOIN CONTRATOS CON ON CON.NUMLIC = LIC.NLICITACAO ") + TModuloGerador::SQL_Da_Base(QStringLiteral("CON"))
+        + QStringLiteral("LEFT JOIN CADOBRA OB ON OB.NUMLIC = CL.NUMLIC ") + TModuloGerador::SQL_Da_Base(QStringLiteral("OB"))
+        + QStringLiteral("WHERE CL.EMPRESA = :EMPRESA AND CL.DATAE IS NOT NULL AND") + QString::fromUtf8(kModalidades)
+        + QStringLiteral("AND PUB.DTPUB BETWEEN :INICIO AND :FIM ") + extra + TModuloGerador::SQL_Da_Base(QStringLiteral("CL"));
+    // A second contract or works of a process must not send it twice nor
+    // control its publication twice.
+    std::vector<QString> colunas;
+    for (const char* c : {"CODPUBL", "NROPUBL", "DTPUB", "TIPOCADASTRO", "NROPROCESSO_KWIM", "EXERCICIOLICITACAO",
+                          "EXERCICIOHOMOLOGACAO", "NROPROCESSOLICITATORIO", "ORGAORESP", "UNIDRESP", "MOTIVOANULA",
+                          "TIPOPROCESSO", "DTABERTURA", "NATUREZAOBJETO", "OBJETO", "JUSTIFICATIVA", "RAZAO",
+                          "REGIMEEXECUCAOOBRAS", "VALOR", "BDI"})
+        colunas.push_back(QLatin1String(c));
+    for (const auto& par : doAno)
+        colunas.push_back(QLatin1String(par.first));
+    QString grupo, agregadas;
+    for (const char* c : chave)
+        grupo += (grupo.isEmpty() ? QStringLiteral("R.") : QStringLiteral(", R.")) + QLatin1String(c);
+    for (const QString& c : colunas)
+        if (std::none_of(chave.begin(), chave.end(), [&c](const char* k) { return c == QLatin1String(k); }))
+            agregadas += QStringLiteral(", MIN(R.%1) AS %1").arg(c);
+    QString ordem = QStringLiteral("NROPROCESSOLICITATORIO, DTPUB");
+    for (const char* c : chave)
+        ordem += QStringLiteral(", ") + QLatin1String(c);
+    return QStringLiteral("SELECT ") + grupo + agregadas + QStringLiteral(" FROM (") + interna
+           + QStringLiteral(") R GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + ordem;
 }
 
 // The works rows of the month's waivers of works: :EMPRESA, :MES; `onde`
@@ -131,7 +191,7 @@ void TEscritorObras::Registros11e12(const QString& numlic, const TModuloGerador:
         dm.Verificar_Obra_Edital(obras);
         dm.Gravar_Linha(F("IN", 2, QStringLiteral("11")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
                             + F("ST", 4, QString()) + F("ST", 4, campo(obras, "EXERCICIOLICITACAO"))
-                            + F("ST", 16, campo(obras, "NROPROCESSOLICITATORIO"))
+                            + F("ST", larguraNumero, campo(obras, "NROPROCESSOLICITATORIO"))
                             + F("ST", 15, QString::number(obra)) + F("ST", 1, campo(obras, "TIPOPROCESSO"))
                             + F("ST", 1, campo(obras, "CLASSEOBJETO")) + F("ST", 2, campo(obras, "TIPOATIVOBRA"))
                             + F("ST", 2, campo(obras, "TIPOATIVSERVICOS"))
@@ -181,7 +241,7 @@ void TEscritorObras::Registro12(const TModuloGerador::TResponsavelEdital& r, TCl
             erro("(12) CÓDIGO DO BEM PÚBLICO", naoInformado, Onde_Obra("ABA TCE", "BEM PÚBLICO"));
         dm.Gravar_Linha(F("IN", 2, QStringLiteral("12")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
                             + F("ST", 4, QString()) + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                            + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO")) + F("ST", 15, QString::number(obra))
+                            + F("ST", larguraNumero, campo(cds, "NROPROCESSOLICITATORIO")) + F("ST", 15, QString::number(obra))
                             + F("ST", 100, logradouro) + F("ST", 4, campo(cds, "NUMERO"))
                             + F("ST", 100, campo(cds, "BAIRRO")) + F("ST", 100, campo(cds, "DISTRITO"))
                             + F("ST", 100, campo(cds, "MUNICIPIO")) + F("ST", 8, cep) + F("ST", 9, latitude) + F("ST", 9, longitude)
@@ -190,6 +250,51 @@ void TEscritorObras::Registro12(const TModuloGerador::TResponsavelEdital& r, TCl
         ++dm.Contador;
     }
     cds.Close();
+}
+
+void Escrever_Dispensas(TModuloGerador& dm, const QString& sql, const QString& extra, const TAnoDispensas& ano)
+{
+    const TModuloGerador::TBasesAnteriores bases(dm);
+    dm.Contador = 0;
+    DocumentosEdital::TExportados documentos;
+    dm.GeraEDITAL_ControleEdital(QStringLiteral("REDISPI"), sql, dm.Valores_Edital());
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Abrir_Consulta(sql, cds, dm.Valores_Edital());
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    const bool cliente = DM && DM->CadCli;
+    TEscritorObras obras{dm,         extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
+                         cliente ? DM->CadCli->CIDADE() : QString(), {}, ano.larguraNumero};
+    while (!cds.Eof()) {
+        if (dm.GeraEDITAL_Na_Remessa()) {
+            const TModuloGerador::TResponsavelEdital r = ano.responsavel(dm, cds);
+            const QString numlic = campo(cds, "NUMLIC").trimmed();
+            const QString exercicio = campo(cds, "EXERCICIOLICITACAO");
+            const QString numero = campo(cds, "NROPROCESSOLICITATORIO");
+            const QString natureza = campo(cds, "NATUREZAOBJETO").trimmed();
+            if (dm.linkEdital.trimmed().isEmpty())
+                dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA DISPENSA/INEXIGIBILIDADE"),
+                               QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(ano.ondeLink), false});
+            dm.Gravar_Linha(F("IN", 2, QStringLiteral("10")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
+                                + F("ST", 4, QString()) + F("ST", 4, exercicio) + F("ST", ano.larguraNumero, numero)
+                                + ano.registro10(cds, dm.linkEdital),
+                            true);
+            DocumentosEdital::Dispensa(dm,
+                                       {numlic, natureza, r.orgao, r.unidade, exercicio, numero,
+                                        campo(cds, "TIPOPROCESSO").trimmed(), campo(cds, "NROPROCESSO_KWIM"),
+                                        campo(cds, "TIPOCADASTRO").trimmed()},
+                                       documentos);
+            if (natureza == QLatin1String("1"))
+                obras.Registros11e12(numlic, r);
+            // Only the lines written count: a month whose waivers all travel
+            // in another submission still sends the empty record.
+            ++dm.Contador;
+        }
+        dm.Proximo_Registro();
+    }
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.QControleEdital.Close();
+    dm.QAnexos.Close();
 }
 
 } // namespace ObrasDispensa

@@ -5,6 +5,12 @@
 #include "generators/common/modulo/TModuloEdital.h"
 
 #include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "generators/common/modulo/DocumentosEdital.h"
+
+#include <algorithm>
 
 namespace ObrasLicitacao {
 
@@ -24,6 +30,63 @@ QString Processos_Do_Mes(bool apenasObras)
            + TModuloGerador::SQL_Da_Base({"CL", "C"});
 }
 
+QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave)
+{
+    const QString processos =
+        QStringLiteral(
+            "SELECT DISTINCT CL.NUMLIC, PUB.CODPUBL, PUB.NROPUBL, PUB.DTPUB, "
+            "CASE WHEN CL.COMP IN ('4', '7') THEN '3' "
+            "WHEN CL.HOUVE_RETIF = 'S' AND CL.DTRETIF <= PUB.DTPUB THEN '2' ELSE '1' END "
+            "AS TIPOCADASTRO, CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS EXERCICIOLICITACAO, "
+            "EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "
+            "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.ORGAO_TCE AS ORGAORESP, "
+            "CL.UNIDADE_TCE AS UNIDRESP, CL.MOTIVO AS MOTIVOANULA, ")
+        + TModuloEdital::SQL_Codigo_Modalidade_Por_Texto()
+        + QStringLiteral(
+            " AS CODMODALIDADELICITACAO, CL.NUMPRO AS NROEDITAL, CL.ANOMOD AS EXERCICIOEDITAL, "
+            "CASE WHEN CL.CHAMADAPUB = 'S' THEN '3' WHEN CL.REGISTROPRECO = 'S' THEN '2' ELSE '1' END "
+            "AS NATUREZAPROCEDIMENTO, "
+            "CASE WHEN UPPER(PUB.TIPOPUBL) LIKE '%DIARIO OFICIAL%' THEN PUB.DTPUB END AS DTPUBLICACAOEDITALDO, "
+            "CASE WHEN CL.DISCR7 LIKE '%MAIOR PRECO%' THEN '4' WHEN CL.DISCR7 LIKE '%TECNICA E PRECO%' THEN '3' "
+            "WHEN CL.DISCR7 LIKE '%MELHOR TECNICA%' THEN '2' ELSE '1' END AS TIPOLICITACAO, "
+            "COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, CL.DISCR AS OBJETO, "
+            "CASE SUBSTRING(TRIM(OB.REG_EXEC) FROM 1 FOR 2) WHEN '02' THEN '1' WHEN '03' THEN '2' WHEN '05' THEN '3' "
+            "WHEN '04' THEN '4' WHEN '01' THEN '5' END AS REGIMEEXECUCAOOBRAS, "
+            "CL.VALOR, OB.PERC_BDI AS BDI, "
+            "(SELECT FIRST 1 LPAD(CAST(EXTRACT(MONTH FROM O.DTORC) AS VARCHAR(2)), 2, '0') "
+            "|| CAST(EXTRACT(YEAR FROM O.DTORC) AS VARCHAR(4)) FROM CADORC O WHERE O.NUMLIC = CL.NUMLIC "
+            "AND O.LIBERADO_TELA = 'L' AND O.DB = CL.DB ORDER BY O.DTORC DESC) AS MESEXERREFERENCIA, "
+            "CASE WHEN CT.PROPRIO = 'S' AND CT.ESTADUAL = 'S' THEN '4' "
+            "WHEN CT.PROPRIO = 'S' AND CT.FEDERAL = 'S' THEN '5' WHEN CT.PROPRIO = 'S' THEN '1' "
+            "WHEN CT.ESTADUAL = 'S' THEN '2' WHEN CT.FEDERAL = 'S' THEN '3' ELSE '9' END AS ORIGEMRECURSO, "
+            "CAST(COALESCE(NULLIF((SELECT COUNT(*) FROM CADLOTELIC L WHERE L.FK_CADLIC = CL.PK_CADLIC "
+            "AND L.DB = CL.DB), 0), 1) AS VARCHAR(3)) AS QTDLOTES")
+        + QLatin1String(kProcesso)
+        + QStringLiteral("LEFT JOIN CONTRATOS CT ON CT.FK_CADLICITACAO = C.PK_CADLICITACAO AND CT.DB = CL.DB ")
+        + publicacoes + QStringLiteral(" LEFT JOIN CADOBRA OB ON OB.NUMLIC = CL.NUMLIC AND OB.DB = CL.DB "
+                         "WHERE CL.EMPRESA = :EMPRESA AND CL.DATAE IS NOT NULL AND")
+        + TModuloEdital::SQL_Modalidades_Por_Texto()
+        + QStringLiteral("AND PUB.DTPUB BETWEEN :INICIO AND :FIM AND COALESCE(CL.CARONA, 'N') = 'N' ")
+        + (apenasObras ? QStringLiteral("AND COALESCE(CL.ESPECIETCE, '2') IN ('1', '7') ") : QString())
+        + TModuloGerador::SQL_Da_Base({"CL", "C"});
+    // A process joined to several works, budgets or contracts comes once
+    // per key.
+    QString colunas, grupo;
+    for (const char* c : chave)
+        grupo += (grupo.isEmpty() ? QStringLiteral("X.") : QStringLiteral(", X.")) + QLatin1String(c);
+    for (const char* c :
+         {"NUMLIC", "CODPUBL", "NROPUBL", "DTPUB", "TIPOCADASTRO", "NROPROCESSO_KWIM", "EXERCICIOLICITACAO",
+          "EXERCICIOHOMOLOGACAO", "NROPROCESSOLICITATORIO", "ORGAORESP", "UNIDRESP", "MOTIVOANULA",
+          "CODMODALIDADELICITACAO", "NROEDITAL", "EXERCICIOEDITAL", "NATUREZAPROCEDIMENTO", "DTPUBLICACAOEDITALDO",
+          "TIPOLICITACAO", "NATUREZAOBJETO", "OBJETO", "REGIMEEXECUCAOOBRAS", "VALOR", "BDI", "MESEXERREFERENCIA",
+          "ORIGEMRECURSO", "QTDLOTES"})
+        if (std::none_of(chave.begin(), chave.end(), [c](const char* k) { return qstrcmp(k, c) == 0; }))
+            colunas += QStringLiteral(", MIN(X.%1) AS %1").arg(QLatin1String(c));
+    return QStringLiteral("SELECT ") + grupo + colunas + QStringLiteral(" FROM (") + processos
+           + QStringLiteral(") X GROUP BY ") + grupo
+           + QStringLiteral(" ORDER BY MIN(X.NROPROCESSOLICITATORIO), MIN(X.DTPUB), ") + grupo;
+}
+
 // The columns of a process every record of the file repeats.
 const char* const kColunasProcesso =
     "CL.NUMLIC, CO.NUMERO AS NUMOBRA, CO.SEQUENCIAL AS SEQOBRA, CL.PROCLIC AS NROPROCESSO_KWIM, "
@@ -35,6 +98,11 @@ const TLote kLotePrecoGlobal{
     .coluna = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(COALESCE(LT.LOTELIC, CO.LOTELIC) FROM 5 FOR 4) "
               "END AS NROLOTE",
     .juncaoEnderecos = "LEFT JOIN CADLOTELIC LT ON LT.FK_CADLIC = CL.PK_CADLIC AND LT.DB = CL.DB ",
+};
+
+const TLote kLoteDoItem{
+    .coluna = "SUBSTRING(CP.LOTELIC FROM 5 FOR 4) AS NROLOTE",
+    .juncaoEnderecos = "LEFT JOIN CADPROLIC CP ON CP.FK_CADLIC = CL.PK_CADLIC AND CP.DB = CL.DB ",
 };
 
 // Record 11's works, one row per work, batch and budget function.
@@ -98,13 +166,148 @@ QString F(const char* codigo, int largura, const QString& valor)
 QString Inicio(const char* tipo, const TProcesso& p, TClientDataSet& cds)
 {
     return F("IN", 2, QLatin1String(tipo)) + F("TF", 3, p.orgao) + F("ST", 8, p.unidade) + F("ST", 4, QString())
-           + F("ST", 4, campo(cds, "EXERCICIOLICITACAO")) + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO"));
+           + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
+           + F("ST", p.larguraNumero, campo(cds, "NROPROCESSOLICITATORIO"));
 }
 
 // The batch of records 11 and 12: none for a process of a single one.
 QString Lote(TClientDataSet& cds, const TProcesso& p)
 {
     return p.qtdLotes.trimmed() == QLatin1String("1") ? QString() : campo(cds, "NROLOTE");
+}
+
+void TEscritorObras::Registros12(const TProcesso& p, const QString& seqObra, const QString& lote,
+                                 const QString& numero, const QString& obra)
+{
+    const auto erro = [this](const QString& c, const QString& d, const QString& r) { dm.Gravar_Log({c, d, r, false}); };
+    Linhas(enderecos, "NUMLIC", p.numlic, [&] {
+        TClientDataSet& cds = enderecos;
+        if (campo(cds, "SEQOBRA").trimmed() != seqObra || campo(cds, "NROLOTE") != lote)
+            return;
+        const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;
+        const QString latitude = campo(cds, "LATITUDE");
+        const QString longitude = campo(cds, "LONGITUDE");
+        const QString logradouro = campo(cds, "LOGRADOURO");
+        const QString cep = Somente_Numeros(campo(cds, "CEP"));
+        const QString bem = campo(cds, "CODBEMPUBLICO");
+        if (p.qtdLotes.trimmed() != QLatin1String("1") && campo(cds, "NROLOTE").trimmed().isEmpty())
+            erro(QStringLiteral("(12) NÚMERO DO LOTE"), naoInformado, QString());
+        if (logradouro.trimmed().isEmpty())
+            erro(QStringLiteral("(12) LOGRADOURO"), naoInformado, Campo_Obra("ABA DADOS", "LOCALIZAÇÃO DA OBRA"));
+        if (cep.isEmpty())
+            erro(QStringLiteral("(12) CEP"), naoInformado, Campo_Obra("ABA DADOS", "CEP"));
+        // Nine characters as stored, inside the municipality's range.
+        for (const bool ehLatitude : {true, false})
+            dm.Verificar_Coordenada_Obra(ehLatitude ? latitude : longitude, ehLatitude, false, ibge, cidade, obra,
+                                         Campo_Obra("ABA DADOS ADICIONAIS",
+                                                    ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL"),
+                                         verificacoes);
+        if (bem.trimmed().isEmpty())
+            erro(QStringLiteral("(12) CÓDIGO DO BEM PÚBLICO"), naoInformado, Campo_Obra("ABA TCE", "BEM PÚBLICO"));
+        dm.Gravar_Linha(Inicio("12", p, cds) + F("ST", 15, numero) + F("ST", 100, logradouro)
+                        + F("ST", 4, campo(cds, "NUMERO")) + F("ST", 100, campo(cds, "BAIRRO")) + F("ST", 100, QString())
+                        + F("ST", 50, campo(cds, "MUNICIPIO")) + F("ST", 8, cep) + F("ST", 9, latitude)
+                        + F("ST", 9, longitude) + F("ST", 4, bem) + F("ST", 4, Lote(cds, p)));
+        ++dm.Contador;
+    });
+}
+
+void TEscritorObras::Registros11e12(const TProcesso& p)
+{
+    Linhas(obras, "NUMLIC", p.numlic, [&] {
+        TClientDataSet& cds = obras;
+        const QString seqObra = campo(cds, "SEQOBRA").trimmed();
+        const QString lote = campo(cds, "NROLOTE");
+        ++numeroObra;
+        const QString obra = campo(cds, "NUMOBRA");
+        if (p.qtdLotes.trimmed() != QLatin1String("1") && campo(cds, "NROLOTE").trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("(11) NÚMERO DO LOTE"), QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra,
+                           QString(), false});
+        dm.Verificar_Obra_Edital(cds);
+        const QString numero = QString::number(numeroObra);
+        dm.Gravar_Linha(Inicio("11", p, cds) + F("ST", 15, numero) + F("ST", 1, campo(cds, "CLASSEOBJETO"))
+                        + F("ST", 2, campo(cds, "TIPOATIVOBRA")) + F("ST", 2, campo(cds, "TIPOATIVSERVICOS"))
+                        + F("ST", 150, campo(cds, "DESCRATIVSERVICOS")) + F("ST", 2, campo(cds, "TIPOATIVSERVICOSESP"))
+                        + F("ST", 150, campo(cds, "DESCRATIVSERVICOSESP")) + F("ST", 2, campo(cds, "CODFUNCAO"))
+                        + F("ST", 3, campo(cds, "CODSUBFUNCAO")) + F("ST", 4, campo(cds, "CODBEMPUBLICO"))
+                        + F("ST", 4, Lote(cds, p)));
+        ++dm.Contador;
+        // Every work has its addresses after its own record 11, not only the
+        // process's last one.
+        if (!seqObra.isEmpty())
+            Registros12(p, seqObra, lote, numero, obra);
+    });
+}
+
+void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGerador::TValores& valores,
+                         const TAnoLicitacoes& ano)
+{
+    const TModuloGerador::TBasesAnteriores bases(dm);
+    dm.Contador = 0;
+    DocumentosEdital::TExportados documentos;
+    dm.GeraEDITAL_ControleEdital(QStringLiteral("RALIC"), sql, valores);
+    dm.Abrir_Consulta(sql, dm.CdsAux, valores);
+    dm.Abrir_Consulta(Obras(dm.ApenasObras, kLoteDoItem), dm.CdsAux3, valores);
+    dm.Abrir_Consulta(Enderecos(dm.ApenasObras, false, kLoteDoItem) + QStringLiteral(" UNION ")
+                          + Enderecos(dm.ApenasObras, true, kLoteDoItem) + QStringLiteral(" ORDER BY 7, 1, 3, 10, 11"),
+                      dm.CdsAux4, valores);
+    const bool cliente = DM && DM->CadCli;
+    TEscritorObras obras{dm, dm.CdsAux3, dm.CdsAux4, cliente ? DM->CadCli->Cidade_IBGE().trimmed() : QString(),
+                         cliente ? DM->CadCli->CIDADE() : QString()};
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    const auto erro = [&dm](const QString& c, const QString& d, const QString& r) { dm.Gravar_Log({c, d, r, false}); };
+
+    for (dm.CdsAux.First(); !dm.CdsAux.Eof();) {
+        if (dm.GeraEDITAL_Na_Remessa()) {
+            TClientDataSet& cds = dm.CdsAux;
+            TProcesso p;
+            p.numlic = campo(cds, "NUMLIC");
+            p.exercicio = campo(cds, "EXERCICIOLICITACAO");
+            p.numero = campo(cds, "NROPROCESSOLICITATORIO");
+            p.processoKwim = campo(cds, "NROPROCESSO_KWIM");
+            p.qtdLotes = campo(cds, "QTDLOTES");
+            p.larguraNumero = ano.larguraNumero;
+            const TModuloGerador::TResponsavelEdital r = dm.GeraEDITAL_Responsavel(cds);
+            p.orgao = r.orgao;
+            p.unidade = r.unidade;
+            TRegistro10 r10{p, cds, campo(cds, "TIPOCADASTRO").trimmed(), campo(cds, "NATUREZAOBJETO").trimmed(), {},
+                            campo(cds, "ORIGEMRECURSO").trimmed(), {}};
+            const bool obra = r10.natureza == QLatin1String("1");
+            const bool obraOuServico = obra || r10.natureza == QLatin1String("7");
+            if (obraOuServico)
+                r10.regime = campo(cds, "REGIMEEXECUCAOOBRAS");
+            if (r10.origem == QLatin1String("9"))
+                r10.descricaoOrigem = QStringLiteral("Outras origens de recurso");
+
+            if (obraOuServico && r10.regime.trimmed().isEmpty())
+                erro(QStringLiteral("(10) REGIME DE EXECUÇÃO PARA OBRAS E SERVIÇOS DE ENGENHARIA"),
+                     QStringLiteral("NÃO INFORMADO OU O PROCESSO NÃO FOI VINCULADO A UMA OBRA. PROCESSO NRO: ")
+                         + p.processoKwim,
+                     QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE "
+                                    "OBRAS"));
+            if (dm.linkEdital.trimmed().isEmpty())
+                erro(QStringLiteral("(10) LINK DOS DOCUMENTOS DA LICITAÇÃO"), QStringLiteral("NÃO INFORMADO."),
+                     QString::fromUtf8(ano.ondeLink));
+            if (p.qtdLotes.trimmed().isEmpty())
+                erro(QStringLiteral("(10) QUANTIDADE DE LOTES"), QStringLiteral("NÃO INFORMADO."), QString());
+
+            dm.Gravar_Linha(Inicio("10", p, cds) + ano.registro10(r10, dm.linkEdital));
+            DocumentosEdital::Licitacao(dm,
+                                        {p.numlic, r10.natureza, p.orgao, p.unidade, p.exercicio, p.numero, QString(),
+                                         p.processoKwim, campo(cds, "TIPOCADASTRO")},
+                                        documentos);
+            if (obra)
+                obras.Registros11e12(p);
+            // Only the lines written count: a month whose notices all travel
+            // in another submission still sends the empty record.
+            ++dm.Contador;
+        }
+        dm.Proximo_Registro();
+    }
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.CdsAux3.Close();
+    dm.CdsAux4.Close();
 }
 
 } // namespace ObrasLicitacao

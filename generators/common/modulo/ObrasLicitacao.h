@@ -7,6 +7,8 @@
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QString>
+#include <memory>
+#include <vector>
 
 namespace ObrasLicitacao {
 
@@ -15,6 +17,12 @@ extern const char* const kProcesso;
 // The tenders of the entity with a notice publication in the month
 // (:EMPRESA, :INICIO, :FIM), from WHERE.
 QString Processos_Do_Mes(bool apenasObras);
+// Record 10's selection: the month's published tenders (:EMPRESA, :INICIO,
+// :FIM) with the columns of the record, joined to their notices by
+// `publicacoes` (the year's join of PUBLICLIC PUB), one row per `chave`
+// (NUMLIC, and CODPUBL for a row per notice), ordered by process number
+// and publication date.
+QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave);
 // The batch records 11 and 12 carry, as the year's layout takes it: the
 // column NROLOTE of the works selection, which joins the process's items
 // CP and the items' batches LT, and what the address selection joins to
@@ -25,6 +33,9 @@ struct TLote {
 };
 // The batch of a process priced globally: of its batches, else of the work.
 extern const TLote kLotePrecoGlobal;
+// The batch of the process's item, whatever the pricing; an address carries
+// the batches of its process's items.
+extern const TLote kLoteDoItem;
 // Record 11's works, one row per work, batch and budget function.
 QString Obras(bool apenasObras, const TLote& lote = kLotePrecoGlobal);
 // Record 12's addresses: the work's own location (in the client's city)
@@ -45,6 +56,8 @@ void Linhas(TClientDataSet& cds, const char* chave, const QString& valor, F porL
 // One process's record 10 values that its records 11 and 12 repeat.
 struct TProcesso {
     QString numlic, orgao, unidade, exercicio, numero, processoKwim, qtdLotes;
+    // The width of the process number in the year's layout.
+    int larguraNumero = 16;
 };
 
 QString F(const char* codigo, int largura, const QString& valor);
@@ -52,5 +65,51 @@ QString F(const char* codigo, int largura, const QString& valor);
 QString Inicio(const char* tipo, const TProcesso& p, TClientDataSet& cds);
 // The batch of records 11 and 12: none for a process of a single one.
 QString Lote(TClientDataSet& cds, const TProcesso& p);
+
+// Records 11 of a tender's works in `obras` (the Obras selection), each
+// followed by the addresses in `enderecos` (the Enderecos union) of that
+// work and batch as record 12, coordinates of nine characters as stored;
+// the works numbered along the file, each line counted in dm.Contador.
+struct TEscritorObras {
+    TModuloGerador& dm;
+    TClientDataSet& obras;
+    TClientDataSet& enderecos;
+    // The client's municipality, which bounds the coordinates.
+    QString ibge, cidade;
+    int numeroObra = 0;
+    // The range checks keep their connections to the file's end.
+    std::shared_ptr<void> verificacoes;
+
+    void Registros11e12(const TProcesso& p);
+
+private:
+    void Registros12(const TProcesso& p, const QString& seqObra, const QString& lote, const QString& numero,
+                     const QString& obra);
+};
+
+// A sent process's record 10 as the walk read and checked it: the year's
+// layout writes its fields after the first six.
+struct TRegistro10 {
+    const TProcesso& p;
+    TClientDataSet& cds;
+    // The registration type, the nature of the object, the works regime
+    // (only for works and purchases for works), the origin of the funds and
+    // its description (only for other origins).
+    QString tipo, natureza, regime, origem, descricaoOrigem;
+};
+// What the years' tenders' summaries differ in: the width of the process
+// number, the advice of a missing documents' link and record 10's fields
+// after the first six (`link` the run's).
+struct TAnoLicitacoes {
+    int larguraNumero;
+    const char* ondeLink;
+    QString (*registro10)(const TRegistro10& r, const QString& link);
+};
+// The tenders' summary into the open file: the month's control filed for
+// the processes of `sql` (:EMPRESA, :INICIO, :FIM in `valores`); for each row
+// of the current submission, its checks, record 10, its documents and, for
+// works, records 11 and 12; "99;" when no line was written.
+void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGerador::TValores& valores,
+                         const TAnoLicitacoes& ano);
 
 } // namespace ObrasLicitacao

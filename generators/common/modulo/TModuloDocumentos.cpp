@@ -87,6 +87,11 @@ QString TModuloDocumentos::Prefixo_Documento(const QString& orgao, const QString
            + (unidade.isEmpty() ? unidadeConsorcio : unidade);
 }
 
+QString TModuloDocumentos::Nome_Documento(const QString& nome, const QString& extensao)
+{
+    return TModuloDocumentos_::Nome_Seguro(nome + QLatin1Char('.') + extensao.trimmed());
+}
+
 bool TModuloDocumentos::Salvar_Documento(const QString& nome, const QString& extensao, const QByteArray& conteudo)
 {
     if (conteudo.isNull())
@@ -94,7 +99,7 @@ bool TModuloDocumentos::Salvar_Documento(const QString& nome, const QString& ext
     // A log-only run leaves no trace outside its log.
     if (Apenas_Log)
         return true;
-    const QString arquivo = TModuloDocumentos_::Nome_Seguro(nome + QLatin1Char('.') + extensao.trimmed());
+    const QString arquivo = Nome_Documento(nome, extensao);
     const QString caminho = QDir(PathDOCS).filePath(arquivo);
     if (QFileInfo(caminho).absolutePath() != QFileInfo(PathDOCS + QStringLiteral("x")).absolutePath())
         throw Exception(QStringLiteral("Nome de documento inválido: ") + arquivo);

@@ -25,6 +25,8 @@ public:
     // log-only run nothing is written or counted. False when there is no
     // content.
     bool Salvar_Documento(const QString& nome, const QString& extensao, const QByteArray& conteudo);
+    // The plain file name Salvar_Documento gives `nome` and `extensao`.
+    static QString Nome_Documento(const QString& nome, const QString& extensao);
     // The first stored document of a process of court kind `kind` with
     // content, into QAnexos (filter `data`: documents of that date only);
     // false when there is none.

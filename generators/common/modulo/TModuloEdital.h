@@ -80,6 +80,11 @@ public:
     // empty body or unit (the responsibles' record 10).
     TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
                                           const QString& exercicio, bool semExercicioDaEntidade = true) const;
+    // The body and unit of the process of `cds`'s row (ORGAORESP, UNIDRESP,
+    // EXERCICIOHOMOLOGACAO), each on its own: the process's, else by its
+    // year of ratification before this one that exercise's database's
+    // (empty without it), else this year's.
+    TResponsavelEdital GeraEDITAL_Responsavel(TClientDataSet& cds) const;
     // The same without the consortium's rule (the years before it).
     TResponsavelEdital Responsavel_Licitacao(const QString& orgao, const QString& unidade,
                                              const QString& exercicio, bool semExercicioDaEntidade = true) const;
@@ -94,6 +99,8 @@ public:
     // all in one transaction. The rows of the month are left in
     // QControleEdital. In a log-only run each such row is told in the log.
     void GeraEDITAL_ControleEdital(const QString& arquivo, const QString& sql, const TValores& valores);
+    // :EMPRESA, :INICIO and :FIM of the notices' selections of the month.
+    TValores Valores_Edital() const;
     // Whether CdsAux's process and publication belong to the current
     // submission, by the rows GeraEDITAL_ControleEdital left.
     bool GeraEDITAL_Na_Remessa();

@@ -8,6 +8,8 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 
+#include <QDate>
+
 namespace ControleEdital_ {
 
 // The control rows of the month's file; a new row gets its key from the
@@ -91,6 +93,14 @@ void TModuloEdital::GeraEDITAL_ControleEdital(const QString& arquivo, const QStr
                             + nroSeqRemessaMes.trimmed() + QStringLiteral(" DO MÊS, AINDA QUE SÓ O LOG TENHA SIDO GERADO"),
                         QStringLiteral("O PROCESSO SEGUE NESTA REMESSA NAS PRÓXIMAS GERAÇÕES DO MÊS"), true});
     Abrir_Consulta(controle, QControleEdital, doMes);
+}
+
+TModuloEdital::TValores TModuloEdital::Valores_Edital() const
+{
+    const auto data = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
+    return {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+            {QStringLiteral("INICIO"), data(DataINI)},
+            {QStringLiteral("FIM"), data(DataFIM)}};
 }
 
 bool TModuloEdital::GeraEDITAL_Na_Remessa()
@@ -183,4 +193,20 @@ void TModuloEdital::Verificar_Coordenada_Obra(const QString& valor, bool ehLatit
                     QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ") + *intervalo
                         + QStringLiteral(". ") + daObra,
                     onde, false});
+}
+
+TModuloEdital::TResponsavelEdital TModuloEdital::GeraEDITAL_Responsavel(TClientDataSet& cds) const
+{
+    using CamposCds::campo;
+    const QString homologacao = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
+    const auto responsavel = [&](const char* coluna, const char* anterior, const QString& daEntidade) {
+        const QString r = campo(cds, coluna).trimmed();
+        if (!r.isEmpty())
+            return r;
+        if (!homologacao.isEmpty() && homologacao < AnoAtu)
+            return Valor_Base_Anterior(QLatin1String(anterior), AnoAtu.toInt() - homologacao.toInt());
+        return daEntidade;
+    };
+    return {responsavel("ORGAORESP", "ORGAO_RESPLIC", CodOrgao_Resplic),
+            responsavel("UNIDRESP", "UNID_RESPLIC", CodUnid_Resplic), QString()};
 }

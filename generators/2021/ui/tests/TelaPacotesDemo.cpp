@@ -22,6 +22,7 @@ TEST(TelaPacotesDemo2021, TheMonthlyPackageFromTheWindow)
                              {tAIP, "AIP", 4},
                              {tBALANCETE, "BALANCETE", 4},
                              {tDCASP, "DCASP", 11, "1", {}, true},
+                             {tEDITAL, "EDITAL", 4, "1"},
                              {tOBRA, "OBRA", 4}},
                             1366, 768);
 }

@@ -20,38 +20,6 @@ const char* const kGlobal = "CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(
 const char* const kModalidade = " JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
                                 "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ";
 
-const TDocumentoObra kDocumentosObra[5] = {
-    {2, "MINUTA_CONTRATO_", "(DOCUMENTO) MINUTA DO CONTRATO"},
-    {3, "PLANILHA_ORCAMENTARIA_", "(DOCUMENTO) PLANILHA ORÇAMENTÁRIA"},
-    {4, "CRONOGRAMA_", "(DOCUMENTO) CRONOGRAMA"},
-    {5, "COMPOSICAO_BDI_", "(DOCUMENTO) COMPOSIÇÃO DO BDI"},
-    {6, "FOTO_LOCAL_", nullptr},
-};
-bool TDocumentosProcesso::Abrir(int kind, const QDate& data)
-{
-    const auto junto = [](int k) {
-        return k == 1 || std::any_of(std::begin(kDocumentosObra), std::end(kDocumentosObra),
-                                     [k](const TDocumentoObra& d) { return d.kind == k; });
-    };
-    if (!m_obra || data.isValid() || !junto(kind)) {
-        m_lidos.clear();
-        return m_dm.Abrir_Documento_Processo(m_numlic, kind, data);
-    }
-    if (std::find(m_lidos.begin(), m_lidos.end(), kind) == m_lidos.end()) {
-        // The notice's kind only while it has not been read alone.
-        m_lidos.clear();
-        if (kind == 1)
-            m_lidos.push_back(1);
-        for (const TDocumentoObra& d : kDocumentosObra)
-            m_lidos.push_back(d.kind);
-        m_dm.Abrir_Documentos_Processo(m_numlic, m_lidos);
-    }
-    return m_dm.Localizar_Documento(kind);
-}
-
-const char* const kOndeDocumentos = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS "
-                                    "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
-
 bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& arquivo)
 {
     if (!dm.Abrir_Arquivo())

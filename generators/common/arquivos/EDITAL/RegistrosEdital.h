@@ -2,6 +2,7 @@
 // What the judgement and homologation files share of their item records:
 // the SQL of the supplier and item columns, the first fields of a process
 // record, the supplier and item fields and their checks.
+#include "generators/common/modulo/DocumentosEdital.h"
 #include "generators/common/modulo/ItensLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
@@ -33,36 +34,11 @@ extern const char* const kLote;
 extern const char* const kGlobal;
 extern const char* const kModalidade;
 
-// The works documents a notice or an exemption exports after its own, by
-// court kind: the name after the file group's prefix and the caption of the
-// check of a missing one (none for the site photo, not required).
-struct TDocumentoObra {
-    int kind;
-    const char* nome;
-    const char* legenda;
-};
-extern const TDocumentoObra kDocumentosObra[5];
-// A process's documents as its notice or exemption exports them, each into
-// QAnexos: for a works process the notice's and the works kinds, undated,
-// come in one selection, read at the first of them asked.
-class TDocumentosProcesso {
-public:
-    TDocumentosProcesso(TModuloGerador& dm, const QString& numlic, bool obra)
-        : m_dm(dm), m_numlic(numlic), m_obra(obra)
-    {
-    }
-    // As TModuloGerador::Abrir_Documento_Processo.
-    bool Abrir(int kind, const QDate& data = QDate());
-
-private:
-    TModuloGerador& m_dm;
-    const QString m_numlic;
-    const bool m_obra;
-    // The kinds of the selection in QAnexos; none when QAnexos holds another.
-    std::vector<int> m_lidos;
-};
-// Where the user stores a process's documents.
-extern const char* const kOndeDocumentos;
+// The process documents, as the notices' summaries export them.
+using DocumentosEdital::TDocumentoObra;
+using DocumentosEdital::kDocumentosObra;
+using DocumentosEdital::TDocumentosProcesso;
+using DocumentosEdital::kOndeDocumentos;
 // Opens the running submission file `arquivo`: false when it is not
 // ticked, or when the submission lists nothing under it (then the file holds
 // "99;" alone); otherwise the registration checks are run into it.
