@@ -1,9 +1,8 @@
 // 5.19 DISPENSA: the waivers and unenforceabilities of the month.
 // Unlike 2023: no pre-checks before the file; the lote number of records
 // 13, 15, 17 and 20 is always empty; the items (12) and quotations (15) are
-// every line of the process, won or not; record 14 takes the responsibles
-// of every process of the same number; record 16 closes with the amount and
-// a three-character source; the winners (17) are the process's lines with
+// every line of the process, won or not; record 16 closes with the amount
+// and a three-character source; the winners (17) are the process's lines with
 // their own supplier, which may be missing; an opening date with no
 // publication to compare is later than it; no accreditation date check.
 #include "generators/2022/TdmGera2022.h"
@@ -115,19 +114,17 @@ QString Sql_Cotacoes()
                       QString(), QString(), QStringLiteral(" ORDER BY 2, 1, 3"));
 }
 
-// The phase-1 responsibles of the sessions of every process whose number
-// is the process's (:NROPROCESSO), once each.
+// The phase-1 responsibles of the process's own sessions (:PK_CADLIC),
+// once each: another process of the same number has its own.
 QString Sql_Responsaveis()
 {
-    return QStringLiteral("SELECT DISTINCT ") + L(kNroProcesso)
-           + QStringLiteral(" AS NROPROCESSO, CAST(R.CODIGO_TCE AS VARCHAR(10)) AS TIPORESP, D.INSMF AS NROCPFRESP "
-                            "FROM CADLIC CL LEFT JOIN CADLIC_SESSAO S ON S.FK_CADLIC = CL.PK_CADLIC AND S.DB = CL.DB "
-                            "LEFT JOIN RESPFASELIC R ON R.FK_CADLIC_SESSAO = S.PK_CADLIC_SESSAO "
-                            "AND R.COD_RESPFASE = '1' AND R.DB = S.DB "
-                            "LEFT JOIN DESFOR D ON D.PK_DESFOR = R.FK_DESFOR AND D.DB = CL.DB "
-                            "WHERE ")
-           + L(kNroProcesso) + QStringLiteral(" = :NROPROCESSO ") + TModuloGerador::SQL_Da_Base(QStringLiteral("CL"))
-           + QStringLiteral(" ORDER BY 2, 3");
+    return QStringLiteral("SELECT DISTINCT CAST(R.CODIGO_TCE AS VARCHAR(10)) AS TIPORESP, D.INSMF AS NROCPFRESP "
+                          "FROM CADLIC CL LEFT JOIN CADLIC_SESSAO S ON S.FK_CADLIC = CL.PK_CADLIC AND S.DB = CL.DB "
+                          "LEFT JOIN RESPFASELIC R ON R.FK_CADLIC_SESSAO = S.PK_CADLIC_SESSAO "
+                          "AND R.COD_RESPFASE = '1' AND R.DB = S.DB "
+                          "LEFT JOIN DESFOR D ON D.PK_DESFOR = R.FK_DESFOR AND D.DB = CL.DB "
+                          "WHERE CL.PK_CADLIC = :PK_CADLIC ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CL")) + QStringLiteral(" ORDER BY 1, 2");
 }
 
 // The process's item details without allocation (:PK_CADLIC).
@@ -451,7 +448,7 @@ void Gravador::registro13()
 void Gravador::registro14()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Responsaveis(), cds, {{QStringLiteral("NROPROCESSO"), Variant(nroProcesso)}});
+    dm.Abrir_Consulta(Sql_Responsaveis(), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         const QString tipo = campo(cds, "TIPORESP");
         if (!(tipo > QLatin1String("0") && tipo < QLatin1String("8")))
