@@ -5,6 +5,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
+#include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -26,7 +27,7 @@ std::vector<TTabelaRegistro> Registros2022()
              ABERLIC_2022_::Tabelas(),
              Escritores::Tabelas_AM_RESPLIC(),
              HABLIC_2022_::Tabelas(),
-             DISPENSA_2022_::Tabelas(),
+             Escritores::Tabelas_AM_DISPENSA(),
              CONTRATOS_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
              NTF_2022_::Tabelas(),
