@@ -487,10 +487,8 @@ const TTabela& k11()
 
 const TTabela& k12()
 {
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), {
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
-    }});
+    static const TTabela t =
+        Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), Escritores::Item_DISPENSA()});
     return t;
 }
 
@@ -506,10 +504,8 @@ const TTabela& k13()
 
 const TTabela& k14()
 {
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), {
-        {.nome = "tipoResp", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoResponsavel>},
-        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
-    }});
+    static const TTabela t =
+        Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), Escritores::Responsavel_DISPENSA()});
     return t;
 }
 
@@ -526,18 +522,8 @@ const TTabela& k15()
 
 const TTabela& k16()
 {
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), {
-        {.nome = "codOrgaoEntidade", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::codigoSicom>},
-        {.nome = "codUnidade", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::codUnidade>},
-        {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::funcao>},
-        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TValores::subFuncao>},
-        {.nome = "codPrograma", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::programa>},
-        {.nome = "idAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::acao>},
-        {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::subAcao>},
-        {.nome = "naturezaDespesa", .tipo = u"ST", .tamanho = 6, .valor = Membro<&TValores::natureza>},
-        {.nome = "codFonteRecursos", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::fonte>},
-        {.nome = "vlRecurso", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TValores::valorRecurso>},
-    }});
+    static const TTabela t =
+        Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), Escritores::Dotacao_DISPENSA()});
     return t;
 }
 
@@ -583,6 +569,41 @@ Escritores::TTabelaDispensa Escritores::Inicio_DISPENSA(int largura, const char1
         {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
         {.nome = "nroProcesso", .tipo = u"ST", .tamanho = largura, .valor = Membro<&TValores::nroProcesso>},
         {.nome = "tipoProcesso", .tipo = tipoProcesso, .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+    };
+}
+
+Escritores::TTabelaDispensa Escritores::Item_DISPENSA()
+{
+    using DISPENSA_AM_::TValores;
+    return {
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
+    };
+}
+
+Escritores::TTabelaDispensa Escritores::Responsavel_DISPENSA()
+{
+    using DISPENSA_AM_::TValores;
+    return {
+        {.nome = "tipoResp", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
+    };
+}
+
+Escritores::TTabelaDispensa Escritores::Dotacao_DISPENSA()
+{
+    using DISPENSA_AM_::TValores;
+    return {
+        {.nome = "codOrgaoEntidade", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::codigoSicom>},
+        {.nome = "codUnidade", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::codUnidade>},
+        {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::funcao>},
+        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TValores::subFuncao>},
+        {.nome = "codPrograma", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::programa>},
+        {.nome = "idAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::acao>},
+        {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::subAcao>},
+        {.nome = "naturezaDespesa", .tipo = u"ST", .tamanho = 6, .valor = Membro<&TValores::natureza>},
+        {.nome = "codFonteRecursos", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::fonte>},
+        {.nome = "vlRecurso", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TValores::valorRecurso>},
     };
 }
 

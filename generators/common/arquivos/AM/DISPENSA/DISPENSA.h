@@ -35,6 +35,11 @@ TTabelasDISPENSA Tabelas_DISPENSA_Processo16();
 // the nine certificate fields of records 17 and 20, and parts joined.
 TTabelaDispensa Inicio_DISPENSA(int largura, const char16_t* tipoProcesso);
 TTabelaDispensa Certidoes_DISPENSA();
+// The fields after the six common ones that every year's records 12 (the
+// item), 14 (the responsible) and 16 (the allocation) take alike.
+TTabelaDispensa Item_DISPENSA();
+TTabelaDispensa Responsavel_DISPENSA();
+TTabelaDispensa Dotacao_DISPENSA();
 TTabelaDispensa Juntar_DISPENSA(std::initializer_list<TTabelaDispensa> partes);
 
 void GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());
