@@ -198,16 +198,20 @@ CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
     return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
 }
 
-// The month's responsibles, allocations and details without one, read once
-// for all the month's processes and reached by the process.
+// The rows of `sql`, read in `cds` once for all the month's processes, by
+// the process.
+CamposCds::TLinhasPorChave Lidas_No_Mes(TModuloGerador& dm, const QString& sql, TClientDataSet& cds)
+{
+    dm.Abrir_Consulta(sql, cds, dm.Valores_Licitacoes_Mes());
+    return Por_Processo(cds);
+}
+
+// The month's responsibles, allocations and details without one.
 struct TDoMes {
-    TDoMes(TModuloGerador& dm)
-        : responsaveis((dm.Abrir_Consulta(Sql_Responsaveis(), dm.CdsAux5, dm.Valores_Licitacoes_Mes()),
-                        Por_Processo(dm.CdsAux5))),
-          fichas((dm.Abrir_Consulta(Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4,
-                                    dm.Valores_Licitacoes_Mes()),
-                  Por_Processo(dm.CdsAux4))),
-          semFicha((dm.Abrir_Consulta(Sql_Sem_Ficha(), dm.CdsAux8, dm.Valores_Licitacoes_Mes()), Por_Processo(dm.CdsAux8)))
+    explicit TDoMes(TModuloGerador& dm)
+        : responsaveis(Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
+          fichas(Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
+          semFicha(Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8))
     {
     }
     const CamposCds::TLinhasPorChave responsaveis, fichas, semFicha;
