@@ -198,6 +198,20 @@ CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
     return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
 }
 
+// The certificates of types 01 (INSS), 02 (FGTS) and 03 (labour debts) of
+// every supplier of a line of the month's processes, a supplier's of a type
+// in the order that makes the first its own.
+QString Sql_Certidoes()
+{
+    return QStringLiteral("SELECT CAST(C.FK_DESFOR AS VARCHAR(20)) AS PK_DESFOR, C.TIPOCERT_TCE AS TIPO, "
+                          "C.DOCNUMCRC AS NRO, C.DATAEMICRC AS DTEMISSAO, C.DATAFIM AS DTVALIDADE FROM DESFORCRC C "
+                          "WHERE C.TIPOCERT_TCE IN ('01', '02', '03') ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
+           + QStringLiteral("AND C.FK_DESFOR IN (SELECT DF.PK_DESFOR") + L(kLinhas) + L(kJuntaFornecedor)
+           + QStringLiteral("WHERE ") + Do_Mes() + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"})
+           + QStringLiteral(") ORDER BY C.FK_DESFOR, C.TIPOCERT_TCE, C.PK_DESFORCRC");
+}
+
 // The rows of `sql`, read in `cds` once for all the month's processes, by
 // the process.
 CamposCds::TLinhasPorChave Lidas_No_Mes(TModuloGerador& dm, const QString& sql, TClientDataSet& cds)
@@ -206,15 +220,36 @@ CamposCds::TLinhasPorChave Lidas_No_Mes(TModuloGerador& dm, const QString& sql, 
     return Por_Processo(cds);
 }
 
-// The month's responsibles, allocations and details without one.
+// The month's responsibles, allocations, details without one and
+// suppliers' certificates.
 struct TDoMes {
     explicit TDoMes(TModuloGerador& dm)
         : responsaveis(Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
           fichas(Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
-          semFicha(Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8))
+          semFicha(Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8)),
+          certidoes((dm.Abrir_Consulta(Sql_Certidoes(), dm.CdsAux3, dm.Valores_Licitacoes_Mes()),
+                     CamposCds::TLinhasPorChave(dm.CdsAux3, [&dm] { return campo(dm.CdsAux3, "PK_DESFOR"); })))
     {
     }
-    const CamposCds::TLinhasPorChave responsaveis, fichas, semFicha;
+    const CamposCds::TLinhasPorChave responsaveis, fichas, semFicha, certidoes;
+    // A supplier's certificates as Dispensas::Certidoes gives them: of each
+    // type the first, number, issue and validity dates, nine texts.
+    QStringList Certidoes(TClientDataSet& cds, const QString& pkDesfor) const
+    {
+        QStringList v(9);
+        bool lido[3] = {false, false, false};
+        for (const int n : certidoes.linhas(pkDesfor)) {
+            cds.setRecNo(n);
+            const int tipo = campo(cds, "TIPO").trimmed().toInt() - 1;
+            if (tipo < 0 || tipo > 2 || lido[tipo])
+                continue;
+            lido[tipo] = true;
+            v[tipo * 3] = campo(cds, "NRO");
+            v[tipo * 3 + 1] = CamposCds::data(cds, "DTEMISSAO");
+            v[tipo * 3 + 2] = CamposCds::data(cds, "DTVALIDADE");
+        }
+        return v;
+    }
 };
 
 struct Gravador {
@@ -416,7 +451,7 @@ TValores Gravador::fornecedor(const char* registro, TClientDataSet& cds)
     const QString codif = campo(cds, "CODIF");
     dynamic_cast<TListasRemessa&>(dm).Adicionar_Fornecedor_Remessa(codif);
     TValores v = Inicio(registro);
-    const QStringList lidas = Dispensas::Certidoes(dm, campo(cds, "PK_DESFOR"));
+    const QStringList lidas = doMes.Certidoes(dm.CdsAux3, campo(cds, "PK_DESFOR"));
     QString* const certidoes[] = {&v.nroInss, &v.emissaoInss, &v.validadeInss, &v.nroFgts, &v.emissaoFgts,
                                   &v.validadeFgts, &v.nroCndt, &v.emissaoCndt, &v.validadeCndt};
     for (int i = 0; i < 9; ++i)
@@ -682,6 +717,7 @@ void Escritores::GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tab
                 e.registro16();
                 e.registro17ou20();
             }
+            dm.CdsAux3.Close();
             dm.CdsAux4.Close();
             dm.CdsAux5.Close();
             dm.CdsAux8.Close();
