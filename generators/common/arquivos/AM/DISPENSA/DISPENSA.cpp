@@ -109,25 +109,36 @@ QString Sql_Linhas(const QString& colunas, const QString& juncoes, const QString
            + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"}) + cauda;
 }
 
+// The lines of the month's processes with their PK_CADLIC and `colunas`,
+// ordered by the process first.
+QString Sql_Linhas_Do_Mes(const QString& colunas, const QString& juncoes, const QString& condicoes,
+                          const QString& cauda)
+{
+    return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + colunas + L(kLinhas) + juncoes + QStringLiteral(" WHERE ")
+           + Do_Mes() + condicoes + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"}) + cauda;
+}
+
 QString Sql_Lotes()
 {
-    return Sql_Linhas(L(kLote) + QStringLiteral(" AS NROLOTE, CLL.DESCR AS DESCLOTE"), Lote(true),
-                      QStringLiteral("AND CP.SUBEM = 1 AND CPL.LOTELIC IS NOT NULL AND CLL.LOTELIC IS NOT NULL "),
-                      QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"));
+    return Sql_Linhas_Do_Mes(L(kLote) + QStringLiteral(" AS NROLOTE, CLL.DESCR AS DESCLOTE"), Lote(true),
+                             QStringLiteral("AND CP.SUBEM = 1 AND CPL.LOTELIC IS NOT NULL AND CLL.LOTELIC IS NOT NULL "),
+                             QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
 }
 
 QString Sql_Itens()
 {
-    return Sql_Linhas(QStringLiteral("CP.CADPRO, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, CPL.ITEM_AG AS NROITEM"),
-                      QString(), QString(), QStringLiteral(" ORDER BY 3, 2, 1"));
+    return Sql_Linhas_Do_Mes(QStringLiteral("CP.CADPRO, ") + L(kCodItem)
+                                 + QStringLiteral(" AS CODITEM, CPL.ITEM_AG AS NROITEM"),
+                             QString(), QString(), QStringLiteral(" ORDER BY 1, 4, 3, 2"));
 }
 
 QString Sql_Itens_Lote()
 {
-    return Sql_Linhas(QStringLiteral("CP.CADPRO, ") + L(kLote) + QStringLiteral(" AS NROLOTE, ") + L(kCodItem)
-                          + QStringLiteral(" AS CODITEM"),
-                      Lote(true), QStringLiteral("AND CP.SUBEM = 1 AND CPL.LOTELIC IS NOT NULL AND CLL.LOTELIC IS NOT NULL "),
-                      QStringLiteral(" ORDER BY 2, 3, 1"));
+    return Sql_Linhas_Do_Mes(QStringLiteral("CP.CADPRO, ") + L(kLote) + QStringLiteral(" AS NROLOTE, ") + L(kCodItem)
+                                 + QStringLiteral(" AS CODITEM"),
+                             Lote(true),
+                             QStringLiteral("AND CP.SUBEM = 1 AND CPL.LOTELIC IS NOT NULL AND CLL.LOTELIC IS NOT NULL "),
+                             QStringLiteral(" ORDER BY 1, 3, 4, 2"));
 }
 
 QString Sql_Cotacoes()
@@ -220,18 +231,21 @@ CamposCds::TLinhasPorChave Lidas_No_Mes(TModuloGerador& dm, const QString& sql, 
     return Por_Processo(cds);
 }
 
-// The month's responsibles, allocations, details without one and
-// suppliers' certificates.
+// The month's responsibles, allocations, details without one, lotes, items,
+// items of lotes and suppliers' certificates.
 struct TDoMes {
     explicit TDoMes(TModuloGerador& dm)
         : responsaveis(Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
           fichas(Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
           semFicha(Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8)),
+          lotes(Lidas_No_Mes(dm, Sql_Lotes(), dm.CdsAux1)),
+          itens(Lidas_No_Mes(dm, Sql_Itens(), dm.CdsAux6)),
+          itensLote(Lidas_No_Mes(dm, Sql_Itens_Lote(), dm.cdsAux7)),
           certidoes((dm.Abrir_Consulta(Sql_Certidoes(), dm.CdsAux3, dm.Valores_Licitacoes_Mes()),
                      CamposCds::TLinhasPorChave(dm.CdsAux3, [&dm] { return campo(dm.CdsAux3, "PK_DESFOR"); })))
     {
     }
-    const CamposCds::TLinhasPorChave responsaveis, fichas, semFicha, certidoes;
+    const CamposCds::TLinhasPorChave responsaveis, fichas, semFicha, lotes, itens, itensLote, certidoes;
     // A supplier's certificates as Dispensas::Certidoes gives them: of each
     // type the first, number, issue and validity dates, nine texts.
     QStringList Certidoes(TClientDataSet& cds, const QString& pkDesfor) const
@@ -333,10 +347,11 @@ void Gravador::registro10()
 
 void Gravador::registro11()
 {
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Lotes(), cds, Chave());
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    for (; !cds.Eof(); cds.Next()) {
+    TClientDataSet& cds = dm.CdsAux1;
+    const std::vector<int>& linhas = doMes.lotes.linhas(pk);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(linhas.size()), false);
+    for (const int n : linhas) {
+        cds.setRecNo(n);
         TValores v = Inicio("11");
         v.lote = campo(cds, "NROLOTE");
         v.dscLote = campo(cds, "DESCLOTE");
@@ -346,34 +361,32 @@ void Gravador::registro11()
                            QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
         linha(*t.registro11, v, nullptr);
     }
-    cds.Close();
 }
 
 void Gravador::registro12()
 {
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Itens(), cds, Chave());
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    for (; !cds.Eof(); cds.Next()) {
+    TClientDataSet& cds = dm.CdsAux6;
+    const std::vector<int>& linhas = doMes.itens.linhas(pk);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(linhas.size()), false);
+    for (const int n : linhas) {
+        cds.setRecNo(n);
         TValores v = Inicio("12");
         v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
         v.nroItem = campo(cds, "NROITEM");
         linha(*t.registro12, v, &cds);
     }
-    cds.Close();
 }
 
 void Gravador::registro13()
 {
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Itens_Lote(), cds, Chave());
-    for (; !cds.Eof(); cds.Next()) {
+    TClientDataSet& cds = dm.cdsAux7;
+    for (const int n : doMes.itensLote.linhas(pk)) {
+        cds.setRecNo(n);
         TValores v = Inicio("13");
         v.lote = campo(cds, "NROLOTE");
         v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
         linha(*t.registro13, v, &cds);
     }
-    cds.Close();
 }
 
 // The kinds "1" to "7"; a session without its responsible gives none.
@@ -717,6 +730,8 @@ void Escritores::GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tab
                 e.registro16();
                 e.registro17ou20();
             }
+            for (TClientDataSet* c : {&dm.CdsAux1, &dm.CdsAux6, &dm.cdsAux7})
+                c->Close();
             dm.CdsAux3.Close();
             dm.CdsAux4.Close();
             dm.CdsAux5.Close();
