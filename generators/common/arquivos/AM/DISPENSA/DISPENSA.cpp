@@ -214,13 +214,13 @@ CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
 // in the order that makes the first its own.
 QString Sql_Certidoes()
 {
-    return QStringLiteral("SELECT CAST(C.FK_DESFOR AS VARCHAR(20)) AS PK_DESFOR, C.TIPOCERT_TCE AS TIPO, "
-                          "C.DOCNUMCRC AS NRO, C.DATAEMICRC AS DTEMISSAO, C.DATAFIM AS DTVALIDADE FROM DESFORCRC C "
-                          "WHERE C.TIPOCERT_TCE IN ('01', '02', '03') ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
-           + QStringLiteral("AND C.FK_DESFOR IN (SELECT DF.PK_DESFOR") + L(kLinhas) + L(kJuntaFornecedor)
-           + QStringLiteral("WHERE ") + Do_Mes() + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"})
-           + QStringLiteral(") ORDER BY C.FK_DESFOR, C.TIPOCERT_TCE, C.PK_DESFORCRC");
+    return QStringLiteral("SELECT DISTINCT C.FK_DESFOR, C.TIPOCERT_TCE AS TIPO, C.PK_DESFORCRC, "
+                          "CAST(C.FK_DESFOR AS VARCHAR(20)) AS PK_DESFOR, C.DOCNUMCRC AS NRO, "
+                          "C.DATAEMICRC AS DTEMISSAO, C.DATAFIM AS DTVALIDADE")
+           + L(kLinhas) + L(kJuntaFornecedor)
+           + QStringLiteral("JOIN DESFORCRC C ON C.FK_DESFOR = DF.PK_DESFOR AND C.TIPOCERT_TCE IN ('01', '02', '03') ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral("WHERE ") + Do_Mes()
+           + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"}) + QStringLiteral(" ORDER BY 1, 2, 3");
 }
 
 // The rows of `sql`, read in `cds` once for all the month's processes, by
