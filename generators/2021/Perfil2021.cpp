@@ -16,6 +16,7 @@
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
+#include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
@@ -301,7 +302,8 @@ TPerfilAno cria()
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2021::GeraAM_HOMOLIC>),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2021::GeraAM_PARELIC>),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>),
-            Escritor_Ano("DISPENSA", Proprio<&TdmGera2021::GeraAM_DISPENSA>),
+            Escritor_Ano("DISPENSA",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2021_::Tabelas_Do_Ano()); }),
             Escritor_Ano("CONTRATOS",
                          [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); }),
             Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>),

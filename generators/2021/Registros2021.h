@@ -3,6 +3,7 @@
 // court file's own file describes its tables, for comparing one year's
 // layouts with another's. One line per court file.
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
+#include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
@@ -45,7 +46,11 @@ Escritores::TTabelasRESPLIC Tabelas_Do_Ano();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace RESPLIC_2021_
 namespace REGADESAO_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DISPENSA_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+// DISPENSA: the shared walk's records in the year's fields.
+namespace DISPENSA_2021_ {
+Escritores::TTabelasDISPENSA Tabelas_Do_Ano();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace DISPENSA_2021_
 namespace Escritores { struct TContrato10SemReajuste; }
 // CONTRATOS: record 10 of the shared walk, in the year's fields.
 namespace CONTRATOS_2021_ {

@@ -50,7 +50,6 @@ public:
     void GeraAM_PARELIC();
     // ---- the monthly files: adhesions, waivers, contracts, agreements, invoices, fleet
     void GeraAM_REGADESAO();
-    void GeraAM_DISPENSA();
     void GeraAM_CVC();
     void GeraAM_NTF();
     void GeraAM_CONV();

@@ -12,6 +12,7 @@
 #include "generators/common/arquivos/DCASP/BO/BOTodasFases.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
+#include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
 
 std::vector<TTabelaRegistro> Registros2022()
 {
@@ -34,7 +35,7 @@ std::vector<TTabelaRegistro> Registros2022()
              ABERLIC_2022_::Tabelas(),
              Escritores::Tabelas_AM_RESPLIC(),
              HABLIC_2022_::Tabelas(),
-             DISPENSA_2022_::Tabelas(),
+             Escritores::Tabelas_AM_DISPENSA(),
              CONTRATOS_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
              NTF_2022_::Tabelas(),

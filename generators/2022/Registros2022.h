@@ -34,7 +34,6 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
 
 namespace AOC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DISPENSA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace Escritores { struct TContrato10SemReajuste; }
 // CONTRATOS: record 10 of the shared walk, in the year's fields.
 namespace CONTRATOS_2022_ {

@@ -54,8 +54,6 @@ public:
     // ---- the monthly procurement files (opening; qualification)
     void GeraAM_ABERLIC();
     void GeraAM_HABLIC();
-    // ---- the monthly files: waivers and contracts
-    void GeraAM_DISPENSA();
     // ---- the monthly files: commitments, payables of earlier exercises, liquidations
     void GeraAM_EMP();
     void GeraAM_RSP();

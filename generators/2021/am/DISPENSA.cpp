@@ -1,217 +1,16 @@
-// 4.19 DISPENSA: the waivers and unenforceabilities of the month.
+// 4.19 DISPENSA: the waivers and unenforceabilities of the month, through
+// the walk 2022 takes.
 // Unlike 2022: record 10 has no procurement-law field and a registration
 // kind two characters wide; the process number is 12 characters wide; the
-// lote of records 13, 15, 17 and 20 is sent for a process by lote; record
-// 14 takes the responsibles of the process itself; an unknown kind of
-// process is 0.
-#include "generators/2021/TdmGera2021.h"
-
-#include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
+// lote of records 13, 15, 17 and 20 is sent for a process by lote.
 #include "generators/2021/Registros2021.h"
-#include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/Dispensas.h"
-#include "platform/text/Regional.h"
-
-#include <QDate>
 
 namespace DISPENSA_2021_ {
 
-using CamposCds::campo;
-
 using TValores = Dispensas::TValoresDispensa;
-using TTabela = TTabelaCampos<TValores>;
-
-QString L(const char* texto)
-{
-    return QLatin1String(texto);
-}
-
-const char* const kNroProcesso = "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20))";
-const char* const kLote = "COALESCE(SUBSTRING(CLL.LOTELIC FROM 5 FOR 4), '')";
-const char* const kCodItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)";
-const char* const kLinhas = " FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
-                            "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
-                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
-                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC ";
-// The line's own supplier, which may be missing: its code is the line's.
-const char* const kFornecedor =
-    "CP.CODIF, DF.PK_DESFOR, CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END AS TIPODOCUMENTO, "
-    "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF ELSE CAST(CP.CODIF AS VARCHAR(20)) END AS NRODOCUMENTO, "
-    "DF.INEST AS NROINSCRICAOESTADUAL, DF.UF AS UFINSCRICAOESTADUAL";
-const char* const kJuntaFornecedor = "LEFT JOIN DESFOR DF ON DF.CODIF = CP.CODIF AND DF.DB = CP.DB ";
-
-// SQL over CADLIC CL: judged globally, every item with a lote.
-QString Por_Lote()
-{
-    return QStringLiteral("CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC L "
-                          "WHERE L.NUMLIC = CL.NUMLIC AND L.LOTELIC IS NULL ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("L")) + QStringLiteral(")");
-}
-
-// The item's lote (CLL), of a process by lote only; `soComLote` keeps the
-// items that have one.
-QString Lote(bool soComLote)
-{
-    return (soComLote ? QStringLiteral(" JOIN") : QStringLiteral(" LEFT JOIN"))
-           + QStringLiteral(" CADLOTELIC CLL ON CLL.PK_CADLOTELIC = CPL.FK_CADLOTELIC AND ") + Por_Lote()
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("CLL")) + QLatin1Char(' ');
-}
-
-// The waivers and unenforceabilities of the month, but a waiver for the
-// execution of works; kinds 1 and 2, or 3 and 4 by public call.
-QString Sql_Processos()
-{
-    return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, CL.PROCLIC AS NROPROCESSO_KWIM, ") + L(kNroProcesso)
-           + QStringLiteral(
-                 " AS NROPROCESSO, CAST(CL.ANO AS VARCHAR(4)) AS ANOEXERCICIOPROCESSO, "
-                 "CASE WHEN CL.HOUVE_RETIF = 'S' THEN '2' ELSE '1' END AS TIPOCADASTRO, "
-                 "COALESCE(CASE WHEN COALESCE(CL.CHAMADAPUB, 'N') <> 'S' THEN "
-                 "CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 2 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 1 END "
-                 "ELSE CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 3 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 4 END "
-                 "END, 0) AS TIPOPROCESSO, "
-                 "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, "
-                 "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, CL.NUMLIC, "
-                 "CL.DATAE AS DTABERTURA, COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, "
-                 "SUBSTRING(CL.DISCR FROM 1 FOR 250) AS OBJETO, CL.JUSTIF_CONTRATACAO_GAVRO AS JUSTIFICATIVA, "
-                 "SUBSTRING(CL.JUSTIFCONTRATACAOTCE FROM 1 FOR 250) AS RAZAO, CL.ARTIGO_INCISO, "
-                 "CASE WHEN ")
-           + Por_Lote()
-           + QStringLiteral(" THEN '1' ELSE '2' END AS PROCESSOPORLOTE "
-                            "FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC "
-                            "WHERE CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
-                            "AND CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
-                            "AND NOT (CL.LICIT LIKE '%DISPENSA%' AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') "
-                            "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
-                            "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
-                            "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM "
-                            "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ")
-           + TModuloGerador::SQL_Da_Base({"CL", "LIC"}) + QStringLiteral(" ORDER BY 3, 1");
-}
-
-// The lines of the process (:PK_CADLIC) with `colunas`.
-QString Sql_Linhas(const QString& colunas, const QString& juncoes, const QString& condicoes, const QString& cauda)
-{
-    return QStringLiteral("SELECT DISTINCT ") + colunas + L(kLinhas) + juncoes
-           + QStringLiteral(" WHERE CL.PK_CADLIC = :PK_CADLIC ") + condicoes
-           + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"}) + cauda;
-}
-
-QString Sql_Lotes()
-{
-    return Sql_Linhas(L(kLote) + QStringLiteral(" AS NROLOTE, CLL.DESCR AS DESCLOTE"), Lote(true),
-                      QStringLiteral("AND CP.SUBEM = 1 AND CLL.LOTELIC IS NOT NULL "),
-                      QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"));
-}
-
-QString Sql_Itens()
-{
-    return Sql_Linhas(QStringLiteral("CP.CADPRO, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, CPL.ITEM_AG AS NROITEM"),
-                      QString(), QString(), QStringLiteral(" ORDER BY 3, 2, 1"));
-}
-
-QString Sql_Itens_Lote()
-{
-    return Sql_Linhas(QStringLiteral("CP.CADPRO, ") + L(kLote) + QStringLiteral(" AS NROLOTE, ") + L(kCodItem)
-                          + QStringLiteral(" AS CODITEM"),
-                      Lote(true), QStringLiteral("AND CP.SUBEM = 1 AND CLL.LOTELIC IS NOT NULL "),
-                      QStringLiteral(" ORDER BY 2, 3, 1"));
-}
-
-QString Sql_Cotacoes()
-{
-    return Sql_Linhas(QStringLiteral("CP.CADPRO, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, ") + L(kLote)
-                          + QStringLiteral(" AS NROLOTE, CPL.VAMED1 AS VLCOTPRECOSUNITARIO, CPL.QUAN1 AS QUANTIDADE"),
-                      Lote(false), QString(), QStringLiteral(" ORDER BY 2, 1, 3"));
-}
-
-// The phase-1 responsibles of the process's own sessions (:PK_CADLIC),
-// once each: another process of the same number has its own.
-QString Sql_Responsaveis()
-{
-    return QStringLiteral("SELECT DISTINCT CAST(R.CODIGO_TCE AS VARCHAR(10)) AS TIPORESP, D.INSMF AS NROCPFRESP "
-                          "FROM CADLIC CL LEFT JOIN CADLIC_SESSAO S ON S.FK_CADLIC = CL.PK_CADLIC AND S.DB = CL.DB "
-                          "LEFT JOIN RESPFASELIC R ON R.FK_CADLIC_SESSAO = S.PK_CADLIC_SESSAO "
-                          "AND R.COD_RESPFASE = '1' AND R.DB = S.DB "
-                          "LEFT JOIN DESFOR D ON D.PK_DESFOR = R.FK_DESFOR AND D.DB = CL.DB "
-                          "WHERE CL.PK_CADLIC = :PK_CADLIC ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("CL")) + QStringLiteral(" ORDER BY 1, 2");
-}
-
-// The process's item details without allocation (:PK_CADLIC).
-QString Sql_Sem_Ficha()
-{
-    return QStringLiteral("SELECT CL.PROCLIC, Z.ITEM") + QLatin1String(Dispensas::kSaldos)
-           + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
-                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
-                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
-                            "WHERE CL.PK_CADLIC = :PK_CADLIC AND Z.FICHA IS NULL ")
-           + TModuloGerador::SQL_Da_Base({"CPL", "CL"}) + QStringLiteral(" ORDER BY 2");
-}
-
-// The process's won lines, a supplier's quantities of an item summed.
-QString Sql_Fornecedores()
-{
-    return QStringLiteral("SELECT ") + L(kCodItem) + QStringLiteral(" AS CODITEM, CP.CADPRO, ") + L(kFornecedor)
-           + QStringLiteral(", CP.VAUN1 AS VALORITEM, ") + L(kLote)
-           + QStringLiteral(" AS NROLOTE, SUM(CP.QUAN1) AS QUANTIDADE") + L(kLinhas) + L(kJuntaFornecedor) + Lote(false)
-           + QStringLiteral("WHERE CL.PK_CADLIC = :PK_CADLIC AND CP.SUBEM = 1 ")
-           + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"})
-           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1, 6, 2, 10");
-}
-
-// A public call's won lines with the supplier's accreditation in the
-// process's sessions, when there is one.
-QString Sql_Credenciados()
-{
-    return Sql_Linhas(L(kCodItem) + QStringLiteral(" AS CODITEM, CP.CADPRO, ") + L(kFornecedor)
-                          + QStringLiteral(", PL.DTCREDE AS DATACREDENCIAMENTO, ") + L(kLote)
-                          + QStringLiteral(" AS NROLOTE"),
-                      L(kJuntaFornecedor) + Lote(false)
-                          + QStringLiteral("LEFT JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC AND CS.DB = CL.DB "
-                                           "LEFT JOIN PROLICS PL ON PL.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
-                                           "AND PL.FK_DESFOR = DF.PK_DESFOR AND PL.DB = CS.DB"),
-                      QStringLiteral("AND CP.SUBEM = 1 "), QStringLiteral(" ORDER BY 1, 6, 2, 9"));
-}
-
-const char* const kFichas = "(16) CLASSIFICAÇÃO DAS FICHAS";
-const char* const kOndeFichas = "VERIFICAR EM: COMPRAS >> LICITAÇÕES >> ADITAMENTOS >> APOSTILAMENTO";
-
-// Fields 1 to 6 of every record but 10, the process kind of `tipoProcesso`.
-TTabela Cabecalho(const char16_t* tipoProcesso)
-{
-    return {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = tipoProcesso, .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
-    };
-}
-
-TTabela Certidoes()
-{
-    return {
-        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroInss>},
-        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoInss>},
-        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeInss>},
-        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroFgts>},
-        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoFgts>},
-        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeFgts>},
-        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroCndt>},
-        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoCndt>},
-        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeCndt>},
-    };
-}
-
-TTabela Junta(std::initializer_list<TTabela> partes)
-{
-    TTabela t;
-    for (const TTabela& p : partes)
-        t.insert(t.end(), p.begin(), p.end());
-    return t;
-}
+using TTabela = Escritores::TTabelaDispensa;
+using Escritores::Inicio_DISPENSA;
+using Escritores::Juntar_DISPENSA;
 
 const TTabela& k10()
 {
@@ -237,7 +36,7 @@ const TTabela& k10()
 
 const TTabela& k11()
 {
-    static const TTabela t = Junta({Cabecalho(u"ST"), {
+    static const TTabela t = Juntar_DISPENSA({Inicio_DISPENSA(12, u"ST"), {
         {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
         {.nome = "dscLote", .tipo = u"SE", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
     }});
@@ -246,16 +45,13 @@ const TTabela& k11()
 
 const TTabela& k12()
 {
-    static const TTabela t = Junta({Cabecalho(u"TF"), {
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
-    }});
+    static const TTabela t = Juntar_DISPENSA({Inicio_DISPENSA(12, u"TF"), Escritores::Item_DISPENSA()});
     return t;
 }
 
 const TTabela& k13()
 {
-    static const TTabela t = Junta({Cabecalho(u"TF"), {
+    static const TTabela t = Juntar_DISPENSA({Inicio_DISPENSA(12, u"TF"), {
         {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
         {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
     }});
@@ -264,16 +60,13 @@ const TTabela& k13()
 
 const TTabela& k14()
 {
-    static const TTabela t = Junta({Cabecalho(u"TF"), {
-        {.nome = "tipoResp", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoResponsavel>},
-        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
-    }});
+    static const TTabela t = Juntar_DISPENSA({Inicio_DISPENSA(12, u"TF"), Escritores::Responsavel_DISPENSA()});
     return t;
 }
 
 const TTabela& k15()
 {
-    static const TTabela t = Junta({Cabecalho(u"TF"), {
+    static const TTabela t = Juntar_DISPENSA({Inicio_DISPENSA(12, u"TF"), {
         {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
         {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
         {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
@@ -284,29 +77,18 @@ const TTabela& k15()
 
 const TTabela& k16()
 {
-    static const TTabela t = Junta({Cabecalho(u"TF"), {
-        {.nome = "codOrgaoEntidade", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::codigoSicom>},
-        {.nome = "codUnidade", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::codUnidade>},
-        {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::funcao>},
-        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TValores::subFuncao>},
-        {.nome = "codPrograma", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::programa>},
-        {.nome = "idAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::acao>},
-        {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::subAcao>},
-        {.nome = "naturezaDespesa", .tipo = u"ST", .tamanho = 6, .valor = Membro<&TValores::natureza>},
-        {.nome = "codFonteRecursos", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::fonte>},
-        {.nome = "vlRecurso", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TValores::valorRecurso>},
-    }});
+    static const TTabela t = Juntar_DISPENSA({Inicio_DISPENSA(12, u"TF"), Escritores::Dotacao_DISPENSA()});
     return t;
 }
 
 const TTabela& k17()
 {
-    static const TTabela t = Junta({Cabecalho(u"TF"), {
+    static const TTabela t = Juntar_DISPENSA({Inicio_DISPENSA(12, u"TF"), {
         {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
         {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
         {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
         {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
-    }, Certidoes(), {
+    }, Escritores::Certidoes_DISPENSA(), {
         {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
         {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
         {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
@@ -317,7 +99,7 @@ const TTabela& k17()
 
 const TTabela& k20()
 {
-    static const TTabela t = Junta({Cabecalho(u"TF"), {
+    static const TTabela t = Juntar_DISPENSA({Inicio_DISPENSA(12, u"TF"), {
         {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
         {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
         {.nome = "dtCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCredenciamento>},
@@ -325,287 +107,26 @@ const TTabela& k20()
         {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
         {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
         {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
-    }, Certidoes()});
+    }, Escritores::Certidoes_DISPENSA()});
     return t;
 }
 
-QString Valor4(TClientDataSet& cds, const char* coluna)
+Escritores::TTabelasDISPENSA Tabelas_Do_Ano()
 {
-    return Formata_Valor(cds.FieldByName(QLatin1StringView(coluna)).AsFloat(), 4);
-}
-
-struct Gravador {
-    TdmGera2021& dm;
-    QString pk{}, processoKwim{}, exercicio{}, nroProcesso{}, tipoProcesso{};
-    bool porLote = false;
-    TModuloGerador::TResponsavelEdital r{};
-
-    TModuloGerador::TValores Chave() const
-    {
-        return {{QStringLiteral("PK_CADLIC"), Variant(qint64(pk.toLongLong()))}};
-    }
-    TValores Inicio(const char* registro) const
-    {
-        return {.registro = QLatin1String(registro),
-                .orgao = r.orgao,
-                .unidade = r.unidade,
-                .exercicio = exercicio,
-                .nroProcesso = nroProcesso,
-                .tipoProcesso = tipoProcesso};
-    }
-    void linha(const TTabela& tabela, const TValores& v, TClientDataSet* item)
-    {
-        dm.Gravar_Linha(Formata_Registro(tabela, v), true);
-        if (item)
-            dm.listaItensRemessa.append(campo(*item, "CADPRO"));
-    }
-    void registro10();
-    void registro11();
-    void registro12();
-    void registro13();
-    void registro14();
-    void registro15();
-    void registro16();
-    void registro17ou20();
-    TValores fornecedor(const char* registro, TClientDataSet& cds);
-};
-
-void Gravador::registro10()
-{
-    TClientDataSet& cds = dm.CdsAux;
-    pk = campo(cds, "PK_CADLIC");
-    processoKwim = campo(cds, "NROPROCESSO_KWIM");
-    exercicio = campo(cds, "ANOEXERCICIOPROCESSO");
-    nroProcesso = campo(cds, "NROPROCESSO");
-    tipoProcesso = campo(cds, "TIPOPROCESSO").trimmed();
-    porLote = campo(cds, "PROCESSOPORLOTE") == u"1";
-    r = dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
-
-    dm.Abrir_Consulta(Dispensas::SQL_Publicacao(), dm.CdsAux2, Chave());
-    const QDate publicacao = dm.CdsAux2.Eof() ? QDate() : dm.CdsAux2.FieldByName(QStringLiteral("DTPUBLICACAO")).AsDate();
-    const QString veiculo = dm.CdsAux2.Eof() ? QString() : campo(dm.CdsAux2, "VEICULOPUBLICACAO");
-    dm.CdsAux2.Close();
-
-    Dispensas::Conferir_Processo(dm, processoKwim, campo(cds, "JUSTIFICATIVA"), campo(cds, "RAZAO"),
-                                 publicacao.isValid(), veiculo, campo(cds, "ARTIGO_INCISO"));
-    // A missing date is the earliest: an opening date is later than no
-    // publication at all.
-    const QDate abertura = cds.FieldByName(QStringLiteral("DTABERTURA")).AsDate();
-    if (abertura.isValid() && (!publicacao.isValid() || abertura > publicacao))
-        dm.Gravar_Log({QStringLiteral("(10) ERRO SICOM CÓDIGO 165."),
-                       QStringLiteral("DATA DE ABERTURA NÃO PODE SER MAIOR QUE A DATA DE PUBLICAÇÃO!"),
-                       QStringLiteral("VERIFICAR AS PUBLICAÇÕES DO PROCESSO NRO.: ") + processoKwim + QLatin1Char(' '),
-                       false});
-
-    TValores v = Inicio("10");
-    v.tipoCadastro = campo(cds, "TIPOCADASTRO");
-    v.dataAbertura = CamposCds::data(cds, "DTABERTURA");
-    v.naturezaObjeto = campo(cds, "NATUREZAOBJETO");
-    v.objeto = Dispensas::Texto_Limpo(campo(cds, "OBJETO"));
-    v.justificativa = Dispensas::Texto_Limpo(campo(cds, "JUSTIFICATIVA"));
-    v.razao = Dispensas::Texto_Limpo(campo(cds, "RAZAO"));
-    v.dataPublicacao = Regional::DateToStr(publicacao);
-    v.veiculo = veiculo;
-    v.porLote = campo(cds, "PROCESSOPORLOTE");
-    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
-}
-
-void Gravador::registro11()
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Lotes(), cds, Chave());
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    for (; !cds.Eof(); cds.Next()) {
-        TValores v = Inicio("11");
-        v.lote = campo(cds, "NROLOTE");
-        v.dscLote = campo(cds, "DESCLOTE");
-        if (v.dscLote.trimmed().isEmpty())
-            dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
-                           QStringLiteral("NÃO INFORMADO. Processo: ") + processoKwim + QStringLiteral(". Lote: ") + v.lote,
-                           QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
-        linha(k11(), v, nullptr);
-    }
-    cds.Close();
-}
-
-void Gravador::registro12()
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Itens(), cds, Chave());
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    for (; !cds.Eof(); cds.Next()) {
-        TValores v = Inicio("12");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        v.nroItem = campo(cds, "NROITEM");
-        linha(k12(), v, &cds);
-    }
-    cds.Close();
-}
-
-void Gravador::registro13()
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Itens_Lote(), cds, Chave());
-    for (; !cds.Eof(); cds.Next()) {
-        TValores v = Inicio("13");
-        v.lote = campo(cds, "NROLOTE");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        linha(k13(), v, &cds);
-    }
-    cds.Close();
-}
-
-// The kinds "1" to "7"; a session without its responsible gives none.
-void Gravador::registro14()
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Responsaveis(), cds, Chave());
-    for (; !cds.Eof(); cds.Next()) {
-        const QString tipo = campo(cds, "TIPORESP");
-        if (!(tipo > QLatin1String("0") && tipo < QLatin1String("8")))
-            continue;
-        TValores v = Inicio("14");
-        v.tipoResponsavel = tipo;
-        v.cpf = Somente_Numeros(campo(cds, "NROCPFRESP"));
-        linha(k14(), v, nullptr);
-    }
-    cds.Close();
-}
-
-void Gravador::registro15()
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Cotacoes(), cds, Chave());
-    for (; !cds.Eof(); cds.Next()) {
-        TValores v = Inicio("15");
-        v.lote = campo(cds, "NROLOTE");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        v.preco = Valor4(cds, "VLCOTPRECOSUNITARIO");
-        v.quantidade = Valor4(cds, "QUANTIDADE");
-        linha(k15(), v, &cds);
-    }
-    cds.Close();
-}
-
-void Gravador::registro16()
-{
-    TClientDataSet& fichas = dm.CdsAux2;
-    TClientDataSet& semFicha = dm.CdsAux8;
-    dm.Abrir_Consulta(Dispensas::SQL_Fichas(dm), fichas, Chave());
-    if (fichas.Eof()) {
-        fichas.Close();
-        return;
-    }
-    dm.Abrir_Consulta(Sql_Sem_Ficha(), semFicha, Chave());
-    for (; !semFicha.Eof(); semFicha.Next())
-        dm.Gravar_Log({QString::fromUtf8(kFichas),
-                       QStringLiteral("FICHA NÃO INFORMADA PARA O PROCESSO ") + campo(semFicha, "PROCLIC")
-                           + QStringLiteral(", ITEM ") + campo(semFicha, "ITEM"),
-                       QString::fromUtf8(kOndeFichas), false});
-    semFicha.Close();
-    for (; !fichas.Eof(); fichas.Next()) {
-        TValores v = Inicio("16");
-        v.codigoSicom = dm.CodigoSicom;
-        v.codUnidade = campo(fichas, "CODUNIDADE");
-        v.funcao = campo(fichas, "CODFUNCAO");
-        v.subFuncao = campo(fichas, "CODSUBFUNCAO");
-        v.programa = campo(fichas, "CODPROGRAMA");
-        v.acao = campo(fichas, "IDACAO");
-        v.natureza = campo(fichas, "NATUREZADESPESA");
-        v.fonte = campo(fichas, "CODFONTERECURSOS");
-        v.valorRecurso = Formata_Valor(fichas.FieldByName(QStringLiteral("VLRECURSO")).AsFloat(), 2);
-        if (v.natureza.trimmed().isEmpty())
-            dm.Gravar_Log({QString::fromUtf8(kFichas),
-                           QStringLiteral("VERIFICAR SE FOI FEITA A CLASSIFICAÇÃO DAS FICHAS PARA O PROC. LICIT. NRO. ")
-                               + processoKwim + QLatin1Char('.'),
-                           QString::fromUtf8(kOndeFichas), false});
-        linha(k16(), v, nullptr);
-    }
-    fichas.Close();
-}
-
-// The supplier of a line of records 17 and 20: into the package's persons,
-// its certificates read, its product into the package's items.
-TValores Gravador::fornecedor(const char* registro, TClientDataSet& cds)
-{
-    const QString codif = campo(cds, "CODIF");
-    dm.Adicionar_Fornecedor_Remessa(codif);
-    TValores v = Inicio(registro);
-    const QStringList lidas = Dispensas::Certidoes(dm, campo(cds, "PK_DESFOR"));
-    QString* const certidoes[] = {&v.nroInss, &v.emissaoInss, &v.validadeInss, &v.nroFgts, &v.emissaoFgts,
-                                  &v.validadeFgts, &v.nroCndt, &v.emissaoCndt, &v.validadeCndt};
-    for (int i = 0; i < 9; ++i)
-        *certidoes[i] = lidas[i];
-    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
-    v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-    v.inscricaoEstadual = Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL"));
-    v.uf = campo(cds, "UFINSCRICAOESTADUAL");
-    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-    v.lote = campo(cds, "NROLOTE").right(4);
-    if (QLatin1String(registro) == QLatin1String("17") && v.tipoDocumento.trimmed() == u"2")
-        Dispensas::Avisar_Certidoes(dm, lidas, campo(cds, "NRODOCUMENTO"));
-    if (!codif.trimmed().isEmpty() && v.tipoDocumento.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"), QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
-                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
-                       false});
-    return v;
-}
-
-// The winners (17) of kinds 1 and 2, the accredited parties of a public
-// call (20) of kinds 3 and 4.
-void Gravador::registro17ou20()
-{
-    const bool chamada = tipoProcesso == u"3" || tipoProcesso == u"4";
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(chamada ? Sql_Credenciados() : Sql_Fornecedores(), cds, Chave());
-    for (; !cds.Eof(); cds.Next()) {
-        TValores v = fornecedor(chamada ? "20" : "17", cds);
-        if (chamada) {
-            v.dataCredenciamento = CamposCds::data(cds, "DATACREDENCIAMENTO");
-            linha(k20(), v, &cds);
-        } else {
-            v.quantidade = Valor4(cds, "QUANTIDADE");
-            v.valorItem = Valor4(cds, "VALORITEM");
-            linha(k17(), v, &cds);
-        }
-    }
-    cds.Close();
+    return {.registro10 = &k10(),
+            .registro11 = &k11(),
+            .registro12 = &k12(),
+            .registro13 = &k13(),
+            .registro14 = &k14(),
+            .registro15 = &k15(),
+            .registro16 = &k16(),
+            .registro17 = &k17(),
+            .registro20 = &k20()};
 }
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<TValores>(QStringLiteral("DISPENSA"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
-        {"13", &k13()}, {"14", &k14()}, {"15", &k15()}, {"16", &k16()}, {"17", &k17()}, {"20", &k20()}});
+    return Escritores::Tabelas_AM_DISPENSA(Tabelas_Do_Ano());
 }
 
 } // namespace DISPENSA_2021_
-
-void TdmGera2021::GeraAM_DISPENSA()
-{
-    using namespace DISPENSA_2021_;
-    if (!Abrir_Arquivo())
-        return;
-    {
-        const TBasesAnteriores bases(*this);
-        Abrir_Consulta(Sql_Processos(), CdsAux, Valores_Licitacoes_Mes());
-        if (CdsAux.Eof()) {
-            Gravar_Arquivo_Vazio();
-        } else {
-            Gravador e{*this};
-            Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-            for (; !CdsAux.Eof(); Proximo_Registro()) {
-                e.registro10();
-                if (e.porLote)
-                    e.registro11();
-                e.registro12();
-                if (e.porLote)
-                    e.registro13();
-                e.registro14();
-                e.registro15();
-                e.registro16();
-                e.registro17ou20();
-            }
-        }
-    }
-    Fechar_Arquivo();
-}

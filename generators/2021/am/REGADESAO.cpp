@@ -11,13 +11,13 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/2021/Registros2021.h"
+#include "generators/common/modulo/Adesoes.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/ItensLicitacao.h"
 
 namespace REGADESAO_2021_ {
 
 using CamposCds::campo;
-using CamposCds::data;
 
 using TValores = ItensLicitacao::TValoresAdesao;
 using TTabela = TTabelaCampos<TValores>;
@@ -299,198 +299,26 @@ const TTabela& k20()
     return t;
 }
 
+Adesoes::TTabelas Tabelas_Do_Ano()
+{
+    return {.registro10 = &k10(),
+            .registro11 = &k11(),
+            .registro12 = &k12(),
+            .registro13 = &k13(),
+            .registro14 = &k14(),
+            .registro15 = &k15(),
+            .registro20 = &k20()};
+}
+
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<TValores>(QStringLiteral("REGADESAO"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
-        {"13", &k13()}, {"14", &k14()}, {"15", &k15()}, {"20", &k20()}});
-}
-
-QString Valor4(TClientDataSet& cds, const char* coluna)
-{
-    return Formata_Valor(cds.FieldByName(QLatin1StringView(coluna)).AsFloat(), 4);
-}
-
-// The managing body's process number: what comes before its first "/"; the
-// whole text when it has none or starts with it.
-QString Processo_Licitatorio(const QString& proclic)
-{
-    const QString antes = proclic.section(QLatin1Char('/'), 0, 0);
-    return antes.isEmpty() ? proclic : antes;
-}
-
-void Nao_Informado(TModuloGerador& dm, const QString& valor, const char* legenda)
-{
-    if (Texto_Em_Branco(valor))
-        dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    return Adesoes::Descrever_Tabelas(Tabelas_Do_Ano());
 }
 
 // An adhesion's rows: those of its exercise and number.
 QString Chave(TClientDataSet& cds)
 {
     return campo(cds, "EXERCICIOADESAO") + QLatin1Char('/') + campo(cds, "NROPROCESSOADESAO");
-}
-
-CamposCds::TLinhasPorChave Por_Adesao(TClientDataSet& cds)
-{
-    return CamposCds::TLinhasPorChave(cds, [&cds] { return Chave(cds); });
-}
-
-// The body and unit of the process of a row: each one missing filled on
-// its own, by the year of ratification.
-TModuloGerador::TResponsavelEdital Responsavel(const TdmGera2021& dm, TClientDataSet& cds)
-{
-    return dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
-                                      campo(cds, "EXERCICIOHOMOLOGACAO"));
-}
-
-struct Gravador {
-    explicit Gravador(TdmGera2021& modulo)
-        : dm(modulo), lotes(Por_Adesao(modulo.CdsAux1)), itens(Por_Adesao(modulo.CdsAux2)),
-          itensLote(Por_Adesao(modulo.CdsAux3)), cotacoes(Por_Adesao(modulo.CdsAux4)),
-          vencedores(Por_Adesao(modulo.CdsAux5))
-    {
-    }
-
-    TdmGera2021& dm;
-    const CamposCds::TLinhasPorChave lotes, itens, itensLote, cotacoes, vencedores;
-    QString chave;
-    TModuloGerador::TResponsavelEdital r;
-
-    // Fields 1 to 5 of records 11 to 20: the type, the body and unit given
-    // and the row's own adhesion number and exercise.
-    static TValores Inicio(const char* registro, const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
-    {
-        return {.registro = QLatin1String(registro),
-                .orgao = r.orgao,
-                .unidade = r.unidade,
-                .nroProcesso = campo(cds, "NROPROCESSOADESAO"),
-                .exercicio = campo(cds, "EXERCICIOADESAO")};
-    }
-    void linha(const TTabela& tabela, const TValores& v, TClientDataSet* item)
-    {
-        dm.Gravar_Linha(Formata_Registro(tabela, v), true);
-        ++dm.Contador;
-        if (item)
-            dm.listaItensRemessa.append(campo(*item, "CADPRO"));
-    }
-    // Every row of the process in `cds`, positioned in turn for `grava`.
-    template <class F>
-    void cada(TClientDataSet& cds, const CamposCds::TLinhasPorChave& linhas, F grava)
-    {
-        for (const int n : linhas.linhas(chave)) {
-            cds.setRecNo(n);
-            grava(cds);
-        }
-    }
-    void registro10();
-    void detalhes();
-    void registro20();
-};
-
-void Gravador::registro10()
-{
-    TClientDataSet& cds = dm.CdsAux;
-    chave = Chave(cds);
-    r = Responsavel(dm, cds);
-    TValores v = Inicio("10", r, cds);
-    if (campo(cds, "NROCPFRESPONSAVEL").isEmpty())
-        dm.Gravar_Log({QStringLiteral("CPF do Responsável pela Adesão a Registro de Preço"),
-                       QStringLiteral("Não informado para processo: ") + v.nroProcesso + QLatin1Char('/') + v.exercicio,
-                       QStringLiteral("Informar em: Módulo Gerador > Compras/Licitação > Resp.Licitação > fase 01."),
-                       false});
-    v.tipoCadastro = campo(cds, "TIPOCADASTRO");
-    v.abertura = data(cds, "DATAABERTURAPROC");
-    v.orgaoGerenciador = campo(cds, "NOMEORGAOGERENCIADOR");
-    v.exercicioLicitacao = campo(cds, "EXERCICIOLICITACAO");
-    v.processoLicitatorio = Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA"));
-    v.modalidade = campo(cds, "LICIT").startsWith(u"PREGÃO") ? QStringLiteral("2") : QStringLiteral("1");
-    v.nroEdital = Extrai_Numeros(campo(cds, "NROEDITAL"));
-    v.exercicioEdital = campo(cds, "EXERCICIOEDITAL");
-    v.dataAta = data(cds, "DATAATAREGPRECO");
-    v.dataValidade = data(cds, "DATAVALIDADE");
-    v.natureza = QStringLiteral("1");
-    v.dataPublicacao = data(cds, "DTPUBLICACAOAVISOINTENC");
-    v.objeto = campo(cds, "OBJETOADESAO");
-    v.cpf = Extrai_Numeros(campo(cds, "NROCPFRESPONSAVEL"));
-    v.desconto = campo(cds, "DESCONTOTABELA");
-    v.porLote = campo(cds, "PROCESSOPORLOTE").trimmed() == QLatin1String("LOTE") ? QStringLiteral("1") : QStringLiteral("2");
-    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
-}
-
-// Records 11 to 15 of the current process.
-void Gravador::detalhes()
-{
-    cada(dm.CdsAux1, lotes, [this](TClientDataSet& cds) {
-        TValores v = Inicio("11", r, cds);
-        v.lote = campo(cds, "NROLOTE");
-        v.dscLote = campo(cds, "DSCLOTE");
-        if (Texto_Em_Branco(v.dscLote))
-            dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
-                           QStringLiteral("NÃO INFORMADO. Processo de Adesão: ") + v.nroProcesso
-                               + QStringLiteral(". Lote: ") + v.lote,
-                           QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
-        linha(k11(), v, nullptr);
-    });
-    cada(dm.CdsAux2, itens, [this](TClientDataSet& cds) {
-        TValores v = Inicio("12", r, cds);
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        v.nroItem = campo(cds, "NROITEM");
-        linha(k12(), v, &cds);
-    });
-    cada(dm.CdsAux3, itensLote, [this](TClientDataSet& cds) {
-        TValores v = Inicio("13", r, cds);
-        v.lote = campo(cds, "NROLOTE");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        linha(k13(), v, &cds);
-    });
-    cada(dm.CdsAux4, cotacoes, [this](TClientDataSet& cds) {
-        TValores v = Inicio("14", r, cds);
-        v.lote = campo(cds, "NROLOTE");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        v.dataCotacao = data(cds, "DTCOTACAO");
-        // As the database gives them: the field's own format rounds them.
-        v.preco = campo(cds, "PRECOUNI");
-        v.quantidade = campo(cds, "QUANTIDADE");
-        linha(k14(), v, &cds);
-    });
-    cada(dm.CdsAux5, vencedores, [this](TClientDataSet& cds) {
-        TValores v = Inicio("15", r, cds);
-        v.lote = campo(cds, "NROLOTE");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        v.preco = Valor4(cds, "PRECOUNITARIO");
-        v.quantidade = Valor4(cds, "QUANTIDADELICITADA");
-        v.quantidadeAderida = Valor4(cds, "QUANTIDADEADERIDA");
-        v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
-        v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-        Nao_Informado(dm, v.nroProcesso, "(15) NÚMERO DO PROCESSO DE ADESÃO");
-        Nao_Informado(dm, v.exercicio, "(15) EXERCÍCIO DO PROCESSO DE ADESÃO");
-        Nao_Informado(dm, v.codItem, "(15) CÓDIGO DO ITEM");
-        Nao_Informado(dm, v.tipoDocumento, "(15) TIPO DO DOCUMENTO DO VENCEDOR");
-        Nao_Informado(dm, v.documento, "(15) NÚMERO DO DOCUMENTO DO VENCEDOR");
-        linha(k15(), v, &cds);
-    });
-}
-
-// The discounts of every adhesion of the month, each row with its own body
-// and unit.
-void Gravador::registro20()
-{
-    TClientDataSet& cds = dm.CdsAux6;
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        const TModuloGerador::TResponsavelEdital d = Responsavel(dm, cds);
-        TValores v = Inicio("20", d, cds);
-        v.lote = campo(cds, "NROLOTE");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        v.percentual = Formata_Valor(cds.FieldByName(QStringLiteral("PERCDESCONTO")).AsFloat(), 2);
-        v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
-        v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-        Nao_Informado(dm, v.nroProcesso, "(20) NÚMERO DO PROCESSO DE ADESÃO");
-        Nao_Informado(dm, v.exercicio, "(20) EXERCÍCIO DO PROCESSO DE ADESÃO");
-        Nao_Informado(dm, v.tipoDocumento, "(20) TIPO DE DOCUMENTO DO VENCEDOR");
-        Nao_Informado(dm, v.documento, "(20) NÚMERO DO DOCUMENTO DO VENCEDOR");
-        linha(k20(), v, nullptr);
-    }
 }
 
 } // namespace REGADESAO_2021_
@@ -511,23 +339,8 @@ void TdmGera2021::GeraAM_REGADESAO()
         Abrir_Consulta(Selecao14(), CdsAux4, valores);
         Abrir_Consulta(Selecao15(), CdsAux5, valores);
         Abrir_Consulta(Selecao20(), CdsAux6, valores);
-        Gravador e(*this);
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-        // Sessions naming different phase-1 responsibles bring a process
-        // again: it is written once, from its first row, lest the court
-        // receive its adhesion and items twice.
-        QString escrito;
-        for (CdsAux.First(); !CdsAux.Eof(); Proximo_Registro()) {
-            if (campo(CdsAux, "NUMLIC") == escrito)
-                continue;
-            escrito = campo(CdsAux, "NUMLIC");
-            e.registro10();
-            e.detalhes();
-            ++Contador;
-        }
-        e.registro20();
-        if (Contador < 1)
-            Gravar_Arquivo_Vazio();
+        Adesoes::Escrever(*this, {.regra = Homologados::Cada_Um, .chave = &Chave, .processo = "NUMLIC",
+                                  .tabelas = Tabelas_Do_Ano()});
     }
     Fechar_Arquivo();
 }

@@ -32,8 +32,9 @@ QStringList Codigos(std::initializer_list<const char*> codigos)
 }
 
 const Caso kCasos[] = {
-    // A waiver by item (10, 12 and 15 with the item not won, 14 with the
-    // responsibles of every process of its number, 16 with its amount, 17
+    // A waiver by item (10, 12 and 15 with the item not won, 14 with its own
+    // responsibles, not those of 2021's process of its number, 16 with its
+    // amount, 17
     // and the certificates it lacks), an unenforceability by public call and
     // lote without publication (10 to 13, 15, 20, the lote number empty but
     // in 11), a works waiver by public call published before its opening, a

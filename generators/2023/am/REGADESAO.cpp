@@ -11,16 +11,13 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/2023/Registros2023.h"
+#include "generators/common/modulo/Adesoes.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/ItensLicitacao.h"
 
 namespace REGADESAO_2023_ {
 
 using CamposCds::campo;
-using CamposCds::data;
-
-using TValores = ItensLicitacao::TValoresAdesao;
-using TTabela = TTabelaCampos<TValores>;
 
 QString L(const char* texto)
 {
@@ -82,7 +79,7 @@ QString Selecao10()
                             "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC L "
                             "WHERE L.NUMLIC = CL.NUMLIC AND L.LOTELIC IS NULL ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("L"))
-           + QStringLiteral(") THEN '1' ELSE '2' END AS PROCESSOPORLOTE ") + Origem()
+           + QStringLiteral(") THEN 'LOTE' ELSE 'ITEM' END AS PROCESSOPORLOTE ") + Origem()
            + QStringLiteral("JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
                             "LEFT JOIN RESPFASELIC RSP ON RSP.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
                             "AND RSP.COD_RESPFASE = '1' AND RSP.DB = CS.DB "
@@ -145,7 +142,8 @@ QString Selecao20()
            + QStringLiteral(", CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
                             "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "
                             "CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, CP.CADPRO, ")
-           + L(kLote) + QStringLiteral(" AS NROLOTE, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, CF.PERCF, ")
+           + L(kLote) + QStringLiteral(" AS NROLOTE, ") + L(kCodItem)
+           + QStringLiteral(" AS CODITEM, CF.PERCF AS PERCDESCONTO, ")
            + L(kVencedor) + QStringLiteral(" ") + Origem() + L(kProduto)
            + QStringLiteral(" JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC") + L(kProposta)
            + QStringLiteral(" JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL") + Condicoes()
@@ -153,310 +151,15 @@ QString Selecao20()
            + QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
 }
 
-const TTabela& k10()
-{
-    static const TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoCadastro>},
-        {.nome = "fixo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::fixo>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
-        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::abertura>},
-        {.nome = "nomeOrgaoGerenciador", .tipo = u"ST", .tamanho = 100, .valor = Membro<&TValores::orgaoGerenciador>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicioLicitacao>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 20, .valor = Membro<&TValores::processoLicitatorio>},
-        {.nome = "codModalidadeLicitacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::modalidade>},
-        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&TValores::nroEdital>},
-        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicioEdital>},
-        {.nome = "dtAtaRegPreco", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAta>},
-        {.nome = "dtValidade", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataValidade>},
-        {.nome = "naturezaProcedimentoAdesao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::natureza>},
-        {.nome = "dtPublicacaoAvisoIntencao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataPublicacao>},
-        {.nome = "objetoAdesao", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TValores::objeto>},
-        {.nome = "cpfResponsavel", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
-        {.nome = "descontoTabela", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::desconto>},
-        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::porLote>},
-    };
-    return t;
-}
-
-const TTabela& k11()
-{
-    static const TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
-        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
-    };
-    return t;
-}
-
-const TTabela& k12()
-{
-    static const TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
-        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
-    };
-    return t;
-}
-
-const TTabela& k13()
-{
-    static const TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
-        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-    };
-    return t;
-}
-
-const TTabela& k14()
-{
-    static const TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
-        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCotacao>},
-        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
-    };
-    return t;
-}
-
-const TTabela& k15()
-{
-    static const TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
-        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "vlPrecoUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
-        {.nome = "quantidadeLicitada", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
-        {.nome = "quantidadeAderida", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidadeAderida>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
-    };
-    return t;
-}
-
-const TTabela& k20()
-{
-    static const TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
-        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "percentual", .tipo = u"VL", .tamanho = 6, .valor = Membro<&TValores::percentual>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
-    };
-    return t;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<TValores>(QStringLiteral("REGADESAO"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
-        {"13", &k13()}, {"14", &k14()}, {"15", &k15()}, {"20", &k20()}});
+    return Adesoes::Descrever_Tabelas(Adesoes::Tabelas_Processo16());
 }
 
-QString Valor4(TClientDataSet& cds, const char* coluna)
+// An adhesion's rows: those of its process.
+QString Chave(TClientDataSet& cds)
 {
-    return Formata_Valor(cds.FieldByName(QLatin1StringView(coluna)).AsFloat(), 4);
-}
-
-// The managing body's process number: what comes before its first "/"; the
-// whole text when it has none or starts with it.
-QString Processo_Licitatorio(const QString& proclic)
-{
-    const QString antes = proclic.section(QLatin1Char('/'), 0, 0);
-    return antes.isEmpty() ? proclic : antes;
-}
-
-void Nao_Informado(TModuloGerador& dm, const QString& valor, const char* legenda)
-{
-    if (Texto_Em_Branco(valor))
-        dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-}
-
-CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
-{
-    return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
-}
-
-struct Gravador {
-    explicit Gravador(TdmGera2023& modulo)
-        : dm(modulo), lotes(Por_Processo(modulo.CdsAux1)), itens(Por_Processo(modulo.CdsAux2)),
-          itensLote(Por_Processo(modulo.CdsAux3)), cotacoes(Por_Processo(modulo.CdsAux4)),
-          vencedores(Por_Processo(modulo.CdsAux5))
-    {
-    }
-
-    TdmGera2023& dm;
-    const CamposCds::TLinhasPorChave lotes, itens, itensLote, cotacoes, vencedores;
-    QString chave;
-    TModuloGerador::TResponsavelEdital r;
-
-    // Fields 1 to 5 of records 11 to 20: the type, the body and unit given
-    // and the row's own adhesion number and exercise.
-    static TValores Inicio(const char* registro, const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
-    {
-        return {.registro = QLatin1String(registro),
-                .orgao = r.orgao,
-                .unidade = r.unidade,
-                .nroProcesso = campo(cds, "NROPROCESSOADESAO"),
-                .exercicio = campo(cds, "EXERCICIOADESAO")};
-    }
-    void linha(const TTabela& tabela, const TValores& v, TClientDataSet* item)
-    {
-        dm.Gravar_Linha(Formata_Registro(tabela, v), true);
-        ++dm.Contador;
-        if (item)
-            dm.listaItensRemessa.append(campo(*item, "CADPRO"));
-    }
-    // Every row of the process in `cds`, positioned in turn for `grava`.
-    template <class F>
-    void cada(TClientDataSet& cds, const CamposCds::TLinhasPorChave& linhas, F grava)
-    {
-        for (const int n : linhas.linhas(chave)) {
-            cds.setRecNo(n);
-            grava(cds);
-        }
-    }
-    void registro10();
-    void detalhes();
-    void registro20();
-};
-
-void Gravador::registro10()
-{
-    TClientDataSet& cds = dm.CdsAux;
-    chave = campo(cds, "PK_CADLIC");
-    r = dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
-    TValores v = Inicio("10", r, cds);
-    if (campo(cds, "NROCPFRESPONSAVEL").isEmpty())
-        dm.Gravar_Log({QStringLiteral("CPF do Responsável pela Adesão a Registro de Preço"),
-                       QStringLiteral("Não informado para processo: ") + v.nroProcesso + QLatin1Char('/') + v.exercicio,
-                       QStringLiteral("Informar em: Módulo Gerador > Compras/Licitação > Resp.Licitação > fase 01."),
-                       false});
-    v.tipoCadastro = campo(cds, "TIPOCADASTRO");
-    v.fixo = QStringLiteral("2");
-    v.abertura = data(cds, "DATAABERTURAPROC");
-    v.orgaoGerenciador = campo(cds, "NOMEORGAOGERENCIADOR");
-    v.exercicioLicitacao = campo(cds, "EXERCICIOLICITACAO");
-    v.processoLicitatorio = Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA"));
-    v.modalidade = campo(cds, "LICIT").startsWith(u"PREGÃO") ? QStringLiteral("2") : QStringLiteral("1");
-    v.nroEdital = Extrai_Numeros(campo(cds, "NROEDITAL"));
-    v.exercicioEdital = campo(cds, "EXERCICIOEDITAL");
-    v.dataAta = data(cds, "DATAATAREGPRECO");
-    v.dataValidade = data(cds, "DATAVALIDADE");
-    v.natureza = QStringLiteral("1");
-    v.dataPublicacao = data(cds, "DTPUBLICACAOAVISOINTENC");
-    v.objeto = campo(cds, "OBJETOADESAO");
-    v.cpf = Extrai_Numeros(campo(cds, "NROCPFRESPONSAVEL"));
-    v.desconto = campo(cds, "DESCONTOTABELA");
-    v.porLote = campo(cds, "PROCESSOPORLOTE");
-    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
-}
-
-// Records 11 to 15 of the current process.
-void Gravador::detalhes()
-{
-    cada(dm.CdsAux1, lotes, [this](TClientDataSet& cds) {
-        TValores v = Inicio("11", r, cds);
-        v.lote = campo(cds, "NROLOTE");
-        v.dscLote = campo(cds, "DSCLOTE");
-        if (Texto_Em_Branco(v.dscLote))
-            dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
-                           QStringLiteral("NÃO INFORMADO. Processo de Adesão: ") + v.nroProcesso
-                               + QStringLiteral(". Lote: ") + v.lote,
-                           QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
-        linha(k11(), v, nullptr);
-    });
-    cada(dm.CdsAux2, itens, [this](TClientDataSet& cds) {
-        TValores v = Inicio("12", r, cds);
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        v.nroItem = campo(cds, "NROITEM");
-        linha(k12(), v, &cds);
-    });
-    cada(dm.CdsAux3, itensLote, [this](TClientDataSet& cds) {
-        TValores v = Inicio("13", r, cds);
-        v.lote = campo(cds, "NROLOTE");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        linha(k13(), v, &cds);
-    });
-    cada(dm.CdsAux4, cotacoes, [this](TClientDataSet& cds) {
-        TValores v = Inicio("14", r, cds);
-        v.lote = campo(cds, "NROLOTE");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        v.dataCotacao = data(cds, "DTCOTACAO");
-        // As the database gives them: the field's own format rounds them.
-        v.preco = campo(cds, "PRECOUNI");
-        v.quantidade = campo(cds, "QUANTIDADE");
-        linha(k14(), v, &cds);
-    });
-    cada(dm.CdsAux5, vencedores, [this](TClientDataSet& cds) {
-        TValores v = Inicio("15", r, cds);
-        v.lote = campo(cds, "NROLOTE");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        v.preco = Valor4(cds, "PRECOUNITARIO");
-        v.quantidade = Valor4(cds, "QUANTIDADELICITADA");
-        v.quantidadeAderida = Valor4(cds, "QUANTIDADEADERIDA");
-        v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
-        v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-        Nao_Informado(dm, v.nroProcesso, "(15) NÚMERO DO PROCESSO DE ADESÃO");
-        Nao_Informado(dm, v.exercicio, "(15) EXERCÍCIO DO PROCESSO DE ADESÃO");
-        Nao_Informado(dm, v.codItem, "(15) CÓDIGO DO ITEM");
-        Nao_Informado(dm, v.tipoDocumento, "(15) TIPO DO DOCUMENTO DO VENCEDOR");
-        Nao_Informado(dm, v.documento, "(15) NÚMERO DO DOCUMENTO DO VENCEDOR");
-        linha(k15(), v, &cds);
-    });
-}
-
-// The discounts of every adhesion of the month, each row with its own body
-// and unit.
-void Gravador::registro20()
-{
-    TClientDataSet& cds = dm.CdsAux6;
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        const TModuloGerador::TResponsavelEdital d = dm.Responsavel_Homologacao(
-            campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
-        TValores v = Inicio("20", d, cds);
-        v.lote = campo(cds, "NROLOTE");
-        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        v.percentual = Formata_Valor(cds.FieldByName(QStringLiteral("PERCF")).AsFloat(), 2);
-        v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
-        v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-        Nao_Informado(dm, v.nroProcesso, "(20) NÚMERO DO PROCESSO DE ADESÃO");
-        Nao_Informado(dm, v.exercicio, "(20) EXERCÍCIO DO PROCESSO DE ADESÃO");
-        Nao_Informado(dm, v.tipoDocumento, "(20) TIPO DE DOCUMENTO DO VENCEDOR");
-        Nao_Informado(dm, v.documento, "(20) NÚMERO DO DOCUMENTO DO VENCEDOR");
-        linha(k20(), v, nullptr);
-    }
+    return campo(cds, "PK_CADLIC");
 }
 
 } // namespace REGADESAO_2023_
@@ -477,23 +180,8 @@ void TdmGera2023::GeraAM_REGADESAO()
         Abrir_Consulta(Selecao14(), CdsAux4, valores);
         Abrir_Consulta(Selecao15(), CdsAux5, valores);
         Abrir_Consulta(Selecao20(), CdsAux6, valores);
-        Gravador e(*this);
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-        // Sessions naming different phase-1 responsibles bring a process
-        // again: it is written once, from its first row, lest the court
-        // receive its adhesion and items twice.
-        QString escrito;
-        for (CdsAux.First(); !CdsAux.Eof(); Proximo_Registro()) {
-            if (campo(CdsAux, "PK_CADLIC") == escrito)
-                continue;
-            e.registro10();
-            escrito = e.chave;
-            e.detalhes();
-            ++Contador;
-        }
-        e.registro20();
-        if (Contador < 1)
-            Gravar_Arquivo_Vazio();
+        Adesoes::Escrever(*this, {.regra = Homologados::Cada_Um, .chave = &Chave, .processo = "PK_CADLIC",
+                                  .tabelas = Adesoes::Tabelas_Processo16()});
     }
     Fechar_Arquivo();
 }

@@ -47,11 +47,11 @@ const Caso kCasos[] = {
     {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "janeiro", .mes = "01", .anterior = "janeiro_2022.sql"},
      {},
      Codigos({"070.003.001", "070.003.001", "070.003.001"})},
-    // A waiver by item (10, 12, 14 to 17, the certificates it lacks, its
-    // batch number kept out), an unenforceability by public call and batch
-    // (10 to 13, 15, 20), a works waiver by public call (kind 4) published
-    // before its opening; the waiver for the execution of works and April's
-    // left out.
+    // A waiver by item (10, 12, 14 to 17, 14 with its own responsibles
+    // only, the certificates it lacks, its batch number kept out), an
+    // unenforceability by public call and batch (10 to 13, 15, 20), a works
+    // waiver by public call (kind 4) published before its opening; the
+    // waiver for the execution of works and April's left out.
     {{"AM", "DISPENSA", "dispensas", "05"},
      Codigos({"921", "941", "942"}),
      Codigos({"080.001.001", "080.001.001", "080.001.001", "090.001.001", "090.001.001", "090.001.001",

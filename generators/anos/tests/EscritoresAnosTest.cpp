@@ -899,6 +899,11 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2022", "2021"},
      .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "JULGLIC", "sem_processos", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    // The waivers of 2022's month: by item with its own responsibles, by
+    // public call and lote, works waivers, a winner without registration
+    // (2021 sends the lote of the process by lote in records 13, 15 and 20).
+    {.caso = {"AM", "DISPENSA", "dispensas", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "DISPENSA", "sem_dispensas", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     // The monthly package's decrees, 2023's and 2022's as 2024's.
     {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021"}},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},

@@ -1355,8 +1355,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("ABERLIC 16: só neste ano"),
          // HABLIC: record 11 sends the supplier's document type too.
          QStringLiteral("HABLIC 11 campo 6 tipoDocumento: novo (TF 1)"),
-         // DISPENSA: 2022 walks its own, over values of its own; record 16
-         // closes with the amount and a source of three characters.
+         // DISPENSA: 2022 takes the shared walk, whose values are not
+         // 2023's own; record 16 closes with the amount and a source of
+         // three characters.
          QStringLiteral("DISPENSA 10 campo 1 tipoRegistro: outro valor"),
          QStringLiteral("DISPENSA 10 campo 2 tipoCadastro: outro valor"),
          QStringLiteral("DISPENSA 10 campo 3 leiLicitacao: outro valor"),

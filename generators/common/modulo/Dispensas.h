@@ -37,6 +37,10 @@ extern const char* const kSaldos;
 // court's classification (CODUNIDADE, CODFUNCAO, CODSUBFUNCAO, CODPROGRAMA,
 // IDACAO, IDSUBACAO, NATUREZADESPESA, CODFONTERECURSOS).
 QString SQL_Fichas(const TModuloGerador& dm);
+// The same of every process under `condicao` (SQL over CADLIC CL), each row
+// with its process's PK_CADLIC first, a process's rows together in the
+// order of SQL_Fichas.
+QString SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QString& condicao);
 // Tabs and line breaks as blanks, typographic quotes and the en dash plain.
 QString Texto_Limpo(const QString& texto);
 // Article 24, item I or II, however cased and surrounded by blanks.

@@ -1,0 +1,742 @@
+// DISPENSA of the monthly package: the waivers and unenforceabilities of
+// the month, each process's record 10 followed by its lotes (11, of a
+// process by lote), items (12), items of its lotes (13), phase-1
+// responsibles (14), quotations (15), allocations (16) and either its
+// winners (17) or, by public call, its accredited parties (20). Unlike the
+// newer monthly layout: the items and quotations are every line of the
+// process, won or not; the winners are the lines with their own supplier,
+// which may be missing; an opening date with no publication to compare is
+// later than it; no accreditation date check. The lines carry the lote of a
+// process by lote only, for the year's tables to send or not.
+#include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/TListasRemessa.h"
+#include "generators/common/modulo/TModuloGerador.h"
+#include "platform/text/Regional.h"
+
+#include <QDate>
+
+namespace DISPENSA_AM_ {
+
+using CamposCds::campo;
+
+using TValores = Dispensas::TValoresDispensa;
+using TTabela = Escritores::TTabelaDispensa;
+
+QString L(const char* texto)
+{
+    return QLatin1String(texto);
+}
+
+const char* const kNroProcesso = "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20))";
+const char* const kLote = "COALESCE(SUBSTRING(CLL.LOTELIC FROM 5 FOR 4), '')";
+const char* const kCodItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)";
+const char* const kLinhas = " FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                            "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
+                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
+                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC ";
+// The line's own supplier, which may be missing: its code is the line's.
+const char* const kFornecedor =
+    "CP.CODIF, DF.PK_DESFOR, CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END AS TIPODOCUMENTO, "
+    "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF ELSE CAST(CP.CODIF AS VARCHAR(20)) END AS NRODOCUMENTO, "
+    "DF.INEST AS NROINSCRICAOESTADUAL, DF.UF AS UFINSCRICAOESTADUAL";
+const char* const kJuntaFornecedor = "LEFT JOIN DESFOR DF ON DF.CODIF = CP.CODIF AND DF.DB = CP.DB ";
+
+// SQL over CADLIC CL: the waivers and unenforceabilities of :EMPRESA of the
+// month (ratified in it, sent or rectified in the period), but a waiver for
+// the execution of works.
+QString Do_Mes()
+{
+    return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
+                          "AND CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
+                          "AND NOT (CL.LICIT LIKE '%DISPENSA%' AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') "
+                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
+                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
+                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM "
+                          "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ");
+}
+
+// SQL over CADLIC CL: judged globally, every item with a lote.
+QString Por_Lote()
+{
+    return QStringLiteral("CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC L "
+                          "WHERE L.NUMLIC = CL.NUMLIC AND L.LOTELIC IS NULL ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("L")) + QStringLiteral(")");
+}
+
+// The item's lote (CLL), of a process by lote only; `soComLote` keeps the
+// items that have one.
+QString Lote(bool soComLote)
+{
+    return (soComLote ? QStringLiteral(" JOIN") : QStringLiteral(" LEFT JOIN"))
+           + QStringLiteral(" CADLOTELIC CLL ON CLL.PK_CADLOTELIC = CPL.FK_CADLOTELIC AND ") + Por_Lote()
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CLL")) + QLatin1Char(' ');
+}
+
+// The processes, kinds 1 and 2, or 3 and 4 by public call (0 for no other).
+QString Sql_Processos()
+{
+    return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, CL.PROCLIC AS NROPROCESSO_KWIM, ") + L(kNroProcesso)
+           + QStringLiteral(
+                 " AS NROPROCESSO, CAST(CL.ANO AS VARCHAR(4)) AS ANOEXERCICIOPROCESSO, "
+                 "CASE WHEN CL.HOUVE_RETIF = 'S' THEN '2' ELSE '1' END AS TIPOCADASTRO, "
+                 "COALESCE(CASE WHEN COALESCE(CL.CHAMADAPUB, 'N') <> 'S' THEN "
+                 "CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 2 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 1 END "
+                 "ELSE CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 3 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 4 END "
+                 "END, 0) AS TIPOPROCESSO, "
+                 "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' "
+                 "THEN '1' ELSE '2' END AS LEI_LICITACAO, "
+                 "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, "
+                 "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, CL.NUMLIC, "
+                 "CL.DATAE AS DTABERTURA, COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, "
+                 "SUBSTRING(CL.DISCR FROM 1 FOR 250) AS OBJETO, CL.JUSTIF_CONTRATACAO_GAVRO AS JUSTIFICATIVA, "
+                 "SUBSTRING(CL.JUSTIFCONTRATACAOTCE FROM 1 FOR 250) AS RAZAO, CL.ARTIGO_INCISO, "
+                 "CASE WHEN ")
+           + Por_Lote()
+           + QStringLiteral(" THEN '1' ELSE '2' END AS PROCESSOPORLOTE "
+                            "FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC WHERE ")
+           + Do_Mes() + TModuloGerador::SQL_Da_Base({"CL", "LIC"}) + QStringLiteral(" ORDER BY 3, 1");
+}
+
+// The lines of the process (:PK_CADLIC) with `colunas`.
+QString Sql_Linhas(const QString& colunas, const QString& juncoes, const QString& condicoes, const QString& cauda)
+{
+    return QStringLiteral("SELECT DISTINCT ") + colunas + L(kLinhas) + juncoes
+           + QStringLiteral(" WHERE CL.PK_CADLIC = :PK_CADLIC ") + condicoes
+           + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"}) + cauda;
+}
+
+// The lines of the month's processes with their PK_CADLIC and `colunas`,
+// ordered by the process first.
+QString Sql_Linhas_Do_Mes(const QString& colunas, const QString& juncoes, const QString& condicoes,
+                          const QString& cauda)
+{
+    return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + colunas + L(kLinhas) + juncoes + QStringLiteral(" WHERE ")
+           + Do_Mes() + condicoes + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"}) + cauda;
+}
+
+QString Sql_Lotes()
+{
+    return Sql_Linhas_Do_Mes(L(kLote) + QStringLiteral(" AS NROLOTE, CLL.DESCR AS DESCLOTE"), Lote(true),
+                             QStringLiteral("AND CP.SUBEM = 1 AND CPL.LOTELIC IS NOT NULL AND CLL.LOTELIC IS NOT NULL "),
+                             QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
+}
+
+QString Sql_Itens()
+{
+    return Sql_Linhas_Do_Mes(QStringLiteral("CP.CADPRO, ") + L(kCodItem)
+                                 + QStringLiteral(" AS CODITEM, CPL.ITEM_AG AS NROITEM"),
+                             QString(), QString(), QStringLiteral(" ORDER BY 1, 4, 3, 2"));
+}
+
+QString Sql_Itens_Lote()
+{
+    return Sql_Linhas_Do_Mes(QStringLiteral("CP.CADPRO, ") + L(kLote) + QStringLiteral(" AS NROLOTE, ") + L(kCodItem)
+                                 + QStringLiteral(" AS CODITEM"),
+                             Lote(true),
+                             QStringLiteral("AND CP.SUBEM = 1 AND CPL.LOTELIC IS NOT NULL AND CLL.LOTELIC IS NOT NULL "),
+                             QStringLiteral(" ORDER BY 1, 3, 4, 2"));
+}
+
+QString Sql_Cotacoes()
+{
+    return Sql_Linhas(QStringLiteral("CP.CADPRO, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, ") + L(kLote)
+                          + QStringLiteral(" AS NROLOTE, CPL.VAMED1 AS VLCOTPRECOSUNITARIO, CPL.QUAN1 AS QUANTIDADE"),
+                      Lote(false), QString(), QStringLiteral(" ORDER BY 2, 1, 3"));
+}
+
+// The phase-1 responsibles of each process's own sessions, once each per
+// process: another process of the same number has its own.
+QString Sql_Responsaveis()
+{
+    return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, CAST(R.CODIGO_TCE AS VARCHAR(10)) AS TIPORESP, "
+                          "D.INSMF AS NROCPFRESP "
+                          "FROM CADLIC CL LEFT JOIN CADLIC_SESSAO S ON S.FK_CADLIC = CL.PK_CADLIC AND S.DB = CL.DB "
+                          "LEFT JOIN RESPFASELIC R ON R.FK_CADLIC_SESSAO = S.PK_CADLIC_SESSAO "
+                          "AND R.COD_RESPFASE = '1' AND R.DB = S.DB "
+                          "LEFT JOIN DESFOR D ON D.PK_DESFOR = R.FK_DESFOR AND D.DB = CL.DB WHERE ")
+           + Do_Mes() + TModuloGerador::SQL_Da_Base(QStringLiteral("CL")) + QStringLiteral(" ORDER BY 1, 2, 3");
+}
+
+// The item details without allocation of each process.
+QString Sql_Sem_Ficha()
+{
+    return QStringLiteral("SELECT CL.PK_CADLIC, CL.PROCLIC, Z.ITEM") + QLatin1String(Dispensas::kSaldos)
+           + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
+                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
+                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC WHERE Z.FICHA IS NULL AND ")
+           + Do_Mes() + TModuloGerador::SQL_Da_Base({"CPL", "CL"}) + QStringLiteral(" ORDER BY 1, 3");
+}
+
+// The process's won lines, a supplier's quantities of an item summed.
+QString Sql_Fornecedores()
+{
+    return QStringLiteral("SELECT ") + L(kCodItem) + QStringLiteral(" AS CODITEM, CP.CADPRO, ") + L(kFornecedor)
+           + QStringLiteral(", CP.VAUN1 AS VALORITEM, ") + L(kLote)
+           + QStringLiteral(" AS NROLOTE, SUM(CP.QUAN1) AS QUANTIDADE") + L(kLinhas) + L(kJuntaFornecedor) + Lote(false)
+           + QStringLiteral("WHERE CL.PK_CADLIC = :PK_CADLIC AND CP.SUBEM = 1 ")
+           + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"})
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1, 6, 2, 10");
+}
+
+// A public call's won lines with the supplier's accreditation in the
+// process's sessions, when there is one.
+QString Sql_Credenciados()
+{
+    return Sql_Linhas(L(kCodItem) + QStringLiteral(" AS CODITEM, CP.CADPRO, ") + L(kFornecedor)
+                          + QStringLiteral(", PL.DTCREDE AS DATACREDENCIAMENTO, ") + L(kLote)
+                          + QStringLiteral(" AS NROLOTE"),
+                      L(kJuntaFornecedor) + Lote(false)
+                          + QStringLiteral("LEFT JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC AND CS.DB = CL.DB "
+                                           "LEFT JOIN PROLICS PL ON PL.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
+                                           "AND PL.FK_DESFOR = DF.PK_DESFOR AND PL.DB = CS.DB"),
+                      QStringLiteral("AND CP.SUBEM = 1 "), QStringLiteral(" ORDER BY 1, 6, 2, 9"));
+}
+
+const char* const kFichas = "(16) CLASSIFICAÇÃO DAS FICHAS";
+const char* const kOndeFichas = "VERIFICAR EM: COMPRAS >> LICITAÇÕES >> ADITAMENTOS >> APOSTILAMENTO";
+
+QString Valor4(TClientDataSet& cds, const char* coluna)
+{
+    return Formata_Valor(cds.FieldByName(QLatin1StringView(coluna)).AsFloat(), 4);
+}
+
+CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
+{
+    return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
+}
+
+// The certificates of types 01 (INSS), 02 (FGTS) and 03 (labour debts) of
+// every supplier of a line of the month's processes, a supplier's of a type
+// in the order that makes the first its own.
+QString Sql_Certidoes()
+{
+    return QStringLiteral("SELECT DISTINCT C.FK_DESFOR, C.TIPOCERT_TCE AS TIPO, C.PK_DESFORCRC, "
+                          "CAST(C.FK_DESFOR AS VARCHAR(20)) AS PK_DESFOR, C.DOCNUMCRC AS NRO, "
+                          "C.DATAEMICRC AS DTEMISSAO, C.DATAFIM AS DTVALIDADE")
+           + L(kLinhas) + L(kJuntaFornecedor)
+           + QStringLiteral("JOIN DESFORCRC C ON C.FK_DESFOR = DF.PK_DESFOR AND C.TIPOCERT_TCE IN ('01', '02', '03') ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral("WHERE ") + Do_Mes()
+           + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"}) + QStringLiteral(" ORDER BY 1, 2, 3");
+}
+
+// The rows of `sql`, read in `cds` once for all the month's processes, by
+// the process.
+CamposCds::TLinhasPorChave Lidas_No_Mes(TModuloGerador& dm, const QString& sql, TClientDataSet& cds)
+{
+    dm.Abrir_Consulta(sql, cds, dm.Valores_Licitacoes_Mes());
+    return Por_Processo(cds);
+}
+
+// The month's responsibles, allocations, details without one, lotes, items,
+// items of lotes and suppliers' certificates.
+struct TDoMes {
+    explicit TDoMes(TModuloGerador& dm)
+        : responsaveis(Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
+          fichas(Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
+          semFicha(Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8)),
+          lotes(Lidas_No_Mes(dm, Sql_Lotes(), dm.CdsAux1)),
+          itens(Lidas_No_Mes(dm, Sql_Itens(), dm.CdsAux6)),
+          itensLote(Lidas_No_Mes(dm, Sql_Itens_Lote(), dm.cdsAux7)),
+          certidoes((dm.Abrir_Consulta(Sql_Certidoes(), dm.CdsAux3, dm.Valores_Licitacoes_Mes()),
+                     CamposCds::TLinhasPorChave(dm.CdsAux3, [&dm] { return campo(dm.CdsAux3, "PK_DESFOR"); })))
+    {
+    }
+    const CamposCds::TLinhasPorChave responsaveis, fichas, semFicha, lotes, itens, itensLote, certidoes;
+    // A supplier's certificates as Dispensas::Certidoes gives them: of each
+    // type the first, number, issue and validity dates, nine texts.
+    QStringList Certidoes(TClientDataSet& cds, const QString& pkDesfor) const
+    {
+        QStringList v(9);
+        bool lido[3] = {false, false, false};
+        for (const int n : certidoes.linhas(pkDesfor)) {
+            cds.setRecNo(n);
+            const int tipo = campo(cds, "TIPO").trimmed().toInt() - 1;
+            if (tipo < 0 || tipo > 2 || lido[tipo])
+                continue;
+            lido[tipo] = true;
+            v[tipo * 3] = campo(cds, "NRO");
+            v[tipo * 3 + 1] = CamposCds::data(cds, "DTEMISSAO");
+            v[tipo * 3 + 2] = CamposCds::data(cds, "DTVALIDADE");
+        }
+        return v;
+    }
+};
+
+struct Gravador {
+    TModuloGerador& dm;
+    const Escritores::TTabelasDISPENSA& t;
+    const TDoMes doMes{dm};
+    QString pk{}, processoKwim{}, exercicio{}, nroProcesso{}, tipoProcesso{};
+    bool porLote = false;
+    TModuloGerador::TResponsavelEdital r{};
+
+    TModuloGerador::TValores Chave() const
+    {
+        return {{QStringLiteral("PK_CADLIC"), Variant(qint64(pk.toLongLong()))}};
+    }
+    TValores Inicio(const char* registro) const
+    {
+        return {.registro = QLatin1String(registro),
+                .orgao = r.orgao,
+                .unidade = r.unidade,
+                .exercicio = exercicio,
+                .nroProcesso = nroProcesso,
+                .tipoProcesso = tipoProcesso};
+    }
+    void linha(const TTabela& tabela, const TValores& v, TClientDataSet* item)
+    {
+        dm.Gravar_Linha(Formata_Registro(tabela, v), true);
+        if (item)
+            dynamic_cast<TListasRemessa&>(dm).listaItensRemessa.append(campo(*item, "CADPRO"));
+    }
+    void registro10();
+    void registro11();
+    void registro12();
+    void registro13();
+    void registro14();
+    void registro15();
+    void registro16();
+    void registro17ou20();
+    TValores fornecedor(const char* registro, TClientDataSet& cds);
+};
+
+void Gravador::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    pk = campo(cds, "PK_CADLIC");
+    processoKwim = campo(cds, "NROPROCESSO_KWIM");
+    exercicio = campo(cds, "ANOEXERCICIOPROCESSO");
+    nroProcesso = campo(cds, "NROPROCESSO");
+    tipoProcesso = campo(cds, "TIPOPROCESSO").trimmed();
+    porLote = campo(cds, "PROCESSOPORLOTE") == u"1";
+    r = dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
+
+    dm.Abrir_Consulta(Dispensas::SQL_Publicacao(), dm.CdsAux2, Chave());
+    const QDate publicacao = dm.CdsAux2.Eof() ? QDate() : dm.CdsAux2.FieldByName(QStringLiteral("DTPUBLICACAO")).AsDate();
+    const QString veiculo = dm.CdsAux2.Eof() ? QString() : campo(dm.CdsAux2, "VEICULOPUBLICACAO");
+    dm.CdsAux2.Close();
+
+    Dispensas::Conferir_Processo(dm, processoKwim, campo(cds, "JUSTIFICATIVA"), campo(cds, "RAZAO"),
+                                 publicacao.isValid(), veiculo, campo(cds, "ARTIGO_INCISO"));
+    // A missing date is the earliest: an opening date is later than no
+    // publication at all.
+    const QDate abertura = cds.FieldByName(QStringLiteral("DTABERTURA")).AsDate();
+    if (abertura.isValid() && (!publicacao.isValid() || abertura > publicacao))
+        dm.Gravar_Log({QStringLiteral("(10) ERRO SICOM CÓDIGO 165."),
+                       QStringLiteral("DATA DE ABERTURA NÃO PODE SER MAIOR QUE A DATA DE PUBLICAÇÃO!"),
+                       QStringLiteral("VERIFICAR AS PUBLICAÇÕES DO PROCESSO NRO.: ") + processoKwim + QLatin1Char(' '),
+                       false});
+
+    TValores v = Inicio("10");
+    v.tipoCadastro = campo(cds, "TIPOCADASTRO");
+    v.lei = campo(cds, "LEI_LICITACAO");
+    v.dataAbertura = CamposCds::data(cds, "DTABERTURA");
+    v.naturezaObjeto = campo(cds, "NATUREZAOBJETO");
+    v.objeto = Dispensas::Texto_Limpo(campo(cds, "OBJETO"));
+    v.justificativa = Dispensas::Texto_Limpo(campo(cds, "JUSTIFICATIVA"));
+    v.razao = Dispensas::Texto_Limpo(campo(cds, "RAZAO"));
+    v.dataPublicacao = Regional::DateToStr(publicacao);
+    v.veiculo = veiculo;
+    v.porLote = campo(cds, "PROCESSOPORLOTE");
+    dm.Gravar_Linha(Formata_Registro(*t.registro10, v), true);
+}
+
+void Gravador::registro11()
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    const std::vector<int>& linhas = doMes.lotes.linhas(pk);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(linhas.size()), false);
+    for (const int n : linhas) {
+        cds.setRecNo(n);
+        TValores v = Inicio("11");
+        v.lote = campo(cds, "NROLOTE");
+        v.dscLote = campo(cds, "DESCLOTE");
+        if (v.dscLote.trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
+                           QStringLiteral("NÃO INFORMADO. Processo: ") + processoKwim + QStringLiteral(". Lote: ") + v.lote,
+                           QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
+        linha(*t.registro11, v, nullptr);
+    }
+}
+
+void Gravador::registro12()
+{
+    TClientDataSet& cds = dm.CdsAux6;
+    const std::vector<int>& linhas = doMes.itens.linhas(pk);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(linhas.size()), false);
+    for (const int n : linhas) {
+        cds.setRecNo(n);
+        TValores v = Inicio("12");
+        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+        v.nroItem = campo(cds, "NROITEM");
+        linha(*t.registro12, v, &cds);
+    }
+}
+
+void Gravador::registro13()
+{
+    TClientDataSet& cds = dm.cdsAux7;
+    for (const int n : doMes.itensLote.linhas(pk)) {
+        cds.setRecNo(n);
+        TValores v = Inicio("13");
+        v.lote = campo(cds, "NROLOTE");
+        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+        linha(*t.registro13, v, &cds);
+    }
+}
+
+// The kinds "1" to "7"; a session without its responsible gives none.
+void Gravador::registro14()
+{
+    TClientDataSet& cds = dm.CdsAux5;
+    for (const int n : doMes.responsaveis.linhas(pk)) {
+        cds.setRecNo(n);
+        const QString tipo = campo(cds, "TIPORESP");
+        if (!(tipo > QLatin1String("0") && tipo < QLatin1String("8")))
+            continue;
+        TValores v = Inicio("14");
+        v.tipoResponsavel = tipo;
+        v.cpf = Somente_Numeros(campo(cds, "NROCPFRESP"));
+        linha(*t.registro14, v, nullptr);
+    }
+}
+
+void Gravador::registro15()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Abrir_Consulta(Sql_Cotacoes(), cds, Chave());
+    for (; !cds.Eof(); cds.Next()) {
+        TValores v = Inicio("15");
+        v.lote = campo(cds, "NROLOTE");
+        v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+        v.preco = Valor4(cds, "VLCOTPRECOSUNITARIO");
+        v.quantidade = Valor4(cds, "QUANTIDADE");
+        linha(*t.registro15, v, &cds);
+    }
+    cds.Close();
+}
+
+// A process with no allocation of a balance has neither record 16 nor the
+// errors of its details without one.
+void Gravador::registro16()
+{
+    const std::vector<int>& fichas = doMes.fichas.linhas(pk);
+    if (fichas.empty())
+        return;
+    TClientDataSet& semFicha = dm.CdsAux8;
+    for (const int n : doMes.semFicha.linhas(pk)) {
+        semFicha.setRecNo(n);
+        dm.Gravar_Log({QString::fromUtf8(kFichas),
+                       QStringLiteral("FICHA NÃO INFORMADA PARA O PROCESSO ") + campo(semFicha, "PROCLIC")
+                           + QStringLiteral(", ITEM ") + campo(semFicha, "ITEM"),
+                       QString::fromUtf8(kOndeFichas), false});
+    }
+    TClientDataSet& cds = dm.CdsAux4;
+    for (const int n : fichas) {
+        cds.setRecNo(n);
+        TValores v = Inicio("16");
+        v.codigoSicom = dm.CodigoSicom;
+        v.codUnidade = campo(cds, "CODUNIDADE");
+        v.funcao = campo(cds, "CODFUNCAO");
+        v.subFuncao = campo(cds, "CODSUBFUNCAO");
+        v.programa = campo(cds, "CODPROGRAMA");
+        v.acao = campo(cds, "IDACAO");
+        v.natureza = campo(cds, "NATUREZADESPESA");
+        v.fonte = campo(cds, "CODFONTERECURSOS");
+        v.valorRecurso = Formata_Valor(cds.FieldByName(QStringLiteral("VLRECURSO")).AsFloat(), 2);
+        if (v.natureza.trimmed().isEmpty())
+            dm.Gravar_Log({QString::fromUtf8(kFichas),
+                           QStringLiteral("VERIFICAR SE FOI FEITA A CLASSIFICAÇÃO DAS FICHAS PARA O PROC. LICIT. NRO. ")
+                               + processoKwim + QLatin1Char('.'),
+                           QString::fromUtf8(kOndeFichas), false});
+        linha(*t.registro16, v, nullptr);
+    }
+}
+
+// The supplier of a line of records 17 and 20: into the package's persons,
+// its certificates read, its product into the package's items.
+TValores Gravador::fornecedor(const char* registro, TClientDataSet& cds)
+{
+    const QString codif = campo(cds, "CODIF");
+    dynamic_cast<TListasRemessa&>(dm).Adicionar_Fornecedor_Remessa(codif);
+    TValores v = Inicio(registro);
+    const QStringList lidas = doMes.Certidoes(dm.CdsAux3, campo(cds, "PK_DESFOR"));
+    QString* const certidoes[] = {&v.nroInss, &v.emissaoInss, &v.validadeInss, &v.nroFgts, &v.emissaoFgts,
+                                  &v.validadeFgts, &v.nroCndt, &v.emissaoCndt, &v.validadeCndt};
+    for (int i = 0; i < 9; ++i)
+        *certidoes[i] = lidas[i];
+    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
+    v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+    v.inscricaoEstadual = Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL"));
+    v.uf = campo(cds, "UFINSCRICAOESTADUAL");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.lote = campo(cds, "NROLOTE").right(4);
+    if (QLatin1String(registro) == QLatin1String("17") && v.tipoDocumento.trimmed() == u"2")
+        Dispensas::Avisar_Certidoes(dm, lidas, campo(cds, "NRODOCUMENTO"));
+    if (!codif.trimmed().isEmpty() && v.tipoDocumento.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"), QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
+                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
+                       false});
+    return v;
+}
+
+// The winners (17) of kinds 0 to 2, the accredited parties of a public call
+// (20) of kinds 3 and 4.
+void Gravador::registro17ou20()
+{
+    const bool chamada = tipoProcesso == u"3" || tipoProcesso == u"4";
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Abrir_Consulta(chamada ? Sql_Credenciados() : Sql_Fornecedores(), cds, Chave());
+    for (; !cds.Eof(); cds.Next()) {
+        TValores v = fornecedor(chamada ? "20" : "17", cds);
+        if (chamada) {
+            v.dataCredenciamento = CamposCds::data(cds, "DATACREDENCIAMENTO");
+            linha(*t.registro20, v, &cds);
+        } else {
+            v.quantidade = Valor4(cds, "QUANTIDADE");
+            v.valorItem = Valor4(cds, "VALORITEM");
+            linha(*t.registro17, v, &cds);
+        }
+    }
+    cds.Close();
+}
+
+const TTabela& k10()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoCadastro>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::lei>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAbertura>},
+        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TValores::objeto>},
+        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::justificativa>},
+        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::razao>},
+        {.nome = "dtPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataPublicacao>},
+        {.nome = "veiculoPublicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::veiculo>},
+        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::porLote>},
+    };
+    return t;
+}
+
+const TTabela& k11()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"ST"), {
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "dscLote", .tipo = u"SE", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
+    }});
+    return t;
+}
+
+const TTabela& k12()
+{
+    static const TTabela t =
+        Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), Escritores::Item_DISPENSA()});
+    return t;
+}
+
+// The lote number of records 13, 15, 17 and 20 is sent empty.
+const TTabela& k13()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), {
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+    }});
+    return t;
+}
+
+const TTabela& k14()
+{
+    static const TTabela t =
+        Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), Escritores::Responsavel_DISPENSA()});
+    return t;
+}
+
+const TTabela& k15()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), {
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+    }});
+    return t;
+}
+
+const TTabela& k16()
+{
+    static const TTabela t =
+        Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), Escritores::Dotacao_DISPENSA()});
+    return t;
+}
+
+const TTabela& k17()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), {
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
+    }, Escritores::Certidoes_DISPENSA(), {
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+        {.nome = "vlItem", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::valorItem>},
+    }});
+    return t;
+}
+
+const TTabela& k20()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(16, u"TF"), {
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "dtCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCredenciamento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
+    }, Escritores::Certidoes_DISPENSA()});
+    return t;
+}
+
+} // namespace DISPENSA_AM_
+
+Escritores::TTabelaDispensa Escritores::Inicio_DISPENSA(int largura, const char16_t* tipoProcesso)
+{
+    using DISPENSA_AM_::TValores;
+    return {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = largura, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = tipoProcesso, .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+    };
+}
+
+Escritores::TTabelaDispensa Escritores::Item_DISPENSA()
+{
+    using DISPENSA_AM_::TValores;
+    return {
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
+    };
+}
+
+Escritores::TTabelaDispensa Escritores::Responsavel_DISPENSA()
+{
+    using DISPENSA_AM_::TValores;
+    return {
+        {.nome = "tipoResp", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
+    };
+}
+
+Escritores::TTabelaDispensa Escritores::Dotacao_DISPENSA()
+{
+    using DISPENSA_AM_::TValores;
+    return {
+        {.nome = "codOrgaoEntidade", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::codigoSicom>},
+        {.nome = "codUnidade", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::codUnidade>},
+        {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::funcao>},
+        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TValores::subFuncao>},
+        {.nome = "codPrograma", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::programa>},
+        {.nome = "idAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::acao>},
+        {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::subAcao>},
+        {.nome = "naturezaDespesa", .tipo = u"ST", .tamanho = 6, .valor = Membro<&TValores::natureza>},
+        {.nome = "codFonteRecursos", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::fonte>},
+        {.nome = "vlRecurso", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TValores::valorRecurso>},
+    };
+}
+
+Escritores::TTabelaDispensa Escritores::Certidoes_DISPENSA()
+{
+    using DISPENSA_AM_::TValores;
+    return {
+        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroInss>},
+        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoInss>},
+        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeInss>},
+        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroFgts>},
+        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoFgts>},
+        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeFgts>},
+        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::nroCndt>},
+        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoCndt>},
+        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeCndt>},
+    };
+}
+
+Escritores::TTabelaDispensa Escritores::Juntar_DISPENSA(std::initializer_list<TTabelaDispensa> partes)
+{
+    TTabelaDispensa t;
+    for (const TTabelaDispensa& p : partes)
+        t.insert(t.end(), p.begin(), p.end());
+    return t;
+}
+
+Escritores::TTabelasDISPENSA Escritores::Tabelas_DISPENSA_Processo16()
+{
+    using namespace DISPENSA_AM_;
+    return {.registro10 = &k10(),
+            .registro11 = &k11(),
+            .registro12 = &k12(),
+            .registro13 = &k13(),
+            .registro14 = &k14(),
+            .registro15 = &k15(),
+            .registro16 = &k16(),
+            .registro17 = &k17(),
+            .registro20 = &k20()};
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_AM_DISPENSA(const TTabelasDISPENSA& t)
+{
+    return Descrever<Dispensas::TValoresDispensa>(QStringLiteral("DISPENSA"),
+        {{"10", t.registro10}, {"11", t.registro11}, {"12", t.registro12}, {"13", t.registro13}, {"14", t.registro14},
+         {"15", t.registro15}, {"16", t.registro16}, {"17", t.registro17}, {"20", t.registro20}});
+}
+
+void Escritores::GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tabelas)
+{
+    using namespace DISPENSA_AM_;
+    if (!dm.Abrir_Arquivo())
+        return;
+    {
+        const TModuloGerador::TBasesAnteriores bases(dm);
+        TClientDataSet& CdsAux = dm.CdsAux;
+        dm.Abrir_Consulta(Sql_Processos(), CdsAux, dm.Valores_Licitacoes_Mes());
+        if (CdsAux.Eof()) {
+            dm.Gravar_Arquivo_Vazio();
+        } else {
+            Gravador e{.dm = dm, .t = tabelas};
+            dm.Atualizar_Progresso(dm.tela.progParcial, -99, CdsAux.RecordCount(), false);
+            for (CdsAux.First(); !CdsAux.Eof(); dm.Proximo_Registro()) {
+                e.registro10();
+                if (e.porLote)
+                    e.registro11();
+                e.registro12();
+                if (e.porLote)
+                    e.registro13();
+                e.registro14();
+                e.registro15();
+                e.registro16();
+                e.registro17ou20();
+            }
+            for (TClientDataSet* c : {&dm.CdsAux1, &dm.CdsAux6, &dm.cdsAux7})
+                c->Close();
+            dm.CdsAux3.Close();
+            dm.CdsAux4.Close();
+            dm.CdsAux5.Close();
+            dm.CdsAux8.Close();
+        }
+    }
+    dm.Fechar_Arquivo();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// DISPENSA of the monthly package: the month's waivers and
+// unenforceabilities, as the years that write it alike take it, each by its
+// own field tables.
+#include "generators/common/modulo/Dispensas.h"
+#include "generators/common/motor/TCampo.h"
+
+#include <initializer_list>
+#include <vector>
+
+class TModuloGerador;
+
+namespace Escritores {
+
+using TTabelaDispensa = TTabelaCampos<Dispensas::TValoresDispensa>;
+
+// The year's tables of records 10 to 17 and 20.
+struct TTabelasDISPENSA {
+    const TTabelaDispensa* registro10 = nullptr;
+    const TTabelaDispensa* registro11 = nullptr;
+    const TTabelaDispensa* registro12 = nullptr;
+    const TTabelaDispensa* registro13 = nullptr;
+    const TTabelaDispensa* registro14 = nullptr;
+    const TTabelaDispensa* registro15 = nullptr;
+    const TTabelaDispensa* registro16 = nullptr;
+    const TTabelaDispensa* registro17 = nullptr;
+    const TTabelaDispensa* registro20 = nullptr;
+};
+// The tables with the procurement law in record 10, the process number in
+// 16 characters and no lote after record 11.
+TTabelasDISPENSA Tabelas_DISPENSA_Processo16();
+
+// What a year's tables are made of: fields 1 to 6 of every record but 10
+// (the process number `largura` wide, the process kind of `tipoProcesso`),
+// the nine certificate fields of records 17 and 20, and parts joined.
+TTabelaDispensa Inicio_DISPENSA(int largura, const char16_t* tipoProcesso);
+TTabelaDispensa Certidoes_DISPENSA();
+// The fields after the six common ones that every year's records 12 (the
+// item), 14 (the responsible) and 16 (the allocation) take alike.
+TTabelaDispensa Item_DISPENSA();
+TTabelaDispensa Responsavel_DISPENSA();
+TTabelaDispensa Dotacao_DISPENSA();
+TTabelaDispensa Juntar_DISPENSA(std::initializer_list<TTabelaDispensa> partes);
+
+void GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());
+std::vector<TTabelaRegistro> Tabelas_AM_DISPENSA(const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());
+
+} // namespace Escritores

@@ -1,0 +1,45 @@
+#pragma once
+// What the adhesion files of the years that write their own take alike: an
+// adhesion's records 10 to 15 from the rows of the year's selections, the
+// discounts (20) after the last adhesion, under the year's rule for the
+// body and unit and by the year's field tables.
+#include "generators/common/modulo/Homologados.h"
+#include "generators/common/motor/TCampo.h"
+
+#include <vector>
+
+namespace Adesoes {
+
+using TValores = ItensLicitacao::TValoresAdesao;
+using TTabela = TTabelaCampos<TValores>;
+
+struct TTabelas {
+    const TTabela* registro10 = nullptr;
+    const TTabela* registro11 = nullptr;
+    const TTabela* registro12 = nullptr;
+    const TTabela* registro13 = nullptr;
+    const TTabela* registro14 = nullptr;
+    const TTabela* registro15 = nullptr;
+    const TTabela* registro20 = nullptr;
+};
+// The tables with the fixed field of record 10 and the adhesion's process
+// number in 16 characters.
+TTabelas Tabelas_Processo16();
+std::vector<TTabelaRegistro> Descrever_Tabelas(const TTabelas& t);
+
+// A year's adhesions, its selections open: CdsAux the adhesions of record
+// 10 (a process's rows together, the one to write first), CdsAux1 to
+// CdsAux5 the rows of records 11 to 15 and CdsAux6 the discounts; `processo`
+// the column of CdsAux naming a process, `chave` a row's adhesion in every
+// selection.
+struct TAno {
+    Homologados::TRegraResponsavel regra = nullptr;
+    QString (*chave)(TClientDataSet& cds) = nullptr;
+    const char* processo = nullptr;
+    TTabelas tabelas{};
+};
+// Each adhesion written once with its details, then the discounts; "99;"
+// when nothing was.
+void Escrever(TModuloGerador& dm, const TAno& ano);
+
+} // namespace Adesoes
