@@ -39,6 +39,7 @@ namespace NTF_2021_ {
 const EscritorNTF::TTabelas& Tabelas_Registros();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace NTF_2021_
+namespace CVC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 

@@ -45,6 +45,7 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace CONTRATOS_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

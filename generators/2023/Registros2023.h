@@ -20,6 +20,7 @@ namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONV_2023_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -680,6 +680,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2025", "2024"}},
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024", "2023"}},
     {{"AM", "CVC", "frota_maio", "05", 1, "02", -1, 6}, {"2025", "2024"}},
+    // The fleet of the layouts whose record 40 is the write-off: the
+    // entity's registrations, expenses without readings (record 20 compares
+    // in the fields the years' tables take alike), a school route and a
+    // write-off; the chamber's stay out.
+    {{"AM", "CVC", "frota_da_entidade", "05", 1, "02", -1, 6}, {"2023", "2022", "2021"}},
     // The invoices: electronic ones and a booklet's, a key with payables of
     // earlier years, series and consumer invoices, another client base's,
     // each older year's electronic keys; records 10 and 20 compare in the

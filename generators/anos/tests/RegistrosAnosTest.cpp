@@ -1014,6 +1014,30 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("OPS 11 campo 12 codCO: outro valor"),
          QStringLiteral("OPS 11 campo 14 tipoDocumentoCredor: SE 1 -> ST 1"),
          QStringLiteral("AOP 11: só neste ano"),
+         // CVC: 2023 writes the records of the older layouts (the
+         // vehicle's unit in each, record 40 the write-off) through their
+         // walk, whose values are its own.
+         QStringLiteral("CVC 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("CVC 10 campo 2 codOrgao: outro valor"),
+         QStringLiteral("CVC 10 campo 3 codUnidadeSub: novo (ST 8)"),
+         QStringLiteral("CVC 10 campo 4 CODVEICULO: outro valor"),
+         QStringLiteral("CVC 10 campo 5 TPVEICULO: outro valor"),
+         QStringLiteral("CVC 10 campo 6 SUBTIPOVEICULO: outro valor"),
+         QStringLiteral("CVC 10 campo 7 DESCVEICULO: outro valor"),
+         QStringLiteral("CVC 10 campo 8 MARCA: outro valor"),
+         QStringLiteral("CVC 10 campo 9 MODELO: outro valor"),
+         QStringLiteral("CVC 10 campo 10 ANO: outro valor"),
+         QStringLiteral("CVC 10 campo 11 PLACA: outro valor"),
+         QStringLiteral("CVC 10 campo 12 CHASSI: outro valor"),
+         QStringLiteral("CVC 10 campo 13 NRORENAVAM: outro valor"),
+         QStringLiteral("CVC 10 campo 14 NROSERIE: outro valor"),
+         QStringLiteral("CVC 10 campo 15 SITUACAO: outro valor"),
+         QStringLiteral("CVC 10 campo 16 TIPODOCUMENTO: outro valor"),
+         QStringLiteral("CVC 10 campo 17 NRODOCUMENTO: outro valor"),
+         QStringLiteral("CVC 10 campo 18 TPDESLOCAMENTO: outro valor"),
+         QStringLiteral("CVC 20: só neste ano"),
+         QStringLiteral("CVC 30: só neste ano"),
+         QStringLiteral("CVC 40: só neste ano"),
          // The cash's revenue sends its whole source.
          QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 3 -> ST 7"),
          // CONTRATOS: 2023's record 10 has the responsible body's code
@@ -1303,6 +1327,7 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("RPSD 11 campo 3 codFonteRecursos: outro valor"),
          QStringLiteral("RPSD 11 campo 4 vlPago: VL 15 -> VL 14"),
          QStringLiteral("RPSD 11 campo codCO: retirado (ST 4)"),
+         QStringLiteral("CVC 50: retirado"),
          QStringLiteral("HABLIC 20: retirado"),
          QStringLiteral("JULGLIC 30: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),
@@ -1562,6 +1587,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CAIXA 12: só neste ano"),
          QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 7 -> ST 3"),
          QStringLiteral("CAIXA 13 campo codCO: retirado (TF 4)"),
+         // CVC: 2022's serial number is the chassis alone.
+         QStringLiteral("CVC 10 campo 14 NROSERIE: outro valor"),
          // CONGE: an amendment's counterpart is the agreement's own.
          QStringLiteral("CONGE 20 campo 11 vlAtualizContrapConv: outro valor"),
          // EMP: 2022 keeps the description's punctuation, sends the
@@ -1798,6 +1825,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: ST 16 -> ST 12"),
          // NTF: record 20 sends the row's series whatever the kind.
          QStringLiteral("NTF 20 campo 3 NFSERIE: outro valor"),
+         // CVC: the previous reading is the latest lower one, else the
+         // year's initial one, January alike.
+         QStringLiteral("CVC 20 campo 9 marcacaoInicial: outro valor"),
      },
      true},
 };
