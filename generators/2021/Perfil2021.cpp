@@ -225,7 +225,7 @@ TPerfilAno cria()
                     Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(),
                                                RESPLIC_2021_::Tabelas_Do_Ano());
                 }),
-            Escritor_Ano("HABLIC", Proprio<&TdmGera2021::GeraAM_HABLIC>),
+            Escritor_Ano("HABLIC", HABLIC_2021_::GeraAM_HABLIC),
             Escritor_Ano("JULGLIC",
                          [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2021_::Tabelas_Do_Ano()); }),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2021::GeraAM_HOMOLIC>),

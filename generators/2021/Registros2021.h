@@ -11,7 +11,11 @@
 
 // ---- the procurement files
 namespace ABERLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace HABLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+class TModuloGerador;
+namespace HABLIC_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_HABLIC(TModuloGerador& dm);
+} // namespace HABLIC_2021_
 // The discounts (20) and global prices (50) of the item lines, alike in the
 // judgement and the homologation files.
 namespace JULGLIC_2021_ {

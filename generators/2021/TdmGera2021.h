@@ -45,7 +45,6 @@ public:
     void GeraAM_LQD();
     // ---- the procurement files
     void GeraAM_ABERLIC();
-    void GeraAM_HABLIC();
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();
     // ---- the monthly files: adhesions, waivers, contracts, agreements, invoices, fleet

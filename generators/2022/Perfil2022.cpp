@@ -287,7 +287,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas());
                 }),
-            Escritor_Ano("HABLIC", Proprio<&TdmGera2022::GeraAM_HABLIC>),
+            Escritor_Ano("HABLIC", HABLIC_2022_::GeraAM_HABLIC),
             // The procurement's judgement, homologation and opinions; the
             // adhesions to price registrations.
             Escritor_Ano("JULGLIC", [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm); }),

@@ -51,7 +51,11 @@ namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace HABLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+class TModuloGerador;
+namespace HABLIC_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_HABLIC(TModuloGerador& dm);
+} // namespace HABLIC_2022_
 namespace EMP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -53,7 +53,6 @@ public:
     void GeraAM_REGADESAO();
     // ---- the monthly procurement files (opening; qualification)
     void GeraAM_ABERLIC();
-    void GeraAM_HABLIC();
     // ---- the monthly files: waivers and contracts
     void GeraAM_DISPENSA();
     // ---- the monthly files: commitments, payables of earlier exercises, liquidations
