@@ -214,7 +214,7 @@ TPerfilAno cria()
             Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>),
             Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>),
             Escritor_Ano("LAO", LAO_2021_::GeraAM_LAO),
-            Escritor_Ano("AOC", Proprio<&TdmGera2021::GeraAM_AOC>),
+            Escritor_Ano("AOC", AOC_2021_::GeraAM_AOC),
             // The procurement files.
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2021::GeraAM_ABERLIC>),

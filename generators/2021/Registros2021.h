@@ -73,6 +73,7 @@ void GeraAM_LAO(TModuloGerador& dm);
 }
 namespace AOC_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
-}
+void GeraAM_AOC(TModuloGerador& dm);
+} // namespace AOC_2021_
 namespace EMP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -38,7 +38,6 @@ public:
     void GeraAM_CONSOR();
     void GeraAM_REC();
     void GeraAM_ARC();
-    void GeraAM_AOC();
     // ---- EMP, ANL, RSP, LQD, ALQ, EXT, AEX, OPS, AOP, OBELAC, AOB
     void GeraAM_EMP();
     void GeraAM_RSP();

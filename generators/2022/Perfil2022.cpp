@@ -277,7 +277,7 @@ TPerfilAno cria()
             Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>),
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
-            Escritor_Ano("AOC", Proprio<&TdmGera2022::GeraAM_AOC>),
+            Escritor_Ano("AOC", AOC_2022_::GeraAM_AOC),
             // The procurement files.
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2022::GeraAM_ABERLIC>),

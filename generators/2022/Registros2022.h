@@ -35,7 +35,11 @@ namespace ARC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
 
-namespace AOC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+class TModuloGerador;
+namespace AOC_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_AOC(TModuloGerador& dm);
+} // namespace AOC_2022_
 namespace DISPENSA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace Escritores { struct TContrato10SemReajuste; }
 // CONTRATOS: record 10 of the shared walk, in the year's fields.

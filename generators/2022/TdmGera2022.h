@@ -35,7 +35,6 @@ public:
     void GeraAM_ARC();
 
     // ---- the monthly files: budget-alteration decrees
-    void GeraAM_AOC();
 
     // ---- the monthly files: bank reconciliation, cash, payables inscribed
     void GeraAM_CONCIBANC();

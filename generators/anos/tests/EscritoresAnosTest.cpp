@@ -715,6 +715,12 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOC", "fontes_justificativa_curta", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2025", "2026", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2024", "2025", "2026", "2023"}, {}, kPublicacaoDecreto},
+    // The decrees of the three-character sources: a transposition under a
+    // law both layouts find; the justification is 2022's only.
+    {{"AM", "AOC", "lei_pelo_numero", "05"},
+     {"2022", "2021"},
+     {},
+     {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
     // The agreements granted: the renderings of accounts of the previous
     // exercise's database and of another client base's with the measures
     // started in the month, each year's rendering of this exercise; the

@@ -1358,14 +1358,16 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DSP 11 campo 3 codFontRecursos: IN 7 -> IN 3"),
          QStringLiteral("ARC 20: só neste ano"),
          QStringLiteral("ARC 21: só neste ano"),
-         // AOC: 2022 writes the file itself, its record 10 of the same
-         // fields as 2023's shared one; record 14 carries the credit
-         // operation's contract; 2023 writes records 14 and 15 in the shared
-         // walk, without tables.
+         // AOC: 2022 writes the file through the walk of the three-character
+         // sources, its record 10 of the same fields as 2023's; record 11
+         // carries the justification, record 14 the credit operation's
+         // contract; 2023 writes records 11, 14 and 15 in its walk, without
+         // tables.
          QStringLiteral("AOC 10 campo 1 tipoRegistro: outro valor"),
          QStringLiteral("AOC 10 campo 2 codOrgao: outro valor"),
          QStringLiteral("AOC 10 campo 3 nroDecreto: outro valor"),
          QStringLiteral("AOC 10 campo 4 dataDecreto: outro valor"),
+         QStringLiteral("AOC 11: só neste ano"),
          QStringLiteral("AOC 14: só neste ano"),
          QStringLiteral("AOC 15: só neste ano"),
          // CONV: 2023 writes records 10, 11 and 30 without tables; 2022's
@@ -1705,41 +1707,11 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REC 11 campo dataAssinaturaOp: retirado (DS 8)"),
          QStringLiteral("ARC 21 campo nroContratoOp: retirado (ST 30)"),
          QStringLiteral("ARC 21 campo dataAssinaturaOp: retirado (DS 8)"),
-         // AOC: 2021 writes the file itself (no justification in record 11,
-         // no credit operation's contract in record 14, the decree's law by
-         // its number as text): the same fields read by its own values.
-         QStringLiteral("AOC 10 campo 1 tipoRegistro: outro valor"),
-         QStringLiteral("AOC 10 campo 2 codOrgao: outro valor"),
-         QStringLiteral("AOC 10 campo 3 nroDecreto: outro valor"),
-         QStringLiteral("AOC 10 campo 4 dataDecreto: outro valor"),
-         QStringLiteral("AOC 14 campo 1 tipoRegistro: outro valor"),
-         QStringLiteral("AOC 14 campo 2 codReduzidoDecreto: outro valor"),
-         QStringLiteral("AOC 14 campo 3 origemRecAlteracao: outro valor"),
-         QStringLiteral("AOC 14 campo 4 codOrigem: outro valor"),
-         QStringLiteral("AOC 14 campo 5 codOrgao: outro valor"),
-         QStringLiteral("AOC 14 campo 6 codUnidadeSub: outro valor"),
-         QStringLiteral("AOC 14 campo 7 codFuncao: outro valor"),
-         QStringLiteral("AOC 14 campo 8 codSubFuncao: outro valor"),
-         QStringLiteral("AOC 14 campo 9 codPrograma: outro valor"),
-         QStringLiteral("AOC 14 campo 10 idAcao: outro valor"),
-         QStringLiteral("AOC 14 campo 12 naturezaDespesa: outro valor"),
-         QStringLiteral("AOC 14 campo 13 codFontRecursos: outro valor"),
-         QStringLiteral("AOC 14 campo 14 vlAcrescimo: outro valor"),
+         // AOC: no justification in record 11, no credit operation's
+         // contract in record 14.
+         QStringLiteral("AOC 11 campo justificativa: retirado (ST 500)"),
          QStringLiteral("AOC 14 campo nroContratoOp: retirado (ST 30)"),
          QStringLiteral("AOC 14 campo dataAssinaturaContratoOp: retirado (DS 8)"),
-         QStringLiteral("AOC 15 campo 1 tipoRegistro: outro valor"),
-         QStringLiteral("AOC 15 campo 2 codReduzidoDecreto: outro valor"),
-         QStringLiteral("AOC 15 campo 3 origemRecAlteracao: outro valor"),
-         QStringLiteral("AOC 15 campo 4 codOrigem: outro valor"),
-         QStringLiteral("AOC 15 campo 5 codOrgao: outro valor"),
-         QStringLiteral("AOC 15 campo 6 codUnidadeSub: outro valor"),
-         QStringLiteral("AOC 15 campo 7 codFuncao: outro valor"),
-         QStringLiteral("AOC 15 campo 8 codSubFuncao: outro valor"),
-         QStringLiteral("AOC 15 campo 9 codPrograma: outro valor"),
-         QStringLiteral("AOC 15 campo 10 idAcao: outro valor"),
-         QStringLiteral("AOC 15 campo 12 naturezaDespesa: outro valor"),
-         QStringLiteral("AOC 15 campo 13 codFontRecursos: outro valor"),
-         QStringLiteral("AOC 15 campo 14 vlReducao: outro valor"),
          // EMP: 2021's process number has 12 characters; its amounts are
          // rounded from the database's exact value.
          QStringLiteral("EMP 10 campo 15 vlbruto: outro valor"),
