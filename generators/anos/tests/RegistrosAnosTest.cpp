@@ -1712,12 +1712,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("AOC 11 campo justificativa: retirado (ST 500)"),
          QStringLiteral("AOC 14 campo nroContratoOp: retirado (ST 30)"),
          QStringLiteral("AOC 14 campo dataAssinaturaContratoOp: retirado (DS 8)"),
-         // EMP: 2021's process number has 12 characters; its amounts are
-         // rounded from the database's exact value.
-         QStringLiteral("EMP 10 campo 15 vlbruto: outro valor"),
+         // EMP: 2021's process number has 12 characters.
          QStringLiteral("EMP 10 campo 32 NroProcessoLicitatorio: ST 16 -> ST 12"),
-         QStringLiteral("EMP 11 campo 5 VLFONTE: outro valor"),
-         QStringLiteral("EMP 20 campo 9 vlreforco: outro valor"),
          // RSP: the court's commitment number padded to the window's width.
          QStringLiteral("RSP 10 campo 6 nroEmpenho: outro valor"),
          QStringLiteral("RSP 20 campo 6 nroEmpenho: outro valor"),

@@ -14,7 +14,8 @@ namespace EmpenhosMes_ {
 using CamposCds::campo;
 using CamposCds::digitosData;
 
-constexpr auto& valor = CamposCds::valorArredondado;
+// The amounts as the database keeps them, never through a binary fraction.
+constexpr auto& valor = CamposCds::valorExato;
 
 // Digits written as an integer: leading zeros off, empty without a digit.
 QString inteiro(const QString& texto)
