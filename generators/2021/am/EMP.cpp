@@ -16,7 +16,6 @@
 namespace EMP_2021_ {
 
 using CamposCds::campo;
-using EmpenhosMes::TEmpenho;
 namespace Campos10 = EmpenhosMes::Campos10;
 
 const EmpenhosMes::TTabelas& tabelas()
@@ -119,17 +118,6 @@ EmpenhosMes::TAno ano(TdmGera2021& dm)
     return a;
 }
 
-TEmpenho empenho(TdmGera2021& dm, const EmpenhosMes::TConsultas& consultas, const EmpenhosMes::TRegras& r)
-{
-    TEmpenho e = EmpenhosMes::Ler_Empenho(
-        dm,
-        QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é em: Módulo GAVRO > "
-                       "Contas > Empenhos RPPS"),
-        r);
-    EmpenhosMes::Completar_Empenho(dm, consultas, e, r);
-    return e;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
     return EmpenhosMes::Descrever(tabelas());
@@ -140,7 +128,8 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGera2021::GeraAM_EMP()
 {
     EmpenhosMes::TAno ano = EMP_2021_::ano(*this);
-    const EmpenhosMes::TRegras& r = ano.regras;
-    ano.empenho = [this, &r](const EmpenhosMes::TConsultas& c) { return EMP_2021_::empenho(*this, c, r); };
+    EmpenhosMes::Ler_E_Completar(*this, ano,
+                                 QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é "
+                                                "em: Módulo GAVRO > Contas > Empenhos RPPS"));
     EmpenhosMes::Gerar(*this, ano);
 }

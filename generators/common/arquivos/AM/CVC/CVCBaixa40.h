@@ -1,11 +1,12 @@
 #pragma once
 // CVC of the layouts whose record 40 is the write-off: the vehicles'
 // registrations (10), their expenses from the requisitions (20), the school
-// routes (30) and the write-offs (40), each checked and written from the
-// year's table of its fields. Each year selects its rows (CdsAux for 10,
-// CdsAux1 for 20, CdsAux2 for 30, CdsAux3 for 40) with its own queries,
-// over the pieces of the expenses' selection given here, and says how it
-// stamps the registrations used before they were due.
+// routes (30) and the write-offs (40) of the entity, each checked and
+// written from the year's table of its fields. Each year selects its rows
+// (CdsAux for 10, CdsAux1 for 20, CdsAux2 for 30, CdsAux3 for 40) with the
+// selections given here and the pieces its layout makes its own (units,
+// readings, stock issues), and says how it stamps the registrations used
+// before they were due.
 #include "generators/common/motor/TCampo.h"
 
 #include <QDate>
@@ -117,13 +118,13 @@ std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 // The selections of the month from `inicio` to `fim`, as every year of
 // this layout puts them together from the year's pieces.
 
+// Record 10's condition of a month: registered in the period and not yet
+// sent, or sent in it.
+QString Do_Periodo();
 // Record 10 on CdsAux: the registrations vt of the entity's cost centres cc
 // with their vehicle v, make and owner, their unit `unidade` (over vt, cc
 // and tu, the cost centre's unit) and the columns `colunas`, that meet
 // `condicao` (over :INICIO and :FIM; empty: every one).
-// Record 10's condition of a month: registered in the period and not yet
-// sent, or sent in it.
-QString Do_Periodo();
 void Abrir_Registros(TModuloGerador& dm, const QString& unidade, const QString& colunas, const QString& condicao,
                      const QDate& inicio, const QDate& fim);
 

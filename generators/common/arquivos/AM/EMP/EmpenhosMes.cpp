@@ -886,4 +886,14 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     dm.Fechar_Arquivo();
 }
 
+void Ler_E_Completar(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS)
+{
+    // The rules are read at each commitment, from the year's own TAno.
+    ano.empenho = [&dm, &ano, resolverRPPS](const TConsultas& consultas) {
+        TEmpenho e = Ler_Empenho(dm, resolverRPPS, ano.regras);
+        Completar_Empenho(dm, consultas, e, ano.regras);
+        return e;
+    };
+}
+
 } // namespace EmpenhosMes
