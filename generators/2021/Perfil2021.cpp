@@ -285,7 +285,7 @@ TPerfilAno cria()
             Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>),
             Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>),
             Escritor_Ano("LAO", LAO_2021_::GeraAM_LAO),
-            Escritor_Ano("AOC", Proprio<&TdmGera2021::GeraAM_AOC>),
+            Escritor_Ano("AOC", AOC_2021_::GeraAM_AOC),
             // The procurement files.
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2021::GeraAM_ABERLIC>),
@@ -296,7 +296,7 @@ TPerfilAno cria()
                     Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(),
                                                RESPLIC_2021_::Tabelas_Do_Ano());
                 }),
-            Escritor_Ano("HABLIC", Proprio<&TdmGera2021::GeraAM_HABLIC>),
+            Escritor_Ano("HABLIC", HABLIC_2021_::GeraAM_HABLIC),
             Escritor_Ano("JULGLIC",
                          [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2021_::Tabelas_Do_Ano()); }),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2021::GeraAM_HOMOLIC>),

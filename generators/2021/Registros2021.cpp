@@ -44,6 +44,7 @@ std::vector<TTabelaRegistro> Registros2021()
              CONTRATOS_2021_::Tabelas(),
              Escritores::Tabelas_CONV_Fonte_Propria(),
              NTF_2021_::Tabelas(),
+             CVC_2021_::Tabelas(),
              ConveniosConcedidos::Descrever_Contrapartida_Propria(),
              OPSPorSequencia::Tabelas(),
              CAIXA_2021_::Tabelas(),

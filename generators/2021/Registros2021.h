@@ -30,7 +30,11 @@ std::vector<TTabelaRegistro> Tabelas();
 
 // ---- the procurement files
 namespace ABERLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace HABLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+class TModuloGerador;
+namespace HABLIC_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_HABLIC(TModuloGerador& dm);
+} // namespace HABLIC_2021_
 // The discounts (20) and global prices (50) of the item lines, alike in the
 // judgement and the homologation files.
 namespace JULGLIC_2021_ {
@@ -62,6 +66,7 @@ namespace NTF_2021_ {
 const EscritorNTF::TTabelas& Tabelas_Registros();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace NTF_2021_
+namespace CVC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 
@@ -91,7 +96,8 @@ void GeraAM_LAO(TModuloGerador& dm);
 }
 namespace AOC_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
-}
+void GeraAM_AOC(TModuloGerador& dm);
+} // namespace AOC_2021_
 namespace EMP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- the works package

@@ -38,14 +38,12 @@ public:
     void GeraAM_CONSOR();
     void GeraAM_REC();
     void GeraAM_ARC();
-    void GeraAM_AOC();
     // ---- EMP, ANL, RSP, LQD, ALQ, EXT, AEX, OPS, AOP, OBELAC, AOB
     void GeraAM_EMP();
     void GeraAM_RSP();
     void GeraAM_LQD();
     // ---- the procurement files
     void GeraAM_ABERLIC();
-    void GeraAM_HABLIC();
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();
     // ---- the monthly files: adhesions, waivers, contracts, agreements, invoices, fleet

@@ -287,7 +287,7 @@ TPerfilAno cria()
             Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>),
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
-            Escritor_Ano("AOC", Proprio<&TdmGera2022::GeraAM_AOC>),
+            Escritor_Ano("AOC", AOC_2022_::GeraAM_AOC),
             // The procurement files.
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2022::GeraAM_ABERLIC>),
@@ -297,7 +297,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas());
                 }),
-            Escritor_Ano("HABLIC", Proprio<&TdmGera2022::GeraAM_HABLIC>),
+            Escritor_Ano("HABLIC", HABLIC_2022_::GeraAM_HABLIC),
             // The procurement's judgement, homologation and opinions; the
             // adhesions to price registrations.
             Escritor_Ano("JULGLIC", [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm); }),

@@ -39,6 +39,7 @@ std::vector<TTabelaRegistro> Registros2022()
              CONTRATOS_2022_::Tabelas(),
              CAIXA_2022_::Tabelas(),
              NTF_2022_::Tabelas(),
+             CVC_2022_::Tabelas(),
              CONGE_2022_::Tabelas(),
              EMP_2022_::Tabelas(),
              Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),

@@ -33,7 +33,11 @@ namespace ARC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2022_
 
-namespace AOC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+class TModuloGerador;
+namespace AOC_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_AOC(TModuloGerador& dm);
+} // namespace AOC_2022_
 namespace Escritores { struct TContrato10SemReajuste; }
 // CONTRATOS: record 10 of the shared walk, in the year's fields.
 namespace CONTRATOS_2022_ {
@@ -42,12 +46,17 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace CONTRATOS_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace HABLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+class TModuloGerador;
+namespace HABLIC_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_HABLIC(TModuloGerador& dm);
+} // namespace HABLIC_2022_
 namespace EMP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -35,7 +35,6 @@ public:
     void GeraAM_ARC();
 
     // ---- the monthly files: budget-alteration decrees
-    void GeraAM_AOC();
 
     // ---- the monthly files: bank reconciliation, cash, payables inscribed
     void GeraAM_CONCIBANC();
@@ -53,7 +52,6 @@ public:
     void GeraAM_REGADESAO();
     // ---- the monthly procurement files (opening; qualification)
     void GeraAM_ABERLIC();
-    void GeraAM_HABLIC();
     // ---- the monthly files: commitments, payables of earlier exercises, liquidations
     void GeraAM_EMP();
     void GeraAM_RSP();

@@ -305,7 +305,7 @@ TPerfilAno cria()
             Escritor_Ano("RESPLIC",
                 [](TModuloGerador& dm) { Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Mes()); }),
             Escritor_Ano("PARTLIC", Proprio<&TdmGera2023::GeraAM_PARTLIC>, "5.14\tPARTLIC - Participantes da Licitação"),
-            Escritor_Ano("HABLIC", Proprio<&TdmGera2023::GeraAM_HABLIC>),
+            Escritor_Ano("HABLIC", HABLIC_2023_::GeraAM_HABLIC),
             Escritor_Ano("JULGLIC", Proprio<&TdmGera2023::GeraAM_JULGLIC>),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2023::GeraAM_HOMOLIC>),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),

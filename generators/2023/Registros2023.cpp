@@ -25,6 +25,7 @@ std::vector<TTabelaRegistro> Registros2023()
              OPS_2023_::Tabelas(),
              AOP_2023_::Tabelas(),
              NTF_2023_::Tabelas(),
+             CVC_2023_::Tabelas(),
              CAIXA_2023_::Tabelas(),
              CONTRATOS_2023_::Tabelas(),
              CONV_2023_::Tabelas(),

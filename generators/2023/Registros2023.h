@@ -13,13 +13,18 @@ namespace ABERLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARTLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace HABLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+class TModuloGerador;
+namespace HABLIC_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_HABLIC(TModuloGerador& dm);
+} // namespace HABLIC_2023_
 namespace JULGLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONV_2023_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -57,7 +57,6 @@ public:
 
     // ---- the monthly files: participants, qualification, judgement, homologation, opinion
     void GeraAM_PARTLIC();
-    void GeraAM_HABLIC();
     void GeraAM_JULGLIC();
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();

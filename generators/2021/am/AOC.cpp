@@ -5,342 +5,40 @@
 // Unlike 2022: record 11 has no justification and checks none; record 14
 // has no credit operation's contract; the decree's law is the law
 // registered under the decree's law number as text and its date.
-// A reopened credit's origin is the surplus in record 13 as in its credits
-// added, so that they are listed under it.
-// Records: Registro10, Registro14 and Registro15, this year's tables;
-// registro11 to registro13 (a type, a law, an origin).
+// Records: the shared AOCFonteTresDigitos writes them, records 11 and 14 in
+// this year's tables.
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
-#include "generators/common/modulo/AvisosDecreto.h"
-#include "generators/common/modulo/CamposCds.h"
 
-#include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
+#include "generators/common/arquivos/AM/AOC/AOCFonteTresDigitos.h"
 
 namespace AOC_2021_ {
 
-using CamposCds::campo;
-using CamposCds::TLinhasPorChave;
+namespace A = AOCFonteTresDigitos;
 
-// A row of one of the file's datasets, of the decree `decreto` and, for the
-// credits, of the origin `origem`.
-struct TValores {
-    TModuloGerador& dm;
-    TClientDataSet& cds;
-    QString decreto;
-    QString origem;
-};
-
-QString orgaoRemessa(const TValores& v) { return v.dm.CodigoSicom; }
-QString decreto(const TValores& v) { return v.decreto; }
-QString dataDecreto(const TValores& v) { return campo(v.cds, "DATADECRETO"); }
-QString origem(const TValores& v) { return v.origem; }
-QString codOrigem(const TValores& v) { return campo(v.cds, "CODORIGEM"); }
-QString codOrgao(const TValores& v) { return campo(v.cds, "CODORGAO"); }
-QString codUnidade(const TValores& v) { return campo(v.cds, "CODUNIDADE"); }
-QString codFuncao(const TValores& v) { return campo(v.cds, "CODFUNCAO"); }
-QString codSubfuncao(const TValores& v) { return campo(v.cds, "CODSUBFUNCAO"); }
-QString codPrograma(const TValores& v) { return campo(v.cds, "CODPROGRAMA"); }
-QString idAcao(const TValores& v) { return campo(v.cds, "IDACAO"); }
-QString natureza(const TValores& v) { return campo(v.cds, "NATUREZADESPESA"); }
-QString fonte(const TValores& v) { return campo(v.cds, "CODFONTERECURSOS"); }
-QString valor(const TValores& v) { return CamposCds::valorArredondado(v.cds, "VALOR"); }
-
-const TTabelaCampos<TValores>& Registro10()
+const TTabelaCampos<A::TValores>& Registro11()
 {
-    static const TTabelaCampos<TValores> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = orgaoRemessa},
-        {.nome = "nroDecreto", .tipo = u"ST", .tamanho = 8, .valor = decreto},
-        {.nome = "dataDecreto", .tipo = u"DS", .tamanho = 8, .valor = dataDecreto},
-    };
+    static const TTabelaCampos<A::TValores> t = A::Sem_Campo(A::Registro11(), "justificativa");
     return t;
 }
 
-// The account a credit alters: its organ, unit, classification and source,
-// the same fields in records 14 and 15.
-TTabelaCampos<TValores> contaAlterada()
+const TTabelaCampos<A::TValores>& Registro14()
 {
-    return {
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = codOrgao},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = codUnidade},
-        {.nome = "codFuncao", .tipo = u"TF", .tamanho = 2, .valor = codFuncao},
-        {.nome = "codSubFuncao", .tipo = u"TF", .tamanho = 3, .valor = codSubfuncao},
-        {.nome = "codPrograma", .tipo = u"ST", .tamanho = 4, .valor = codPrograma},
-        {.nome = "idAcao", .tipo = u"ST", .tamanho = 4, .valor = idAcao},
-        {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
-        {.nome = "naturezaDespesa", .tipo = u"ST", .tamanho = 6, .valor = natureza},
-        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 3, .valor = fonte},
-    };
-}
-
-// `inicio`, the altered account and the amount `nomeValor`.
-TTabelaCampos<TValores> comConta(TTabelaCampos<TValores> inicio, const char* nomeValor)
-{
-    const TTabelaCampos<TValores> conta = contaAlterada();
-    inicio.insert(inicio.end(), conta.begin(), conta.end());
-    inicio.push_back({.nome = nomeValor, .tipo = u"VL", .tamanho = 14, .valor = valor});
-    return inicio;
-}
-
-const TTabelaCampos<TValores>& Registro14()
-{
-    static const TTabelaCampos<TValores> t = comConta(
-        {
-            {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'4'>},
-            {.nome = "codReduzidoDecreto", .tipo = u"ST", .tamanho = 15, .valor = decreto},
-            {.nome = "origemRecAlteracao", .tipo = u"ST", .tamanho = 2, .valor = origem},
-            {.nome = "codOrigem", .tipo = u"ST", .tamanho = 15, .valor = codOrigem},
-        },
-        "vlAcrescimo");
+    static const TTabelaCampos<A::TValores> t =
+        A::Sem_Campo(A::Sem_Campo(A::Registro14(), "nroContratoOp"), "dataAssinaturaContratoOp");
     return t;
 }
 
-const TTabelaCampos<TValores>& Registro15()
+const A::TAno& Ano()
 {
-    static const TTabelaCampos<TValores> t = comConta(
-        {
-            {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'5'>},
-            {.nome = "codReduzidoDecreto", .tipo = u"ST", .tamanho = 15, .valor = decreto},
-            {.nome = "origemRecAlteracao", .tipo = u"ST", .tamanho = 2, .valor = origem},
-            {.nome = "codOrigem", .tipo = u"ST", .tamanho = 15, .valor = codOrigem},
-        },
-        "vlReducao");
-    return t;
+    static const A::TAno a{.registro11 = &Registro11(),
+                           .registro14 = &Registro14(),
+                           .leiDoDecreto = QStringLiteral("a.lei = CAST(c.lei AS VARCHAR(20)) AND a.dtlei = c.dtlei ")};
+    return a;
 }
 
-std::vector<TTabelaRegistro> Tabelas()
-{
-    return Descrever<TValores>(QStringLiteral("AOC"),
-                               {{"10", &Registro10()}, {"14", &Registro14()}, {"15", &Registro15()}});
-}
+std::vector<TTabelaRegistro> Tabelas() { return A::Descrever(Ano()); }
 
-// The month's alterations with their decree.
-const char* const kOrigem = " FROM desald ds JOIN caddecreto c ON c.pk_caddecreto = ds.fk_decreto ";
-const char* const kMes = " WHERE EXTRACT(MONTH FROM ds.dtlan) = :MES AND EXTRACT(YEAR FROM ds.dtlan) = :ANO ";
-// The types of decree whose resources have no origin.
-const char* const kSemOrigem = "c.tipo_decreto IN ('05', '08', '09', '10', '12', '13', '14', '15')";
-
-// The origin of an alteration's resources, tested in the court's order: of
-// a credit added (records 13 and 14) or reduced (15).
-QString sqlOrigem(bool acrescimo)
-{
-    const QString semOrigem = QStringLiteral("WHEN ") + QLatin1String(kSemOrigem) + QStringLiteral(" THEN '98' ");
-    if (!acrescimo)
-        return QStringLiteral("CAST(CASE ") + semOrigem
-               + QStringLiteral("WHEN dd.dotac >= 0 AND ds.ie = 1 THEN '03' ELSE '' END AS VARCHAR(2))");
-    return QStringLiteral("CAST(CASE ") + semOrigem
-           + QStringLiteral("WHEN (dd.dotac >= 0 AND ds.ie = 3) OR c.tipo_decreto IN ('06', '07') THEN '01' "
-                            "WHEN dd.dotac >= 0 AND ds.ie = 2 THEN '02' "
-                            "WHEN dd.dotac >= 0 AND ds.ie = 1 THEN '03' "
-                            "WHEN dd.dotac >= 0 AND ds.ie = 4 THEN '04' ELSE '' END AS VARCHAR(2))");
-}
-
-// Sums over a derived table: the origin is a CASE and the nature a
-// subquery, which a GROUP BY does not take directly.
-QString agrupado(const QString& colunas, const QString& linhas, const QString& grupo, const QString& ordem)
-{
-    return QStringLiteral("SELECT ") + colunas + QStringLiteral(", SUM(x.valor) AS valor FROM (") + linhas
-           + QStringLiteral(") x GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + ordem;
-}
-
-// Records 14 and 15: the account's organ, unit, classification and source.
-QString sqlCreditos(const TModuloGerador& dm, bool acrescimo)
-{
-    QString linhas =
-        QStringLiteral("SELECT c.decretonum, ") + sqlOrigem(acrescimo)
-        + QStringLiteral(" AS origem, ds.codpar AS codOrigem, "
-                         "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade) AS codUnidade, "
-                         "dd.funcao AS codFuncao, dd.subfuncao AS codSubfuncao, dd.programa AS codPrograma, "
-                         "dd.projativ AS idAcao, "
-                         "(SELECT FIRST 1 tc.categoria || tc.grupo || tc.modalidade || tc.elemento "
-                         "FROM tabcatec tc WHERE tc.catec = dd.catec) AS naturezaDespesa, ")
-        + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false) + QStringLiteral(" AS codFonteRecursos, ");
-    linhas += QStringLiteral("te.codaudesp AS codOrgao, ")
-              + (acrescimo ? QStringLiteral("ds.valor") : QStringLiteral("-ds.valor AS valor"))
-              + QLatin1String(kOrigem)
-              + QStringLiteral("LEFT JOIN desdis dd ON dd.ficha = ds.ficha "
-                               "LEFT JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
-                               "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
-    linhas += QLatin1String(kMes) + TModuloGerador::SQL_Da_Base(QStringLiteral("ds"))
-              + (acrescimo ? QStringLiteral(" AND ds.valor > 0") : QStringLiteral(" AND ds.valor < 0"));
-    QString colunas = QStringLiteral("x.decretonum, x.origem, x.codOrigem, x.codUnidade, x.codFuncao, "
-                                     "x.codSubfuncao, x.codPrograma, x.idAcao, x.naturezaDespesa, "
-                                     "x.codFonteRecursos");
-    colunas += QStringLiteral(", x.codOrgao");
-    return agrupado(colunas, linhas, QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"),
-                    QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"));
-}
-
-// The month's decrees (CdsAux) and their details (CdsAux1 to CdsAux5).
-void abrirDecretos(TModuloGerador& dm)
-{
-    const TMotorGerador::TValores periodo{{QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-                                          {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
-    const QString base = TModuloGerador::SQL_Da_Base(QStringLiteral("ds"));
-    // The decrees' alterations adding to an account of theirs.
-    const QString contas = QLatin1String(kOrigem) + QStringLiteral("JOIN desdis dd ON dd.ficha = ds.ficha ");
-    const QString acrescimos =
-        QLatin1String(kMes) + base + QStringLiteral(" AND ds.valor > 0 AND c.decretotipo = 'D' ");
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto") + QLatin1String(kOrigem)
-                          + acrescimos + QStringLiteral("ORDER BY 1, 2"),
-                      dm.CdsAux, periodo);
-    dm.Abrir_Consulta(QStringLiteral("SELECT c.decretonum, c.dtlan, c.tipo_decreto AS tipoDecreto, "
-                                     "SUM(ds.valor) AS valor")
-                          + contas + acrescimos + QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"),
-                      dm.CdsAux1, periodo);
-    // The law: registered under the decree's law number, as text, and date.
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT c.decretonum, a.lei AS nroLeiAlteracao, c.dtlei AS dataLeiAlteracao, "
-                       "a.tipolei AS tpLeiOrigDecreto, "
-                       "CAST(CASE WHEN c.tipo_decreto = '01' THEN '1' WHEN c.tipo_decreto = '02' THEN '2' "
-                       "WHEN c.tipo_decreto IN ('08', '09', '10') THEN '3' WHEN c.tipo_decreto = '05' THEN '4' "
-                       "WHEN c.tipo_decreto = '11' THEN '5' END AS VARCHAR(1)) AS tipoLeiAlteracao, "
-                       "SUM(ds.valor) AS valor")
-            + contas
-            + QStringLiteral("JOIN autorcam a ON a.lei = CAST(c.lei AS VARCHAR(20)) AND a.dtlei = c.dtlei ")
-            + acrescimos + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2"),
-        dm.CdsAux2, periodo);
-    dm.Abrir_Consulta(agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),
-                               QStringLiteral("SELECT c.decretonum, c.dtlan, ") + sqlOrigem(true)
-                                   + QStringLiteral(" AS origem, ds.valor") + QLatin1String(kOrigem)
-                                   + QStringLiteral("LEFT JOIN desdis dd ON dd.ficha = ds.ficha")
-                                   + QLatin1String(kMes) + base + QStringLiteral(" AND ds.valor > 0"),
-                               QStringLiteral("1, 2, 3"), QStringLiteral("1, 2, 3")),
-                      dm.CdsAux3, periodo);
-    dm.Abrir_Consulta(sqlCreditos(dm, true), dm.CdsAux4, periodo);
-    dm.Abrir_Consulta(sqlCreditos(dm, false), dm.CdsAux5, periodo);
-}
-
-// The decree: the current row of CdsAux, its PDF asked for.
-void registro10(TModuloGerador& dm, const QString& numero)
-{
-    AvisosDecreto::Pedir_PDF(dm, numero);
-    dm.Gravar_Linha(Formata_Registro(Registro10(), TValores{dm, dm.CdsAux, numero, QString()}), true);
-}
-
-// A type of the decree: the current row of CdsAux1.
-void registro11(TModuloGerador& dm, const QString& numero)
-{
-    TClientDataSet& cds = dm.CdsAux1;
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, numero)
-                        + Formata_Campo(QStringLiteral("ST"), 8, numero)
-                        + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "TIPODECRETO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "VALOR")),
-                    true);
-}
-
-// A law behind the decree: the current row of CdsAux2. The court names the
-// law of percentages LAOP; only a LAO law says the kind of alteration.
-void registro12(TModuloGerador& dm, const QString& numero)
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    const QString tipoLei = campo(cds, "TPLEIORIGDECRETO").trimmed();
-    if (tipoLei.isEmpty())
-        dm.Gravar_Log({QStringLiteral("(12) TIPO DE LEI QUE ORIGINOU O DECRETO"),
-                       QStringLiteral("NÃO INFORMADO. LEI Nº: ") + campo(cds, "NROLEIALTERACAO") + QLatin1Char(' '),
-                       QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO"),
-                       false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, numero)
-                        + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "NROLEIALTERACAO"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, campo(cds, "DATALEIALTERACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 4,
-                                        tipoLei == QLatin1String("AOP") ? QStringLiteral("LAOP") : tipoLei)
-                        + Formata_Campo(QStringLiteral("ST"), 1,
-                                        tipoLei == QLatin1String("LAO") ? campo(cds, "TIPOLEIALTERACAO") : QString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "VALOR")),
-                    true);
-}
-
-// An origin of the decree's resources: the current row of CdsAux3.
-void registro13(TModuloGerador& dm, const QString& numero, const QString& origemRec)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, numero)
-                        + Formata_Campo(QStringLiteral("ST"), 2, origemRec)
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(dm.CdsAux3, "VALOR")),
-                    true);
-}
-
-// A credit added from the origin: the current row of CdsAux4.
-void registro14(TModuloGerador& dm, const QString& numero, const QString& origemRec)
-{
-    dm.Gravar_Linha(Formata_Registro(Registro14(), TValores{dm, dm.CdsAux4, numero, origemRec}), true);
-}
-
-void registro15(TModuloGerador& dm, const QString& numero, const QString& origemRec)
-{
-    dm.Gravar_Linha(Formata_Registro(Registro15(), TValores{dm, dm.CdsAux5, numero, origemRec}), true);
-}
-
-// Each decree of CdsAux with its records, counted in Contador.
-void gravarDecretos(TModuloGerador& dm)
-{
-    abrirDecretos(dm);
-    const auto porDecreto = [](TClientDataSet& cds) {
-        return TLinhasPorChave(cds, [&cds] { return campo(cds, "DECRETONUM"); });
-    };
-    const TLinhasPorChave tipos = porDecreto(dm.CdsAux1);
-    const TLinhasPorChave leis = porDecreto(dm.CdsAux2);
-    const TLinhasPorChave origens = porDecreto(dm.CdsAux3);
-    const TLinhasPorChave acrescidos(dm.CdsAux4, [&dm] {
-        return TLinhasPorChave::chave({campo(dm.CdsAux4, "DECRETONUM"), campo(dm.CdsAux4, "ORIGEM").trimmed()});
-    });
-    const TLinhasPorChave reduzidos(dm.CdsAux5, [&dm] {
-        return TLinhasPorChave::chave({campo(dm.CdsAux5, "DECRETONUM"), campo(dm.CdsAux5, "ORIGEM").trimmed(),
-                                       campo(dm.CdsAux5, "CODORIGEM")});
-    });
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
-    for (dm.CdsAux.First(); !dm.CdsAux.Eof(); dm.Proximo_Registro()) {
-        const QString numero = campo(dm.CdsAux, "DECRETONUM");
-        registro10(dm, numero);
-        ++dm.Contador;
-        for (const int linha : tipos.linhas(numero)) {
-            dm.CdsAux1.setRecNo(linha);
-            registro11(dm, numero);
-            ++dm.Contador;
-        }
-        for (const int linha : leis.linhas(numero)) {
-            dm.CdsAux2.setRecNo(linha);
-            registro12(dm, numero);
-            ++dm.Contador;
-        }
-        for (const int linha : origens.linhas(numero)) {
-            dm.CdsAux3.setRecNo(linha);
-            const QString origemRec = campo(dm.CdsAux3, "ORIGEM").trimmed();
-            registro13(dm, numero, origemRec);
-            ++dm.Contador;
-            for (const int acrescido : acrescidos.linhas(TLinhasPorChave::chave({numero, origemRec}))) {
-                dm.CdsAux4.setRecNo(acrescido);
-                const QString par = campo(dm.CdsAux4, "CODORIGEM");
-                registro14(dm, numero, origemRec);
-                ++dm.Contador;
-                if (par.trimmed().isEmpty())
-                    continue;
-                for (const int reduzido : reduzidos.linhas(TLinhasPorChave::chave({numero, origemRec, par}))) {
-                    dm.CdsAux5.setRecNo(reduzido);
-                    registro15(dm, numero, origemRec);
-                    ++dm.Contador;
-                }
-            }
-        }
-    }
-    for (TClientDataSet* cds : {&dm.CdsAux1, &dm.CdsAux2, &dm.CdsAux3, &dm.CdsAux4, &dm.CdsAux5})
-        cds->Close();
-}
+void GeraAM_AOC(TModuloGerador& dm) { A::Gravar_Arquivo(dm, Ano()); }
 
 } // namespace AOC_2021_
-
-void TdmGera2021::GeraAM_AOC()
-{
-    if (!Abrir_Arquivo())
-        return;
-    Contador = 0;
-    if (FazPrefeitura)
-        AOC_2021_::gravarDecretos(*this);
-    if (Contador <= 0)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
-}

@@ -4,8 +4,8 @@
 // Unlike 2022: the process number has 12 characters; a reinforcement whose
 // amount rounds to zero cents is logged; a contract's unit in record 10 is
 // its managing unit's court code, else that unit's organ and unit, else the
-// managing local code; the amounts are rounded from the database's exact
-// value; the pension fund's advice names the module as this suite calls it.
+// managing local code; the pension fund's advice names the module as this
+// suite calls it.
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
@@ -16,13 +16,7 @@
 namespace EMP_2021_ {
 
 using CamposCds::campo;
-using EmpenhosMes::TEmpenho;
 namespace Campos10 = EmpenhosMes::Campos10;
-
-// The amounts from the database's exact value.
-QString valor10(const EmpenhosMes::TValoresEmpenho& v) { return CamposCds::valorExato(v.dm.CdsAux, "VLBRUTO"); }
-QString valor11(const EmpenhosMes::TValoresFonte& v) { return CamposCds::valorExato(v.dm.CdsAux1, "VLFONTE"); }
-QString valor20(const EmpenhosMes::TValoresReforco& v) { return CamposCds::valorExato(v.dm.CdsAux3, "VLREFORCO"); }
 
 const EmpenhosMes::TTabelas& tabelas()
 {
@@ -45,7 +39,7 @@ const EmpenhosMes::TTabelas& tabelas()
                 {.nome = "dtempenho", .tipo = u"ST", .tamanho = 8, .valor = Campos10::data},
                 {.nome = "modalidadeempenho", .tipo = u"TF", .tamanho = 1, .valor = Campos10::modalidade},
                 {.nome = "tpempenho", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipoEmpenho},
-                {.nome = "vlbruto", .tipo = u"VL", .tamanho = 14, .valor = valor10},
+                {.nome = "vlbruto", .tipo = u"VL", .tamanho = 14, .valor = Campos10::valor},
                 {.nome = "EspecificacaoEmpenho", .tipo = u"ST", .tamanho = 500, .valor = Campos10::especificacaoComSinais},
                 {.nome = "despdeccontrato", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despContrato},
                 {.nome = "codOrgaoRespContrato", .tipo = u"ST", .tamanho = 2},
@@ -74,7 +68,7 @@ const EmpenhosMes::TTabelas& tabelas()
                 {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = r11[1].valor},
                 {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = r11[2].valor},
                 {.nome = "CODFONTERECURSOS", .tipo = u"TF", .tamanho = 3, .valor = r11[3].valor},
-                {.nome = "VLFONTE", .tipo = u"VL", .tamanho = 14, .valor = valor11},
+                {.nome = "VLFONTE", .tipo = u"VL", .tamanho = 14, .valor = r11[5].valor},
             },
         .registro12 = EmpenhosMes::Registro12_Pessoa_Ou_Empresa(),
         .registro20 =
@@ -87,7 +81,7 @@ const EmpenhosMes::TTabelas& tabelas()
                 {.nome = "nroreforco", .tipo = u"ST", .tamanho = 22, .valor = r20[5].valor},
                 {.nome = "dtreforco", .tipo = u"DS", .tamanho = 8, .valor = r20[6].valor},
                 {.nome = "codfonterecursos", .tipo = u"TF", .tamanho = 3, .valor = r20[7].valor},
-                {.nome = "vlreforco", .tipo = u"VL", .tamanho = 14, .valor = valor20},
+                {.nome = "vlreforco", .tipo = u"VL", .tamanho = 14, .valor = r20[9].valor},
             },
         .registro30 = EmpenhosMes::Registro30_Assinatura(),
     };
@@ -124,17 +118,6 @@ EmpenhosMes::TAno ano(TdmGera2021& dm)
     return a;
 }
 
-TEmpenho empenho(TdmGera2021& dm, const EmpenhosMes::TConsultas& consultas, const EmpenhosMes::TRegras& r)
-{
-    TEmpenho e = EmpenhosMes::Ler_Empenho(
-        dm,
-        QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é em: Módulo GAVRO > "
-                       "Contas > Empenhos RPPS"),
-        r);
-    EmpenhosMes::Completar_Empenho(dm, consultas, e, r);
-    return e;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
     return EmpenhosMes::Descrever(tabelas());
@@ -145,7 +128,8 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGera2021::GeraAM_EMP()
 {
     EmpenhosMes::TAno ano = EMP_2021_::ano(*this);
-    const EmpenhosMes::TRegras& r = ano.regras;
-    ano.empenho = [this, &r](const EmpenhosMes::TConsultas& c) { return EMP_2021_::empenho(*this, c, r); };
+    EmpenhosMes::Ler_E_Completar(*this, ano,
+                                 QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é "
+                                                "em: Módulo GAVRO > Contas > Empenhos RPPS"));
     EmpenhosMes::Gerar(*this, ano);
 }

@@ -85,6 +85,9 @@ const Caso kCasos[] = {
     // the chamber's registration and write-off left out. Commitments padded
     // to six digits.
     {{.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6}, {}},
+    // A situation of one character ("2") is no hired one: no owner's
+    // document.
+    {{.pacote = "AM", .arquivo = "CVC", .caso = "situacao_de_um_caractere", .mes = "05", .tamanhoEmp = 6}, {}},
     {{"AM", "CVC", "sem_frota", "05"}, {}},
     // The invoices of May: an NF-e whose liquidation sends its series, a
     // paper invoice, a consumer invoice whose key has letters where numbers

@@ -17,7 +17,6 @@
 namespace EMP_2022_ {
 
 using CamposCds::campo;
-using EmpenhosMes::TEmpenho;
 namespace Campos10 = EmpenhosMes::Campos10;
 namespace Campos12 = EmpenhosMes::Campos12;
 namespace Campos30 = EmpenhosMes::Campos30;
@@ -115,17 +114,6 @@ EmpenhosMes::TAno ano(TdmGera2022& dm)
     return a;
 }
 
-TEmpenho empenho(TdmGera2022& dm, const EmpenhosMes::TConsultas& consultas, const EmpenhosMes::TRegras& r)
-{
-    TEmpenho e = EmpenhosMes::Ler_Empenho(
-        dm,
-        QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é em: Módulo VORNAL > "
-                       "Contas > Empenhos RPPS"),
-        r);
-    EmpenhosMes::Completar_Empenho(dm, consultas, e, r);
-    return e;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
     return EmpenhosMes::Descrever(tabelas());
@@ -136,7 +124,8 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGera2022::GeraAM_EMP()
 {
     EmpenhosMes::TAno ano = EMP_2022_::ano(*this);
-    const EmpenhosMes::TRegras& r = ano.regras;
-    ano.empenho = [this, &r](const EmpenhosMes::TConsultas& c) { return EMP_2022_::empenho(*this, c, r); };
+    EmpenhosMes::Ler_E_Completar(*this, ano,
+                                 QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é "
+                                                "em: Módulo VORNAL > Contas > Empenhos RPPS"));
     EmpenhosMes::Gerar(*this, ano);
 }

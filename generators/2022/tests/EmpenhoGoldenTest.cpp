@@ -29,6 +29,9 @@ const TCasoMes kCasos[] = {
     // officer missing, a reinforcement and the late links with their
     // checks; a month without any.
     {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+    // The same with a reinforcement half a cent above 50,00: 50,01, rounded
+    // from the exact amount.
+    {"AM", "EMP", "reforco_meio_centavo", "05", 1, "02", -1, 6},
     {"AM", "EMP", "sem_empenho", "05"},
     // A pension fund: the RPPS advice of this year, a synthetic element and
     // a dispensation without process number, each logged; no check of the

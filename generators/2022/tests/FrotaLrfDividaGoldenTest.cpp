@@ -22,6 +22,9 @@ const TCasoMes kCasos[] = {
     // January: the previous reading is the car's initial one; a
     // registration of 2021 never sent stays out.
     {"AM", "CVC", "janeiro", "01"},
+    // The entity's fleet only: the chamber's registration and write-off of
+    // May stay out; expenses without readings.
+    {"AM", "CVC", "frota_da_entidade", "05", 1, "02", -1, 6},
     // Nothing of the fleet in the month: "99;".
     {"AM", "CVC", "sem_frota", "05"},
     // The month's data with the liabilities recognised, the goal missed and

@@ -22,6 +22,10 @@ const TCasoMes kCasos[] = {
     // a winning person; a process rectified in May, ratified before, left
     // out.
     {"AM", "HABLIC", "habilitacao", "05"},
+    // Two processes: each supplier sent for the process of its accepted
+    // result only, never for another it took part in; a company accepted in
+    // second place sent without the winner's checks, its partners' too.
+    {"AM", "HABLIC", "processo_da_habilitacao", "05"},
 };
 
 struct ArquivosLicitacao2022 : ::testing::TestWithParam<TCasoMes> {};

@@ -37,6 +37,8 @@ const TCasoMes kCasos[] = {
     // A transposition whose justification is blank and whose law has no
     // kind: written, and both logged.
     {"AM", "AOC", "justificativa_em_branco", "05"},
+    // The same under a law registered by its number as the decree holds it.
+    {"AM", "AOC", "lei_pelo_numero", "05"},
     // A month without decree and a chamber: "99;" alone.
     {"AM", "AOC", "sem_decreto", "05"},
     {"AM", "AOC", "camara", "05", 2, "01"},

@@ -19,7 +19,6 @@
 namespace EMP_2023_ {
 
 using CamposCds::campo;
-using EmpenhosMes::TEmpenho;
 namespace Campos10 = EmpenhosMes::Campos10;
 namespace Campos12 = EmpenhosMes::Campos12;
 namespace Campos30 = EmpenhosMes::Campos30;
@@ -112,17 +111,6 @@ EmpenhosMes::TAno ano(TdmGera2023& dm)
     return a;
 }
 
-TEmpenho empenho(TdmGera2023& dm, const EmpenhosMes::TConsultas& consultas, const EmpenhosMes::TRegras& r)
-{
-    TEmpenho e = EmpenhosMes::Ler_Empenho(
-        dm,
-        QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é em: Módulo VORTA > "
-                       "Contas > Empenhos RPPS"),
-        r);
-    EmpenhosMes::Completar_Empenho(dm, consultas, e, r);
-    return e;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
     return EmpenhosMes::Descrever(tabelas());
@@ -133,7 +121,8 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGera2023::GeraAM_EMP()
 {
     EmpenhosMes::TAno ano = EMP_2023_::ano(*this);
-    const EmpenhosMes::TRegras& r = ano.regras;
-    ano.empenho = [this, &r](const EmpenhosMes::TConsultas& c) { return EMP_2023_::empenho(*this, c, r); };
+    EmpenhosMes::Ler_E_Completar(*this, ano,
+                                 QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é "
+                                                "em: Módulo VORTA > Contas > Empenhos RPPS"));
     EmpenhosMes::Gerar(*this, ano);
 }

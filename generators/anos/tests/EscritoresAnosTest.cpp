@@ -730,6 +730,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2025", "2024"}},
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024", "2023"}},
     {{"AM", "CVC", "frota_maio", "05", 1, "02", -1, 6}, {"2025", "2024"}},
+    // The fleet of the layouts whose record 40 is the write-off: the
+    // entity's registrations, expenses without readings (record 20 compares
+    // in the fields the years' tables take alike), a school route and a
+    // write-off; the chamber's stay out.
+    {{"AM", "CVC", "frota_da_entidade", "05", 1, "02", -1, 6}, {"2023", "2022", "2021"}},
     // The invoices: electronic ones and a booklet's, a key with payables of
     // earlier years, series and consumer invoices, another client base's,
     // each older year's electronic keys; records 10 and 20 compare in the
@@ -760,6 +765,12 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOC", "fontes_justificativa_curta", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2025", "2026", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2024", "2025", "2026", "2023"}, {}, kPublicacaoDecreto},
+    // The decrees of the three-character sources: a transposition under a
+    // law both layouts find; the justification is 2022's only.
+    {{"AM", "AOC", "lei_pelo_numero", "05"},
+     {"2022", "2021"},
+     {},
+     {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
     // The agreements granted: the renderings of accounts of the previous
     // exercise's database and of another client base's with the measures
     // started in the month, each year's rendering of this exercise; the

@@ -1014,6 +1014,30 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("OPS 11 campo 12 codCO: outro valor"),
          QStringLiteral("OPS 11 campo 14 tipoDocumentoCredor: SE 1 -> ST 1"),
          QStringLiteral("AOP 11: só neste ano"),
+         // CVC: 2023 writes the records of the older layouts (the
+         // vehicle's unit in each, record 40 the write-off) through their
+         // walk, whose values are its own.
+         QStringLiteral("CVC 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("CVC 10 campo 2 codOrgao: outro valor"),
+         QStringLiteral("CVC 10 campo 3 codUnidadeSub: novo (ST 8)"),
+         QStringLiteral("CVC 10 campo 4 CODVEICULO: outro valor"),
+         QStringLiteral("CVC 10 campo 5 TPVEICULO: outro valor"),
+         QStringLiteral("CVC 10 campo 6 SUBTIPOVEICULO: outro valor"),
+         QStringLiteral("CVC 10 campo 7 DESCVEICULO: outro valor"),
+         QStringLiteral("CVC 10 campo 8 MARCA: outro valor"),
+         QStringLiteral("CVC 10 campo 9 MODELO: outro valor"),
+         QStringLiteral("CVC 10 campo 10 ANO: outro valor"),
+         QStringLiteral("CVC 10 campo 11 PLACA: outro valor"),
+         QStringLiteral("CVC 10 campo 12 CHASSI: outro valor"),
+         QStringLiteral("CVC 10 campo 13 NRORENAVAM: outro valor"),
+         QStringLiteral("CVC 10 campo 14 NROSERIE: outro valor"),
+         QStringLiteral("CVC 10 campo 15 SITUACAO: outro valor"),
+         QStringLiteral("CVC 10 campo 16 TIPODOCUMENTO: outro valor"),
+         QStringLiteral("CVC 10 campo 17 NRODOCUMENTO: outro valor"),
+         QStringLiteral("CVC 10 campo 18 TPDESLOCAMENTO: outro valor"),
+         QStringLiteral("CVC 20: só neste ano"),
+         QStringLiteral("CVC 30: só neste ano"),
+         QStringLiteral("CVC 40: só neste ano"),
          // The cash's revenue sends its whole source.
          QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 3 -> ST 7"),
          // CONTRATOS: 2023's record 10 has the responsible body's code
@@ -1303,6 +1327,7 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("RPSD 11 campo 3 codFonteRecursos: outro valor"),
          QStringLiteral("RPSD 11 campo 4 vlPago: VL 15 -> VL 14"),
          QStringLiteral("RPSD 11 campo codCO: retirado (ST 4)"),
+         QStringLiteral("CVC 50: retirado"),
          QStringLiteral("HABLIC 20: retirado"),
          QStringLiteral("JULGLIC 30: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),
@@ -1333,14 +1358,16 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DSP 11 campo 3 codFontRecursos: IN 7 -> IN 3"),
          QStringLiteral("ARC 20: só neste ano"),
          QStringLiteral("ARC 21: só neste ano"),
-         // AOC: 2022 writes the file itself, its record 10 of the same
-         // fields as 2023's shared one; record 14 carries the credit
-         // operation's contract; 2023 writes records 14 and 15 in the shared
-         // walk, without tables.
+         // AOC: 2022 writes the file through the walk of the three-character
+         // sources, its record 10 of the same fields as 2023's; record 11
+         // carries the justification, record 14 the credit operation's
+         // contract; 2023 writes records 11, 14 and 15 in its walk, without
+         // tables.
          QStringLiteral("AOC 10 campo 1 tipoRegistro: outro valor"),
          QStringLiteral("AOC 10 campo 2 codOrgao: outro valor"),
          QStringLiteral("AOC 10 campo 3 nroDecreto: outro valor"),
          QStringLiteral("AOC 10 campo 4 dataDecreto: outro valor"),
+         QStringLiteral("AOC 11: só neste ano"),
          QStringLiteral("AOC 14: só neste ano"),
          QStringLiteral("AOC 15: só neste ano"),
          // CONV: 2023 writes records 10, 11 and 30 without tables; 2022's
@@ -1563,6 +1590,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CAIXA 12: só neste ano"),
          QStringLiteral("CAIXA 13 campo 6 codFonteCaixa: ST 7 -> ST 3"),
          QStringLiteral("CAIXA 13 campo codCO: retirado (TF 4)"),
+         // CVC: 2022's serial number is the chassis alone.
+         QStringLiteral("CVC 10 campo 14 NROSERIE: outro valor"),
          // CONGE: an amendment's counterpart is the agreement's own.
          QStringLiteral("CONGE 20 campo 11 vlAtualizContrapConv: outro valor"),
          // EMP: 2022 keeps the description's punctuation, sends the
@@ -1686,47 +1715,13 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("IUOC 10 campo 6 esubUnidade: outro valor"),
          QStringLiteral("ARC 21 campo nroContratoOp: retirado (ST 30)"),
          QStringLiteral("ARC 21 campo dataAssinaturaOp: retirado (DS 8)"),
-         // AOC: 2021 writes the file itself (no justification in record 11,
-         // no credit operation's contract in record 14, the decree's law by
-         // its number as text): the same fields read by its own values.
-         QStringLiteral("AOC 10 campo 1 tipoRegistro: outro valor"),
-         QStringLiteral("AOC 10 campo 2 codOrgao: outro valor"),
-         QStringLiteral("AOC 10 campo 3 nroDecreto: outro valor"),
-         QStringLiteral("AOC 10 campo 4 dataDecreto: outro valor"),
-         QStringLiteral("AOC 14 campo 1 tipoRegistro: outro valor"),
-         QStringLiteral("AOC 14 campo 2 codReduzidoDecreto: outro valor"),
-         QStringLiteral("AOC 14 campo 3 origemRecAlteracao: outro valor"),
-         QStringLiteral("AOC 14 campo 4 codOrigem: outro valor"),
-         QStringLiteral("AOC 14 campo 5 codOrgao: outro valor"),
-         QStringLiteral("AOC 14 campo 6 codUnidadeSub: outro valor"),
-         QStringLiteral("AOC 14 campo 7 codFuncao: outro valor"),
-         QStringLiteral("AOC 14 campo 8 codSubFuncao: outro valor"),
-         QStringLiteral("AOC 14 campo 9 codPrograma: outro valor"),
-         QStringLiteral("AOC 14 campo 10 idAcao: outro valor"),
-         QStringLiteral("AOC 14 campo 12 naturezaDespesa: outro valor"),
-         QStringLiteral("AOC 14 campo 13 codFontRecursos: outro valor"),
-         QStringLiteral("AOC 14 campo 14 vlAcrescimo: outro valor"),
+         // AOC: no justification in record 11, no credit operation's
+         // contract in record 14.
+         QStringLiteral("AOC 11 campo justificativa: retirado (ST 500)"),
          QStringLiteral("AOC 14 campo nroContratoOp: retirado (ST 30)"),
          QStringLiteral("AOC 14 campo dataAssinaturaContratoOp: retirado (DS 8)"),
-         QStringLiteral("AOC 15 campo 1 tipoRegistro: outro valor"),
-         QStringLiteral("AOC 15 campo 2 codReduzidoDecreto: outro valor"),
-         QStringLiteral("AOC 15 campo 3 origemRecAlteracao: outro valor"),
-         QStringLiteral("AOC 15 campo 4 codOrigem: outro valor"),
-         QStringLiteral("AOC 15 campo 5 codOrgao: outro valor"),
-         QStringLiteral("AOC 15 campo 6 codUnidadeSub: outro valor"),
-         QStringLiteral("AOC 15 campo 7 codFuncao: outro valor"),
-         QStringLiteral("AOC 15 campo 8 codSubFuncao: outro valor"),
-         QStringLiteral("AOC 15 campo 9 codPrograma: outro valor"),
-         QStringLiteral("AOC 15 campo 10 idAcao: outro valor"),
-         QStringLiteral("AOC 15 campo 12 naturezaDespesa: outro valor"),
-         QStringLiteral("AOC 15 campo 13 codFontRecursos: outro valor"),
-         QStringLiteral("AOC 15 campo 14 vlReducao: outro valor"),
-         // EMP: 2021's process number has 12 characters; its amounts are
-         // rounded from the database's exact value.
-         QStringLiteral("EMP 10 campo 15 vlbruto: outro valor"),
+         // EMP: 2021's process number has 12 characters.
          QStringLiteral("EMP 10 campo 32 NroProcessoLicitatorio: ST 16 -> ST 12"),
-         QStringLiteral("EMP 11 campo 5 VLFONTE: outro valor"),
-         QStringLiteral("EMP 20 campo 9 vlreforco: outro valor"),
          // RSP: the court's commitment number padded to the window's width.
          QStringLiteral("RSP 10 campo 6 nroEmpenho: outro valor"),
          QStringLiteral("RSP 20 campo 6 nroEmpenho: outro valor"),
@@ -1806,6 +1801,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: ST 16 -> ST 12"),
          // NTF: record 20 sends the row's series whatever the kind.
          QStringLiteral("NTF 20 campo 3 NFSERIE: outro valor"),
+         // CVC: the previous reading is the latest lower one, else the
+         // year's initial one, January alike.
+         QStringLiteral("CVC 20 campo 9 marcacaoInicial: outro valor"),
          // EXEOBRAS: no field of how the contract came, the process number
          // 12 wide.
          QStringLiteral("EXEOBRAS 10 campo 7 nroProcesso: ST 16 -> ST 12"),

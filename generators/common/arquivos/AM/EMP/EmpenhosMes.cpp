@@ -14,7 +14,8 @@ namespace EmpenhosMes_ {
 using CamposCds::campo;
 using CamposCds::digitosData;
 
-constexpr auto& valor = CamposCds::valorArredondado;
+// The amounts as the database keeps them, never through a binary fraction.
+constexpr auto& valor = CamposCds::valorExato;
 
 // Digits written as an integer: leading zeros off, empty without a digit.
 QString inteiro(const QString& texto)
@@ -883,6 +884,16 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     dm.Fechar_Bases_Anteriores();
     dm.Limpar_Filtros();
     dm.Fechar_Arquivo();
+}
+
+void Ler_E_Completar(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS)
+{
+    // The rules are read at each commitment, from the year's own TAno.
+    ano.empenho = [&dm, &ano, resolverRPPS](const TConsultas& consultas) {
+        TEmpenho e = Ler_Empenho(dm, resolverRPPS, ano.regras);
+        Completar_Empenho(dm, consultas, e, ano.regras);
+        return e;
+    };
 }
 
 } // namespace EmpenhosMes

@@ -275,6 +275,11 @@ void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano);
 // 4 or 3 with one, else 0.
 void Processo_Por_Modalidade(TAno& ano);
 
+// TAno::empenho of the years without checks of their own: Ler_Empenho (with
+// the year's advice `resolverRPPS`) then Completar_Empenho, on `ano`'s
+// rules.
+void Ler_E_Completar(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS);
+
 // 5.15 EMP: the file opened, the checks of the classifications, the
 // earlier exercises' databases and the look-ups, the selections, then each
 // commitment with its sources and creditors, the reinforcements and the

@@ -1,0 +1,54 @@
+#pragma once
+// The budget-alteration decrees' file (AOC) of the layouts whose sources
+// have three characters: the month's decrees (10) with their types (11),
+// the laws behind them (12), the origins of their resources (13) and the
+// credits added (14) and reduced (15), the city hall's only. A reopened
+// credit's origin is the surplus in record 13 as in its credits added, so
+// that they are listed under it. Each year passes the tables of records 11
+// and 14, as its layout lists them (a field's check goes with it: the
+// justification's, the credit operation's contract), and how the decree's
+// law is found.
+#include "generators/common/motor/TCampo.h"
+
+#include <QString>
+#include <vector>
+
+class TClientDataSet;
+class TModuloGerador;
+
+namespace AOCFonteTresDigitos {
+
+// A row of one of the file's datasets, of the decree `decreto` and, for the
+// credits, of the origin `origem`.
+struct TValores {
+    TModuloGerador& dm;
+    TClientDataSet& cds;
+    QString decreto;
+    QString origem;
+};
+
+// The tables of the layouts that send the justification and the credit
+// operation's contract.
+const TTabelaCampos<TValores>& Registro11();
+const TTabelaCampos<TValores>& Registro14();
+
+// Whether `tabela` has the field `nome`; `tabela` without it.
+bool Tem_Campo(const TTabelaCampos<TValores>& tabela, const char* nome);
+TTabelaCampos<TValores> Sem_Campo(TTabelaCampos<TValores> tabela, const char* nome);
+
+struct TAno {
+    const TTabelaCampos<TValores>* registro11 = &Registro11();
+    const TTabelaCampos<TValores>* registro14 = &Registro14();
+    // The law a of the decree c: the SQL condition of the join.
+    QString leiDoDecreto;
+};
+
+// The tables described for the comparison of years.
+std::vector<TTabelaRegistro> Descrever(const TAno& ano);
+
+// The file: the city hall's decrees with their records, none for another
+// entity, "99;" when there are none; opened by the running writer's title
+// and closed here.
+void Gravar_Arquivo(TModuloGerador& dm, const TAno& ano);
+
+} // namespace AOCFonteTresDigitos

@@ -1,0 +1,185 @@
+#pragma once
+// CVC of the layouts whose record 40 is the write-off: the vehicles'
+// registrations (10), their expenses from the requisitions (20), the school
+// routes (30) and the write-offs (40) of the entity, each checked and
+// written from the year's table of its fields. Each year selects its rows
+// (CdsAux for 10, CdsAux1 for 20, CdsAux2 for 30, CdsAux3 for 40) with the
+// selections given here and the pieces its layout makes its own (units,
+// readings, stock issues), and says how it stamps the registrations used
+// before they were due.
+#include "generators/common/motor/TCampo.h"
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TClientDataSet;
+class TModuloGerador;
+
+namespace CVCBaixa40 {
+
+// CdsAux's current row, a registration, with the values its checks read.
+struct TValoresVeiculo {
+    TValoresVeiculo(TModuloGerador& d, TClientDataSet& c) : dm(d), cds(c) {}
+    TModuloGerador& dm;
+    TClientDataSet& cds;
+    QString unidade, veiculo, tipo, subtipo, marca, modelo, situacao;
+    // The owner's document: a hired vehicle's only.
+    QString tipoDocumento, nroDocumento;
+    // Kind "03": plate, chassis and RENAVAM; else the serial number.
+    bool automotor = false;
+};
+
+// CdsAux1's current row, an expense; the commitment's fields only for an
+// expense under a commitment (origin "2").
+struct TValoresGasto {
+    TValoresGasto(TModuloGerador& d, TClientDataSet& c) : dm(d), cds(c) {}
+    TModuloGerador& dm;
+    TClientDataSet& cds;
+    QString unidade, unidadeEmpenho, numero, dataEmpenho, tipoGasto;
+};
+
+// CdsAux2's current row (a school route) or CdsAux3's (a write-off).
+struct TValoresLinha {
+    TModuloGerador& dm;
+    TClientDataSet& cds;
+};
+
+// Line breaks out, ";" to ",", cut.
+QString Preparado(const QString& texto, int tamanho);
+// The integer part of a reading; empty when there is none.
+QString Inteiro(TClientDataSet& cds, const char* nome);
+
+namespace Campos10 {
+QString orgao(const TValoresVeiculo& v);
+QString unidade(const TValoresVeiculo& v);
+QString veiculo(const TValoresVeiculo& v);
+QString tipoVeiculo(const TValoresVeiculo& v);
+QString subtipo(const TValoresVeiculo& v);
+QString descricao(const TValoresVeiculo& v);
+QString marca(const TValoresVeiculo& v);
+QString modelo(const TValoresVeiculo& v);
+QString ano(const TValoresVeiculo& v);
+QString placa(const TValoresVeiculo& v);
+QString chassi(const TValoresVeiculo& v);
+QString renavam(const TValoresVeiculo& v);
+// The chassis, cut to 20, of a vehicle of another kind than "03".
+QString serieChassi(const TValoresVeiculo& v);
+QString situacao(const TValoresVeiculo& v);
+QString tipoDocumento(const TValoresVeiculo& v);
+QString nroDocumento(const TValoresVeiculo& v);
+QString deslocamento(const TValoresVeiculo& v);
+} // namespace Campos10
+
+namespace Campos20 {
+QString orgao(const TValoresGasto& v);
+QString unidade(const TValoresGasto& v);
+QString veiculo(const TValoresGasto& v);
+QString origem(const TValoresGasto& v);
+QString unidadeEmpenho(const TValoresGasto& v);
+QString numero(const TValoresGasto& v);
+QString dataEmpenho(const TValoresGasto& v);
+// January's is the year's initial reading, another month's the column
+// KMANTERIOR.
+QString anteriorJaneiroInicial(const TValoresGasto& v);
+// The column KMATUAL.
+QString atual(const TValoresGasto& v);
+QString tipoGasto(const TValoresGasto& v);
+QString quantidade(const TValoresGasto& v);
+QString valor(const TValoresGasto& v);
+QString pecas(const TValoresGasto& v);
+} // namespace Campos20
+
+// The tables of the layouts that take the fields alike.
+const TTabelaCampos<TValoresVeiculo>& Registro10();
+const TTabelaCampos<TValoresGasto>& Registro20();
+const TTabelaCampos<TValoresLinha>& Registro30();
+const TTabelaCampos<TValoresLinha>& Registro40();
+
+// A year's table: `tabela` with the field `nome` taking `valor`.
+template <class TValores>
+TTabelaCampos<TValores> Com_Campo(TTabelaCampos<TValores> tabela, const char* nome, QString (*valor)(const TValores&))
+{
+    for (TCampo<TValores>& c : tabela)
+        if (QByteArray(c.nome) == nome)
+            c.valor = valor;
+    return tabela;
+}
+
+struct TTabelas {
+    const TTabelaCampos<TValoresVeiculo>* registro10 = &Registro10();
+    const TTabelaCampos<TValoresGasto>* registro20 = &Registro20();
+};
+// The tables described for the comparison of years, in the file's order.
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
+
+// The selections of the month from `inicio` to `fim`, as every year of
+// this layout puts them together from the year's pieces.
+
+// Record 10's condition of a month: registered in the period and not yet
+// sent, or sent in it.
+QString Do_Periodo();
+// Record 10 on CdsAux: the registrations vt of the entity's cost centres cc
+// with their vehicle v, make and owner, their unit `unidade` (over vt, cc
+// and tu, the cost centre's unit) and the columns `colunas`, that meet
+// `condicao` (over :INICIO and :FIM; empty: every one).
+void Abrir_Registros(TModuloGerador& dm, const QString& unidade, const QString& colunas, const QString& condicao,
+                     const QDate& inicio, const QDate& fim);
+
+// The expenses: the stock issues and the purchases paid in the month, and
+// the purchases whose commitment is of the month though paid before it.
+struct TGastos {
+    // The item's unit, after the registration's own (over cc), and its
+    // columns after the product's (over r, i, v, cc and e).
+    QString unidade, item;
+    // The same columns over the items x, then the year's outer SELECT up to
+    // its FROM ( and what follows the union (GROUP BY ...).
+    QString colunas, inicio, fim;
+    // A stock issue: an SQL condition on r.
+    QString estoque = QStringLiteral("COALESCE(r.ENTR_SAID, '') = ''");
+};
+// Record 20 on CdsAux1.
+void Abrir_Gastos(TModuloGerador& dm, const TGastos& g, const QDate& inicio);
+
+// Record 30 on CdsAux2: the month's school routes of the entity's vehicles,
+// their unit the registration's own, else `unidade` (over cc).
+void Abrir_Rotas(TModuloGerador& dm, const QString& unidade);
+
+// Record 40 on CdsAux3: the entity's write-offs of the period, their unit
+// `unidade` (over vt, cc and tu).
+void Abrir_Baixas(TModuloGerador& dm, const QString& unidade, const QDate& inicio, const QDate& fim);
+
+// The units the entities use: those of the budget lines (of the
+// commitment's earlier unit when it has one) and the cost centres', as
+// "entity|code" by court and by local code.
+QSet<QString> Unidades(TModuloGerador& dm);
+
+// The registrations not yet sent whose registration month comes after the
+// run's, of the vehicles the entity's requisitions paid in the month
+// (`requisicoes`, a condition on vt over i, r and cc) or its school routes
+// of the month use, on the route's own cost centre, get the month's first
+// day as their send date.
+void Marcar_Envio(TModuloGerador& dm, const QDate& inicio, const QString& requisicoes);
+// The requisitions of the registration's own cost centre.
+void Marcar_Envio_Centro(TModuloGerador& dm, const QDate& inicio);
+
+struct TAno {
+    TTabelas tabelas{};
+    // The advice of record 20's missing unit and of record 40's checks,
+    // naming the suite's module as the year's layout does.
+    QString ondeUnidade, ondeBaixa;
+    // The year's stamping of the send dates (never in a run of the log
+    // only) and its selections of the four records.
+    std::function<void(TModuloGerador&, const QDate& inicio)> marcar;
+    std::function<void(TModuloGerador&, const QDate& inicio, const QDate& fim)> selecionar;
+};
+
+// The records of the open file, counted in Contador: the stamping, the
+// selections, then records 10 (each owner's code but an empty one told to
+// `proprietario`), 20, 30 and 40.
+void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
+                      const std::function<void(const QString& codif)>& proprietario);
+
+} // namespace CVCBaixa40
