@@ -77,6 +77,27 @@ void BM_Scan(benchmark::State& state)
     }
 }
 
+// A writer's lookups by name: the columns of a month's payment query, each
+// read by its name as the writers do, on every row.
+void BM_FieldByName(benchmark::State& state)
+{
+    static const char* const kNomes[] = {
+        "TIPOOP", "ORDPG", "NROOP", "DB", "DTEMISSAOOP", "CODUNIDADESUB", "NRO_EMP_KWIM", "NROEMPENHO",
+        "DTEMPENHO", "NROLIQUIDACAO", "DTLIQUIDACAO", "ELEMENTODESPESA", "CODFONTERECURSOS", "CODTIPCREDOR",
+        "NRODOCUMENTO", "NDESFOR", "FICHA", "CODIF", "VLOP"};
+    TClientDataSet ds;
+    for (const char* nome : kNomes)
+        ds.FieldDefs().Add(QString::fromLatin1(nome), TFieldType::ftString, 40);
+    ds.CreateDataSet();
+    for (auto _ : state) {
+        qsizetype soma = 0;
+        for (const char* nome : kNomes)
+            soma += ds.FieldByName(QLatin1StringView(nome)).Size();
+        benchmark::DoNotOptimize(soma);
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(std::size(kNomes)));
+}
+
 // Text then number, and number then text.
 void BM_IndexTwoFields(benchmark::State& state)
 {
@@ -217,6 +238,7 @@ void BM_FilterSimples(benchmark::State& state)
 BENCHMARK(BM_Load)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSimples)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Scan)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldByName);
 BENCHMARK(BM_ScanSimples)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexTwoFields)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexTwoFieldsSimples)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

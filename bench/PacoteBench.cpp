@@ -53,6 +53,9 @@ namespace PacoteBench_ {
 
 using TFase = IMedidorFases::TFase;
 
+// --resumos: each file's and the log's digest after the per-file figures.
+bool g_resumos = false;
+
 // With --janela: the same controls as widgets of a window that is shown (on
 // the offscreen platform when there is no display), so that the screen
 // updates cost what the window's do: a bar repaints itself when its percent
@@ -177,17 +180,19 @@ double PicoMB()
 // passes in, so that the step is counted once and apart from its file.
 class TMedidorPorArquivo : public TMedidorFases {
 public:
-    explicit TMedidorPorArquivo(const QString& arquivoAberto) : m_arquivo(arquivoAberto) { m_relogio.start(); }
+    explicit TMedidorPorArquivo(const QString& arquivoAberto) : m_arquivo(arquivoAberto), m_ultimo(Ultimo()) {}
+    // The base meter reads the clock; this one takes that reading, so that a
+    // hook entered for every line costs one reading, not two.
     void Entrar(TFase fase, const char* rotulo = nullptr) override
     {
-        acumula();
         TMedidorFases::Entrar(fase, rotulo);
+        acumula();
         m_pilha.emplace_back(fase, rotulo);
     }
     void Sair() override
     {
-        acumula();
         TMedidorFases::Sair();
+        acumula();
         if (!m_pilha.empty())
             m_pilha.pop_back();
     }
@@ -197,7 +202,7 @@ public:
 private:
     void acumula()
     {
-        const qint64 agora = m_relogio.nsecsElapsed();
+        const qint64 agora = Ultimo();
         bool escritores = false;
         const char* etapa = nullptr;
         for (const auto& [fase, rotulo] : m_pilha)
@@ -206,15 +211,28 @@ private:
                 etapa = rotulo ? rotulo : etapa;
             }
         if (escritores)
-            m_porArquivo[etapa ? QString::fromLatin1(etapa) : m_arquivo] += agora - m_ultimo;
+            *contador(etapa) += agora - m_ultimo;
         m_ultimo = agora;
+    }
+    // The counter of the step or of the file open, the last one kept: the
+    // hooks of one file's lines find it without a search of the map.
+    qint64* contador(const char* etapa)
+    {
+        if (!m_atual || etapa != m_etapaAtual || (!etapa && m_arquivo != m_arquivoAtual)) {
+            m_etapaAtual = etapa;
+            m_arquivoAtual = m_arquivo;
+            m_atual = &m_porArquivo[etapa ? QString::fromLatin1(etapa) : m_arquivo];
+        }
+        return m_atual;
     }
 
     const QString& m_arquivo;
-    QElapsedTimer m_relogio;
     qint64 m_ultimo = 0;
     std::vector<std::pair<TFase, const char*>> m_pilha;
     std::map<QString, qint64> m_porArquivo;
+    qint64* m_atual = nullptr;
+    const char* m_etapaAtual = nullptr;
+    QString m_arquivoAtual;
 };
 
 struct TArquivoTipo {
@@ -225,6 +243,7 @@ struct TArquivoTipo {
     qint64 nsPacote = 0;
     qint64 linhasCsv = 0;
     qint64 bytes = 0;
+    QByteArray resumo; // SHA-1 of the file's bytes, in hexadecimal
 };
 
 // A labelled step inside the writers: its own time and the bare fetch of its
@@ -297,6 +316,7 @@ struct TResultadoTipo {
     std::vector<TArquivoTipo> arquivos;
     int linhasLog = 0;
     int erros = 0;
+    QByteArray resumoLog; // SHA-1 of the log's rows without their date and time
     std::map<QString, std::map<QString, int>> logPorArquivo;
     double inicioMB = 0;
     double picoMB = 0;
@@ -471,6 +491,7 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
             const QByteArray tudo = f.readAll();
             a.linhasCsv = tudo.count('\n');
             a.bytes = tudo.size();
+            a.resumo = QCryptographicHash::hash(tudo, QCryptographicHash::Sha1).toHex();
         }
         if (const auto p = melhor.pura.find(a.nome); p != melhor.pura.end()) {
             a.consultas = p->second.consultas;
@@ -483,6 +504,13 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
     }
     r.linhasLog = dm.Total_Linhas();
     r.erros = dm.ErrosGeral;
+    QCryptographicHash log(QCryptographicHash::Sha1);
+    for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next()) {
+        for (const char* campo : {"STATUS", "ARQUIVO", "TIPOARQUIVO", "REGISTRO", "DESCRICAO", "RESOLVER"})
+            log.addData((dm.CdsLog.FieldByName(QLatin1StringView(campo)).AsString() + QChar(u'\x1f')).toUtf8());
+        log.addData("\n");
+    }
+    r.resumoLog = log.result().toHex();
     for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
         ++r.logPorArquivo[dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString()]
                          [dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().left(60)];
@@ -558,6 +586,13 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
         std::printf("%-10s %9d %10lld %10.1f %10.1f %7.2f %12lld %9lld\n", qPrintable(a.nome), a.consultas,
                     qlonglong(a.linhasBd), ms(a.nsPura), ms(a.nsPacote), Razao(a.nsPacote, a.nsPura),
                     qlonglong(a.linhasCsv), qlonglong(a.bytes));
+    if (g_resumos) {
+        // What the run wrote, to compare two builds' output on the same month.
+        std::printf("resumos SHA-1 do que a última rodada gravou:\n");
+        for (const TArquivoTipo& a : r.arquivos)
+            std::printf("  %-10s %s\n", qPrintable(a.nome), a.resumo.isEmpty() ? "(sem arquivo)" : a.resumo.constData());
+        std::printf("  %-10s %s\n", "log", r.resumoLog.constData());
+    }
     ImprimirConsultas(m.porConsulta);
     std::printf("linhas do log de erros: %d (erros %d)\n", r.linhasLog, r.erros);
     // Per file, its rows and its three most frequent kinds.
@@ -660,7 +695,7 @@ int uso()
 {
     std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--escala N] [--com-erros] [--ano-inteiro] [--refazer] "
                          "[--cache PASTA] [--janela] "
-                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N] [--ano 2021|2022|2023|2024|2025|2026]]\n");
+                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N] [--ano 2021|2022|2023|2024|2025|2026] [--resumos]]\n");
     return 2;
 }
 
@@ -688,6 +723,10 @@ int main(int argc, char** argv)
         bool valido = true;
         if (args[i] == QLatin1String("--janela"))
             continue;
+        if (args[i] == QLatin1String("--resumos")) {
+            g_resumos = true;
+            continue;
+        }
         if (args[i] == QLatin1String("--tipos")) {
             if (i + 1 >= args.size() || !LerTipos(args[++i], tipos))
                 return uso();

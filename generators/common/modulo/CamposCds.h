@@ -87,11 +87,19 @@ public:
         const auto k = m_linhas.find(chave);
         return k == m_linhas.end() ? nenhuma : k.value();
     }
+    // Each part followed by a unit separator, in one allocation: keys are
+    // made for every row of the detail and of the record that visits it.
     static QString chave(std::initializer_list<QString> partes)
     {
-        QString r;
+        qsizetype n = 0;
         for (const QString& p : partes)
-            r += p + QChar(u'\x1f');
+            n += p.size() + 1;
+        QString r;
+        r.reserve(n);
+        for (const QString& p : partes) {
+            r.append(p);
+            r.append(QChar(u'\x1f'));
+        }
         return r;
     }
 

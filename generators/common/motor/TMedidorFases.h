@@ -100,6 +100,11 @@ public:
 
     static QString Nome(TFase fase);
 
+protected:
+    // The clock's reading at the last Entrar or Sair: a meter that adds its
+    // own figures reads the time once per hook.
+    qint64 Ultimo() const { return m_ultimo; }
+
 private:
     struct TNivel {
         TFase fase;

@@ -59,7 +59,7 @@ struct Autorizador {
 
 double valor(TClientDataSet& cds, const char* nome)
 {
-    return cds.FieldByName(QString::fromLatin1(nome)).AsFloat();
+    return cds.FieldByName(QLatin1StringView(nome)).AsFloat();
 }
 
 struct Escritor {
