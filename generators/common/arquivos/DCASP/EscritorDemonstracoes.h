@@ -96,6 +96,8 @@ void DVP(TModuloGerador& dm, const TTabelas& tabelas);
 // year that copies them under its own rules.
 const TTabelas& Planilhas_DVP();
 const TTabelas& Planilhas_DFC();
+// BO's tables of the same years (record 20's surplus by phase).
+const TTabelas& Planilhas_BO();
 void DFC(TModuloGerador& dm, const TTabelas& tabelas);
 // DVP and DFC copied with those tables, as a year's writers.
 void Copiar_DVP(TModuloGerador& dm);

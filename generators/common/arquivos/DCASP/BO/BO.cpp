@@ -134,6 +134,8 @@ EscritorDemonstracoes::Demonstracao_BO(std::vector<TModuloGerador::TRegistroDemo
             std::move(registros)};
 }
 
+const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_BO() { return BO_::tabelas(); }
+
 void Escritores::GeraDCASP_BO(TModuloGerador& dm) { EscritorDemonstracoes::BO(dm, BO_::tabelas()); }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_BO()
