@@ -439,7 +439,7 @@ TMesesDetalhe Meses_Detalhe(const TMedidorFases& medidor)
     return r;
 }
 
-// From the third month on, a rebuild from January takes the details that
+// From February on, a rebuild from January takes the details that
 // moved before from the month before instead of reading the year's
 // movements again, and the journal is read by ranges of dates while every
 // movement of the entity is dated in the exercise; the stored rows of every
@@ -457,6 +457,16 @@ TEST_F(Saldos, TheDetailsCarriedFromThePreviousMonthGiveTheRowsOfTheEarlierMovem
     const QString conta = QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, "
                                          "SALDO_FINAL) VALUES (1, '111110100', '%1', 0, 0, 0, 0)");
     const QString detalhe = QStringLiteral("111110100 | 15 | 111110100;00000000;");
+    // A type-18 account whose January movement has a source of the old
+    // form: January's key rebuilds it, February's earlier part keeps it.
+    QStringList fonteAntiga = {QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('111110200', '(18)', 'A')"),
+                               QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, FONINDUSO, FONGRUPO, "
+                                              "FONCODIGO, VINGRUPO) VALUES (1, '111110200', '2026-01-12', '10', 40, 0, '1', "
+                                              "'5', '150', '200')")};
+    for (int m = 1; m <= 12; ++m)
+        fonteAntiga << QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                                      "VALUES (1, '111110200', '%1', 0, 0, 0, 0)")
+                           .arg(m, 2, 10, QLatin1Char('0'));
     const struct {
         const char* caso;
         int mes;
@@ -465,14 +475,16 @@ TEST_F(Saldos, TheDetailsCarriedFromThePreviousMonthGiveTheRowsOfTheEarlierMovem
         QString linha; // a row of the chosen month, if any
     } casos[] = {
         // Each case adds to the ones before.
-        {"a detail moved only in January (P), January with the opening (F)", 4, {}, {{2}, {}},
+        {"a detail moved only in January (P), January with the opening (F)", 4, {}, {{}, {}},
          detalhe + QStringLiteral("P; | 200.00 | 0.00 | 0.00 | 200.00")},
         {"a detail moved in January and in the chosen month", 4, {movimento("2026-04-10", "10", "25", "5", "F")},
-         {{2}, {}}, detalhe + QStringLiteral("F; | 1200.00 | 25.00 | 5.00 | 1220.00")},
-        {"a detail new in March", 5, {movimento("2026-03-03", "10", "5", "0", "X")}, {{2}, {}},
+         {{}, {}}, detalhe + QStringLiteral("F; | 1200.00 | 25.00 | 5.00 | 1220.00")},
+        {"a detail new in March", 5, {movimento("2026-03-03", "10", "5", "0", "X")}, {{}, {}},
          detalhe + QStringLiteral("X; | 5.00 | 0.00 | 0.00 | 5.00")},
+        {"a source of the old form in January: February lists it by the key February makes", 3, fonteAntiga, {{}, {}},
+         QString()},
         {"an opening entry in March: March reads the earlier movements as before", 4,
-         {movimento("2026-03-05", "0", "50", "0", "F")}, {{2, 3}, {3}}, QString()},
+         {movimento("2026-03-05", "0", "50", "0", "F")}, {{3}, {3}}, QString()},
         {"an opening entry in February: February reads again as before", 3,
          {movimento("2026-02-07", "0", "30", "0", "P")}, {{2, 3}, {2, 3}}, QString()},
         {"the closing month", 13,

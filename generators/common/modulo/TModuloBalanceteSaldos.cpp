@@ -26,10 +26,12 @@ struct TColunasMovimento {
     }
 };
 
-// One row of an account's detail query with its key made.
+// One row of an account's detail query with its key made, and in January
+// the key that a later month makes of it, when it is wanted.
 struct TMovimento {
     QString chave, alternativa, ie, tipoLcto;
     Decimal debito, credito;
+    QString chaveSeguinte, alternativaSeguinte;
 };
 
 using TChavesDetalhes = std::unordered_set<std::pair<QString, QString>, TModuloBalancete::THashParTextos>;
@@ -482,6 +484,16 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
         return QStringLiteral("SELECT ") + parte(true, f) + QStringLiteral(" UNION SELECT ") + parte(false, fa) + ordem;
     };
 
+    // January makes some keys otherwise than the later months; while a
+    // rebuild goes on past it, its rows' keys are also made as February's
+    // earlier-movement part makes them, so that February takes them.
+    const bool chavesFevereiro = mes == 1 && atualizaSaldos;
+    std::optional<TContextoChave> ctxFevereiro;
+    if (chavesFevereiro) {
+        ctxFevereiro.emplace(ctx);
+        ctxFevereiro->mes = QStringLiteral("02");
+    }
+
     // The keys are made before any row is booked: they read no booking.
     const auto ler = [&](const QString& sql, const TValores& valores) {
         Abrir_Medida(CdsAux1, sql, valores);
@@ -494,17 +506,21 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
             TChaveContaCorrente k = Chave_Detalhe(numeroTipo, colunas, ctx);
             if (!movimento)
                 movimento.emplace(CdsAux1);
+            TChaveContaCorrente seguinte;
+            if (ctxFevereiro)
+                seguinte = Chave_Detalhe(numeroTipo, colunas, *ctxFevereiro);
             linhas.push_back({std::move(k.chave), std::move(k.alternativa), movimento->ie.AsString().trimmed(),
                               movimento->tipoLcto.AsString().trimmed(), Saldos_::Valor(movimento->debito),
-                              Saldos_::Valor(movimento->credito)});
+                              Saldos_::Valor(movimento->credito), std::move(seguinte.chave),
+                              std::move(seguinte.alternativa)});
         }
         return linhas;
     };
 
-    // From the third month to December of a rebuild from January, the details
-    // that moved before are the previous month's ones, so the month reads
-    // only its own movements (distinct, as the union gives them). January's
-    // and the closing month's keys are made otherwise than the other months'.
+    // From February to December of a rebuild from January, the details that
+    // moved before are the previous month's ones, so the month reads only
+    // its own movements (distinct, as the union gives them). The closing
+    // month's keys are made otherwise than the other months'.
     const std::pair<QString, QString> chaveConta{tipo, conta};
     const bool primeira = m_contasMes.insert(chaveConta).second;
     const auto levados = m_detalhesAnteriores.find(chaveConta);
@@ -515,7 +531,7 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
         return Saldo_Final_Anterior(AnoAtu, mesAtu, CodEntidade, tipo, chave, zero, alternativa);
     };
     const bool levavel =
-        primeira && mes >= 3 && mes <= 12 && levados != m_detalhesAnteriores.end() && levados->second.mes == mes;
+        primeira && mes >= 2 && mes <= 12 && levados != m_detalhesAnteriores.end() && levados->second.mes == mes;
     if (levavel) {
         movimentos = ler(QStringLiteral("SELECT DISTINCT ") + parte(true, noExercicio ? faixa : QString())
                              + ordem,
@@ -551,7 +567,7 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
 
     // What the next month's earlier-movement part lists: the details of this
     // month's rows, those of the earlier months among them.
-    if (!primeira || mes < 2 || mes > 11) {
+    if (!primeira || (mes < 2 && !chavesFevereiro) || mes > 11) {
         if (levados != m_detalhesAnteriores.end())
             m_detalhesAnteriores.erase(levados);
         return;
@@ -561,7 +577,10 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
     if (levar)
         proximos.chaves = std::move(levados->second.chaves);
     for (Saldos_::TMovimento& m : movimentos)
-        proximos.chaves.emplace(std::move(m.chave), std::move(m.alternativa));
+        if (chavesFevereiro)
+            proximos.chaves.emplace(std::move(m.chaveSeguinte), std::move(m.alternativaSeguinte));
+        else
+            proximos.chaves.emplace(std::move(m.chave), std::move(m.alternativa));
     m_detalhesAnteriores[chaveConta] = std::move(proximos);
 }
 
