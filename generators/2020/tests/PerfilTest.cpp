@@ -66,95 +66,19 @@ TEST(Perfil2020, StatementItems)
     EXPECT_EQ(p.Escritor(TdmGera2020::tDCASP, QStringLiteral("PREFUNDEF")), nullptr);
 }
 
-// The engine's rules the year takes.
-TEST(Perfil2020, EngineRules)
-{
-    const TPerfilAno& p = Perfil2020();
-    EXPECT_EQ(p.codificacao, TCodificacaoSaida::AnsiSistema);
-    EXPECT_FALSE(p.esvaziarComErros);
-    EXPECT_TRUE(p.logChaveComLinha);
-    EXPECT_EQ(p.logMaxArquivos, 500);
-    EXPECT_TRUE(p.logMudoPorPara);
-    EXPECT_EQ(p.logSeparadorDetalhe, QStringLiteral("\r"));
-    EXPECT_EQ(p.fonteTresDigitosAte, 2022);
-    EXPECT_TRUE(p.descricoesItensUnicas);
-    EXPECT_TRUE(p.validacoes.vinculoGrupo.empty());
-}
-
-// The window's side of each type: month or LRF option, "13" for the trial
-// balance only, the controls it shows; the selection boxes' codes; the log
-// page's status filter and its printout.
-TEST(Perfil2020, TypeControlsAndSelectionBoxes)
-{
-    const TPerfilAno& p = Perfil2020();
-    struct Tipo {
-        int indice;
-        bool mes, lrf, mes13;
-        QStringList controles;
-    };
-    const Tipo tipos[] = {
-        {TdmGera2020::tIP, false, true, false, {}},
-        {TdmGera2020::tAIP, true, false, false, {}},
-        {TdmGera2020::tAM, true, false, false, {}},
-        {TdmGera2020::tBALANCETE, true, false, true, {QStringLiteral("chkAtualizaSaldo")}},
-        {TdmGera2020::tDCASP, false, true, false, {QStringLiteral("ckbGerarConsolidado")}},
-        {TdmGera2020::tEDITAL, true, false, false, {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")}},
-        {TdmGera2020::tOBRA, true, false, false, {}},
-    };
-    for (const Tipo& t : tipos) {
-        SCOPED_TRACE(t.indice);
-        const TTipoGeracaoAno& tipo = p.tipos[size_t(t.indice)];
-        EXPECT_EQ(tipo.mesAtivo, t.mes);
-        EXPECT_EQ(tipo.lrfAtivo, t.lrf);
-        EXPECT_EQ(tipo.mes13, t.mes13);
-        EXPECT_EQ(tipo.controles, t.controles);
-        EXPECT_EQ(tipo.caixas.size(), t.indice == TdmGera2020::tAM ? 3u : 0u);
-    }
-    ASSERT_EQ(p.setores.size(), 3u);
-    EXPECT_EQ(p.setores[0].codigos.size(), 11);
-    EXPECT_EQ(p.setores[1].codigos.size(), 31);
-    for (const char* codigo : {"CONCIBANC", "DIPR"})
-        EXPECT_FALSE(p.setores[1].codigos.contains(QLatin1String(codigo))) << codigo;
-    EXPECT_TRUE(p.setores[1].codigos.contains(QStringLiteral("SUPDEF")));
-    EXPECT_EQ(p.setores[2].codigos, QStringList{QStringLiteral("CVC")});
-    EXPECT_EQ(p.tipos[TdmGera2020::tEDITAL].pacote.pastaDocumentos, QStringLiteral("EDITAL/DOCUMENTOS/"));
-    EXPECT_EQ(p.tipos[TdmGera2020::tOBRA].pacote.pastaDocumentos, QStringLiteral("OBRA/DOCUMENTOS/"));
-    EXPECT_TRUE(p.statusComItemVazio);
-    EXPECT_FALSE(p.imprimirComStatus);
-    EXPECT_EQ(p.legendaFecharInicial, QStringLiteral("Fechar"));
-}
-
-// The run's checks by type (the month by its text only), the choices file's
-// keys in their order (the month last) and the locks of a clean run: the
-// movement lock on the client base's row.
-TEST(Perfil2020, ChecksChoicesAndLocks)
+// Where the year parts from 2021 in the engine: the mute flag, the
+// movement lock's row, the documents folders; the rules both take are
+// compared in generators/anos/tests/Perfis2020e2021Test.cpp.
+TEST(Perfil2020, OwnRules)
 {
     const TPerfilAno& p = Perfil2020();
     using T = TdmGera2020::TTipo;
-    const TValidacoesAno& v = p.validacoes;
-    EXPECT_EQ(v.entidade, TExigeEntidade::Confirmar);
-    EXPECT_EQ(v.habitantes, (std::set<int>{T::tIP, T::tDCASP}));
-    EXPECT_EQ(v.mesTexto, (std::set<int>{T::tAIP, T::tAM, T::tBALANCETE, T::tEDITAL, T::tOBRA}));
-    EXPECT_TRUE(v.mesIndice.empty());
-    EXPECT_EQ(v.boletimCaixa, std::set<int>{T::tAM});
-    EXPECT_TRUE(v.boletimCaixaAguarde);
-    EXPECT_EQ(v.lancamentosDiario, std::set<int>{T::tBALANCETE});
-    EXPECT_EQ(v.sequenciaRemessa, std::set<int>{T::tEDITAL});
-    EXPECT_EQ(v.responsaveisLicitacao, std::set<int>{T::tAM});
-    using C = TChaveEscolha;
-    EXPECT_EQ(p.escolhas, (std::vector<C>{C::MUNICIPIO, C::CAMINHO, C::ENTIDADE, C::TIPODOC, C::TIPOLRF,
-                                          C::CHLICITACAO, C::TAMANHO_EMP, C::TAMANHO_LIQ, C::SEQ_REMESSA_MES,
-                                          C::LINK_EDITAL, C::MES}));
+    EXPECT_TRUE(p.logMudoPorPara);
     EXPECT_EQ(p.travas.movimento, TTravaMovimento::LinhaDaBase);
     EXPECT_EQ(p.travas.tiposMovimento, std::set<int>{T::tAM});
     EXPECT_EQ(p.travas.tiposDiario, std::set<int>{T::tBALANCETE});
-    EXPECT_TRUE(p.travas.comprasAntes.empty());
-    EXPECT_EQ(p.travas.textoMovimento,
-              QStringLiteral("As movimentações retroativas dos Módulos Contas e Compras até a data '{data}' serão "
-                             "bloqueadas.\rEsse bloqueio pode ser alterado em: Módulo Contas > Parâmetros > Sistema > "
-                             "Informações da Entidade."));
-    EXPECT_EQ(p.travas.textoDiario, QStringLiteral("Trava do Diário atualizada para '{data}!'"));
-    EXPECT_EQ(p.legendaRemover, QStringLiteral("Remover arquivos da pasta após zipar?"));
+    EXPECT_EQ(p.tipos[T::tEDITAL].pacote.pastaDocumentos, QStringLiteral("EDITAL/DOCUMENTOS/"));
+    EXPECT_EQ(p.tipos[T::tOBRA].pacote.pastaDocumentos, QStringLiteral("OBRA/DOCUMENTOS/"));
 }
 
 } // namespace PerfilTest2020_

@@ -55,6 +55,43 @@ TEST(Perfis2020e2021, EachRuleWithBothValues)
     EXPECT_EQ(a.tipoOrgao.codigos, b.tipoOrgao.codigos);
     EXPECT_EQ(a.tipoOrgao.resolverOutro, b.tipoOrgao.resolverOutro);
     EXPECT_EQ(a.fonteTresDigitosAte, b.fonteTresDigitosAte);
+    EXPECT_EQ(a.codificacao, b.codificacao);
+    EXPECT_EQ(a.descricoesItensUnicas, b.descricoesItensUnicas);
+    EXPECT_EQ(a.legendaRemover, b.legendaRemover);
+    EXPECT_EQ(a.legendaFecharInicial, b.legendaFecharInicial);
+    EXPECT_EQ(a.travas.tiposMovimento, b.travas.tiposMovimento);
+    EXPECT_EQ(a.travas.tiposDiario, b.travas.tiposDiario);
+    EXPECT_EQ(a.travas.comprasAntes, b.travas.comprasAntes);
+    EXPECT_EQ(a.travas.juntorTravas, b.travas.juntorTravas);
+    const TValidacoesAno& va = a.validacoes;
+    const TValidacoesAno& vb = b.validacoes;
+    EXPECT_EQ(va.entidade, vb.entidade);
+    EXPECT_EQ(va.habitantes, vb.habitantes);
+    EXPECT_EQ(va.mesIndice, vb.mesIndice);
+    EXPECT_EQ(va.vinculoGrupo, vb.vinculoGrupo);
+    EXPECT_EQ(va.boletimCaixa, vb.boletimCaixa);
+    EXPECT_EQ(va.lancamentosDiario, vb.lancamentosDiario);
+    EXPECT_EQ(va.responsaveisLicitacao, vb.responsaveisLicitacao);
+    EXPECT_EQ(va.sequenciaRemessa, vb.sequenciaRemessa);
+    ASSERT_EQ(a.setores.size(), b.setores.size());
+    for (size_t s = 0; s < a.setores.size(); ++s) {
+        EXPECT_EQ(a.setores[s].caixa, b.setores[s].caixa);
+        EXPECT_EQ(a.setores[s].codigos, b.setores[s].codigos);
+    }
+    // Each type's month, LRF option, "13", controls and selection boxes,
+    // folder and package names.
+    for (size_t t = 0; t < a.tipos.size(); ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(a.tipos[t].nome, b.tipos[t].nome);
+        EXPECT_EQ(a.tipos[t].mesAtivo, b.tipos[t].mesAtivo);
+        EXPECT_EQ(a.tipos[t].lrfAtivo, b.tipos[t].lrfAtivo);
+        EXPECT_EQ(a.tipos[t].mes13, b.tipos[t].mes13);
+        EXPECT_EQ(a.tipos[t].controles, b.tipos[t].controles);
+        EXPECT_EQ(a.tipos[t].caixas, b.tipos[t].caixas);
+        EXPECT_EQ(a.tipos[t].pacote.pasta, b.tipos[t].pacote.pasta);
+        EXPECT_EQ(a.tipos[t].pacote.nome, b.tipos[t].pacote.nome);
+        EXPECT_EQ(a.tipos[t].pacote.nomeDocumentos, b.tipos[t].pacote.nomeDocumentos);
+    }
 }
 
 } // namespace Perfis2020e2021Test_
