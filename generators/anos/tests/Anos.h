@@ -3,6 +3,8 @@
 // itself with one line below (the entry its tests define in
 // generators/<year>/tests/Ano<year>.h), one in Registros (its profile) and
 // its library in generators/anos/CMakeLists.txt.
+#include "generators/2020/Perfil2020.h"
+#include "generators/2020/tests/Ano2020.h"
 #include "generators/2021/Perfil2021.h"
 #include "generators/2021/tests/Ano2021.h"
 #include "generators/2022/Perfil2022.h"
@@ -30,6 +32,7 @@ inline const TAnoTeste* const kAnos[] = {
     &Ano2023::kAno,
     &Ano2022::kAno,
     &Ano2021::kAno,
+    &Ano2020::kAno,
 };
 
 // The entry of `ano`, none for a year not listed.
@@ -47,7 +50,8 @@ inline const std::vector<TTabelaRegistro>& Registros(const QString& ano)
     static const std::vector<TTabelaRegistro> nenhum;
     for (const auto& [a, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
                                     std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
-                                    std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021}})
+                                    std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021},
+                                    std::pair{"2020", &Perfil2020}})
         if (ano == QLatin1String(a))
             return perfil().registros;
     return nenhum;

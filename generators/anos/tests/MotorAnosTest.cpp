@@ -3,6 +3,8 @@
 // files, a cancelled, log-only or emptied run makes none and moves no lock, a
 // lock follows only a clean run, a stop touches nothing, each as the year's
 // profile sets the engine.
+#include "generators/2020/TdmGera2020.h"
+#include "generators/2021/TdmGera2021.h"
 #include "generators/2022/TdmGera2022.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/2024/TdmGERA2024.h"
@@ -16,7 +18,8 @@ namespace MotorAnosTest_ {
 
 const TMotorDeTeste kAnos[] = {MotorDeTeste::Ano<TdmGERA2026>("2026"), MotorDeTeste::Ano<TdmGERA2025>("2025"),
                                MotorDeTeste::Ano<TdmGERA2024>("2024"), MotorDeTeste::Ano<TdmGera2023>("2023"),
-                               MotorDeTeste::Ano<TdmGera2022>("2022")};
+                               MotorDeTeste::Ano<TdmGera2022>("2022"), MotorDeTeste::Ano<TdmGera2021>("2021"),
+                               MotorDeTeste::Ano<TdmGera2020>("2020")};
 
 } // namespace MotorAnosTest_
 

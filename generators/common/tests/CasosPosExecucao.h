@@ -91,6 +91,16 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
     {
         escreve(QString::fromUtf8(titulo), QStringLiteral("10;X;"), erro, advertencia);
     }
+    void escreve(const QString& titulo, bool erro = false, bool advertencia = false)
+    {
+        escreve(titulo, QStringLiteral("10;X;"), erro, advertencia);
+    }
+    // A title with the number of the type's item `n` (the year's own
+    // numbering) and the code and description `resto`.
+    QString titulo(int tipo, int n, const char* resto) const
+    {
+        return itens(tipo).at(n).left(5) + QString::fromUtf8(resto);
+    }
     // Every file of the type, each with the one line `linha`.
     void escreveTipo(int tipo, const QString& linha = QStringLiteral("10;X;"))
     {
@@ -197,7 +207,7 @@ TEST_P(PosExecucao, WarningOrErrorOrCancelSetNoLock)
         m->Iniciar_Log_Execucao();
         m->Reiniciar_Contadores();
         m->Fechar = false;
-        escreve("5.01 IDE - Identificação da Remessa", c.erro, c.advertencia);
+        escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"), c.erro, c.advertencia);
         m->Fechar = c.cancelado;
         const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
         EXPECT_EQ(r.pacoteCriado, c.pacote);
@@ -246,7 +256,7 @@ TEST_P(PosExecucao, JournalLockMovesForwardAndNotForTheClosingMonth)
 TEST_P(PosExecucao, LogOnlyRunMakesNoPackage)
 {
     m->Apenas_Log = true;
-    escreve("5.01 IDE - Identificação da Remessa", false, true);
+    escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"), false, true);
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     EXPECT_FALSE(r.pacoteCriado);
     EXPECT_EQ(r.mensagem, QStringLiteral("Existem Advertências!"));
@@ -263,7 +273,7 @@ TEST_P(PosExecucao, PackageHoldsOnlyTheFilesOfThisRun)
     for (const char* a : {"IDE.CSV", "ORGAO.CSV", "EMP.CSV"})
         deixa(m->PathCSV, QString::fromLatin1(a), QByteArray("MAIO;") + a + ";\r\n");
     novaExecucao("06", "30.06.2031");
-    escreve("5.01 IDE - Identificação da Remessa");
+    escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(r.pacote, pacote());
@@ -479,7 +489,7 @@ TEST_P(PosExecucao, KilledPackagesLeftoversGoWithTheNextRun)
                                               : QDateTime::currentDateTimeUtc().addSecs(-3600);
         ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
     }
-    escreve("5.01 IDE - Identificação da Remessa");
+    escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
     executa(tMovimento);
     for (const QString& s : sobras)
         EXPECT_FALSE(QFileInfo::exists(s)) << s.toStdString();
@@ -511,7 +521,7 @@ TEST_P(PosExecucao, CancelledRunKeepsItsFilesBesideTheOlderPackage)
     deixa(m->PathCSV, QStringLiteral("IDE.CSV"), "MAIO;\r\n");
     ASSERT_EQ(TPacoteZip::Criar(pacote(), m->PathCSV, {QStringLiteral("*.CSV")}), 1);
     const QByteArray antigo = le(pacote());
-    escreve("5.01 IDE - Identificação da Remessa");
+    escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
     m->Fechar = true;
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     EXPECT_FALSE(r.pacoteCriado);
@@ -525,8 +535,8 @@ TEST_P(PosExecucao, CancelledRunKeepsItsFilesBesideTheOlderPackage)
 // as it is on disk; the other as it was written. Nothing stays kept.
 TEST_P(PosExecucao, FileChangedAfterClosingReachesThePackageAsOnDisk)
 {
-    escreve("5.01 IDE - Identificação da Remessa");
-    escreve("5.02 ORGAO - Órgão");
+    escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
+    escreve(titulo(tMovimento, 1, "ORGAO - Órgão"));
     deixa(m->PathCSV, QStringLiteral("IDE.CSV"), "10;Y;\r\n");
     ASSERT_TRUE(TCompressaoEmFluxo::Guardado(m->PathCSV + QStringLiteral("ORGAO.CSV")));
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
@@ -585,7 +595,7 @@ TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
     // June again with one file only and no document: June's documents
     // package stays with the files the package keeps.
     executaMes("06", "30.06.2031");
-    escreve("5.01 IDE - Identificação da Remessa");
+    escreve(titulo(tSemTrava, 0, "IDE - Identificação da Remessa"));
     auto r = executa(tSemTrava);
     EXPECT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.documentosCriados);
@@ -606,7 +616,7 @@ TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
 TEST_P(PosExecucao, FilesStayWhenRemovalIsNotAsked)
 {
     g.chkRemoverArq.estado = false;
-    escreve("5.01 IDE - Identificação da Remessa");
+    escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
     TPosExecucao(*m, tSemTrava, QStringLiteral("1")).Executar();
     EXPECT_TRUE(QFile::exists(pacote()));
     EXPECT_TRUE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
