@@ -35,10 +35,22 @@ const QStringList& TdmGera2021::Fontes_Receita_Convenio()
 
 QString TdmGera2021::SQL_Receita_Convenio(const QString& r, const QString& f) const
 {
-    QStringList naturezas;
-    for (const QString& p : Prefixos_Receita_Convenio())
-        naturezas << r + QStringLiteral(".CODRENUMERO LIKE '") + p + QStringLiteral("%'");
+    QStringList naturezas, fontes;
+    for (qsizetype i = 0; i < Prefixos_Receita_Convenio().size(); ++i)
+        naturezas << r + QStringLiteral(".CODRENUMERO LIKE :NATCONV") + QString::number(i);
+    for (qsizetype i = 0; i < Fontes_Receita_Convenio().size(); ++i)
+        fontes << QStringLiteral(":FONCONV") + QString::number(i);
     return QStringLiteral(" ((") + naturezas.join(QStringLiteral(" OR ")) + QStringLiteral(") AND (")
-           + SQL_Fonte_Recurso(f, false) + QStringLiteral(") IN ('") + Fontes_Receita_Convenio().join(QStringLiteral("', '"))
-           + QStringLiteral("')) ");
+           + SQL_Fonte_Recurso(f, false) + QStringLiteral(") IN (") + fontes.join(QStringLiteral(", "))
+           + QStringLiteral(")) ");
+}
+
+TModuloGerador::TValores TdmGera2021::Valores_Receita_Convenio()
+{
+    TValores v;
+    for (qsizetype i = 0; i < Prefixos_Receita_Convenio().size(); ++i)
+        v.push_back({QStringLiteral("NATCONV") + QString::number(i), Prefixos_Receita_Convenio().at(i) + QLatin1Char('%')});
+    for (qsizetype i = 0; i < Fontes_Receita_Convenio().size(); ++i)
+        v.push_back({QStringLiteral("FONCONV") + QString::number(i), Fontes_Receita_Convenio().at(i)});
+    return v;
 }

@@ -30,8 +30,10 @@ public:
     static const QStringList& Prefixos_Receita_Convenio();
     static const QStringList& Fontes_Receita_Convenio();
     // That condition in SQL over the revenue nature of alias `r` and the
-    // funding columns of alias `f` (the lists are this year's fixed texts).
+    // funding columns of alias `f`; the lists go as the parameters
+    // Valores_Receita_Convenio gives.
     QString SQL_Receita_Convenio(const QString& r, const QString& f) const;
+    static TValores Valores_Receita_Convenio();
 
     // ---- IDE, ORGAO, PESSOA, CONSOR, the revenue and budget-change files
     void GeraAM_ORGAO();

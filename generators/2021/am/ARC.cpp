@@ -69,8 +69,11 @@ void TdmGera2021::GeraAM_ARC()
     if (!Abrir_Arquivo())
         return;
     const TModuloGerador::TValores periodo = Valores_Receitas_Mes();
+    TModuloGerador::TValores comConvenio = periodo;
+    for (auto& v : Valores_Receita_Convenio())
+        comConvenio.push_back(std::move(v));
     Abrir_Consulta(REC_2021_::SQL_Receitas(*this, true, false), CdsAux3, periodo);
-    Abrir_Consulta(REC_2021_::SQL_Receitas(*this, true, true), CdsAux4, periodo);
+    Abrir_Consulta(REC_2021_::SQL_Receitas(*this, true, true), CdsAux4, comConvenio);
     ReceitasMes::Gravar_Naturezas(
         *this, CdsAux3, CdsAux4, REC_2021_::Chave_Fonte, ARC_2021_::Registro20(), ARC_2021_::Registro21(),
         [this](const QString& natureza, TClientDataSet& fonte) {

@@ -17,7 +17,8 @@ namespace CONV_2021_ {
 // source), and their parts per agreement and the untied rest into CdsAux4.
 void Abrir_Previsoes(TdmGera2021& dm)
 {
-    const TModuloGerador::TValores empresa{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
+    TModuloGerador::TValores empresa = TdmGera2021::Valores_Receita_Convenio();
+    empresa.push_back({QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))});
     const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("r"), false);
     const QString juncoes = QStringLiteral("FROM RECORC r JOIN RECTAB rt ON rt.CODRE = r.CODRE AND rt.DB = r.DB "
                                            "JOIN RECTAB rto ON rto.CODRE = rt.CODRE_ORIGEM AND rto.DB = rt.DB ");

@@ -178,8 +178,11 @@ void TdmGera2021::GeraAM_REC()
     if (!Abrir_Arquivo())
         return;
     const TModuloGerador::TValores periodo = Valores_Receitas_Mes();
+    TModuloGerador::TValores comConvenio = periodo;
+    for (auto& v : Valores_Receita_Convenio())
+        comConvenio.push_back(std::move(v));
     Abrir_Consulta(REC_2021_::SQL_Receitas(*this, false, false), CdsAux, periodo);
-    Abrir_Consulta(REC_2021_::SQL_Receitas(*this, false, true), CdsAux1, periodo);
+    Abrir_Consulta(REC_2021_::SQL_Receitas(*this, false, true), CdsAux1, comConvenio);
     ReceitasMes::Gravar_Naturezas(
         *this, CdsAux, CdsAux1, REC_2021_::Chave_Fonte, REC_2021_::Registro10(), REC_2021_::Registro11(),
         [this](const QString& natureza, TClientDataSet& fonte) {
