@@ -8,6 +8,21 @@
 #include "generators/2020/Registros2020.h"
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/perfil/TipoGeracao.h"
+// includes A
+
+// includes B
+
+// includes C1
+
+// includes C2
+
+// includes E
+
+// includes F
+
+// includes G
+
+// includes H
 
 namespace Perfil2020_ {
 
@@ -181,6 +196,97 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
+            // AM IDE
+
+            // AM ORGAO
+
+            // AM CONSOR
+
+            // AM PAREC
+
+            // AM REC
+
+            // AM ARC
+
+            // AM LAO
+
+            // AM AOC
+
+            // AM REGLIC
+
+            // AM ABERLIC
+
+            // AM RESPLIC
+
+            // AM HABLIC
+
+            // AM JULGLIC
+
+            // AM HOMOLIC
+
+            // AM PARELIC
+
+            // AM REGADESAO
+
+            // AM DISPENSA
+
+            // AM CONTRATOS
+
+            // AM CONV
+
+            // AM CTB
+
+            // AM CAIXA
+
+            // AM CUTE
+
+            // AM EMP
+
+            // AM ANL
+
+            // AM RSP
+
+            // AM LQD
+
+            // AM ALQ
+
+            // AM EXT
+
+            // AM AEX
+
+            // AM OPS
+
+            // AM AOP
+
+            // AM OBELAC
+
+            // AM AOB
+
+            // AM NTF
+
+            // AM CVC
+
+            // AM DDC
+
+            // AM PARPPS
+
+            // AM DCLRF
+
+            // AM CRONEM
+
+            // AM METAREAL
+
+            // AM IDERP
+
+            // AM CONGE
+
+            // AM TCE
+
+            // AM CONSID
+
+            // AM PESSOA
+
+            // AM ITEM
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -7,3 +7,18 @@
 #include <vector>
 
 std::vector<TTabelaRegistro> Registros2020();
+// ---- A
+
+// ---- B
+
+// ---- C1
+
+// ---- C2
+
+// ---- E
+
+// ---- F
+
+// ---- G
+
+// ---- H

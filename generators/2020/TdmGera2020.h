@@ -24,4 +24,20 @@ public:
     // The run; false when a validation or a pre-check stopped it
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
+
+    // ---- A
+
+    // ---- B
+
+    // ---- C1
+
+    // ---- C2
+
+    // ---- E
+
+    // ---- F
+
+    // ---- G
+
+    // ---- H
 };

@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2020/Perfil2020.h"
 #include "generators/2021/Perfil2021.h"
 #include "generators/2022/Perfil2022.h"
 #include "generators/2023/Perfil2023.h"
@@ -1820,6 +1821,26 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("BP 60 campo VL_ATOS_ATV_DEMAN_JUDIC: retirado (VL 14)"),
          QStringLiteral("BP 60 campo VL_ATOS_PASS_DEMAN_JUDIC: retirado (VL 14)"),
          QStringLiteral("BP 71 campo COD_FONTE_RECURSOS23: retirado (IN 7)"),
+     },
+     true},
+    {"2020", &Perfil2020, "2021", &Perfil2021,
+     {
+         // ---- A
+
+         // ---- B
+
+         // ---- C1
+
+         // ---- C2
+
+         // ---- E
+
+         // ---- F
+
+         // ---- G
+
+         // ---- H
+
      },
      true},
 };
