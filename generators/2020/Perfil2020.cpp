@@ -10,6 +10,14 @@
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
 
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
+#include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
+#include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
+#include "generators/common/arquivos/AM/TCE/TCE.h"
 // includes B
 
 // includes C1
@@ -266,23 +274,38 @@ TPerfilAno cria()
 
             // AM CVC
 
-            // AM DDC
+            // The consolidated debt; its creditors join the cited persons.
+            Escritor_Ano("DDC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2020&>(dm), QStringLiteral("VELDRA-MG"));
+                }),
 
-            // AM PARPPS
+            // The pension fund's projection, in December.
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
 
-            // AM DCLRF
+            // The complementary LRF data; no publications' document, no row.
+            Escritor_Ano("DCLRF",
+                [](TModuloGerador& dm) {
+                    DadosLRF::Gerar(dm, {.modulo = QStringLiteral("VELDRA"),
+                                         .tabelas = DadosLRF::Tabelas_Com_Passivos(),
+                                         .avisaSemPublicacoes = false});
+                }),
 
-            // AM CRONEM
+            // The disbursement schedule and, in December, the goals achieved.
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
 
-            // AM METAREAL
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
 
-            // AM IDERP
+            // The payables inscribed at the year's end.
+            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
 
             // AM CONGE
 
-            // AM TCE
+            // The special audits: no register, the empty-file record only.
+            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
 
-            // AM CONSID
+            // The month's considerations.
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
 
             // AM PESSOA
 

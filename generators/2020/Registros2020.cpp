@@ -1,6 +1,7 @@
 #include "generators/2020/Registros2020.h"
 // includes A
 
+#include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
 // includes B
 
 // includes C1
@@ -22,6 +23,7 @@ std::vector<TTabelaRegistro> Registros2020()
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              // A
 
+             DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos()),
              // B
 
              // C1

@@ -26,6 +26,7 @@
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
 #include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
+#include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
 #include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
@@ -340,7 +341,12 @@ TPerfilAno cria()
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
             // The complementary LRF data.
-            Escritor_Ano("DCLRF", Proprio<&TdmGera2021::GeraAM_DCLRF>),
+            Escritor_Ano("DCLRF",
+                [](TModuloGerador& dm) {
+                    DadosLRF::Gerar(dm, {.modulo = QStringLiteral("GAVRO"),
+                                         .tabelas = DadosLRF::Tabelas_Com_Passivos(),
+                                         .avisaSemPublicacoes = false});
+                }),
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),

@@ -67,10 +67,9 @@ public:
     void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;
     QString Consulta_Restos_A_Pagar() const override;
     bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto) override;
-    // ---- CTB, CAIXA, DCLRF
+    // ---- CTB, CAIXA
     void GeraAM_CTB();
     void GeraAM_CAIXA();
-    void GeraAM_DCLRF();
     // ---- the accounting statements: BP
     void GeraDCASP_BP();
 
