@@ -1,20 +1,13 @@
-// 4.23 CAIXA: the entity's cash accounts as one cash position (10), split by
-// funding source (11), with the month's movements of each source (12) and
-// the revenue behind each cash revenue (13).
-// Unlike 2022: the sources go in the order they first come, those with
-// postings before the month first, then those the month brings; a posting
-// whose credit order carries revenues of several natures counts each
-// revenue's own amount (the posting's amount once in all), not the whole
-// posting once per nature.
-#include "generators/2021/Registros2021.h"
-#include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
+
 #include "generators/common/arquivos/AM/CAIXA/MovimentosCaixa.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
 
 #include <QDate>
 
-namespace CAIXA_2021_ {
+namespace CaixaFontesNaOrdem_ {
 
 using namespace MovimentosCaixa;
 
@@ -142,53 +135,53 @@ void somasPorFonte(TModuloGerador& dm, const TPeriodoCaixa& mes, const char* lim
                       dm.CdsAux1, valores);
 }
 
-} // namespace CAIXA_2021_
+} // namespace CaixaFontesNaOrdem_
 
-std::vector<TTabelaRegistro> CAIXA_2021_::Tabelas()
+std::vector<TTabelaRegistro> Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem()
 {
     return MovimentosCaixa::Tabelas_Fontes_Tres();
 }
 
-void TdmGera2021::GeraAM_CAIXA()
+void Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm)
 {
-    using namespace CAIXA_2021_;
-    Contador = 0;
-    if (!Abrir_Arquivo())
+    using namespace CaixaFontesNaOrdem_;
+    dm.Contador = 0;
+    if (!dm.Abrir_Arquivo())
         return;
-    if (!Tem_Contas_Caixa(*this)) {
-        Gravar_Arquivo_Vazio();
-        Fechar_Arquivo();
+    if (!Tem_Contas_Caixa(dm)) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
         return;
     }
-    const TPeriodoCaixa mes = Periodo_Caixa(*this);
+    const TPeriodoCaixa mes = Periodo_Caixa(dm);
 
     // Record 10: the cash of every cash account, none counting as nil.
     double inicial = 0, final_ = 0;
-    Posicao_Caixa(*this, mes.valores, inicial, final_);
+    Posicao_Caixa(dm, mes.valores, inicial, final_);
 
     // Records 11: the sources with postings before the month, then those
     // the month brings, each with the month's movements.
     TCaixa caixa;
-    somasPorFonte(*this, mes, "< :INISALDO");
-    for (; !CdsAux1.Eof(); CdsAux1.Next())
-        caixa.fontes.push_back({CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString(),
-                                CdsAux1.FieldByName(QStringLiteral("VALOR")).AsFloat(), 0});
-    abrirMovimentos(*this, mes);
-    somasPorFonte(*this, mes, "<= :FIM");
-    for (; !CdsAux1.Eof(); CdsAux1.Next()) {
-        const QString codigo = CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString();
+    somasPorFonte(dm, mes, "< :INISALDO");
+    for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
+        caixa.fontes.push_back({dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString(),
+                                dm.CdsAux1.FieldByName(QStringLiteral("VALOR")).AsFloat(), 0});
+    abrirMovimentos(dm, mes);
+    somasPorFonte(dm, mes, "<= :FIM");
+    for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+        const QString codigo = dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString();
         Fonte* f = caixa.fonte(codigo);
         if (!f) {
             caixa.fontes.push_back({codigo, 0, 0});
             f = &caixa.fontes.back();
         }
-        f->final_ = CdsAux1.FieldByName(QStringLiteral("VALOR")).AsFloat();
-        acumularFonte(*this, caixa, codigo);
+        f->final_ = dm.CdsAux1.FieldByName(QStringLiteral("VALOR")).AsFloat();
+        acumularFonte(dm, caixa, codigo);
     }
-    CdsAux2.Close();
+    dm.CdsAux2.Close();
 
-    ++Contador;
-    Registro10(*this, inicial, final_);
-    Gravar_Fontes_Tres(*this, caixa);
-    Fechar_Arquivo();
+    ++dm.Contador;
+    Registro10(dm, inicial, final_);
+    Gravar_Fontes_Tres(dm, caixa);
+    dm.Fechar_Arquivo();
 }
