@@ -6,6 +6,7 @@
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ModuloComConsulta.h"
 
 #include "platform/testkit/Printers.h"
 
@@ -45,29 +46,13 @@ const Caso* g_caso = nullptr;
 QString g_envio;
 
 // The year's module, the cited code's send date read after its writer.
-class ComEnvio : public TModuloTeste {
-public:
-    explicit ComEnvio(std::unique_ptr<TModuloTeste> m) : m_m(std::move(m)) {}
-    TMotorGerador& Motor() override { return m_m->Motor(); }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        const bool escreveu = m_m->Escreve(caso);
-        auto& dm = dynamic_cast<TModuloGerador&>(m_m->Motor());
-        g_envio.clear();
-        dm.Para_Cada_Linha(QString::fromLatin1(g_caso->sqlEnvio),
-                           {{QStringLiteral("CODIGO"), Variant(QString::fromLatin1(g_caso->codigo))}},
-                           [&] { g_envio = dm.Aux8(QStringLiteral("ENVIO")); });
-        return escreveu;
-    }
-
-private:
-    std::unique_ptr<TModuloTeste> m_m;
-};
-
 std::unique_ptr<TModuloTeste> CriaComEnvio(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
                                            const QString& saida)
 {
-    return std::make_unique<ComEnvio>(g_caso->modulo->cria(g, c, exercicio, saida));
+    return std::make_unique<TModuloComConsulta>(
+        g_caso->modulo->cria(g, c, exercicio, saida), QString::fromLatin1(g_caso->sqlEnvio),
+        TMotorGerador::TValores{{QStringLiteral("CODIGO"), Variant(QString::fromLatin1(g_caso->codigo))}},
+        QStringLiteral("ENVIO"), g_envio);
 }
 
 struct EnvioDosCitados : ::testing::TestWithParam<std::tuple<Caso, bool>> {};
