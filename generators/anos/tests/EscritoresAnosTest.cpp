@@ -199,8 +199,8 @@ const std::vector<Linha> kLinhas = {
     // The consortia: their transfers and accountability, December's balances,
     // a month without them, another client base's rows left out.
     // The consortia of the layouts of three-digit sources: December's
-    // balances of the year's accountability. (2021's May sends a consortium
-    // of the month only with an accountability: its own golden month.)
+    // balances of the year's accountability. (2021's and 2020's May send a
+    // consortium of the month only with an accountability: their own rows.)
     {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021", "2020"}},
     // 2021's and 2020's May of consortia with and without an accountability
     // and an entity row of code 0, their December, the chamber's "99;".
@@ -710,7 +710,7 @@ const std::vector<Linha> kLinhas = {
     // manager's telephone, 2023 for the telephone, 2023 and 2022 find the
     // person's supplier by the CPF as typed: their own golden cases). 2021
     // sends no tesoureiro, so the incomplete ones and the chamber's, which
-    // have one, are not its rows (its own golden case of the persons).
+    // have one, are not its rows (its and 2020's month of the persons).
     {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"},
      {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {},
