@@ -9,6 +9,15 @@
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/AOB/AOB.h"
+#include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
+#include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/IDE/IDE.h"
+#include "generators/common/arquivos/AM/ITEM/ITEM.h"
+#include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
+#include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
+#include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
@@ -204,11 +213,15 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
-            // AM IDE
+            Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
 
-            // AM ORGAO
+            // Four types of responsible person; the advisory goes to the persons file.
+            Escritor_Ano("ORGAO",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ORGAO_Quatro_Tipos(dm, dynamic_cast<TdmGera2020&>(dm));
+                         }),
 
-            // AM CONSOR
+            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
 
             // AM PAREC
 
@@ -244,9 +257,9 @@ TPerfilAno cria()
 
             // AM CTB
 
-            // AM CAIXA
+            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
 
-            // AM CUTE
+            Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
             // AM EMP
 
@@ -266,9 +279,10 @@ TPerfilAno cria()
 
             // AM AOP
 
-            // AM OBELAC
+            // Other write-offs of commitments and their annulments: always empty.
+            Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
 
-            // AM AOB
+            Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
             // AM NTF
 
@@ -307,9 +321,23 @@ TPerfilAno cria()
             // The month's considerations.
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
 
-            // AM PESSOA
+            // Last of all: the persons the other files cited, every person of kind
+            // '03' under its own code. A run of the log alone marks no cited
+            // person as sent: it writes nothing to the base.
+            Escritor_Ano("PESSOA",
+                [](TModuloGerador& dm) {
+                    const QStringList& citados = dynamic_cast<TdmGera2020&>(dm).listaFornRemessa;
+                    Escritores::GeraAM_PESSOA(dm, dm.Apenas_Log ? QStringList() : citados,
+                                              Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
+                }),
 
-            // AM ITEM
+            // The products the other files cited, no check of the product codes
+            // first; nor does a run of the log alone mark a cited product as sent.
+            Escritor_Ano("ITEM",
+                [](TModuloGerador& dm) {
+                    const QStringList& citados = dynamic_cast<TdmGera2020&>(dm).listaItensRemessa;
+                    Escritores::GeraAM_ITEM(dm, dm.Apenas_Log ? QStringList() : citados, {.verificaCodigos = false});
+                }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -25,6 +25,9 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
+#include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
 #include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
 #include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
 #include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
@@ -280,8 +283,12 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
-            Escritor_Ano("ORGAO", Proprio<&TdmGera2021::GeraAM_ORGAO>),
-            Escritor_Ano("CONSOR", Proprio<&TdmGera2021::GeraAM_CONSOR>),
+            // Four types of responsible person; no tesoureiro is sent.
+            Escritor_Ano("ORGAO",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ORGAO_Quatro_Tipos(dm, dynamic_cast<TdmGera2021&>(dm));
+                         }),
+            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
             Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>),
             Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>),
@@ -309,7 +316,7 @@ TPerfilAno cria()
                          [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); }),
             Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>),
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
-            Escritor_Ano("CAIXA", Proprio<&TdmGera2021::GeraAM_CAIXA>),
+            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),

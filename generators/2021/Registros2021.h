@@ -67,14 +67,10 @@ const EscritorNTF::TTabelas& Tabelas_Registros();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace NTF_2021_
 namespace CVC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CAIXA_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2021();
 
-namespace ORGAO_2021_ {
-std::vector<TTabelaRegistro> Tabelas();
-}
 class TClientDataSet;
 class TModuloGerador;
 class TdmGera2021;

@@ -14,6 +14,7 @@
 // Le_Usos). A year that diverges leaves the row and gets its own copy
 // again. A year joins a row by being added to its list (and to Anos.h once).
 #include "generators/anos/tests/Anos.h"
+#include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/motor/TCampo.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -110,6 +111,14 @@ ExecucaoAno::TPreparo Mes_Com_Remessa(const char* arquivo, const char* caso)
     };
 }
 
+// What 2021's May of the persons has the month's earlier files cite:
+// persons, a blank among them.
+void Pessoas_Citadas_Em_Maio(TModuloGerador& dm)
+{
+    dynamic_cast<TListasRemessa&>(dm).listaFornRemessa = {QStringLiteral("306"), QStringLiteral(" "),
+                                                          QStringLiteral("304")};
+}
+
 // The trial balance's exercise with the court chart, as the years'
 // trial-balance tests load it.
 void Exercicio_Balancete(TestInstalacao& inst, const QString& fixturas)
@@ -190,9 +199,14 @@ const std::vector<Linha> kLinhas = {
     // The consortia: their transfers and accountability, December's balances,
     // a month without them, another client base's rows left out.
     // The consortia of the layouts of three-digit sources: December's
-    // balances of the year's accountability. (2021's May sends a consortium
-    // of the month only with an accountability: its own golden month.)
-    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021"}},
+    // balances of the year's accountability. (2021's and 2020's May send a
+    // consortium of the month only with an accountability: their own rows.)
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021", "2020"}},
+    // 2021's and 2020's May of consortia with and without an accountability
+    // and an entity row of code 0, their December, the chamber's "99;".
+    {{"AM", "CONSOR", "mes", "05"}, {"2021", "2020"}},
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2021", "2020"}},
+    {{"AM", "CONSOR", "camara_com_consorcio", "05", 2, "01"}, {"2021", "2020"}},
     {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONSOR", "dezembro", "12"}, {"2026", "2025"}},
     {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -227,11 +241,14 @@ const std::vector<Linha> kLinhas = {
     // registered, persons without a name, May's new and changed products, a
     // month without products. (2023, 2022 and 2021 take every person of kind
     // '03' as foreign, under its own code: its own golden months.)
-    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021"}},
-    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021"}},
-    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022", "2021"}},
-    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021"}},
-    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
+    // 2021's and 2020's May of new, changed, invalid and foreign persons,
+    // one cited by the month's files and registered in July.
+    {.caso = {"AM", "PESSOA", "citados", "05"}, .anos = {"2021", "2020"}, .janela = &Pessoas_Citadas_Em_Maio},
+    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
@@ -284,8 +301,8 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "CONSID", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2025.sql"},
      {"2026", "2025"}},
     // The files always sent empty.
-    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // The agreements received: grantors, amendments, December's forecasts;
     // the grantor by its key, on a database of two client bases, beside
     // another entity's agreement of the same code.
@@ -392,8 +409,16 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
     // A cash position whose entries have no detail, alike in every year
     // (2022 writes its sources and movements by its own tables).
-    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023", "2021"}},
-    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020"}},
+    // The cash whose sources go in the order they first come, of 2021 and
+    // 2020: the month's movements of every kind, a revenue of two natures
+    // counted by its parts, a cash without postings, none at all.
+    {{"AM", "CAIXA", "movimentos", "05"}, {"2021", "2020"}},
+    {{"AM", "CAIXA", "duas_naturezas", "05"}, {"2021", "2020"}},
+    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2021", "2020"}},
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2021", "2020"}},
+    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2021", "2020"}},
+    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
@@ -685,23 +710,27 @@ const std::vector<Linha> kLinhas = {
     // manager's telephone, 2023 for the telephone, 2023 and 2022 find the
     // person's supplier by the CPF as typed: their own golden cases). 2021
     // sends no tesoureiro, so the incomplete ones and the chamber's, which
-    // have one, are not its rows (its own golden case of the persons).
+    // have one, are not its rows (its and 2020's month of the persons).
     {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"},
-     {"2026", "2025", "2024", "2023", "2022", "2021"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {},
      kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
-    // The monthly identification of 2022 and 2021: the city hall's CNPJ in
+    // The four types of responsible person of 2021 and 2020: a tesoureiro
+    // and a budget's officer neither sent nor checked, terms that begin and
+    // end within the month, a CPF typed otherwise than its supplier's.
+    {{"AM", "ORGAO", "responsaveis", "05"}, {"2021", "2020"}},
+    // The monthly identification of 2022, 2021 and 2020: the city hall's CNPJ in
     // the chamber's run, none at all, one line per client base.
-    {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021"}},
-    {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2022", "2021"}},
-    {{"AM", "IDE", "dois_cadcli", "05"}, {"2022", "2021"}},
+    {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021", "2020"}},
+    {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "IDE", "dois_cadcli", "05"}, {"2022", "2021", "2020"}},
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // A month of one apostille, its fields alike.
