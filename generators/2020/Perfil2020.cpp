@@ -41,6 +41,18 @@
 
 // includes H
 
+// includes IP
+
+// includes AIP
+
+// includes BALANCETE
+
+// includes DCASP
+
+// includes EDITAL
+
+// includes OBRA
+
 namespace Perfil2020_ {
 
 using T = TdmGera2020::TTipo;

@@ -19,6 +19,18 @@
 
 // includes H
 
+// includes IP
+
+// includes AIP
+
+// includes BALANCETE
+
+// includes DCASP
+
+// includes EDITAL
+
+// includes OBRA
+
 std::vector<TTabelaRegistro> Registros2020()
 {
     std::vector<TTabelaRegistro> r;
@@ -43,6 +55,18 @@ std::vector<TTabelaRegistro> Registros2020()
              // G
 
              // H
+
+             // IP
+
+             // AIP
+
+             // BALANCETE
+
+             // DCASP
+
+             // EDITAL
+
+             // OBRA
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -22,3 +22,15 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- G
 
 // ---- H
+
+// ---- IP
+
+// ---- AIP
+
+// ---- BALANCETE
+
+// ---- DCASP
+
+// ---- EDITAL
+
+// ---- OBRA

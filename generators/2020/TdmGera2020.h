@@ -40,4 +40,16 @@ public:
     // ---- G
 
     // ---- H
+
+    // ---- IP
+
+    // ---- AIP
+
+    // ---- BALANCETE
+
+    // ---- DCASP
+
+    // ---- EDITAL
+
+    // ---- OBRA
 };

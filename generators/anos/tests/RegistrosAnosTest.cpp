@@ -1841,6 +1841,18 @@ const std::vector<Passo> kPassos = {
 
          // ---- H
 
+         // ---- IP
+
+         // ---- AIP
+
+         // ---- BALANCETE
+
+         // ---- DCASP
+
+         // ---- EDITAL
+
+         // ---- OBRA
+
      },
      true},
 };
