@@ -374,11 +374,12 @@ TPerfilAno cria()
                                               Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
                 }),
             // The products the other files cited; no check of the product
-            // codes first, as 2022.
+            // codes first, as 2022. A run of the log alone marks no cited
+            // product as sent.
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2021&>(dm).listaItensRemessa,
-                                            {.verificaCodigos = false});
+                    const QStringList& citados = dynamic_cast<TdmGera2021&>(dm).listaItensRemessa;
+                    Escritores::GeraAM_ITEM(dm, dm.Apenas_Log ? QStringList() : citados, {.verificaCodigos = false});
                 }),
         }));
     p.tipos.push_back(Tipo_Geracao({

@@ -2,7 +2,7 @@
 // later month: a real run of the persons or items file sends them in the
 // month and marks them sent on its first day; a run of the log alone writes
 // nothing to the base, so they stay for their own month. 2020's persons and
-// items, on the months of the years whose rows they share.
+// items and 2021's items, on the months of the years whose rows they share.
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -37,6 +37,9 @@ const Caso kCasos[] = {
     {"pessoa_2020", &Ano2020::kAno, &Ano2021::kAno, {"AM", "PESSOA", "citados", "05"}, "306", "01/05/2021",
      "SELECT CAST(DTENVIO_TCE AS DATE) AS ENVIO FROM DESFOR WHERE CODIF = CAST(:CODIGO AS INTEGER)", nullptr},
     {"item_2020", &Ano2020::kAno, &Ano2024::kAno, {"AM", "ITEM", "mes", "05"}, "001.001.008", "01/05/2024",
+     "SELECT CAST(ENVIADO_TCE AS DATE) AS ENVIO FROM CADEST WHERE CADPRO = :CODIGO",
+     "10;001001008;TESOURA - Tesoura escolar;1;1; ;"},
+    {"item_2021", &Ano2021::kAno, &Ano2024::kAno, {"AM", "ITEM", "mes", "05"}, "001.001.008", "01/05/2024",
      "SELECT CAST(ENVIADO_TCE AS DATE) AS ENVIO FROM CADEST WHERE CADPRO = :CODIGO",
      "10;001001008;TESOURA - Tesoura escolar;1;1; ;"},
 };
