@@ -234,7 +234,7 @@ TPerfilAno cria()
 
             // AM CONV
 
-            // AM CTB
+            Escritor_Ano("CTB", Proprio<&TdmGera2020::GeraAM_CTB>),
 
             // AM CAIXA
 
@@ -262,9 +262,9 @@ TPerfilAno cria()
 
             // AM AOB
 
-            // AM NTF
+            Escritor_Ano("NTF", Proprio<&TdmGera2020::GeraAM_NTF>),
 
-            // AM CVC
+            Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>),
 
             // AM DDC
 
