@@ -10,7 +10,6 @@
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 #include "generators/common/modulo/CamposCds.h"
-
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/FuncoesTexto.h"
