@@ -267,7 +267,7 @@ TPerfilAno cria()
 
             // AM CONV
 
-            // AM CTB
+            Escritor_Ano("CTB", Proprio<&TdmGera2020::GeraAM_CTB>),
 
             Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
 
@@ -296,9 +296,9 @@ TPerfilAno cria()
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            // AM NTF
+            Escritor_Ano("NTF", Proprio<&TdmGera2020::GeraAM_NTF>),
 
-            // AM CVC
+            Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>),
 
             // The consolidated debt; its creditors join the cited persons.
             Escritor_Ano("DDC",

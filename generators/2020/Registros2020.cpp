@@ -51,6 +51,8 @@ std::vector<TTabelaRegistro> Registros2020()
              // E
 
              // F
+             NTF_2020_::Tabelas(),
+             CVC_2020_::Tabelas(),
 
              // G
 

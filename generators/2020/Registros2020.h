@@ -18,6 +18,9 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- E
 
 // ---- F
+// NTF: the shared walk's records in the year's fields, and its items (11).
+namespace NTF_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- G
 

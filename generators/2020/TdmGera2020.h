@@ -36,6 +36,9 @@ public:
     // ---- E
 
     // ---- F
+    void GeraAM_CTB();
+    void GeraAM_NTF();
+    void GeraAM_CVC();
 
     // ---- G
 

@@ -694,7 +694,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CTB", "alteradas_encerradas", "05"}, {"2026", "2025", "2024", "2023"}},
     // Only accounts changed, with an agreement or closed: the lines 2022
     // writes as the later years do.
-    {{"AM", "CTB", "alteradas_sem_saldo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "CTB", "alteradas_sem_saldo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"AM", "CTB", "deducao_e_caixa", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "partes_separadas", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -763,7 +763,7 @@ const std::vector<Linha> kLinhas = {
     // entity's registrations, expenses without readings (record 20 compares
     // in the fields the years' tables take alike), a school route and a
     // write-off; the chamber's stay out.
-    {{"AM", "CVC", "frota_da_entidade", "05", 1, "02", -1, 6}, {"2023", "2022", "2021"}},
+    {{"AM", "CVC", "frota_da_entidade", "05", 1, "02", -1, 6}, {"2023", "2022", "2021", "2020"}},
     // The invoices: electronic ones and a booklet's, a key with payables of
     // earlier years, series and consumer invoices, another client base's,
     // each older year's electronic keys; records 10 and 20 compare in the
@@ -771,15 +771,15 @@ const std::vector<Linha> kLinhas = {
     // and document kind, is a row of its tables only; 2022 does not check a
     // key's digit, so the key that fails it is not its month; 2021's record
     // 20 sends the series of an electronic invoice too).
-    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023"}},
-    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022", "2021"}},
+    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022", "2021", "2020"}},
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
-    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'

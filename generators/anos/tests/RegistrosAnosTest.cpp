@@ -1836,6 +1836,19 @@ const std::vector<Passo> kPassos = {
          // ---- E
 
          // ---- F
+         // NTF: 2021 left out the invoice's items (record 11, from the
+         // placeholder selection in 2020), sent the series of an electronic
+         // invoice in record 20 and took a liquidation's unit and commitment
+         // number from the court's table of unpaid commitments (2020 the
+         // suite's own, the number always padded).
+         QStringLiteral("NTF 11: só neste ano"),
+         QStringLiteral("NTF 20 campo 3 NFSERIE: outro valor"),
+         QStringLiteral("NTF 20 campo 8 CODUNIDADE: outro valor"),
+         QStringLiteral("NTF 20 campo 10 NROEMPENHO: outro valor"),
+         // CVC: 2021 widened the readings of record 20 to 7 characters
+         // (and took the previous one from an earlier requisition).
+         QStringLiteral("CVC 20 campo 9 marcacaoInicial: ST 7 -> ST 6"),
+         QStringLiteral("CVC 20 campo 10 marcacaoFinal: ST 7 -> ST 6"),
 
          // ---- G
 
