@@ -2,6 +2,7 @@
 // includes A
 
 // includes B
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
 
@@ -23,6 +24,10 @@ std::vector<TTabelaRegistro> Registros2020()
              // A
 
              // B
+             Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
+             REC_2020_::Tabelas(),
+             ARC_2020_::Tabelas(),
+             AOC_2020_::Tabelas(),
 
              // C1
 
