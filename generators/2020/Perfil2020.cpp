@@ -28,6 +28,7 @@
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 // includes B
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
 
@@ -235,15 +236,15 @@ TPerfilAno cria()
 
             Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
 
-            // AM PAREC
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
 
-            // AM REC
+            Escritor_Ano("REC", REC_2020_::GeraAM_REC),
 
-            // AM ARC
+            Escritor_Ano("ARC", ARC_2020_::GeraAM_ARC),
 
-            // AM LAO
+            Escritor_Ano("LAO", LAO_2020_::GeraAM_LAO),
 
-            // AM AOC
+            Escritor_Ano("AOC", AOC_2020_::GeraAM_AOC),
 
             // AM REGLIC
 

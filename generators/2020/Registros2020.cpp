@@ -6,6 +6,7 @@
 
 #include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
 // includes B
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
 
@@ -43,6 +44,10 @@ std::vector<TTabelaRegistro> Registros2020()
 
              DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos()),
              // B
+             Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
+             REC_2020_::Tabelas(),
+             ARC_2020_::Tabelas(),
+             AOC_2020_::Tabelas(),
 
              // C1
 

@@ -10,6 +10,25 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- A
 
 // ---- B
+class TClientDataSet;
+class TModuloGerador;
+namespace REC_2020_ {
+void GeraAM_REC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+// The month's collections or, `correcao`, reversals: per nature into
+// `naturezas`, per source into `fontes`.
+void Abrir_Receitas(TModuloGerador& dm, bool correcao, TClientDataSet& naturezas, TClientDataSet& fontes);
+void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString& natureza, TClientDataSet& cds);
+} // namespace REC_2020_
+namespace ARC_2020_ {
+void GeraAM_ARC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace ARC_2020_
+namespace LAO_2020_ { void GeraAM_LAO(TModuloGerador& dm); }
+namespace AOC_2020_ {
+void GeraAM_AOC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace AOC_2020_
 
 // ---- C1
 

@@ -80,7 +80,6 @@ class TdmGera2021;
 namespace REC_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 QString SQL_Receitas(const TdmGera2021& dm, bool correcao, bool detalhe);
-QString Chave_Fonte(TClientDataSet& cds);
 void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString& natureza, TClientDataSet& cds);
 } // namespace REC_2021_
 namespace ARC_2021_ {

@@ -338,8 +338,8 @@ const std::vector<Linha> kLinhas = {
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
     // The updates of the estimate of the layouts of three-digit sources.
-    {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021"}},
-    {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021"}},
+    {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021", "2020"}},
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -347,8 +347,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "ARC", "repasse_sem_exercicio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ARC", "sem_estorno", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    // 2020 asks no law's PDF: the law without number alike in every year.
+    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // The revenue collected: a revenue and a deduction with their sources,
     // a deduction without code, the documents a source must carry, another
     // client base's rows, a month without revenue.
@@ -798,6 +799,12 @@ const std::vector<Linha> kLinhas = {
     // law both layouts find; the justification is 2022's only.
     {{"AM", "AOC", "lei_pelo_numero", "05"},
      {"2022", "2021"},
+     {},
+     {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
+    // 2020 asks no decree's PDF: a decree without number, its credit added
+    // and the one it reduces, alike in the three years.
+    {{"AM", "AOC", "decreto_sem_numero", "05"},
+     {"2020", "2022", "2021"},
      {},
      {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
     // The agreements granted: the renderings of accounts of the previous

@@ -1828,6 +1828,15 @@ const std::vector<Passo> kPassos = {
          // ---- A
 
          // ---- B
+         // ARC: the corrections between natures and sources are written,
+         // empty, for an entity of code 0; a reversal says no transfer
+         // regularization, year or amendment.
+         QStringLiteral("ARC 10: só neste ano"),
+         QStringLiteral("ARC 11: só neste ano"),
+         QStringLiteral("ARC 12: só neste ano"),
+         QStringLiteral("ARC 20 campo regularizacaoRepasse: retirado (ST 1)"),
+         QStringLiteral("ARC 20 campo anoRepasse: retirado (ST 4)"),
+         QStringLiteral("ARC 20 campo emendaParlamentar: retirado (ST 1)"),
 
          // ---- C1
 
