@@ -21,6 +21,7 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
 
@@ -240,15 +241,18 @@ TPerfilAno cria()
 
             // AM CUTE
 
-            // AM EMP
+            Escritor_Ano("EMP", Proprio<&TdmGera2020::GeraAM_EMP>),
 
-            // AM ANL
+            Escritor_Ano("ANL",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }),
 
-            // AM RSP
+            Escritor_Ano("RSP", Proprio<&TdmGera2020::GeraAM_RSP>),
 
-            // AM LQD
+            Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>),
 
-            // AM ALQ
+            Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>),
 
             // AM EXT
 

@@ -12,6 +12,8 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 
 // includes H
 
@@ -33,6 +35,9 @@ std::vector<TTabelaRegistro> Registros2020()
              // F
 
              // G
+             EmpenhosMes::Descrever(EmpenhosMes::Tabelas_Assinatura()),
+             Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
+             LQD_2020_::Tabelas(),
 
              // H
          })

@@ -20,5 +20,6 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- F
 
 // ---- G
+namespace LQD_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- H

@@ -38,6 +38,10 @@ public:
     // ---- F
 
     // ---- G
+    void GeraAM_EMP();
+    void GeraAM_RSP();
+    void GeraAM_LQD();
+    void GeraAM_ALQ();
 
     // ---- H
 };

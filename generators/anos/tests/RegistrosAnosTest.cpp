@@ -1838,6 +1838,13 @@ const std::vector<Passo> kPassos = {
          // ---- F
 
          // ---- G
+         // LQD and ALQ: no court table of unpaid commitments, so an unpaid
+         // commitment's liquidation and its annulment take the unit of its
+         // former local code and the suite's number, padded like any other.
+         QStringLiteral("LQD 10 campo 4 codUnidadeSub: outro valor"),
+         QStringLiteral("LQD 10 campo 6 nroEmpenho: outro valor"),
+         QStringLiteral("ALQ 10 campo 4 codUnidadeSub: outro valor"),
+         QStringLiteral("ALQ 10 campo 5 nroEmpenho: outro valor"),
 
          // ---- H
 
