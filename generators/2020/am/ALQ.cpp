@@ -4,7 +4,6 @@
 // Unlike 2021: the court's table of unpaid commitments is not read, so the
 // annulment of an unpaid commitment's liquidation goes out with the suite's
 // number, padded like any other, and the unit of its former local code.
-#include "generators/2020/Registros2020.h"
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 
