@@ -39,6 +39,7 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
 
@@ -274,15 +275,18 @@ TPerfilAno cria()
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
-            // AM EMP
+            Escritor_Ano("EMP", Proprio<&TdmGera2020::GeraAM_EMP>),
 
-            // AM ANL
+            Escritor_Ano("ANL",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }),
 
-            // AM RSP
+            Escritor_Ano("RSP", Proprio<&TdmGera2020::GeraAM_RSP>),
 
-            // AM LQD
+            Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>),
 
-            // AM ALQ
+            Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>),
 
             // AM EXT
 

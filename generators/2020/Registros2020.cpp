@@ -17,6 +17,8 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 
 // includes H
 
@@ -60,6 +62,9 @@ std::vector<TTabelaRegistro> Registros2020()
              CVC_2020_::Tabelas(),
 
              // G
+             EmpenhosMes::Descrever(EmpenhosMes::Tabelas_Assinatura()),
+             Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
+             LQD_2020_::Tabelas(),
 
              // H
 

@@ -42,6 +42,7 @@ namespace NTF_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- G
+namespace LQD_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- H
 

@@ -41,6 +41,10 @@ public:
     void GeraAM_CVC();
 
     // ---- G
+    void GeraAM_EMP();
+    void GeraAM_RSP();
+    void GeraAM_LQD();
+    void GeraAM_ALQ();
 
     // ---- H
 

@@ -1860,6 +1860,13 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CVC 20 campo 10 marcacaoFinal: ST 7 -> ST 6"),
 
          // ---- G
+         // LQD and ALQ: no court table of unpaid commitments, so an unpaid
+         // commitment's liquidation and its annulment take the unit of its
+         // former local code and the suite's number, padded like any other.
+         QStringLiteral("LQD 10 campo 4 codUnidadeSub: outro valor"),
+         QStringLiteral("LQD 10 campo 6 nroEmpenho: outro valor"),
+         QStringLiteral("ALQ 10 campo 4 codUnidadeSub: outro valor"),
+         QStringLiteral("ALQ 10 campo 5 nroEmpenho: outro valor"),
 
          // ---- H
 
