@@ -278,7 +278,7 @@ TPerfilAno cria()
 
             // AM IDERP
 
-            // AM CONGE
+            Escritor_Ano("CONGE", Proprio<&TdmGera2020::GeraAM_CONGE>),
 
             // AM TCE
 

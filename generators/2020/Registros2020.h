@@ -16,6 +16,8 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- C2
 
 // ---- E
+// CONGE: the shared records, record 30 the year's.
+namespace CONGE_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
 

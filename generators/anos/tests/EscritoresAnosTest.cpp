@@ -780,14 +780,20 @@ const std::vector<Linha> kLinhas = {
     // checks otherwise, and writes none for a payment without a cheque:
     // the months of instalments are each year's own golden cases.)
     {{"AM", "CONGE", "outra_base", "05", 1, "02", 1, 0, 0, "outra_base_2025.sql"},
-     {"2026", "2025", "2024", "2023", "2022", "2021"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {},
      kInstrumentoConge},
-    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kInstrumentoConge},
     // The layouts whose amendment keeps the agreement's own counterpart: the
     // month of instruments, amendments, instalments with their accounts,
     // renderings of both databases and measures.
     {{.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2021.sql"}, {"2022", "2021"}},
+    // The same layouts' instruments, amendments, renderings of both
+    // databases and measures of a month without instalments paid, as 2020
+    // writes them too (its instalments, each with its account: its own golden
+    // case).
+    {{.pacote = "AM", .arquivo = "CONGE", .caso = "sem_repasse", .mes = "05", .anterior = "maio_2019.sql"},
+     {"2020", "2021", "2022"}},
     {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
     // The complementary LRF data: the chamber's publication of the fiscal
     // management report with its link, in the fields the years' tables take

@@ -1834,6 +1834,18 @@ const std::vector<Passo> kPassos = {
          // ---- C2
 
          // ---- E
+         // CONGE: 2020's record 30 carries the beneficiary's default account
+         // (2021's record 31) and no transfer code, its deadline the
+         // payment's date plus 30 days.
+         QStringLiteral("CONGE 30 campo 9 banco: novo (IN 3)"),
+         QStringLiteral("CONGE 30 campo 10 agencia: novo (ST 6)"),
+         QStringLiteral("CONGE 30 campo 11 agenciaDV: novo (ST 2)"),
+         QStringLiteral("CONGE 30 campo 12 contaBancaria: novo (ST 12)"),
+         QStringLiteral("CONGE 30 campo 13 contaBancariaDV: novo (ST 2)"),
+         QStringLiteral("CONGE 30 campo 14 tipoDocumentoTitularConta: novo (ST 1)"),
+         QStringLiteral("CONGE 30 campo 15 nroDocumentoTitularConta: novo (ST 14)"),
+         QStringLiteral("CONGE 30 campo 16 prazoPrestaContas: outro valor"),
+         QStringLiteral("CONGE 30 campo nroSequencial: retirado (ST 20)"),
 
          // ---- F
 
