@@ -232,7 +232,7 @@ TPerfilAno cria()
 
             // AM CONTRATOS
 
-            // AM CONV
+            Escritor_Ano("CONV", Proprio<&TdmGera2020::GeraAM_CONV>),
 
             // AM CTB
 

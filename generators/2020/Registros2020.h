@@ -16,7 +16,9 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- C2
 
 // ---- E
-// CONGE: the shared records, record 30 the year's.
+// CONV: the agreements' and grantors' records of the year, the amendments'
+// record 20 the year's; CONGE: the shared records, record 30 the year's.
+namespace CONV_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F

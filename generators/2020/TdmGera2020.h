@@ -34,7 +34,8 @@ public:
     // ---- C2
 
     // ---- E
-    // The agreements granted (CONGE).
+    // The agreements received (CONV) and granted (CONGE).
+    void GeraAM_CONV();
     void GeraAM_CONGE();
 
     // ---- F

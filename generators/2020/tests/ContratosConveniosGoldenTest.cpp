@@ -32,6 +32,21 @@ QStringList Lista(std::initializer_list<const char*> codigos)
 }
 
 const Caso kCasos[] = {
+    // 2021's agreements received a year earlier: those of May with their
+    // grantors, each value without the counterpart (a negative amendment's
+    // updated value where the counterpart is the larger), an agreement
+    // without source (the four sources accepted in the advice); an amendment
+    // without value.
+    {{"AM", "CONV", "maio", "05"}, {}, Lista({"50", "51", "52"})},
+    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {}, {}},
+    // The same agreements, each with a source.
+    {{"AM", "CONV", "com_fontes", "05"}, {}, Lista({"50", "51", "52"})},
+    // December's forecasts of the year's agreement revenues: per nature and
+    // source with their own deductions, the parts tied to the agreement and
+    // the untied rest; source "163" and the nature 1718113... left out.
+    {{"AM", "CONV", "dezembro", "12"}, {}, {}},
+    {{"AM", "CONV", "dezembro_comum", "12"}, {}, {}},
+    {{"AM", "CONV", "sem_convenio", "05"}, {}, {}},
     // 2021's agreements granted a year earlier: the instruments and
     // amendments of May; the instalments paid, one record per commitment and
     // liquidation with the beneficiary's default account (a foreign

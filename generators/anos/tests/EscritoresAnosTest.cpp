@@ -298,10 +298,15 @@ const std::vector<Linha> kLinhas = {
     // An amendment alone without a value or counterpart of its own: records
     // 20 and 21 alike in every year (2022 writes its agreements and their
     // grantors itself).
-    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022", "2021"}},
+    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022", "2021", "2020"}},
     // The agreements whose source is their own, with their grantors and
     // amendments.
     {{"AM", "CONV", "maio", "05"}, {"2022", "2021"}},
+    // The same agreements, each with a source, as 2020 selects and checks
+    // them too (its values leave out the counterpart); December's forecasts
+    // of the agreement revenues both years' natures and sources take.
+    {{"AM", "CONV", "com_fontes", "05"}, {"2020", "2021", "2022"}},
+    {{"AM", "CONV", "dezembro_comum", "12"}, {"2020", "2021"}},
     // The bank reconciliation: both balances and every kind of open item;
     // every item with its document's number (2024 sends no entry's number
     // in place of a missing one: its own golden case).

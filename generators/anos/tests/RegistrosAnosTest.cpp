@@ -1834,6 +1834,11 @@ const std::vector<Passo> kPassos = {
          // ---- C2
 
          // ---- E
+         // CONV: 2020's agreement, grantor and amendment values leave out
+         // the agreement's counterpart.
+         QStringLiteral("CONV 10 campo 10 vlConvenio: outro valor"),
+         QStringLiteral("CONV 11 campo 7 valorConcedido: outro valor"),
+         QStringLiteral("CONV 20 campo 10 valorAtualizado: outro valor"),
          // CONGE: 2020's record 30 carries the beneficiary's default account
          // (2021's record 31) and no transfer code, its deadline the
          // payment's date plus 30 days.
