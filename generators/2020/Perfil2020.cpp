@@ -230,7 +230,7 @@ TPerfilAno cria()
 
             // AM DISPENSA
 
-            // AM CONTRATOS
+            Escritor_Ano("CONTRATOS", CONTRATOS_2020_::GeraAM_CONTRATOS),
 
             Escritor_Ano("CONV", Proprio<&TdmGera2020::GeraAM_CONV>),
 

@@ -29,6 +29,7 @@ std::vector<TTabelaRegistro> Registros2020()
              // C2
 
              // E
+             CONTRATOS_2020_::Tabelas(),
              CONV_2020_::Tabelas(),
              CONGE_2020_::Tabelas(),
 

@@ -32,6 +32,21 @@ QStringList Lista(std::initializer_list<const char*> codigos)
 }
 
 const Caso kCasos[] = {
+    // 2021's contracts a year earlier: records 10 to 13 of a works contract
+    // rectified after a waiver, a services contract after a tender with
+    // items, an allocation and two representatives, a lease, a purchase by
+    // article 24 (origin 3 this year: no legal ground of its own); those not
+    // sent left out.
+    {{"AM", "CONTRATOS", "contratos_do_mes", "05"},
+     Lista({"001.001", "001.002", "001.001", "001.002"}),
+     Lista({"50", "32", "31"})},
+    // Amendments, apostilles and terminations, a contract terminated
+    // without amendment among them.
+    {{"AM", "CONTRATOS", "termos", "05"}, Lista({"001.001"}), {}},
+    // A contract, an amendment term and an apostille term without digits:
+    // each record written with its error, the file goes on.
+    {{"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, {}, {}},
+    {{"AM", "CONTRATOS", "sem_contratos", "05"}, {}, {}},
     // 2021's agreements received a year earlier: those of May with their
     // grantors, each value without the counterpart (a negative amendment's
     // updated value where the counterpart is the larger), an agreement

@@ -710,12 +710,16 @@ const std::vector<Linha> kLinhas = {
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // A month of one apostille, its fields alike.
-    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021"}},
+    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021", "2020"}},
     // The contracts of the layouts without readjustment: those of the month
     // with their items, allocations and signatories, and the amendments,
     // apostilles and terminations.
     {.caso = {"AM", "CONTRATOS", "contratos_do_mes", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    // The same terms as 2020 writes them too, each publication dated with its
+    // amendment (2020 finds it by contract, date and term, the newer years
+    // by the amendment).
+    {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2020", "2021", "2022"}, .janela = &Orgao_Licitacao_2024},
     // The extra-budget movements of the new codes only.
     {{"AM", "EXT", "so_codigos_novos", "05"}, {"2026", "2025", "2024"}},
     // The fleet's plates of two client bases.

@@ -1834,6 +1834,9 @@ const std::vector<Passo> kPassos = {
          // ---- C2
 
          // ---- E
+         // CONTRATOS: 2020's record 13 sends no document kind of the
+         // representative.
+         QStringLiteral("CONTRATOS 13 campo tipoDocRepresentante: retirado (ST 1)"),
          // CONV: 2020's agreement, grantor and amendment values leave out
          // the agreement's counterpart.
          QStringLiteral("CONV 10 campo 10 vlConvenio: outro valor"),
