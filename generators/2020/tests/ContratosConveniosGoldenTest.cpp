@@ -40,6 +40,12 @@ const Caso kCasos[] = {
     {{"AM", "CONTRATOS", "contratos_do_mes", "05"},
      Lista({"001.001", "001.002", "001.001", "001.002"}),
      Lista({"50", "32", "31"})},
+    // The origins of the year's own rule: a works execution, an adhesion
+    // that is one too, a works waiver; a representative without CPF beside
+    // a signatory without one.
+    {{"AM", "CONTRATOS", "origens", "05"},
+     Lista({"001.001", "001.002", "001.001", "001.002"}),
+     Lista({"50", "32", "31", ""})},
     // Amendments, apostilles and terminations, a contract terminated
     // without amendment among them.
     {{"AM", "CONTRATOS", "termos", "05"}, Lista({"001.001"}), {}},
