@@ -49,6 +49,9 @@ const Caso kCasos[] = {
     // Amendments, apostilles and terminations, a contract terminated
     // without amendment among them.
     {{"AM", "CONTRATOS", "termos", "05"}, Lista({"001.001"}), {}},
+    // The same with the terminated contract of another managing unit, of a
+    // smaller code: its amendment first.
+    {{"AM", "CONTRATOS", "ordem_aditamentos", "05"}, Lista({"001.001"}), {}},
     // A contract, an amendment term and an apostille term without digits:
     // each record written with its error, the file goes on.
     {{"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, {}, {}},
