@@ -766,6 +766,19 @@ const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CO
     return t;
 }
 
+const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CONTRATOS_Processo_12()
+{
+    using V = TContrato10SemReajuste;
+    static const TTabelaCampos<V> t = [] {
+        TTabelaCampos<V> c = Campos10_CONTRATOS_Sem_Reajuste();
+        for (TCampo<V>& campo : c)
+            if (QLatin1String(campo.nome) == QLatin1String("nroProcesso"))
+                campo.tamanho = 12;
+        return c;
+    }();
+    return t;
+}
+
 std::vector<TTabelaRegistro> Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
     const TTabelaCampos<TContrato10SemReajuste>& registro10)
 {

@@ -27,6 +27,8 @@ struct TContrato10SemReajuste {
 // Record 10 as the layouts list it, the process number 16 characters wide;
 // a year of another width takes it with its own.
 const TTabelaCampos<TContrato10SemReajuste>& Campos10_CONTRATOS_Sem_Reajuste();
+// The same with the process number 12 characters wide.
+const TTabelaCampos<TContrato10SemReajuste>& Campos10_CONTRATOS_Processo_12();
 
 void GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm, const TTabelaCampos<TContrato10SemReajuste>& registro10);
 
