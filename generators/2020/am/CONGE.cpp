@@ -72,24 +72,34 @@ void Registro30(TdmGera2020& dm, TClientDataSet& cds)
     C::Gravar_Linha(Registro30(), v);
 }
 
+// Column `coluna` of the beneficiary's first default account by bank, agency
+// and account: a beneficiary with two would else have each instalment sent
+// twice, its amount with each.
+QString Conta_Padrao(const char* coluna)
+{
+    return QStringLiteral("(SELECT FIRST 1 K.") + QLatin1String(coluna)
+           + QStringLiteral(" FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF AND K.DB = G.DB AND K.PADRAO = 'S' "
+                            "ORDER BY K.BANCO, K.AGENCIA, K.CONTA) AS ")
+           + QLatin1String(coluna);
+}
+
 // The instalments paid in the month, one per commitment and liquidation of
 // each, with the beneficiary's default account (none: its fields empty).
 void Repasses(TdmGera2020& dm)
 {
     namespace C = ConveniosConcedidos;
     dm.Abrir_Consulta(
-        QStringLiteral("SELECT ") + C::SQL_Colunas_Convenio(false)
+        QStringLiteral("SELECT G.*, ") + Conta_Padrao("BANCO") + QStringLiteral(", ") + Conta_Padrao("AGENCIA")
+            + QStringLiteral(", ") + Conta_Padrao("CONTA") + QStringLiteral(" FROM (SELECT ")
+            + C::SQL_Colunas_Convenio(false)
             + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, "
                              "P.NEMPG || '/' || COALESCE(CAST(L.NUMSUB AS VARCHAR(12)), '') AS EMPLIQ, "
-                             "B.CODIF, B.CODTIP, B.AUDESP_NUMERO, K.BANCO, K.AGENCIA, K.CONTA, "
-                             "SUM(S.VAPAG) AS VALOR ")
+                             "B.CODIF, B.DB, B.CODTIP, B.AUDESP_NUMERO, SUM(S.VAPAG) AS VALOR ")
             + C::SQL_Pagamentos()
-            + QStringLiteral("LEFT JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB "
-                             "LEFT JOIN DESFOR_BANCO K ON K.CODIF = B.CODIF AND K.DB = B.DB AND K.PADRAO = 'S' "
-                             "WHERE")
-            + C::SQL_Do_Ente() + C::SQL_Pago_No_Mes() + dm.SQL_Da_Base(QStringLiteral("A"))
-            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 HAVING SUM(S.VAPAG) > 0 "
-                             "ORDER BY 1, 4, 5, 6, 10, 11, 12"),
+            + QStringLiteral("LEFT JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB WHERE") + C::SQL_Do_Ente()
+            + C::SQL_Pago_No_Mes() + dm.SQL_Da_Base(QStringLiteral("A"))
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(S.VAPAG) > 0) G "
+                             "ORDER BY G.NROCONVENIO, G.PARCELA_CONVENIO, G.DTPAG, G.EMPLIQ"),
         dm.CdsAux2, C::Valores_Do_Mes(dm));
     C::Gravar_Linhas(dm, dm.CdsAux2, [&dm](TClientDataSet& cds) { Registro30(dm, cds); });
     dm.CdsAux2.Close();

@@ -73,9 +73,10 @@ const Caso kCasos[] = {
     {{"AM", "CONV", "sem_convenio", "05"}, {}, {}},
     // 2021's agreements granted a year earlier: the instruments and
     // amendments of May; the instalments paid, one record per commitment and
-    // liquidation with the beneficiary's default account (a foreign
-    // beneficiary without any, an instalment without number, an account
-    // without check digit); the renderings of this year's and of 2019's
+    // liquidation with the beneficiary's default account (the first of two,
+    // each instalment sent once; a foreign beneficiary without any, an
+    // instalment without number, an account without check digit); the
+    // renderings of this year's and of 2019's
     // database, the measures. The sponsor and the beneficiary of each
     // instrument go to the persons (the subsidy's sponsor is none), then the
     // holders of the accounts.
