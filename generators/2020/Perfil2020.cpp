@@ -265,9 +265,9 @@ TPerfilAno cria()
 
             // AM DISPENSA
 
-            // AM CONTRATOS
+            Escritor_Ano("CONTRATOS", CONTRATOS_2020_::GeraAM_CONTRATOS),
 
-            // AM CONV
+            Escritor_Ano("CONV", Proprio<&TdmGera2020::GeraAM_CONV>),
 
             Escritor_Ano("CTB", Proprio<&TdmGera2020::GeraAM_CTB>),
 
@@ -330,7 +330,7 @@ TPerfilAno cria()
             // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
 
-            // AM CONGE
+            Escritor_Ano("CONGE", Proprio<&TdmGera2020::GeraAM_CONGE>),
 
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),

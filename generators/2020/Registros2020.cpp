@@ -56,6 +56,9 @@ std::vector<TTabelaRegistro> Registros2020()
              // C2
 
              // E
+             CONTRATOS_2020_::Tabelas(),
+             CONV_2020_::Tabelas(),
+             CONGE_2020_::Tabelas(),
 
              // F
              NTF_2020_::Tabelas(),

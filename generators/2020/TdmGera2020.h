@@ -34,6 +34,9 @@ public:
     // ---- C2
 
     // ---- E
+    // The agreements received (CONV) and granted (CONGE).
+    void GeraAM_CONV();
+    void GeraAM_CONGE();
 
     // ---- F
     void GeraAM_CTB();

@@ -315,10 +315,15 @@ const std::vector<Linha> kLinhas = {
     // An amendment alone without a value or counterpart of its own: records
     // 20 and 21 alike in every year (2022 writes its agreements and their
     // grantors itself).
-    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022", "2021"}},
+    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022", "2021", "2020"}},
     // The agreements whose source is their own, with their grantors and
     // amendments.
     {{"AM", "CONV", "maio", "05"}, {"2022", "2021"}},
+    // The same agreements, each with a source, as 2020 selects and checks
+    // them too (its values leave out the counterpart); December's forecasts
+    // of the agreement revenues both years' natures and sources take.
+    {{"AM", "CONV", "com_fontes", "05"}, {"2020", "2021", "2022"}},
+    {{"AM", "CONV", "dezembro_comum", "12"}, {"2020", "2021"}},
     // The bank reconciliation: both balances and every kind of open item;
     // every item with its document's number (2024 sends no entry's number
     // in place of a missing one: its own golden case).
@@ -738,12 +743,16 @@ const std::vector<Linha> kLinhas = {
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // A month of one apostille, its fields alike.
-    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021"}},
+    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021", "2020"}},
     // The contracts of the layouts without readjustment: those of the month
     // with their items, allocations and signatories, and the amendments,
     // apostilles and terminations.
     {.caso = {"AM", "CONTRATOS", "contratos_do_mes", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    // The same terms as 2020 writes them too, each publication dated with its
+    // amendment (2020 finds it by contract, date and term, the newer years
+    // by the amendment).
+    {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2020", "2021", "2022"}, .janela = &Orgao_Licitacao_2024},
     // The extra-budget movements of the new codes only.
     {{"AM", "EXT", "so_codigos_novos", "05"}, {"2026", "2025", "2024"}},
     // The fleet's plates of two client bases.
@@ -819,14 +828,20 @@ const std::vector<Linha> kLinhas = {
     // checks otherwise, and writes none for a payment without a cheque:
     // the months of instalments are each year's own golden cases.)
     {{"AM", "CONGE", "outra_base", "05", 1, "02", 1, 0, 0, "outra_base_2025.sql"},
-     {"2026", "2025", "2024", "2023", "2022", "2021"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {},
      kInstrumentoConge},
-    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kInstrumentoConge},
     // The layouts whose amendment keeps the agreement's own counterpart: the
     // month of instruments, amendments, instalments with their accounts,
     // renderings of both databases and measures.
     {{.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2021.sql"}, {"2022", "2021"}},
+    // The same layouts' instruments, amendments, renderings of both
+    // databases and measures of a month without instalments paid, as 2020
+    // writes them too (its instalments, each with its account: its own golden
+    // case).
+    {{.pacote = "AM", .arquivo = "CONGE", .caso = "sem_repasse", .mes = "05", .anterior = "maio_2019.sql"},
+     {"2020", "2021", "2022"}},
     {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
     // The complementary LRF data: the chamber's publication of the fiscal
     // management report with its link, in the fields the years' tables take

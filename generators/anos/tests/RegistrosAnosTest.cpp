@@ -1843,6 +1843,26 @@ const std::vector<Passo> kPassos = {
          // ---- C2
 
          // ---- E
+         // CONTRATOS: 2020's record 13 sends no document kind of the
+         // representative.
+         QStringLiteral("CONTRATOS 13 campo tipoDocRepresentante: retirado (ST 1)"),
+         // CONV: 2020's agreement, grantor and amendment values leave out
+         // the agreement's counterpart.
+         QStringLiteral("CONV 10 campo 10 vlConvenio: outro valor"),
+         QStringLiteral("CONV 11 campo 7 valorConcedido: outro valor"),
+         QStringLiteral("CONV 20 campo 10 valorAtualizado: outro valor"),
+         // CONGE: 2020's record 30 carries the beneficiary's default account
+         // (2021's record 31) and no transfer code, its deadline the
+         // payment's date plus 30 days.
+         QStringLiteral("CONGE 30 campo 9 banco: novo (IN 3)"),
+         QStringLiteral("CONGE 30 campo 10 agencia: novo (ST 6)"),
+         QStringLiteral("CONGE 30 campo 11 agenciaDV: novo (ST 2)"),
+         QStringLiteral("CONGE 30 campo 12 contaBancaria: novo (ST 12)"),
+         QStringLiteral("CONGE 30 campo 13 contaBancariaDV: novo (ST 2)"),
+         QStringLiteral("CONGE 30 campo 14 tipoDocumentoTitularConta: novo (ST 1)"),
+         QStringLiteral("CONGE 30 campo 15 nroDocumentoTitularConta: novo (ST 14)"),
+         QStringLiteral("CONGE 30 campo 16 prazoPrestaContas: outro valor"),
+         QStringLiteral("CONGE 30 campo nroSequencial: retirado (ST 20)"),
 
          // ---- F
          // NTF: 2021 left out the invoice's items (record 11, from the
