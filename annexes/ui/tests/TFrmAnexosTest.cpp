@@ -601,7 +601,7 @@ TEST(JanelaAnexosRegistro, TheMainWindowKnowsTheWindow)
 TEST(JanelaAnexosDemo2020, TheDemoExerciseOpensWithRevenueAndExpense)
 {
     TestInstalacao inst(QStringLiteral("2020"), false);
-    FixturaDemo::Carrega2020(inst);
+    FixturaDemo::CarregaDoAno(inst, QStringLiteral("2020"));
     inst.CriaDM();
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};

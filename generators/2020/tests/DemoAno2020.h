@@ -1,7 +1,6 @@
 #pragma once
-// The demo's exercise 2020 as scripts/demo --ano 2020 makes it (the 2021
-// monthly package's rows a year earlier, then those of schema/demo/2020),
-// and the year's clock and module for a run of its May.
+// The demo's exercise 2020 as scripts/demo --ano 2020 makes it (the rows of
+// schema/demo/2020), and the year's clock and module for a run of its May.
 #include "generators/2020/tests/Ano2020.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -25,7 +24,7 @@ struct Maio : ::testing::Test {
 
     void SetUp() override
     {
-        FixturaDemo::Carrega2020(inst);
+        FixturaDemo::CarregaDoAno(inst, QStringLiteral("2020"));
         inst.CriaDM();
     }
 };

@@ -23,13 +23,7 @@ namespace DemoAno2021 {
 
 inline void Carrega(TestInstalacao& inst)
 {
-    FixturaDemo::IniDemo(inst);
-    TFDConnection c;
-    Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
-    TFDScript script(c);
-    const QDir doAno(GoldenFile::SourcePath(QStringLiteral("schema/demo/2021")));
-    for (const QString& arquivo : doAno.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        script.ExecuteFile(doAno.filePath(arquivo));
+    FixturaDemo::CarregaDoAno(inst, QStringLiteral("2021"));
 }
 
 // The lines of a file, without their CR LF.
