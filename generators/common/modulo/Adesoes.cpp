@@ -326,6 +326,62 @@ Adesoes::TTabelas Adesoes::Tabelas_Processo16()
             .registro20 = &k20()};
 }
 
+QString Adesoes::Origem()
+{
+    return QStringLiteral("FROM CADPRO CP LEFT JOIN CADLIC CL ON CL.NUMLIC = CP.NUMLIC "
+                          "LEFT JOIN CADPROLIC_DETALHE CD ON CD.NUMLIC = CP.NUMLIC AND CD.ITEM = CP.ITEM "
+                          "AND CD.CADPRO = CP.CADPRO "
+                          "LEFT JOIN CADPROLIC CPL ON CPL.NUMLIC = CD.NUMLIC AND CPL.ITEM = CD.ITEM_CADPROLIC "
+                          "LEFT JOIN REGPRECODOC DOC ON DOC.NUMLIC = CL.NUMLIC ");
+}
+
+QString Adesoes::Condicoes(bool comRetificacao)
+{
+    return QStringLiteral(" WHERE CL.COMP = '3' AND CP.SUBEM = 1 AND CL.REGISTROPRECO = 'S' AND DOC.ULTIMA = 'S' "
+                          "AND CL.CARONA = 'S' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
+                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
+                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
+                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM")
+           + (comRetificacao ? QStringLiteral(" OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ")
+                             : QStringLiteral(") "))
+           + TModuloGerador::SQL_Da_Base({"CP", "CD", "CPL", "CL", "DOC"});
+}
+
+const char* const Adesoes::kChave = "CAST(CL.ANO AS VARCHAR(4)) AS EXERCICIOADESAO, "
+                                    "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20)) AS NROPROCESSOADESAO";
+const char* const Adesoes::kVencedor =
+    "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END AS TIPODOCUMENTO, "
+    "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.AUDESP_NUMERO ELSE CAST(DF.CODIF AS VARCHAR(20)) END "
+    "AS NRODOCUMENTO";
+const char* const Adesoes::kFornecedor = " LEFT JOIN DESFOR DF ON DF.CODIF = CP.CODIF";
+
+Adesoes::TTabelas Adesoes::Tabelas_Processo12()
+{
+    using namespace Adesoes_;
+    // The 16-character tables, the fixed field left out and the adhesion's
+    // number narrowed.
+    const auto estreita = [](const TTabela& larga) {
+        TTabela t;
+        for (const auto& campo : larga) {
+            if (QLatin1String(campo.nome) == QLatin1String("fixo"))
+                continue;
+            t.push_back(campo);
+            if (QLatin1String(campo.nome) == QLatin1String("nroProcessoAdesao"))
+                t.back().tamanho = 12;
+        }
+        return t;
+    };
+    static const TTabela t10 = estreita(k10()), t11 = estreita(k11()), t12 = estreita(k12()), t13 = estreita(k13()),
+                         t14 = estreita(k14()), t15 = estreita(k15()), t20 = estreita(k20());
+    return {.registro10 = &t10,
+            .registro11 = &t11,
+            .registro12 = &t12,
+            .registro13 = &t13,
+            .registro14 = &t14,
+            .registro15 = &t15,
+            .registro20 = &t20};
+}
+
 std::vector<TTabelaRegistro> Adesoes::Descrever_Tabelas(const TTabelas& t)
 {
     return Descrever<TValores>(QStringLiteral("REGADESAO"), {{"10", t.registro10}, {"11", t.registro11},

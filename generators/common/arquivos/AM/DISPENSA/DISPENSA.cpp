@@ -33,6 +33,14 @@ QString L(const char* texto)
 
 const char* const kNroProcesso = "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20))";
 const char* const kLote = "COALESCE(SUBSTRING(CLL.LOTELIC FROM 5 FOR 4), '')";
+const char* const kLoteDoItem = "COALESCE(SUBSTRING(CPL.LOTELIC FROM 5 FOR 4), '')";
+
+// The lote of records 15, 17 and 20: of a process by lote only, or the
+// item's own.
+QString Lote_Das_Linhas(bool doItem)
+{
+    return QLatin1String(doItem ? kLoteDoItem : kLote);
+}
 const char* const kCodItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)";
 const char* const kLinhas = " FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
                             "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
@@ -141,9 +149,10 @@ QString Sql_Itens_Lote()
                              QStringLiteral(" ORDER BY 1, 3, 4, 2"));
 }
 
-QString Sql_Cotacoes()
+QString Sql_Cotacoes(bool loteDoItem)
 {
-    return Sql_Linhas(QStringLiteral("CP.CADPRO, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, ") + L(kLote)
+    return Sql_Linhas(QStringLiteral("CP.CADPRO, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, ")
+                          + Lote_Das_Linhas(loteDoItem)
                           + QStringLiteral(" AS NROLOTE, CPL.VAMED1 AS VLCOTPRECOSUNITARIO, CPL.QUAN1 AS QUANTIDADE"),
                       Lote(false), QString(), QStringLiteral(" ORDER BY 2, 1, 3"));
 }
@@ -172,10 +181,10 @@ QString Sql_Sem_Ficha()
 }
 
 // The process's won lines, a supplier's quantities of an item summed.
-QString Sql_Fornecedores()
+QString Sql_Fornecedores(bool loteDoItem)
 {
     return QStringLiteral("SELECT ") + L(kCodItem) + QStringLiteral(" AS CODITEM, CP.CADPRO, ") + L(kFornecedor)
-           + QStringLiteral(", CP.VAUN1 AS VALORITEM, ") + L(kLote)
+           + QStringLiteral(", CP.VAUN1 AS VALORITEM, ") + Lote_Das_Linhas(loteDoItem)
            + QStringLiteral(" AS NROLOTE, SUM(CP.QUAN1) AS QUANTIDADE") + L(kLinhas) + L(kJuntaFornecedor) + Lote(false)
            + QStringLiteral("WHERE CL.PK_CADLIC = :PK_CADLIC AND CP.SUBEM = 1 ")
            + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"})
@@ -184,10 +193,10 @@ QString Sql_Fornecedores()
 
 // A public call's won lines with the supplier's accreditation in the
 // process's sessions, when there is one.
-QString Sql_Credenciados()
+QString Sql_Credenciados(bool loteDoItem)
 {
     return Sql_Linhas(L(kCodItem) + QStringLiteral(" AS CODITEM, CP.CADPRO, ") + L(kFornecedor)
-                          + QStringLiteral(", PL.DTCREDE AS DATACREDENCIAMENTO, ") + L(kLote)
+                          + QStringLiteral(", PL.DTCREDE AS DATACREDENCIAMENTO, ") + Lote_Das_Linhas(loteDoItem)
                           + QStringLiteral(" AS NROLOTE"),
                       L(kJuntaFornecedor) + Lote(false)
                           + QStringLiteral("LEFT JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC AND CS.DB = CL.DB "
@@ -231,13 +240,16 @@ CamposCds::TLinhasPorChave Lidas_No_Mes(TModuloGerador& dm, const QString& sql, 
     return Por_Processo(cds);
 }
 
-// The month's responsibles, allocations, details without one, lotes, items,
-// items of lotes and suppliers' certificates.
+// The month's responsibles, allocations, details without one (none of
+// them for a year that writes those records itself), lotes, items, items of
+// lotes and suppliers' certificates.
 struct TDoMes {
-    explicit TDoMes(TModuloGerador& dm)
-        : responsaveis(Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
-          fichas(Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
-          semFicha(Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8)),
+    TDoMes(TModuloGerador& dm, const Escritores::TTabelasDISPENSA& t)
+        : responsaveis(t.registros14 ? CamposCds::TLinhasPorChave()
+                                     : Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
+          fichas(t.registros16 ? CamposCds::TLinhasPorChave()
+                               : Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
+          semFicha(t.registros16 ? CamposCds::TLinhasPorChave() : Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8)),
           lotes(Lidas_No_Mes(dm, Sql_Lotes(), dm.CdsAux1)),
           itens(Lidas_No_Mes(dm, Sql_Itens(), dm.CdsAux6)),
           itensLote(Lidas_No_Mes(dm, Sql_Itens_Lote(), dm.cdsAux7)),
@@ -269,7 +281,7 @@ struct TDoMes {
 struct Gravador {
     TModuloGerador& dm;
     const Escritores::TTabelasDISPENSA& t;
-    const TDoMes doMes{dm};
+    const TDoMes doMes{dm, t};
     QString pk{}, processoKwim{}, exercicio{}, nroProcesso{}, tipoProcesso{};
     bool porLote = false;
     TModuloGerador::TResponsavelEdital r{};
@@ -292,6 +304,11 @@ struct Gravador {
         dm.Gravar_Linha(Formata_Registro(tabela, v), true);
         if (item)
             dynamic_cast<TListasRemessa&>(dm).listaItensRemessa.append(campo(*item, "CADPRO"));
+    }
+    // For the records the year writes itself.
+    Escritores::TProcessoDISPENSA Processo() const
+    {
+        return {.chave = Chave(), .processoKwim = processoKwim, .inicio = Inicio("")};
     }
     void registro10();
     void registro11();
@@ -408,7 +425,7 @@ void Gravador::registro14()
 void Gravador::registro15()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Cotacoes(), cds, Chave());
+    dm.Abrir_Consulta(Sql_Cotacoes(t.loteDoItem), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         TValores v = Inicio("15");
         v.lote = campo(cds, "NROLOTE");
@@ -490,7 +507,7 @@ void Gravador::registro17ou20()
 {
     const bool chamada = tipoProcesso == u"3" || tipoProcesso == u"4";
     TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(chamada ? Sql_Credenciados() : Sql_Fornecedores(), cds, Chave());
+    dm.Abrir_Consulta(chamada ? Sql_Credenciados(t.loteDoItem) : Sql_Fornecedores(t.loteDoItem), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         TValores v = fornecedor(chamada ? "20" : "17", cds);
         if (chamada) {
@@ -609,6 +626,113 @@ const TTabela& k20()
     return t;
 }
 
+// The tables with a registration kind two characters wide, no procurement
+// law, the process number in 12 characters and the lines' lote sent.
+namespace Processo12 {
+
+
+
+const TTabela& k10()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAbertura>},
+        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TValores::objeto>},
+        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::justificativa>},
+        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::razao>},
+        {.nome = "dtPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataPublicacao>},
+        {.nome = "veiculoPublicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::veiculo>},
+        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::porLote>},
+    };
+    return t;
+}
+
+const TTabela& k11()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"ST"), {
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "dscLote", .tipo = u"SE", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
+    }});
+    return t;
+}
+
+const TTabela& k12()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), Escritores::Item_DISPENSA()});
+    return t;
+}
+
+const TTabela& k13()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), {
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+    }});
+    return t;
+}
+
+const TTabela& k14()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), Escritores::Responsavel_DISPENSA()});
+    return t;
+}
+
+const TTabela& k15()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), {
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+    }});
+    return t;
+}
+
+const TTabela& k16()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), Escritores::Dotacao_DISPENSA()});
+    return t;
+}
+
+const TTabela& k17()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), {
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
+    }, Escritores::Certidoes_DISPENSA(), {
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+        {.nome = "vlItem", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::valorItem>},
+    }});
+    return t;
+}
+
+const TTabela& k20()
+{
+    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), {
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "dtCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCredenciamento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
+    }, Escritores::Certidoes_DISPENSA()});
+    return t;
+}
+
+} // namespace Processo12
+
 } // namespace DISPENSA_AM_
 
 Escritores::TTabelaDispensa Escritores::Inicio_DISPENSA(int largura, const char16_t* tipoProcesso)
@@ -697,6 +821,20 @@ Escritores::TTabelasDISPENSA Escritores::Tabelas_DISPENSA_Processo16()
             .registro20 = &k20()};
 }
 
+Escritores::TTabelasDISPENSA Escritores::Tabelas_DISPENSA_Processo12()
+{
+    using namespace DISPENSA_AM_::Processo12;
+    return {.registro10 = &k10(),
+            .registro11 = &k11(),
+            .registro12 = &k12(),
+            .registro13 = &k13(),
+            .registro14 = &k14(),
+            .registro15 = &k15(),
+            .registro16 = &k16(),
+            .registro17 = &k17(),
+            .registro20 = &k20()};
+}
+
 std::vector<TTabelaRegistro> Escritores::Tabelas_AM_DISPENSA(const TTabelasDISPENSA& t)
 {
     return Descrever<Dispensas::TValoresDispensa>(QStringLiteral("DISPENSA"),
@@ -725,9 +863,15 @@ void Escritores::GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tab
                 e.registro12();
                 if (e.porLote)
                     e.registro13();
-                e.registro14();
+                if (tabelas.registros14)
+                    tabelas.registros14(dm, e.Processo());
+                else
+                    e.registro14();
                 e.registro15();
-                e.registro16();
+                if (tabelas.registros16)
+                    tabelas.registros16(dm, e.Processo());
+                else
+                    e.registro16();
                 e.registro17ou20();
             }
             for (TClientDataSet* c : {&dm.CdsAux1, &dm.CdsAux6, &dm.cdsAux7})
