@@ -62,10 +62,12 @@ const Caso kCasos[] = {
     // 2021's opinions a year before; a body without unit takes the entity's
     // body and unit both; nothing goes to the persons or items files.
     {{"AM", "PARELIC", "pareceres", "05"}, {}, {}},
-    // 2021's adhesions a year before: 831 and 833 with a responsible of
-    // type 01, 833's items in lotes sending their lotes (11, 13, 14, 15)
-    // though it is judged by item; 832 without one, not sent, its discount
-    // (20) still; no supplier to the persons file.
+    // 2021's adhesions a year before: 801 with two sessions naming two
+    // responsibles of type 01, written once, its body without unit taking
+    // the entity's body and unit both; 803 with one, its items in lotes
+    // sending their lotes (11, 13, 14, 15) though it is judged by item; 802
+    // without one, not sent, its discount (20) still; no supplier to the
+    // persons file.
     {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "adesoes", .mes = "05", .anterior = "adesoes_2019.sql"},
      {},
      Lista({"070.001.001", "070.001.003", "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002"})},
