@@ -34,14 +34,7 @@ using Adesoes::Origem;
 const char* const kLote = "SUBSTRING(CLL.LOTELIC FROM 5 FOR 4)";
 const char* const kProduto = "JOIN CADEST CE ON CE.CADPRO = CP.CADPRO";
 
-// A process judged globally whose every item has a lote: the only one whose
-// lotes are sent.
-QString Por_Lote()
-{
-    return QStringLiteral("CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC L "
-                          "WHERE L.NUMLIC = CL.NUMLIC AND L.LOTELIC IS NULL ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("L")) + QStringLiteral(")");
-}
+using Adesoes::Por_Lote;
 
 // The item's lote (CLL), of a process sent by lote only; `soComLote` keeps
 // the items that have one.
@@ -54,26 +47,7 @@ QString Lote(bool soComLote)
 
 QString Selecao10()
 {
-    return QStringLiteral("SELECT DISTINCT CL.NUMLIC, CASE WHEN CL.HOUVE_RETIF = 'S' THEN '2' ELSE '1' END "
-                          "AS TIPOCADASTRO, ")
-           + L(kChave)
-           + QStringLiteral(", CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
-                            "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "
-                            "CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, "
-                            "CL.PROCESSO_DATA AS DATAABERTURAPROC, CL.NOME_ORGAO_CARONA_RP AS NOMEORGAOGERENCIADOR, "
-                            "CAST(CL.ANO_ORGAO_CARONA AS VARCHAR(4)) AS EXERCICIOLICITACAO, CL.PROCLIC_ORGAO_CARONA, "
-                            "CL.LICIT, CAST(CL.NUMPRO AS VARCHAR(20)) AS NROEDITAL, "
-                            "CAST(CL.ANOMOD AS VARCHAR(4)) AS EXERCICIOEDITAL, "
-                            "CL.DT_ATA_ORGAO_CARONA AS DATAATAREGPRECO, DOC.DTPRAZO AS DATAVALIDADE, "
-                            "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = CL.NUMLIC ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("P"))
-           + QStringLiteral(" ORDER BY P.NUMLIC) AS DTPUBLICACAOAVISOINTENC, "
-                            "CL.DISCR AS OBJETOADESAO, DF.AUDESP_NUMERO AS NROCPFRESPONSAVEL, "
-                            "CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' ELSE '2' END AS DESCONTOTABELA, "
-                            "CASE WHEN ")
-           + Por_Lote()
-           + QStringLiteral(" THEN 'LOTE' WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN 'GLOBAL' ELSE 'ITEM' END "
-                            "AS PROCESSOPORLOTE ")
+    return Adesoes::Colunas_Adesoes()
            + Origem()
            // A process without session is still sent, without responsible.
            + QStringLiteral("LEFT JOIN CADLIC_SESSAO CS ON CS.NUMLIC = CL.NUMLIC")

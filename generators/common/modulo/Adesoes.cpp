@@ -355,6 +355,37 @@ const char* const Adesoes::kVencedor =
     "AS NRODOCUMENTO";
 const char* const Adesoes::kFornecedor = " LEFT JOIN DESFOR DF ON DF.CODIF = CP.CODIF";
 
+QString Adesoes::Por_Lote()
+{
+    return QStringLiteral("CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC L "
+                          "WHERE L.NUMLIC = CL.NUMLIC AND L.LOTELIC IS NULL ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("L")) + QStringLiteral(")");
+}
+
+QString Adesoes::Colunas_Adesoes()
+{
+    return QStringLiteral("SELECT DISTINCT CL.NUMLIC, CASE WHEN CL.HOUVE_RETIF = 'S' THEN '2' ELSE '1' END "
+                          "AS TIPOCADASTRO, ")
+           + QLatin1String(kChave)
+           + QStringLiteral(", CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+                            "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "
+                            "CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, "
+                            "CL.PROCESSO_DATA AS DATAABERTURAPROC, CL.NOME_ORGAO_CARONA_RP AS NOMEORGAOGERENCIADOR, "
+                            "CAST(CL.ANO_ORGAO_CARONA AS VARCHAR(4)) AS EXERCICIOLICITACAO, CL.PROCLIC_ORGAO_CARONA, "
+                            "CL.LICIT, CAST(CL.NUMPRO AS VARCHAR(20)) AS NROEDITAL, "
+                            "CAST(CL.ANOMOD AS VARCHAR(4)) AS EXERCICIOEDITAL, "
+                            "CL.DT_ATA_ORGAO_CARONA AS DATAATAREGPRECO, DOC.DTPRAZO AS DATAVALIDADE, "
+                            "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = CL.NUMLIC ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("P"))
+           + QStringLiteral(" ORDER BY P.NUMLIC) AS DTPUBLICACAOAVISOINTENC, "
+                            "CL.DISCR AS OBJETOADESAO, DF.AUDESP_NUMERO AS NROCPFRESPONSAVEL, "
+                            "CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' ELSE '2' END AS DESCONTOTABELA, "
+                            "CASE WHEN ")
+           + Por_Lote()
+           + QStringLiteral(" THEN 'LOTE' WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN 'GLOBAL' ELSE 'ITEM' END "
+                            "AS PROCESSOPORLOTE ");
+}
+
 Adesoes::TTabelas Adesoes::Tabelas_Processo12()
 {
     using namespace Adesoes_;

@@ -27,6 +27,12 @@ extern const char* const kChave;
 // to the line by kFornecedor.
 extern const char* const kVencedor;
 extern const char* const kFornecedor;
+// SQL over CADLIC CL: judged globally, every item in a lote (the adhesion by
+// lote).
+QString Por_Lote();
+// The SELECT of the adhesions of record 10 up to their origin: every column
+// Escrever reads, the responsible's CPF over DESFOR DF (the year's join).
+QString Colunas_Adesoes();
 
 struct TTabelas {
     const TTabela* registro10 = nullptr;

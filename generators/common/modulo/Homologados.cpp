@@ -322,6 +322,22 @@ QString Selecao_Pareceres()
            + QStringLiteral(" ORDER BY 3, 4, 1, 7, 9, 8");
 }
 
+const TTabelaParecer& Tabela_Parecer12()
+{
+    using TValores = ItensLicitacao::TValoresParecer;
+    static const TTabelaParecer t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
+        {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
+        {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipo>},
+        {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
+    };
+    return t;
+}
+
 void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela)
 {
     if (!dm.Abrir_Arquivo())

@@ -108,6 +108,8 @@ void Escrever_Homologacao(TModuloGerador& dm, const THomologacao& h);
 // processes with a winning final price, under the body and unit rule, by
 // the year's table of record 10.
 using TTabelaParecer = TTabelaCampos<ItensLicitacao::TValoresParecer>;
+// Its record 10 with the process number in 12 characters.
+const TTabelaParecer& Tabela_Parecer12();
 void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela);
 
 } // namespace Homologados

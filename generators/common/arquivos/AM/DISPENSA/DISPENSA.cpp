@@ -626,108 +626,26 @@ const TTabela& k20()
     return t;
 }
 
-// The tables with a registration kind two characters wide, no procurement
-// law, the process number in 12 characters and the lines' lote sent.
+// The tables of Tabelas_DISPENSA_Processo12, made of the 16-character ones.
 namespace Processo12 {
 
-
-
-const TTabela& k10()
+// `larga` without the procurement law, the registration kind two
+// characters wide, the process number in 12 and the lote sent.
+TTabela Estreita(const TTabela& larga)
 {
-    static const TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoProcesso>},
-        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAbertura>},
-        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::naturezaObjeto>},
-        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TValores::objeto>},
-        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::justificativa>},
-        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::razao>},
-        {.nome = "dtPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataPublicacao>},
-        {.nome = "veiculoPublicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::veiculo>},
-        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::porLote>},
-    };
-    return t;
-}
-
-const TTabela& k11()
-{
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"ST"), {
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "dscLote", .tipo = u"SE", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
-    }});
-    return t;
-}
-
-const TTabela& k12()
-{
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), Escritores::Item_DISPENSA()});
-    return t;
-}
-
-const TTabela& k13()
-{
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), {
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-    }});
-    return t;
-}
-
-const TTabela& k14()
-{
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), Escritores::Responsavel_DISPENSA()});
-    return t;
-}
-
-const TTabela& k15()
-{
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), {
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
-    }});
-    return t;
-}
-
-const TTabela& k16()
-{
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), Escritores::Dotacao_DISPENSA()});
-    return t;
-}
-
-const TTabela& k17()
-{
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), {
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
-        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
-        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
-    }, Escritores::Certidoes_DISPENSA(), {
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
-        {.nome = "vlItem", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::valorItem>},
-    }});
-    return t;
-}
-
-const TTabela& k20()
-{
-    static const TTabela t = Escritores::Juntar_DISPENSA({Escritores::Inicio_DISPENSA(12, u"TF"), {
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
-        {.nome = "dtCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCredenciamento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&TValores::inscricaoEstadual>},
-        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::uf>},
-    }, Escritores::Certidoes_DISPENSA()});
+    TTabela t;
+    for (const auto& campo : larga) {
+        const QLatin1String nome(campo.nome);
+        if (nome == QLatin1String("leiLicitacao"))
+            continue;
+        t.push_back(campo);
+        if (nome == QLatin1String("tipoCadastro"))
+            t.back().tamanho = 2;
+        else if (nome == QLatin1String("nroProcesso"))
+            t.back().tamanho = 12;
+        else if (nome == QLatin1String("nroLote") && !campo.valor)
+            t.back().valor = Membro<&TValores::lote>;
+    }
     return t;
 }
 
@@ -823,16 +741,20 @@ Escritores::TTabelasDISPENSA Escritores::Tabelas_DISPENSA_Processo16()
 
 Escritores::TTabelasDISPENSA Escritores::Tabelas_DISPENSA_Processo12()
 {
-    using namespace DISPENSA_AM_::Processo12;
-    return {.registro10 = &k10(),
-            .registro11 = &k11(),
-            .registro12 = &k12(),
-            .registro13 = &k13(),
-            .registro14 = &k14(),
-            .registro15 = &k15(),
-            .registro16 = &k16(),
-            .registro17 = &k17(),
-            .registro20 = &k20()};
+    using namespace DISPENSA_AM_;
+    using Processo12::Estreita;
+    static const TTabela t10 = Estreita(k10()), t11 = Estreita(k11()), t12 = Estreita(k12()), t13 = Estreita(k13()),
+                         t14 = Estreita(k14()), t15 = Estreita(k15()), t16 = Estreita(k16()), t17 = Estreita(k17()),
+                         t20 = Estreita(k20());
+    return {.registro10 = &t10,
+            .registro11 = &t11,
+            .registro12 = &t12,
+            .registro13 = &t13,
+            .registro14 = &t14,
+            .registro15 = &t15,
+            .registro16 = &t16,
+            .registro17 = &t17,
+            .registro20 = &t20};
 }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_AM_DISPENSA(const TTabelasDISPENSA& t)
