@@ -73,24 +73,11 @@ void Registros16(TModuloGerador& dm, const Escritores::TProcessoDISPENSA& p)
     TClientDataSet& cds = dm.CdsAux4;
     dm.Abrir_Consulta(Sql_Fichas(dm), cds, p.chave);
     for (; !cds.Eof(); cds.Next()) {
-        TValores v = p.inicio;
-        v.registro = QStringLiteral("16");
-        v.codigoSicom = dm.CodigoSicom;
-        v.codUnidade = campo(cds, "CODUNIDADE");
-        v.funcao = campo(cds, "CODFUNCAO");
-        v.subFuncao = campo(cds, "CODSUBFUNCAO");
-        v.programa = campo(cds, "CODPROGRAMA");
-        v.acao = campo(cds, "IDACAO");
-        v.natureza = campo(cds, "NATUREZADESPESA");
-        v.fonte = campo(cds, "CODFONTERECURSOS");
-        v.valorRecurso = Formata_Valor(cds.FieldByName(QStringLiteral("VLRECURSO")).AsFloat(), 2);
-        if (v.natureza.trimmed().isEmpty())
-            dm.Gravar_Log({QStringLiteral("(16) CLASSIFICAÇÃO DAS FICHAS"),
-                           QStringLiteral("VERIFICAR SE FOI FEITA A CLASSIFICAÇÃO DAS FICHAS PARA O PROC. LICIT. NRO. ")
-                               + p.processoKwim + QLatin1Char('.'),
-                           QStringLiteral("VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > ITENS > "
-                                          "BOTÃO CLASSIF. FICHAS"),
-                           false});
+        TValores inicio = p.inicio;
+        inicio.registro = QStringLiteral("16");
+        const TValores v = Escritores::Dotacao_DISPENSA(
+            dm, cds, inicio, p.processoKwim,
+            QStringLiteral("VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > ITENS > BOTÃO CLASSIF. FICHAS"));
         dm.Gravar_Linha(Formata_Registro(*Escritores::Tabelas_DISPENSA_Processo12().registro16, v), true);
     }
     cds.Close();

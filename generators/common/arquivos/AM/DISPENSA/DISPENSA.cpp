@@ -455,21 +455,8 @@ void Gravador::registro16()
     TClientDataSet& cds = dm.CdsAux4;
     for (const int n : fichas) {
         cds.setRecNo(n);
-        TValores v = Inicio("16");
-        v.codigoSicom = dm.CodigoSicom;
-        v.codUnidade = campo(cds, "CODUNIDADE");
-        v.funcao = campo(cds, "CODFUNCAO");
-        v.subFuncao = campo(cds, "CODSUBFUNCAO");
-        v.programa = campo(cds, "CODPROGRAMA");
-        v.acao = campo(cds, "IDACAO");
-        v.natureza = campo(cds, "NATUREZADESPESA");
-        v.fonte = campo(cds, "CODFONTERECURSOS");
-        v.valorRecurso = Formata_Valor(cds.FieldByName(QStringLiteral("VLRECURSO")).AsFloat(), 2);
-        if (v.natureza.trimmed().isEmpty())
-            dm.Gravar_Log({QString::fromUtf8(kFichas),
-                           QStringLiteral("VERIFICAR SE FOI FEITA A CLASSIFICAÇÃO DAS FICHAS PARA O PROC. LICIT. NRO. ")
-                               + processoKwim + QLatin1Char('.'),
-                           QString::fromUtf8(kOndeFichas), false});
+        const TValores v =
+            Escritores::Dotacao_DISPENSA(dm, cds, Inicio("16"), processoKwim, QString::fromUtf8(kOndeFichas));
         linha(*t.registro16, v, nullptr);
     }
 }
@@ -715,6 +702,29 @@ Escritores::TTabelaDispensa Escritores::Certidoes_DISPENSA()
         {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::emissaoCndt>},
         {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::validadeCndt>},
     };
+}
+
+Dispensas::TValoresDispensa Escritores::Dotacao_DISPENSA(TModuloGerador& dm, TClientDataSet& cds,
+                                                        Dispensas::TValoresDispensa v, const QString& processoKwim,
+                                                        const QString& resolver)
+{
+    using DISPENSA_AM_::campo;
+    v.codigoSicom = dm.CodigoSicom;
+    v.codUnidade = campo(cds, "CODUNIDADE");
+    v.funcao = campo(cds, "CODFUNCAO");
+    v.subFuncao = campo(cds, "CODSUBFUNCAO");
+    v.programa = campo(cds, "CODPROGRAMA");
+    v.acao = campo(cds, "IDACAO");
+    v.natureza = campo(cds, "NATUREZADESPESA");
+    v.fonte = campo(cds, "CODFONTERECURSOS");
+    v.valorRecurso = Formata_Valor(cds.FieldByName(QStringLiteral("VLRECURSO")).AsFloat(), 2);
+    if (v.natureza.trimmed().isEmpty())
+        dm.Gravar_Log(
+            {QString::fromUtf8(DISPENSA_AM_::kFichas),
+             QStringLiteral("VERIFICAR SE FOI FEITA A CLASSIFICAÇÃO DAS FICHAS PARA O PROC. LICIT. NRO. ") + processoKwim
+                 + QLatin1Char('.'),
+             resolver, false});
+    return v;
 }
 
 Escritores::TTabelaDispensa Escritores::Juntar_DISPENSA(std::initializer_list<TTabelaDispensa> partes)

@@ -61,6 +61,11 @@ TTabelaDispensa Item_DISPENSA();
 TTabelaDispensa Responsavel_DISPENSA();
 TTabelaDispensa Dotacao_DISPENSA();
 TTabelaDispensa Juntar_DISPENSA(std::initializer_list<TTabelaDispensa> partes);
+// An allocation of record 16 from the row of `cds` (CODUNIDADE ... VLRECURSO)
+// over fields 1 to 6 of `v`, its expense nature's absence logged with
+// `resolver`.
+Dispensas::TValoresDispensa Dotacao_DISPENSA(TModuloGerador& dm, TClientDataSet& cds, Dispensas::TValoresDispensa v,
+                                             const QString& processoKwim, const QString& resolver);
 
 void GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());
 std::vector<TTabelaRegistro> Tabelas_AM_DISPENSA(const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());
