@@ -4,7 +4,9 @@
 // in one of its sessions (the CPF his), whatever the phase; the lote of
 // every line is the item's own, and the lotes (11) and items of lotes (13)
 // are those of any adhesion with items in lotes; the body and the unit of
-// an adhesion are both replaced when either is missing.
+// an adhesion are both replaced when either is missing; the managing body's
+// process number is what comes before its first "/", nothing for a number
+// that begins with it.
 #include "generators/2020/Registros2020.h"
 
 #include "generators/common/modulo/Adesoes.h"
@@ -110,9 +112,25 @@ QString Chave(TClientDataSet& cds)
     return CamposCds::campo(cds, "EXERCICIOADESAO") + QLatin1Char('/') + CamposCds::campo(cds, "NROPROCESSOADESAO");
 }
 
+// The 12-character tables, the managing body's process number of record 10
+// cut at its first "/" whatever is left.
+Adesoes::TTabelas Tabelas_Do_Ano()
+{
+    static const Adesoes::TTabela k10 = [] {
+        Adesoes::TTabela t = *Adesoes::Tabelas_Processo12().registro10;
+        for (auto& campo : t)
+            if (QLatin1String(campo.nome) == QLatin1String("nroProcessoLicitatorio"))
+                campo.valor = Membro<&Adesoes::TValores::processoAteBarra>;
+        return t;
+    }();
+    Adesoes::TTabelas t = Adesoes::Tabelas_Processo12();
+    t.registro10 = &k10;
+    return t;
+}
+
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Adesoes::Descrever_Tabelas(Adesoes::Tabelas_Processo12());
+    return Adesoes::Descrever_Tabelas(Tabelas_Do_Ano());
 }
 
 void GeraAM_REGADESAO(TModuloGerador& dm)
@@ -131,7 +149,7 @@ void GeraAM_REGADESAO(TModuloGerador& dm)
         dm.Abrir_Consulta(Selecao15(), dm.CdsAux5, valores);
         dm.Abrir_Consulta(Selecao20(), dm.CdsAux6, valores);
         Adesoes::Escrever(dm, {.regra = Homologados::Ambos, .chave = &Chave, .processo = "NUMLIC",
-                               .tabelas = Adesoes::Tabelas_Processo12()});
+                               .tabelas = Tabelas_Do_Ano()});
     }
     dm.Fechar_Arquivo();
 }

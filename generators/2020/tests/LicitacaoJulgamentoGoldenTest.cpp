@@ -71,6 +71,10 @@ const Caso kCasos[] = {
     {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "adesoes", .mes = "05", .anterior = "adesoes_2019.sql"},
      {},
      Lista({"070.001.001", "070.001.003", "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002"})},
+    // 801's managing body's process number "/2019": nothing before the "/".
+    {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "barra_inicial", .mes = "05", .anterior = "adesoes_2019.sql"},
+     {},
+     Lista({"070.001.001", "070.001.003", "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002"})},
     {{"AM", "REGADESAO", "sem_adesoes", "05"}, {}, {}},
     // 2021's waivers a year before: 901 by item with the responsibles of
     // each phase of its own sessions (not those of 2019's process of its

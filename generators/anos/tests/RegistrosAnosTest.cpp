@@ -1843,6 +1843,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("HOMOLIC 20 campo 8 nroLote: outro valor"),
          QStringLiteral("HOMOLIC 30: só neste ano"),
          QStringLiteral("HOMOLIC 50 campo 8 nroLote: outro valor"),
+         // REGADESAO: the managing body's process number before its first
+         // "/", nothing for one that begins with it.
+         QStringLiteral("REGADESAO 10 campo 10 nroProcessoLicitatorio: outro valor"),
 
          // ---- E
 

@@ -222,6 +222,7 @@ void Gravador::registro10()
     v.orgaoGerenciador = campo(cds, "NOMEORGAOGERENCIADOR");
     v.exercicioLicitacao = campo(cds, "EXERCICIOLICITACAO");
     v.processoLicitatorio = Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA"));
+    v.processoAteBarra = campo(cds, "PROCLIC_ORGAO_CARONA").section(QLatin1Char('/'), 0, 0);
     v.modalidade = campo(cds, "LICIT").startsWith(u"PREGÃO") ? QStringLiteral("2") : QStringLiteral("1");
     v.nroEdital = Extrai_Numeros(campo(cds, "NROEDITAL"));
     v.exercicioEdital = campo(cds, "EXERCICIOEDITAL");
