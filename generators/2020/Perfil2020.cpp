@@ -33,6 +33,8 @@
 // includes C1
 
 // includes C2
+#include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
+#include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 
 // includes E
 
@@ -255,15 +257,17 @@ TPerfilAno cria()
 
             // AM HABLIC
 
-            // AM JULGLIC
+            Escritor_Ano("JULGLIC",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2020_::Tabelas_Do_Ano()); }),
 
-            // AM HOMOLIC
+            Escritor_Ano("HOMOLIC", HOMOLIC_2020_::GeraAM_HOMOLIC),
 
-            // AM PARELIC
+            Escritor_Ano("PARELIC", PARELIC_2020_::GeraAM_PARELIC),
 
-            // AM REGADESAO
+            Escritor_Ano("REGADESAO", REGADESAO_2020_::GeraAM_REGADESAO),
 
-            // AM DISPENSA
+            Escritor_Ano("DISPENSA",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2020_::Tabelas_Do_Ano()); }),
 
             Escritor_Ano("CONTRATOS", CONTRATOS_2020_::GeraAM_CONTRATOS),
 

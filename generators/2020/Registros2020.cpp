@@ -54,6 +54,11 @@ std::vector<TTabelaRegistro> Registros2020()
              // C1
 
              // C2
+             JULGLIC_2020_::Tabelas(),
+             HOMOLIC_2020_::Tabelas(),
+             PARELIC_2020_::Tabelas(),
+             REGADESAO_2020_::Tabelas(),
+             DISPENSA_2020_::Tabelas(),
 
              // E
              CONTRATOS_2020_::Tabelas(),

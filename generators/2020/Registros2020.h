@@ -33,6 +33,39 @@ std::vector<TTabelaRegistro> Tabelas();
 // ---- C1
 
 // ---- C2
+#include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
+#include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
+#include "generators/common/modulo/Adesoes.h"
+class TModuloGerador;
+// JULGLIC: the shared walk's records in the year's fields, and the record 30
+// of empty values that HOMOLIC writes too.
+namespace JULGLIC_2020_ {
+Homologados::TTabela Com_Inicio(const char16_t* tipoOrgao, std::initializer_list<Homologados::TTabela::value_type> resto);
+const Homologados::TTabela& k20();
+const Homologados::TTabela& k30();
+const Homologados::TTabela& k50();
+void Registros30(TModuloGerador& dm);
+Escritores::TTabelasJULGLIC Tabelas_Do_Ano();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace JULGLIC_2020_
+namespace HOMOLIC_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_HOMOLIC(TModuloGerador& dm);
+} // namespace HOMOLIC_2020_
+namespace PARELIC_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_PARELIC(TModuloGerador& dm);
+} // namespace PARELIC_2020_
+namespace REGADESAO_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_REGADESAO(TModuloGerador& dm);
+} // namespace REGADESAO_2020_
+// DISPENSA: the shared walk's records in the year's fields, its own
+// responsibles and allocations.
+namespace DISPENSA_2020_ {
+Escritores::TTabelasDISPENSA Tabelas_Do_Ano();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace DISPENSA_2020_
 
 // ---- E
 // CONTRATOS: the shared walk with the year's records 10 and 13 (its writer

@@ -9,21 +9,9 @@
 
 namespace PARELIC_2021_ {
 
-using TValores = ItensLicitacao::TValoresParecer;
-
-const TTabelaCampos<TValores>& k10()
+const TTabelaCampos<ItensLicitacao::TValoresParecer>& k10()
 {
-    static const TTabelaCampos<TValores> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
-        {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
-        {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipo>},
-        {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
-    };
-    return t;
+    return Homologados::Tabela_Parecer12();
 }
 
 std::vector<TTabelaRegistro> Tabelas()

@@ -964,11 +964,26 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2022", "2021"},
      .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "JULGLIC", "sem_processos", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    // 2020's judgement month with every process's body and unit given or
+    // both missing and no item in a lote of a process judged by item: the
+    // walk alike in the three years (2020's lote is the item's own, its body
+    // and unit both replaced when either is missing, and it writes record
+    // 30 for an entity of code 0: none here).
+    {.caso = {.pacote = "AM", .arquivo = "JULGLIC", .caso = "julgamento_comum", .mes = "05",
+              .anterior = "julgamento_2019.sql"},
+     .anos = {"2020", "2021", "2022"},
+     .janela = &Orgao_Licitacao_2024},
     // The waivers of 2022's month: by item with its own responsibles, by
     // public call and lote, works waivers, a winner without registration
     // (2021 sends the lote of the process by lote in records 13, 15 and 20).
     {.caso = {"AM", "DISPENSA", "dispensas", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "DISPENSA", "sem_dispensas", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    // 2020's month of one waiver by item, its items in no lote and on one
+    // budget line, only phase-1 responsibles: the walk alike in the three
+    // years (2020's responsibles are those of every phase, its allocations
+    // the planned budget lines and its lines' lote the item's own).
+    {.caso = {"AM", "DISPENSA", "dispensas_comum", "05"}, .anos = {"2020", "2021", "2022"},
+     .janela = &Orgao_Licitacao_2024},
     // The monthly package's decrees, 2023's and 2022's as 2024's.
     {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021"}},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},

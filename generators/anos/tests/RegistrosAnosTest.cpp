@@ -1841,6 +1841,20 @@ const std::vector<Passo> kPassos = {
          // ---- C1
 
          // ---- C2
+         // JULGLIC and HOMOLIC: the lote of the item lines is the item's
+         // own, whatever the process's judgement; the layout's record 30,
+         // of empty values, for an entity of code 0.
+         QStringLiteral("JULGLIC 10 campo 8 nroLote: outro valor"),
+         QStringLiteral("JULGLIC 20 campo 8 nroLote: outro valor"),
+         QStringLiteral("JULGLIC 50 campo 8 nroLote: outro valor"),
+         QStringLiteral("JULGLIC 30: só neste ano"),
+         QStringLiteral("HOMOLIC 10 campo 8 nroLote: outro valor"),
+         QStringLiteral("HOMOLIC 20 campo 8 nroLote: outro valor"),
+         QStringLiteral("HOMOLIC 30: só neste ano"),
+         QStringLiteral("HOMOLIC 50 campo 8 nroLote: outro valor"),
+         // REGADESAO: the managing body's process number before its first
+         // "/", nothing for one that begins with it.
+         QStringLiteral("REGADESAO 10 campo 10 nroProcessoLicitatorio: outro valor"),
 
          // ---- E
          // CONTRATOS: 2020's record 13 sends no document kind of the

@@ -222,6 +222,7 @@ void Gravador::registro10()
     v.orgaoGerenciador = campo(cds, "NOMEORGAOGERENCIADOR");
     v.exercicioLicitacao = campo(cds, "EXERCICIOLICITACAO");
     v.processoLicitatorio = Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA"));
+    v.processoAteBarra = campo(cds, "PROCLIC_ORGAO_CARONA").section(QLatin1Char('/'), 0, 0);
     v.modalidade = campo(cds, "LICIT").startsWith(u"PREGÃO") ? QStringLiteral("2") : QStringLiteral("1");
     v.nroEdital = Extrai_Numeros(campo(cds, "NROEDITAL"));
     v.exercicioEdital = campo(cds, "EXERCICIOEDITAL");
@@ -324,6 +325,93 @@ Adesoes::TTabelas Adesoes::Tabelas_Processo16()
             .registro14 = &k14(),
             .registro15 = &k15(),
             .registro20 = &k20()};
+}
+
+QString Adesoes::Origem()
+{
+    return QStringLiteral("FROM CADPRO CP LEFT JOIN CADLIC CL ON CL.NUMLIC = CP.NUMLIC "
+                          "LEFT JOIN CADPROLIC_DETALHE CD ON CD.NUMLIC = CP.NUMLIC AND CD.ITEM = CP.ITEM "
+                          "AND CD.CADPRO = CP.CADPRO "
+                          "LEFT JOIN CADPROLIC CPL ON CPL.NUMLIC = CD.NUMLIC AND CPL.ITEM = CD.ITEM_CADPROLIC "
+                          "LEFT JOIN REGPRECODOC DOC ON DOC.NUMLIC = CL.NUMLIC ");
+}
+
+QString Adesoes::Condicoes(bool comRetificacao)
+{
+    return QStringLiteral(" WHERE CL.COMP = '3' AND CP.SUBEM = 1 AND CL.REGISTROPRECO = 'S' AND DOC.ULTIMA = 'S' "
+                          "AND CL.CARONA = 'S' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
+                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
+                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
+                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM")
+           + (comRetificacao ? QStringLiteral(" OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ")
+                             : QStringLiteral(") "))
+           + TModuloGerador::SQL_Da_Base({"CP", "CD", "CPL", "CL", "DOC"});
+}
+
+const char* const Adesoes::kChave = "CAST(CL.ANO AS VARCHAR(4)) AS EXERCICIOADESAO, "
+                                    "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20)) AS NROPROCESSOADESAO";
+const char* const Adesoes::kVencedor =
+    "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END AS TIPODOCUMENTO, "
+    "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.AUDESP_NUMERO ELSE CAST(DF.CODIF AS VARCHAR(20)) END "
+    "AS NRODOCUMENTO";
+const char* const Adesoes::kFornecedor = " LEFT JOIN DESFOR DF ON DF.CODIF = CP.CODIF";
+
+QString Adesoes::Por_Lote()
+{
+    return QStringLiteral("CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC L "
+                          "WHERE L.NUMLIC = CL.NUMLIC AND L.LOTELIC IS NULL ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("L")) + QStringLiteral(")");
+}
+
+QString Adesoes::Colunas_Adesoes()
+{
+    return QStringLiteral("SELECT DISTINCT CL.NUMLIC, CASE WHEN CL.HOUVE_RETIF = 'S' THEN '2' ELSE '1' END "
+                          "AS TIPOCADASTRO, ")
+           + QLatin1String(kChave)
+           + QStringLiteral(", CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+                            "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "
+                            "CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, "
+                            "CL.PROCESSO_DATA AS DATAABERTURAPROC, CL.NOME_ORGAO_CARONA_RP AS NOMEORGAOGERENCIADOR, "
+                            "CAST(CL.ANO_ORGAO_CARONA AS VARCHAR(4)) AS EXERCICIOLICITACAO, CL.PROCLIC_ORGAO_CARONA, "
+                            "CL.LICIT, CAST(CL.NUMPRO AS VARCHAR(20)) AS NROEDITAL, "
+                            "CAST(CL.ANOMOD AS VARCHAR(4)) AS EXERCICIOEDITAL, "
+                            "CL.DT_ATA_ORGAO_CARONA AS DATAATAREGPRECO, DOC.DTPRAZO AS DATAVALIDADE, "
+                            "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = CL.NUMLIC ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("P"))
+           + QStringLiteral(" ORDER BY P.NUMLIC) AS DTPUBLICACAOAVISOINTENC, "
+                            "CL.DISCR AS OBJETOADESAO, DF.AUDESP_NUMERO AS NROCPFRESPONSAVEL, "
+                            "CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' ELSE '2' END AS DESCONTOTABELA, "
+                            "CASE WHEN ")
+           + Por_Lote()
+           + QStringLiteral(" THEN 'LOTE' WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN 'GLOBAL' ELSE 'ITEM' END "
+                            "AS PROCESSOPORLOTE ");
+}
+
+Adesoes::TTabelas Adesoes::Tabelas_Processo12()
+{
+    using namespace Adesoes_;
+    // The 16-character tables, the fixed field left out and the adhesion's
+    // number narrowed.
+    const auto estreita = [](const TTabela& larga) {
+        TTabela t;
+        for (const auto& campo : larga) {
+            if (QLatin1String(campo.nome) == QLatin1String("fixo"))
+                continue;
+            t.push_back(campo);
+            if (QLatin1String(campo.nome) == QLatin1String("nroProcessoAdesao"))
+                t.back().tamanho = 12;
+        }
+        return t;
+    };
+    static const TTabela t10 = estreita(k10()), t11 = estreita(k11()), t12 = estreita(k12()), t13 = estreita(k13()),
+                         t14 = estreita(k14()), t15 = estreita(k15()), t20 = estreita(k20());
+    return {.registro10 = &t10,
+            .registro11 = &t11,
+            .registro12 = &t12,
+            .registro13 = &t13,
+            .registro14 = &t14,
+            .registro15 = &t15,
+            .registro20 = &t20};
 }
 
 std::vector<TTabelaRegistro> Adesoes::Descrever_Tabelas(const TTabelas& t)

@@ -13,6 +13,27 @@ namespace Adesoes {
 using TValores = ItensLicitacao::TValoresAdesao;
 using TTabela = TTabelaCampos<TValores>;
 
+// The adhesion selection of the years whose processes join their lines by
+// the process and item numbers: SQL from FROM over CADPRO CP, CADLIC CL,
+// CADPROLIC_DETALHE CD, CADPROLIC CPL and the price registration's
+// documents DOC ...
+QString Origem();
+// ... and its conditions from WHERE: the adhesions of :EMPRESA ratified in
+// the month, sent or (`comRetificacao`) rectified in the period.
+QString Condicoes(bool comRetificacao = true);
+// An adhesion's exercise and number (EXERCICIOADESAO, NROPROCESSOADESAO).
+extern const char* const kChave;
+// The winner's document (TIPODOCUMENTO, NRODOCUMENTO) over DESFOR DF, joined
+// to the line by kFornecedor.
+extern const char* const kVencedor;
+extern const char* const kFornecedor;
+// SQL over CADLIC CL: judged globally, every item in a lote (the adhesion by
+// lote).
+QString Por_Lote();
+// The SELECT of the adhesions of record 10 up to their origin: every column
+// Escrever reads, the responsible's CPF over DESFOR DF (the year's join).
+QString Colunas_Adesoes();
+
 struct TTabelas {
     const TTabela* registro10 = nullptr;
     const TTabela* registro11 = nullptr;
@@ -25,6 +46,9 @@ struct TTabelas {
 // The tables with the fixed field of record 10 and the adhesion's process
 // number in 16 characters.
 TTabelas Tabelas_Processo16();
+// The tables without the fixed field and with the adhesion's process number
+// in 12 characters.
+TTabelas Tabelas_Processo12();
 std::vector<TTabelaRegistro> Descrever_Tabelas(const TTabelas& t);
 
 // A year's adhesions, its selections open: CdsAux the adhesions of record

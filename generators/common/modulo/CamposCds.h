@@ -75,6 +75,8 @@ inline QString comoComparado(const QString& texto)
 // order: a record visits its own detail rows instead of a pass over them all.
 class TLinhasPorChave {
 public:
+    // No rows.
+    TLinhasPorChave() = default;
     TLinhasPorChave(TClientDataSet& cds, const std::function<QString()>& chaveDaLinha)
     {
         for (cds.First(); !cds.Eof(); cds.Next())

@@ -194,11 +194,11 @@ void Terminar(TModuloGerador& dm)
         cds->Close();
 }
 
-// The homologated lines of the processes with a procurement record, summed
-// per supplier and price; the supplier is the line's own, with a contract
-// of its process when it has one (one per supplier, however many: the line
-// is sent once).
-QString Selecao_Homologados10()
+// The homologated lines (of the bid by `subitem`) of the processes with a
+// procurement record, summed per supplier and price; the supplier is the
+// line's own, with a contract of its process when it has one (one per
+// supplier, however many: the line is sent once).
+QString Selecao_Homologados10(const char* subitem)
 {
     return Com_Lote_Por_Lote(QStringLiteral("SELECT ") + Colunas("10", "CP.CODIF", kInscricao)
            + QStringLiteral("CP.VAUN1 AS VLHOMOLOGACAO, CL.GERA_CONTRATO_TCE, CON.CODIGO AS CONTRATO, ")
@@ -210,7 +210,7 @@ QString Selecao_Homologados10()
                           + TModuloGerador::SQL_Da_Base({"C"})
                           + QStringLiteral(" GROUP BY 1, 2) CON ON CON.NUMLIC = LIC.NLICITACAO "
                                            "AND CON.CODIF = CP.CODIF "),
-                      kLanceOriginal)
+                      subitem)
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19"),
                              QStringLiteral("2, 3, 4, 5, 6, 11, 13, 15"));
 }
@@ -285,7 +285,7 @@ void Escrever_Homologacao(TModuloGerador& dm, const THomologacao& h)
     const TModuloGerador::TBasesAnteriores bases(dm);
     TClientDataSet& CdsAux = dm.CdsAux;
     dm.Contador = 0;
-    dm.Abrir_Consulta(Selecao_Homologados10(), CdsAux, dm.Valores_Licitacoes_Mes());
+    dm.Abrir_Consulta(Selecao_Homologados10(h.lance10), CdsAux, dm.Valores_Licitacoes_Mes());
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         // The lowest global price of a works process (a public call aside)
@@ -297,6 +297,8 @@ void Escrever_Homologacao(TModuloGerador& dm, const THomologacao& h)
         dm.Proximo_Registro();
     }
     Homologados20(dm, h, dm.CdsAux1);
+    if (h.registro30)
+        h.registro30(dm);
     Homologados40(dm, h, dm.CdsAux3);
     Gravar_Registros50(dm, Selecao50(h.lance), dm.CdsAux4, h.regra, *h.registro50);
     Terminar(dm);
@@ -318,6 +320,22 @@ QString Selecao_Pareceres()
            + Condicoes() + TModuloGerador::SQL_Da_Base({"F", "LIC", "PA"})
            // A stable file: the court reads no order.
            + QStringLiteral(" ORDER BY 3, 4, 1, 7, 9, 8");
+}
+
+const TTabelaParecer& Tabela_Parecer12()
+{
+    using TValores = ItensLicitacao::TValoresParecer;
+    static const TTabelaParecer t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
+        {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
+        {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipo>},
+        {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
+    };
+    return t;
 }
 
 void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela)

@@ -87,15 +87,18 @@ void Gravar_Registros50(TModuloGerador& dm, const QString& sql, TClientDataSet& 
 void Terminar(TModuloGerador& dm);
 
 // A year's homologation file: the body and unit rule, the bid of the
-// discounts' and global prices' lines (the homologated items' are of the
-// original bid), and the tables of records 10, 20, 40 and 50.
+// discounts' and global prices' lines and that of the homologated items',
+// the tables of records 10, 20, 40 and 50 and, for a year that writes it,
+// its own record 30 (after the discounts).
 struct THomologacao {
     TRegraResponsavel regra = nullptr;
     const char* lance = kLanceOriginal;
+    const char* lance10 = kLanceOriginal;
     const TTabela* registro10 = nullptr;
     const TTabela* registro20 = nullptr;
     const TTabela* registro40 = nullptr;
     const TTabela* registro50 = nullptr;
+    void (*registro30)(TModuloGerador& dm) = nullptr;
 };
 // The file opened, its records (10 but those of the works by the lowest
 // global price, 20, 40 and 50) written, closed.
@@ -105,6 +108,8 @@ void Escrever_Homologacao(TModuloGerador& dm, const THomologacao& h);
 // processes with a winning final price, under the body and unit rule, by
 // the year's table of record 10.
 using TTabelaParecer = TTabelaCampos<ItensLicitacao::TValoresParecer>;
+// Its record 10 with the process number in 12 characters.
+const TTabelaParecer& Tabela_Parecer12();
 void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela);
 
 } // namespace Homologados

@@ -63,6 +63,9 @@ struct TValoresAdesao {
     QString abertura{}, orgaoGerenciador{}, exercicioLicitacao{}, processoLicitatorio{}, modalidade{}, nroEdital{},
         exercicioEdital{}, dataAta{}, dataValidade{}, natureza{}, dataPublicacao{}, objeto{}, cpf{}, desconto{},
         porLote{};
+    // The managing body's process number up to its first "/", even when
+    // that leaves nothing.
+    QString processoAteBarra{};
     // Records 11 to 20.
     QString lote{}, dscLote{}, codItem{}, nroItem{}, dataCotacao{}, preco{}, quantidade{}, quantidadeAderida{},
         percentual{}, tipoDocumento{}, documento{};

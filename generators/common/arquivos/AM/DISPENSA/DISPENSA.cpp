@@ -33,6 +33,14 @@ QString L(const char* texto)
 
 const char* const kNroProcesso = "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20))";
 const char* const kLote = "COALESCE(SUBSTRING(CLL.LOTELIC FROM 5 FOR 4), '')";
+const char* const kLoteDoItem = "COALESCE(SUBSTRING(CPL.LOTELIC FROM 5 FOR 4), '')";
+
+// The lote of records 15, 17 and 20: of a process by lote only, or the
+// item's own.
+QString Lote_Das_Linhas(bool doItem)
+{
+    return QLatin1String(doItem ? kLoteDoItem : kLote);
+}
 const char* const kCodItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)";
 const char* const kLinhas = " FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
                             "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
@@ -141,9 +149,10 @@ QString Sql_Itens_Lote()
                              QStringLiteral(" ORDER BY 1, 3, 4, 2"));
 }
 
-QString Sql_Cotacoes()
+QString Sql_Cotacoes(bool loteDoItem)
 {
-    return Sql_Linhas(QStringLiteral("CP.CADPRO, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, ") + L(kLote)
+    return Sql_Linhas(QStringLiteral("CP.CADPRO, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, ")
+                          + Lote_Das_Linhas(loteDoItem)
                           + QStringLiteral(" AS NROLOTE, CPL.VAMED1 AS VLCOTPRECOSUNITARIO, CPL.QUAN1 AS QUANTIDADE"),
                       Lote(false), QString(), QStringLiteral(" ORDER BY 2, 1, 3"));
 }
@@ -172,10 +181,10 @@ QString Sql_Sem_Ficha()
 }
 
 // The process's won lines, a supplier's quantities of an item summed.
-QString Sql_Fornecedores()
+QString Sql_Fornecedores(bool loteDoItem)
 {
     return QStringLiteral("SELECT ") + L(kCodItem) + QStringLiteral(" AS CODITEM, CP.CADPRO, ") + L(kFornecedor)
-           + QStringLiteral(", CP.VAUN1 AS VALORITEM, ") + L(kLote)
+           + QStringLiteral(", CP.VAUN1 AS VALORITEM, ") + Lote_Das_Linhas(loteDoItem)
            + QStringLiteral(" AS NROLOTE, SUM(CP.QUAN1) AS QUANTIDADE") + L(kLinhas) + L(kJuntaFornecedor) + Lote(false)
            + QStringLiteral("WHERE CL.PK_CADLIC = :PK_CADLIC AND CP.SUBEM = 1 ")
            + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"})
@@ -184,10 +193,10 @@ QString Sql_Fornecedores()
 
 // A public call's won lines with the supplier's accreditation in the
 // process's sessions, when there is one.
-QString Sql_Credenciados()
+QString Sql_Credenciados(bool loteDoItem)
 {
     return Sql_Linhas(L(kCodItem) + QStringLiteral(" AS CODITEM, CP.CADPRO, ") + L(kFornecedor)
-                          + QStringLiteral(", PL.DTCREDE AS DATACREDENCIAMENTO, ") + L(kLote)
+                          + QStringLiteral(", PL.DTCREDE AS DATACREDENCIAMENTO, ") + Lote_Das_Linhas(loteDoItem)
                           + QStringLiteral(" AS NROLOTE"),
                       L(kJuntaFornecedor) + Lote(false)
                           + QStringLiteral("LEFT JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC AND CS.DB = CL.DB "
@@ -231,13 +240,16 @@ CamposCds::TLinhasPorChave Lidas_No_Mes(TModuloGerador& dm, const QString& sql, 
     return Por_Processo(cds);
 }
 
-// The month's responsibles, allocations, details without one, lotes, items,
-// items of lotes and suppliers' certificates.
+// The month's responsibles, allocations, details without one (none of
+// them for a year that writes those records itself), lotes, items, items of
+// lotes and suppliers' certificates.
 struct TDoMes {
-    explicit TDoMes(TModuloGerador& dm)
-        : responsaveis(Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
-          fichas(Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
-          semFicha(Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8)),
+    TDoMes(TModuloGerador& dm, const Escritores::TTabelasDISPENSA& t)
+        : responsaveis(t.registros14 ? CamposCds::TLinhasPorChave()
+                                     : Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
+          fichas(t.registros16 ? CamposCds::TLinhasPorChave()
+                               : Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
+          semFicha(t.registros16 ? CamposCds::TLinhasPorChave() : Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8)),
           lotes(Lidas_No_Mes(dm, Sql_Lotes(), dm.CdsAux1)),
           itens(Lidas_No_Mes(dm, Sql_Itens(), dm.CdsAux6)),
           itensLote(Lidas_No_Mes(dm, Sql_Itens_Lote(), dm.cdsAux7)),
@@ -269,7 +281,7 @@ struct TDoMes {
 struct Gravador {
     TModuloGerador& dm;
     const Escritores::TTabelasDISPENSA& t;
-    const TDoMes doMes{dm};
+    const TDoMes doMes{dm, t};
     QString pk{}, processoKwim{}, exercicio{}, nroProcesso{}, tipoProcesso{};
     bool porLote = false;
     TModuloGerador::TResponsavelEdital r{};
@@ -292,6 +304,11 @@ struct Gravador {
         dm.Gravar_Linha(Formata_Registro(tabela, v), true);
         if (item)
             dynamic_cast<TListasRemessa&>(dm).listaItensRemessa.append(campo(*item, "CADPRO"));
+    }
+    // For the records the year writes itself.
+    Escritores::TProcessoDISPENSA Processo() const
+    {
+        return {.chave = Chave(), .processoKwim = processoKwim, .inicio = Inicio("")};
     }
     void registro10();
     void registro11();
@@ -408,7 +425,7 @@ void Gravador::registro14()
 void Gravador::registro15()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Cotacoes(), cds, Chave());
+    dm.Abrir_Consulta(Sql_Cotacoes(t.loteDoItem), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         TValores v = Inicio("15");
         v.lote = campo(cds, "NROLOTE");
@@ -438,21 +455,8 @@ void Gravador::registro16()
     TClientDataSet& cds = dm.CdsAux4;
     for (const int n : fichas) {
         cds.setRecNo(n);
-        TValores v = Inicio("16");
-        v.codigoSicom = dm.CodigoSicom;
-        v.codUnidade = campo(cds, "CODUNIDADE");
-        v.funcao = campo(cds, "CODFUNCAO");
-        v.subFuncao = campo(cds, "CODSUBFUNCAO");
-        v.programa = campo(cds, "CODPROGRAMA");
-        v.acao = campo(cds, "IDACAO");
-        v.natureza = campo(cds, "NATUREZADESPESA");
-        v.fonte = campo(cds, "CODFONTERECURSOS");
-        v.valorRecurso = Formata_Valor(cds.FieldByName(QStringLiteral("VLRECURSO")).AsFloat(), 2);
-        if (v.natureza.trimmed().isEmpty())
-            dm.Gravar_Log({QString::fromUtf8(kFichas),
-                           QStringLiteral("VERIFICAR SE FOI FEITA A CLASSIFICAÇÃO DAS FICHAS PARA O PROC. LICIT. NRO. ")
-                               + processoKwim + QLatin1Char('.'),
-                           QString::fromUtf8(kOndeFichas), false});
+        const TValores v =
+            Escritores::Dotacao_DISPENSA(dm, cds, Inicio("16"), processoKwim, QString::fromUtf8(kOndeFichas));
         linha(*t.registro16, v, nullptr);
     }
 }
@@ -490,7 +494,7 @@ void Gravador::registro17ou20()
 {
     const bool chamada = tipoProcesso == u"3" || tipoProcesso == u"4";
     TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(chamada ? Sql_Credenciados() : Sql_Fornecedores(), cds, Chave());
+    dm.Abrir_Consulta(chamada ? Sql_Credenciados(t.loteDoItem) : Sql_Fornecedores(t.loteDoItem), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         TValores v = fornecedor(chamada ? "20" : "17", cds);
         if (chamada) {
@@ -609,6 +613,31 @@ const TTabela& k20()
     return t;
 }
 
+// The tables of Tabelas_DISPENSA_Processo12, made of the 16-character ones.
+namespace Processo12 {
+
+// `larga` without the procurement law, the registration kind two
+// characters wide, the process number in 12 and the lote sent.
+TTabela Estreita(const TTabela& larga)
+{
+    TTabela t;
+    for (const auto& campo : larga) {
+        const QLatin1String nome(campo.nome);
+        if (nome == QLatin1String("leiLicitacao"))
+            continue;
+        t.push_back(campo);
+        if (nome == QLatin1String("tipoCadastro"))
+            t.back().tamanho = 2;
+        else if (nome == QLatin1String("nroProcesso"))
+            t.back().tamanho = 12;
+        else if (nome == QLatin1String("nroLote") && !campo.valor)
+            t.back().valor = Membro<&TValores::lote>;
+    }
+    return t;
+}
+
+} // namespace Processo12
+
 } // namespace DISPENSA_AM_
 
 Escritores::TTabelaDispensa Escritores::Inicio_DISPENSA(int largura, const char16_t* tipoProcesso)
@@ -675,6 +704,29 @@ Escritores::TTabelaDispensa Escritores::Certidoes_DISPENSA()
     };
 }
 
+Dispensas::TValoresDispensa Escritores::Dotacao_DISPENSA(TModuloGerador& dm, TClientDataSet& cds,
+                                                        Dispensas::TValoresDispensa v, const QString& processoKwim,
+                                                        const QString& resolver)
+{
+    using DISPENSA_AM_::campo;
+    v.codigoSicom = dm.CodigoSicom;
+    v.codUnidade = campo(cds, "CODUNIDADE");
+    v.funcao = campo(cds, "CODFUNCAO");
+    v.subFuncao = campo(cds, "CODSUBFUNCAO");
+    v.programa = campo(cds, "CODPROGRAMA");
+    v.acao = campo(cds, "IDACAO");
+    v.natureza = campo(cds, "NATUREZADESPESA");
+    v.fonte = campo(cds, "CODFONTERECURSOS");
+    v.valorRecurso = Formata_Valor(cds.FieldByName(QStringLiteral("VLRECURSO")).AsFloat(), 2);
+    if (v.natureza.trimmed().isEmpty())
+        dm.Gravar_Log(
+            {QString::fromUtf8(DISPENSA_AM_::kFichas),
+             QStringLiteral("VERIFICAR SE FOI FEITA A CLASSIFICAÇÃO DAS FICHAS PARA O PROC. LICIT. NRO. ") + processoKwim
+                 + QLatin1Char('.'),
+             resolver, false});
+    return v;
+}
+
 Escritores::TTabelaDispensa Escritores::Juntar_DISPENSA(std::initializer_list<TTabelaDispensa> partes)
 {
     TTabelaDispensa t;
@@ -695,6 +747,24 @@ Escritores::TTabelasDISPENSA Escritores::Tabelas_DISPENSA_Processo16()
             .registro16 = &k16(),
             .registro17 = &k17(),
             .registro20 = &k20()};
+}
+
+Escritores::TTabelasDISPENSA Escritores::Tabelas_DISPENSA_Processo12()
+{
+    using namespace DISPENSA_AM_;
+    using Processo12::Estreita;
+    static const TTabela t10 = Estreita(k10()), t11 = Estreita(k11()), t12 = Estreita(k12()), t13 = Estreita(k13()),
+                         t14 = Estreita(k14()), t15 = Estreita(k15()), t16 = Estreita(k16()), t17 = Estreita(k17()),
+                         t20 = Estreita(k20());
+    return {.registro10 = &t10,
+            .registro11 = &t11,
+            .registro12 = &t12,
+            .registro13 = &t13,
+            .registro14 = &t14,
+            .registro15 = &t15,
+            .registro16 = &t16,
+            .registro17 = &t17,
+            .registro20 = &t20};
 }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_AM_DISPENSA(const TTabelasDISPENSA& t)
@@ -725,9 +795,15 @@ void Escritores::GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tab
                 e.registro12();
                 if (e.porLote)
                     e.registro13();
-                e.registro14();
+                if (tabelas.registros14)
+                    tabelas.registros14(dm, e.Processo());
+                else
+                    e.registro14();
                 e.registro15();
-                e.registro16();
+                if (tabelas.registros16)
+                    tabelas.registros16(dm, e.Processo());
+                else
+                    e.registro16();
                 e.registro17ou20();
             }
             for (TClientDataSet* c : {&dm.CdsAux1, &dm.CdsAux6, &dm.cdsAux7})

@@ -77,9 +77,9 @@ struct TPendente {
     H::TValores v;
 };
 
-TPendente Pendente(const TModuloGerador& dm, TClientDataSet& cds)
+TPendente Pendente(const TModuloGerador& dm, TClientDataSet& cds, H::TRegraResponsavel regra)
 {
-    TPendente p{campo(cds, "NUMLIC"), campo(cds, "PROCLIC"), H::Valores(dm, "40", cds, H::Cada_Um)};
+    TPendente p{campo(cds, "NUMLIC"), campo(cds, "PROCLIC"), H::Valores(dm, "40", cds, regra)};
     p.v.tipoDocumento.clear();
     p.v.documento.clear();
     p.v.lote.clear();
@@ -107,28 +107,28 @@ void registro40(TModuloGerador& dm, const H::TTabela& k40, const TPendente& p)
     ++dm.Contador;
 }
 
-void registro10(TModuloGerador& dm, const H::TTabela& k10, TClientDataSet& cds)
+void registro10(TModuloGerador& dm, const Escritores::TTabelasJULGLIC& t, TClientDataSet& cds)
 {
     H::Listas(dm).listaItensRemessa << campo(cds, "CADPRO");
-    H::TValores v = H::Valores(dm, "10", cds, H::Cada_Um);
+    H::TValores v = H::Valores(dm, "10", cds, t.regra);
     v.preco = H::Valor(cds, "VLUNITARIO", 4);
     v.quantidade = H::Valor(cds, "QUANTIDADE", 4);
     H::Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Formata_Registro(k10, v), true);
+    dm.Gravar_Linha(Formata_Registro(*t.registro10, v), true);
     ++dm.Contador;
 }
 
-void Gravar_Registros20(TModuloGerador& dm, const H::TTabela& k20, TClientDataSet& cds)
+void Gravar_Registros20(TModuloGerador& dm, const Escritores::TTabelasJULGLIC& t, TClientDataSet& cds)
 {
     dm.Abrir_Consulta(H::Selecao20(H::kLance, " AND CF.VAUNF > 0"), cds, dm.Valores_Licitacoes_Mes());
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {
         H::Listas(dm).listaItensRemessa << campo(cds, "CADPRO");
         H::Fornecedor(dm, cds);
-        H::TValores v = H::Valores(dm, "20", cds, H::Cada_Um);
+        H::TValores v = H::Valores(dm, "20", cds, t.regra);
         H::Verificar_Registro_20(dm, cds);
         v.percentual = H::Valor(cds, "PERCF", 2);
-        dm.Gravar_Linha(Formata_Registro(k20, v), true);
+        dm.Gravar_Linha(Formata_Registro(*t.registro20, v), true);
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
@@ -163,20 +163,22 @@ void Escritores::GeraAM_JULGLIC(TModuloGerador& dm, const TTabelasJULGLIC& t)
         H::Fornecedor(dm, CdsAux);
         // A process's judgement once its lines are written.
         if (!pendente)
-            pendente = JULGLIC_AM_::Pendente(dm, CdsAux);
+            pendente = JULGLIC_AM_::Pendente(dm, CdsAux, t.regra);
         else if (campo(CdsAux, "NUMLIC") != pendente->numlic) {
             JULGLIC_AM_::registro40(dm, *t.registro40, *pendente);
-            pendente = JULGLIC_AM_::Pendente(dm, CdsAux);
+            pendente = JULGLIC_AM_::Pendente(dm, CdsAux, t.regra);
         }
         // The lowest global price of a works process goes in 50 only.
         if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() != QLatin1String("4"))
-            JULGLIC_AM_::registro10(dm, *t.registro10, CdsAux);
+            JULGLIC_AM_::registro10(dm, t, CdsAux);
         dm.Proximo_Registro();
     }
-    JULGLIC_AM_::Gravar_Registros20(dm, *t.registro20, dm.CdsAux1);
+    JULGLIC_AM_::Gravar_Registros20(dm, t, dm.CdsAux1);
+    if (t.registro30)
+        t.registro30(dm);
     if (pendente)
         JULGLIC_AM_::registro40(dm, *t.registro40, *pendente);
-    H::Gravar_Registros50(dm, H::Selecao50(H::kLance), dm.CdsAux3, H::Cada_Um, *t.registro50);
+    H::Gravar_Registros50(dm, H::Selecao50(H::kLance), dm.CdsAux3, t.regra, *t.registro50);
     H::Terminar(dm);
     dm.Fechar_Arquivo();
 }

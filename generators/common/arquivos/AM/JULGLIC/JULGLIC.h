@@ -9,12 +9,15 @@
 
 namespace Escritores {
 
-// The year's tables of records 10, 20, 40 and 50.
+// The year's tables of records 10, 20, 40 and 50, its body and unit rule
+// and, for a year that writes it, its own record 30 (after the discounts).
 struct TTabelasJULGLIC {
     const Homologados::TTabela* registro10 = nullptr;
     const Homologados::TTabela* registro20 = nullptr;
     const Homologados::TTabela* registro40 = nullptr;
     const Homologados::TTabela* registro50 = nullptr;
+    Homologados::TRegraResponsavel regra = Homologados::Cada_Um;
+    void (*registro30)(TModuloGerador& dm) = nullptr;
 };
 // The tables with the process number in 16 characters and the item's own
 // lote.
