@@ -23,6 +23,7 @@
 // includes G
 
 // includes H
+#include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
 
 namespace Perfil2020_ {
 
@@ -250,9 +251,9 @@ TPerfilAno cria()
 
             // AM ALQ
 
-            // AM EXT
+            Escritor_Ano("EXT", Proprio<&TdmGera2020::GeraAM_EXT>),
 
-            // AM AEX
+            Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
             // AM OPS
 

@@ -35,6 +35,7 @@ std::vector<TTabelaRegistro> Registros2020()
              // G
 
              // H
+             EXT_2020_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -22,3 +22,6 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- G
 
 // ---- H
+namespace EXT_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+}

@@ -40,4 +40,5 @@ public:
     // ---- G
 
     // ---- H
+    void GeraAM_EXT();
 };

@@ -12,6 +12,7 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/DIPR/DIPR.h"
+#include "generators/common/arquivos/AM/EXT/EXTPorSequencia.h"
 
 #include <QSet>
 #include <QStringList>
@@ -44,6 +45,12 @@ std::vector<TTabelaRegistro> Comuns_2024()
 {
     return {Descrever(QStringLiteral("CONV"), QStringLiteral("20"), Escritores::Campos_Aditivo_CONV()),
             Descrever(QStringLiteral("DIPR"), QStringLiteral("40"), Escritores::Campos_Aporte_DIPR())};
+}
+
+// 2021's record 31 of EXT, the shared walk's.
+std::vector<TTabelaRegistro> Comuns_2020()
+{
+    return EXTPorSequencia::Tabelas();
 }
 
 const std::vector<Passo> kPassos = {
@@ -1840,9 +1847,12 @@ const std::vector<Passo> kPassos = {
          // ---- G
 
          // ---- H
+         // EXT: a payment document names its bank account by the account's
+         // court code alone.
+         QStringLiteral("EXT 31 campo 5 codCTB: outro valor"),
 
      },
-     true},
+     true, &Comuns_2020},
 };
 
 // The newer year's tables of the court files the older year lists.
