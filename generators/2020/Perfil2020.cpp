@@ -255,7 +255,7 @@ TPerfilAno cria()
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            // AM OPS
+            Escritor_Ano("OPS", Proprio<&TdmGera2020::GeraAM_OPS>),
 
             // AM AOP
 

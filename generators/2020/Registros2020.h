@@ -25,3 +25,6 @@ std::vector<TTabelaRegistro> Registros2020();
 namespace EXT_2020_ {
 std::vector<TTabelaRegistro> Tabelas();
 }
+namespace OPS_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+}

@@ -41,4 +41,5 @@ public:
 
     // ---- H
     void GeraAM_EXT();
+    void GeraAM_OPS();
 };

@@ -13,6 +13,7 @@
 #include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/DIPR/DIPR.h"
 #include "generators/common/arquivos/AM/EXT/EXTPorSequencia.h"
+#include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
 
 #include <QSet>
 #include <QStringList>
@@ -47,10 +48,13 @@ std::vector<TTabelaRegistro> Comuns_2024()
             Descrever(QStringLiteral("DIPR"), QStringLiteral("40"), Escritores::Campos_Aporte_DIPR())};
 }
 
-// 2021's record 31 of EXT, the shared walk's.
+// 2021's record 31 of EXT and record 12 of OPS, the shared walks'.
 std::vector<TTabelaRegistro> Comuns_2020()
 {
-    return EXTPorSequencia::Tabelas();
+    std::vector<TTabelaRegistro> r = EXTPorSequencia::Tabelas();
+    for (const TTabelaRegistro& t : OPSPorSequencia::Tabelas12())
+        r.push_back(t);
+    return r;
 }
 
 const std::vector<Passo> kPassos = {
@@ -1850,6 +1854,11 @@ const std::vector<Passo> kPassos = {
          // EXT: a payment document names its bank account by the account's
          // court code alone.
          QStringLiteral("EXT 31 campo 5 codCTB: outro valor"),
+         // OPS: no register of the unpaid commitments of earlier years: the
+         // commitment's own number, padded whatever the kind; a document
+         // names its bank account by the account's court code alone.
+         QStringLiteral("OPS 11 campo 7 nroEmpenho: outro valor"),
+         QStringLiteral("OPS 12 campo 5 codCTB: outro valor"),
 
      },
      true, &Comuns_2020},
