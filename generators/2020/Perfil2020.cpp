@@ -257,7 +257,7 @@ TPerfilAno cria()
 
             Escritor_Ano("OPS", Proprio<&TdmGera2020::GeraAM_OPS>),
 
-            // AM AOP
+            Escritor_Ano("AOP", Proprio<&TdmGera2020::GeraAM_AOP>),
 
             // AM OBELAC
 

@@ -37,6 +37,7 @@ std::vector<TTabelaRegistro> Registros2020()
              // H
              EXT_2020_::Tabelas(),
              OPS_2020_::Tabelas(),
+             AOP_2020_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -28,3 +28,6 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace OPS_2020_ {
 std::vector<TTabelaRegistro> Tabelas();
 }
+namespace AOP_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+}

@@ -42,4 +42,5 @@ public:
     // ---- H
     void GeraAM_EXT();
     void GeraAM_OPS();
+    void GeraAM_AOP();
 };

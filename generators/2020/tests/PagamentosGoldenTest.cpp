@@ -18,6 +18,9 @@ const TCasoMes kCasos[] = {
     // withholding's description with a separator and a line break keeps
     // its line whole.
     {"AM", "OPS", "retencao_e_devolucao", "05", 1, "02", -1, 6, 4},
+    // 2021's annulments a year earlier: the unprocessed unpaid commitment
+    // of earlier years under its own number, padded; a returned advance.
+    {"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4},
 };
 
 struct ArquivosPagamentos2020 : ::testing::TestWithParam<TCasoMes> {};

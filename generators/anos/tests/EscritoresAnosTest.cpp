@@ -365,10 +365,10 @@ const std::vector<Linha> kLinhas = {
     // The withholdings typed by the revenue's name as written.
     {{"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4}, {"2021", "2020"}},
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
-    {{"AM", "AOP", "sem_anulacao", "05"}, {"2022", "2021"}},
+    {{"AM", "AOP", "sem_anulacao", "05"}, {"2022", "2021", "2020"}},
     // An advance on an unpaid commitment of an earlier exercise returned to
     // the commitment's own source.
-    {{"AM", "AOP", "devolucao_de_restos", "05", 1, "02", -1, 6, 4}, {"2021", "2022"}},
+    {{"AM", "AOP", "devolucao_de_restos", "05", 1, "02", -1, 6, 4}, {"2021", "2022", "2020"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},

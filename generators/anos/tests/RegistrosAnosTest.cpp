@@ -11,6 +11,7 @@
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/AOP/AOPPorSequencia.h"
 #include "generators/common/arquivos/AM/DIPR/DIPR.h"
 #include "generators/common/arquivos/AM/EXT/EXTPorSequencia.h"
 #include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
@@ -48,12 +49,13 @@ std::vector<TTabelaRegistro> Comuns_2024()
             Descrever(QStringLiteral("DIPR"), QStringLiteral("40"), Escritores::Campos_Aporte_DIPR())};
 }
 
-// 2021's record 31 of EXT and record 12 of OPS, the shared walks'.
+// 2021's record 31 of EXT, record 12 of OPS and record 11 of AOP, the
+// shared walks'.
 std::vector<TTabelaRegistro> Comuns_2020()
 {
     std::vector<TTabelaRegistro> r = EXTPorSequencia::Tabelas();
-    for (const TTabelaRegistro& t : OPSPorSequencia::Tabelas12())
-        r.push_back(t);
+    for (const std::vector<TTabelaRegistro>& tabelas : {OPSPorSequencia::Tabelas12(), AOPPorSequencia::Tabelas()})
+        r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;
 }
 
@@ -1859,6 +1861,9 @@ const std::vector<Passo> kPassos = {
          // names its bank account by the account's court code alone.
          QStringLiteral("OPS 11 campo 7 nroEmpenho: outro valor"),
          QStringLiteral("OPS 12 campo 5 codCTB: outro valor"),
+         // AOP: the same register missing, the commitment's own number,
+         // padded whatever the kind.
+         QStringLiteral("AOP 11 campo 4 nroEmpenho: outro valor"),
 
      },
      true, &Comuns_2020},
