@@ -17,17 +17,8 @@ using AOPPorSequencia::TItemAnulacao;
 
 const TTabelaCampos<TItemAnulacao>& campos11()
 {
-    static const TTabelaCampos<TItemAnulacao> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
-        {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TItemAnulacao::sequencia>},
-        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TItemAnulacao::tipo>},
-        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TItemAnulacao::empenhoSuite>},
-        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TItemAnulacao::dtEmpenho>},
-        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TItemAnulacao::liquidacao>},
-        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TItemAnulacao::dtLiquidacao>},
-        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TItemAnulacao::fonte>},
-        {.nome = "valorAnulacaoFonte", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TItemAnulacao::valor>},
-    };
+    static const TTabelaCampos<TItemAnulacao> t =
+        Com_Campo(AOPPorSequencia::Campos11(), "nroEmpenho", Membro<&TItemAnulacao::empenhoSuite>);
     return t;
 }
 

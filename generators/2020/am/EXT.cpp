@@ -28,17 +28,8 @@ bool registro20(TModuloGerador& dm)
 
 const TTabelaCampos<TDocumento>& campos31()
 {
-    static const TTabelaCampos<TDocumento> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'3', u'1'>},
-        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TDocumento::sequencia>},
-        {.nome = "tipoDocumentoOP", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TDocumento::tipo>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TDocumento::numero>},
-        {.nome = "codCTB", .tipo = u"ST", .tamanho = 20, .valor = Membro<&TDocumento::codigoTce>},
-        {.nome = "codFonteCTB", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TDocumento::fonte>},
-        {.nome = "desctipoDocumentoOP", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TDocumento::descricao>},
-        {.nome = "dtEmissao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TDocumento::data>},
-        {.nome = "vlDocumento", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TDocumento::valor>},
-    };
+    static const TTabelaCampos<TDocumento> t =
+        Com_Campo(EXTPorSequencia::Campos31(), "codCTB", Membro<&TDocumento::codigoTce>);
     return t;
 }
 

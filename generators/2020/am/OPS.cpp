@@ -19,40 +19,15 @@ using PagamentosPorSequencia::TPagamento;
 
 const TTabelaCampos<TPagamento>& campos11()
 {
-    static const TTabelaCampos<TPagamento> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
-        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TPagamento::codigo>},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::unidade>},
-        {.nome = "nroOP", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::ordem>},
-        {.nome = "dtPagamento", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::emissao>},
-        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TPagamento::tipo>},
-        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::empenhoSuite>},
-        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::dtEmpenho>},
-        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::liquidacao>},
-        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::dtLiquidacao>},
-        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TPagamento::fonte>},
-        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TPagamento::valor>},
-        {.nome = "tipoDocumentoCredor", .tipo = u"ST", .tamanho = 1, .valor = PagamentosPorSequencia::Tipo_Documento_Credor},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TPagamento::documento>},
-        {.nome = "codOrgaoEmpOP", .tipo = u"ST", .tamanho = 2},
-        {.nome = "codUnidadeEmpOP", .tipo = u"ST", .tamanho = 8},
-    };
+    static const TTabelaCampos<TPagamento> t =
+        Com_Campo(OPSPorSequencia::Campos11(), "nroEmpenho", Membro<&TPagamento::empenhoSuite>);
     return t;
 }
 
 const TTabelaCampos<TDocumentoOP>& campos12()
 {
-    static const TTabelaCampos<TDocumentoOP> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'2'>},
-        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TDocumentoOP::codigo>},
-        {.nome = "tipoDocumentoOP", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TDocumentoOP::tipo>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TDocumentoOP::numero>},
-        {.nome = "codCTB", .tipo = u"ST", .tamanho = 20, .valor = Membro<&TDocumentoOP::codigoTce>},
-        {.nome = "codFonteCTB", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TDocumentoOP::fonte>},
-        {.nome = "desctipoDocumentoOP", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TDocumentoOP::descricao>},
-        {.nome = "dtEmissao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TDocumentoOP::data>},
-        {.nome = "vlDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TDocumentoOP::valor>},
-    };
+    static const TTabelaCampos<TDocumentoOP> t =
+        Com_Campo(OPSPorSequencia::Campos12(), "codCTB", Membro<&TDocumentoOP::codigoTce>);
     return t;
 }
 
