@@ -7,7 +7,8 @@
 // the amounts withheld (13); "99;" in a month without payments. An order
 // paid on several days of the month has one record 10 with the lines of
 // every day under it. What the years write their own way is the type of a
-// withholding and record 13.
+// withholding and record 13, and (TPagamentosAno) the unit, the rows taken
+// and records 11 and 12.
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
 #include "generators/common/motor/TCampo.h"
 
