@@ -44,6 +44,7 @@
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
+#include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
 
 // includes IP
 
@@ -292,13 +293,13 @@ TPerfilAno cria()
 
             Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>),
 
-            // AM EXT
+            Escritor_Ano("EXT", Proprio<&TdmGera2020::GeraAM_EXT>),
 
-            // AM AEX
+            Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            // AM OPS
+            Escritor_Ano("OPS", Proprio<&TdmGera2020::GeraAM_OPS>),
 
-            // AM AOP
+            Escritor_Ano("AOP", Proprio<&TdmGera2020::GeraAM_AOP>),
 
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),

@@ -75,6 +75,9 @@ std::vector<TTabelaRegistro> Registros2020()
              LQD_2020_::Tabelas(),
 
              // H
+             EXT_2020_::Tabelas(),
+             OPS_2020_::Tabelas(),
+             AOP_2020_::Tabelas(),
 
              // IP
 

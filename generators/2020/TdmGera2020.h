@@ -50,6 +50,9 @@ public:
     void GeraAM_ALQ();
 
     // ---- H
+    void GeraAM_EXT();
+    void GeraAM_OPS();
+    void GeraAM_AOP();
 
     // ---- IP
 

@@ -372,20 +372,26 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AEX", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     // The annulments by the orders' sequence numbers: a month with two, one
     // with a discount; a month without any.
-    {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021"}},
-    {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021"}},
+    {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021", "2020"}},
     // The extra-budget items by the orders' sequence numbers: a code
     // registered without a balance row (each year writes its own record
     // 20). The payment orders by their sequences: an order paid on two
     // days, a month without any; their annulments and a returned advance.
-    {{"AM", "EXT", "codigo_novo_sem_saldo", "05"}, {"2022", "2021"}},
-    {{"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
-    {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021"}},
+    {{"AM", "EXT", "codigo_novo_sem_saldo", "05"}, {"2022", "2021", "2020"}},
+    // The balances' natures on the chamber's and the pension fund's sides,
+    // the latter's transfers by their signs, never the previous line's.
+    {{"AM", "EXT", "camara", "05", 2, "01"}, {"2021", "2020"}},
+    {{"AM", "EXT", "instituto", "05", 3, "05"}, {"2021", "2020"}},
+    {{"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4}, {"2022", "2021", "2020"}},
+    {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021", "2020"}},
+    // The withholdings typed by the revenue's name as written.
+    {{"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4}, {"2021", "2020"}},
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
-    {{"AM", "AOP", "sem_anulacao", "05"}, {"2022", "2021"}},
+    {{"AM", "AOP", "sem_anulacao", "05"}, {"2022", "2021", "2020"}},
     // An advance on an unpaid commitment of an earlier exercise returned to
     // the commitment's own source.
-    {{"AM", "AOP", "devolucao_de_restos", "05", 1, "02", -1, 6, 4}, {"2021", "2022"}},
+    {{"AM", "AOP", "devolucao_de_restos", "05", 1, "02", -1, 6, 4}, {"2021", "2022", "2020"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},

@@ -10,8 +10,11 @@
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
+#include "generators/common/arquivos/AM/AOP/AOPPorSequencia.h"
 #include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/DIPR/DIPR.h"
+#include "generators/common/arquivos/AM/EXT/EXTPorSequencia.h"
+#include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
 
 #include <QSet>
 #include <QStringList>
@@ -44,6 +47,16 @@ std::vector<TTabelaRegistro> Comuns_2024()
 {
     return {Descrever(QStringLiteral("CONV"), QStringLiteral("20"), Escritores::Campos_Aditivo_CONV()),
             Descrever(QStringLiteral("DIPR"), QStringLiteral("40"), Escritores::Campos_Aporte_DIPR())};
+}
+
+// 2021's record 31 of EXT, record 12 of OPS and record 11 of AOP, the
+// shared walks'.
+std::vector<TTabelaRegistro> Comuns_2020()
+{
+    std::vector<TTabelaRegistro> r = EXTPorSequencia::Tabelas();
+    for (const std::vector<TTabelaRegistro>& tabelas : {OPSPorSequencia::Tabelas12(), AOPPorSequencia::Tabelas()})
+        r.insert(r.end(), tabelas.begin(), tabelas.end());
+    return r;
 }
 
 const std::vector<Passo> kPassos = {
@@ -1903,6 +1916,17 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("ALQ 10 campo 5 nroEmpenho: outro valor"),
 
          // ---- H
+         // EXT: a payment document names its bank account by the account's
+         // court code alone.
+         QStringLiteral("EXT 31 campo 5 codCTB: outro valor"),
+         // OPS: no register of the unpaid commitments of earlier years: the
+         // commitment's own number, padded whatever the kind; a document
+         // names its bank account by the account's court code alone.
+         QStringLiteral("OPS 11 campo 7 nroEmpenho: outro valor"),
+         QStringLiteral("OPS 12 campo 5 codCTB: outro valor"),
+         // AOP: the same register missing, the commitment's own number,
+         // padded whatever the kind.
+         QStringLiteral("AOP 11 campo 4 nroEmpenho: outro valor"),
 
          // ---- IP
 
@@ -1917,7 +1941,7 @@ const std::vector<Passo> kPassos = {
          // ---- OBRA
 
      },
-     true},
+     true, &Comuns_2020},
 };
 
 // The newer year's tables of the court files the older year lists.

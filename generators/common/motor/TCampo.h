@@ -49,6 +49,16 @@ QString Fixo(const TValores&)
     return QString::fromUtf16(t, qsizetype(sizeof...(texto)));
 }
 
+// A year's table: `tabela` with the field `nome` taking `valor`.
+template <class TValores>
+TTabelaCampos<TValores> Com_Campo(TTabelaCampos<TValores> tabela, const char* nome, QString (*valor)(const TValores&))
+{
+    for (TCampo<TValores>& c : tabela)
+        if (QByteArrayView(c.nome) == QByteArrayView(nome))
+            c.valor = valor;
+    return tabela;
+}
+
 // The record's fields in the table's order, each over Formata_Campo, after
 // what `linha` holds (a writer keeps its line's room from record to record).
 template <class TValores>

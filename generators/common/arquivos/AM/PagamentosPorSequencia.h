@@ -57,6 +57,8 @@ QString Descricao_Retencao(const QString& tipo, const QString& descricao);
 // What an order paid of a commitment and liquidation (OPS record 11).
 struct TPagamento {
     QString codigo, unidade, ordem, emissao, tipo, empenho, dtEmpenho, liquidacao, dtLiquidacao, fonte, valor;
+    // The suite's own commitment number, padded whatever the kind.
+    QString empenhoSuite;
     // The creditor's supplier kind (DESFOR.CODTIP) and the digits of its document.
     QString codtipCredor, documento;
 };

@@ -39,27 +39,53 @@ void registro10(TModuloGerador& dm, const QString& sequencia)
                     true);
 }
 
-void registro11(TModuloGerador& dm, const QString& sequencia)
+void registro11(TModuloGerador& dm, const TAnulacoesAno& ano, const QString& sequencia)
 {
     TClientDataSet& cds = dm.CdsAux1;
     const QString tipo = campo(cds, "TIPOPAGAMENTO");
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11")) + Formata_Campo(QStringLiteral("ST"), 15, sequencia)
-            + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-            + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Empenho(campo(cds, "NROEMPENHO"), tipo, dm.tamanhoEmp))
-            + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
-            + Formata_Campo(QStringLiteral("ST"), 22,
-                            P::Numero_Liquidacao(campo(cds, "NROLIQUIDACAO"), tipo, dm.tamanhoLiq))
-            + Formata_Campo(QStringLiteral("ST"), 8,
-                            tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"))
-            + Formata_Campo(QStringLiteral("ST"), 3, Somente_Numeros(campo(cds, "CODFONTERECURSOS")))
-            + Formata_Campo(QStringLiteral("VL"), 14, P::Montante(valor(cds, "VLANULACAOOP"))),
-        true);
+    const TItemAnulacao item{
+        .sequencia = sequencia,
+        .tipo = tipo,
+        .empenho = P::Numero_Empenho(campo(cds, "NROEMPENHO"), tipo, dm.tamanhoEmp),
+        .empenhoSuite = Completa_Zeros(campo(cds, "NRO_EMP_KWIM"), dm.tamanhoEmp),
+        .dtEmpenho = digitosData(cds, "DTEMPENHO"),
+        .liquidacao = P::Numero_Liquidacao(campo(cds, "NROLIQUIDACAO"), tipo, dm.tamanhoLiq),
+        .dtLiquidacao = tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"),
+        .fonte = Somente_Numeros(campo(cds, "CODFONTERECURSOS")),
+        .valor = P::Montante(valor(cds, "VLANULACAOOP")),
+    };
+    dm.Gravar_Linha(Formata_Registro(*ano.registro11, item), true);
 }
 
 } // namespace AOPPorSequencia_
 
+const TTabelaCampos<TItemAnulacao>& Campos11()
+{
+    static const TTabelaCampos<TItemAnulacao> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TItemAnulacao::sequencia>},
+        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TItemAnulacao::tipo>},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TItemAnulacao::empenho>},
+        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TItemAnulacao::dtEmpenho>},
+        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TItemAnulacao::liquidacao>},
+        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TItemAnulacao::dtLiquidacao>},
+        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TItemAnulacao::fonte>},
+        {.nome = "valorAnulacaoFonte", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TItemAnulacao::valor>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas(const TTabelaCampos<TItemAnulacao>& registro11)
+{
+    return {Descrever(QStringLiteral("AOP"), QStringLiteral("11"), registro11)};
+}
+
 void Gerar(TModuloGerador& dm)
+{
+    Gerar_Do_Ano(dm, {});
+}
+
+void Gerar_Do_Ano(TModuloGerador& dm, const TAnulacoesAno& ano)
 {
     using CamposCds::campo;
     using CamposCds::digitosData;
@@ -91,7 +117,8 @@ void Gerar(TModuloGerador& dm)
         + dm.SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"))
         + QStringLiteral(" WHERE ds.numsuba IS NOT NULL AND opa.comp = 'S' AND dd.empresa = :EMPRESA "
                          "AND rp.dtlan BETWEEN :INICIO AND :FIM AND COALESCE(dp.tpem, '') <> 'DA' AND")
-        + P::SQL_Dotacao_Tomada() + dm.SQL_Da_Base(QStringLiteral("rp"));
+        + P::SQL_Dotacao_Tomada() + (ano.linha.isEmpty() ? QString() : QStringLiteral("AND ") + ano.linha)
+        + dm.SQL_Da_Base(QStringLiteral("rp"));
     // The returned advances: the advance's commitment (dp), its parcel, the
     // liquidation it paid (v), the commitment that took the money back (ae)
     // with its liquidation (al), and the apportionment of the advance's
@@ -114,7 +141,7 @@ void Gerar(TModuloGerador& dm)
 
     // The annulments, both parts kept whole.
     dm.Abrir_Consulta(
-        QStringLiteral("SELECT ") + P::SQL_Unidade()
+        QStringLiteral("SELECT ") + ano.unidade
             + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, "
                              "opa.ordpgseq AS nroanulacaoop, CAST(opa.dtpag AS DATE) AS dtanulacaoop, "
                              "CAST(SUBSTRING(op.produ FROM 1 FOR 500) AS VARCHAR(500)) AS justificativaanulacao, "
@@ -128,8 +155,8 @@ void Gerar(TModuloGerador& dm)
 
     // What each annulled per commitment and liquidation.
     const QString colunas11 =
-        QStringLiteral("tipopagamento, codunidade, nroop, dtpagamento, nroempenho, dtempenho, nroliquidacao, "
-                       "dtliquidacao, nroanulacaoop, codfonterecursos");
+        QStringLiteral("tipopagamento, codunidade, nroop, dtpagamento, nroempenho, nro_emp_kwim, dtempenho, "
+                       "nroliquidacao, dtliquidacao, nroanulacaoop, codfonterecursos");
     const QString fonteEmpenho = SQL_Fonte("dp", "frc");
     const QString fonteDotacao = SQL_Fonte("dd", "foncodigo");
     // An advance on an unpaid commitment of an earlier exercise comes back
@@ -138,16 +165,19 @@ void Gerar(TModuloGerador& dm)
                                    + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao + QStringLiteral(" END");
     dm.Abrir_Consulta(
         QStringLiteral("SELECT ") + colunas11 + QStringLiteral(", SUM(vlanulacaoop) AS vlanulacaoop FROM (SELECT ")
-            + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipopagamento, ") + P::SQL_Unidade()
+            + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipopagamento, ") + ano.unidade
             + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, ")
-            + P::SQL_Nro_Empenho() + QStringLiteral(" AS nroempenho, dp.datae AS dtempenho, ") + P::SQL_Nro_Liquidacao()
+            + P::SQL_Nro_Empenho()
+            + QStringLiteral(" AS nroempenho, CAST(dp.nempg AS VARCHAR(22)) AS nro_emp_kwim, dp.datae AS dtempenho, ")
+            + P::SQL_Nro_Liquidacao()
             + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
             + QStringLiteral(" AS dtliquidacao, opa.ordpgseq AS nroanulacaoop, CASE WHEN dd.extra = 'S' THEN ")
             + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao
             + QStringLiteral(" END AS codfonterecursos, SUM(rp.valor) * -1 AS vlanulacaoop") + anulacoes
-            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(rp.valor) < 0 UNION ALL SELECT '1', ")
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 HAVING SUM(rp.valor) < 0 UNION ALL SELECT '1', ")
             + P::SQL_Unidade(true)
-            + QStringLiteral(", g.ordpgseq, CAST(g.dtlan AS DATE), CAST(dp.nempg AS VARCHAR(22)), dp.datae, "
+            + QStringLiteral(", g.ordpgseq, CAST(g.dtlan AS DATE), CAST(dp.nempg AS VARCHAR(22)), "
+                             "CAST(dp.nempg AS VARCHAR(22)), dp.datae, "
                              "COALESCE(v.liqseq_ordcronol, v.numsub), v.datae, ae.pkemp, ")
             + fonteDevolucao + QStringLiteral(", a.valor_devol") + devolucoes + QStringLiteral(") GROUP BY ")
             + colunas11 + QStringLiteral(" ORDER BY nroop, dtpagamento, nroempenho, nroliquidacao"),
@@ -167,7 +197,7 @@ void Gerar(TModuloGerador& dm)
         for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
             if (campo(dm.CdsAux1, "NROOP") == ordem && digitosData(dm.CdsAux1, "DTPAGAMENTO") == pagamento
                 && campo(dm.CdsAux1, "NROANULACAOOP") == anulacao && campo(dm.CdsAux1, "CODUNIDADE") == unidade)
-                AOPPorSequencia_::registro11(dm, numero);
+                AOPPorSequencia_::registro11(dm, ano, numero);
         dm.Proximo_Registro();
     }
     dm.CdsAux.Close();

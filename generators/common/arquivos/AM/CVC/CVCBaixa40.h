@@ -98,15 +98,8 @@ const TTabelaCampos<TValoresGasto>& Registro20();
 const TTabelaCampos<TValoresLinha>& Registro30();
 const TTabelaCampos<TValoresLinha>& Registro40();
 
-// A year's table: `tabela` with the field `nome` taking `valor`.
-template <class TValores>
-TTabelaCampos<TValores> Com_Campo(TTabelaCampos<TValores> tabela, const char* nome, QString (*valor)(const TValores&))
-{
-    for (TCampo<TValores>& c : tabela)
-        if (QByteArray(c.nome) == nome)
-            c.valor = valor;
-    return tabela;
-}
+// A year's table: the engine's.
+using ::Com_Campo;
 
 struct TTabelas {
     const TTabelaCampos<TValoresVeiculo>* registro10 = &Registro10();

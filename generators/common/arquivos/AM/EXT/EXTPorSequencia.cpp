@@ -65,6 +65,7 @@ struct Escritor {
     TModuloGerador& dm;
     TListasRemessa& listas;
     TRegistro20 registro20;
+    const TTabelaCampos<TDocumento>& campos31;
     int linhas = 0;
     // The payments' sequence runs over the whole file.
     int sequencia = 0;
@@ -184,21 +185,100 @@ void Escritor::registro31(const QString& numero)
                        QStringLiteral("OBRIGATÓRIO QUANDO TIPO DE DOCUMENTO FOR \"99 - OUTROS\". INFORMAR EM: "
                                       "CONTAS > CONTA CORRENTE > ORDEM DE PAGAMENTO > MANUTENÇÃO"),
                        false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, numero)
-                        + Formata_Campo(QStringLiteral("TF"), 2, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "NRODOCUMENTO"))
-                        + Formata_Campo(QStringLiteral("ST"), 20, campo(cds, "CONTA"))
-                        + Formata_Campo(QStringLiteral("ST"), 3, campo(cds, "CODFONTECTB"))
-                        + Formata_Campo(QStringLiteral("ST"), 50, descricao)
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTPAGAMENTO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14,
-                                        valor(cds.FieldByName(QStringLiteral("VLDOCUMENTO")).AsFloat())),
-                    true);
+    const TDocumento d{
+        .sequencia = numero,
+        .tipo = tipo,
+        .numero = campo(cds, "NRODOCUMENTO"),
+        .conta = campo(cds, "CONTA"),
+        .codigoTce = campo(cds, "CODIGOTCECONTA"),
+        .fonte = campo(cds, "CODFONTECTB"),
+        .descricao = descricao,
+        .data = digitosData(cds, "DTPAGAMENTO"),
+        .valor = valor(cds.FieldByName(QStringLiteral("VLDOCUMENTO")).AsFloat()),
+    };
+    dm.Gravar_Linha(Formata_Registro(campos31, d), true);
     ++linhas;
 }
 
+QString porSinal(double saldo)
+{
+    return Arredonda(saldo, 2) >= 0 ? QStringLiteral("C") : QStringLiteral("D");
+}
+
+// The sides the transfers between the city hall and the chamber rest on,
+// by the body type; empty for any other row or body, which go by sign.
+QString lado(const QString& tipo, const QString& subtipo, const QString& tipoOrgao)
+{
+    if (tipo != QLatin1String("4") || (subtipo != QLatin1String("1") && subtipo != QLatin1String("2")))
+        return QString();
+    const bool prefeitura = tipoOrgao == QLatin1String("02");
+    if (!prefeitura && tipoOrgao != QLatin1String("01"))
+        return QString();
+    return (prefeitura == (subtipo == QLatin1String("1"))) ? QStringLiteral("D") : QStringLiteral("C");
+}
+
+TSaldo saldo(TModuloGerador& dm, const char* debitos, const char* creditos)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    TSaldo s;
+    const double debito = cds.FieldByName(QLatin1StringView(debitos)).AsFloat();
+    const double credito = cds.FieldByName(QLatin1StringView(creditos)).AsFloat();
+    (debito >= 0 ? s.debitos : s.creditos) += std::fabs(debito);
+    (credito >= 0 ? s.creditos : s.debitos) += std::fabs(credito);
+    s.inicial = cds.FieldByName(QStringLiteral("VLSALDOANTERIORFONTE")).AsFloat();
+    s.final_ = s.inicial - s.debitos + s.creditos;
+    return s;
+}
+
 } // namespace EXTPorSequencia_
+
+const TTabelaCampos<TDocumento>& Campos31()
+{
+    static const TTabelaCampos<TDocumento> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'3', u'1'>},
+        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TDocumento::sequencia>},
+        {.nome = "tipoDocumentoOP", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TDocumento::tipo>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TDocumento::numero>},
+        {.nome = "codCTB", .tipo = u"ST", .tamanho = 20, .valor = Membro<&TDocumento::conta>},
+        {.nome = "codFonteCTB", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TDocumento::fonte>},
+        {.nome = "desctipoDocumentoOP", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TDocumento::descricao>},
+        {.nome = "dtEmissao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TDocumento::data>},
+        {.nome = "vlDocumento", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TDocumento::valor>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas(const TTabelaCampos<TDocumento>& registro31)
+{
+    return {Descrever(QStringLiteral("EXT"), QStringLiteral("31"), registro31)};
+}
+
+void Registro20(TModuloGerador& dm, const TSaldo& s)
+{
+    using EXTPorSequencia_::porSinal;
+    TClientDataSet& cds = dm.CdsAux;
+    const QString tipo = EXTPorSequencia_::campo(cds, "TIPO").trimmed();
+    const QString subtipo = EXTPorSequencia_::campo(cds, "SUBTIPO").trimmed();
+    // Every row has its natures of its own, never the previous line's.
+    QString naturezaInicial = EXTPorSequencia_::lado(tipo, subtipo, dm.tipoOrgao);
+    QString naturezaFinal = naturezaInicial;
+    if (naturezaInicial.isEmpty()) {
+        naturezaInicial = porSinal(s.inicial);
+        naturezaFinal =
+            tipo == QLatin1String("3") && Arredonda(s.final_, 2) == 0 ? QStringLiteral("D") : porSinal(s.final_);
+    }
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 15, EXTPorSequencia_::campo(cds, "CODEXT"))
+                        + Formata_Campo(QStringLiteral("ST"), 3, EXTPorSequencia_::campo(cds, "CODFONTERECURSO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(std::fabs(s.inicial)))
+                        + Formata_Campo(QStringLiteral("ST"), 1, naturezaInicial)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(s.debitos))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(s.creditos))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(std::fabs(s.final_)))
+                        + Formata_Campo(QStringLiteral("ST"), 1, naturezaFinal),
+                    true);
+}
 
 QString Valor(double v)
 {
@@ -207,22 +287,20 @@ QString Valor(double v)
 
 TSaldo Saldo(TModuloGerador& dm)
 {
-    TClientDataSet& cds = dm.CdsAux;
-    TSaldo s;
-    const double debito = cds.FieldByName(QStringLiteral("VLDEBITOFONTE")).AsFloat();
-    const double credito = cds.FieldByName(QStringLiteral("VLCREDITOFONTE")).AsFloat();
-    (debito >= 0 ? s.debitos : s.creditos) += std::fabs(debito);
-    (credito >= 0 ? s.creditos : s.debitos) += std::fabs(credito);
-    s.inicial = cds.FieldByName(QStringLiteral("VLSALDOANTERIORFONTE")).AsFloat();
-    s.final_ = s.inicial - s.debitos + s.creditos;
-    return s;
+    return EXTPorSequencia_::saldo(dm, "VLDEBITOFONTE", "VLCREDITOFONTE");
 }
 
-void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20)
+TSaldo Saldo_Sem_Independentes(TModuloGerador& dm)
+{
+    return EXTPorSequencia_::saldo(dm, "VLDEBITOSEMINDEPENDENTES", "VLCREDITOSEMINDEPENDENTES");
+}
+
+void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
+           const TTabelaCampos<TDocumento>& registro31)
 {
     if (!dm.Abrir_Arquivo())
         return;
-    EXTPorSequencia_::Escritor e{dm, listas, registro20};
+    EXTPorSequencia_::Escritor e{dm, listas, registro20, registro31};
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
@@ -269,7 +347,9 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20)
                                         "COALESCE(SUM(COALESCE(A.DEBIT, 0) + COALESCE(A.DEBIT_INDEPENDENTE, 0)), 0) "
                                         "AS VLDEBITOFONTE, "
                                         "COALESCE(SUM(COALESCE(A.CREDI, 0) + COALESCE(A.CREDI_INDEPENDENTE, 0)), 0) "
-                                        "AS VLCREDITOFONTE "
+                                        "AS VLCREDITOFONTE, "
+                                        "COALESCE(SUM(A.DEBIT), 0) AS VLDEBITOSEMINDEPENDENTES, "
+                                        "COALESCE(SUM(A.CREDI), 0) AS VLCREDITOSEMINDEPENDENTES "
                                         "FROM SALDO_EXTRA_DATA(:INICIO, :FIM) A "
                                         "JOIN EXTRA C ON C.EXTRA = A.EXTRA AND C.EMPRESA = A.EMPRESA AND C.DB = A.DB "
                                         "LEFT JOIN TIPO_EXTRA TE ON TE.CODIGO = C.COD_TIPOEXTRA AND TE.DB = C.DB "
@@ -325,7 +405,8 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20)
                              "CAST(CASE WHEN CQ.TIPODOCFINAN IN (2, 6, 5) THEN NULL "
                              "ELSE COALESCE(NULLIF(CQ.DESCR_TIPODOCFINAN, ''), DOC.DESCR) END AS VARCHAR(100)) "
                              "AS DESCTIPODOCUMENTOOP, CQ.CHEQN AS NRODOCUMENTO, "
-                             "COALESCE(NULLIF(H.CODIGO_TCE, ''), CAST(H.CONTA AS VARCHAR(20))) AS CONTA, ")
+                             "COALESCE(NULLIF(H.CODIGO_TCE, ''), CAST(H.CONTA AS VARCHAR(20))) AS CONTA, "
+                             "H.CODIGO_TCE AS CODIGOTCECONTA, ")
             + dm.SQL_Fonte_Recurso(QStringLiteral("DET"), false)
             + QStringLiteral(" AS CODFONTECTB, SUM(RP.VALOR) AS VLDOCUMENTO ") + rateios
             + QStringLiteral("JOIN DESCON_DETALHE DET ON DET.CONTA = RP.CONTA AND DET.CONTAD = RP.CONTAD "
@@ -333,7 +414,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20)
                              "JOIN DESCON H ON H.CONTA = DET.CONTA AND H.DB = DET.DB "
                              "LEFT JOIN CHEQORD CQ ON CQ.CHEQORD = RP.CHEQORDR AND CQ.DB = RP.DB "
                              "LEFT JOIN TIPO_DOC_FINANCEIRO DOC ON DOC.CODIGO = CQ.TIPODOCFINAN AND DOC.DB = CQ.DB ")
-            + doMes + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 3, 4, 8, 9"),
+            + doMes + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 3, 4, 8, 9"),
         dm.CdsAux4, periodo);
 
     e.pagamentosDoSaldo = EXTPorSequencia_::indice(dm.CdsAux3, EXTPorSequencia_::kChaveSaldo);

@@ -5,8 +5,12 @@
 // registered in the month (10), the month's balance of each code and
 // funding source (20), each followed by the payments of the month booked on
 // that code and source (30) with their payment documents (31); "99;" when
-// nothing else was written. Record 20 is the year's own.
+// nothing else was written. Record 20 is the year's own; record 31 is the
+// year's table.
+#include "generators/common/motor/TCampo.h"
+
 #include <QString>
+#include <vector>
 
 class TModuloGerador;
 class TListasRemessa;
@@ -19,7 +23,19 @@ namespace EXTPorSequencia {
 // payments are then left out too.
 using TRegistro20 = bool (*)(TModuloGerador& dm);
 
-void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20);
+// A payment document (record 31): the account both as its court code
+// alone and as that code, else its number.
+struct TDocumento {
+    QString sequencia, tipo, numero, conta, codigoTce, fonte, descricao, data, valor;
+};
+// Record 31 with the account's court code, else its number.
+const TTabelaCampos<TDocumento>& Campos31();
+
+void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
+           const TTabelaCampos<TDocumento>& registro31 = Campos31());
+
+// Record 31's fields, for the layouts' comparison.
+std::vector<TTabelaRegistro> Tabelas(const TTabelaCampos<TDocumento>& registro31 = Campos31());
 
 // An amount as the court reads it: rounded to cents, decimal comma.
 QString Valor(double v);
@@ -30,5 +46,13 @@ struct TSaldo {
     double inicial = 0, debitos = 0, creditos = 0, final_ = 0;
 };
 TSaldo Saldo(TModuloGerador& dm);
+// The same without the entries posted on their own (INDEPENDENTE).
+TSaldo Saldo_Sem_Independentes(TModuloGerador& dm);
+
+// Record 20 of CdsAux's current row with the amounts `s`: the transfers
+// between the city hall and the chamber on the side the body type gives,
+// every other balance (and another body's transfers) by its sign; a type 3
+// item ending at zero is a debit.
+void Registro20(TModuloGerador& dm, const TSaldo& s);
 
 } // namespace EXTPorSequencia

@@ -24,29 +24,6 @@ using PagamentosPorSequencia::TPagamento;
 using CamposCds::TLinhasPorChave;
 namespace P = PagamentosPorSequencia;
 
-const TTabelaCampos<TPagamento>& campos11()
-{
-    static const TTabelaCampos<TPagamento> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
-        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TPagamento::codigo>},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::unidade>},
-        {.nome = "nroOP", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::ordem>},
-        {.nome = "dtPagamento", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::emissao>},
-        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TPagamento::tipo>},
-        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::empenho>},
-        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::dtEmpenho>},
-        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::liquidacao>},
-        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::dtLiquidacao>},
-        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TPagamento::fonte>},
-        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TPagamento::valor>},
-        {.nome = "tipoDocumentoCredor", .tipo = u"ST", .tamanho = 1, .valor = PagamentosPorSequencia::Tipo_Documento_Credor},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TPagamento::documento>},
-        {.nome = "codOrgaoEmpOP", .tipo = u"ST", .tamanho = 2},
-        {.nome = "codUnidadeEmpOP", .tipo = u"ST", .tamanho = 8},
-    };
-    return t;
-}
-
 using PagamentosPorSequencia::SQL_Fonte;
 
 // An order's sequence number: its apportionment's, else the order's own.
@@ -65,6 +42,7 @@ double valor(TClientDataSet& cds, const char* nome)
 struct Escritor {
     TModuloGerador& dm;
     TListasRemessa& listas;
+    const TPagamentosAno& ano;
     std::vector<Autorizador> autorizadores;
     // The lines of the current order; their number restarts with each order.
     int linha = 0;
@@ -144,10 +122,11 @@ void Escritor::registro11()
         .dtLiquidacao = tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"),
         .fonte = fonte,
         .valor = P::Montante(valor(cds, "VLOP")),
+        .empenhoSuite = Completa_Zeros(kwim, dm.tamanhoEmp),
         .codtipCredor = c("CODTIPCREDOR"),
         .documento = documento,
     };
-    dm.Gravar_Linha(Formata_Registro(campos11(), p), true);
+    dm.Gravar_Linha(Formata_Registro(*ano.registro11, p), true);
 }
 
 void Escritor::registro12()
@@ -160,25 +139,74 @@ void Escritor::registro12()
                            + QStringLiteral(" DO EMPENHO: ") + campo(dm.CdsAux1, "NRO_EMP_KWIM"),
                        QStringLiteral("NÃO INFORMADO."), QStringLiteral("INFORMAR EM: MÓDULO CONTAS - ORDEM DE PAGAMENTO"),
                        false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, codigo) + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 15, numero)
-                        + Formata_Campo(QStringLiteral("ST"), 20, campo(cds, "CONTA"))
-                        + Formata_Campo(QStringLiteral("ST"), 3, campo(cds, "CODFONTERECURSOS"))
-                        + Formata_Campo(QStringLiteral("ST"), 50, campo(cds, "DESCTIPODOCUMENTOOP"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMISSAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 14, P::Montante(valor(cds, "VLDOCUMENTO"))),
-                    true);
+    const TDocumentoOP d{
+        .codigo = codigo,
+        .tipo = tipo,
+        .numero = numero,
+        .conta = campo(cds, "CONTA"),
+        .codigoTce = campo(cds, "CODIGOTCECONTA"),
+        .fonte = campo(cds, "CODFONTERECURSOS"),
+        .descricao = campo(cds, "DESCTIPODOCUMENTOOP"),
+        .data = digitosData(cds, "DTEMISSAO"),
+        .valor = P::Montante(valor(cds, "VLDOCUMENTO")),
+    };
+    dm.Gravar_Linha(Formata_Registro(*ano.registro12, d), true);
 }
 
 } // namespace OPSPorSequencia_
 
-std::vector<TTabelaRegistro> Tabelas()
+using PagamentosPorSequencia::TPagamento;
+
+const TTabelaCampos<TPagamento>& Campos11()
 {
-    return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), OPSPorSequencia_::campos11())};
+    static const TTabelaCampos<TPagamento> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TPagamento::codigo>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::unidade>},
+        {.nome = "nroOP", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::ordem>},
+        {.nome = "dtPagamento", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::emissao>},
+        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TPagamento::tipo>},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::empenho>},
+        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::dtEmpenho>},
+        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::liquidacao>},
+        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TPagamento::dtLiquidacao>},
+        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TPagamento::fonte>},
+        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TPagamento::valor>},
+        {.nome = "tipoDocumentoCredor", .tipo = u"ST", .tamanho = 1, .valor = PagamentosPorSequencia::Tipo_Documento_Credor},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TPagamento::documento>},
+        {.nome = "codOrgaoEmpOP", .tipo = u"ST", .tamanho = 2},
+        {.nome = "codUnidadeEmpOP", .tipo = u"ST", .tamanho = 8},
+    };
+    return t;
 }
 
-void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retencoes)
+const TTabelaCampos<TDocumentoOP>& Campos12()
+{
+    static const TTabelaCampos<TDocumentoOP> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'2'>},
+        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TDocumentoOP::codigo>},
+        {.nome = "tipoDocumentoOP", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TDocumentoOP::tipo>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TDocumentoOP::numero>},
+        {.nome = "codCTB", .tipo = u"ST", .tamanho = 20, .valor = Membro<&TDocumentoOP::conta>},
+        {.nome = "codFonteCTB", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TDocumentoOP::fonte>},
+        {.nome = "desctipoDocumentoOP", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TDocumentoOP::descricao>},
+        {.nome = "dtEmissao", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TDocumentoOP::data>},
+        {.nome = "vlDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TDocumentoOP::valor>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas(const TTabelaCampos<TPagamento>& registro11)
+{
+    return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), registro11)};
+}
+
+std::vector<TTabelaRegistro> Tabelas12(const TTabelaCampos<TDocumentoOP>& registro12)
+{
+    return {Descrever(QStringLiteral("OPS"), QStringLiteral("12"), registro12)};
+}
+
+void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retencoes, const TPagamentosAno& ano)
 {
     using CamposCds::campo;
     using CamposCds::digitosData;
@@ -192,7 +220,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
                            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
 
-    O::Escritor e{dm, listas, {}, 0, {}};
+    O::Escritor e{dm, listas, ano, {}, 0, {}};
     TClientDataSet& CdsAux = dm.CdsAux;
     TClientDataSet& CdsAux1 = dm.CdsAux1;
     TClientDataSet& CdsAux2 = dm.CdsAux2;
@@ -221,7 +249,8 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
     const QString doMes = QStringLiteral(" WHERE op.comp = 'S' AND rp.empresa = :EMPRESA "
                                          "AND EXTRACT(MONTH FROM rp.dtlan) = :MES AND EXTRACT(YEAR FROM rp.dtlan) = :ANO "
                                          "AND COALESCE(dc.tipocontabancaria_ma, 1) <> 0 AND")
-                          + P::SQL_Dotacao_Tomada() + dm.SQL_Da_Base(QStringLiteral("rp"));
+                          + P::SQL_Dotacao_Tomada() + (ano.linha.isEmpty() ? QString() : QStringLiteral("AND ") + ano.linha)
+                          + dm.SQL_Da_Base(QStringLiteral("rp"));
     const QString fonteLinha = QStringLiteral("CASE WHEN dd.extra = 'S' THEN ") + O::SQL_Fonte("dp", "frc")
                                + QStringLiteral(" ELSE ") + O::SQL_Fonte("dd", "foncodigo") + QStringLiteral(" END");
     const QString liquidacao = QStringLiteral("JOIN viewliq v ON v.pkemp = dp.pkemp AND v.db = dp.db "
@@ -232,7 +261,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
     // number, unit and date, so that an order's rows of one unit follow each
     // other and its record 10 is written once.
     dm.Abrir_Consulta(
-        QStringLiteral("SELECT te.codaudesp AS codigoorgao, ") + P::SQL_Unidade()
+        QStringLiteral("SELECT te.codaudesp AS codigoorgao, ") + ano.unidade
             + QStringLiteral(" AS codunidadesub, ") + P::SQL_Unidade_Completa() + QStringLiteral(" AS codlocal, ")
             + ordem
             + QStringLiteral(" AS nroop, rp.ordpg, rp.db, rp.dtlan AS dtemissaoop, "
@@ -255,7 +284,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
         QStringLiteral("SELECT ") + colunas11
             + QStringLiteral(", SUM(vlop) AS vlop FROM (SELECT DISTINCT ") + P::SQL_Tipo_Pagamento()
             + QStringLiteral(" AS tipoop, rp.ordpg, ") + ordem
-            + QStringLiteral(" AS nroop, rp.db, rp.dtlan AS dtemissaoop, ") + P::SQL_Unidade()
+            + QStringLiteral(" AS nroop, rp.db, rp.dtlan AS dtemissaoop, ") + ano.unidade
             + QStringLiteral(" AS codunidadesub, rp.nempg AS nro_emp_kwim, ") + P::SQL_Nro_Empenho()
             + QStringLiteral(" AS nroempenho, dp.datae AS dtempenho, ") + P::SQL_Nro_Liquidacao()
             + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
@@ -281,13 +310,15 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
     // The documents that settled them, less the discounts.
     dm.Abrir_Consulta(
         QStringLiteral("SELECT tipoop, nroempenho, nroliquidacao, ordpg, db, tipodocumentoop, desctipodocumentoop, "
-                       "nrodocumento2, conta, dtemissao, codfonterecursos, SUM(valor) - SUM(desconto) AS vldocumento "
+                       "nrodocumento2, conta, codigotceconta, dtemissao, codfonterecursos, "
+                       "SUM(valor) - SUM(desconto) AS vldocumento "
                        "FROM (SELECT ")
             + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipoop, dp.nempg AS nroempenho, ") + P::SQL_Nro_Liquidacao()
             + QStringLiteral(" AS nroliquidacao, rp.ordpg, rp.db, ") + P::SQL_Tipo_Documento()
             + QStringLiteral(" AS tipodocumentoop, ") + P::SQL_Descricao_Documento()
             + QStringLiteral(" AS desctipodocumentoop, cq.cheqn AS nrodocumento2, ") + P::SQL_Conta()
-            + QStringLiteral(" AS conta, rp.dtlan AS dtemissao, ") + O::SQL_Fonte("det", "foncodigo")
+            + QStringLiteral(" AS conta, dc.codigo_tce AS codigotceconta, rp.dtlan AS dtemissao, ")
+            + O::SQL_Fonte("det", "foncodigo")
             + QStringLiteral(" AS codfonterecursos, rp.valor, "
                              "CASE WHEN rp.cheqn = 'DESCONTO' THEN COALESCE(rp.desco, 0) ELSE 0 END AS desconto "
                              "FROM rateio_pagamento rp "
@@ -300,7 +331,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
                              "LEFT JOIN cheqord cq ON cq.cheqord = rp.cheqordr AND cq.db = rp.db "
                              "LEFT JOIN tipo_doc_financeiro doc ON doc.codigo = cq.tipodocfinan AND doc.db = cq.db")
             + conta + doMes
-            + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 HAVING SUM(valor) > 0 ORDER BY 4, 2, 3, 8"),
+            + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 HAVING SUM(valor) > 0 ORDER BY 4, 2, 3, 8"),
         CdsAux2, periodo);
 
     // The amounts withheld from the parcels the orders paid.
