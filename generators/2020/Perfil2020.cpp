@@ -212,7 +212,7 @@ TPerfilAno cria()
 
             // AM AOC
 
-            // AM REGLIC
+            Escritor_Ano("REGLIC", Proprio<&TdmGera2020::GeraAM_REGLIC>),
 
             // AM ABERLIC
 

@@ -25,6 +25,7 @@ std::vector<TTabelaRegistro> Registros2020()
              // B
 
              // C1
+             REGLIC_2020_::Tabelas(),
 
              // C2
 

@@ -12,6 +12,7 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- B
 
 // ---- C1
+namespace REGLIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- C2
 

@@ -30,6 +30,10 @@ public:
     // ---- B
 
     // ---- C1
+    void GeraAM_REGLIC();
+    // The rows of the placeholder selection (the entity of code 0), each of
+    // which writes once a record the suite holds no source for.
+    int Linhas_Sem_Origem();
 
     // ---- C2
 

@@ -77,8 +77,9 @@ const char* Pacote_Do_Ano(const Linha& l, const char* ano)
 
 // 2024 sends the procurement files in its monthly package.
 const std::vector<TPacoteAno> kLicitacaoNoAM2024 = {{"2024", "AM"}};
-// 2024, 2023, 2022 and 2021 alike.
-const std::vector<TPacoteAno> kLicitacaoNoAM2024a2021 = {{"2024", "AM"}, {"2023", "AM"}, {"2022", "AM"}, {"2021", "AM"}};
+// 2024, 2023, 2022, 2021 and 2020 alike.
+const std::vector<TPacoteAno> kLicitacaoNoAM2024a2021 = {{"2024", "AM"}, {"2023", "AM"}, {"2022", "AM"}, {"2021", "AM"},
+                                                          {"2020", "AM"}};
 // 2024's month of a procurement file run by the procurement package of the
 // newer years.
 const std::vector<TPacoteAno> kLicitacaoNoEdital = {{"2026", "EDITAL"}, {"2025", "EDITAL"}};
@@ -878,7 +879,7 @@ const std::vector<Linha> kLinhas = {
     // in the monthly package of 2024, 2023 and 2022 too (elsewhere they leave out
     // the processes not ratified and send no art. 20 norm).
     {{"EDITAL", "REGLIC", "homologados", "05"},
-     {"2026", "2025", "2024", "2023", "2022", "2021"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {},
      {},
      kLicitacaoNoAM2024a2021},
@@ -915,8 +916,8 @@ const std::vector<Linha> kLinhas = {
     // (2021 sends the lote of the process by lote in records 13, 15 and 20).
     {.caso = {"AM", "DISPENSA", "dispensas", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "DISPENSA", "sem_dispensas", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
-    // The monthly package's decrees, 2023's and 2022's as 2024's.
-    {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021"}},
+    // The monthly package's decrees, 2023's to 2020's as 2024's.
+    {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement

@@ -1830,6 +1830,8 @@ const std::vector<Passo> kPassos = {
          // ---- B
 
          // ---- C1
+         // REGLIC: 2020 writes record 20 from the placeholder selection.
+         QStringLiteral("REGLIC 20: só neste ano"),
 
          // ---- C2
 
