@@ -13,6 +13,7 @@
 // includes B
 
 // includes C1
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 // includes C2
 
@@ -216,7 +217,13 @@ TPerfilAno cria()
 
             // AM ABERLIC
 
-            // AM RESPLIC
+            // The processes rectified in the month are not brought by their
+            // rectification.
+            Escritor_Ano("RESPLIC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(),
+                                               RESPLIC_2020_::Tabelas_Do_Ano());
+                }),
 
             // AM HABLIC
 

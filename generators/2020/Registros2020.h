@@ -12,7 +12,12 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- B
 
 // ---- C1
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 namespace REGLIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RESPLIC_2020_ {
+Escritores::TTabelasRESPLIC Tabelas_Do_Ano();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace RESPLIC_2020_
 
 // ---- C2
 

@@ -15,14 +15,26 @@ const TCasoMes kCasos[] = {
     {"AM", "REGLIC", "norma_me_epp", "05"},
     // The chamber sends no decree, whatever the placeholder holds.
     {.pacote = "AM", .arquivo = "REGLIC", .caso = "camara", .mes = "05", .entidade = 2},
+    // A process ratified in May with its body but no unit, one of 2019 sent
+    // in May with its unit but no body: both replaced together, by the
+    // window's and by the 2019 database's; a type missing, a validity
+    // without end; the chamber's process and commission left out.
+    {.pacote = "AM", .arquivo = "RESPLIC", .caso = "orgao_par", .mes = "05", .anterior = "orgao_par_2019.sql"},
 };
+
+// The entity's procurement body and unit as the window binds them.
+void Orgao_Licitacao(TModuloGerador& dm)
+{
+    dm.CodOrgao_Resplic = QStringLiteral("03");
+    dm.CodUnid_Resplic = QStringLiteral("03001");
+}
 
 struct ArquivosLicitacao2020 : ::testing::TestWithParam<TCasoMes> {};
 
 TEST_P(ArquivosLicitacao2020, FileAndLogAsTheCourtReceivesThem)
 {
     const TCasoMes& c = GetParam();
-    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2020::kAno, c);
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2020::kAno, Ano2020::kAno, c, {}, nullptr, &Orgao_Licitacao);
     ExecucaoAno::Confere_Golden(Ano2020::kAno, c, s);
 }
 

@@ -8,11 +8,6 @@ namespace RESPLIC_2021_ {
 
 using TValores = Escritores::TValoresRESPLIC;
 
-QString atribuicao(const TValores& v)
-{
-    return v.atribuicao == QLatin1String("7") ? QStringLiteral("2") : v.atribuicao;
-}
-
 const Escritores::TTabelaRESPLIC& k10()
 {
     static const Escritores::TTabelaRESPLIC t = {
@@ -42,7 +37,7 @@ const Escritores::TTabelaRESPLIC& k20()
         {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::inicioVigencia>},
         {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::fimVigencia>},
         {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpfMembro>},
-        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = atribuicao},
+        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Escritores::Atribuicao_Agente_Como_Membro},
         {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::cargo>},
         {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::naturezaCargo>},
     };

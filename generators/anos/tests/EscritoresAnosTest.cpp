@@ -898,10 +898,12 @@ const std::vector<Linha> kLinhas = {
     // rectification alone: none here).
     {.caso = {.pacote = "AM", .arquivo = "RESPLIC", .caso = "responsaveis", .mes = "05",
               .anterior = "responsaveis_2022.sql"},
-     .anos = {"2023", "2022", "2021"},
+     .anos = {"2023", "2022", "2021", "2020"},
      .janela = &Orgao_Licitacao_2024},
-    {.caso = {"AM", "RESPLIC", "so_tipo_10", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
-    {.caso = {"AM", "RESPLIC", "so_comissao", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "RESPLIC", "so_tipo_10", "05"}, .anos = {"2023", "2022", "2021", "2020"},
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "RESPLIC", "so_comissao", "05"}, .anos = {"2023", "2022", "2021", "2020"},
+     .janela = &Orgao_Licitacao_2024},
     // The judgement of 2022's month: each process's final prices followed by
     // its judgement, the discounts, works by the lowest global price, a
     // ratification of 2021 without body (2021 sends the lote of a process

@@ -1832,6 +1832,12 @@ const std::vector<Passo> kPassos = {
          // ---- C1
          // REGLIC: 2020 writes record 20 from the placeholder selection.
          QStringLiteral("REGLIC 20: só neste ano"),
+         // RESPLIC: the body and unit of both records replaced together when
+         // either is missing.
+         QStringLiteral("RESPLIC 10 campo 2 codOrgaoResp: outro valor"),
+         QStringLiteral("RESPLIC 10 campo 3 codUnidadeSubResp: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 2 codOrgaoResp: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 3 codUnidadeSubResp: outro valor"),
 
          // ---- C2
 

@@ -4,12 +4,14 @@
 // layout: the modality and its code from the process's own modality text,
 // the commission's kind from its type whatever the law, no contest among
 // the required types (the years select none), the auctioneer check over
-// every member row of the base. The year gives the month's processes.
+// every member row of the base. The year gives the month's processes, and
+// its tables take the body and unit each on its own or both together.
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/Homologados.h"
 #include "generators/common/modulo/ResponsaveisFases.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -44,24 +46,30 @@ const char* const kComissao =
     "JOIN COMISSAO CO ON CO.PK_COMISSAO = LC.FK_COMISSAO "
     "JOIN MEMBROS ME ON ME.PK_MEMBROS = LC.FK_MEMBROS ";
 
-TValores Valores10(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+TValores Valores10(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r,
+                   const TModuloGerador::TResponsavelEdital& par)
 {
     return {.registro = QStringLiteral("10"),
             .orgao = r.orgao,
             .unidade = r.unidade,
             .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
             .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
+            .orgaoPar = par.orgao,
+            .unidadePar = par.unidade,
             .tipoResponsavel = campo(cds, "TIPORESP").trimmed(),
             .cpf = Extrai_Numeros(campo(cds, "NROCPFRESP"))};
 }
 
-TValores Valores20(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+TValores Valores20(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r,
+                   const TModuloGerador::TResponsavelEdital& par)
 {
     return {.registro = QStringLiteral("20"),
             .orgao = r.orgao,
             .unidade = r.unidade,
             .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
             .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
+            .orgaoPar = par.orgao,
+            .unidadePar = par.unidade,
             .tipoComissao = campo(cds, "TIPOCOMISSAO"),
             .tipoAto = campo(cds, "TIPOATONOMEACAO"),
             .nroAto = Somente_Numeros(campo(cds, "NROATONOMEACAO")),
@@ -207,7 +215,8 @@ void registro10(TModuloGerador& dm, const TTabela& campos, const QHash<QString, 
     if (tipo.isEmpty()
         || (campo(cds, "NATUREZAOBJETO").trimmed() != QLatin1String("1") && tipo == QLatin1String("10")))
         return;
-    dm.Gravar_Linha(Formata_Registro(campos, Valores10(cds, Responsavel(dm, cds))), true);
+    dm.Gravar_Linha(Formata_Registro(campos, Valores10(cds, Responsavel(dm, cds), Homologados::Ambos(dm, cds))),
+                    true);
     ++dm.Contador;
 }
 
@@ -243,11 +252,17 @@ void registro20(TModuloGerador& dm, const TTabela& campos)
 {
     TClientDataSet& cds = dm.CdsAux2;
     Verificar_Membro(dm, cds);
-    dm.Gravar_Linha(Formata_Registro(campos, Valores20(cds, Responsavel(dm, cds))), true);
+    dm.Gravar_Linha(Formata_Registro(campos, Valores20(cds, Responsavel(dm, cds), Homologados::Ambos(dm, cds))),
+                    true);
     ++dm.Contador;
 }
 
 } // namespace RESPLIC_AM_
+
+QString Escritores::Atribuicao_Agente_Como_Membro(const TValoresRESPLIC& v)
+{
+    return v.atribuicao == QLatin1String("7") ? QStringLiteral("2") : v.atribuicao;
+}
 
 Escritores::TTabelasRESPLIC Escritores::Tabelas_RESPLIC_Processo16()
 {

@@ -12,12 +12,19 @@ namespace Escritores {
 // row, under the body and unit of its process.
 struct TValoresRESPLIC {
     QString registro{}, orgao{}, unidade{}, exercicio{}, processo{};
+    // The body and unit replaced together when either is missing (each one
+    // on its own above).
+    QString orgaoPar{}, unidadePar{};
     QString tipoResponsavel{}, cpf{};
     // The commission and the act of appointment.
     QString tipoComissao{}, tipoAto{}, nroAto{}, dataAto{}, inicioVigencia{}, fimVigencia{};
     QString cpfMembro{}, atribuicao{}, cargo{}, naturezaCargo{};
 };
 using TTabelaRESPLIC = TTabelaCampos<TValoresRESPLIC>;
+
+// The attribution of record 20 in a layout without one of its own for the
+// contracting agent, who is sent as a member ("2").
+QString Atribuicao_Agente_Como_Membro(const TValoresRESPLIC& v);
 
 // The year's tables of records 10 and 20.
 struct TTabelasRESPLIC {
