@@ -215,7 +215,7 @@ TPerfilAno cria()
 
             Escritor_Ano("REGLIC", Proprio<&TdmGera2020::GeraAM_REGLIC>),
 
-            // AM ABERLIC
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2020::GeraAM_ABERLIC>),
 
             // The processes rectified in the month are not brought by their
             // rectification.

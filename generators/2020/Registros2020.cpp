@@ -26,6 +26,7 @@ std::vector<TTabelaRegistro> Registros2020()
 
              // C1
              REGLIC_2020_::Tabelas(),
+             ABERLIC_2020_::Tabelas(),
              RESPLIC_2020_::Tabelas(),
 
              // C2

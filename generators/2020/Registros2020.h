@@ -14,6 +14,7 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- C1
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 namespace REGLIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RESPLIC_2020_ {
 Escritores::TTabelasRESPLIC Tabelas_Do_Ano();
 std::vector<TTabelaRegistro> Tabelas();

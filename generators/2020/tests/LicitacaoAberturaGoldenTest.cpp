@@ -10,6 +10,11 @@
 namespace LicitacaoAberturaGoldenTest2020_ {
 
 const TCasoMes kCasos[] = {
+    // A process by batch with its body but no unit, its documents due after
+    // the month and a card of two equal foreseen amounts; an invitation by
+    // item whose item has a batch, two contracts of different regimes and
+    // no card.
+    {"AM", "ABERLIC", "lotes_previstos", "05"},
     // A decree of the month and the entity of code 0: the empty record 20
     // with its two errors.
     {"AM", "REGLIC", "norma_me_epp", "05"},
