@@ -225,7 +225,7 @@ TPerfilAno cria()
                                                RESPLIC_2020_::Tabelas_Do_Ano());
                 }),
 
-            // AM HABLIC
+            Escritor_Ano("HABLIC", Proprio<&TdmGera2020::GeraAM_HABLIC>),
 
             // AM JULGLIC
 

@@ -28,6 +28,7 @@ std::vector<TTabelaRegistro> Registros2020()
              REGLIC_2020_::Tabelas(),
              ABERLIC_2020_::Tabelas(),
              RESPLIC_2020_::Tabelas(),
+             HABLIC_2020_::Tabelas(),
 
              // C2
 

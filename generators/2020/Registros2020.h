@@ -19,6 +19,7 @@ namespace RESPLIC_2020_ {
 Escritores::TTabelasRESPLIC Tabelas_Do_Ano();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace RESPLIC_2020_
+namespace HABLIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- C2
 

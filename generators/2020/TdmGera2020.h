@@ -32,6 +32,7 @@ public:
     // ---- C1
     void GeraAM_REGLIC();
     void GeraAM_ABERLIC();
+    void GeraAM_HABLIC();
     // The rows of the placeholder selection (the entity of code 0), each of
     // which writes once a record the suite holds no source for.
     int Linhas_Sem_Origem();

@@ -25,6 +25,10 @@ const TCasoMes kCasos[] = {
     // window's and by the 2019 database's; a type missing, a validity
     // without end; the chamber's process and commission left out.
     {.pacote = "AM", .arquivo = "RESPLIC", .caso = "orgao_par", .mes = "05", .anterior = "orgao_par_2019.sql"},
+    // Companies and a person winning the month's processes, a company
+    // bidding where it did not win; partners, certificates and their checks,
+    // and the empty record 20 of the entity of code 0.
+    {"AM", "HABLIC", "vencedores", "05"},
 };
 
 // The entity's procurement body and unit as the window binds them.
