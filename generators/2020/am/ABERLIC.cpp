@@ -90,30 +90,12 @@ void Verificar_Ate_Diario_Oficial(TModuloGerador& dm)
 // The budget resources of a process that commits the budget.
 void Registros16(Processo& p, const TTabela16& k16)
 {
-    const QString n = p.natureza.trimmed();
-    const QString m = p.modalidade.trimmed();
-    const QString o = p.naturezaObjeto.trimmed();
-    if ((n != QLatin1String("1") && n != QLatin1String("3")) || m == QLatin1String("4") || m == QLatin1String("7")
-        || o == QLatin1String("4") || o == QLatin1String("5") || o == QLatin1String("6"))
+    if (!p.com16())
         return;
-    TClientDataSet& cds = p.dm.CdsAux6;
     bool algum = false;
-    Linhas_Processo(cds, p.chave, [&] {
+    Linhas_Processo(p.dm.CdsAux6, p.chave, [&] {
         algum = true;
-        const TValores16 v{.orgao = p.orgao,
-                           .unidade = p.unidade,
-                           .exercicio = p.exercicio,
-                           .processo = p.nroProcesso,
-                           .orgaoSicom = p.dm.CodigoSicom,
-                           .unidadeOrcamentaria = campo(cds, "CODUNIDADE"),
-                           .funcao = campo(cds, "FUNCAO"),
-                           .subfuncao = campo(cds, "SUBFUNCAO"),
-                           .programa = campo(cds, "PROGRAMA"),
-                           .acao = campo(cds, "PROJATIV"),
-                           .natureza = campo(cds, "NATUREZA"),
-                           .fonte = campo(cds, "FONTE").trimmed(),
-                           .valor = Formata_Valor(cds.FieldByName(QStringLiteral("VALOR")).AsFloat(), 2)};
-        p.dm.Gravar_Linha(Formata_Registro(k16, v), true);
+        p.registro16(k16);
     });
     if (!algum)
         p.erro(QStringLiteral("FICHA DA DESPESA"), QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim,

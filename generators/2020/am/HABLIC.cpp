@@ -34,8 +34,29 @@ struct TValores {
 };
 using TTabela = TTabelaCampos<TValores>;
 
-// Fields 1 to 5 of every record, then `resto`.
-TTabela Com_Inicio(const char16_t* orgao, std::initializer_list<TTabela::value_type> resto)
+// The certificates of records 10 and 20: INSS, FGTS and labour debts, each
+// its number, issue and validity.
+const TTabela& Certidoes()
+{
+    using V = TValores;
+    static const TTabela t = {
+        {.nome = "nroCertidaoRegularidadeINSS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::nroInss>},
+        {.nome = "dtEmissaoCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::emissaoInss>},
+        {.nome = "dtValidadeCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::validadeInss>},
+        {.nome = "nroCertidaoRegularidadeFGTS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::nroFgts>},
+        {.nome = "dtEmissaoCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::emissaoFgts>},
+        {.nome = "dtValidadeCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::validadeFgts>},
+        {.nome = "nroCNDT", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::nroCndt>},
+        {.nome = "dtEmissaoCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::emissaoCndt>},
+        {.nome = "dtValidadeCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::validadeCndt>},
+    };
+    return t;
+}
+
+// Fields 1 to 5 of every record, then `resto`, the certificates when asked,
+// then `depois`.
+TTabela Com_Inicio(const char16_t* orgao, std::initializer_list<TTabela::value_type> resto,
+                   bool comCertidoes = false, std::initializer_list<TTabela::value_type> depois = {})
 {
     TTabela t = {
         {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
@@ -45,6 +66,9 @@ TTabela Com_Inicio(const char16_t* orgao, std::initializer_list<TTabela::value_t
         {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
     };
     t.insert(t.end(), resto);
+    if (comCertidoes)
+        t.insert(t.end(), Certidoes().begin(), Certidoes().end());
+    t.insert(t.end(), depois);
     return t;
 }
 
@@ -62,15 +86,7 @@ const TTabela& k10()
         {.nome = "nroRegistroCVM", .tipo = u"ST", .tamanho = 20, .valor = Membro<&V::nroRegistroCVM>},
         {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::inscricaoEstadual>},
         {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&V::uf>},
-        {.nome = "nroCertidaoRegularidadeINSS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::nroInss>},
-        {.nome = "dtEmissaoCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::emissaoInss>},
-        {.nome = "dtValidadeCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::validadeInss>},
-        {.nome = "nroCertidaoRegularidadeFGTS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::nroFgts>},
-        {.nome = "dtEmissaoCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::emissaoFgts>},
-        {.nome = "dtValidadeCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::validadeFgts>},
-        {.nome = "nroCNDT", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::nroCndt>},
-        {.nome = "dtEmissaoCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::emissaoCndt>},
-        {.nome = "dtValidadeCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::validadeCndt>},
+    }, true, {
         {.nome = "dtHabilitacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::dataHabilitacao>},
         {.nome = "presencaLicitantes", .tipo = u"TF", .tamanho = 1, .valor = Membro<&V::presenca>},
         {.nome = "renunciaRecurso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&V::renuncia>},
@@ -102,16 +118,7 @@ const TTabela& k20()
         {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::codItem>},
         {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::inscricaoEstadual>},
         {.nome = "ufInscricaoEstadual", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::uf>},
-        {.nome = "nroCertidaoRegularidadeINSS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::nroInss>},
-        {.nome = "dtEmissaoCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::emissaoInss>},
-        {.nome = "dtValidadeCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::validadeInss>},
-        {.nome = "nroCertidaoRegularidadeFGTS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::nroFgts>},
-        {.nome = "dtEmissaoCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::emissaoFgts>},
-        {.nome = "dtValidadeCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::validadeFgts>},
-        {.nome = "nroCNDT", .tipo = u"ST", .tamanho = 30, .valor = Membro<&V::nroCndt>},
-        {.nome = "dtEmissaoCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::emissaoCndt>},
-        {.nome = "dtValidadeCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::validadeCndt>},
-    });
+    }, true);
     return t;
 }
 

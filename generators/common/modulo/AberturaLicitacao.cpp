@@ -490,33 +490,45 @@ void Processo::registro14(const TTabela& k14)
     itens << campo(cds, "CADPRO");
 }
 
+void Processo::registro16(const TTabela16& k16)
+{
+    TClientDataSet& cds = dm.CdsAux6;
+    const TValores16 v{.orgao = orgao,
+                       .unidade = unidade,
+                       .exercicio = exercicio,
+                       .processo = nroProcesso,
+                       .orgaoSicom = dm.CodigoSicom,
+                       .unidadeOrcamentaria = campo(cds, "CODUNIDADE"),
+                       .funcao = campo(cds, "FUNCAO"),
+                       .subfuncao = campo(cds, "SUBFUNCAO"),
+                       .programa = campo(cds, "PROGRAMA"),
+                       .acao = campo(cds, "PROJATIV"),
+                       .natureza = campo(cds, "NATUREZA"),
+                       .fonte = campo(cds, "FONTE").trimmed(),
+                       .valor = Formata_Valor(cds.FieldByName(QStringLiteral("VALOR")).AsFloat(), 2)};
+    dm.Gravar_Linha(Formata_Registro(k16, v), true);
+}
+
 // The budget resources of a process that commits the budget, then the
 // items it left without allocation.
-void Processo::registros16(const TTabela16& k16)
+bool Processo::com16() const
 {
     const QString n = natureza.trimmed();
     const QString m = modalidade.trimmed();
     const QString o = naturezaObjeto.trimmed();
-    if ((n == QLatin1String("1") || n == QLatin1String("3")) && m != QLatin1String("4") && m != QLatin1String("7")
-        && o != QLatin1String("4") && o != QLatin1String("5") && o != QLatin1String("6")) {
+    return (n == QLatin1String("1") || n == QLatin1String("3")) && m != QLatin1String("4") && m != QLatin1String("7")
+           && o != QLatin1String("4") && o != QLatin1String("5") && o != QLatin1String("6");
+}
+
+void Processo::registros16(const TTabela16& k16)
+{
+    const QString n = natureza.trimmed();
+    if (com16()) {
         TClientDataSet& cds = dm.CdsAux6;
         bool algum = false;
         Linhas_Processo(cds, chave, [&] {
             algum = true;
-            const TValores16 v{.orgao = orgao,
-                                            .unidade = unidade,
-                                            .exercicio = exercicio,
-                                            .processo = nroProcesso,
-                                            .orgaoSicom = dm.CodigoSicom,
-                                            .unidadeOrcamentaria = campo(cds, "CODUNIDADE"),
-                                            .funcao = campo(cds, "FUNCAO"),
-                                            .subfuncao = campo(cds, "SUBFUNCAO"),
-                                            .programa = campo(cds, "PROGRAMA"),
-                                            .acao = campo(cds, "PROJATIV"),
-                                            .natureza = campo(cds, "NATUREZA"),
-                                            .fonte = campo(cds, "FONTE").trimmed(),
-                                            .valor = Formata_Valor(cds.FieldByName(QStringLiteral("VALOR")).AsFloat(), 2)};
-            dm.Gravar_Linha(Formata_Registro(k16, v), true);
+            registro16(k16);
         });
         if (!algum)
             erro(QStringLiteral("FICHA DA DESPESA"), QStringLiteral("NÃO INFORMADO. Processo: ") + processoKwim,

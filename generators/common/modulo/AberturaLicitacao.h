@@ -110,6 +110,12 @@ struct Processo {
     void registro12(const TTabela& k12);
     void registro13(const TTabela& k13);
     void registro14(const TTabela& k14);
+    // Whether the process commits the budget, so that it sends records 16:
+    // a nature of procedure 1 or 3, no contest nor auction, an object nature
+    // other than 4 to 6.
+    bool com16() const;
+    // The budget resource of CdsAux6's row (16).
+    void registro16(const TTabela16& k16);
     void registros16(const TTabela16& k16);
 };
 

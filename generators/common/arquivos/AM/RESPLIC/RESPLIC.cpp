@@ -186,6 +186,49 @@ const TTabela& k20()
     return t;
 }
 
+// The contracting agent is no attribution of the older layouts: a member.
+QString Atribuicao_Agente(const TValores& v)
+{
+    return v.atribuicao == QLatin1String("7") ? QStringLiteral("2") : v.atribuicao;
+}
+
+// The tables with the process number in 12 characters.
+const TTabela& k10_12()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
+        {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
+    };
+    return t;
+}
+
+const TTabela& k20_12()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
+        {.nome = "codTipoComissao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoComissao>},
+        {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoAto>},
+        {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&TValores::nroAto>},
+        {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAto>},
+        {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::inicioVigencia>},
+        {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::fimVigencia>},
+        {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpfMembro>},
+        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Atribuicao_Agente},
+        {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::cargo>},
+        {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::naturezaCargo>},
+    };
+    return t;
+}
+
 std::vector<TTabelaRegistro> Tabelas(const Escritores::TTabelasRESPLIC& t)
 {
     return {Descrever(QStringLiteral("RESPLIC"), QStringLiteral("10"), *t.registro10),
@@ -259,9 +302,20 @@ void registro20(TModuloGerador& dm, const TTabela& campos)
 
 } // namespace RESPLIC_AM_
 
-QString Escritores::Atribuicao_Agente_Como_Membro(const TValoresRESPLIC& v)
+Escritores::TTabelasRESPLIC Escritores::Tabelas_RESPLIC_Processo12()
 {
-    return v.atribuicao == QLatin1String("7") ? QStringLiteral("2") : v.atribuicao;
+    return {&RESPLIC_AM_::k10_12(), &RESPLIC_AM_::k20_12()};
+}
+
+Escritores::TTabelaRESPLIC Escritores::Com_Responsavel_Par(TTabelaRESPLIC tabela)
+{
+    for (TCampo<TValoresRESPLIC>& c : tabela) {
+        if (QByteArray(c.nome) == "codOrgaoResp")
+            c.valor = Membro<&TValoresRESPLIC::orgaoPar>;
+        else if (QByteArray(c.nome) == "codUnidadeSubResp")
+            c.valor = Membro<&TValoresRESPLIC::unidadePar>;
+    }
+    return tabela;
 }
 
 Escritores::TTabelasRESPLIC Escritores::Tabelas_RESPLIC_Processo16()

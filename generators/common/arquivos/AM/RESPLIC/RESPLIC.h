@@ -22,10 +22,6 @@ struct TValoresRESPLIC {
 };
 using TTabelaRESPLIC = TTabelaCampos<TValoresRESPLIC>;
 
-// The attribution of record 20 in a layout without one of its own for the
-// contracting agent, who is sent as a member ("2").
-QString Atribuicao_Agente_Como_Membro(const TValoresRESPLIC& v);
-
 // The year's tables of records 10 and 20.
 struct TTabelasRESPLIC {
     const TTabelaRESPLIC* registro10 = nullptr;
@@ -33,6 +29,11 @@ struct TTabelasRESPLIC {
 };
 // The tables with the process number in 16 characters.
 TTabelasRESPLIC Tabelas_RESPLIC_Processo16();
+// The tables with the process number in 12 characters and no attribution of
+// its own for the contracting agent, who is sent as a member ("2").
+TTabelasRESPLIC Tabelas_RESPLIC_Processo12();
+// `tabela` with the body and unit replaced together when either is missing.
+TTabelaRESPLIC Com_Responsavel_Par(TTabelaRESPLIC tabela);
 
 // `licitacoesDoMes`: the year's SQL over CADLIC CL of the processes the
 // month brings (TModuloEdital::SQL_Licitacoes_Mes or a narrower one), on
