@@ -41,12 +41,13 @@ inline void Carrega(TestInstalacao& inst)
         script.ExecuteFile(demo.filePath(arquivo));
 }
 
-// The scripts of `origem` through the rules of schema/demo/<ano>/um_ano_antes.sed
-// (the same sed scripts/demo runs), each name with `nomeDe` turned into `ano`
-// as the script names them, then the scripts of schema/demo/<ano>, all in
-// name order, on the installation's database of `base`.
+// The scripts of `origem` (those named like `filtro`) through the rules of
+// schema/demo/<ano>/um_ano_antes.sed (the same sed scripts/demo runs), each
+// name with `nomeDe` turned into `ano` as the script names them, then the
+// scripts of schema/demo/<ano>, all in name order, on the installation's
+// database of `base`.
 inline void ExecutaUmAnoAntes(TestInstalacao& inst, const QString& base, const QDir& origem, const QString& ano,
-                              const QString& nomeDe)
+                              const QString& nomeDe, const QString& filtro = QStringLiteral("*.sql"))
 {
     TFDConnection c;
     Configura_Conexao_Suite(c, inst.CaminhoBase(base));
@@ -54,7 +55,7 @@ inline void ExecutaUmAnoAntes(TestInstalacao& inst, const QString& base, const Q
     const QDir doAno(GoldenFile::SourcePath(QStringLiteral("schema/demo/") + ano));
     const QString regras = doAno.filePath(QStringLiteral("um_ano_antes.sed"));
     std::map<QString, QString> textos;
-    for (const QString& arquivo : origem.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+    for (const QString& arquivo : origem.entryList({filtro}, QDir::Files, QDir::Name)) {
         QProcess sed;
         sed.start(QStringLiteral("sed"), {QStringLiteral("-f"), regras, origem.filePath(arquivo)});
         if (!sed.waitForFinished(-1) || sed.exitStatus() != QProcess::NormalExit || sed.exitCode() != 0)
@@ -106,6 +107,17 @@ inline void CarregaAnoAnterior(TestInstalacao& inst, const QString& ano)
     const QDir doAno(GoldenFile::SourcePath(QStringLiteral("schema/demo/") + ano));
     for (const QString& arquivo : doAno.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
         script.ExecuteFile(doAno.filePath(arquivo));
+}
+
+// The exercise 2020 as scripts/demo --ano 2020 makes it: the rows of the
+// 2021 monthly package (schema/demo/2021/gerador_am_*.sql) a year earlier,
+// then the scripts of schema/demo/2020, on the installation's database of
+// that year, with the demo's settings.
+inline void Carrega2020(TestInstalacao& inst)
+{
+    IniDemo(inst);
+    ExecutaUmAnoAntes(inst, QStringLiteral("2020"), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/2021"))),
+                      QStringLiteral("2020"), QString(), QStringLiteral("gerador_am_*.sql"));
 }
 
 // The court file `nome` (without ".CSV") of the folder, empty when there is none.

@@ -9,8 +9,26 @@
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/AOB/AOB.h"
+#include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
+#include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/IDE/IDE.h"
+#include "generators/common/arquivos/AM/ITEM/ITEM.h"
+#include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
+#include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
+#include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
+#include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
+#include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
+#include "generators/common/arquivos/AM/TCE/TCE.h"
 // includes B
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
@@ -22,8 +40,21 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
+
+// includes IP
+
+// includes AIP
+
+// includes BALANCETE
+
+// includes DCASP
+
+// includes EDITAL
+
+// includes OBRA
 
 namespace Perfil2020_ {
 
@@ -197,21 +228,25 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
-            // AM IDE
+            Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
 
-            // AM ORGAO
+            // Four types of responsible person; the advisory goes to the persons file.
+            Escritor_Ano("ORGAO",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ORGAO_Quatro_Tipos(dm, dynamic_cast<TdmGera2020&>(dm));
+                         }),
 
-            // AM CONSOR
+            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
 
-            // AM PAREC
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
 
-            // AM REC
+            Escritor_Ano("REC", REC_2020_::GeraAM_REC),
 
-            // AM ARC
+            Escritor_Ano("ARC", ARC_2020_::GeraAM_ARC),
 
-            // AM LAO
+            Escritor_Ano("LAO", LAO_2020_::GeraAM_LAO),
 
-            // AM AOC
+            Escritor_Ano("AOC", AOC_2020_::GeraAM_AOC),
 
             Escritor_Ano("REGLIC", Proprio<&TdmGera2020::GeraAM_REGLIC>),
 
@@ -237,25 +272,28 @@ TPerfilAno cria()
 
             // AM DISPENSA
 
-            // AM CONTRATOS
+            Escritor_Ano("CONTRATOS", CONTRATOS_2020_::GeraAM_CONTRATOS),
 
-            // AM CONV
+            Escritor_Ano("CONV", Proprio<&TdmGera2020::GeraAM_CONV>),
 
-            // AM CTB
+            Escritor_Ano("CTB", Proprio<&TdmGera2020::GeraAM_CTB>),
 
-            // AM CAIXA
+            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
 
-            // AM CUTE
+            Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
-            // AM EMP
+            Escritor_Ano("EMP", Proprio<&TdmGera2020::GeraAM_EMP>),
 
-            // AM ANL
+            Escritor_Ano("ANL",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }),
 
-            // AM RSP
+            Escritor_Ano("RSP", Proprio<&TdmGera2020::GeraAM_RSP>),
 
-            // AM LQD
+            Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>),
 
-            // AM ALQ
+            Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>),
 
             // AM EXT
 
@@ -265,35 +303,65 @@ TPerfilAno cria()
 
             // AM AOP
 
-            // AM OBELAC
+            // Other write-offs of commitments and their annulments: always empty.
+            Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
 
-            // AM AOB
+            Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            // AM NTF
+            Escritor_Ano("NTF", Proprio<&TdmGera2020::GeraAM_NTF>),
 
-            // AM CVC
+            Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>),
 
-            // AM DDC
+            // The consolidated debt; its creditors join the cited persons.
+            Escritor_Ano("DDC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2020&>(dm), QStringLiteral("VELDRA-MG"));
+                }),
 
-            // AM PARPPS
+            // The pension fund's projection, in December.
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
 
-            // AM DCLRF
+            // The complementary LRF data; no publications' document, no row.
+            Escritor_Ano("DCLRF",
+                [](TModuloGerador& dm) {
+                    DadosLRF::Gerar(dm, {.modulo = QStringLiteral("VELDRA"),
+                                         .tabelas = DadosLRF::Tabelas_Com_Passivos(),
+                                         .avisaSemPublicacoes = false});
+                }),
 
-            // AM CRONEM
+            // The disbursement schedule and, in December, the goals achieved.
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
 
-            // AM METAREAL
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
 
-            // AM IDERP
+            // The payables inscribed at the year's end.
+            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
 
-            // AM CONGE
+            Escritor_Ano("CONGE", Proprio<&TdmGera2020::GeraAM_CONGE>),
 
-            // AM TCE
+            // The special audits: no register, the empty-file record only.
+            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
 
-            // AM CONSID
+            // The month's considerations.
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
 
-            // AM PESSOA
+            // Last of all: the persons the other files cited, every person of kind
+            // '03' under its own code. A run of the log alone marks no cited
+            // person as sent: it writes nothing to the base.
+            Escritor_Ano("PESSOA",
+                [](TModuloGerador& dm) {
+                    const QStringList& citados = dynamic_cast<TdmGera2020&>(dm).listaFornRemessa;
+                    Escritores::GeraAM_PESSOA(dm, dm.Apenas_Log ? QStringList() : citados,
+                                              Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
+                }),
 
-            // AM ITEM
+            // The products the other files cited, no check of the product codes
+            // first; nor does a run of the log alone mark a cited product as sent.
+            Escritor_Ano("ITEM",
+                [](TModuloGerador& dm) {
+                    const QStringList& citados = dynamic_cast<TdmGera2020&>(dm).listaItensRemessa;
+                    Escritores::GeraAM_ITEM(dm, dm.Apenas_Log ? QStringList() : citados, {.verificaCodigos = false});
+                }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -1,7 +1,12 @@
 #include "generators/2020/Registros2020.h"
 // includes A
+#include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
+#include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
 
+#include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
 // includes B
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
 
@@ -12,8 +17,22 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 
 // includes H
+
+// includes IP
+
+// includes AIP
+
+// includes BALANCETE
+
+// includes DCASP
+
+// includes EDITAL
+
+// includes OBRA
 
 std::vector<TTabelaRegistro> Registros2020()
 {
@@ -21,8 +40,16 @@ std::vector<TTabelaRegistro> Registros2020()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              // A
+             Escritores::Tabelas_AM_ORGAO_Quatro_Tipos(),
+             Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
+             Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem(),
 
+             DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos()),
              // B
+             Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
+             REC_2020_::Tabelas(),
+             ARC_2020_::Tabelas(),
+             AOC_2020_::Tabelas(),
 
              // C1
              REGLIC_2020_::Tabelas(),
@@ -33,12 +60,32 @@ std::vector<TTabelaRegistro> Registros2020()
              // C2
 
              // E
+             CONTRATOS_2020_::Tabelas(),
+             CONV_2020_::Tabelas(),
+             CONGE_2020_::Tabelas(),
 
              // F
+             NTF_2020_::Tabelas(),
+             CVC_2020_::Tabelas(),
 
              // G
+             EmpenhosMes::Descrever(EmpenhosMes::Tabelas_Assinatura()),
+             Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
+             LQD_2020_::Tabelas(),
 
              // H
+
+             // IP
+
+             // AIP
+
+             // BALANCETE
+
+             // DCASP
+
+             // EDITAL
+
+             // OBRA
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

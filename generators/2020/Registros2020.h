@@ -10,6 +10,25 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- A
 
 // ---- B
+class TClientDataSet;
+class TModuloGerador;
+namespace REC_2020_ {
+void GeraAM_REC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+// The month's collections or, `correcao`, reversals: per nature into
+// `naturezas`, per source into `fontes`.
+void Abrir_Receitas(TModuloGerador& dm, bool correcao, TClientDataSet& naturezas, TClientDataSet& fontes);
+void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString& natureza, TClientDataSet& cds);
+} // namespace REC_2020_
+namespace ARC_2020_ {
+void GeraAM_ARC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace ARC_2020_
+namespace LAO_2020_ { void GeraAM_LAO(TModuloGerador& dm); }
+namespace AOC_2020_ {
+void GeraAM_AOC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace AOC_2020_
 
 // ---- C1
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
@@ -24,9 +43,36 @@ namespace HABLIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- C2
 
 // ---- E
+// CONTRATOS: the shared walk with the year's records 10 and 13 (its writer
+// a row of the profile's table); CONV: the agreements' and grantors'
+// records of the year, the amendments' record 20 the year's; CONGE: the
+// shared records, record 30 the year's.
+class TModuloGerador;
+namespace CONTRATOS_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_CONTRATOS(TModuloGerador& dm);
+} // namespace CONTRATOS_2020_
+namespace CONV_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
+// NTF: the shared walk's records in the year's fields, and its items (11).
+namespace NTF_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- G
+namespace LQD_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- H
+
+// ---- IP
+
+// ---- AIP
+
+// ---- BALANCETE
+
+// ---- DCASP
+
+// ---- EDITAL
+
+// ---- OBRA

@@ -40,10 +40,32 @@ public:
     // ---- C2
 
     // ---- E
+    // The agreements received (CONV) and granted (CONGE).
+    void GeraAM_CONV();
+    void GeraAM_CONGE();
 
     // ---- F
+    void GeraAM_CTB();
+    void GeraAM_NTF();
+    void GeraAM_CVC();
 
     // ---- G
+    void GeraAM_EMP();
+    void GeraAM_RSP();
+    void GeraAM_LQD();
+    void GeraAM_ALQ();
 
     // ---- H
+
+    // ---- IP
+
+    // ---- AIP
+
+    // ---- BALANCETE
+
+    // ---- DCASP
+
+    // ---- EDITAL
+
+    // ---- OBRA
 };

@@ -25,7 +25,11 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
+#include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
 #include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
+#include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
 #include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
@@ -279,8 +283,12 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
-            Escritor_Ano("ORGAO", Proprio<&TdmGera2021::GeraAM_ORGAO>),
-            Escritor_Ano("CONSOR", Proprio<&TdmGera2021::GeraAM_CONSOR>),
+            // Four types of responsible person; no tesoureiro is sent.
+            Escritor_Ano("ORGAO",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ORGAO_Quatro_Tipos(dm, dynamic_cast<TdmGera2021&>(dm));
+                         }),
+            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
             Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>),
             Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>),
@@ -308,7 +316,7 @@ TPerfilAno cria()
                          [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); }),
             Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>),
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
-            Escritor_Ano("CAIXA", Proprio<&TdmGera2021::GeraAM_CAIXA>),
+            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),
@@ -340,7 +348,12 @@ TPerfilAno cria()
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
             // The complementary LRF data.
-            Escritor_Ano("DCLRF", Proprio<&TdmGera2021::GeraAM_DCLRF>),
+            Escritor_Ano("DCLRF",
+                [](TModuloGerador& dm) {
+                    DadosLRF::Gerar(dm, {.modulo = QStringLiteral("GAVRO"),
+                                         .tabelas = DadosLRF::Tabelas_Com_Passivos(),
+                                         .avisaSemPublicacoes = false});
+                }),
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
@@ -361,11 +374,12 @@ TPerfilAno cria()
                                               Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
                 }),
             // The products the other files cited; no check of the product
-            // codes first, as 2022.
+            // codes first, as 2022. A run of the log alone marks no cited
+            // product as sent.
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2021&>(dm).listaItensRemessa,
-                                            {.verificaCodigos = false});
+                    const QStringList& citados = dynamic_cast<TdmGera2021&>(dm).listaItensRemessa;
+                    Escritores::GeraAM_ITEM(dm, dm.Apenas_Log ? QStringList() : citados, {.verificaCodigos = false});
                 }),
         }));
     p.tipos.push_back(Tipo_Geracao({

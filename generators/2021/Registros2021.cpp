@@ -1,5 +1,7 @@
 #include "generators/2021/Registros2021.h"
+#include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
+#include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
@@ -19,7 +21,7 @@ std::vector<TTabelaRegistro> Registros2021()
     std::vector<TTabelaRegistro> r;
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
-             ORGAO_2021_::Tabelas(),
+             Escritores::Tabelas_AM_ORGAO_Quatro_Tipos(),
              Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2021_::Tabelas(),
@@ -47,7 +49,7 @@ std::vector<TTabelaRegistro> Registros2021()
              CVC_2021_::Tabelas(),
              ConveniosConcedidos::Descrever_Contrapartida_Propria(),
              OPSPorSequencia::Tabelas(),
-             CAIXA_2021_::Tabelas(),
+             Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem(),
              DCLRF_2021_::Tabelas(),
              EXEOBRAS_2021_::Tabelas(),
              Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra(),

@@ -67,14 +67,10 @@ const EscritorNTF::TTabelas& Tabelas_Registros();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace NTF_2021_
 namespace CVC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CAIXA_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2021();
 
-namespace ORGAO_2021_ {
-std::vector<TTabelaRegistro> Tabelas();
-}
 class TClientDataSet;
 class TModuloGerador;
 class TdmGera2021;
@@ -84,7 +80,6 @@ class TdmGera2021;
 namespace REC_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 QString SQL_Receitas(const TdmGera2021& dm, bool correcao, bool detalhe);
-QString Chave_Fonte(TClientDataSet& cds);
 void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString& natureza, TClientDataSet& cds);
 } // namespace REC_2021_
 namespace ARC_2021_ {

@@ -1,6 +1,7 @@
 #include "generators/2021/TdmGera2021.h"
 
 #include "generators/2021/Perfil2021.h"
+#include "generators/common/arquivos/AM/CONV/PrevisoesReceitaConvenio.h"
 
 TdmGera2021::TdmGera2021() : TdmGera2021(Perfil2021()) {}
 
@@ -35,22 +36,10 @@ const QStringList& TdmGera2021::Fontes_Receita_Convenio()
 
 QString TdmGera2021::SQL_Receita_Convenio(const QString& r, const QString& f) const
 {
-    QStringList naturezas, fontes;
-    for (qsizetype i = 0; i < Prefixos_Receita_Convenio().size(); ++i)
-        naturezas << r + QStringLiteral(".CODRENUMERO LIKE :NATCONV") + QString::number(i);
-    for (qsizetype i = 0; i < Fontes_Receita_Convenio().size(); ++i)
-        fontes << QStringLiteral(":FONCONV") + QString::number(i);
-    return QStringLiteral(" ((") + naturezas.join(QStringLiteral(" OR ")) + QStringLiteral(") AND (")
-           + SQL_Fonte_Recurso(f, false) + QStringLiteral(") IN (") + fontes.join(QStringLiteral(", "))
-           + QStringLiteral(")) ");
+    return Escritores::SQL_Receita_Convenio(*this, r, f, Prefixos_Receita_Convenio(), Fontes_Receita_Convenio());
 }
 
 TModuloGerador::TValores TdmGera2021::Valores_Receita_Convenio()
 {
-    TValores v;
-    for (qsizetype i = 0; i < Prefixos_Receita_Convenio().size(); ++i)
-        v.push_back({QStringLiteral("NATCONV") + QString::number(i), Prefixos_Receita_Convenio().at(i) + QLatin1Char('%')});
-    for (qsizetype i = 0; i < Fontes_Receita_Convenio().size(); ++i)
-        v.push_back({QStringLiteral("FONCONV") + QString::number(i), Fontes_Receita_Convenio().at(i)});
-    return v;
+    return Escritores::Valores_Receita_Convenio(Prefixos_Receita_Convenio(), Fontes_Receita_Convenio());
 }

@@ -35,9 +35,7 @@ public:
     QString SQL_Receita_Convenio(const QString& r, const QString& f) const;
     static TValores Valores_Receita_Convenio();
 
-    // ---- IDE, ORGAO, PESSOA, CONSOR, the revenue and budget-change files
-    void GeraAM_ORGAO();
-    void GeraAM_CONSOR();
+    // ---- the revenue and budget-change files
     void GeraAM_REC();
     void GeraAM_ARC();
     // ---- EMP, ANL, RSP, LQD, ALQ, EXT, AEX, OPS, AOP, OBELAC, AOB
@@ -67,10 +65,8 @@ public:
     void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;
     QString Consulta_Restos_A_Pagar() const override;
     bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto) override;
-    // ---- CTB, CAIXA, DCLRF
+    // ---- CTB
     void GeraAM_CTB();
-    void GeraAM_CAIXA();
-    void GeraAM_DCLRF();
     // ---- the accounting statements: BP
     void GeraDCASP_BP();
 

@@ -10,6 +10,7 @@
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "core/ui/TfrmAguardeVista.h"
+#include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
 #include "platform/db/EFDDBEngineException.h"
@@ -595,20 +596,12 @@ TEST(JanelaAnexosRegistro, TheMainWindowKnowsTheWindow)
 
 // The demo's exercise 2020 (scripts/demo --ano 2020): its rows load on the
 // structure of schema/, the window opens on it, and the period of the first
-// five months holds the revenue and the paid expense the annexes read.
+// five months holds the revenue and the paid expense the annexes read, the
+// monthly package's May among them.
 TEST(JanelaAnexosDemo2020, TheDemoExerciseOpensWithRevenueAndExpense)
 {
     TestInstalacao inst(QStringLiteral("2020"), false);
-    {
-        TFDConnection c;
-        Configura_Conexao_Suite(c, inst.CaminhoBase(QStringLiteral("2020")));
-        TFDScript script(c);
-        const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo/2020")));
-        const QStringList arquivos = demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-        ASSERT_FALSE(arquivos.isEmpty());
-        for (const QString& arquivo : arquivos)
-            script.ExecuteFile(demo.filePath(arquivo));
-    }
+    FixturaDemo::Carrega2020(inst);
     inst.CriaDM();
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
@@ -623,9 +616,14 @@ TEST(JanelaAnexosDemo2020, TheDemoExerciseOpensWithRevenueAndExpense)
         const char* sql;
         double valor;
     } casos[] = {
-        // IPTU, ISS, IRRF, FPM, ICMS and the FUNDEB deduction of the IPTU.
-        {"SELECT SUM(MES) AS V FROM RECEITA_NIVEL(:I, :F)", 95400.00 - 19080.00 + 61250.35 + 14820.10 + 1812340.00 + 903115.42},
-        {"SELECT SUM(PAGOMES) AS V FROM DESPESA_NIVEL(:I, :F)", 80000 + 290000 + 150000},
+        // IPTU, ISS, IRRF, FPM, ICMS and the FUNDEB deduction of the IPTU; then
+        // the monthly package's May: IPTU and ISS collected, 50,00 of the
+        // IPTU reversed.
+        {"SELECT SUM(MES) AS V FROM RECEITA_NIVEL(:I, :F)",
+         95400.00 - 19080.00 + 61250.35 + 14820.10 + 1812340.00 + 903115.42 + 1250.00 + 830.40 - 50.00},
+        // The annexes' payments; then the monthly package's May: the
+        // consortium's apportionment, the small expenses and the bank fee.
+        {"SELECT SUM(PAGOMES) AS V FROM DESPESA_NIVEL(:I, :F)", 80000 + 290000 + 150000 + 4000 + 120 + 15.40},
     };
     for (const Caso& c : casos) {
         TFDQuery q(&DM->Conexao);

@@ -6,7 +6,7 @@
 // has no credit operation's contract; the decree's law is the law
 // registered under the decree's law number as text and its date.
 // Records: the shared AOCFonteTresDigitos writes them, records 11 and 14 in
-// this year's tables.
+// its tables without the justification and the contract.
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
 
@@ -16,24 +16,11 @@ namespace AOC_2021_ {
 
 namespace A = AOCFonteTresDigitos;
 
-const TTabelaCampos<A::TValores>& Registro11()
-{
-    static const TTabelaCampos<A::TValores> t = A::Sem_Campo(A::Registro11(), "justificativa");
-    return t;
-}
-
-const TTabelaCampos<A::TValores>& Registro14()
-{
-    static const TTabelaCampos<A::TValores> t =
-        A::Sem_Campo(A::Sem_Campo(A::Registro14(), "nroContratoOp"), "dataAssinaturaContratoOp");
-    return t;
-}
-
 const A::TAno& Ano()
 {
-    static const A::TAno a{.registro11 = &Registro11(),
-                           .registro14 = &Registro14(),
-                           .leiDoDecreto = QStringLiteral("a.lei = CAST(c.lei AS VARCHAR(20)) AND a.dtlei = c.dtlei ")};
+    static const A::TAno a{.registro11 = &A::Registro11_Sem_Justificativa(),
+                           .registro14 = &A::Registro14_Sem_Contrato(),
+                           .leiDoDecreto = A::Lei_Pelo_Numero_E_Data()};
     return a;
 }
 

@@ -32,20 +32,7 @@ const TTabelaCampos<TValores>& Registro20()
     return t;
 }
 
-const TTabelaCampos<TValores>& Registro21()
-{
-    static const TTabelaCampos<TValores> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'2', u'1'>},
-        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
-        {.nome = "codFontRecursos", .tipo = u"IN", .tamanho = 3, .valor = fonte},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = tipoDocumento},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nroDocumento},
-        {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = nroConvenio},
-        {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = dataAssinatura},
-        {.nome = "vlEstornadoFonte", .tipo = u"VL", .tamanho = 14, .valor = semSinal},
-    };
-    return t;
-}
+const TTabelaCampos<TValores>& Registro21() { return Registro21_Documentos(); }
 
 std::vector<TTabelaRegistro> Tabelas()
 {
@@ -75,7 +62,7 @@ void TdmGera2021::GeraAM_ARC()
     Abrir_Consulta(REC_2021_::SQL_Receitas(*this, true, false), CdsAux3, periodo);
     Abrir_Consulta(REC_2021_::SQL_Receitas(*this, true, true), CdsAux4, comConvenio);
     ReceitasMes::Gravar_Naturezas(
-        *this, CdsAux3, CdsAux4, REC_2021_::Chave_Fonte, ARC_2021_::Registro20(), ARC_2021_::Registro21(),
+        *this, CdsAux3, CdsAux4, ReceitasMes::Chave_Fonte_Por_Identificador, ARC_2021_::Registro20(), ARC_2021_::Registro21(),
         [this](const QString& natureza, TClientDataSet& fonte) {
             REC_2021_::Verificar_Fonte(*this, QStringLiteral("21"), natureza, fonte);
         },

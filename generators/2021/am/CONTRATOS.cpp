@@ -13,14 +13,7 @@ using T10 = Escritores::TContrato10SemReajuste;
 // The layouts' record 10, the process number 12 characters wide.
 const TTabelaCampos<T10>& Registro10()
 {
-    static const TTabelaCampos<T10> t = [] {
-        TTabelaCampos<T10> c = Escritores::Campos10_CONTRATOS_Sem_Reajuste();
-        for (TCampo<T10>& campo : c)
-            if (QLatin1String(campo.nome) == QLatin1String("nroProcesso"))
-                campo.tamanho = 12;
-        return c;
-    }();
-    return t;
+    return Escritores::Campos10_CONTRATOS_Processo_12();
 }
 
 std::vector<TTabelaRegistro> Tabelas()

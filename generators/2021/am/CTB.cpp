@@ -226,14 +226,7 @@ void movimentos(TModuloGerador& dm, const Periodo& p, std::vector<Linha21>& linh
                                 codigo,                  texto(cds, "SALDOCEC"),   texto(cds, "OUTRACONTA"),
                                 texto(cds, "FONTEOUTRA"), texto(cds, "CECOUTRA"), texto(cds, "IDENT"),
                                 texto(cds, "NATUREZA")};
-        Decimal v;
-        if (codigo == QLatin1String("01") || codigo == QLatin1String("04"))
-            v = dinheiro(cds, "VAREC");
-        else if (codigo == QLatin1String("02") || codigo == QLatin1String("03"))
-            v = -dinheiro(cds, "VAREC");
-        else
-            v = dinheiro(cds, "VALOR");
-        grupos[chave] += v;
+        grupos[chave] += Valor_Do_Tipo(cds, codigo);
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
         dm.Processar_Mensagens();
     }
@@ -243,14 +236,9 @@ void movimentos(TModuloGerador& dm, const Periodo& p, std::vector<Linha21>& linh
     for (const auto& [g, soma] : grupos) {
         if (soma.isZero())
             continue;
-        QString codigo = g[gTipo];
         const QString& fonte = g[gFonte];
         const QString& outra = g[gFonteOutra];
-        // A move between the exercise's sources and the earlier ones.
-        if ((g[gTipoMov] == QLatin1String("1") && fonte.startsWith(QLatin1Char('2')) && outra.startsWith(QLatin1Char('1')))
-            || (g[gTipoMov] == QLatin1String("2") && fonte.startsWith(QLatin1Char('1'))
-                && outra.startsWith(QLatin1Char('2'))))
-            codigo = QStringLiteral("94");
+        const QString codigo = Tipo_Entre_Exercicios(g[gTipo], g[gTipoMov], fonte, outra);
         bool nova = false;
         Linha21& m = achar(linhas, {g[gConta], fonte, g[gTipoMov], codigo, g[gCec], g[gOutra], outra, g[gCecOutra]},
                            nova);

@@ -5,22 +5,10 @@
 // Unlike 2022: no record 50 of the personnel expenses not executed in the
 // budget; the advice names the module GAVRO.
 #include "generators/2021/Registros2021.h"
-#include "generators/2021/TdmGera2021.h"
 
 #include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
 
 std::vector<TTabelaRegistro> DCLRF_2021_::Tabelas()
 {
     return DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos());
-}
-
-void TdmGera2021::GeraAM_DCLRF()
-{
-    if (!Abrir_Arquivo())
-        return;
-    DadosLRF::Gravar(*this, {.modulo = QStringLiteral("GAVRO"),
-                             .tabelas = DadosLRF::Tabelas_Com_Passivos(),
-                             .avisaSemPublicacoes = false});
-    Limpar_Filtros();
-    Fechar_Arquivo();
 }

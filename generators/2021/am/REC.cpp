@@ -19,54 +19,16 @@ namespace REC_2021_ {
 using CamposCds::campo;
 using namespace ReceitasMes;
 
-const TTabelaCampos<TValores>& Registro10()
-{
-    static const TTabelaCampos<TValores> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
-        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = orgao},
-        {.nome = "deducaoReceita", .tipo = u"TF", .tamanho = 1, .valor = deducao},
-        {.nome = "identDeducao", .tipo = u"ST", .tamanho = 2, .valor = identDeducao},
-        {.nome = "naturezaReceita", .tipo = u"ST", .tamanho = 8, .valor = natureza},
-        {.nome = "regularizacaoRepasse", .tipo = u"ST", .tamanho = 1, .valor = regularizacao},
-        {.nome = "anoRepasse", .tipo = u"ST", .tamanho = 4, .valor = anoRepasse},
-        {.nome = "emendaParlamentar", .tipo = u"ST", .tamanho = 1, .valor = emenda},
-        {.nome = "vlArrecadado", .tipo = u"VL", .tamanho = 14, .valor = valor},
-    };
-    return t;
-}
-
-const TTabelaCampos<TValores>& Registro11()
-{
-    static const TTabelaCampos<TValores> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
-        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
-        {.nome = "codFontRecursos", .tipo = u"IN", .tamanho = 3, .valor = fonte},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = tipoDocumento},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nroDocumento},
-        {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = nroConvenio},
-        {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = dataAssinatura},
-        {.nome = "vlArrecadadoFonte", .tipo = u"VL", .tamanho = 14, .valor = valor},
-    };
-    return t;
-}
+const TTabelaCampos<TValores>& Registro10() { return Registro10_Repasse(); }
+const TTabelaCampos<TValores>& Registro11() { return Registro11_Documentos(); }
 
 std::vector<TTabelaRegistro> Tabelas()
 {
     return Descrever<TValores>(QStringLiteral("REC"), {{"10", &Registro10()}, {"11", &Registro11()}});
 }
 
-// The natures whose contributor's document the court asks: a fixed text
-// of this file.
-const QStringList kRPPS = {QStringLiteral("1218"), QStringLiteral("7218")};
-
-bool comPrefixo(const QString& natureza, const QStringList& prefixos)
-{
-    for (const QString& p : prefixos)
-        if (natureza.startsWith(p))
-            return true;
-    return false;
-}
+// The natures whose contributor's document the court asks.
+const QStringList& kRPPS = Naturezas_RPPS();
 
 QString sqlPrefixos(const QString& coluna, const QStringList& prefixos)
 {
@@ -93,35 +55,8 @@ QString SQL_Receitas(const TdmGera2021& dm, bool correcao, bool detalhe)
                       + QStringLiteral("CASE re.emenda_parlamentar WHEN 'I' THEN '1' WHEN 'B' THEN '2' "
                                        "WHEN 'C' THEN '4' ELSE '3' END AS tipoEmenda, ");
     if (detalhe)
-        colunas += fonte + QStringLiteral(" AS codFontRecursos, CASE WHEN ") + rpps
-                   + QStringLiteral(" THEN CASE f.codtip WHEN '02' THEN '1' WHEN '01' THEN '2' END END "
-                                    "AS tipoDocumento, CASE WHEN ")
-                   + rpps + QStringLiteral(" THEN f.audesp_numero END AS nroDocumento, CASE WHEN ") + convenio
-                   + QStringLiteral(" THEN COALESCE(cv.numconv_padraotce, cv.numconv) END AS nroConvenio, "
-                                    "CASE WHEN ")
-                   + convenio + QStringLiteral(" THEN cv.dtassi END AS dataAssinatura, ");
-    const QString origem = QStringLiteral(" JOIN rectab rto ON rto.codre = rt.codre_origem AND rto.db = rt.db "
-                                          "LEFT JOIN desfor f ON f.codif = re.fk_desfor ")
-                           + TModuloGerador::SQL_Da_Base(QStringLiteral("f"))
-                           + QStringLiteral(" LEFT JOIN cadconv cv ON cv.pk_cadconv = re.fk_cadconv "
-                                            "WHERE rd.empresa = :EMPRESA AND rd.extra = 'N' "
-                                            "AND re.dtlan BETWEEN :INICIO AND :FIM ")
-                           + TModuloGerador::SQL_Da_Base({"re", "rd"});
-    const QString postagens =
-        QStringLiteral("SELECT '2' AS deducaoReceita, CAST(NULL AS VARCHAR(2)) AS identDeducao, ") + colunas
-        + QStringLiteral("re.varec AS valor FROM receit re "
-                         "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
-                         "JOIN rectab rt ON rt.pk_rectab = rd.fk_rectab ")
-        + origem + QStringLiteral(" AND (rt.codrenumero NOT LIKE '9%' OR rt.codrenumero LIKE '999%') AND re.varec ")
-        + (correcao ? QStringLiteral("< 0") : QStringLiteral("> 0"))
-        + QStringLiteral(" UNION ALL SELECT '1' AS deducaoReceita, SUBSTRING(rd.codre FROM 1 FOR 2) AS identDeducao, ")
-        + colunas
-        + QStringLiteral("-re.varec AS valor FROM receit re "
-                         "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
-                         "JOIN recdis ded ON ded.ficha = re.fichadeduz")
-        + TModuloGerador::SQL_Da_Base(QStringLiteral("ded"))
-        + QStringLiteral(" JOIN rectab rt ON rt.pk_rectab = ded.fk_rectab ") + origem + QStringLiteral(" AND re.varec ")
-        + (correcao ? QStringLiteral("> 0") : QStringLiteral("< 0"));
+        colunas += SQL_Documentos(fonte, rpps, convenio);
+    const QString postagens = SQL_Postagens(colunas, correcao);
     if (!detalhe)
         return QStringLiteral("SELECT deducaoReceita, identDeducao, naturezaReceita, regularizacaoRepasse, anoRepasse, "
                               "tipoEmenda, SUM(valor) AS valor FROM (")
@@ -133,13 +68,6 @@ QString SQL_Receitas(const TdmGera2021& dm, bool correcao, bool detalhe)
            + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1 DESC, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 }
 
-QString Chave_Fonte(TClientDataSet& cds)
-{
-    return CamposCds::TLinhasPorChave::chave({campo(cds, "DEDUCAORECEITA"), campo(cds, "IDENTDEDUCAO"),
-                                              campo(cds, "NATUREZARECEITA"), campo(cds, "ANOREPASSE"),
-                                              campo(cds, "TIPOEMENDA")});
-}
-
 void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString& natureza, TClientDataSet& cds)
 {
     const auto vazio = [&](const char* coluna) { return campo(cds, coluna).trimmed().isEmpty(); };
@@ -147,16 +75,9 @@ void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString&
         dm.Gravar_Log({QLatin1Char('(') + registro + QStringLiteral(") ") + texto, QStringLiteral("NÃO INFORMADO."),
                        resolver, false});
     };
-    if (comPrefixo(natureza, kRPPS)) {
-        const QString r1 = QStringLiteral("INFORMAR EM CONTAS > RECEITA > LANÇAMENTO > CONCESSOR.\r"
-                                          "OBRIGATÓRIO PARA NATUREZA DE RECEITA INICIADA EM \"1218\" OU \"7218\".");
-        if (vazio("TIPODOCUMENTO"))
-            erro(QStringLiteral("TIPO DO DOCUMENTO DO ÓRGÃO CONTRIBUINTE DO RPPS OU DO SERVIDOR LICENCIADO"), r1);
-        if (vazio("NRODOCUMENTO"))
-            erro(QStringLiteral("NÚMERO DO DOCUMENTO DO ÓRGÃO CONTRIBUINTE DO RPPS OU DO SERVIDOR LICENCIADO"), r1);
-    }
+    Verificar_Contribuinte(dm, registro, natureza, cds);
     const QString fonte = campo(cds, "CODFONTRECURSOS");
-    if (comPrefixo(natureza, TdmGera2021::Prefixos_Receita_Convenio())
+    if (Com_Prefixo(natureza, TdmGera2021::Prefixos_Receita_Convenio())
         && TdmGera2021::Fontes_Receita_Convenio().contains(fonte)) {
         const QString r2 = QStringLiteral(
             "INFORMAR EM CONTAS > RECEITA > LANÇAMENTO > CONVÊNIO.\r"
@@ -184,7 +105,7 @@ void TdmGera2021::GeraAM_REC()
     Abrir_Consulta(REC_2021_::SQL_Receitas(*this, false, false), CdsAux, periodo);
     Abrir_Consulta(REC_2021_::SQL_Receitas(*this, false, true), CdsAux1, comConvenio);
     ReceitasMes::Gravar_Naturezas(
-        *this, CdsAux, CdsAux1, REC_2021_::Chave_Fonte, REC_2021_::Registro10(), REC_2021_::Registro11(),
+        *this, CdsAux, CdsAux1, ReceitasMes::Chave_Fonte_Por_Identificador, REC_2021_::Registro10(), REC_2021_::Registro11(),
         [this](const QString& natureza, TClientDataSet& fonte) {
             REC_2021_::Verificar_Fonte(*this, QStringLiteral("11"), natureza, fonte);
         },

@@ -7,6 +7,7 @@
 // are the other years' (generators/anos).
 #include "generators/2021/tests/Ano2021.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ModuloComConsulta.h"
 
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/Printers.h"
@@ -50,29 +51,13 @@ INSTANTIATE_TEST_SUITE_P(AM, ArquivosConsorPessoa2021, ::testing::ValuesIn(kCaso
 // The send date of July's cited person after the writer ran.
 QString g_envio;
 
-// The year's module, the person's send date read after its writer.
-class ComEnvio : public TModuloTeste {
-public:
-    explicit ComEnvio(std::unique_ptr<TModuloTeste> m) : m_m(std::move(m)) {}
-    TMotorGerador& Motor() override { return m_m->Motor(); }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        const bool escreveu = m_m->Escreve(caso);
-        auto& dm = dynamic_cast<TModuloGerador&>(m_m->Motor());
-        g_envio.clear();
-        dm.Para_Cada_Linha(QStringLiteral("SELECT CAST(DTENVIO_TCE AS DATE) AS ENVIO FROM DESFOR WHERE CODIF = 306"),
-                           {}, [&] { g_envio = dm.Aux8(QStringLiteral("ENVIO")); });
-        return escreveu;
-    }
-
-private:
-    std::unique_ptr<TModuloTeste> m_m;
-};
-
 std::unique_ptr<TModuloTeste> CriaComEnvio(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
                                            const QString& saida)
 {
-    return std::make_unique<ComEnvio>(Ano2021::Cria(g, c, exercicio, saida));
+    return std::make_unique<TModuloComConsulta>(
+        Ano2021::Cria(g, c, exercicio, saida),
+        QStringLiteral("SELECT CAST(DTENVIO_TCE AS DATE) AS ENVIO FROM DESFOR WHERE CODIF = 306"),
+        TMotorGerador::TValores{}, QStringLiteral("ENVIO"), g_envio);
 }
 
 const TAnoTeste kAnoComEnvio{Ano2021::kAno.ano, Ano2021::kAno.pasta, Ano2021::kAno.agora, &CriaComEnvio};

@@ -21,22 +21,7 @@ namespace REC_2022_ {
 using CamposCds::campo;
 using namespace ReceitasMes;
 
-const TTabelaCampos<TValores>& Registro10()
-{
-    static const TTabelaCampos<TValores> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
-        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = orgao},
-        {.nome = "deducaoReceita", .tipo = u"TF", .tamanho = 1, .valor = deducao},
-        {.nome = "identDeducao", .tipo = u"ST", .tamanho = 2, .valor = identDeducao},
-        {.nome = "naturezaReceita", .tipo = u"ST", .tamanho = 8, .valor = natureza},
-        {.nome = "regularizacaoRepasse", .tipo = u"ST", .tamanho = 1, .valor = regularizacao},
-        {.nome = "anoRepasse", .tipo = u"ST", .tamanho = 4, .valor = anoRepasse},
-        {.nome = "emendaParlamentar", .tipo = u"ST", .tamanho = 1, .valor = emenda},
-        {.nome = "vlArrecadado", .tipo = u"VL", .tamanho = 14, .valor = valor},
-    };
-    return t;
-}
+const TTabelaCampos<TValores>& Registro10() { return Registro10_Repasse(); }
 
 const TTabelaCampos<TValores>& Registro11()
 {

@@ -14,6 +14,7 @@
 // Le_Usos). A year that diverges leaves the row and gets its own copy
 // again. A year joins a row by being added to its list (and to Anos.h once).
 #include "generators/anos/tests/Anos.h"
+#include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/motor/TCampo.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -111,6 +112,14 @@ ExecucaoAno::TPreparo Mes_Com_Remessa(const char* arquivo, const char* caso)
     };
 }
 
+// What 2021's May of the persons has the month's earlier files cite:
+// persons, a blank among them.
+void Pessoas_Citadas_Em_Maio(TModuloGerador& dm)
+{
+    dynamic_cast<TListasRemessa&>(dm).listaFornRemessa = {QStringLiteral("306"), QStringLiteral(" "),
+                                                          QStringLiteral("304")};
+}
+
 // The trial balance's exercise with the court chart, as the years'
 // trial-balance tests load it.
 void Exercicio_Balancete(TestInstalacao& inst, const QString& fixturas)
@@ -191,9 +200,14 @@ const std::vector<Linha> kLinhas = {
     // The consortia: their transfers and accountability, December's balances,
     // a month without them, another client base's rows left out.
     // The consortia of the layouts of three-digit sources: December's
-    // balances of the year's accountability. (2021's May sends a consortium
-    // of the month only with an accountability: its own golden month.)
-    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021"}},
+    // balances of the year's accountability. (2021's and 2020's May send a
+    // consortium of the month only with an accountability: their own rows.)
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021", "2020"}},
+    // 2021's and 2020's May of consortia with and without an accountability
+    // and an entity row of code 0, their December, the chamber's "99;".
+    {{"AM", "CONSOR", "mes", "05"}, {"2021", "2020"}},
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2021", "2020"}},
+    {{"AM", "CONSOR", "camara_com_consorcio", "05", 2, "01"}, {"2021", "2020"}},
     {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONSOR", "dezembro", "12"}, {"2026", "2025"}},
     {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -205,34 +219,37 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PROC", "dezembro", "12", 1, "02", 1}, {"2026", "2025"}},
     {{"AM", "PROC", "mes_nao_dezembro", "11"}, {"2026", "2025"}},
     {{"AM", "PROC", "dezembro_sem_operacao", "12"}, {"2026", "2025"}},
-    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // The pension fund's debt balance, as 2024 and 2023 write it within
     // their own debt files (their other records are each year's).
     {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2024", "2023"}},
     // The debt files whose laws and registered debts are records of their
     // own, 2022's and 2021's alike.
-    {{"AM", "DDC", "maio", "05"}, {"2022", "2021"}},
-    {{"AM", "DDC", "janeiro", "01"}, {"2022", "2021"}},
-    {{"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"}, {"2022", "2021"}},
+    {{"AM", "DDC", "maio", "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "DDC", "janeiro", "01"}, {"2022", "2021", "2020"}},
+    {{"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"}, {"2022", "2021", "2020"}},
     // The disbursement schedule: groups left out, none at all, no budget.
-    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // The city hall's goals achieved in December; another month; the chamber.
-    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
     // The monthly persons and items: June after May sent what June
     // registered, persons without a name, May's new and changed products, a
     // month without products. (2023, 2022 and 2021 take every person of kind
     // '03' as foreign, under its own code: its own golden months.)
-    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021"}},
-    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021"}},
-    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022", "2021"}},
-    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021"}},
-    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
+    // 2021's and 2020's May of new, changed, invalid and foreign persons,
+    // one cited by the month's files and registered in July.
+    {.caso = {"AM", "PESSOA", "citados", "05"}, .anos = {"2021", "2020"}, .janela = &Pessoas_Citadas_Em_Maio},
+    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
@@ -247,13 +264,13 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
     // The chamber's commitment without unit: the document's rows and record
     // 10 alike in every year (2022 writes its sources and cash itself).
-    {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023", "2021"}},
+    {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020"}},
     // The three-character sources' file, 2022's and 2021's alike.
-    {{.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5}, {"2022", "2021"}},
-    {{"AM", "IDERP", "sem_documento", "12"}, {"2022", "2021"}},
-    {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2022", "2021"}},
+    {{.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5}, {"2022", "2021", "2020"}},
+    {{"AM", "IDERP", "sem_documento", "12"}, {"2022", "2021", "2020"}},
+    {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2022", "2021", "2020"}},
     // The special audits, always empty.
-    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // The pension fund's statement: every record type of the month, another
     // month, January's headers, the documents missing, unreadable or of
     // another entity, a detail without code, a city hall's.
@@ -266,11 +283,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
     {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025", "2024", "2023"}},
     // The considerations of the month's package, and none.
-    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // Memo bytes in UTF-8: a whole text read as such, a mixed one without
     // the C1 controls its CP1252 reading brings, alike in both code pages.
-    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // The considerations of the month's trial balance.
     {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
@@ -285,8 +302,8 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "CONSID", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2025.sql"},
      {"2026", "2025"}},
     // The files always sent empty.
-    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // The agreements received: grantors, amendments, December's forecasts;
     // the grantor by its key, on a database of two client bases, beside
     // another entity's agreement of the same code.
@@ -299,10 +316,15 @@ const std::vector<Linha> kLinhas = {
     // An amendment alone without a value or counterpart of its own: records
     // 20 and 21 alike in every year (2022 writes its agreements and their
     // grantors itself).
-    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022", "2021"}},
+    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022", "2021", "2020"}},
     // The agreements whose source is their own, with their grantors and
     // amendments.
     {{"AM", "CONV", "maio", "05"}, {"2022", "2021"}},
+    // The same agreements, each with a source, as 2020 selects and checks
+    // them too (its values leave out the counterpart); December's forecasts
+    // of the agreement revenues both years' natures and sources take.
+    {{"AM", "CONV", "com_fontes", "05"}, {"2020", "2021", "2022"}},
+    {{"AM", "CONV", "dezembro_comum", "12"}, {"2020", "2021"}},
     // The bank reconciliation: both balances and every kind of open item;
     // every item with its document's number (2024 sends no entry's number
     // in place of a missing one: its own golden case).
@@ -322,8 +344,8 @@ const std::vector<Linha> kLinhas = {
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
     // The updates of the estimate of the layouts of three-digit sources.
-    {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021"}},
-    {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021"}},
+    {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021", "2020"}},
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -331,8 +353,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "ARC", "repasse_sem_exercicio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ARC", "sem_estorno", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    // 2020 asks no law's PDF: the law without number alike in every year.
+    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // The revenue collected: a revenue and a deduction with their sources,
     // a deduction without code, the documents a source must carry, another
     // client base's rows, a month without revenue.
@@ -393,12 +416,20 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
     // A cash position whose entries have no detail, alike in every year
     // (2022 writes its sources and movements by its own tables).
-    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023", "2021"}},
-    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "ANL", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020"}},
+    // The cash whose sources go in the order they first come, of 2021 and
+    // 2020: the month's movements of every kind, a revenue of two natures
+    // counted by its parts, a cash without postings, none at all.
+    {{"AM", "CAIXA", "movimentos", "05"}, {"2021", "2020"}},
+    {{"AM", "CAIXA", "duas_naturezas", "05"}, {"2021", "2020"}},
+    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2021", "2020"}},
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2021", "2020"}},
+    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2021", "2020"}},
+    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "ANL", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"AM", "RSP", "janeiro", "01", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"AM", "RSP", "janeiro_sem_restos", "01"}, {"2026", "2025", "2024"}},
     {{"AM", "RSP", "janeiro_base_nao_gravada", "01", 1, "02", 1}, {"2026", "2025", "2024"}},
@@ -412,13 +443,16 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "RSP", "sem_movimento", "05"}, {"2022", "2021"}},
     {{"AM", "LQD", "liquidacoes_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "LQD", "responsavel_por_periodo", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
-    {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // (2024 and 2023 also log a liquidator's CPF that no natural person has:
     // their own golden cases; here the liquidator is one.)
-    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    // A returned advance by its liquidation's NUMSUB and an ordinary
+    // annulment, in 2021 as in 2020.
+    {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2021", "2020"}},
     // The planning instruments the years share: the single account's law
     // missing, a type held twice, the bodies with and without code or
     // manager, the budget law with and without parameters, the units, the
@@ -643,13 +677,13 @@ const std::vector<Linha> kLinhas = {
     // month's commitments with their creditors and links; records 10, 12 and
     // 30 compare in the fields the years' tables take alike (2023's records
     // 11 too: its CO as it stands).
-    {{"AM", "EMP", "so_reforco", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "EMP", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "EMP", "duas_fichas", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "EMP", "descricao_outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023", "2022", "2021"}},
+    {{"AM", "EMP", "so_reforco", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "EMP", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "EMP", "duas_fichas", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "EMP", "descricao_outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023", "2022", "2021", "2020"}},
     // The bidding and agreement month: 2026's check of a congener
     // agreement's instrument type, a field only its table has, leaves the
     // logs. (2024 sends no process number and year for a carona dispensation
@@ -670,7 +704,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CTB", "alteradas_encerradas", "05"}, {"2026", "2025", "2024", "2023"}},
     // Only accounts changed, with an agreement or closed: the lines 2022
     // writes as the later years do.
-    {{"AM", "CTB", "alteradas_sem_saldo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "CTB", "alteradas_sem_saldo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"AM", "CTB", "deducao_e_caixa", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "partes_separadas", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -686,32 +720,40 @@ const std::vector<Linha> kLinhas = {
     // manager's telephone, 2023 for the telephone, 2023 and 2022 find the
     // person's supplier by the CPF as typed: their own golden cases). 2021
     // sends no tesoureiro, so the incomplete ones and the chamber's, which
-    // have one, are not its rows (its own golden case of the persons).
+    // have one, are not its rows (its and 2020's month of the persons).
     {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"},
-     {"2026", "2025", "2024", "2023", "2022", "2021"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {},
      kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
-    // The monthly identification of 2022 and 2021: the city hall's CNPJ in
+    // The four types of responsible person of 2021 and 2020: a tesoureiro
+    // and a budget's officer neither sent nor checked, terms that begin and
+    // end within the month, a CPF typed otherwise than its supplier's.
+    {{"AM", "ORGAO", "responsaveis", "05"}, {"2021", "2020"}},
+    // The monthly identification of 2022, 2021 and 2020: the city hall's CNPJ in
     // the chamber's run, none at all, one line per client base.
-    {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021"}},
-    {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2022", "2021"}},
-    {{"AM", "IDE", "dois_cadcli", "05"}, {"2022", "2021"}},
+    {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021", "2020"}},
+    {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "IDE", "dois_cadcli", "05"}, {"2022", "2021", "2020"}},
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // A month of one apostille, its fields alike.
-    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021"}},
+    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021", "2020"}},
     // The contracts of the layouts without readjustment: those of the month
     // with their items, allocations and signatories, and the amendments,
     // apostilles and terminations.
     {.caso = {"AM", "CONTRATOS", "contratos_do_mes", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    // The same terms as 2020 writes them too, each publication dated with its
+    // amendment (2020 finds it by contract, date and term, the newer years
+    // by the amendment).
+    {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2020", "2021", "2022"}, .janela = &Orgao_Licitacao_2024},
     // The extra-budget movements of the new codes only.
     {{"AM", "EXT", "so_codigos_novos", "05"}, {"2026", "2025", "2024"}},
     // The fleet's plates of two client bases.
@@ -735,7 +777,7 @@ const std::vector<Linha> kLinhas = {
     // entity's registrations, expenses without readings (record 20 compares
     // in the fields the years' tables take alike), a school route and a
     // write-off; the chamber's stay out.
-    {{"AM", "CVC", "frota_da_entidade", "05", 1, "02", -1, 6}, {"2023", "2022", "2021"}},
+    {{"AM", "CVC", "frota_da_entidade", "05", 1, "02", -1, 6}, {"2023", "2022", "2021", "2020"}},
     // The invoices: electronic ones and a booklet's, a key with payables of
     // earlier years, series and consumer invoices, another client base's,
     // each older year's electronic keys; records 10 and 20 compare in the
@@ -743,15 +785,15 @@ const std::vector<Linha> kLinhas = {
     // and document kind, is a row of its tables only; 2022 does not check a
     // key's digit, so the key that fails it is not its month; 2021's record
     // 20 sends the series of an electronic invoice too).
-    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023"}},
-    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022", "2021"}},
+    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022", "2021", "2020"}},
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
-    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'
@@ -772,6 +814,12 @@ const std::vector<Linha> kLinhas = {
      {"2022", "2021"},
      {},
      {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
+    // 2020 asks no decree's PDF: a decree without number, its credit added
+    // and the one it reduces, alike in the three years.
+    {{"AM", "AOC", "decreto_sem_numero", "05"},
+     {"2020", "2022", "2021"},
+     {},
+     {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
     // The agreements granted: the renderings of accounts of the previous
     // exercise's database and of another client base's with the measures
     // started in the month, each year's rendering of this exercise; the
@@ -781,28 +829,34 @@ const std::vector<Linha> kLinhas = {
     // checks otherwise, and writes none for a payment without a cheque:
     // the months of instalments are each year's own golden cases.)
     {{"AM", "CONGE", "outra_base", "05", 1, "02", 1, 0, 0, "outra_base_2025.sql"},
-     {"2026", "2025", "2024", "2023", "2022", "2021"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {},
      kInstrumentoConge},
-    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kInstrumentoConge},
     // The layouts whose amendment keeps the agreement's own counterpart: the
     // month of instruments, amendments, instalments with their accounts,
     // renderings of both databases and measures.
     {{.pacote = "AM", .arquivo = "CONGE", .caso = "maio", .mes = "05", .anterior = "maio_2021.sql"}, {"2022", "2021"}},
+    // The same layouts' instruments, amendments, renderings of both
+    // databases and measures of a month without instalments paid, as 2020
+    // writes them too (its instalments, each with its account: its own golden
+    // case).
+    {{.pacote = "AM", .arquivo = "CONGE", .caso = "sem_repasse", .mes = "05", .anterior = "maio_2019.sql"},
+     {"2020", "2021", "2022"}},
     {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
     // The complementary LRF data: the chamber's publication of the fiscal
     // management report with its link, in the fields the years' tables take
     // alike. (Each year's advice names its own module, so the months whose
     // data or publications lack a field are each year's own golden cases.)
-    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // 2024's months of the data with their measures, the credit operations
     // and the publications, as 2023 writes them too (its personnel expenses
     // not executed in the budget: its own golden months). 2022 takes the
     // months whose log names no module.
     {{"AM", "DCLRF", "fevereiro", "02"}, {"2024", "2023"}},
-    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023", "2022", "2021", "2020"}},
     {{"AM", "DCLRF", "dezembro", "12"}, {"2024", "2023"}},
-    {{"AM", "DCLRF", "outro_orgao", "02", 1, "05"}, {"2024", "2023", "2022", "2021"}},
+    {{"AM", "DCLRF", "outro_orgao", "02", 1, "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // The trial balance of the data module's base: January on the exercise
     // of the trial-balance tests, the event run current, a detail without
     // its surplus attribute (the closing month's event version is each

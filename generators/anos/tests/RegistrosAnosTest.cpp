@@ -1828,6 +1828,15 @@ const std::vector<Passo> kPassos = {
          // ---- A
 
          // ---- B
+         // ARC: the corrections between natures and sources are written,
+         // empty, for an entity of code 0; a reversal says no transfer
+         // regularization, year or amendment.
+         QStringLiteral("ARC 10: só neste ano"),
+         QStringLiteral("ARC 11: só neste ano"),
+         QStringLiteral("ARC 12: só neste ano"),
+         QStringLiteral("ARC 20 campo regularizacaoRepasse: retirado (ST 1)"),
+         QStringLiteral("ARC 20 campo anoRepasse: retirado (ST 4)"),
+         QStringLiteral("ARC 20 campo emendaParlamentar: retirado (ST 1)"),
 
          // ---- C1
          // REGLIC: 2020 writes record 20 from the placeholder selection.
@@ -1882,12 +1891,64 @@ const std::vector<Passo> kPassos = {
          // ---- C2
 
          // ---- E
+         // CONTRATOS: 2020's record 13 sends no document kind of the
+         // representative.
+         QStringLiteral("CONTRATOS 13 campo tipoDocRepresentante: retirado (ST 1)"),
+         // CONV: 2020's agreement, grantor and amendment values leave out
+         // the agreement's counterpart.
+         QStringLiteral("CONV 10 campo 10 vlConvenio: outro valor"),
+         QStringLiteral("CONV 11 campo 7 valorConcedido: outro valor"),
+         QStringLiteral("CONV 20 campo 10 valorAtualizado: outro valor"),
+         // CONGE: 2020's record 30 carries the beneficiary's default account
+         // (2021's record 31) and no transfer code, its deadline the
+         // payment's date plus 30 days.
+         QStringLiteral("CONGE 30 campo 9 banco: novo (IN 3)"),
+         QStringLiteral("CONGE 30 campo 10 agencia: novo (ST 6)"),
+         QStringLiteral("CONGE 30 campo 11 agenciaDV: novo (ST 2)"),
+         QStringLiteral("CONGE 30 campo 12 contaBancaria: novo (ST 12)"),
+         QStringLiteral("CONGE 30 campo 13 contaBancariaDV: novo (ST 2)"),
+         QStringLiteral("CONGE 30 campo 14 tipoDocumentoTitularConta: novo (ST 1)"),
+         QStringLiteral("CONGE 30 campo 15 nroDocumentoTitularConta: novo (ST 14)"),
+         QStringLiteral("CONGE 30 campo 16 prazoPrestaContas: outro valor"),
+         QStringLiteral("CONGE 30 campo nroSequencial: retirado (ST 20)"),
 
          // ---- F
+         // NTF: 2021 left out the invoice's items (record 11, from the
+         // placeholder selection in 2020), sent the series of an electronic
+         // invoice in record 20 and took a liquidation's unit and commitment
+         // number from the court's table of unpaid commitments (2020 the
+         // suite's own, the number always padded).
+         QStringLiteral("NTF 11: só neste ano"),
+         QStringLiteral("NTF 20 campo 3 NFSERIE: outro valor"),
+         QStringLiteral("NTF 20 campo 8 CODUNIDADE: outro valor"),
+         QStringLiteral("NTF 20 campo 10 NROEMPENHO: outro valor"),
+         // CVC: 2021 widened the readings of record 20 to 7 characters
+         // (and took the previous one from an earlier requisition).
+         QStringLiteral("CVC 20 campo 9 marcacaoInicial: ST 7 -> ST 6"),
+         QStringLiteral("CVC 20 campo 10 marcacaoFinal: ST 7 -> ST 6"),
 
          // ---- G
+         // LQD and ALQ: no court table of unpaid commitments, so an unpaid
+         // commitment's liquidation and its annulment take the unit of its
+         // former local code and the suite's number, padded like any other.
+         QStringLiteral("LQD 10 campo 4 codUnidadeSub: outro valor"),
+         QStringLiteral("LQD 10 campo 6 nroEmpenho: outro valor"),
+         QStringLiteral("ALQ 10 campo 4 codUnidadeSub: outro valor"),
+         QStringLiteral("ALQ 10 campo 5 nroEmpenho: outro valor"),
 
          // ---- H
+
+         // ---- IP
+
+         // ---- AIP
+
+         // ---- BALANCETE
+
+         // ---- DCASP
+
+         // ---- EDITAL
+
+         // ---- OBRA
 
      },
      true},

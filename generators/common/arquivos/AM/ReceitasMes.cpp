@@ -2,6 +2,8 @@
 
 #include "generators/common/modulo/CamposCds.h"
 
+#include <algorithm>
+
 namespace ReceitasMes {
 
 using CamposCds::campo;
@@ -79,10 +81,129 @@ QString semSinal(const TValores& v)
     return ReceitasMes::valor(v).remove(QLatin1Char('-'));
 }
 
+const TTabelaCampos<TValores>& Registro10_Repasse()
+{
+    static const TTabelaCampos<TValores> t{
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = orgao},
+        {.nome = "deducaoReceita", .tipo = u"TF", .tamanho = 1, .valor = deducao},
+        {.nome = "identDeducao", .tipo = u"ST", .tamanho = 2, .valor = identDeducao},
+        {.nome = "naturezaReceita", .tipo = u"ST", .tamanho = 8, .valor = natureza},
+        {.nome = "regularizacaoRepasse", .tipo = u"ST", .tamanho = 1, .valor = regularizacao},
+        {.nome = "anoRepasse", .tipo = u"ST", .tamanho = 4, .valor = anoRepasse},
+        {.nome = "emendaParlamentar", .tipo = u"ST", .tamanho = 1, .valor = emenda},
+        {.nome = "vlArrecadado", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
+}
+
+namespace ReceitasMes_ {
+
+// A source's record: its type, its documents and its amount.
+TTabelaCampos<TValores> comDocumentos(QString (*tipo)(const TValores&), const char* nomeValor,
+                                      QString (*montante)(const TValores&))
+{
+    return {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
+        {.nome = "codFontRecursos", .tipo = u"IN", .tamanho = 3, .valor = fonte},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = tipoDocumento},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nroDocumento},
+        {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = nroConvenio},
+        {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = dataAssinatura},
+        {.nome = nomeValor, .tipo = u"VL", .tamanho = 14, .valor = montante},
+    };
+}
+
+} // namespace ReceitasMes_
+
+const TTabelaCampos<TValores>& Registro11_Documentos()
+{
+    static const TTabelaCampos<TValores> t = ReceitasMes_::comDocumentos(Fixo<u'1', u'1'>, "vlArrecadadoFonte", valor);
+    return t;
+}
+
+const TTabelaCampos<TValores>& Registro21_Documentos()
+{
+    static const TTabelaCampos<TValores> t = ReceitasMes_::comDocumentos(Fixo<u'2', u'1'>, "vlEstornadoFonte", semSinal);
+    return t;
+}
+
+bool Com_Prefixo(const QString& natureza, const QStringList& prefixos)
+{
+    return std::any_of(prefixos.begin(), prefixos.end(), [&](const QString& p) { return natureza.startsWith(p); });
+}
+
+const QStringList& Naturezas_RPPS()
+{
+    static const QStringList n = {QStringLiteral("1218"), QStringLiteral("7218")};
+    return n;
+}
+
+void Verificar_Contribuinte(TModuloGerador& dm, const QString& registro, const QString& natureza,
+                            TClientDataSet& fonte)
+{
+    if (!Com_Prefixo(natureza, Naturezas_RPPS()))
+        return;
+    const QString resolver = QStringLiteral("INFORMAR EM CONTAS > RECEITA > LANÇAMENTO > CONCESSOR.\r"
+                                            "OBRIGATÓRIO PARA NATUREZA DE RECEITA INICIADA EM \"1218\" OU \"7218\".");
+    const auto falta = [&](const char* coluna, const char* legenda) {
+        if (campo(fonte, coluna).trimmed().isEmpty())
+            dm.Gravar_Log({QLatin1Char('(') + registro + QStringLiteral(") ") + QString::fromUtf8(legenda),
+                           QStringLiteral("NÃO INFORMADO."), resolver, false});
+    };
+    falta("TIPODOCUMENTO", "TIPO DO DOCUMENTO DO ÓRGÃO CONTRIBUINTE DO RPPS OU DO SERVIDOR LICENCIADO");
+    falta("NRODOCUMENTO", "NÚMERO DO DOCUMENTO DO ÓRGÃO CONTRIBUINTE DO RPPS OU DO SERVIDOR LICENCIADO");
+}
+
+QString SQL_Postagens(const QString& colunas, bool correcao)
+{
+    const QString origem = QStringLiteral(" JOIN rectab rto ON rto.codre = rt.codre_origem AND rto.db = rt.db "
+                                          "LEFT JOIN desfor f ON f.codif = re.fk_desfor ")
+                           + TModuloGerador::SQL_Da_Base(QStringLiteral("f"))
+                           + QStringLiteral(" LEFT JOIN cadconv cv ON cv.pk_cadconv = re.fk_cadconv "
+                                            "WHERE rd.empresa = :EMPRESA AND rd.extra = 'N' "
+                                            "AND re.dtlan BETWEEN :INICIO AND :FIM ")
+                           + TModuloGerador::SQL_Da_Base({"re", "rd"});
+    return QStringLiteral("SELECT '2' AS deducaoReceita, CAST(NULL AS VARCHAR(2)) AS identDeducao, ") + colunas
+           + QStringLiteral("re.varec AS valor FROM receit re "
+                            "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
+                            "JOIN rectab rt ON rt.pk_rectab = rd.fk_rectab ")
+           + origem + QStringLiteral(" AND (rt.codrenumero NOT LIKE '9%' OR rt.codrenumero LIKE '999%') AND re.varec ")
+           + (correcao ? QStringLiteral("< 0") : QStringLiteral("> 0"))
+           + QStringLiteral(" UNION ALL SELECT '1' AS deducaoReceita, SUBSTRING(rd.codre FROM 1 FOR 2) AS identDeducao, ")
+           + colunas
+           + QStringLiteral("-re.varec AS valor FROM receit re "
+                            "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
+                            "JOIN recdis ded ON ded.ficha = re.fichadeduz")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("ded"))
+           + QStringLiteral(" JOIN rectab rt ON rt.pk_rectab = ded.fk_rectab ") + origem + QStringLiteral(" AND re.varec ")
+           + (correcao ? QStringLiteral("> 0") : QStringLiteral("< 0"));
+}
+
+QString SQL_Documentos(const QString& fonte, const QString& rpps, const QString& convenio)
+{
+    return fonte + QStringLiteral(" AS codFontRecursos, CASE WHEN ") + rpps
+           + QStringLiteral(" THEN CASE f.codtip WHEN '02' THEN '1' WHEN '01' THEN '2' END END "
+                            "AS tipoDocumento, CASE WHEN ")
+           + rpps + QStringLiteral(" THEN f.audesp_numero END AS nroDocumento, CASE WHEN ") + convenio
+           + QStringLiteral(" THEN COALESCE(cv.numconv_padraotce, cv.numconv) END AS nroConvenio, "
+                            "CASE WHEN ")
+           + convenio + QStringLiteral(" THEN cv.dtassi END AS dataAssinatura, ");
+}
+
 QString Chave_Fonte(TClientDataSet& cds)
 {
     return CamposCds::TLinhasPorChave::chave({campo(cds, "DEDUCAORECEITA"), campo(cds, "NATUREZARECEITA"),
                                               campo(cds, "ANOREPASSE"), campo(cds, "TIPOEMENDA")});
+}
+
+QString Chave_Fonte_Por_Identificador(TClientDataSet& cds)
+{
+    return CamposCds::TLinhasPorChave::chave({campo(cds, "DEDUCAORECEITA"), campo(cds, "IDENTDEDUCAO"),
+                                              campo(cds, "NATUREZARECEITA"), campo(cds, "ANOREPASSE"),
+                                              campo(cds, "TIPOEMENDA")});
 }
 
 void Gravar_Naturezas(TModuloGerador& dm, TClientDataSet& naturezas, TClientDataSet& fontes,

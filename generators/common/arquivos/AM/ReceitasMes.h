@@ -7,6 +7,7 @@
 #include "generators/common/motor/TCampo.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace ReceitasMes {
@@ -38,9 +39,43 @@ QString tipoAtualizacao(const TValores& v);
 QString valor(const TValores& v);
 QString semSinal(const TValores& v);
 
+// The records of the layouts whose collections go by transfer and
+// amendment: the nature's (REC 10), and the sources' with their documents
+// (REC 11, ARC 21 unsigned).
+const TTabelaCampos<TValores>& Registro10_Repasse();
+const TTabelaCampos<TValores>& Registro11_Documentos();
+const TTabelaCampos<TValores>& Registro21_Documentos();
+
+// The contributor's document of a source's row of a pension-fund nature
+// (1218, 7218), each field logged under record `registro` when missing.
+void Verificar_Contribuinte(TModuloGerador& dm, const QString& registro, const QString& natureza,
+                            TClientDataSet& fonte);
+// Whether `natureza` begins with one of `prefixos`.
+bool Com_Prefixo(const QString& natureza, const QStringList& prefixos);
+// The pension-fund natures.
+const QStringList& Naturezas_RPPS();
+
+// The month's budget-revenue postings of the entity (:EMPRESA, :INICIO,
+// :FIM), plain revenues then deductions (whose nature is the one of the
+// account ded they deduct from), each with its deduction flag and
+// identifier, the year's `colunas` (over the posting re, its account rd,
+// the nature's code rto, the contributor f and the agreement cv; ending in
+// ", ") and its amount `valor`, signed as collected: collections, or with
+// `correcao` reversals.
+QString SQL_Postagens(const QString& colunas, bool correcao);
+// A source's columns of SQL_Postagens: the funding source `fonte`, the
+// contributor's document where the condition `rpps` holds and the
+// agreement's number and signature where `convenio` holds.
+QString SQL_Documentos(const QString& fonte, const QString& rpps, const QString& convenio);
+
 // A collection's or reversal's sources by deduction flag, nature, transfer
 // year and amendment.
 QString Chave_Fonte(TClientDataSet& cds);
+
+// The same by deduction identifier too: a deduction's sources are those of
+// its own identifier, so two deductions of one nature never repeat each
+// other's totals.
+QString Chave_Fonte_Por_Identificador(TClientDataSet& cds);
 
 // The checks of a source's row (`fonte`) of the nature `natureza`.
 using TVerificaFonte = std::function<void(const QString& natureza, TClientDataSet& fonte)>;

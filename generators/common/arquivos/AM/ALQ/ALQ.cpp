@@ -28,31 +28,62 @@ QDate data(const QString& texto)
     return QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
 }
 
-// The annulment: the current row of CdsAux.
-void registro10(TModuloGerador& dm)
+} // namespace ALQ_
+
+namespace Escritores::CamposAnulacaoLiquidacao {
+using ALQ_::campo;
+using ALQ_::digitosData;
+QString tipo(const TValoresAnulacaoLiquidacao&) { return QStringLiteral("10"); }
+QString codigo(const TValoresAnulacaoLiquidacao& v) { return campo(v.cds, "CODREDUZIDO"); }
+QString orgao(const TValoresAnulacaoLiquidacao& v) { return v.dm.CodigoSicom; }
+QString unidade(const TValoresAnulacaoLiquidacao& v) { return campo(v.cds, "CODUNIDADE"); }
+QString nroEmpenho(const TValoresAnulacaoLiquidacao& v)
 {
-    TClientDataSet& cds = dm.CdsAux;
-    const auto c = [&](const char* nome) { return campo(cds, nome); };
-    const QString tipo = c("TPLIQUIDACAO");
-    const QString nroEmpenho =
-        tipo == QLatin1String("1") ? Completa_Zeros(c("NROEMPENHO"), dm.tamanhoEmp) : c("NROEMPENHO");
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, c("CODREDUZIDO"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, nroEmpenho)
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTLIQUIDACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROLIQUIDACAO"), dm.tamanhoLiq))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTANULACAOLIQ"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROLIQUIDACAOANL"), dm.tamanhoLiq))
-                        + Formata_Campo(QStringLiteral("TF"), 1, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 500, c("JUSTIFICATIVA"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLANULADO")),
-                    true);
+    const QString n = campo(v.cds, "NROEMPENHO");
+    return campo(v.cds, "TPLIQUIDACAO") == QLatin1String("1") ? Completa_Zeros(n, v.dm.tamanhoEmp) : n;
+}
+QString dtEmpenho(const TValoresAnulacaoLiquidacao& v) { return digitosData(v.cds, "DTEMPENHO"); }
+QString dtLiquidacao(const TValoresAnulacaoLiquidacao& v) { return digitosData(v.cds, "DTLIQUIDACAO"); }
+QString nroLiquidacao(const TValoresAnulacaoLiquidacao& v)
+{
+    return Completa_Zeros(campo(v.cds, "NROLIQUIDACAO"), v.dm.tamanhoLiq);
+}
+QString dtAnulacao(const TValoresAnulacaoLiquidacao& v) { return digitosData(v.cds, "DTANULACAOLIQ"); }
+QString nroAnulacao(const TValoresAnulacaoLiquidacao& v)
+{
+    return Completa_Zeros(campo(v.cds, "NROLIQUIDACAOANL"), v.dm.tamanhoLiq);
+}
+QString tpLiquidacao(const TValoresAnulacaoLiquidacao& v) { return campo(v.cds, "TPLIQUIDACAO"); }
+QString justificativa(const TValoresAnulacaoLiquidacao& v) { return campo(v.cds, "JUSTIFICATIVA"); }
+QString valor(const TValoresAnulacaoLiquidacao& v) { return ALQ_::positivo(v.cds, "VLANULADO"); }
+QString unidadeFicha(const TValoresAnulacaoLiquidacao& v) { return campo(v.cds, "CODUNIDADEFICHA"); }
+QString nroEmpenhoSuite(const TValoresAnulacaoLiquidacao& v)
+{
+    return Completa_Zeros(campo(v.cds, "NRO_EMP_KWIM"), v.dm.tamanhoEmp);
+}
+} // namespace Escritores::CamposAnulacaoLiquidacao
+
+const Escritores::TTabelaAnulacaoLiquidacao& Escritores::Registro10_ALQ()
+{
+    using namespace CamposAnulacaoLiquidacao;
+    static const TTabelaAnulacaoLiquidacao t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "codReduzido", .tipo = u"ST", .tamanho = 15, .valor = codigo},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = nroEmpenho},
+        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = dtEmpenho},
+        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = dtLiquidacao},
+        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = nroLiquidacao},
+        {.nome = "dtAnulacaoLiq", .tipo = u"ST", .tamanho = 8, .valor = dtAnulacao},
+        {.nome = "nroLiquidacaoANL", .tipo = u"ST", .tamanho = 22, .valor = nroAnulacao},
+        {.nome = "tpLiquidacao", .tipo = u"TF", .tamanho = 1, .valor = tpLiquidacao},
+        {.nome = "justificativaAnulacao", .tipo = u"ST", .tamanho = 500, .valor = justificativa},
+        {.nome = "vlAnulado", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
 }
 
-} // namespace ALQ_
 
 void Escritores::GeraAM_ALQ(TModuloGerador& dm)
 {
@@ -60,8 +91,9 @@ void Escritores::GeraAM_ALQ(TModuloGerador& dm)
 }
 
 void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
-                                   bool devolucaoPelaLiquidacao)
+                                   bool devolucaoPelaLiquidacao, const TTabelaAnulacaoLiquidacao* registro10)
 {
+    const TTabelaAnulacaoLiquidacao& tabela10 = registro10 ? *registro10 : Registro10_ALQ();
     using ALQ_::campo;
     if (!dm.Abrir_Arquivo())
         return;
@@ -94,7 +126,10 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
                          "CAST(COALESCE(d.fonro, dd.fonro, 0) AS VARCHAR(4)) AS codco, "
                          "CAST(SUBSTRING(v.produ FROM 1 FOR 500) AS VARCHAR(500)) AS justificativa, "
                          "CAST(v.vadem AS NUMERIC(18,4)) AS vlanulado, "
-                         "CAST(d.fonte_tce_ant AS VARCHAR(10)) AS fonteant, CAST(dd.fonro AS VARCHAR(4)) AS fonroficha "
+                         "CAST(d.fonte_tce_ant AS VARCHAR(10)) AS fonteant, CAST(dd.fonro AS VARCHAR(4)) AS fonroficha, "
+                         "CAST(")
+        + SQL_Unidade_Ficha_Liquidacao()
+        + QStringLiteral(" AS VARCHAR(20)) AS codunidadeficha "
                          "FROM viewliq v "
                          "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba ")
         + SQL_Juncoes_Liquidacao()
@@ -120,7 +155,11 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
         + QStringLiteral(" THEN c.fonro ELSE f.fonro END AS VARCHAR(4)), "
                          "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), "
                          "CAST(a.valor_devol * -1 AS NUMERIC(18,4)), CAST(c.fonte_tce_ant AS VARCHAR(10)), "
-                         "CAST(f.fonro AS VARCHAR(4)) "
+                         "CAST(f.fonro AS VARCHAR(4)), CAST(CASE WHEN ")
+        + restosF
+        + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
+                         "|| SUBSTRING(c.codlo_ant FROM 5 FOR 2)) "
+                         "ELSE COALESCE(tudd.codtce, f.orgao || '0' || f.unidade) END AS VARCHAR(20)) "
                          "FROM adiant_devolucao a "
                          "JOIN adiantamento b ON b.idadiant = a.idadiant "
                          "JOIN despes c ON c.pkemp = b.pkemp "
@@ -171,7 +210,7 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
     } else {
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
         while (!dm.CdsAux.Eof()) {
-            ALQ_::registro10(dm);
+            dm.Gravar_Linha(Formata_Registro(tabela10, TValoresAnulacaoLiquidacao{dm, dm.CdsAux}), true);
             // Its one funding source, of the whole amount: the same row.
             dm.Gravar_Linha(Formata_Registro(registro11, TValoresFonteLiquidacao{dm, dm.CdsAux,
                                                                                  campo(dm.CdsAux, "CODREDUZIDO")}),

@@ -11,7 +11,9 @@ namespace Escritores {
 void GeraAM_ALQ(TModuloGerador& dm);
 // The same with record 11 by the year's table; with `devolucaoPelaLiquidacao`
 // (the older years) a returned advance's code ends with its liquidation's
-// NUMSUB, else with the return's IDDEV.
+// NUMSUB, else with the return's IDDEV; record 10 by the year's table (the
+// shared one when none).
 void GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
-                       bool devolucaoPelaLiquidacao = false);
+                       bool devolucaoPelaLiquidacao = false,
+                       const TTabelaAnulacaoLiquidacao* registro10 = nullptr);
 }

@@ -200,8 +200,8 @@ void abrirDecretos(TModuloGerador& dm, const TAno& ano)
     const QString base = TModuloGerador::SQL_Da_Base(QStringLiteral("ds"));
     // The decrees' alterations adding to an account of theirs.
     const QString contas = QLatin1String(kOrigem) + QStringLiteral("JOIN desdis dd ON dd.ficha = ds.ficha ");
-    const QString acrescimos =
-        QLatin1String(kMes) + base + QStringLiteral(" AND ds.valor > 0 AND c.decretotipo = 'D' ");
+    const QString acrescimos = QLatin1String(kMes) + base + QStringLiteral(" AND ds.valor > 0 ")
+                               + (ano.decretos.isEmpty() ? QString() : QStringLiteral("AND ") + ano.decretos + QLatin1Char(' '));
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto") + QLatin1String(kOrigem)
                           + acrescimos + QStringLiteral("ORDER BY 1, 2"),
                       dm.CdsAux, periodo);
@@ -229,13 +229,6 @@ void abrirDecretos(TModuloGerador& dm, const TAno& ano)
                       dm.CdsAux3, periodo);
     dm.Abrir_Consulta(sqlCreditos(dm, true, Tem_Campo(*ano.registro14, "nroContratoOp")), dm.CdsAux4, periodo);
     dm.Abrir_Consulta(sqlCreditos(dm, false, false), dm.CdsAux5, periodo);
-}
-
-// The decree: the current row of CdsAux, its PDF asked for.
-void registro10(TModuloGerador& dm, const QString& numero)
-{
-    AvisosDecreto::Pedir_PDF(dm, numero);
-    dm.Gravar_Linha(Formata_Registro(Registro10_(), TValores{dm, dm.CdsAux, numero, QString()}), true);
 }
 
 // A type of the decree: the current row of CdsAux1. A layout that sends
@@ -320,7 +313,7 @@ void gravarDecretos(TModuloGerador& dm, const TAno& ano)
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     for (dm.CdsAux.First(); !dm.CdsAux.Eof(); dm.Proximo_Registro()) {
         const QString numero = campo(dm.CdsAux, "DECRETONUM");
-        registro10(dm, numero);
+        ano.registro10(dm, numero);
         ++dm.Contador;
         for (const int linha : tipos.linhas(numero)) {
             dm.CdsAux1.setRecNo(linha);
@@ -359,6 +352,33 @@ void gravarDecretos(TModuloGerador& dm, const TAno& ano)
 } // namespace AOCFonteTresDigitos_
 
 const TTabelaCampos<TValores>& Registro11() { return AOCFonteTresDigitos_::Registro11_(); }
+
+const TTabelaCampos<TValores>& Registro11_Sem_Justificativa()
+{
+    static const TTabelaCampos<TValores> t = Sem_Campo(Registro11(), "justificativa");
+    return t;
+}
+
+const TTabelaCampos<TValores>& Registro14_Sem_Contrato()
+{
+    static const TTabelaCampos<TValores> t =
+        Sem_Campo(Sem_Campo(Registro14(), "nroContratoOp"), "dataAssinaturaContratoOp");
+    return t;
+}
+
+QString Lei_Pelo_Numero_E_Data() { return QStringLiteral("a.lei = CAST(c.lei AS VARCHAR(20)) AND a.dtlei = c.dtlei "); }
+
+void Linha_Registro10(TModuloGerador& dm, const QString& numero)
+{
+    dm.Gravar_Linha(Formata_Registro(AOCFonteTresDigitos_::Registro10_(), TValores{dm, dm.CdsAux, numero, QString()}),
+                    true);
+}
+
+void Registro10_Com_PDF(TModuloGerador& dm, const QString& numero)
+{
+    AvisosDecreto::Pedir_PDF(dm, numero);
+    Linha_Registro10(dm, numero);
+}
 const TTabelaCampos<TValores>& Registro14() { return AOCFonteTresDigitos_::Registro14_(); }
 
 std::vector<TTabelaRegistro> Descrever(const TAno& ano)

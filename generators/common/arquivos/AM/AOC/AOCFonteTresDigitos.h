@@ -36,11 +36,30 @@ const TTabelaCampos<TValores>& Registro14();
 bool Tem_Campo(const TTabelaCampos<TValores>& tabela, const char* nome);
 TTabelaCampos<TValores> Sem_Campo(TTabelaCampos<TValores> tabela, const char* nome);
 
+// The tables of the layouts that send neither.
+const TTabelaCampos<TValores>& Registro11_Sem_Justificativa();
+const TTabelaCampos<TValores>& Registro14_Sem_Contrato();
+
+// The law a of the decree c registered under the decree's law number as
+// text and its date.
+QString Lei_Pelo_Numero_E_Data();
+
+// Record 10 of the decree `numero`, the current row of CdsAux: its line
+// alone, and the layouts' record, which asks for the decree's PDF first.
+void Linha_Registro10(TModuloGerador& dm, const QString& numero);
+void Registro10_Com_PDF(TModuloGerador& dm, const QString& numero);
+
 struct TAno {
     const TTabelaCampos<TValores>* registro11 = &Registro11();
     const TTabelaCampos<TValores>* registro14 = &Registro14();
     // The law a of the decree c: the SQL condition of the join.
     QString leiDoDecreto;
+    // The year's record 10, where its checks are its own.
+    void (*registro10)(TModuloGerador& dm, const QString& numero) = &Registro10_Com_PDF;
+    // The register kinds of decree whose alterations the decrees' records
+    // (10 to 12) report: an SQL condition on the decree c; empty, every
+    // decree register.
+    QString decretos = QStringLiteral("c.decretotipo = 'D'");
 };
 
 // The tables described for the comparison of years.

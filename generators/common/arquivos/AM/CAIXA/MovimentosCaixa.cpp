@@ -84,7 +84,7 @@ void Posicao_Caixa(TModuloGerador& dm, const TMotorGerador::TValores& periodo, d
     final_ = Centavos(dm.CdsAux.FieldByName(QStringLiteral("FINAL_")).AsFloat());
 }
 
-void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const QDate& inicio, const QDate& fim)
+void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim, bool porReceita)
 {
     const QString transf = QString::fromLatin1(kTransferencia);
     // The other account of a transfer, or (the year's rule) only of a
@@ -95,6 +95,7 @@ void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const
     const QString sqlMov =
         QStringLiteral("SELECT FONTE, TIPOMOV, TIPOES, OUTRACONTA, FONTEOUTRA, IDDEDUCAO, NATUREZA, "
                        "SUM(VALOR) AS VALOR FROM (SELECT DISTINCT L.REG AS NLANC, ")
+        + (porReceita ? QStringLiteral("R.PK_RECEIT, ") : QString())
         + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
         + QStringLiteral(" AS FONTE, "
                          "CASE WHEN L.DEBIT < 0 OR L.CREDIT > 0 THEN '1' "
@@ -115,9 +116,12 @@ void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const
                          "CASE WHEN L.CREDIT < 0 AND RD.CODRE LIKE '9%' THEN SUBSTRING(RD.CODRE FROM 1 FOR 2) "
                          "END AS IDDEDUCAO, "
                          "SUBSTRING(REPLACE(CASE WHEN L.CREDIT < 0 AND R.FICHADEDUZ IS NOT NULL THEN RTD.CODRE_ORIGEM "
-                         "WHEN L.CREDIT <> 0 THEN RT.CODRE_ORIGEM END, '.', '') FROM 1 FOR 8) AS NATUREZA, "
-                         "CASE WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR "
-                         "FROM LIVRO_CAIXA(:INISALDO, :FIM) L "
+                         "WHEN L.CREDIT <> 0 THEN RT.CODRE_ORIGEM END, '.', '') FROM 1 FOR 8) AS NATUREZA, ")
+        // A revenue's own part of the posting; the posting's amount without one.
+        + (porReceita ? QStringLiteral("CASE WHEN R.PK_RECEIT IS NOT NULL THEN ABS(COALESCE(R.VAREC, 0)) "
+                                       "WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR ")
+                      : QStringLiteral("CASE WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR "))
+        + QStringLiteral("FROM LIVRO_CAIXA(:INISALDO, :FIM) L "
                          "JOIN DESCON D ON D.CONTA = L.CONTA "
                          "JOIN DESCON_DETALHE DD ON DD.CONTA = L.CONTA AND DD.CONTAD = L.CONTAD AND DD.DB = L.DB "
                          "LEFT JOIN RECEIT R ON R.ORDCRE = L.ORDCRE AND R.CONTA = L.CONTA AND R.CONTAD = L.CONTAD "
@@ -142,49 +146,58 @@ void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const
                        {QStringLiteral("FIM"), Variant(fim)},
                        {QStringLiteral("ANO"), Variant(qint64(fim.year()))},
                        {QStringLiteral("MES"), Variant(qint64(fim.month()))}});
+}
 
+void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFonte)
+{
+    for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
+        auto campo = [&dm](const char* n) { return dm.CdsAux2.FieldByName(QString::fromLatin1(n)).AsString(); };
+        if (campo("FONTE") != codigoFonte)
+            continue;
+        const QString tipo = campo("TIPOMOV");
+        const QString outraConta = campo("OUTRACONTA");
+        const QString fonteOutra = campo("FONTEOUTRA");
+        QString codigo = campo("TIPOES");
+        // Money of the year's sources moved into those of earlier years.
+        if ((tipo == QLatin1String("2") && codigoFonte.startsWith(QLatin1Char('1'))
+             && fonteOutra.startsWith(QLatin1Char('2')))
+            || (tipo == QLatin1String("1") && codigoFonte.startsWith(QLatin1Char('2'))
+                && fonteOutra.startsWith(QLatin1Char('1'))))
+            codigo = QStringLiteral("94");
+        const QString descricao = codigo == QLatin1String("10") ? QStringLiteral("Outras movimentações") : QString();
+        const double v = dm.CdsAux2.FieldByName(QStringLiteral("VALOR")).AsFloat();
+        Movimento* m = nullptr;
+        for (Movimento& x : caixa.movimentos)
+            if (x.fonte == codigoFonte && x.tipo == tipo && x.entrSaida == codigo && x.outraConta == outraConta
+                && x.fonteOutra == fonteOutra)
+                m = &x;
+        if (!m)
+            m = &caixa.novo_Movimento(codigoFonte, tipo, codigo, descricao, outraConta, fonteOutra, 0, QString());
+        m->valor += v;
+        if (codigo != QLatin1String("01"))
+            continue;
+        const QString natureza = campo("NATUREZA");
+        Receita* r = nullptr;
+        for (Receita& x : caixa.receitas)
+            if (x.codReduzido == m->codReduzido && x.natureza == natureza && x.fonte == codigoFonte)
+                r = &x;
+        if (!r) {
+            caixa.receitas.push_back({m->codReduzido, natureza, codigoFonte, 0});
+            r = &caixa.receitas.back();
+        }
+        r->valor += v;
+    }
+}
+
+void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const QDate& inicio, const QDate& fim)
+{
+    Abrir_Movimentos(dm, inicio, fim, false);
     QStringList feitas;
     for (const QString& codigoFonte : ordem) {
         if (feitas.contains(codigoFonte))
             continue;
         feitas << codigoFonte;
-        for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
-            auto campo = [&dm](const char* n) { return dm.CdsAux2.FieldByName(QString::fromLatin1(n)).AsString(); };
-            if (campo("FONTE") != codigoFonte)
-                continue;
-            const QString tipo = campo("TIPOMOV");
-            const QString outraConta = campo("OUTRACONTA");
-            const QString fonteOutra = campo("FONTEOUTRA");
-            QString codigo = campo("TIPOES");
-            // Money of the year's sources moved into those of earlier years.
-            if ((tipo == QLatin1String("2") && codigoFonte.startsWith(QLatin1Char('1'))
-                 && fonteOutra.startsWith(QLatin1Char('2')))
-                || (tipo == QLatin1String("1") && codigoFonte.startsWith(QLatin1Char('2'))
-                    && fonteOutra.startsWith(QLatin1Char('1'))))
-                codigo = QStringLiteral("94");
-            const QString descricao = codigo == QLatin1String("10") ? QStringLiteral("Outras movimentações") : QString();
-            const double v = dm.CdsAux2.FieldByName(QStringLiteral("VALOR")).AsFloat();
-            Movimento* m = nullptr;
-            for (Movimento& x : caixa.movimentos)
-                if (x.fonte == codigoFonte && x.tipo == tipo && x.entrSaida == codigo && x.outraConta == outraConta
-                    && x.fonteOutra == fonteOutra)
-                    m = &x;
-            if (!m)
-                m = &caixa.novo_Movimento(codigoFonte, tipo, codigo, descricao, outraConta, fonteOutra, 0, QString());
-            m->valor += v;
-            if (codigo != QLatin1String("01"))
-                continue;
-            const QString natureza = campo("NATUREZA");
-            Receita* r = nullptr;
-            for (Receita& x : caixa.receitas)
-                if (x.codReduzido == m->codReduzido && x.natureza == natureza && x.fonte == codigoFonte)
-                    r = &x;
-            if (!r) {
-                caixa.receitas.push_back({m->codReduzido, natureza, codigoFonte, 0});
-                r = &caixa.receitas.back();
-            }
-            r->valor += v;
-        }
+        Acumular_Fonte(dm, caixa, codigoFonte);
     }
 }
 

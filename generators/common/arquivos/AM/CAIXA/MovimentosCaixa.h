@@ -68,6 +68,13 @@ void Posicao_Caixa(TModuloGerador& dm, const TMotorGerador::TValores& periodo, d
 // each once) to the movement and revenue lines; a source's movements
 // go to it whether or not it has a line yet.
 void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const QDate& inicio, const QDate& fim);
+// Its two steps: the month's cash movements into CdsAux2, summed per
+// source, direction, kind, other account and revenue (`porReceita`: a
+// posting with revenues counts each revenue's own part, else the whole
+// posting once per revenue nature); and the movements of one source added
+// to the lines.
+void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim, bool porReceita);
+void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFonte);
 
 // The cash position (10), a source's line (11), one of its movements (12)
 // and a revenue behind a cash revenue (13) by the year's table of it.

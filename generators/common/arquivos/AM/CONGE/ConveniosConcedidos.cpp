@@ -149,19 +149,31 @@ TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds)
 
 TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds, const QString& pagamentos)
 {
-    TParcela p{campo(cds, "PARCELA_CONVENIO"), data(cds, "DTPRAZO")};
+    TParcela p = Parcela_Sem_Prazo(dm, cds, pagamentos);
+    p.prazo = data(cds, "DTPRAZO");
+    const TErro erro{dm, "(30) "};
+    erro("PRAZO PARA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.prazo), Descricao(cds) + pagamentos, kOndeLiquidacao);
+    return p;
+}
+
+TParcela Parcela_Sem_Prazo(TModuloGerador& dm, TClientDataSet& cds, const QString& pagamentos)
+{
+    TParcela p{campo(cds, "PARCELA_CONVENIO"), QString()};
     const QString descricao = Descricao(cds);
-    const QString descricaoEmp = descricao + pagamentos;
     const TErro erro{dm, "(30) "};
     erro("UNIDADE ORÇAMENTÁRIA", Falta(campo(cds, "CODUNIDADE")), descricao, kOnde);
     erro("NÚMERO DO CONVÊNIO", Falta(campo(cds, "NROCONVENIO")), kNaoInformado, kOnde);
     erro("DATA DE ASSINATURA DO CONVÊNIO", Falta(data(cds, "DTASSI")), descricao, kOnde);
-    erro("NÚMERO DA PARCELA", Falta(p.parcela), descricaoEmp, kOndeLiquidacao);
-    erro("PRAZO PARA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.prazo), descricaoEmp, kOndeLiquidacao);
+    erro("NÚMERO DA PARCELA", Falta(p.parcela), descricao + pagamentos, kOndeLiquidacao);
     return p;
 }
 
 TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
+{
+    return Conta(dm, cds, regras, "(31) ");
+}
+
+TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras, const char* registro)
 {
     TConta c;
     c.banco = campo(cds, "BANCO");
@@ -174,7 +186,7 @@ TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
     c.tipoTitular = Tipo_Documento(campo(cds, "CODTIP"));
     c.docTitular = Somente_Numeros(campo(cds, "AUDESP_NUMERO"));
     const QString descricao = Descricao(cds) + QStringLiteral(", Cód. Fornecedor: ") + campo(cds, "CODIF");
-    const TErro erro{dm, "(31) "};
+    const TErro erro{dm, registro};
     if (regras.contaDoFornecedor) {
         erro("BANCO DO FORNECEDOR", Falta(c.banco), descricao, kOndeBanco);
         erro("AGÊNCIA DO FORNECEDOR", Falta(c.agencia), descricao, kOndeBanco);
@@ -562,30 +574,63 @@ void Gravar_Registros(TModuloGerador& dm, const TRegistros& r)
 
 void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
 {
+    Gravar_Instrumentos(dm, r);
+    Gravar_Repasses(dm, r);
+    Gravar_Prestacoes_E_Medidas(dm, r);
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+}
+
+QString SQL_Colunas_Convenio(bool instrumento)
+{
+    return Comuns(instrumento);
+}
+
+QString SQL_Pagamentos()
+{
+    return QStringLiteral("FROM CADCONV A") + kUnidade + kPagamentos;
+}
+
+QString SQL_Do_Ente()
+{
+    return kDoEnte;
+}
+
+QString SQL_Pago_No_Mes()
+{
+    return QStringLiteral("AND EXTRACT(MONTH FROM S.DTPAG) = :MES AND EXTRACT(YEAR FROM S.DTPAG) = :ANO");
+}
+
+TValores Valores_Do_Mes(const TModuloGerador& dm)
+{
+    return {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
+}
+
+void Passo(TModuloGerador& dm)
+{
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+    dm.Processar_Mensagens();
+}
+
+void Gravar_Linhas(TModuloGerador& dm, TClientDataSet& cds, const std::function<void(TClientDataSet&)>& registro)
+{
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (; !cds.Eof(); cds.Next()) {
+        registro(cds);
+        ++dm.Contador;
+        Passo(dm);
+    }
+}
+
+void Gravar_Instrumentos(TModuloGerador& dm, const TRegistros& r)
+{
     dm.Contador = 0;
     const QString comuns = Comuns(r.tipoInstrumento);
-    // The columns records 30 and 31 group by before their own.
-    const int agrupadas = r.tipoInstrumento ? 4 : 3;
-    const Variant empresa{qint64(dm.CodEntidade)};
-    const TValores periodo{{QStringLiteral("EMPRESA"), empresa},
+    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                            {QStringLiteral("INI"), Variant(Convenios::Data(dm.DataINI))},
                            {QStringLiteral("FIM"), Variant(Convenios::Data(dm.DataFIM))}};
-    const TValores mes{{QStringLiteral("EMPRESA"), empresa},
-                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-                       {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
-    const auto passo = [&dm] {
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
-        dm.Processar_Mensagens();
-    };
-    const auto registros = [&](TClientDataSet& cds, const std::function<void(TClientDataSet&)>& registro) {
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-        for (; !cds.Eof(); cds.Next()) {
-            registro(cds);
-            ++dm.Contador;
-            passo();
-        }
-    };
-
     // Record 10: the agreements signed in the month and not sent, or sent in it.
     dm.Abrir_Consulta(QStringLiteral("SELECT A.CONVENIO, ") + comuns
                           + QStringLiteral(", E.CODAUDESP, A.ESPECIF, A.DTPUB, A.CPF_RESPON_ASSI, A.CARGO_RESPON_ASSI, "
@@ -599,7 +644,7 @@ void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
                           + Convenios::Devido(QStringLiteral("A"), QStringLiteral("DTASSI"))
                           + dm.SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CONVENIO"),
                       dm.CdsAux, periodo);
-    registros(dm.CdsAux, r.registro10);
+    Gravar_Linhas(dm, dm.CdsAux, r.registro10);
 
     // Record 20: the amendments of the month (not sent, or sent in it); the
     // counterpart adds those of the same agreement due in the month (the
@@ -620,15 +665,23 @@ void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
                           + dm.SQL_Da_Base({"A", "D"})
                           + QStringLiteral(" ORDER BY A.CONVENIO, D.DTLAN, D.PK_CADCONVADITAMENTO"),
                       dm.CdsAux1, periodo);
-    registros(dm.CdsAux1, r.registro20);
+    Gravar_Linhas(dm, dm.CdsAux1, r.registro20);
 
+}
+
+void Gravar_Repasses(TModuloGerador& dm, const TRegistros& r)
+{
+    const QString comuns = Comuns(r.tipoInstrumento);
+    // The columns records 30 and 31 group by before their own.
+    const int agrupadas = r.tipoInstrumento ? 4 : 3;
+    const QString base = dm.SQL_Da_Base(QStringLiteral("A"));
+    const QString doMes = SQL_Pago_No_Mes();
+    const TValores mes = Valores_Do_Mes(dm);
     // Record 30: the instalments paid in the month, per commitment first and
     // then together, with the commitments' numbers (and their liquidations'
     // "commitment/liquidation") for the messages; in a
     // fixed order so that two runs write the same file.
-    const QString base = dm.SQL_Da_Base(QStringLiteral("A"));
     const QString parcela = QString::number(agrupadas + 1);
-    const QString doMes = QStringLiteral("AND EXTRACT(MONTH FROM S.DTPAG) = :MES AND EXTRACT(YEAR FROM S.DTPAG) = :ANO");
     dm.Abrir_Consulta(QStringLiteral("SELECT NROCONVENIO, CODUNIDADE, ")
                           + (r.tipoInstrumento ? QStringLiteral("TPINSTR, ") : QString())
                           + QStringLiteral("DTASSI, PARCELA_CONVENIO, DTPAG, DTPRAZO, SUM(VALOR) AS VALOR, "
@@ -693,12 +746,18 @@ void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
             for (dm.CdsAux5.First(); !dm.CdsAux5.Eof(); dm.CdsAux5.Next())
                 if (Da_Parcela(dm.CdsAux5, dm.CdsAux2))
                     r.registro31(dm.CdsAux5, seq);
-        passo();
+        Passo(dm);
     }
     dm.CdsAux5.Close();
+}
 
+void Gravar_Prestacoes_E_Medidas(TModuloGerador& dm, const TRegistros& r)
+{
+    const QString comuns = Comuns(r.tipoInstrumento);
     // Record 40: the renderings of accounts, the previous exercise's database
     // first (skipped without a word when it is missing).
+    const QString base = dm.SQL_Da_Base(QStringLiteral("A"));
+    const TValores mes = Valores_Do_Mes(dm);
     bool anteriorAberta = false;
     try {
         anteriorAberta =
@@ -711,11 +770,11 @@ void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
         if (!base.isEmpty())
             valores.emplace_back(QStringLiteral("DB"), Variant(qint64(DM->CadCli->DB())));
         dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, true, base), DM->cdsAnt, valores);
-        registros(DM->cdsAnt, [&r](TClientDataSet& cds) { r.registro40(cds, true); });
+        Gravar_Linhas(dm, DM->cdsAnt, [&r](TClientDataSet& cds) { r.registro40(cds, true); });
         DM->cdsAnt.Close();
     }
     dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, false, base), dm.CdsAux3, mes);
-    registros(dm.CdsAux3, [&r](TClientDataSet& cds) { r.registro40(cds, false); });
+    Gravar_Linhas(dm, dm.CdsAux3, [&r](TClientDataSet& cds) { r.registro40(cds, false); });
 
     // Record 50: the administrative measures started in the month.
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + comuns
@@ -730,9 +789,8 @@ void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r)
                                            "AND EXTRACT(YEAR FROM A.DTINI_MEDIDA_ADMIN) = :ANO")
                           + base + QStringLiteral(" ORDER BY 1, A.DESCR_MEDIDA_ADMIN"),
                       dm.CdsAux4, mes);
-    registros(dm.CdsAux4, r.registro50);
-    if (dm.Contador <= 0)
-        dm.Gravar_Arquivo_Vazio();
+    Gravar_Linhas(dm, dm.CdsAux4, r.registro50);
 }
+
 
 } // namespace ConveniosConcedidos

@@ -51,6 +51,9 @@ TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds);
 // `pagamentos` (after the agreement's number) rather than by their
 // commitments.
 TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds, const QString& pagamentos);
+// The same for a layout whose deadline the source has no column for: the
+// agreement's and the instalment's checks only, no deadline.
+TParcela Parcela_Sem_Prazo(TModuloGerador& dm, TClientDataSet& cds, const QString& pagamentos);
 
 // Record 31: the beneficiary's default account (smallest bank, agency and
 // account, each "number-digit") and its holder; the account's number is its
@@ -64,6 +67,9 @@ struct TRegras {
     bool contaDoFornecedor = true;
 };
 TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
+// The same, its checks under the number of the record that sends the
+// account (`registro`, "(30) ").
+TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras, const char* registro);
 // The record 31 of the instalment `seq`.
 QString Linha_Conta(const TConta& c, const QString& seq, TClientDataSet& cds);
 
@@ -101,6 +107,8 @@ struct TValoresRegistro {
     TConvenio convenio{};
     TAditamento aditamento{};
     TParcela parcela{};
+    // Record 30's account, for a layout that sends it there.
+    TConta conta{};
     TPrestacao prestacao{};
     TMedidas medidas{};
 };
@@ -233,6 +241,26 @@ struct TRegistros {
 void Gravar_Registros(TModuloGerador& dm, const TRegistros& r);
 // The same without the pre-check, for a year that has none.
 void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r);
+// Its parts in the file's order, for a year that writes the instalments
+// its own way: records 10 and 20 (Contador from 0); records 30 with their
+// 31; records 40 of both databases and 50. No "99;".
+void Gravar_Instrumentos(TModuloGerador& dm, const TRegistros& r);
+void Gravar_Repasses(TModuloGerador& dm, const TRegistros& r);
+void Gravar_Prestacoes_E_Medidas(TModuloGerador& dm, const TRegistros& r);
+
+// The pieces of the instalments' sources: the columns every record reads of
+// its agreement (alias A, unit C), the agreement with the payments (S) of
+// its commitments' (P) liquidations (L), the entity's agreements the file
+// reports and the payments of the month; the entity, month and year they
+// bind.
+QString SQL_Colunas_Convenio(bool instrumento);
+QString SQL_Pagamentos();
+QString SQL_Do_Ente();
+QString SQL_Pago_No_Mes();
+TModuloGerador::TValores Valores_Do_Mes(const TModuloGerador& dm);
+// Each row of `cds` through `registro`, counted in Contador, the progress
+// bar set to the rows and advanced by each.
+void Gravar_Linhas(TModuloGerador& dm, TClientDataSet& cds, const std::function<void(TClientDataSet&)>& registro);
 
 // The same with the record functions of a year's module.
 template <class TDm>

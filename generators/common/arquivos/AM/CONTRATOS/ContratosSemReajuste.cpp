@@ -196,7 +196,8 @@ QString unidadeResponsavel(TModuloGerador& dm)
 }
 
 // Record 10 of CdsAux's current row, its checks first.
-Contratos::TContrato registro10(TModuloGerador& dm, const TTabelaCampos<T10>& campos10)
+Contratos::TContrato registro10(TModuloGerador& dm, const TTabelaCampos<T10>& campos10,
+                                const Escritores::TProprioSemReajuste& proprio)
 {
     TClientDataSet& c = dm.CdsAux;
     const QString A = U(kContas);
@@ -219,7 +220,7 @@ Contratos::TContrato registro10(TModuloGerador& dm, const TTabelaCampos<T10>& ca
     const QDate dtassi = c.FieldByName(QStringLiteral("DTASSI")).AsDate();
 
     // The origin and the process.
-    v.origem = origem(c);
+    v.origem = proprio.origem ? proprio.origem(c) : origem(c);
     const bool semProcesso = v.origem == QLatin1String("1");
     if (!semProcesso) {
         QString nroProcesso = Somente_Numeros(campo(c, "CL_CODTCE"));
@@ -430,8 +431,9 @@ QString publicacao(const char* coluna, const char* nome)
         + QLatin1String(nome);
 }
 
-void Abrir_Aditamentos(TModuloGerador& dm, const TValoresSQL& valores)
+void Abrir_Aditamentos(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
+    const auto publicada = proprio.publicacaoAditamento ? proprio.publicacaoAditamento : publicacao;
     dm.Abrir_Consulta(
         QStringLiteral("SELECT DISTINCT t.pk_contratosaditamento, t.contrato, con.codigo AS codigo4, ")
             + Contratos::SQL_Unidade("codunidade5")
@@ -440,15 +442,16 @@ void Abrir_Aditamentos(TModuloGerador& dm, const TValoresSQL& valores)
                              "SUBSTRING(t.descricao FROM 1 FOR 250) AS descricaoalteracao, "
                              "t.termo AS nroseqtermoaditivo, t.dtlan AS dataassinaturatermoaditivo, "
                              "t.dataencerramento AS novadatatermino, t.valor AS valoraditivo, ")
-            + publicacao("dtpub", "datapublicacao") + QStringLiteral(", ")
-            + publicacao("nome_veicpub", "veiculodivulgacao")
+            + publicada("dtpub", "datapublicacao") + QStringLiteral(", ")
+            + publicada("nome_veicpub", "veiculodivulgacao")
             + QStringLiteral(", CASE WHEN t.valor > 0 THEN '1' WHEN t.valor < 0 THEN '2' ELSE '3' END "
                              "AS tipoalteracaovalor, COALESCE(con.tipoco, '0') AS naturezaobjeto, con.db "
                              "FROM contratosaditamento t "
                              "JOIN contratos con ON con.codigo = t.contrato AND con.db = t.db")
             + Contratos::SQL_Junta_Unidade() + QStringLiteral(" WHERE ") + Contratos::SQL_Da_Entidade()
             + Contratos::SQL_Com_Fornecimento() + QStringLiteral(" AND ") + QLatin1String(kTermoDoMes)
-            + QStringLiteral(" AND ") + QLatin1String(kNaoAnulacao) + QStringLiteral("ORDER BY 2, 5, 10"),
+            + QStringLiteral(" AND ") + QLatin1String(kNaoAnulacao) + QStringLiteral("ORDER BY ")
+            + QLatin1String(proprio.ordemAditamentos ? proprio.ordemAditamentos : "2, 5, 10"),
         dm.CdsAux4, valores);
 }
 
@@ -525,9 +528,10 @@ QString chaveAditamento(const QString& contrato, const QString& termo, const QDa
     return CamposCds::TLinhasPorChave::chave({contrato, termo, QString::number(dia.toJulianDay()), db});
 }
 
-void aditamentos(TModuloGerador& dm, TListasRemessa& listas, const TValoresSQL& valores)
+void aditamentos(TModuloGerador& dm, TListasRemessa& listas, const TValoresSQL& valores,
+                 const Escritores::TProprioSemReajuste& proprio)
 {
-    Abrir_Aditamentos(dm, valores);
+    Abrir_Aditamentos(dm, valores, proprio);
     Abrir_Itens_Aditados(dm, valores);
     const CamposCds::TLinhasPorChave itensAditados(dm.CdsAux5, [&dm] {
         return chaveAditamento(campo(dm.CdsAux5, "CONTRATO"), campo(dm.CdsAux5, "TERMO"),
@@ -762,6 +766,19 @@ const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CO
     return t;
 }
 
+const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CONTRATOS_Processo_12()
+{
+    using V = TContrato10SemReajuste;
+    static const TTabelaCampos<V> t = [] {
+        TTabelaCampos<V> c = Campos10_CONTRATOS_Sem_Reajuste();
+        for (TCampo<V>& campo : c)
+            if (QLatin1String(campo.nome) == QLatin1String("nroProcesso"))
+                campo.tamanho = 12;
+        return c;
+    }();
+    return t;
+}
+
 std::vector<TTabelaRegistro> Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
     const TTabelaCampos<TContrato10SemReajuste>& registro10)
 {
@@ -775,6 +792,13 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
 
 void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
                                                const TTabelaCampos<TContrato10SemReajuste>& campos10)
+{
+    GeraAM_CONTRATOS_Sem_Reajuste(dm, campos10, {});
+}
+
+void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
+                                               const TTabelaCampos<TContrato10SemReajuste>& campos10,
+                                               const TProprioSemReajuste& proprio)
 {
     using namespace ContratosSemReajuste_;
     // The module of a year that reports the persons and items it cites.
@@ -796,7 +820,7 @@ void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
         const CamposCds::TLinhasPorChave signatarios = Contratos::Por_Contrato(dm.CdsAux3, "CODIGO3");
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
         while (!dm.CdsAux.Eof()) {
-            const Contratos::TContrato contrato = registro10(dm, campos10);
+            const Contratos::TContrato contrato = registro10(dm, campos10, proprio);
             ++dm.Contador;
             if (!contrato.semItens && !contrato.semNatureza) {
                 const std::vector<int>& doContrato = itens.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db));
@@ -825,12 +849,15 @@ void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
             Contratos::Gravar_Representantes(dm, contrato, signatarios, [&] {
                 listas.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux3, "CODIF"));
                 listas.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux3, "CODIFREPRESENTANTE"));
-                Contratos::Gravar_Contratado_Representante(dm, contrato);
+                if (proprio.registro13)
+                    proprio.registro13(dm, contrato);
+                else
+                    Contratos::Gravar_Contratado_Representante(dm, contrato);
                 ++dm.Contador;
             });
             dm.Proximo_Registro();
         }
-        aditamentos(dm, listas, valores);
+        aditamentos(dm, listas, valores, proprio);
         apostilasERescisoes(dm, valores);
         if (dm.Contador <= 0)
             dm.Gravar_Arquivo_Vazio();

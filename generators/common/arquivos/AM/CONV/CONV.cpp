@@ -152,7 +152,9 @@ void registro20(TModuloGerador& dm, const QString& aditivo, const TTabelaCampos<
                                      .valorSomado = CamposCds::valor(cds, "VALORATUALIZADO"),
                                      .valorAditivoOuConvenio = CamposCds::valor(cds, "VALORADITIVOOUCONVENIO"),
                                      .contrapartida = CamposCds::valor(cds, "VLCONTRAATUALIZADO"),
-                                     .contrapartidaConvenio = CamposCds::valor(cds, "VALORCONTRAPARTIDA")};
+                                     .contrapartidaConvenio = CamposCds::valor(cds, "VALORCONTRAPARTIDA"),
+                                     .valorAditivoOuConvenioSemContrapartida =
+                                         CamposCds::valor(cds, "VALORSEMCONTRAPARTIDA")};
     dm.Gravar_Linha(Formata_Registro(campos, v), true);
 }
 
@@ -346,6 +348,8 @@ void Escritores::Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
                                      "a.DTLAN, COALESCE(a.DATAENCERRAMENTO, c.DTVENC) AS DATAFIMVIGENCIA, "
                                      "COALESCE(a.VALOR, 0) + COALESCE(c.VALOR, 0) AS VALORATUALIZADO, "
                                      "COALESCE(a.VALOR, c.VALOR) AS VALORADITIVOOUCONVENIO, "
+                                     "COALESCE(a.VALOR, c.VALOR, 0) - COALESCE(c.VALORCONTRAPARTIDA, 0) "
+                                     "AS VALORSEMCONTRAPARTIDA, "
                                      "COALESCE((SELECT SUM(COALESCE(x.VL_CONTRAPARTIDA, 0)) FROM CADCONVADITAMENTO x "
                                      "WHERE x.FK_CADCONV = c.PK_CADCONV AND")
                           + contrapartidas

@@ -26,6 +26,9 @@ struct TAditivoCONV {
     QString valorSomado{}, valorAditivoOuConvenio{};
     // The agreement's counterpart with its amendments', and its own alone.
     QString contrapartida{}, contrapartidaConvenio{};
+    // The amendment's value where it has one, else the agreement's, less the
+    // agreement's counterpart.
+    QString valorAditivoOuConvenioSemContrapartida{};
 };
 // Record 20 as the years that share this writer write it: the updated
 // value is the amendment's added to the agreement's.

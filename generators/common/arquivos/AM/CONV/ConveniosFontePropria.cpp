@@ -14,6 +14,8 @@
 // tables below.
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
 #include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/Convenios.h"
 #include "generators/common/modulo/CamposCds.h"
@@ -26,14 +28,7 @@ using Escritores::TPrevisaoCONV;
 
 const QString kOnde = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONVÊNIOS/TERMOS");
 
-// The agreement of CdsAux's row (record 10) or its grantor of CdsAux1's
-// (record 11).
-struct TConvenio {
-    TModuloGerador& dm;
-    TClientDataSet& cds;
-    QString codigo{};
-    QString valor{};
-};
+using TConvenio = Escritores::TConvenioCONV;
 
 QString campo(const TConvenio& v, const char* nome) { return CamposCds::campo(v.cds, nome); }
 
@@ -151,26 +146,13 @@ namespace ConveniosFontePropria_ {
 
 void registro10(const TConvenio& v)
 {
-    const auto erro = [&](const QString& campo, bool falta, const QString& onde) {
-        if (falta)
-            v.dm.Gravar_Log({QStringLiteral("(10) ") + campo + QStringLiteral(" DO CONVÊNIO CÓDIGO: ") + v.codigo,
-                             QStringLiteral("NÃO INFORMADO."), onde, false});
-    };
-    using Convenios::Falta;
-    erro(QStringLiteral("DATA DE ASSINATURA"), Falta(Campos10::assinatura(v)), kOnde);
-    erro(QStringLiteral("OBJETO"), Falta(Campos10::objeto(v)), kOnde);
-    erro(QStringLiteral("DATA INICIAL DA VIGÊNCIA"), Falta(Campos10::inicio(v)), kOnde);
-    erro(QStringLiteral("DATA FINAL DA VIGÊNCIA"), Falta(Campos10::fim(v)), kOnde);
-    erro(QStringLiteral("CÓDIGO DA FONTE DE RECURSOS"), Falta(Campos10::fonte(v)),
-         kOnde + QStringLiteral(". FONTES ACEITAS: \"122\", \"123\", \"124\", \"142\", \"163\""));
+    Escritores::Verificar_Convenio_CONV(v, QStringLiteral("\"122\", \"123\", \"124\", \"142\", \"163\""));
     v.dm.Gravar_Linha(Formata_Registro(Registro10(), v), true);
 }
 
 void registro11(const TConvenio& v)
 {
-    if (Convenios::Falta(Campos11::esfera(v)))
-        v.dm.Gravar_Log({QStringLiteral("(11) ESFERA DO CONCEDENTE DO CONVÊNIO CÓDIGO: ") + v.codigo,
-                         QStringLiteral("NÃO INFORMADO."), kOnde, false});
+    Escritores::Verificar_Concedente_CONV(v);
     v.dm.Gravar_Linha(Formata_Registro(Registro11(), v), true);
 }
 
@@ -186,7 +168,43 @@ const TTabelaCampos<Escritores::TPrevisaoCONV>& Escritores::Registro30_CONV_Font
     return ConveniosFontePropria_::Registro30();
 }
 
-void Escritores::Convenios_CONV_Fonte_Propria(TModuloGerador& dm)
+const TTabelaCampos<Escritores::TConvenioCONV>& Escritores::Registro10_CONV_Fonte_Propria()
+{
+    return ConveniosFontePropria_::Registro10();
+}
+
+const TTabelaCampos<Escritores::TConvenioCONV>& Escritores::Registro11_CONV_Fonte_Propria()
+{
+    return ConveniosFontePropria_::Registro11();
+}
+
+void Escritores::Verificar_Convenio_CONV(const TConvenioCONV& v, const QString& fontesAceitas)
+{
+    using namespace ConveniosFontePropria_;
+    const auto erro = [&](const QString& campo, bool falta, const QString& onde) {
+        if (falta)
+            v.dm.Gravar_Log({QStringLiteral("(10) ") + campo + QStringLiteral(" DO CONVÊNIO CÓDIGO: ") + v.codigo,
+                             QStringLiteral("NÃO INFORMADO."), onde, false});
+    };
+    using Convenios::Falta;
+    erro(QStringLiteral("DATA DE ASSINATURA"), Falta(Campos10::assinatura(v)), kOnde);
+    erro(QStringLiteral("OBJETO"), Falta(Campos10::objeto(v)), kOnde);
+    erro(QStringLiteral("DATA INICIAL DA VIGÊNCIA"), Falta(Campos10::inicio(v)), kOnde);
+    erro(QStringLiteral("DATA FINAL DA VIGÊNCIA"), Falta(Campos10::fim(v)), kOnde);
+    erro(QStringLiteral("CÓDIGO DA FONTE DE RECURSOS"), Falta(Campos10::fonte(v)),
+         kOnde + QStringLiteral(". FONTES ACEITAS: ") + fontesAceitas);
+}
+
+void Escritores::Verificar_Concedente_CONV(const TConvenioCONV& v)
+{
+    using namespace ConveniosFontePropria_;
+    if (Convenios::Falta(Campos11::esfera(v)))
+        v.dm.Gravar_Log({QStringLiteral("(11) ESFERA DO CONCEDENTE DO CONVÊNIO CÓDIGO: ") + v.codigo,
+                         QStringLiteral("NÃO INFORMADO."), kOnde, false});
+}
+
+void Escritores::Convenios_CONV(TModuloGerador& dm, void (*registro10)(const TConvenioCONV&),
+                                void (*registro11)(const TConvenioCONV&))
 {
     using namespace ConveniosFontePropria_;
     // The module of a year that reports the persons it cites.
@@ -218,18 +236,28 @@ void Escritores::Convenios_CONV_Fonte_Propria(TModuloGerador& dm)
         const QString codigo = CamposCds::campo(dm.CdsAux, "CONVENIO");
         const QString base = CamposCds::campo(dm.CdsAux, "DB");
         const QString valor = CamposCds::valor(dm.CdsAux, "VALOR");
-        registro10({.dm = dm, .cds = dm.CdsAux, .codigo = codigo, .valor = valor});
+        const auto centavos = [&dm](const char* coluna) {
+            return Arredonda(dm.CdsAux.FieldByName(QLatin1StringView(coluna)).AsFloat(), 2);
+        };
+        const QString semContrapartida = Formata_Valor(centavos("VALOR") - centavos("VALORCONTRAPARTIDA"), 2);
+        registro10({.dm = dm, .cds = dm.CdsAux, .codigo = codigo, .valor = valor, .valorSemContrapartida = semContrapartida});
         for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
             if (CamposCds::campo(dm.CdsAux1, "CONVENIO") != codigo || CamposCds::campo(dm.CdsAux1, "DB") != base)
                 continue;
             listas.Adicionar_Fornecedor_Remessa(CamposCds::campo(dm.CdsAux1, "CODIF"));
-            registro11({.dm = dm, .cds = dm.CdsAux1, .codigo = codigo, .valor = valor});
+            registro11({.dm = dm, .cds = dm.CdsAux1, .codigo = codigo, .valor = valor,
+                        .valorSemContrapartida = semContrapartida});
             ++dm.Contador;
         }
         ++dm.Contador;
         dm.Proximo_Registro();
     }
     dm.CdsAux1.Close();
+}
+
+void Escritores::Convenios_CONV_Fonte_Propria(TModuloGerador& dm)
+{
+    Convenios_CONV(dm, ConveniosFontePropria_::registro10, ConveniosFontePropria_::registro11);
 }
 
 void Escritores::GeraAM_CONV_Fonte_Propria(TModuloGerador& dm)

@@ -12,6 +12,27 @@ namespace Escritores {
 struct TAditivoCONV;
 struct TPrevisaoCONV;
 
+// The agreement of CdsAux's row (record 10) or its grantor of CdsAux1's
+// (record 11): its code, its value, and its value less its counterpart
+// (each in cents), for a layout that sends what the grantor gives.
+struct TConvenioCONV {
+    TModuloGerador& dm;
+    TClientDataSet& cds;
+    QString codigo{};
+    QString valor{};
+    QString valorSemContrapartida{};
+};
+// Records 10 and 11 of those layouts, and their checks: record 10's with
+// the sources the court accepts named in the source's advice.
+const TTabelaCampos<TConvenioCONV>& Registro10_CONV_Fonte_Propria();
+const TTabelaCampos<TConvenioCONV>& Registro11_CONV_Fonte_Propria();
+void Verificar_Convenio_CONV(const TConvenioCONV& v, const QString& fontesAceitas);
+void Verificar_Concedente_CONV(const TConvenioCONV& v);
+// The agreements of the period and their grantors, each record written by
+// the year's function, counted in Contador; the grantors go to the persons.
+void Convenios_CONV(TModuloGerador& dm, void (*registro10)(const TConvenioCONV&),
+                    void (*registro11)(const TConvenioCONV&));
+
 void GeraAM_CONV_Fonte_Propria(TModuloGerador& dm);
 // Its parts for a year that selects its forecasts itself: the agreements of
 // the period (10) with their grantors (11) into the open file, counted in

@@ -330,6 +330,25 @@ bool Eh_Receita(const QString& tipo)
     return receitas.contains(tipo);
 }
 
+Decimal Valor_Do_Tipo(TClientDataSet& cds, const QString& tipo)
+{
+    if (tipo == QLatin1String("01") || tipo == QLatin1String("04"))
+        return dinheiro(cds, "VAREC");
+    if (tipo == QLatin1String("02") || tipo == QLatin1String("03"))
+        return -dinheiro(cds, "VAREC");
+    return dinheiro(cds, "VALOR");
+}
+
+QString Tipo_Entre_Exercicios(const QString& tipo, const QString& tipoMov, const QString& fonte,
+                              const QString& fonteOutra)
+{
+    if ((tipoMov == QLatin1String("1") && fonte.startsWith(QLatin1Char('2')) && fonteOutra.startsWith(QLatin1Char('1')))
+        || (tipoMov == QLatin1String("2") && fonte.startsWith(QLatin1Char('1'))
+            && fonteOutra.startsWith(QLatin1Char('2'))))
+        return QStringLiteral("94");
+    return tipo;
+}
+
 QString Antes_Do_Traco(const QString& t)
 {
     const qsizetype i = t.indexOf(QLatin1Char('-'));
@@ -552,14 +571,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                           codigo == QLatin1String("10") || codigo == QLatin1String("99")
                               ? QStringLiteral("Outras movimentações")
                               : QString()};
-        Decimal v;
-        if (codigo == QLatin1String("01") || codigo == QLatin1String("04"))
-            v = dinheiro(cds, "VAREC");
-        else if (codigo == QLatin1String("02") || codigo == QLatin1String("03"))
-            v = -dinheiro(cds, "VAREC");
-        else
-            v = dinheiro(cds, "VALOR");
-        grupos[chave] += v;
+        grupos[chave] += Valor_Do_Tipo(cds, codigo);
         passo(dm);
     }
     cds.Close();

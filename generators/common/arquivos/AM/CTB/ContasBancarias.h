@@ -85,6 +85,15 @@ QString Tipo_Conta(const char* alias);
 QString Saldo_CEC(const char* d, const char* c, bool movimento, bool previdencia = true);
 // A movement type followed by its revenue detail (record 22).
 bool Eh_Receita(const QString& tipo);
+// What a cash-book row of movement type `tipo` adds to its group: its
+// receipt's VAREC for the revenues "01" and "04", minus it for "02" and
+// "03", the entry's VALOR for any other type.
+Decimal Valor_Do_Tipo(TClientDataSet& cds, const QString& tipo);
+// "94" for a move between the exercise's sources and the earlier ones (an
+// exit, `tipoMov` "2", from a source "1.." to an other account's "2..", or
+// an entry, "1", into a "2.." from a "1.."); else `tipo`.
+QString Tipo_Entre_Exercicios(const QString& tipo, const QString& tipoMov, const QString& fonte,
+                              const QString& fonteOutra);
 // The part of a text before the first "-" (all of it without one).
 QString Antes_Do_Traco(const QString& texto);
 // Its second "-" part, empty without a "-".

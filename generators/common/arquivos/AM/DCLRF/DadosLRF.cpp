@@ -241,6 +241,15 @@ void Gravar(TModuloGerador& dm, const TAno& ano)
         dm.Gravar_Arquivo_Vazio();
 }
 
+void Gerar(TModuloGerador& dm, const TAno& ano)
+{
+    if (!dm.Abrir_Arquivo())
+        return;
+    Gravar(dm, ano);
+    dm.Limpar_Filtros();
+    dm.Fechar_Arquivo();
+}
+
 void Gravar_Registros(TModuloGerador& dm, const TAno& ano)
 {
     dm.Contador = 0;

@@ -101,6 +101,9 @@ const TTabelas& Tabelas_Com_Passivos();
 // publications, every other type "99;". The year's writer then clears the
 // filters and closes the file.
 void Gravar(TModuloGerador& dm, const TAno& ano);
+// The whole file, opened, written as Gravar, its filters cleared and
+// closed: the writer of a year whose file has only the shared records.
+void Gerar(TModuloGerador& dm, const TAno& ano);
 // The same records without the empty file's "99;", for a year that writes
 // records of its own after them; `Contador` counts them.
 void Gravar_Registros(TModuloGerador& dm, const TAno& ano);

@@ -812,6 +812,95 @@ void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano)
     };
 }
 
+const TTabelas& Tabelas_Assinatura()
+{
+    const auto& r11 = Registro11();
+    const auto& r20 = Registro20();
+    static const TTabelas t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
+                {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
+                {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidade},
+                {.nome = "CODFUNCAO", .tipo = u"TF", .tamanho = 2, .valor = Campos10::funcao},
+                {.nome = "CODSUBFUNCAO", .tipo = u"TF", .tamanho = 3, .valor = Campos10::subfuncao},
+                {.nome = "CODPROGRAMA", .tipo = u"TF", .tamanho = 4, .valor = Campos10::programa},
+                {.nome = "IDACAO", .tipo = u"TF", .tamanho = 4, .valor = Campos10::acao},
+                {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4},
+                {.nome = "elementodespesa", .tipo = u"TF", .tamanho = 6, .valor = Campos10::elemento},
+                {.nome = "subelemento", .tipo = u"TF", .tamanho = 2, .valor = Campos10::subelemento},
+                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos10::numero},
+                {.nome = "dtempenho", .tipo = u"ST", .tamanho = 8, .valor = Campos10::data},
+                {.nome = "modalidadeempenho", .tipo = u"TF", .tamanho = 1, .valor = Campos10::modalidade},
+                {.nome = "tpempenho", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipoEmpenho},
+                {.nome = "vlbruto", .tipo = u"VL", .tamanho = 14, .valor = Campos10::valor},
+                {.nome = "EspecificacaoEmpenho", .tipo = u"ST", .tamanho = 500, .valor = Campos10::especificacaoComSinais},
+                {.nome = "despdeccontrato", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despContrato},
+                {.nome = "codOrgaoRespContrato", .tipo = u"ST", .tamanho = 2},
+                {.nome = "codUnidadeSubRespContrato", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidContrato},
+                {.nome = "NROCONTRATO", .tipo = u"ST", .tamanho = 14, .valor = Campos10::nroContrato},
+                {.nome = "dataassinaturacontrato", .tipo = u"ST", .tamanho = 8, .valor = Campos10::dataContratoAssinado},
+                {.nome = "nroSeqTermoAditivo", .tipo = u"ST", .tamanho = 2, .valor = Campos10::termo},
+                {.nome = "despDecConvenio", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despConvenio},
+                {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = Campos10::nroConvenio},
+                {.nome = "dataAssiConvenio", .tipo = u"ST", .tamanho = 8, .valor = Campos10::dataConvenio},
+                {.nome = "despDecConvConge", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despConge},
+                {.nome = "nroConvConge", .tipo = u"ST", .tamanho = 30, .valor = Campos10::nroConge},
+                {.nome = "dataAssiConvConge", .tipo = u"ST", .tamanho = 8, .valor = Campos10::dataConge},
+                {.nome = "DESPDECLICITACAO", .tipo = u"ST", .tamanho = 1, .valor = Campos10::licitacao},
+                {.nome = "orgaoResp", .tipo = u"ST", .tamanho = 2},
+                {.nome = "unidResp", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidResp},
+                {.nome = "NroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Campos10::nroProcesso},
+                {.nome = "exercicioProcLicitatorio", .tipo = u"ST", .tamanho = 4, .valor = Campos10::anoProcesso},
+                {.nome = "TIPOPROCESSO", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoProcesso},
+                {.nome = "CPF", .tipo = u"ST", .tamanho = 11, .valor = Campos10::cpf},
+                {.nome = "tipoemp_rpps", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoEmpRpps},
+            },
+        .registro11 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = r11[0].valor},
+                {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = r11[1].valor},
+                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = r11[2].valor},
+                {.nome = "CODFONTERECURSOS", .tipo = u"TF", .tamanho = 3, .valor = r11[3].valor},
+                {.nome = "VLFONTE", .tipo = u"VL", .tamanho = 14, .valor = r11[5].valor},
+            },
+        .registro12 = Registro12_Pessoa_Ou_Empresa(),
+        .registro20 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = r20[0].valor},
+                {.nome = "CODORGAO3", .tipo = u"TF", .tamanho = 2, .valor = r20[1].valor},
+                {.nome = "codunidade3", .tipo = u"ST", .tamanho = 8, .valor = r20[2].valor},
+                {.nome = "nroempenho3", .tipo = u"ST", .tamanho = 22, .valor = r20[3].valor},
+                {.nome = "dtempenho3", .tipo = u"DS", .tamanho = 8, .valor = r20[4].valor},
+                {.nome = "nroreforco", .tipo = u"ST", .tamanho = 22, .valor = r20[5].valor},
+                {.nome = "dtreforco", .tipo = u"DS", .tamanho = 8, .valor = r20[6].valor},
+                {.nome = "codfonterecursos", .tipo = u"TF", .tamanho = 3, .valor = r20[7].valor},
+                {.nome = "vlreforco", .tipo = u"VL", .tamanho = 14, .valor = r20[9].valor},
+            },
+        .registro30 = Registro30_Assinatura(),
+    };
+    return t;
+}
+
+void Ano_Assinatura(TModuloGerador& dm, TAno& a, std::function<void(const QString&)> credor)
+{
+    a.regras = {
+        .especificacao = 500,
+        .inicioTermo = 4,
+        .tamanhoTermo = 2,
+        .semLicitacao = QStringLiteral("1"),
+        .comProcesso = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+        .semSinais = false,
+        .incisoPorLetra = true,
+        .verificarFuncional = false,
+    };
+    a.tabelas = Tabelas_Assinatura();
+    Contrato_Por_Assinatura(dm, a);
+    a.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || tu.unidade, "
+                                       "c.codlo_gestor)");
+    a.credor = [&dm, credor = std::move(credor)] { credor(campo(dm.CdsAux2, "CODIF")); };
+}
+
 void Processo_Por_Modalidade(TAno& ano)
 {
     ano.tipoProcesso10 = QStringLiteral("CASE WHEN COALESCE(cl.chamadapub, 'N') <> 'S' THEN "

@@ -270,6 +270,21 @@ void Agrupar_Por_Credor(TAno& ano);
 // late link's contract without signing date.
 void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano);
 
+// The tables of the years of Ano_Assinatura: record 10 with the process
+// number in 12 characters, the contract's signing date of a contract signed
+// by the month and the pension fund's commitment type last, record 11
+// without CO, record 12 of a person or a company only.
+const TTabelas& Tabelas_Assinatura();
+
+// The years whose description keeps its signs and 500 characters, whose
+// amendment sequence is TERMO's characters 4 and 5, whose procurement kind
+// without a process is "1" and whose process goes out for kinds 2 to 4: their
+// tables, their contracts by signing date (Contrato_Por_Assinatura), a
+// contract's unit by its managing unit's court code, else that unit's organ
+// and unit, else the managing local code; `credor` takes each creditor's
+// supplier code.
+void Ano_Assinatura(TModuloGerador& dm, TAno& a, std::function<void(const QString&)> credor);
+
 // The years that tell the process's kind by its modality's own name and its
 // public call: 1 or 2 for a dispensation or an inexigibility without call,
 // 4 or 3 with one, else 0.

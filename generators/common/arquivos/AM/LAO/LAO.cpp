@@ -34,39 +34,15 @@ QString sqlLeis(const QString& colunas, const char* tipoLei, const QString& orde
            + TModuloGerador::SQL_Da_Base(QStringLiteral("aut")) + QStringLiteral(" ORDER BY ") + ordem;
 }
 
-// Every law goes with its PDF through the legislation module; a law without
-// a number is an error.
+// Every law goes with its PDF through the legislation module.
 void avisoPdf(TModuloGerador& dm, const QString& lei)
 {
-    if (lei.trimmed().isEmpty()) {
-        dm.Gravar_Log({QStringLiteral("NÚMERO DA LEI"), QStringLiteral("INVÁLIDO OU NÃO INFORMADO."),
-                       QStringLiteral("VERIFICAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CADASTRO DE LEIS"), false});
-        return;
-    }
     dm.Gravar_Log({QStringLiteral("AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO"), QStringLiteral("LEI ") + lei,
                    QStringLiteral("ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO A LEI ATRAVÉS DO MÓDULO "
                                   "\"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME SOLICITADO PELO "
                                   "SICOM-MG: LAO_")
                        + lei + QLatin1Char('_') + dm.AnoAtu + QStringLiteral(".pdf"),
                    true});
-}
-
-// Records 10 and 20 differ only in their type and date column.
-void gravarLei(TModuloGerador& dm, const char* registro, TClientDataSet& cds, const char* colunaData,
-               const QString& lei)
-{
-    avisoPdf(dm, lei);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(registro))
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 6, lei)
-                        + Formata_Campo(QStringLiteral("DS"), 8, campo(cds, colunaData)),
-                    true);
-}
-
-// The law `lei`: the current row of CdsAux.
-void registro10(TModuloGerador& dm, const QString& lei)
-{
-    gravarLei(dm, "10", dm.CdsAux, "DATALEIALTERACAO", lei);
 }
 
 // An article of the law `lei`: the current row of CdsAux3. An alteration
@@ -105,12 +81,6 @@ int larguraTexto(const TTabelaCampos<Escritores::TArtigoLAO>& campos)
     return 0;
 }
 
-// The law `lei`: the current row of CdsAux4.
-void registro20(TModuloGerador& dm, const QString& lei)
-{
-    gravarLei(dm, "20", dm.CdsAux4, "DATALEIALTERORCAM", lei);
-}
-
 // An article of the law `lei`: the current row of CdsAux5.
 void registro21(TModuloGerador& dm, const QString& lei)
 {
@@ -127,6 +97,33 @@ void registro21(TModuloGerador& dm, const QString& lei)
 
 } // namespace LAO_
 
+// Records 10 and 20 differ only in their type and date column.
+void Escritores::LAO_Linha_Lei(TModuloGerador& dm, const char* registro, TClientDataSet& cds, const char* colunaData,
+                               const QString& lei)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(registro))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 6, lei)
+                        + Formata_Campo(QStringLiteral("DS"), 8, LAO_::campo(cds, colunaData)),
+                    true);
+}
+
+void Escritores::LAO_Verificar_Numero(TModuloGerador& dm, const QString& lei)
+{
+    if (lei.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("NÚMERO DA LEI"), QStringLiteral("INVÁLIDO OU NÃO INFORMADO."),
+                       QStringLiteral("VERIFICAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CADASTRO DE LEIS"), false});
+}
+
+void Escritores::LAO_Registro_Lei_Com_PDF(TModuloGerador& dm, const char* registro, TClientDataSet& cds,
+                                          const char* colunaData, const QString& lei)
+{
+    LAO_Verificar_Numero(dm, lei);
+    if (!lei.trimmed().isEmpty())
+        LAO_::avisoPdf(dm, lei);
+    LAO_Linha_Lei(dm, registro, cds, colunaData, lei);
+}
+
 const TTabelaCampos<Escritores::TArtigoLAO>& Escritores::LAO_Registro11()
 {
     static const TTabelaCampos<TArtigoLAO> t{
@@ -140,12 +137,25 @@ const TTabelaCampos<Escritores::TArtigoLAO>& Escritores::LAO_Registro11()
     return t;
 }
 
+const TTabelaCampos<Escritores::TArtigoLAO>& Escritores::LAO_Registro11_Texto512()
+{
+    static const TTabelaCampos<TArtigoLAO> t = [] {
+        TTabelaCampos<TArtigoLAO> r = LAO_Registro11();
+        for (TCampo<TArtigoLAO>& c : r)
+            if (QLatin1String(c.nome) == QLatin1String("descricaoArtigo"))
+                c.tamanho = 512;
+        return r;
+    }();
+    return t;
+}
+
 void Escritores::GeraAM_LAO(TModuloGerador& dm)
 {
     GeraAM_LAO_Com_Artigo(dm, LAO_Registro11());
 }
 
-void Escritores::GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<TArtigoLAO>& registro11)
+void Escritores::GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<TArtigoLAO>& registro11,
+                                       TRegistroLei registroLei)
 {
     using LAO_::campo;
     dm.Contador = 0;
@@ -180,7 +190,7 @@ void Escritores::GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<T
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount() + dm.CdsAux4.RecordCount(), false);
         while (!dm.CdsAux.Eof()) {
             const QString lei = campo(dm.CdsAux, "NROLEIALTERACAO");
-            LAO_::registro10(dm, lei);
+            registroLei(dm, "10", dm.CdsAux, "DATALEIALTERACAO", lei);
             ++dm.Contador;
             for (dm.CdsAux3.First(); !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
                 if (campo(dm.CdsAux3, "LEI") != lei)
@@ -193,7 +203,7 @@ void Escritores::GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<T
 
         for (; !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
             const QString lei = campo(dm.CdsAux4, "NROLEIALTERORCAM");
-            LAO_::registro20(dm, lei);
+            registroLei(dm, "20", dm.CdsAux4, "DATALEIALTERORCAM", lei);
             ++dm.Contador;
             for (dm.CdsAux5.First(); !dm.CdsAux5.Eof(); dm.CdsAux5.Next()) {
                 if (campo(dm.CdsAux5, "LEI") != lei)

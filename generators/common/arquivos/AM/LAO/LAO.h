@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class TClientDataSet;
 class TModuloGerador;
 
 namespace Escritores {
@@ -13,12 +14,28 @@ namespace Escritores {
 struct TArtigoLAO {
     QString lei, tipo, artigo, texto, valor;
 };
-// Record 11 of the layouts whose article text has 500 characters.
+// Record 11 of the layouts whose article text has 500 characters, and of
+// those whose text has 512.
 const TTabelaCampos<TArtigoLAO>& LAO_Registro11();
+const TTabelaCampos<TArtigoLAO>& LAO_Registro11_Texto512();
+
+// A law's record (10 or 20, `registro`) from the current row of `cds`, its
+// date in `colunaData`.
+using TRegistroLei = void (*)(TModuloGerador& dm, const char* registro, TClientDataSet& cds, const char* colunaData,
+                              const QString& lei);
+// The law's line alone, and the check of a law without a number.
+void LAO_Linha_Lei(TModuloGerador& dm, const char* registro, TClientDataSet& cds, const char* colunaData,
+                   const QString& lei);
+void LAO_Verificar_Numero(TModuloGerador& dm, const QString& lei);
+// The layouts' law record: a law without number logged, the PDF of a
+// numbered one asked for, then its line.
+void LAO_Registro_Lei_Com_PDF(TModuloGerador& dm, const char* registro, TClientDataSet& cds, const char* colunaData,
+                              const QString& lei);
 
 void GeraAM_LAO(TModuloGerador& dm);
-// The same with the year's record 11; the article text is selected to the
-// width of its field "descricaoArtigo".
-void GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<TArtigoLAO>& registro11);
+// The same with the year's record 11 and law record; the article text is
+// selected to the width of its field "descricaoArtigo".
+void GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<TArtigoLAO>& registro11,
+                           TRegistroLei registroLei = &LAO_Registro_Lei_Com_PDF);
 
 } // namespace Escritores

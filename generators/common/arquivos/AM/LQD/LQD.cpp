@@ -104,6 +104,11 @@ QString dtLiquidacao(const TValoresLiquidacao& v) { return LQD_::digitosData(v.d
 QString nroLiquidacao(const TValoresLiquidacao& v) { return v.nroLiquidacao; }
 QString valor(const TValoresLiquidacao& v) { return LQD_::valor(v.dm.CdsAux, "VLLIQUIDACAO"); }
 QString cpf(const TValoresLiquidacao& v) { return v.cpf; }
+QString unidadeFicha(const TValoresLiquidacao& v) { return LQD_::campo(v.dm.CdsAux, "CODUNIDADEFICHA"); }
+QString nroEmpenhoSuite(const TValoresLiquidacao& v)
+{
+    return Completa_Zeros(LQD_::campo(v.dm.CdsAux, "NRO_EMP_KWIM"), v.dm.tamanhoEmp);
+}
 } // namespace Escritores::CamposLiquidacao
 
 const Escritores::TTabelaLiquidacao& Escritores::Registro10_LQD()
@@ -188,10 +193,12 @@ const Escritores::TTabelaFonteLiquidacao& Escritores::Registro11_ALQ_Fonte3()
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_Liquidacao(const TTabelaFonteLiquidacao& lqd,
                                                             const TTabelaFonteLiquidacao& alq,
-                                                            const TTabelaLiquidacao& lqd10)
+                                                            const TTabelaLiquidacao& lqd10,
+                                                            const TTabelaAnulacaoLiquidacao& alq10)
 {
     return {::Descrever(QStringLiteral("LQD"), QStringLiteral("10"), lqd10),
             ::Descrever(QStringLiteral("LQD"), QStringLiteral("11"), lqd),
+            ::Descrever(QStringLiteral("ALQ"), QStringLiteral("10"), alq10),
             ::Descrever(QStringLiteral("ALQ"), QStringLiteral("11"), alq)};
 }
 
@@ -215,6 +222,14 @@ QString Escritores::SQL_Unidade_Liquidacao()
 {
     return QStringLiteral("CASE WHEN ") + SQL_Liquidacao_Restos(QStringLiteral("dd"))
            + QStringLiteral(" THEN COALESCE(r.unidade_tce, tud.codtce, SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
+                            "|| SUBSTRING(d.codlo_ant FROM 5 FOR 2)) "
+                            "ELSE COALESCE(tudd.codtce, dd.orgao || '0' || dd.unidade) END");
+}
+
+QString Escritores::SQL_Unidade_Ficha_Liquidacao()
+{
+    return QStringLiteral("CASE WHEN ") + SQL_Liquidacao_Restos(QStringLiteral("dd"))
+           + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
                             "|| SUBSTRING(d.codlo_ant FROM 5 FOR 2)) "
                             "ELSE COALESCE(tudd.codtce, dd.orgao || '0' || dd.unidade) END");
 }
@@ -317,7 +332,8 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
                          "CAST(COALESCE(r.nro_emp_tce, d.nempg) AS VARCHAR(22)) AS nroempenho, "
                          "d.nempg AS nro_emp_kwim, d.datae AS dtempenho, v.datae AS dtliquidacao, "
                          "COALESCE(v.liqseq_ordcronol, v.numsub) AS nroliquidacao, "
-                         "rp.autorizador_nome, rp.cpf AS cpfliquidante");
+                         "rp.autorizador_nome, rp.cpf AS cpfliquidante, ")
+        + SQL_Unidade_Ficha_Liquidacao() + QStringLiteral(" AS codunidadeficha");
     const QString origem =
         QStringLiteral(" FROM viewliq v ") + SQL_Juncoes_Liquidacao()
         + QStringLiteral("LEFT JOIN ordenper rp ON rp.codper = v.codper AND rp.db = dd.db "
@@ -328,7 +344,7 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
 
     // Record 10: one row per liquidation, its rows added up.
     const QString liquidacoes = QStringLiteral("SELECT ") + colunas + QStringLiteral(", SUM(v.vadem) AS vlliquidacao")
-                                + origem + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13");
+                                + origem + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14");
     dm.Abrir_Consulta(ano.ordemPorNumero
                           ? QStringLiteral("SELECT * FROM (") + liquidacoes
                                 + QStringLiteral(") ORDER BY CAST(COALESCE(NULLIF(TRIM(nroempenho), ''), nro_emp_kwim) "

@@ -57,6 +57,11 @@ QString dtLiquidacao(const TValoresLiquidacao& v);
 QString nroLiquidacao(const TValoresLiquidacao& v);
 QString valor(const TValoresLiquidacao& v);
 QString cpf(const TValoresLiquidacao& v);
+// The years that know no court table of unpaid commitments: the unit of the
+// commitment's own allocation (the former one of an unpaid commitment) and
+// the suite's commitment number padded whatever the liquidation's kind.
+QString unidadeFicha(const TValoresLiquidacao& v);
+QString nroEmpenhoSuite(const TValoresLiquidacao& v);
 } // namespace CamposLiquidacao
 using TTabelaLiquidacao = TTabelaCampos<TValoresLiquidacao>;
 const TTabelaLiquidacao& Registro10_LQD();
@@ -65,11 +70,43 @@ namespace CamposFonteLiquidacao {
 QString codigoChave(const TValoresFonteLiquidacao& v);
 } // namespace CamposFonteLiquidacao
 
-// The records 10 and 11 of LQD and 11 of ALQ described for the comparison
-// of years.
+// Record 10 of ALQ: a row of `cds`, an annulment or a returned advance.
+struct TValoresAnulacaoLiquidacao {
+    TModuloGerador& dm;
+    TClientDataSet& cds;
+};
+namespace CamposAnulacaoLiquidacao {
+QString tipo(const TValoresAnulacaoLiquidacao& v);
+QString codigo(const TValoresAnulacaoLiquidacao& v);
+QString orgao(const TValoresAnulacaoLiquidacao& v);
+QString unidade(const TValoresAnulacaoLiquidacao& v);
+// The commitment's number, padded for a liquidation of kind 1.
+QString nroEmpenho(const TValoresAnulacaoLiquidacao& v);
+QString dtEmpenho(const TValoresAnulacaoLiquidacao& v);
+QString dtLiquidacao(const TValoresAnulacaoLiquidacao& v);
+QString nroLiquidacao(const TValoresAnulacaoLiquidacao& v);
+QString dtAnulacao(const TValoresAnulacaoLiquidacao& v);
+QString nroAnulacao(const TValoresAnulacaoLiquidacao& v);
+QString tpLiquidacao(const TValoresAnulacaoLiquidacao& v);
+QString justificativa(const TValoresAnulacaoLiquidacao& v);
+// The amount annulled (booked negative) made positive.
+QString valor(const TValoresAnulacaoLiquidacao& v);
+// The years that know no court table of unpaid commitments: the unit of the
+// commitment's own allocation (the former one of an unpaid commitment) and
+// the suite's commitment number padded whatever the liquidation's kind.
+QString unidadeFicha(const TValoresAnulacaoLiquidacao& v);
+QString nroEmpenhoSuite(const TValoresAnulacaoLiquidacao& v);
+} // namespace CamposAnulacaoLiquidacao
+using TTabelaAnulacaoLiquidacao = TTabelaCampos<TValoresAnulacaoLiquidacao>;
+// ALQ's record 10 as the years list it.
+const TTabelaAnulacaoLiquidacao& Registro10_ALQ();
+
+// The records 10 and 11 of LQD and 10 and 11 of ALQ described for the
+// comparison of years.
 std::vector<TTabelaRegistro> Tabelas_Liquidacao(const TTabelaFonteLiquidacao& lqd = Registro11_LQD(),
                                                 const TTabelaFonteLiquidacao& alq = Registro11_ALQ(),
-                                                const TTabelaLiquidacao& lqd10 = Registro10_LQD());
+                                                const TTabelaLiquidacao& lqd10 = Registro10_LQD(),
+                                                const TTabelaAnulacaoLiquidacao& alq10 = Registro10_ALQ());
 
 // What a year's LQD takes otherwise than the newer years.
 struct TLiquidacoesAno {
@@ -115,6 +152,9 @@ QString SQL_Ficha_Liquidacao(const TModuloGerador& dm, const QString& alias);
 // and tudd (the allocation's); and the court unit code they give.
 QString SQL_Juncoes_Liquidacao();
 QString SQL_Unidade_Liquidacao();
+// The same unit without the court table: the former unit of an unpaid
+// commitment, else the allocation's.
+QString SQL_Unidade_Ficha_Liquidacao();
 // SQL: '91' or '92' for a personnel expense of those elements (alias d), else null.
 QString SQL_Elemento_Competencia();
 // Record 12 of LQD and ALQ: the competence rows of `cds` of key `chave`.

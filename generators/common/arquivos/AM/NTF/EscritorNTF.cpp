@@ -44,7 +44,8 @@ void Erro(TModuloGerador& dm, const QString& rotulo, const QString& descricao, c
 }
 
 // `codigo` numbers the invoice in the file.
-void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, int codigo)
+void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const EscritorNTF::TRegrasNTF& regras,
+                int codigo)
 {
     TClientDataSet& cds = dm.CdsAux;
     auto c = [&cds](const char* nome) { return campo(cds, nome); };
@@ -135,8 +136,10 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, int co
         Erro(dm, QStringLiteral("(10) UF FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
              fornecedores);
 
-    dm.Gravar_Linha(Formata_Registro(tabelas.registro10, EscritorNTF::TValoresNota{dm, codigo, serie, chave, outraChave}),
-                    true);
+    const EscritorNTF::TValoresNota nota{dm, codigo, serie, chave, outraChave};
+    dm.Gravar_Linha(Formata_Registro(tabelas.registro10, nota), true);
+    if (regras.itens)
+        regras.itens(nota);
 }
 
 // The values of the invoice (CdsAux) its link rows must agree on; a blank
@@ -259,7 +262,8 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
                       dm.CdsAux, periodo);
 
     // The liquidations each invoice supports: ordinary ones and those of
-    // earlier years' unpaid commitments, numbered as the court knows them.
+    // earlier years' unpaid commitments, numbered as the court knows them
+    // (CODUNIDADELOCAL: the unit from the suite's own tables alone).
     const QString colunasLigacao =
         QStringLiteral("n.nota AS nfnumero, UPPER(n.serie) AS nfserie, dp.codif, ") + tipoDocumento
         + QStringLiteral(" AS tipodocumento, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
@@ -272,13 +276,18 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
     dm.Abrir_Consulta(
         QStringLiteral("SELECT CAST('N' AS VARCHAR(1)) AS restos, ") + colunasLigacao
             + QStringLiteral("CAST(COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade) AS VARCHAR(20)) "
-                             "AS codunidade, dp.datae AS dtempenho, dp.nempg AS nro_emp_kwim, "
+                             "AS codunidade, "
+                             "CAST(COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade) AS VARCHAR(20)) "
+                             "AS codunidadelocal, dp.datae AS dtempenho, dp.nempg AS nro_emp_kwim, "
                              "CAST(dp.nempg AS VARCHAR(22)) AS nroempenho, ")
             + colunasLiquidacao + liquidacoes + fornecedor
             + QStringLiteral("LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo ") + dm.SQL_Da_Base(QStringLiteral("tu"))
             + QStringLiteral("WHERE dd.extra = 'N' AND v.vadem > 0 ") + doMes
             + QStringLiteral("UNION ALL SELECT CAST('S' AS VARCHAR(1)), ") + colunasLigacao
             + QStringLiteral("CAST(COALESCE(r.unidade_tce, NULLIF(TRIM(ta.codtce), ''), "
+                             "SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' || SUBSTRING(dp.codlo_ant FROM 5 FOR 2)) "
+                             "AS VARCHAR(20)), "
+                             "CAST(COALESCE(NULLIF(TRIM(ta.codtce), ''), "
                              "SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' || SUBSTRING(dp.codlo_ant FROM 5 FOR 2)) "
                              "AS VARCHAR(20)), dp.datae, dp.nempg, "
                              "COALESCE(r.nro_emp_tce, CAST(dp.nempg AS VARCHAR(22))), ")
@@ -289,7 +298,7 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
             + dm.SQL_Restos_Da_Base(QStringLiteral("r"))
             + QStringLiteral("LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant ") + dm.SQL_Da_Base(QStringLiteral("ta"))
             + QStringLiteral("WHERE dd.balco LIKE '3211%' AND dd.extra = 'S' AND v.vadem > 0 ") + doMes
-            + QStringLiteral("ORDER BY 2, 16, 17"),
+            + QStringLiteral("ORDER BY 2, 17, 18"),
         dm.CdsAux2, periodo);
 
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
@@ -306,7 +315,7 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
     while (!dm.CdsAux.Eof()) {
         conta_fornecedor(dm.CdsAux);
         ++codigoNota;
-        registro10(dm, tabelas, codigoNota);
+        registro10(dm, tabelas, regras, codigoNota);
 
         // Its liquidations: the link rows that agree on every value the
         // invoice has.

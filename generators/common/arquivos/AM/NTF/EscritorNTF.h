@@ -93,6 +93,9 @@ struct TRegrasNTF {
     // Record 20 checks an access key of 44 characters by its check digit
     // (code 631); the older layouts do not.
     bool chaveVerificada = true;
+    // When given, writes the invoice's items (CdsAux's current row) after its
+    // record 10, each line counted in Contador: the older layouts' record 11.
+    std::function<void(const TValoresNota& nota)> itens;
 };
 void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const TRegrasNTF& regras);
 

@@ -8,6 +8,7 @@
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
+#include <QRegularExpression>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -77,6 +78,41 @@ TEST(RegrasNTF, ChaveVerificadaDeCadaAno)
               EscritorNTF::Gerar(dm, NTF_2021_::Tabelas_Registros(),
                                  {.fornecedor = [](const QString&) {}, .chaveVerificada = false});
           }}});
+}
+
+const TCasoMes kNotas2020{.pacote = "AM", .arquivo = "NTF", .caso = "notas_do_mes", .mes = "05", .tamanhoEmp = 6};
+
+// With the items told, each invoice's lines follow its record 10, before
+// its records 20; without them the file is the walk's without those lines.
+TEST(RegrasNTF, CadaValorDosItens)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2020"));
+    const auto item = [](const EscritorNTF::TValoresNota& n) {
+        n.dm.Gravar_Linha(QStringLiteral("11;") + QString::number(n.codigo) + QStringLiteral(";"), true);
+        ++n.dm.Contador;
+    };
+    const ExecucaoAno::TSaida com = ExecucaoPeca::Executa(ano, kNotas2020, Peca({.itens = item}));
+    const ExecucaoAno::TSaida sem = ExecucaoPeca::Executa(ano, kNotas2020, Peca({}));
+    ASSERT_TRUE(com.existe);
+    const QStringList linhas = ExecucaoPeca::Linhas(com.arquivo);
+    QStringList semItens;
+    int itens = 0;
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        if (!linhas[i].startsWith(QStringLiteral("11;"))) {
+            semItens << linhas[i];
+            continue;
+        }
+        ++itens;
+        ASSERT_GT(i, 0);
+        EXPECT_TRUE(linhas[i - 1].startsWith(QStringLiteral("10;%1;").arg(itens))) << linhas[i - 1].toStdString();
+    }
+    EXPECT_EQ(itens, 4);
+    EXPECT_EQ(semItens, ExecucaoPeca::Linhas(sem.arquivo));
+    // The log rows alike but for the line they name.
+    const auto semLinha = [](const QByteArray& log) {
+        return QString::fromUtf8(log).replace(QRegularExpression(QStringLiteral("\\| \\d+ \\|")), QStringLiteral("|"));
+    };
+    EXPECT_EQ(semLinha(com.log), semLinha(sem.log));
 }
 
 } // namespace RegrasNTFTest_

@@ -1,16 +1,10 @@
-// 4.03 ORGAO: the entity (record 10) and its responsible persons in force in
-// the month (record 11).
-// Unlike 2022: only four types of responsible person, the gestor, the
-// contador, the controle interno and the ordenador; a tesoureiro or the
-// budget's officer is not sent.
-// Records: registro10 (the entity), registro11 (a responsible person).
-#include "generators/2021/Registros2021.h"
-#include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
 
 #include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/modulo/TListasRemessa.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
-namespace ORGAO_2021_ {
+namespace OrgaoQuatroTipos_ {
 
 using namespace ResponsaveisOrgao;
 
@@ -22,13 +16,13 @@ const TTipoResponsavel kTipos[] = {
     {"ORDENADOR", "04", "RESPONSÁVEL ORDENADOR"},
 };
 
-void registro10(TdmGera2021& dm, const TEntidade& e)
+void registro10(TModuloGerador& dm, TListasRemessa& listas, const TEntidade& e)
 {
-    dm.Adicionar_Fornecedor_Remessa(e.codifAssessoria);
+    listas.Adicionar_Fornecedor_Remessa(e.codifAssessoria);
     dm.Gravar_Linha(Formata_Registro(Registro10(), e), true);
 }
 
-void registro11(TdmGera2021& dm, const TResponsavel& r)
+void registro11(TModuloGerador& dm, const TResponsavel& r)
 {
     Verificar_Documentos(dm, r, true);
     Verificar_Email(dm, r);
@@ -37,21 +31,22 @@ void registro11(TdmGera2021& dm, const TResponsavel& r)
     dm.Gravar_Linha(Formata_Registro(Registro11_Sem_Telefone(), r), true);
 }
 
-std::vector<TTabelaRegistro> Tabelas()
+} // namespace OrgaoQuatroTipos_
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_AM_ORGAO_Quatro_Tipos()
 {
+    using namespace ResponsaveisOrgao;
     return {Descrever(QStringLiteral("ORGAO"), QStringLiteral("10"), Registro10()),
             Descrever(QStringLiteral("ORGAO"), QStringLiteral("11"), Registro11_Sem_Telefone())};
 }
 
-} // namespace ORGAO_2021_
-
-void TdmGera2021::GeraAM_ORGAO()
+void Escritores::GeraAM_ORGAO_Quatro_Tipos(TModuloGerador& dm, TListasRemessa& listas)
 {
-    if (!Abrir_Arquivo())
+    using namespace OrgaoQuatroTipos_;
+    if (!dm.Abrir_Arquivo())
         return;
     ResponsaveisOrgao::Gravar(
-        *this, [this](const ResponsaveisOrgao::TEntidade& e) { ORGAO_2021_::registro10(*this, e); },
-        [this](const ResponsaveisOrgao::TResponsavel& r) { ORGAO_2021_::registro11(*this, r); },
-        ORGAO_2021_::kTipos);
-    Fechar_Arquivo();
+        dm, [&](const ResponsaveisOrgao::TEntidade& e) { registro10(dm, listas, e); },
+        [&](const ResponsaveisOrgao::TResponsavel& r) { registro11(dm, r); }, kTipos);
+    dm.Fechar_Arquivo();
 }

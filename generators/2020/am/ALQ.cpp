@@ -1,0 +1,28 @@
+// 4.29 ALQ: the month's annulments of liquidations and the returns of
+// advances (10), their funding source (11) and the competence of personnel
+// expenses of elements 91 and 92 (12), through the shared walk.
+// Unlike 2021: the court's table of unpaid commitments is not read, so the
+// annulment of an unpaid commitment's liquidation goes out with the suite's
+// number, padded like any other, and the unit of its former local code.
+#include "generators/2020/TdmGera2020.h"
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
+
+namespace ALQ_2020_ {
+
+const Escritores::TTabelaAnulacaoLiquidacao& registro10()
+{
+    static const Escritores::TTabelaAnulacaoLiquidacao t = [] {
+        Escritores::TTabelaAnulacaoLiquidacao r = Escritores::Registro10_ALQ();
+        r[3].valor = Escritores::CamposAnulacaoLiquidacao::unidadeFicha;
+        r[4].valor = Escritores::CamposAnulacaoLiquidacao::nroEmpenhoSuite;
+        return r;
+    }();
+    return t;
+}
+
+} // namespace ALQ_2020_
+
+void TdmGera2020::GeraAM_ALQ()
+{
+    Escritores::GeraAM_ALQ_Fontes(*this, Escritores::Registro11_ALQ_Fonte3(), true, &ALQ_2020_::registro10());
+}

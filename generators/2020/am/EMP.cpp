@@ -1,0 +1,39 @@
+// 4.25 EMP: the month's commitments (10) with their split by funding source
+// (11) and their creditor (12), the reinforcements of the month (20) and the
+// contracts or agreements signed after commitments liquidated in the month (30).
+// Unlike 2021: a process is a dispensation or an inexigibility (kind 3) only
+// when its modality begins so ("OBRA DISPENSA" is kind 2, as every work), and
+// its process kind tells them apart wherever the modality names them; a
+// reinforcement whose amount rounds to zero cents is not logged; the pension
+// fund's advice names this module.
+#include "generators/2020/TdmGera2020.h"
+#include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
+
+namespace EMP_2020_ {
+
+EmpenhosMes::TAno ano(TdmGera2020& dm)
+{
+    EmpenhosMes::TAno a;
+    EmpenhosMes::Ano_Assinatura(dm, a, [&dm](const QString& codif) { dm.Adicionar_Fornecedor_Remessa(codif); });
+    a.despLicitacao10 = QStringLiteral("CASE WHEN cl.carona = 'S' AND cl.registropreco = 'S' THEN '4' "
+                                       "WHEN cl.licit LIKE 'DISPENSA%' OR cl.licit LIKE 'INEXIGIBILIDADE%' THEN '3' "
+                                       "WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' "
+                                       "OR cl.licit LIKE 'LEIL%' OR cl.licit LIKE 'PREGÃO%' THEN '2' ELSE '1' END");
+    a.tipoProcesso10 = QStringLiteral("CASE WHEN COALESCE(cl.chamadapub, 'N') <> 'S' THEN "
+                                      "CASE WHEN cl.licit LIKE '%INEXIGIBILIDADE%' THEN 2 "
+                                      "WHEN cl.licit LIKE '%DISPENSA%' THEN 1 ELSE 0 END "
+                                      "ELSE CASE WHEN cl.licit LIKE '%INEXIGIBILIDADE%' THEN 3 "
+                                      "WHEN cl.licit LIKE '%DISPENSA%' THEN 4 ELSE 0 END END");
+    return a;
+}
+
+} // namespace EMP_2020_
+
+void TdmGera2020::GeraAM_EMP()
+{
+    EmpenhosMes::TAno ano = EMP_2020_::ano(*this);
+    EmpenhosMes::Ler_E_Completar(*this, ano,
+                                 QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é "
+                                                "em: Módulo VELDRA > Contas > Empenhos RPPS"));
+    EmpenhosMes::Gerar(*this, ano);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// CAIXA of the layouts of three-character sources whose sources go in the
+// order they first come: the entity's cash accounts as one cash position
+// (10), split by funding source (11), those with postings before the month
+// first, then those the month brings, each with the month's movements (12)
+// and the revenue behind each cash revenue (13). A posting whose credit
+// order carries revenues of several natures counts each revenue's own
+// amount (the posting's amount once in all), not the whole posting once per
+// nature.
+#include "generators/common/motor/TCampo.h"
+
+#include <vector>
+
+class TModuloGerador;
+
+namespace Escritores {
+void GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas_AM_CAIXA_Fontes_Na_Ordem();
+} // namespace Escritores

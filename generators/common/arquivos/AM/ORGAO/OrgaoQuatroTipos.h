@@ -1,0 +1,22 @@
+#pragma once
+// ORGAO of the layouts that know four types of responsible person, the
+// gestor, the contador, the controle interno and the ordenador (a tesoureiro
+// or the budget's officer is not sent): the entity (record 10) and its
+// responsible persons in force in the month (record 11, without telephone),
+// each person's CPF looked up in the supplier register as its register
+// holds it.
+#include "generators/common/motor/TCampo.h"
+
+#include <vector>
+
+class TModuloGerador;
+class TListasRemessa;
+
+namespace Escritores {
+
+// The file into the open module; the entity's advisory goes into `listas`
+// for the persons file of the run.
+void GeraAM_ORGAO_Quatro_Tipos(TModuloGerador& dm, TListasRemessa& listas);
+std::vector<TTabelaRegistro> Tabelas_AM_ORGAO_Quatro_Tipos();
+
+} // namespace Escritores
