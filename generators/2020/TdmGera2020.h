@@ -33,9 +33,9 @@ public:
     void GeraAM_REGLIC();
     void GeraAM_ABERLIC();
     void GeraAM_HABLIC();
-    // The rows of the placeholder selection (the entity of code 0), each of
-    // which writes once a record the suite holds no source for.
-    int Linhas_Sem_Origem();
+    // Once per row of the placeholder selection (the entity of code 0): a
+    // record the suite holds no source for.
+    void Para_Cada_Sem_Origem(const std::function<void()>& porLinha);
 
     // ---- C2
 

@@ -397,8 +397,7 @@ void TdmGera2020::GeraAM_HABLIC()
                 Registros11(*this, h);
             Proximo_Registro();
         }
-        for (int i = Linhas_Sem_Origem(); i > 0; --i)
-            Registro20(*this);
+        Para_Cada_Sem_Origem([this] { Registro20(*this); });
         if (Contador < 1)
             Gravar_Arquivo_Vazio();
     }

@@ -113,19 +113,15 @@ void TdmGera2020::GeraAM_REGLIC()
         return;
     }
     Escritores::Gravar_Decretos_Mes(*this);
-    for (int i = Linhas_Sem_Origem(); i > 0; --i)
-        REGLIC_2020_::registro20(*this, {});
+    Para_Cada_Sem_Origem([this] { REGLIC_2020_::registro20(*this, {}); });
     if (Contador < 1)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
 }
 
-int TdmGera2020::Linhas_Sem_Origem()
+void TdmGera2020::Para_Cada_Sem_Origem(const std::function<void()>& porLinha)
 {
-    TDataSetAux linhas;
-    linhas.query.setConnection(Conexao());
-    Abrir_Consulta(QStringLiteral("SELECT TE.EMPRESA FROM TABEMPRESA TE WHERE TE.EMPRESA = :EMPRESA")
-                       + SQL_Da_Base({"TE"}),
-                   linhas.cds, {{QStringLiteral("EMPRESA"), Variant(qint64(0))}});
-    return linhas.cds.RecordCount();
+    Para_Cada_Linha(QStringLiteral("SELECT t.EMPRESA FROM TABEMPRESA t WHERE t.EMPRESA = :EMPRESA")
+                        + SQL_Da_Base(QStringLiteral("t")),
+                    {{QStringLiteral("EMPRESA"), Variant(qint64(0))}}, porLinha);
 }
