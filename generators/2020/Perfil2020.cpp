@@ -31,6 +31,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 // includes C2
 #include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
@@ -250,13 +251,19 @@ TPerfilAno cria()
 
             Escritor_Ano("AOC", AOC_2020_::GeraAM_AOC),
 
-            // AM REGLIC
+            Escritor_Ano("REGLIC", Proprio<&TdmGera2020::GeraAM_REGLIC>),
 
-            // AM ABERLIC
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2020::GeraAM_ABERLIC>),
 
-            // AM RESPLIC
+            // The processes rectified in the month are not brought by their
+            // rectification.
+            Escritor_Ano("RESPLIC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(),
+                                               RESPLIC_2020_::Tabelas_Do_Ano());
+                }),
 
-            // AM HABLIC
+            Escritor_Ano("HABLIC", Proprio<&TdmGera2020::GeraAM_HABLIC>),
 
             Escritor_Ano("JULGLIC",
                          [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2020_::Tabelas_Do_Ano()); }),

@@ -52,6 +52,10 @@ std::vector<TTabelaRegistro> Registros2020()
              AOC_2020_::Tabelas(),
 
              // C1
+             REGLIC_2020_::Tabelas(),
+             ABERLIC_2020_::Tabelas(),
+             RESPLIC_2020_::Tabelas(),
+             HABLIC_2020_::Tabelas(),
 
              // C2
              JULGLIC_2020_::Tabelas(),

@@ -31,6 +31,14 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace AOC_2020_
 
 // ---- C1
+#include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
+namespace REGLIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RESPLIC_2020_ {
+Escritores::TTabelasRESPLIC Tabelas_Do_Ano();
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace RESPLIC_2020_
+namespace HABLIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- C2
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"

@@ -30,6 +30,12 @@ public:
     // ---- B
 
     // ---- C1
+    void GeraAM_REGLIC();
+    void GeraAM_ABERLIC();
+    void GeraAM_HABLIC();
+    // Once per row of the placeholder selection (the entity of code 0): a
+    // record the suite holds no source for.
+    void Para_Cada_Sem_Origem(const std::function<void()>& porLinha);
 
     // ---- C2
 

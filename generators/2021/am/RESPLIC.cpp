@@ -6,52 +6,9 @@
 
 namespace RESPLIC_2021_ {
 
-using TValores = Escritores::TValoresRESPLIC;
-
-QString atribuicao(const TValores& v)
-{
-    return v.atribuicao == QLatin1String("7") ? QStringLiteral("2") : v.atribuicao;
-}
-
-const Escritores::TTabelaRESPLIC& k10()
-{
-    static const Escritores::TTabelaRESPLIC t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
-        {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::tipoResponsavel>},
-        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
-    };
-    return t;
-}
-
-const Escritores::TTabelaRESPLIC& k20()
-{
-    static const Escritores::TTabelaRESPLIC t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
-        {.nome = "codTipoComissao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoComissao>},
-        {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoAto>},
-        {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&TValores::nroAto>},
-        {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAto>},
-        {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::inicioVigencia>},
-        {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::fimVigencia>},
-        {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpfMembro>},
-        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = atribuicao},
-        {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::cargo>},
-        {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::naturezaCargo>},
-    };
-    return t;
-}
-
 Escritores::TTabelasRESPLIC Tabelas_Do_Ano()
 {
-    return {&k10(), &k20()};
+    return Escritores::Tabelas_RESPLIC_Processo12();
 }
 
 std::vector<TTabelaRegistro> Tabelas()

@@ -78,8 +78,9 @@ const char* Pacote_Do_Ano(const Linha& l, const char* ano)
 
 // 2024 sends the procurement files in its monthly package.
 const std::vector<TPacoteAno> kLicitacaoNoAM2024 = {{"2024", "AM"}};
-// 2024, 2023, 2022 and 2021 alike.
-const std::vector<TPacoteAno> kLicitacaoNoAM2024a2021 = {{"2024", "AM"}, {"2023", "AM"}, {"2022", "AM"}, {"2021", "AM"}};
+// 2024, 2023, 2022, 2021 and 2020 alike.
+const std::vector<TPacoteAno> kLicitacaoNoAM2024a2021 = {{"2024", "AM"}, {"2023", "AM"}, {"2022", "AM"}, {"2021", "AM"},
+                                                          {"2020", "AM"}};
 // 2024's month of a procurement file run by the procurement package of the
 // newer years.
 const std::vector<TPacoteAno> kLicitacaoNoEdital = {{"2026", "EDITAL"}, {"2025", "EDITAL"}};
@@ -938,7 +939,7 @@ const std::vector<Linha> kLinhas = {
     // in the monthly package of 2024, 2023 and 2022 too (elsewhere they leave out
     // the processes not ratified and send no art. 20 norm).
     {{"EDITAL", "REGLIC", "homologados", "05"},
-     {"2026", "2025", "2024", "2023", "2022", "2021"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {},
      {},
      kLicitacaoNoAM2024a2021},
@@ -957,10 +958,12 @@ const std::vector<Linha> kLinhas = {
     // rectification alone: none here).
     {.caso = {.pacote = "AM", .arquivo = "RESPLIC", .caso = "responsaveis", .mes = "05",
               .anterior = "responsaveis_2022.sql"},
-     .anos = {"2023", "2022", "2021"},
+     .anos = {"2023", "2022", "2021", "2020"},
      .janela = &Orgao_Licitacao_2024},
-    {.caso = {"AM", "RESPLIC", "so_tipo_10", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
-    {.caso = {"AM", "RESPLIC", "so_comissao", "05"}, .anos = {"2023", "2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "RESPLIC", "so_tipo_10", "05"}, .anos = {"2023", "2022", "2021", "2020"},
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "RESPLIC", "so_comissao", "05"}, .anos = {"2023", "2022", "2021", "2020"},
+     .janela = &Orgao_Licitacao_2024},
     // The judgement of 2022's month: each process's final prices followed by
     // its judgement, the discounts, works by the lowest global price, a
     // ratification of 2021 without body (2021 sends the lote of a process
@@ -990,8 +993,8 @@ const std::vector<Linha> kLinhas = {
     // the planned budget lines and its lines' lote the item's own).
     {.caso = {"AM", "DISPENSA", "dispensas_comum", "05"}, .anos = {"2020", "2021", "2022"},
      .janela = &Orgao_Licitacao_2024},
-    // The monthly package's decrees, 2023's and 2022's as 2024's.
-    {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021"}},
+    // The monthly package's decrees, 2023's to 2020's as 2024's.
+    {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement

@@ -1852,6 +1852,54 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("ARC 20 campo emendaParlamentar: retirado (ST 1)"),
 
          // ---- C1
+         // REGLIC: 2020 writes record 20 from the placeholder selection.
+         QStringLiteral("REGLIC 20: só neste ano"),
+         // RESPLIC: the body and unit of both records replaced together when
+         // either is missing.
+         QStringLiteral("RESPLIC 10 campo 2 codOrgaoResp: outro valor"),
+         QStringLiteral("RESPLIC 10 campo 3 codUnidadeSubResp: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 2 codOrgaoResp: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 3 codUnidadeSubResp: outro valor"),
+         // HABLIC: 2020 walks its own, over values of its own; record 20
+         // from the placeholder selection.
+         QStringLiteral("HABLIC 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("HABLIC 10 campo 2 codOrgaoResp: outro valor"),
+         QStringLiteral("HABLIC 10 campo 3 codUnidadeSubResp: outro valor"),
+         QStringLiteral("HABLIC 10 campo 4 exercicioLicitacao: outro valor"),
+         QStringLiteral("HABLIC 10 campo 5 nroProcessoLicitatorio: outro valor"),
+         QStringLiteral("HABLIC 10 campo 6 tipoDocumento: outro valor"),
+         QStringLiteral("HABLIC 10 campo 7 nroDocumento: outro valor"),
+         QStringLiteral("HABLIC 10 campo 8 objetoSocial: outro valor"),
+         QStringLiteral("HABLIC 10 campo 9 orgaoRespRegistro: outro valor"),
+         QStringLiteral("HABLIC 10 campo 10 dataRegistro: outro valor"),
+         QStringLiteral("HABLIC 10 campo 11 nroRegistro: outro valor"),
+         QStringLiteral("HABLIC 10 campo 12 dataRegistroCVM: outro valor"),
+         QStringLiteral("HABLIC 10 campo 13 nroRegistroCVM: outro valor"),
+         QStringLiteral("HABLIC 10 campo 14 nroInscricaoEstadual: outro valor"),
+         QStringLiteral("HABLIC 10 campo 15 ufInscricaoEstadual: outro valor"),
+         QStringLiteral("HABLIC 10 campo 16 nroCertidaoRegularidadeINSS: outro valor"),
+         QStringLiteral("HABLIC 10 campo 17 dtEmissaoCertidaoRegularidadeINSS: outro valor"),
+         QStringLiteral("HABLIC 10 campo 18 dtValidadeCertidaoRegularidadeINSS: outro valor"),
+         QStringLiteral("HABLIC 10 campo 19 nroCertidaoRegularidadeFGTS: outro valor"),
+         QStringLiteral("HABLIC 10 campo 20 dtEmissaoCertidaoRegularidadeFGTS: outro valor"),
+         QStringLiteral("HABLIC 10 campo 21 dtValidadeCertidaoRegularidadeFGTS: outro valor"),
+         QStringLiteral("HABLIC 10 campo 22 nroCNDT: outro valor"),
+         QStringLiteral("HABLIC 10 campo 23 dtEmissaoCNDT: outro valor"),
+         QStringLiteral("HABLIC 10 campo 24 dtValidadeCNDT: outro valor"),
+         QStringLiteral("HABLIC 10 campo 25 dtHabilitacao: outro valor"),
+         QStringLiteral("HABLIC 10 campo 26 presencaLicitantes: outro valor"),
+         QStringLiteral("HABLIC 10 campo 27 renunciaRecurso: outro valor"),
+         QStringLiteral("HABLIC 11 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("HABLIC 11 campo 2 codOrgaoResp: outro valor"),
+         QStringLiteral("HABLIC 11 campo 3 codUnidadeSubResp: outro valor"),
+         QStringLiteral("HABLIC 11 campo 4 exercicioLicitacao: outro valor"),
+         QStringLiteral("HABLIC 11 campo 5 nroProcessoLicitatorio: outro valor"),
+         QStringLiteral("HABLIC 11 campo 6 tipoDocumento: outro valor"),
+         QStringLiteral("HABLIC 11 campo 7 nroDocumento: outro valor"),
+         QStringLiteral("HABLIC 11 campo 8 tipoDocumentoSocio: outro valor"),
+         QStringLiteral("HABLIC 11 campo 9 nroDocumentoSocio: outro valor"),
+         QStringLiteral("HABLIC 11 campo 10 tipoParticipacao: outro valor"),
+         QStringLiteral("HABLIC 20: só neste ano"),
 
          // ---- C2
          // JULGLIC and HOMOLIC: the lote of the item lines is the item's

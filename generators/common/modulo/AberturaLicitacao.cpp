@@ -101,6 +101,21 @@ void Verificar_Ate_Diario_Oficial_10(TModuloGerador& dm)
 
 }
 
+// The first medium's publication and its name, between the gazette's
+// checks and the dates'.
+void Verificar_Veiculo_1(TModuloGerador& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString processo = campo(cds, "NROPROCESSO_KWIM");
+    const QString publicacoes = QStringLiteral("MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > PUBLICAÇÕES");
+    if (campo(cds, "DTPUBLICACAOEDITALVEICULO1").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("DATA DE PUBLICAÇÃO DO EDITAL NO VEÍCULO DE DIVULGAÇÃO 1"),
+                       QStringLiteral("NÃO INFORMADO. Processo: ") + processo, publicacoes, true});
+    if (campo(cds, "VEICULO1PUBLICACAO").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("NOME DO VEÍCULO DE DIVULGAÇÃO 1"),
+                       QStringLiteral("NÃO INFORMADO. Processo: ") + processo, publicacoes, true});
+}
+
 void Verificar_Datas_10(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux;
@@ -475,33 +490,45 @@ void Processo::registro14(const TTabela& k14)
     itens << campo(cds, "CADPRO");
 }
 
+void Processo::registro16(const TTabela16& k16)
+{
+    TClientDataSet& cds = dm.CdsAux6;
+    const TValores16 v{.orgao = orgao,
+                       .unidade = unidade,
+                       .exercicio = exercicio,
+                       .processo = nroProcesso,
+                       .orgaoSicom = dm.CodigoSicom,
+                       .unidadeOrcamentaria = campo(cds, "CODUNIDADE"),
+                       .funcao = campo(cds, "FUNCAO"),
+                       .subfuncao = campo(cds, "SUBFUNCAO"),
+                       .programa = campo(cds, "PROGRAMA"),
+                       .acao = campo(cds, "PROJATIV"),
+                       .natureza = campo(cds, "NATUREZA"),
+                       .fonte = campo(cds, "FONTE").trimmed(),
+                       .valor = Formata_Valor(cds.FieldByName(QStringLiteral("VALOR")).AsFloat(), 2)};
+    dm.Gravar_Linha(Formata_Registro(k16, v), true);
+}
+
 // The budget resources of a process that commits the budget, then the
 // items it left without allocation.
-void Processo::registros16(const TTabela16& k16)
+bool Processo::com16() const
 {
     const QString n = natureza.trimmed();
     const QString m = modalidade.trimmed();
     const QString o = naturezaObjeto.trimmed();
-    if ((n == QLatin1String("1") || n == QLatin1String("3")) && m != QLatin1String("4") && m != QLatin1String("7")
-        && o != QLatin1String("4") && o != QLatin1String("5") && o != QLatin1String("6")) {
+    return (n == QLatin1String("1") || n == QLatin1String("3")) && m != QLatin1String("4") && m != QLatin1String("7")
+           && o != QLatin1String("4") && o != QLatin1String("5") && o != QLatin1String("6");
+}
+
+void Processo::registros16(const TTabela16& k16)
+{
+    const QString n = natureza.trimmed();
+    if (com16()) {
         TClientDataSet& cds = dm.CdsAux6;
         bool algum = false;
         Linhas_Processo(cds, chave, [&] {
             algum = true;
-            const TValores16 v{.orgao = orgao,
-                                            .unidade = unidade,
-                                            .exercicio = exercicio,
-                                            .processo = nroProcesso,
-                                            .orgaoSicom = dm.CodigoSicom,
-                                            .unidadeOrcamentaria = campo(cds, "CODUNIDADE"),
-                                            .funcao = campo(cds, "FUNCAO"),
-                                            .subfuncao = campo(cds, "SUBFUNCAO"),
-                                            .programa = campo(cds, "PROGRAMA"),
-                                            .acao = campo(cds, "PROJATIV"),
-                                            .natureza = campo(cds, "NATUREZA"),
-                                            .fonte = campo(cds, "FONTE").trimmed(),
-                                            .valor = Formata_Valor(cds.FieldByName(QStringLiteral("VALOR")).AsFloat(), 2)};
-            dm.Gravar_Linha(Formata_Registro(k16, v), true);
+            registro16(k16);
         });
         if (!algum)
             erro(QStringLiteral("FICHA DA DESPESA"), QStringLiteral("NÃO INFORMADO. Processo: ") + processoKwim,
@@ -539,6 +566,145 @@ void Escrever_Processos(TModuloGerador& dm, QStringList& itens, const TTabelas& 
         p.registros16(*t.registro16);
         dm.Proximo_Registro();
     }
+}
+
+// The tables of the layouts whose record 10 has 34 fields and whose process
+// number is 12 characters wide.
+namespace Processo12_ {
+
+const TTabela& k10()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::modalidade>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&TValores::nroEdital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicioEdital>},
+        {.nome = "naturezaProcedimento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::natureza>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAbertura>},
+        {.nome = "dtEditalConvite", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataEditalConvite>},
+        {.nome = "dtPublicacaoEditalDO", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataDiarioOficial>},
+        {.nome = "dtPublicacaoEditalVeiculo1", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataVeiculo1>},
+        {.nome = "veiculo1Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::veiculo1>},
+        {.nome = "dtPublicacaoEditalVeiculo2", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataVeiculo2>},
+        {.nome = "veiculo2Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::veiculo2>},
+        {.nome = "dtRecebimentoDoc", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataRecebimento>},
+        {.nome = "criterioJulgamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::criterioJulgamento>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&TValores::objeto>},
+        {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::regime>},
+        {.nome = "nroConvidado", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TValores::nroConvidado>},
+        {.nome = "clausulaProrrogacao", .tipo = u"ST", .tamanho = 250, .valor = nullptr},
+        {.nome = "unidadeMedidaPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::prazoTipo>},
+        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::prazo>},
+        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 80, .valor = Membro<&TValores::formaPagamento>},
+        {.nome = "criterioAceitabilidade", .tipo = u"ST", .tamanho = 80, .valor = Membro<&TValores::criterioAceitabilidade>},
+        {.nome = "criterioAdjudicacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::criterioAdjudicacao>},
+        {.nome = "processoPorLote", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::porLote>},
+        {.nome = "beneficioMicroEmpresa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::microempresa>},
+        {.nome = "microEmpresaExclusiva", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::microempresaExclusiva>},
+        {.nome = "microEmpresaCota", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::microempresaExclusiva>},
+        {.nome = "limiteContratacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::limiteContratacao>},
+    };
+    return t;
+}
+
+// Fields 1 to 5 of records 11 to 14, then `resto`.
+TTabela Com_Inicio(std::initializer_list<TTabela::value_type> resto)
+{
+    TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
+    };
+    t.insert(t.end(), resto);
+    return t;
+}
+
+const TTabela& k11()
+{
+    static const TTabela t = Com_Inicio({
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
+    });
+    return t;
+}
+
+const TTabela& k12()
+{
+    static const TTabela t = Com_Inicio({
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
+    });
+    return t;
+}
+
+const TTabela& k13()
+{
+    static const TTabela t = Com_Inicio({
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+    });
+    return t;
+}
+
+const TTabela& k14()
+{
+    static const TTabela t = Com_Inicio({
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCotacao>},
+        {.nome = "percentualReferencia", .tipo = u"VL", .tamanho = 6, .valor = nullptr},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 15, .valor = Membro<&TValores::valorUnitario>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+        {.nome = "vlMinAlienBens", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TValores::valorMinimo>},
+    });
+    return t;
+}
+
+const TTabela16& k16()
+{
+    static const TTabela16 t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores16::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores16::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores16::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores16::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores16::processo>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores16::orgaoSicom>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores16::unidadeOrcamentaria>},
+        {.nome = "codFuncao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores16::funcao>},
+        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&TValores16::subfuncao>},
+        {.nome = "codPrograma", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores16::programa>},
+        {.nome = "idAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores16::acao>},
+        {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores16::elemento>},
+        {.nome = "naturezaDespesa", .tipo = u"ST", .tamanho = 6, .valor = Membro<&TValores16::natureza>},
+        {.nome = "codFontRecursos", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores16::fonte>},
+        {.nome = "vlRecurso", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TValores16::valor>},
+    };
+    return t;
+}
+
+} // namespace Processo12_
+
+TTabelas Tabelas_Processo12()
+{
+    using namespace Processo12_;
+    return {&k10(), &k11(), &k12(), &k13(), &k14(), &k16()};
+}
+
+std::vector<TTabelaRegistro> Descrever_Processo12()
+{
+    using namespace Processo12_;
+    std::vector<TTabelaRegistro> r = Descrever<TValores>(
+        QStringLiteral("ABERLIC"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()}, {"13", &k13()}, {"14", &k14()}});
+    r.push_back(Descrever(QStringLiteral("ABERLIC"), QStringLiteral("16"), k16()));
+    return r;
 }
 
 } // namespace AberturaLicitacao

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace AberturaLicitacao {
 
@@ -77,6 +78,9 @@ void Linhas_Processo(TClientDataSet& cds, qint64 chave, const std::function<void
 // order.
 void Verificar_Ate_Diario_Oficial_10(TModuloGerador& dm);
 void Verificar_Datas_10(TModuloGerador& dm);
+// The first medium's publication and its name, warned of between the
+// gazette's checks and the dates'.
+void Verificar_Veiculo_1(TModuloGerador& dm);
 
 // One process's records, with the values its record 10 worked out.
 struct Processo {
@@ -106,6 +110,12 @@ struct Processo {
     void registro12(const TTabela& k12);
     void registro13(const TTabela& k13);
     void registro14(const TTabela& k14);
+    // Whether the process commits the budget, so that it sends records 16:
+    // a nature of procedure 1 or 3, no contest nor auction, an object nature
+    // other than 4 to 6.
+    bool com16() const;
+    // The budget resource of CdsAux6's row (16).
+    void registro16(const TTabela16& k16);
     void registros16(const TTabela16& k16);
 };
 
@@ -118,6 +128,12 @@ struct TTabelas {
     const TTabela* registro14 = nullptr;
     const TTabela16* registro16 = nullptr;
 };
+
+// The tables of records 10 to 14 and 16 of the layouts whose record 10 has
+// 34 fields and whose process number is 12 characters wide, and their
+// descriptions for the comparison of years.
+TTabelas Tabelas_Processo12();
+std::vector<TTabelaRegistro> Descrever_Processo12();
 
 // The processes of CdsAux (the month's, their details open) into the open
 // file, "99" when none; `verificar` the year's checks of record 10 after its

@@ -6,15 +6,8 @@
 #include "generators/common/arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-void Escritores::GeraAM_REGLIC(TModuloGerador& dm)
+void Escritores::Gravar_Decretos_Mes(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo())
-        return;
-    if (!dm.FazPrefeitura) {
-        dm.Gravar_Arquivo_Vazio();
-        dm.Fechar_Arquivo();
-        return;
-    }
     dm.Contador = 0;
     dm.Abrir_Consulta(LegislacaoLicitacao::SQL_Decretos(
                           QStringLiteral(" CL.COMP = '3' AND COALESCE(CL.CARONA, 'N') <> 'S' ")),
@@ -27,6 +20,18 @@ void Escritores::GeraAM_REGLIC(TModuloGerador& dm)
         LegislacaoLicitacao::Gravar_Decreto(dm);
         dm.Proximo_Registro();
     }
+}
+
+void Escritores::GeraAM_REGLIC(TModuloGerador& dm)
+{
+    if (!dm.Abrir_Arquivo())
+        return;
+    if (!dm.FazPrefeitura) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
+        return;
+    }
+    Gravar_Decretos_Mes(dm);
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();

@@ -5,4 +5,7 @@ class TModuloGerador;
 
 namespace Escritores {
 void GeraAM_REGLIC(TModuloGerador& dm);
+// The city hall's decrees of the month into the open file (10), counted from
+// zero.
+void Gravar_Decretos_Mes(TModuloGerador& dm);
 }

@@ -4,12 +4,14 @@
 // layout: the modality and its code from the process's own modality text,
 // the commission's kind from its type whatever the law, no contest among
 // the required types (the years select none), the auctioneer check over
-// every member row of the base. The year gives the month's processes.
+// every member row of the base. The year gives the month's processes, and
+// its tables take the body and unit each on its own or both together.
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/Homologados.h"
 #include "generators/common/modulo/ResponsaveisFases.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -44,24 +46,30 @@ const char* const kComissao =
     "JOIN COMISSAO CO ON CO.PK_COMISSAO = LC.FK_COMISSAO "
     "JOIN MEMBROS ME ON ME.PK_MEMBROS = LC.FK_MEMBROS ";
 
-TValores Valores10(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+TValores Valores10(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r,
+                   const TModuloGerador::TResponsavelEdital& par)
 {
     return {.registro = QStringLiteral("10"),
             .orgao = r.orgao,
             .unidade = r.unidade,
             .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
             .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
+            .orgaoPar = par.orgao,
+            .unidadePar = par.unidade,
             .tipoResponsavel = campo(cds, "TIPORESP").trimmed(),
             .cpf = Extrai_Numeros(campo(cds, "NROCPFRESP"))};
 }
 
-TValores Valores20(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+TValores Valores20(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r,
+                   const TModuloGerador::TResponsavelEdital& par)
 {
     return {.registro = QStringLiteral("20"),
             .orgao = r.orgao,
             .unidade = r.unidade,
             .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
             .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
+            .orgaoPar = par.orgao,
+            .unidadePar = par.unidade,
             .tipoComissao = campo(cds, "TIPOCOMISSAO"),
             .tipoAto = campo(cds, "TIPOATONOMEACAO"),
             .nroAto = Somente_Numeros(campo(cds, "NROATONOMEACAO")),
@@ -178,6 +186,49 @@ const TTabela& k20()
     return t;
 }
 
+// The contracting agent is no attribution of the older layouts: a member.
+QString Atribuicao_Agente(const TValores& v)
+{
+    return v.atribuicao == QLatin1String("7") ? QStringLiteral("2") : v.atribuicao;
+}
+
+// The tables with the process number in 12 characters.
+const TTabela& k10_12()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
+        {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpf>},
+    };
+    return t;
+}
+
+const TTabela& k20_12()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
+        {.nome = "codTipoComissao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoComissao>},
+        {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoAto>},
+        {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&TValores::nroAto>},
+        {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAto>},
+        {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::inicioVigencia>},
+        {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::fimVigencia>},
+        {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TValores::cpfMembro>},
+        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Atribuicao_Agente},
+        {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TValores::cargo>},
+        {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::naturezaCargo>},
+    };
+    return t;
+}
+
 std::vector<TTabelaRegistro> Tabelas(const Escritores::TTabelasRESPLIC& t)
 {
     return {Descrever(QStringLiteral("RESPLIC"), QStringLiteral("10"), *t.registro10),
@@ -207,7 +258,8 @@ void registro10(TModuloGerador& dm, const TTabela& campos, const QHash<QString, 
     if (tipo.isEmpty()
         || (campo(cds, "NATUREZAOBJETO").trimmed() != QLatin1String("1") && tipo == QLatin1String("10")))
         return;
-    dm.Gravar_Linha(Formata_Registro(campos, Valores10(cds, Responsavel(dm, cds))), true);
+    dm.Gravar_Linha(Formata_Registro(campos, Valores10(cds, Responsavel(dm, cds), Homologados::Ambos(dm, cds))),
+                    true);
     ++dm.Contador;
 }
 
@@ -243,11 +295,28 @@ void registro20(TModuloGerador& dm, const TTabela& campos)
 {
     TClientDataSet& cds = dm.CdsAux2;
     Verificar_Membro(dm, cds);
-    dm.Gravar_Linha(Formata_Registro(campos, Valores20(cds, Responsavel(dm, cds))), true);
+    dm.Gravar_Linha(Formata_Registro(campos, Valores20(cds, Responsavel(dm, cds), Homologados::Ambos(dm, cds))),
+                    true);
     ++dm.Contador;
 }
 
 } // namespace RESPLIC_AM_
+
+Escritores::TTabelasRESPLIC Escritores::Tabelas_RESPLIC_Processo12()
+{
+    return {&RESPLIC_AM_::k10_12(), &RESPLIC_AM_::k20_12()};
+}
+
+Escritores::TTabelaRESPLIC Escritores::Com_Responsavel_Par(TTabelaRESPLIC tabela)
+{
+    for (TCampo<TValoresRESPLIC>& c : tabela) {
+        if (QByteArray(c.nome) == "codOrgaoResp")
+            c.valor = Membro<&TValoresRESPLIC::orgaoPar>;
+        else if (QByteArray(c.nome) == "codUnidadeSubResp")
+            c.valor = Membro<&TValoresRESPLIC::unidadePar>;
+    }
+    return tabela;
+}
 
 Escritores::TTabelasRESPLIC Escritores::Tabelas_RESPLIC_Processo16()
 {

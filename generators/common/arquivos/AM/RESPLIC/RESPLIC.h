@@ -12,6 +12,9 @@ namespace Escritores {
 // row, under the body and unit of its process.
 struct TValoresRESPLIC {
     QString registro{}, orgao{}, unidade{}, exercicio{}, processo{};
+    // The body and unit replaced together when either is missing (each one
+    // on its own above).
+    QString orgaoPar{}, unidadePar{};
     QString tipoResponsavel{}, cpf{};
     // The commission and the act of appointment.
     QString tipoComissao{}, tipoAto{}, nroAto{}, dataAto{}, inicioVigencia{}, fimVigencia{};
@@ -26,6 +29,11 @@ struct TTabelasRESPLIC {
 };
 // The tables with the process number in 16 characters.
 TTabelasRESPLIC Tabelas_RESPLIC_Processo16();
+// The tables with the process number in 12 characters and no attribution of
+// its own for the contracting agent, who is sent as a member ("2").
+TTabelasRESPLIC Tabelas_RESPLIC_Processo12();
+// `tabela` with the body and unit replaced together when either is missing.
+TTabelaRESPLIC Com_Responsavel_Par(TTabelaRESPLIC tabela);
 
 // `licitacoesDoMes`: the year's SQL over CADLIC CL of the processes the
 // month brings (TModuloEdital::SQL_Licitacoes_Mes or a narrower one), on
