@@ -47,6 +47,9 @@ INSERT INTO CADPROLIC_DETALHE_FIC (PK_CADPROLIC_DETALHE_FIC, DB, NUMLIC, ITEM, F
 VALUES (103001, 1, 103001, 1, 103001, 5580);
 INSERT INTO CADPROLIC_DETALHE_FIC (PK_CADPROLIC_DETALHE_FIC, DB, NUMLIC, ITEM, FICHA, VALORADT)
 VALUES (103002, 1, 103001, 2, 103001, 910);
+-- Both items classified on that card, which the process foresees whole.
+UPDATE CADPROLIC SET FICHA = 103001 WHERE NUMLIC = 103001 AND DB = 1;
+INSERT INTO CADPRO_FICHA_PREVISTA (FICHA, ELEMENTO, DESDOBRO, NUMLIC, VALOR) VALUES (103001, '30', '00', 103001, 6490);
 
 -- The bidders (two companies registered last year), the session, the
 -- proposals and the winner's final ones, both items accepted.

@@ -1,0 +1,86 @@
+// The demo's exercise 2020 as scripts/demo --ano 2020 makes it: May's whole
+// monthly package, run as the window runs it, zips its 46 files; each file
+// a city hall can fill holds records, the log is empty, and the clean run
+// locks the movements on the client base's own row only.
+#include "generators/2020/Perfil2020.h"
+#include "generators/2020/TdmGera2020.h"
+#include "generators/2020/tests/DemoAno2020.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/EscolhasDemo.h"
+
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "platform/testkit/Printers.h"
+#include "platform/testkit/ZipLido.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace DemoPacote2020Test_ {
+
+// The files that only say "nothing this month" in any city hall's May: no
+// other write-offs nor their annulments are kept by the suite; the single
+// treasury account is never sent; payables inscribed and goals achieved go
+// in December; the pension fund's projection is the pension fund's; the
+// court's own file is always empty.
+const QStringList kSemRegistros = {
+    QStringLiteral("AOB"),    QStringLiteral("CUTE"),   QStringLiteral("IDERP"), QStringLiteral("METAREAL"),
+    QStringLiteral("OBELAC"), QStringLiteral("PARPPS"), QStringLiteral("TCE"),
+};
+
+struct DemoPacoteMaio2020 : DemoAno2020::Maio {
+    static qint64 Linhas_Cadcli(const QString& filtro)
+    {
+        return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI") + filtro).toInt64();
+    }
+};
+
+// The package holds the 46 files, every file but the seven above with
+// records of May; the log is empty and the movements are locked up to May's
+// last day on the client base's row, not on a second client row.
+TEST_F(DemoPacoteMaio2020, TheWholePackageOfMayHoldsItsRecordsAndACleanRunLocksTheClientBase)
+{
+    // A second client base in the database; the session's is the demo's, as
+    // the suite opens the module on it.
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EMPRESA) "
+                                             "VALUES (2, 2, '11.222.333/0001-81', '2020', 1)")});
+    DM->CadCli->refreshConnection(1);
+    ASSERT_EQ(DM->CadCli->DB(), 1);
+    TdmGera2020 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre(g, dm, Perfil2020(), TdmGera2020::tAM, saida.path()))
+        << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2020::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(),
+              QFileInfo(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2020.ZIP")).absoluteFilePath());
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE PK_CADCLI = 1 AND BLOQUEIO = '2020-05-31'")), 1);
+    EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE PK_CADCLI = 2 AND BLOQUEIO IS NOT NULL")), 0);
+    EXPECT_TRUE(r.mensagem.contains(
+        QStringLiteral("As movimentações retroativas dos Módulos Contas e Compras até a data '31/05/2020' serão "
+                       "bloqueadas.")))
+        << r.mensagem.toStdString();
+
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    QStringList nomes, vazios;
+    for (const auto& [nome, bytes] : *conteudo) {
+        nomes << nome;
+        if (bytes == QByteArray("99;\r\n"))
+            vazios << QFileInfo(nome).completeBaseName();
+        EXPECT_FALSE(bytes.isEmpty()) << nome.toStdString();
+    }
+    nomes.sort();
+    vazios.sort();
+    const QStringList nomes46 = EscolhasDemo::Nomes_Do_Pacote(Perfil2020(), TdmGera2020::tAM);
+    ASSERT_EQ(nomes46.size(), 46);
+    EXPECT_EQ(nomes, nomes46);
+    QStringList esperados = kSemRegistros;
+    esperados.sort();
+    EXPECT_EQ(vazios, esperados);
+}
+
+} // namespace DemoPacote2020Test_
