@@ -142,6 +142,14 @@ void Exercicio_Balancete_Contas_Comuns(TestInstalacao& inst, const QString& fixt
     inst.Executa(inst.Ano(), comandos);
 }
 
+// The same with January's unpaid commitments of the exercise and of an
+// earlier one, without their configuration (BALANCETE/empenhos.sql).
+void Exercicio_Balancete_Empenhos(TestInstalacao& inst, const QString& fixturas)
+{
+    Exercicio_Balancete_Contas_Comuns(inst, fixturas);
+    FixturaSQL::Carrega(inst, fixturas + QStringLiteral("BALANCETE/"), QStringLiteral("BALANCETE/empenhos.sql"));
+}
+
 // A December case of the accounting statements of the kind chosen, with the
 // previous exercise's rows of `anterior` when given.
 constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const char* tipo,
@@ -839,6 +847,12 @@ const std::vector<Linha> kLinhas = {
     // January on the accounts that every year writes alike, 2021 with them.
     {{"BALANCETE", "BALANCETE", "contas_comuns", "01"}, {"2021", "2022", "2023", "2024", "2025", "2026", "2020"},
      &Exercicio_Balancete_Contas_Comuns},
+    // The unpaid commitments' detail of the layouts without CO parts: units
+    // and number of the exercise's commitment and of an earlier one whose
+    // configuration is missing, told once.
+    {{.pacote = "BALANCETE", .arquivo = "BALANCETE", .caso = "empenhos", .mes = "01", .tamanhoEmp = 6},
+     {"2020", "2021"},
+     &Exercicio_Balancete_Empenhos},
     // The works' situations of June.
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
     // An engineer's start on a works of a 2022 contract, by the sequence
