@@ -65,6 +65,29 @@ public:
     // ---- AIP
 
     // ---- BALANCETE
+    // The trial balance: its details without CO parts, this year's own types
+    // (11, 16, 17, 22, 24, 28; none beyond 28), the earlier commitments of
+    // GAVRO_RESTOS.XML and January 2020's change of sources.
+    QString Consulta_Fundo_Saldos() const override;
+    TChaveContaCorrente Chave_Detalhe(int tipo, const TLerColuna& coluna, const TContextoChave& ctx) override;
+    std::optional<TConsultaContaCorrente> Consulta_Detalhe(int tipo, bool atual) override;
+    QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
+    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;
+    bool Restos_Abertos() override;
+    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto) override;
+    void Iniciar_Mes_Saldos() override;
+    void Lancar_Detalhe(const TLancamentoDetalhe& l) override;
+    // January 2020: the previous exercise's type-14 detail of a commitment
+    // whose closing balance kept one of the old sources, empty when none or
+    // when the commitment has an opening entry of its own in those sources.
+    QString Detalhe_Fonte_Anterior(const QString& conta, const QString& chave, const QString& numero,
+                                   const QString& ano) const;
+    // Read at January 2020's start from the previous exercise's database:
+    // its closing details with a balance (account, type, detail), and this
+    // exercise's opening entries of type-14 commitments in the old sources'
+    // groups (account, number, year); `fontesAnteriores` when it was found.
+    bool fontesAnteriores = false;
+    std::vector<QStringList> detalhesEncerramentoAnterior, aberturasFontesAnteriores;
 
     // ---- DCASP
 

@@ -56,8 +56,9 @@ public:
     // ---- EXT, OPS (AOP is the shared walk by the orders' sequences)
     void GeraAM_EXT();
     void GeraAM_OPS();
-    // ---- the trial balance: its details without CO parts, this year's own
-    // types (14, 30, 31) and commitments of earlier years
+    // ---- the trial balance: its details without CO parts (type 14 as 2020
+    // keys it), this year's own types (30, 31) and commitments of earlier
+    // years
     QString Consulta_Fundo_Saldos() const override;
     TChaveContaCorrente Chave_Detalhe(int tipo, const TLerColuna& coluna, const TContextoChave& ctx) override;
     std::optional<TConsultaContaCorrente> Consulta_Detalhe(int tipo, bool atual) override;

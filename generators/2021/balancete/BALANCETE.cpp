@@ -59,29 +59,8 @@ TdmGera2021::TChaveContaCorrente TdmGera2021::Chave_Detalhe(int tipo, const TLer
     const auto c = [&coluna](const char* nome) { return Coluna_Detalhe(coluna, nome); };
     const QString branco = QStringLiteral(" ");
     switch (tipo) {
-    case 14: {
-        const QString ndoc = c("NDOC"), anoDoc = c("ANO_DOC");
-        QString unidade, origem, numero;
-        if (ctx.restosAbertos && anoDoc != ctx.anoAtu) {
-            // Without its row the parts stay empty: the line checks tell.
-            TResto r;
-            if (ctx.buscarResto && ctx.buscarResto(ndoc, anoDoc, r))
-                unidade = r.unidade, origem = r.unidadeOrigem, numero = r.numero;
-        } else {
-            unidade = origem = Unidade_Sem_CO(coluna);
-            numero = Completa_Zeros(ndoc, ctx.tamanhoEmp);
-        }
-        QString acao = c("CDPROJATIV");
-        if (acao.isEmpty())
-            acao = QStringLiteral("0000");
-        const QString cdcatec = c("CDCATEC");
-        const QStringList meio = {c("CDFUNCAO"), c("CDSUBFUNCAO"), c("CDPROGRAMA"), acao, branco,
-                                  Natureza_Despesa(cdcatec), cdcatec.mid(10, 2), c("FONTERECURSO")};
-        // A previous month's row keyed on the units of CODLO is continued.
-        const QString codlo = Unidade_Codlo(c("CODLO"));
-        return {Partes_Detalhe(ctx, QStringList{ctx.codigoSicom, unidade, origem} + meio + QStringList{numero, anoDoc}),
-                Partes_Detalhe(ctx, QStringList{ctx.codigoSicom, codlo, codlo} + meio + QStringList{ndoc, anoDoc})};
-    }
+    case 14:
+        return Chave_Empenho_Sem_CO(coluna, ctx);
     case 30: {
         const QString cdcatec = c("CDCATEC");
         const QString natureza = Natureza_Despesa(cdcatec);

@@ -63,6 +63,15 @@ TEST(Perfis2020e2021, EachRuleWithBothValues)
     EXPECT_EQ(a.travas.tiposDiario, b.travas.tiposDiario);
     EXPECT_EQ(a.travas.comprasAntes, b.travas.comprasAntes);
     EXPECT_EQ(a.travas.juntorTravas, b.travas.juntorTravas);
+    // The trial balance's rules.
+    EXPECT_EQ(a.balanceteJaneiroComAbertura, b.balanceteJaneiroComAbertura);
+    EXPECT_EQ(a.balanceteJaneiroSomaAberturas, b.balanceteJaneiroSomaAberturas);
+    EXPECT_EQ(a.balanceteVerificaEventos, b.balanceteVerificaEventos);
+    EXPECT_EQ(a.balanceteDuodecimoTipo24, b.balanceteDuodecimoTipo24);
+    EXPECT_EQ(a.balanceteTipo17FonteSempre, b.balanceteTipo17FonteSempre);
+    EXPECT_EQ(a.balanceteNaturezaPeloPlano, b.balanceteNaturezaPeloPlano);
+    EXPECT_EQ(a.balanceteEncerramentoLiquido, b.balanceteEncerramentoLiquido);
+    EXPECT_EQ(a.balanceteValidaTipo22, b.balanceteValidaTipo22);
     const TValidacoesAno& va = a.validacoes;
     const TValidacoesAno& vb = b.validacoes;
     EXPECT_EQ(va.entidade, vb.entidade);

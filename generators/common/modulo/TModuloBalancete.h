@@ -84,6 +84,11 @@ public:
     // else by the suite's.
     bool restosVazios = false;
     bool Abrir_Restos_A_Pagar();
+    // Whether the account's type-14 rows look their earlier commitments up
+    // (Buscar_Resto): by default TCE_RESTOS when it has rows.
+    virtual bool Restos_Abertos() { return Abrir_Restos_A_Pagar() && CdsAux2.RecordCount() > 0; }
+    // The missing configuration told, once a month (restosVazios set).
+    void Avisar_Restos_A_Pagar();
     virtual bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
     // The query that reads TCE_RESTOS whole for type 14.
     virtual QString Consulta_Restos_A_Pagar() const;
@@ -141,6 +146,22 @@ public:
     {
         return Consulta_Conta_Corrente(perfil(), tipo, atual);
     }
+    // A detail row of an account's query, its keys made and its amounts read
+    // (netted where the closing month nets them).
+    struct TLancamentoDetalhe {
+        QString tipo, conta, chave, alternativa, ie, tipoLcto;
+        Decimal debito, credito;
+    };
+    // Books it: by default Calcular_Saldo with its amounts; a year may book
+    // some rows otherwise.
+    virtual void Lancar_Detalhe(const TLancamentoDetalhe& l);
+    // A year's own step at the start of each month of the rebuild, once the
+    // previous month's rows are read.
+    virtual void Iniciar_Mes_Saldos() {}
+    // Adds a movement to a row of the month already booked (its final
+    // balance follows); false when the month has no such row.
+    bool Somar_Ao_Saldo(const QString& tipo, const QString& conta, const QString& chave, const Decimal& debito,
+                        const Decimal& credito);
     // ---- the details without CO parts, the sources as the journal's
     // expression gives them: the types these years key alike, the rest by
     // the shared key (types 14, 29, 30 and 31 are each year's own); type 22
@@ -150,6 +171,15 @@ public:
     static std::optional<TConsultaContaCorrente> Consulta_Sem_CO(const TPerfilAno& perfil, int tipo, bool atual);
     // The line checks of such details: types 14, 27 and 31 by their parts.
     void Validar_Linha_Sem_CO(const QString& tipo, const QString& linha);
+    // A detail line's parts (by number, with their captions, in order), each
+    // logged when empty.
+    using TPartesExigidas = std::vector<std::pair<int, const char*>>;
+    void Validar_Partes(const QString& tipo, const QString& linha, const TPartesExigidas& partes);
+    // The type-14 detail of such years: an earlier commitment's units and
+    // number by Buscar_Resto (empty when it has no row), a commitment of the
+    // exercise by its unit and its number to the window's width; the second
+    // key on the units of CODLO and the number as read.
+    static TChaveContaCorrente Chave_Empenho_Sem_CO(const TLerColuna& coluna, const TContextoChave& ctx);
     static QString Consulta_Restos_Sem_CO();
     // The type-31 parliamentary amendment of the journal's row: by the
     // revenue, else by its allocation's or the row's STN complement, else '3'.
@@ -166,6 +196,8 @@ public:
     // chart rules cannot tell which one is meant; a month without lines is
     // "99;".
     void Gravar_Balancete_Base_Unica();
+    // That refusal alone (raises).
+    void Recusar_Varias_Bases();
     // The rebuild's fund code ("00000000" outside a pension body).
     QString FundoSaldos = QStringLiteral("00000000");
     // A pension body's fund code: the first row's FUNDO of this query.

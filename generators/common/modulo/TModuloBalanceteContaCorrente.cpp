@@ -460,13 +460,17 @@ bool TModuloBalancete::Abrir_Restos_A_Pagar()
     if (restosVazios)
         return false;
     Abrir_Consulta(Consulta_Restos_A_Pagar(), CdsAux2);
-    if (CdsAux2.RecordCount() == 0) {
-        // Open but empty on this account; closed on the month's later ones.
-        restosVazios = true;
-        Gravar_Log({QStringLiteral("RESTOS A PAGAR"), QStringLiteral("Configure os Restos a Pagar, caso existam!"),
-                    QStringLiteral("Módulo Gerador > Contas > Restos a Pagar"), true});
-    }
+    // Open but empty on this account; closed on the month's later ones.
+    if (CdsAux2.RecordCount() == 0)
+        Avisar_Restos_A_Pagar();
     return true;
+}
+
+void TModuloBalancete::Avisar_Restos_A_Pagar()
+{
+    restosVazios = true;
+    Gravar_Log({QStringLiteral("RESTOS A PAGAR"), QStringLiteral("Configure os Restos a Pagar, caso existam!"),
+                QStringLiteral("Módulo Gerador > Contas > Restos a Pagar"), true});
 }
 
 QString TModuloBalancete::Consulta_Restos_A_Pagar() const

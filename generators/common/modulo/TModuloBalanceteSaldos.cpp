@@ -311,6 +311,7 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
         for (; !CdsAux5.Eof(); CdsAux5.Next())
             m_saldosAnteriores.emplace(TChaveSaldo{tipo.AsString(), QString(), detalhe.AsString()}, Saldos_::Valor(final));
     }
+    Iniciar_Mes_Saldos();
     // The month has about as many rows as the one before.
     m_saldosMes.reserve(m_saldosAnteriores.size());
     m_indiceSaldosMes.reserve(m_saldosAnteriores.size());
@@ -360,7 +361,7 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
             ctx.mes = mesAtu;
             ctx.tamanhoEmp = tamanhoEmp;
             if (tipo == QLatin1String("14")) {
-                ctx.restosAbertos = Abrir_Restos_A_Pagar() && CdsAux2.RecordCount() > 0;
+                ctx.restosAbertos = Restos_Abertos();
                 ctx.buscarResto = [this](const QString& ndoc, const QString& ano, TResto& resto) {
                     return Buscar_Resto(ndoc, ano, resto);
                 };
@@ -552,13 +553,12 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
     const bool liquido = encerramento && perfil().balanceteEncerramentoLiquido && (numeroTipo == 11 || numeroTipo == 30);
     for (const Saldos_::TMovimento& m : movimentos) {
         if (!liquido) {
-            Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, m.chave, m.ie, m.tipoLcto, zero, m.debito,
-                           m.credito, m.alternativa);
+            Lancar_Detalhe({tipo, conta, m.chave, m.alternativa, m.ie, m.tipoLcto, m.debito, m.credito});
             continue;
         }
         const Decimal saldo = m.debito - m.credito;
-        Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, m.chave, m.ie, m.tipoLcto, zero,
-                       saldo.sign() > 0 ? saldo : zero, saldo.sign() > 0 ? zero : zero - saldo, m.alternativa);
+        Lancar_Detalhe({tipo, conta, m.chave, m.alternativa, m.ie, m.tipoLcto, saldo.sign() > 0 ? saldo : zero,
+                        saldo.sign() > 0 ? zero : zero - saldo});
     }
     if (levar)
         for (const auto& [chave, alternativa] : levados->second.chaves)
@@ -672,6 +672,24 @@ void TModuloBalancete::Gravar_Saldos_Mes(int mes, int ano)
 }
 
 QString TModuloBalancete::Campos_Conta_Corrente(int /*tipo*/, const QString& /*modo*/) { return QString(); }
+
+void TModuloBalancete::Lancar_Detalhe(const TLancamentoDetalhe& l)
+{
+    Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, l.tipo, l.conta, l.chave, l.ie, l.tipoLcto, Decimal(0, 4), l.debito,
+                   l.credito, l.alternativa);
+}
+
+bool TModuloBalancete::Somar_Ao_Saldo(const QString& tipo, const QString& conta, const QString& chave,
+                                      const Decimal& debito, const Decimal& credito)
+{
+    const auto i = m_indiceSaldosMes.find({tipo, conta, chave});
+    if (i == m_indiceSaldosMes.end())
+        return false;
+    // The final balance is always the row's opening + debits - credits.
+    m_saldosMes[i->second].debito += debito;
+    m_saldosMes[i->second].credito += credito;
+    return true;
+}
 
 void TModuloBalancete::Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
                                  const QString& conta, const QString& chave, const QString& IE,

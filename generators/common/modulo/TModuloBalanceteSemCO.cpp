@@ -124,10 +124,48 @@ std::optional<TModuloBalancete::TConsultaContaCorrente> TModuloBalancete::Consul
     return Consulta_Conta_Corrente(perfil, tipo, atual);
 }
 
+TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Empenho_Sem_CO(const TLerColuna& coluna,
+                                                                           const TContextoChave& ctx)
+{
+    const auto c = [&coluna](const char* nome) { return Coluna_Detalhe(coluna, nome); };
+    const QString ndoc = c("NDOC"), anoDoc = c("ANO_DOC");
+    QString unidade, origem, numero;
+    if (ctx.restosAbertos && anoDoc != ctx.anoAtu) {
+        // Without its row the parts stay empty: the line checks tell.
+        TResto r;
+        if (ctx.buscarResto && ctx.buscarResto(ndoc, anoDoc, r))
+            unidade = r.unidade, origem = r.unidadeOrigem, numero = r.numero;
+    } else {
+        unidade = origem = Unidade_Sem_CO(coluna);
+        numero = Completa_Zeros(ndoc, ctx.tamanhoEmp);
+    }
+    QString acao = c("CDPROJATIV");
+    if (acao.isEmpty())
+        acao = QStringLiteral("0000");
+    const QString cdcatec = c("CDCATEC");
+    const QStringList meio = {c("CDFUNCAO"), c("CDSUBFUNCAO"), c("CDPROGRAMA"), acao, QStringLiteral(" "),
+                              Natureza_Despesa(cdcatec), cdcatec.mid(10, 2), c("FONTERECURSO")};
+    // A previous month's row keyed on the units of CODLO is continued.
+    const QString codlo = Unidade_Codlo(c("CODLO"));
+    return {Partes_Detalhe(ctx, QStringList{ctx.codigoSicom, unidade, origem} + meio + QStringList{numero, anoDoc}),
+            Partes_Detalhe(ctx, QStringList{ctx.codigoSicom, codlo, codlo} + meio + QStringList{ndoc, anoDoc})};
+}
+
+void TModuloBalancete::Validar_Partes(const QString& tipo, const QString& linha, const TPartesExigidas& exigidas)
+{
+    const QStringList partes = linha.split(QLatin1Char(';'));
+    for (const auto& [n, titulo] : exigidas)
+        if (partes.value(n).trimmed().isEmpty())
+            Gravar_Log({QString::fromUtf8(titulo), QStringLiteral("NÃO INFORMADO."),
+                        QStringLiteral("TIPO CONTA CORRENTE: ") + tipo + QStringLiteral(", CONTA CONTÁBIL: ")
+                            + partes.value(0),
+                        true});
+}
+
 void TModuloBalancete::Validar_Linha_Sem_CO(const QString& tipo, const QString& linha)
 {
     // The parts these keys put elsewhere; the others as the years share them.
-    static const std::vector<std::pair<QString, std::vector<std::pair<int, const char*>>>> proprios = {
+    static const std::vector<std::pair<QString, TPartesExigidas>> proprios = {
         {QStringLiteral("14"),
          {{1, "FUNDO"}, {3, "UNIDADE/SUBUNIDADE ORÇAMENTÁRIA"}, {4, "UNIDADE/SUBUNIDADE ORÇAMENTÁRIA ORIGINAL"},
           {5, "FUNÇÃO"}, {6, "SUBFUNÇÃO"}, {7, "PROGRAMA"}, {8, "AÇÃO"}, {10, "NATUREZA DA DESPESA"},
@@ -145,13 +183,7 @@ void TModuloBalancete::Validar_Linha_Sem_CO(const QString& tipo, const QString& 
     for (const auto& [t, checks] : proprios) {
         if (t != tipo)
             continue;
-        const QStringList partes = linha.split(QLatin1Char(';'));
-        for (const auto& [n, titulo] : checks)
-            if (partes.value(n).trimmed().isEmpty())
-                Gravar_Log({QString::fromUtf8(titulo), QStringLiteral("NÃO INFORMADO."),
-                            QStringLiteral("TIPO CONTA CORRENTE: ") + tipo + QStringLiteral(", CONTA CONTÁBIL: ")
-                                + partes.value(0),
-                            true});
+        Validar_Partes(tipo, linha, checks);
         return;
     }
     TModuloBalancete::Validar_Linha_Conta_Corrente(tipo, linha);
@@ -164,15 +196,16 @@ QString TModuloBalancete::Consulta_Restos_Sem_CO()
                           "SALDO_ANT_NPROC, TIPODOC_CREDOR, NRODOC_CREDOR, DB FROM TCE_RESTOS");
 }
 
+void TModuloBalancete::Recusar_Varias_Bases()
+{
+    Abrir_Consulta(QStringLiteral("SELECT COUNT(CGC) AS BASES FROM CADCLI"), CdsAux);
+    if (CdsAux.FieldByName(QStringLiteral("BASES")).AsInteger() > 1)
+        throw Exception(QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
+}
+
 void TModuloBalancete::Gravar_Balancete_Base_Unica()
 {
-    Gravar_Balancete({.aoAbrir =
-                          [this] {
-                              Abrir_Consulta(QStringLiteral("SELECT COUNT(CGC) AS BASES FROM CADCLI"), CdsAux);
-                              if (CdsAux.FieldByName(QStringLiteral("BASES")).AsInteger() > 1)
-                                  throw Exception(QStringLiteral(
-                                      "Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
-                          },
+    Gravar_Balancete({.aoAbrir = [this] { Recusar_Varias_Bases(); },
                       // A month without lines is still a file the court reads.
                       .antesDeFechar =
                           [this](int linhas) {
