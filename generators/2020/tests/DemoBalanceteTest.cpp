@@ -14,7 +14,7 @@ namespace DemoBalanceteTest2020_ {
 struct DemoBalancete2020 : DemoAno2020::Maio {
     void SetUp() override
     {
-        FixturaDemo::Carrega2020(inst);
+        FixturaDemo::CarregaDoAno(inst, QStringLiteral("2020"));
         inst.CriaBasePCASP();
         Instala_PCASP();
         inst.CriaDM();
