@@ -123,25 +123,9 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorDemonstracoes::Descrever(QStringLiteral("BP"), tabelas());
 }
 
-// A source sent with the journal entries the accounting module found for
-// it: they carry no source of the court, and the balance must be printed
-// again once they are corrected. The record is still sent.
-void conferir_fonte(TModuloGerador& dm, const TLinhaPlanilha& l)
-{
-    const TField* lancamentos = l.cds.FindField(QStringLiteral("SEQ_DIARIO"));
-    if (!lancamentos || lancamentos->AsString().trimmed().isEmpty())
-        return;
-    dm.Gravar_Log({QStringLiteral("(71) FONTE INVÁLIDA"),
-                   QStringLiteral("FONTE: ") + EscritorDemonstracoes::Coluna_Planilha(l, "COD_FONTE_RECURSOS").trimmed(),
-                   QStringLiteral("VERIFICAR NOS LANÇAMENTOS DE ROTINA DO DIÁRIO! LANÇAMENTOS: ")
-                       + lancamentos->AsString().trimmed()
-                       + QStringLiteral(". APÓS CORRIGIR, IMPRIMIR O BALANÇO PATRIMONIAL NOVAMENTE NO MÓDULO DIÁRIO!"),
-                   false});
-}
-
 } // namespace BP_2021_
 
 void TdmGera2021::GeraDCASP_BP()
 {
-    EscritorDemonstracoes::BP(*this, BP_2021_::tabelas(), BP_2021_::conferir_fonte);
+    EscritorDemonstracoes::BP(*this, BP_2021_::tabelas(), EscritorDemonstracoes::Conferir_Fonte_Do_Diario);
 }

@@ -213,6 +213,19 @@ QString EscritorDemonstracoes::Total_Passivo(const TLinhaPlanilha& l)
                           "VL_PATLIQ_RESULT_EXER",         "VL_PATLIQ_RESULT_EXER_ANT",    "VL_PATLIQ_ACOES_COTAS"});
 }
 
+void EscritorDemonstracoes::Conferir_Fonte_Do_Diario(TModuloGerador& dm, const TLinhaPlanilha& l)
+{
+    const TField* lancamentos = l.cds.FindField(QStringLiteral("SEQ_DIARIO"));
+    if (!lancamentos || lancamentos->AsString().trimmed().isEmpty())
+        return;
+    dm.Gravar_Log({QStringLiteral("(71) FONTE INVÁLIDA"),
+                   QStringLiteral("FONTE: ") + Coluna_Planilha(l, "COD_FONTE_RECURSOS").trimmed(),
+                   QStringLiteral("VERIFICAR NOS LANÇAMENTOS DE ROTINA DO DIÁRIO! LANÇAMENTOS: ")
+                       + lancamentos->AsString().trimmed()
+                       + QStringLiteral(". APÓS CORRIGIR, IMPRIMIR O BALANÇO PATRIMONIAL NOVAMENTE NO MÓDULO DIÁRIO!"),
+                   false});
+}
+
 QString EscritorDemonstracoes::Total(const TLinhaPlanilha& l, std::initializer_list<const char*> colunas)
 {
     return BP_::total(l, colunas);
