@@ -102,6 +102,9 @@ void DVP(TModuloGerador& dm, const TTabelas& tabelas);
 // year that copies them under its own rules.
 const TTabelas& Planilhas_DVP();
 const TTabelas& Planilhas_DFC();
+// BP's records 30 to 71 of the years whose acts have no lawsuits and whose
+// sources are of three digits alone, after the year's own 10 and 20.
+const TTabelas& Planilhas_BP_Fontes_Tres();
 // BO's tables of the same years (record 20's surplus by phase).
 const TTabelas& Planilhas_BO();
 void DFC(TModuloGerador& dm, const TTabelas& tabelas);
