@@ -33,6 +33,8 @@ namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- BALANCETE
 
 // ---- DCASP
+namespace BO_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- EDITAL
 

@@ -51,6 +51,9 @@ public:
     // ---- BALANCETE
 
     // ---- DCASP
+    void GeraDCASP_BO();
+    void GeraDCASP_BP();
+    void GeraDCASP_RPSD();
 
     // ---- EDITAL
 
