@@ -36,7 +36,8 @@ const TCasoMes kCasos[] = {
     // Payments of commitments inscribed without cash in the education and
     // health sources, one with its court number and unit of origin from the
     // settings document, one without (the document's rows of another date or
-    // entity are not its own), one paid by two orders.
+    // entity are not its own), one paid by two orders, one of 2011: the
+    // commitments of every earlier year are sent.
     Caso("RPSD", "consolidado", "CONSOLIDADO", "consolidado_2019.sql"),
     // The same month in a database of two client bases: the other base's
     // payment and city hall are not this statement's.
