@@ -57,6 +57,8 @@
 #include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 
 // includes DCASP
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 // includes EDITAL
 
@@ -429,7 +431,15 @@ TPerfilAno cria()
         .lrfAtivo = true,
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
+            Escritor_Ano("BO", Proprio<&TdmGera2020::GeraDCASP_BO>),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
+            Escritor_Ano("BP", Proprio<&TdmGera2020::GeraDCASP_BP>),
+            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
+            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),
+            Escritor_Ano("RPSD", Proprio<&TdmGera2020::GeraDCASP_RPSD>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
         .versaoLayout = QStringLiteral("Versão 1.3"),
@@ -475,6 +485,12 @@ TPerfilAno cria()
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     // The court's three-character funding sources.
     p.fonteTresDigitosAte = 2022;
+    // The statements: the last line without its line end; a warning only
+    // for a statement without any sheet of the run's kind and year.
+    p.demonstracaoAvisaFaltas = false;
+    p.demonstracaoUltimaSemFim = true;
+    // RPSD: the payables of commitments of any earlier year (no
+    // rpsdEmpenhosDesde or rpsdEmpenhosAte).
     p.registros = Registros2020();
     return p;
 }

@@ -29,6 +29,9 @@
 // includes BALANCETE
 
 // includes DCASP
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
 // includes EDITAL
 
@@ -90,6 +93,12 @@ std::vector<TTabelaRegistro> Registros2020()
              // BALANCETE
 
              // DCASP
+             BO_2020_::Tabelas(),
+             Escritores::Tabelas_BF_Sem_Conferencia(),
+             BP_2020_::Tabelas(),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DFC"), EscritorDemonstracoes::Planilhas_DFC()),
+             Escritores::Tabelas_RPSD_Fonte_Tres_Digitos(),
 
              // EDITAL
 

@@ -90,6 +90,9 @@ public:
     std::vector<QStringList> detalhesEncerramentoAnterior, aberturasFontesAnteriores;
 
     // ---- DCASP
+    void GeraDCASP_BO();
+    void GeraDCASP_BP();
+    void GeraDCASP_RPSD();
 
     // ---- EDITAL
 

@@ -26,95 +26,59 @@ QString total_ativo(const TLinhaPlanilha& l)
 // program starts, in whatever order the files are initialised.
 const EscritorDemonstracoes::TTabelas& tabelas()
 {
-    static const EscritorDemonstracoes::TTabelas t = {
-        {"10",
-         {
-             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
-             {.nome = "VL_ATV_CIRC_CAIXA", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_CAIXA">},
-             {.nome = "VL_ATV_CIRC_CRED", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_CRED">},
-             {.nome = "VL_ATV_CIRC_DEMAIS_CRED", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_DEMAIS_CRED">},
-             {.nome = "VL_ATV_CIRC_INVEST_APLIC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_INVEST_APLIC">},
-             {.nome = "VL_ATV_CIRC_ESTOQUES", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_ESTOQUES">},
-             {.nome = "VL_ATV_CIRC_MANTI_VENDA", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_MANTI_VENDA">},
-             {.nome = "VL_ATV_CIRC_VPD_ANTECIP", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_VPD_ANTECIP">},
-             {.nome = "VL_ATV_NCIRC_RLP", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_RLP">},
-             {.nome = "VL_ATV_NCIRC_INVESTIM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_INVESTIM">},
-             {.nome = "VL_ATV_NCIRC_IMOBILIZADO", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_IMOBILIZADO">},
-             {.nome = "VL_ATV_NCIRC_INTANGIVEL", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_INTANGIVEL">},
-             {.nome = "totalAtivo", .tipo = u"VL", .tamanho = 14, .valor = total_ativo},
-         }},
-        {"20",
-         {
-             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
-             {.nome = "VL_PASS_CIRC_OBRIG_TRAB_PREV", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_OBRIG_TRAB_PREV">},
-             {.nome = "VL_PASS_CIRC_EMPREST_FINANC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_EMPREST_FINANC">},
-             {.nome = "VL_PASS_CIRC_FORNEC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_FORNEC">},
-             {.nome = "VL_PASS_CIRC_OBRIG_FISCAIS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_OBRIG_FISCAIS">},
-             {.nome = "VL_PASS_CIRC_TRANSF_FISCAIS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_TRANSF_FISCAIS">},
-             {.nome = "VL_PASS_CIRC_PROVISOES", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_PROVISOES">},
-             {.nome = "VL_PASS_CIRC_DEMAIS_OBRIG", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_DEMAIS_OBRIG">},
-             {.nome = "VL_PASS_NCIRC_OBRIG_TRAB_PREV", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_OBRIG_TRAB_PREV">},
-             {.nome = "VL_PASS_NCIRC_EMPREST_FINANC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_EMPREST_FINANC">},
-             {.nome = "VL_PASS_NCIRC_FORNEC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_FORNEC">},
-             {.nome = "VL_PASS_NCIRC_OBRIG_FISCAIS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_OBRIG_FISCAIS">},
-             {.nome = "VL_PASS_NCIRC_TRANSF_FISCAIS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_TRANSF_FISCAIS">},
-             {.nome = "VL_PASS_NCIRC_PROVISOES", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_PROVISOES">},
-             {.nome = "VL_PASS_NCIRC_DEMAIS_OBRIG", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_DEMAIS_OBRIG">},
-             {.nome = "VL_PASS_NCIRC_RESULT_DIF", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_RESULT_DIF">},
-             {.nome = "VL_PATLIQ_PATSOC_CAPSOC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_PATSOC_CAPSOC">},
-             {.nome = "VL_PATLIQ_ADIANTAMENTO", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_ADIANTAMENTO">},
-             {.nome = "VL_PATLIQ_RESERV_CAP", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_RESERV_CAP">},
-             {.nome = "VL_PATLIQ_AJUSTES", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_AJUSTES">},
-             {.nome = "VL_PATLIQ_RESERV_LUC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_RESERV_LUC">},
-             {.nome = "VL_PATLIQ_DEMAIS_RESERV", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_DEMAIS_RESERV">},
-             {.nome = "VL_PATLIQ_RESULT_EXER", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_RESULT_EXER">},
-             {.nome = "VL_PATLIQ_RESULT_EXER_ANT", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_RESULT_EXER_ANT">},
-             {.nome = "VL_PATLIQ_ACOES_COTAS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_ACOES_COTAS">},
-             {.nome = "totalPassivo", .tipo = u"VL", .tamanho = 14, .valor = EscritorDemonstracoes::Total_Passivo},
-         }},
-        {"30",
-         {
-             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
-             {.nome = "VL_ATIVO_FINANC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATIVO_FINANC">},
-             {.nome = "VL_ATIVO_PERM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATIVO_PERM">},
-             {.nome = "VL_TOT_ATV_FINAN_PERM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TOT_ATV_FINAN_PERM">},
-         }},
-        {"40",
-         {
-             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
-             {.nome = "VL_PASS_FINANC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_FINANC">},
-             {.nome = "VL_PASS_PERM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_PERM">},
-             {.nome = "VL_TOT_PASS_FINAN_PERM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TOT_PASS_FINAN_PERM">},
-         }},
-        {"50",
-         {
-             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
-             {.nome = "VL_SALDO_PATRIM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_SALDO_PATRIM">},
-         }},
-        {"60",
-         {
-             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
-             {.nome = "VL_ATOS_ATV_GAR_CONTRGAR", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_ATV_GAR_CONTRGAR">},
-             {.nome = "VL_ATOS_ATV_DIREIT_CONV", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_ATV_DIREIT_CONV">},
-             {.nome = "VL_ATOS_ATV_DIREIT_CONTR", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_ATV_DIREIT_CONTR">},
-             {.nome = "VL_ATOS_ATV_OUTROS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_ATV_OUTROS">},
-             {.nome = "VL_ATOS_PASS_GAR_CONTRGAR", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_PASS_GAR_CONTRGAR">},
-             {.nome = "VL_ATOS_PASS_OBRIG_CONV", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_PASS_OBRIG_CONV">},
-             {.nome = "VL_ATOS_PASS_OBRIG_CONTR", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_PASS_OBRIG_CONTR">},
-             {.nome = "VL_ATOS_PASS_OUTROS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_PASS_OUTROS">},
-         }},
-        {"70",
-         {
-             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
-             {.nome = "VL_TOTAL_SUPDEF_FINANC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TOTAL_SUPDEF_FINANC">},
-         }},
-        {"71",
-         {
-             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
-             {.nome = "COD_FONTE_RECURSOS", .tipo = u"IN", .tamanho = 3, .valor = Coluna<"COD_FONTE_RECURSOS">},
-             {.nome = "VL_SUPDEF_POR_FONTE", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_SUPDEF_POR_FONTE">},
-         }},
-    };
+    static const EscritorDemonstracoes::TTabelas t = [] {
+        EscritorDemonstracoes::TTabelas r = {
+            {"10",
+             {
+                 {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+                 {.nome = "VL_ATV_CIRC_CAIXA", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_CAIXA">},
+                 {.nome = "VL_ATV_CIRC_CRED", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_CRED">},
+                 {.nome = "VL_ATV_CIRC_DEMAIS_CRED", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_DEMAIS_CRED">},
+                 {.nome = "VL_ATV_CIRC_INVEST_APLIC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_INVEST_APLIC">},
+                 {.nome = "VL_ATV_CIRC_ESTOQUES", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_ESTOQUES">},
+                 {.nome = "VL_ATV_CIRC_MANTI_VENDA", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_MANTI_VENDA">},
+                 {.nome = "VL_ATV_CIRC_VPD_ANTECIP", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_CIRC_VPD_ANTECIP">},
+                 {.nome = "VL_ATV_NCIRC_RLP", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_RLP">},
+                 {.nome = "VL_ATV_NCIRC_INVESTIM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_INVESTIM">},
+                 {.nome = "VL_ATV_NCIRC_IMOBILIZADO", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_IMOBILIZADO">},
+                 {.nome = "VL_ATV_NCIRC_INTANGIVEL", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_INTANGIVEL">},
+                 {.nome = "totalAtivo", .tipo = u"VL", .tamanho = 14, .valor = total_ativo},
+             }},
+            {"20",
+             {
+                 {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+                 {.nome = "VL_PASS_CIRC_OBRIG_TRAB_PREV", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_OBRIG_TRAB_PREV">},
+                 {.nome = "VL_PASS_CIRC_EMPREST_FINANC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_EMPREST_FINANC">},
+                 {.nome = "VL_PASS_CIRC_FORNEC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_FORNEC">},
+                 {.nome = "VL_PASS_CIRC_OBRIG_FISCAIS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_OBRIG_FISCAIS">},
+                 {.nome = "VL_PASS_CIRC_TRANSF_FISCAIS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_TRANSF_FISCAIS">},
+                 {.nome = "VL_PASS_CIRC_PROVISOES", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_PROVISOES">},
+                 {.nome = "VL_PASS_CIRC_DEMAIS_OBRIG", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_CIRC_DEMAIS_OBRIG">},
+                 {.nome = "VL_PASS_NCIRC_OBRIG_TRAB_PREV", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_OBRIG_TRAB_PREV">},
+                 {.nome = "VL_PASS_NCIRC_EMPREST_FINANC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_EMPREST_FINANC">},
+                 {.nome = "VL_PASS_NCIRC_FORNEC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_FORNEC">},
+                 {.nome = "VL_PASS_NCIRC_OBRIG_FISCAIS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_OBRIG_FISCAIS">},
+                 {.nome = "VL_PASS_NCIRC_TRANSF_FISCAIS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_TRANSF_FISCAIS">},
+                 {.nome = "VL_PASS_NCIRC_PROVISOES", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_PROVISOES">},
+                 {.nome = "VL_PASS_NCIRC_DEMAIS_OBRIG", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_DEMAIS_OBRIG">},
+                 {.nome = "VL_PASS_NCIRC_RESULT_DIF", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_NCIRC_RESULT_DIF">},
+                 {.nome = "VL_PATLIQ_PATSOC_CAPSOC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_PATSOC_CAPSOC">},
+                 {.nome = "VL_PATLIQ_ADIANTAMENTO", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_ADIANTAMENTO">},
+                 {.nome = "VL_PATLIQ_RESERV_CAP", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_RESERV_CAP">},
+                 {.nome = "VL_PATLIQ_AJUSTES", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_AJUSTES">},
+                 {.nome = "VL_PATLIQ_RESERV_LUC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_RESERV_LUC">},
+                 {.nome = "VL_PATLIQ_DEMAIS_RESERV", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_DEMAIS_RESERV">},
+                 {.nome = "VL_PATLIQ_RESULT_EXER", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_RESULT_EXER">},
+                 {.nome = "VL_PATLIQ_RESULT_EXER_ANT", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_RESULT_EXER_ANT">},
+                 {.nome = "VL_PATLIQ_ACOES_COTAS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_ACOES_COTAS">},
+                 {.nome = "totalPassivo", .tipo = u"VL", .tamanho = 14, .valor = EscritorDemonstracoes::Total_Passivo},
+             }},
+        };
+        // The records from 30 on as every year without lawsuits writes them.
+        const EscritorDemonstracoes::TTabelas& seguintes = EscritorDemonstracoes::Planilhas_BP_Fontes_Tres();
+        r.insert(r.end(), seguintes.begin(), seguintes.end());
+        return r;
+    }();
     return t;
 }
 
@@ -123,25 +87,9 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorDemonstracoes::Descrever(QStringLiteral("BP"), tabelas());
 }
 
-// A source sent with the journal entries the accounting module found for
-// it: they carry no source of the court, and the balance must be printed
-// again once they are corrected. The record is still sent.
-void conferir_fonte(TModuloGerador& dm, const TLinhaPlanilha& l)
-{
-    const TField* lancamentos = l.cds.FindField(QStringLiteral("SEQ_DIARIO"));
-    if (!lancamentos || lancamentos->AsString().trimmed().isEmpty())
-        return;
-    dm.Gravar_Log({QStringLiteral("(71) FONTE INVÁLIDA"),
-                   QStringLiteral("FONTE: ") + EscritorDemonstracoes::Coluna_Planilha(l, "COD_FONTE_RECURSOS").trimmed(),
-                   QStringLiteral("VERIFICAR NOS LANÇAMENTOS DE ROTINA DO DIÁRIO! LANÇAMENTOS: ")
-                       + lancamentos->AsString().trimmed()
-                       + QStringLiteral(". APÓS CORRIGIR, IMPRIMIR O BALANÇO PATRIMONIAL NOVAMENTE NO MÓDULO DIÁRIO!"),
-                   false});
-}
-
 } // namespace BP_2021_
 
 void TdmGera2021::GeraDCASP_BP()
 {
-    EscritorDemonstracoes::BP(*this, BP_2021_::tabelas(), BP_2021_::conferir_fonte);
+    EscritorDemonstracoes::BP(*this, BP_2021_::tabelas(), EscritorDemonstracoes::Conferir_Fonte_Do_Diario);
 }

@@ -616,28 +616,33 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("DFC", "completo", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_registro_100", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
-    // 2022's identification and its statements, which 2021 writes alike: two
+    // 2022's identification and its statements, which 2021 writes alike (and
+    // 2020, but the budget balance of every phase, whose records it owns): two
     // client records, the isolated run without CNPJ and its advice; the budget
     // balance's every record type by phase, record 20 of every phase; the
     // financial balance's rows that do not add up, unchecked; three record
     // types of the cash flows; the variations of the isolated kind without
     // their last sheet.
     {{.pacote = "DCASP", .arquivo = "IDE", .caso = "dois_cadcli", .mes = "12", .base = 1, .tipoDCASP = "CONSOLIDADO"},
-     {"2022", "2021"}},
-    {Demonstracao("IDE", "isolado_sem_cnpj", "ISOLADO"), {"2022", "2021"}},
+     {"2022", "2021", "2020"}},
+    {Demonstracao("IDE", "isolado_sem_cnpj", "ISOLADO"), {"2022", "2021", "2020"}},
     {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2022", "2021"}},
-    {Demonstracao("BO", "so_de_outro_tipo_ou_ano", "CONSOLIDADO"), {"2021", "2022"}},
-    {Demonstracao("BF", "sem_conferencia", "CONSOLIDADO"), {"2022", "2021"}},
-    {Demonstracao("DFC", "tres_registros", "CONSOLIDADO"), {"2022", "2021"}},
-    {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2022", "2021"}},
+    {Demonstracao("BO", "so_de_outro_tipo_ou_ano", "CONSOLIDADO"), {"2021", "2022", "2020"}},
+    {Demonstracao("BF", "sem_conferencia", "CONSOLIDADO"), {"2022", "2021", "2020"}},
+    {Demonstracao("DFC", "tres_registros", "CONSOLIDADO"), {"2022", "2021", "2020"}},
+    {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2022", "2021", "2020"}},
     // The payables without cash by the sources of three digits: commitments
     // of 2018 and 2019, which both years send (2022 only those of 2012 to
     // 2019: its own golden case); no inscription, no previous database, the
     // isolated run.
     {Demonstracao("RPSD", "restos_do_tribunal", "CONSOLIDADO", "restos_do_tribunal_2020.sql"), {"2021", "2022"}},
-    {Demonstracao("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2021.sql"), {"2022", "2021"}},
-    {Demonstracao("RPSD", "sem_base_anterior", "CONSOLIDADO"), {"2022", "2021"}},
-    {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2022", "2021"}},
+    {Demonstracao("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2021.sql"), {"2022", "2021", "2020"}},
+    {Demonstracao("RPSD", "sem_base_anterior", "CONSOLIDADO"), {"2022", "2021", "2020"}},
+    {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2022", "2021", "2020"}},
+    // 2020's payables without any court number stored, which 2021 and 2022
+    // look for in TCE_RESTOS and 2020 in its settings document: one warning,
+    // the suite's own numbers and units, commitments of 2018 and 2019.
+    {Demonstracao("RPSD", "sem_restos", "CONSOLIDADO", "consolidado_2019.sql"), {"2020", "2021", "2022"}},
     // Every sheet of the patrimonial balance but its sources': nothing
     // missing to log, and the last line a surplus's, which ends in every
     // year; amounts that 2024's VL 15 writes as VL 14 does, and assets kept
@@ -645,8 +650,10 @@ const std::vector<Linha> kLinhas = {
     // ends the statements' last line of a source or of another record
     // without its end and logs no missing sheet: its own golden cases; so
     // does 2023, whose amounts are VL 14. 2021 has no biological assets and
-    // no lawsuits: the fields it takes alike compare.)
-    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    // no lawsuits; 2020 neither the other credits nor the fiscal transfers,
+    // but the obligations of sharing out: the fields each takes alike
+    // compare.)
+    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     // The payables paid without cash availability: the previous exercise's
     // inscription with and without TCE_RESTOS, no previous database, no
     // inscription document, an isolated run.

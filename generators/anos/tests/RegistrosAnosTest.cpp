@@ -1983,6 +1983,23 @@ const std::vector<Passo> kPassos = {
          // ---- BALANCETE
 
          // ---- DCASP
+         // BO: 2021 dropped the reopened additional credits of record 20 and
+         // named record 30's amortisations of the contracted debts where
+         // 2020 names those of the other debts.
+         QStringLiteral("BO 20 campo 4 VL_SALDO_EX_ANT_REAB_CRED_ADIC: novo (VL 14)"),
+         QStringLiteral("BO 30 campo 12 VL_AMORT_OUTRAS_DIV_INTER: novo (VL 14)"),
+         QStringLiteral("BO 30 campo 14 VL_AMORT_OUTRAS_DIV_EXTER: novo (VL 14)"),
+         QStringLiteral("BO 30 campo VL_AMORT_DIVIDA_INTER_CONTRAT: retirado (VL 14)"),
+         QStringLiteral("BO 30 campo VL_AMORT_DIVIDA_EXTER_CONTRAT: retirado (VL 14)"),
+         // BP: 2021 added the other credits to the assets (and to their
+         // total) and the fiscal transfers to the liabilities, where 2020
+         // has the obligations of sharing out (the total of 23 amounts).
+         QStringLiteral("BP 10 campo 12 totalAtivo: outro valor"),
+         QStringLiteral("BP 10 campo VL_ATV_CIRC_DEMAIS_CRED: retirado (VL 14)"),
+         QStringLiteral("BP 20 campo 6 VL_PASS_CIRC_OBRIG_REPARTIC: novo (VL 14)"),
+         QStringLiteral("BP 20 campo 25 totalPassivo: outro valor"),
+         QStringLiteral("BP 20 campo VL_PASS_CIRC_TRANSF_FISCAIS: retirado (VL 14)"),
+         QStringLiteral("BP 20 campo VL_PASS_NCIRC_TRANSF_FISCAIS: retirado (VL 14)"),
 
          // ---- EDITAL
 

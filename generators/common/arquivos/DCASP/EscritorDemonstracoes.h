@@ -78,6 +78,8 @@ void Identificacao(TModuloGerador& dm, const QString& resolverSemCnpj);
 // accounts module's general parameters.
 void IDE_Parametros_Gerais(TModuloGerador& dm);
 void BO(TModuloGerador& dm, const TTabelas& tabelas);
+// BO with the rows of every record type in every phase, ordered by phase.
+void BO_Todas_Fases(TModuloGerador& dm, const TTabelas& tabelas);
 // BO's and BF's names and log texts around the records `registros`.
 TModuloGerador::TDemonstracao Demonstracao_BO(std::vector<TModuloGerador::TRegistroDemonstracao> registros);
 TModuloGerador::TDemonstracao Demonstracao_BF(std::vector<TModuloGerador::TRegistroDemonstracao> registros);
@@ -89,6 +91,10 @@ void BF(TModuloGerador& dm, const TTabelas& tabelas);
 // sees each row of 71 before it is written.
 void BP(TModuloGerador& dm, const TTabelas& tabelas,
         const std::function<void(TModuloGerador&, const TLinhaPlanilha&)>& conferir = {});
+// A source sent with the journal entries the accounting module found for
+// it (SEQ_DIARIO): they carry no court source, and the balance must be
+// printed again once they are corrected. The record is still sent.
+void Conferir_Fonte_Do_Diario(TModuloGerador& dm, const TLinhaPlanilha& l);
 // The sum of the row's amounts of `colunas`, as BP's totals add them.
 QString Total(const TLinhaPlanilha& l, std::initializer_list<const char*> colunas);
 void DVP(TModuloGerador& dm, const TTabelas& tabelas);
@@ -96,6 +102,9 @@ void DVP(TModuloGerador& dm, const TTabelas& tabelas);
 // year that copies them under its own rules.
 const TTabelas& Planilhas_DVP();
 const TTabelas& Planilhas_DFC();
+// BP's records 30 to 71 of the years whose acts have no lawsuits and whose
+// sources are of three digits alone, after the year's own 10 and 20.
+const TTabelas& Planilhas_BP_Fontes_Tres();
 // BO's tables of the same years (record 20's surplus by phase).
 const TTabelas& Planilhas_BO();
 void DFC(TModuloGerador& dm, const TTabelas& tabelas);

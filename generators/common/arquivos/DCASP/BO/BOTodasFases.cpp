@@ -29,13 +29,18 @@ const EscritorDemonstracoes::TTabelas& tabelas()
 
 } // namespace BOTodasFases_
 
-void Escritores::GeraDCASP_BO_Todas_Fases(TModuloGerador& dm)
+void EscritorDemonstracoes::BO_Todas_Fases(TModuloGerador& dm, const TTabelas& tabelas)
 {
     // Every record type ordered by its phase.
     std::vector<TModuloGerador::TRegistroDemonstracao> registros;
-    for (const EscritorDemonstracoes::TRegistroPlanilha& r : BOTodasFases_::tabelas())
-        registros.push_back(EscritorDemonstracoes::Copia(dm, r, QStringLiteral("TIPO_REGISTRO;FASE")));
-    dm.Gravar_Demonstracao(EscritorDemonstracoes::Demonstracao_BO(std::move(registros)));
+    for (const TRegistroPlanilha& r : tabelas)
+        registros.push_back(Copia(dm, r, QStringLiteral("TIPO_REGISTRO;FASE")));
+    dm.Gravar_Demonstracao(Demonstracao_BO(std::move(registros)));
+}
+
+void Escritores::GeraDCASP_BO_Todas_Fases(TModuloGerador& dm)
+{
+    EscritorDemonstracoes::BO_Todas_Fases(dm, BOTodasFases_::tabelas());
 }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_BO_Todas_Fases()

@@ -147,6 +147,57 @@ const EscritorDemonstracoes::TTabelas& tabelas()
     return t;
 }
 
+// Records 30 to 71 of the years whose acts have no lawsuits and whose
+// sources are of three digits alone.
+const EscritorDemonstracoes::TTabelas& fontes_tres()
+{
+    static const EscritorDemonstracoes::TTabelas t = {
+        {"30",
+         {
+             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+             {.nome = "VL_ATIVO_FINANC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATIVO_FINANC">},
+             {.nome = "VL_ATIVO_PERM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATIVO_PERM">},
+             {.nome = "VL_TOT_ATV_FINAN_PERM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TOT_ATV_FINAN_PERM">},
+         }},
+        {"40",
+         {
+             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+             {.nome = "VL_PASS_FINANC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_FINANC">},
+             {.nome = "VL_PASS_PERM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PASS_PERM">},
+             {.nome = "VL_TOT_PASS_FINAN_PERM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TOT_PASS_FINAN_PERM">},
+         }},
+        {"50",
+         {
+             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+             {.nome = "VL_SALDO_PATRIM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_SALDO_PATRIM">},
+         }},
+        {"60",
+         {
+             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+             {.nome = "VL_ATOS_ATV_GAR_CONTRGAR", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_ATV_GAR_CONTRGAR">},
+             {.nome = "VL_ATOS_ATV_DIREIT_CONV", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_ATV_DIREIT_CONV">},
+             {.nome = "VL_ATOS_ATV_DIREIT_CONTR", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_ATV_DIREIT_CONTR">},
+             {.nome = "VL_ATOS_ATV_OUTROS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_ATV_OUTROS">},
+             {.nome = "VL_ATOS_PASS_GAR_CONTRGAR", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_PASS_GAR_CONTRGAR">},
+             {.nome = "VL_ATOS_PASS_OBRIG_CONV", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_PASS_OBRIG_CONV">},
+             {.nome = "VL_ATOS_PASS_OBRIG_CONTR", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_PASS_OBRIG_CONTR">},
+             {.nome = "VL_ATOS_PASS_OUTROS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATOS_PASS_OUTROS">},
+         }},
+        {"70",
+         {
+             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+             {.nome = "VL_TOTAL_SUPDEF_FINANC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TOTAL_SUPDEF_FINANC">},
+         }},
+        {"71",
+         {
+             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+             {.nome = "COD_FONTE_RECURSOS", .tipo = u"IN", .tamanho = 3, .valor = Coluna<"COD_FONTE_RECURSOS">},
+             {.nome = "VL_SUPDEF_POR_FONTE", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_SUPDEF_POR_FONTE">},
+         }},
+    };
+    return t;
+}
+
 // The record of `tipo` in the tables.
 const EscritorDemonstracoes::TTabelaPlanilha& campos(const EscritorDemonstracoes::TTabelas& tabelas, const char* tipo)
 {
@@ -212,6 +263,21 @@ QString EscritorDemonstracoes::Total_Passivo(const TLinhaPlanilha& l)
                           "VL_PATLIQ_AJUSTES",             "VL_PATLIQ_RESERV_LUC",         "VL_PATLIQ_DEMAIS_RESERV",
                           "VL_PATLIQ_RESULT_EXER",         "VL_PATLIQ_RESULT_EXER_ANT",    "VL_PATLIQ_ACOES_COTAS"});
 }
+
+void EscritorDemonstracoes::Conferir_Fonte_Do_Diario(TModuloGerador& dm, const TLinhaPlanilha& l)
+{
+    const TField* lancamentos = l.cds.FindField(QStringLiteral("SEQ_DIARIO"));
+    if (!lancamentos || lancamentos->AsString().trimmed().isEmpty())
+        return;
+    dm.Gravar_Log({QStringLiteral("(71) FONTE INVÁLIDA"),
+                   QStringLiteral("FONTE: ") + Coluna_Planilha(l, "COD_FONTE_RECURSOS").trimmed(),
+                   QStringLiteral("VERIFICAR NOS LANÇAMENTOS DE ROTINA DO DIÁRIO! LANÇAMENTOS: ")
+                       + lancamentos->AsString().trimmed()
+                       + QStringLiteral(". APÓS CORRIGIR, IMPRIMIR O BALANÇO PATRIMONIAL NOVAMENTE NO MÓDULO DIÁRIO!"),
+                   false});
+}
+
+const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_BP_Fontes_Tres() { return BP_::fontes_tres(); }
 
 QString EscritorDemonstracoes::Total(const TLinhaPlanilha& l, std::initializer_list<const char*> colunas)
 {

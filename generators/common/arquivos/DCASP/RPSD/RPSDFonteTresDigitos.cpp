@@ -2,7 +2,9 @@
 // over without cash availability from the education and health sources, by
 // the sources of three digits, which record 11 sends so. The years of the
 // commitments sent are the profile's (rpsdEmpenhosDesde, rpsdEmpenhosAte):
-// every year where it names none.
+// every year where it names none. Only the payments of the run's client
+// base are sent: the statements consolidate its entities, not those of
+// another base kept in the same database.
 // Records: registros10e11 (the payment and its funding source).
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
@@ -104,19 +106,13 @@ const char *const kFonteTresDigitos =
 // A commitment by its entity, number and date, whichever dataset holds it.
 QString Empenho(TClientDataSet &cds, const char *empresa, const char *numero,
                 const char *data) {
-  const QDateTime d = cds.FieldByName(QString::fromLatin1(data)).AsDateTime();
-  return CamposCds::TLinhasPorChave::chave(
-      {QString::number(
-           cds.FieldByName(QString::fromLatin1(empresa)).AsInteger()),
-       QString::number(
-           cds.FieldByName(QString::fromLatin1(numero)).AsInteger()),
-       d.date().toString(Qt::ISODate) + QLatin1Char('T') +
-           d.time().toString(QStringLiteral("HH:mm:ss.zzz"))});
+  return EscritorRPSDTresDigitos::Chave(cds, empresa, numero, data);
 }
 
-// The payment of CdsAux2's row: its court unit and number from the first of
-// `restos`, the rows of TCE_RESTOS (in CdsAux1) of its commitment, if any.
-void registros10e11(TModuloGerador &dm, const std::vector<int> &restos,
+// The payment of CdsAux2's row: its court unit and number from `resto`, the
+// commitment's row where the year keeps them, if any.
+void registros10e11(TModuloGerador &dm,
+                    const EscritorRPSDTresDigitos::TRestoTribunal *resto,
                     int sequencia) {
   ++dm.Contador;
   TPagamento p{
@@ -131,14 +127,32 @@ void registros10e11(TModuloGerador &dm, const std::vector<int> &restos,
       .valor = CamposCds::valor(dm.CdsAux2, "VLOP"),
       .fonte = campo(dm.CdsAux2, "CODFONTERECURSOS"),
   };
-  if (!restos.empty()) {
-    dm.CdsAux1.setRecNo(restos.front());
-    p.unidadeOrigem = campo(dm.CdsAux1, "UNIDADE_ORIGEM_TCE");
-    p.empenho = campo(dm.CdsAux1, "NRO_EMP_TCE");
+  if (resto) {
+    p.unidadeOrigem = resto->unidadeOrigem;
+    p.empenho = resto->empenho;
   }
   dm.Gravar_Linha(Formata_Registro(registro10(), p), true);
   dm.Gravar_Linha(Formata_Registro(registro11(), p), true);
   ++dm.Contador;
+}
+
+// The court's numbers of TCE_RESTOS (in CdsAux1), a warning when it is empty.
+EscritorRPSDTresDigitos::TRestosTribunal tabela_restos(TModuloGerador &dm) {
+  dm.Abrir_Consulta(QStringLiteral("SELECT * FROM TCE_RESTOS"), dm.CdsAux1);
+  if (dm.CdsAux1.IsEmpty())
+    dm.Gravar_Log(
+        {QStringLiteral("RESTOS A PAGAR"),
+         QStringLiteral("Configure os Restos a Pagar, caso existam!"),
+         QStringLiteral("Módulo Gerador > Contas > Restos a Pagar"), true});
+  EscritorRPSDTresDigitos::TRestosTribunal restos;
+  for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
+    if (const QString chave =
+            Empenho(dm.CdsAux1, "ENTIDADE", "NRO_EMP_KWIM", "DATA_EMP");
+        !chave.isEmpty())
+      restos.emplace(chave, EscritorRPSDTresDigitos::TRestoTribunal{
+                                campo(dm.CdsAux1, "UNIDADE_ORIGEM_TCE"),
+                                campo(dm.CdsAux1, "NRO_EMP_TCE")});
+  return restos;
 }
 
 } // namespace RPSDFonteTresDigitos_
@@ -151,7 +165,34 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_RPSD_Fonte_Tres_Digitos() {
                     RPSDFonteTresDigitos_::registro11())};
 }
 
+QString EscritorRPSDTresDigitos::Chave(TClientDataSet &cds, const char *empresa,
+                                      const char *numero, const char *data) {
+  // A row typed by hand in a settings document may hold any text: it then
+  // matches no commitment.
+  try {
+    const QDateTime d =
+        cds.FieldByName(QString::fromLatin1(data)).AsDateTime();
+    if (!d.isValid())
+      return QString();
+    return CamposCds::TLinhasPorChave::chave(
+        {QString::number(
+             cds.FieldByName(QString::fromLatin1(empresa)).AsInteger()),
+         QString::number(
+             cds.FieldByName(QString::fromLatin1(numero)).AsInteger()),
+         d.date().toString(Qt::ISODate) + QLatin1Char('T') +
+             d.time().toString(QStringLiteral("HH:mm:ss.zzz"))});
+  } catch (const std::exception &) {
+    return QString();
+  }
+}
+
 void Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos(TModuloGerador &dm) {
+  EscritorRPSDTresDigitos::Gerar(dm, RPSDFonteTresDigitos_::tabela_restos);
+}
+
+void EscritorRPSDTresDigitos::Gerar(
+    TModuloGerador &dm,
+    const std::function<TRestosTribunal(TModuloGerador &)> &lerRestos) {
   using RPSDFonteTresDigitos_::campo;
   if (!dm.Abrir_Arquivo())
     return;
@@ -168,23 +209,14 @@ void Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos(TModuloGerador &dm) {
     QSet<QString> semDisponibilidade;
     for (inscricao.First(); !inscricao.Eof(); inscricao.Next()) {
       const QString fonte = campo(inscricao, "FONTERECURSO").trimmed();
+      const QString chave = RPSDFonteTresDigitos_::Empenho(
+          inscricao, "EMPRESA", "NEMPG", "DATAE");
       if (campo(inscricao, "DISPCAIXA") == QLatin1String("N") &&
-          RPSDFonteTresDigitos_::kFontes.contains(fonte))
-        semDisponibilidade.insert(RPSDFonteTresDigitos_::Empenho(
-                                      inscricao, "EMPRESA", "NEMPG", "DATAE") +
-                                  fonte);
+          RPSDFonteTresDigitos_::kFontes.contains(fonte) && !chave.isEmpty())
+        semDisponibilidade.insert(chave + fonte);
     }
 
-    dm.Abrir_Consulta(QStringLiteral("SELECT * FROM TCE_RESTOS"), dm.CdsAux1);
-    if (dm.CdsAux1.IsEmpty())
-      dm.Gravar_Log(
-          {QStringLiteral("RESTOS A PAGAR"),
-           QStringLiteral("Configure os Restos a Pagar, caso existam!"),
-           QStringLiteral("Módulo Gerador > Contas > Restos a Pagar"), true});
-    const CamposCds::TLinhasPorChave restos(dm.CdsAux1, [&dm] {
-      return RPSDFonteTresDigitos_::Empenho(dm.CdsAux1, "ENTIDADE",
-                                            "NRO_EMP_KWIM", "DATA_EMP");
-    });
+    const TRestosTribunal restos = lerRestos(dm);
 
     // The source of three digits, as the inscription keeps it: a code of
     // one digit counts as 0 and that digit, a group of two as 0 and both.
@@ -196,11 +228,13 @@ void Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos(TModuloGerador &dm) {
     const TPerfilAno &perfil = dm.perfil();
     const bool porAno =
         perfil.rpsdEmpenhosDesde > 0 || perfil.rpsdEmpenhosAte > 0;
-    TMotorGerador::TValores valores;
-    if (porAno)
-      valores = {
-          {QStringLiteral("DESDE"), Variant(qint64(perfil.rpsdEmpenhosDesde))},
-          {QStringLiteral("ATE"), Variant(qint64(perfil.rpsdEmpenhosAte))}};
+    TMotorGerador::TValores valores = TModuloGerador::Valores_Da_Base();
+    if (porAno) {
+      valores.emplace_back(QStringLiteral("DESDE"),
+                           Variant(qint64(perfil.rpsdEmpenhosDesde)));
+      valores.emplace_back(QStringLiteral("ATE"),
+                           Variant(qint64(perfil.rpsdEmpenhosAte)));
+    }
     for (int i = 0; i < RPSDFonteTresDigitos_::kFontes.size(); ++i) {
       const QString nome = QStringLiteral("FONTE") + QString::number(i);
       lista += (i ? QStringLiteral(", :") : QStringLiteral(":")) + nome;
@@ -225,12 +259,15 @@ void Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos(TModuloGerador &dm) {
                 "LEFT JOIN despes dp ON dp.pkemp = rp.PKEMP AND dp.nempg = "
                 "rp.nempg "
                 "LEFT JOIN desdis dd ON dd.ficha = dp.ficha "
-                "LEFT JOIN tabempresa te ON rp.empresa = te.empresa "
+                "LEFT JOIN tabempresa te ON rp.empresa = te.empresa ") +
+            TModuloGerador::SQL_Da_Base(QStringLiteral("te")) +
+            QStringLiteral(
                 "LEFT JOIN ordpag op ON op.ORDPG = rp.ORDPG "
                 "LEFT JOIN descon dc ON dc.conta = rp.conta "
                 "LEFT JOIN tabunidade tudp ON tudp.codlo = dp.codlo_ant "
                 "LEFT JOIN tabunidade tudd ON tudd.codlo = dd.codlo "
                 "WHERE op.comp = 'S' AND rp.valor > 0 ") +
+            TModuloGerador::SQL_Da_Base(QStringLiteral("rp")) +
             (porAno ? QStringLiteral("AND EXTRACT(YEAR FROM dp.datae) BETWEEN "
                                      ":DESDE AND :ATE ")
                     : QString()) +
@@ -249,9 +286,11 @@ void Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos(TModuloGerador &dm) {
           dm.CdsAux2, "EMPRESA", "NEMPG", "DATAE");
       // Found by the source the inscription knows: its three digits.
       if (semDisponibilidade.contains(
-              empenho + campo(dm.CdsAux2, "FONTEANTIGA").trimmed()))
-        RPSDFonteTresDigitos_::registros10e11(dm, restos.linhas(empenho),
-                                              ++sequencia);
+              empenho + campo(dm.CdsAux2, "FONTEANTIGA").trimmed())) {
+        const auto resto = restos.find(empenho);
+        RPSDFonteTresDigitos_::registros10e11(
+            dm, resto == restos.end() ? nullptr : &resto->second, ++sequencia);
+      }
       dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
       dm.Processar_Mensagens();
     }

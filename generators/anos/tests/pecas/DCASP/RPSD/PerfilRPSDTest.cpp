@@ -1,3 +1,4 @@
+#include "generators/2020/Perfil2020.h"
 #include "generators/2021/Perfil2021.h"
 #include "generators/2022/Perfil2022.h"
 #include "generators/2024/Perfil2024.h"
@@ -50,6 +51,7 @@ const ValorAno kValoresAnos[] = {
     {"2024", Perfil2024(), 2012, 2019},
     {"2022", Perfil2022(), 2012, 2019},
     {"2021", Perfil2021(), 0, 0},
+    {"2020", Perfil2020(), 0, 0},
 };
 
 TEST(PerfilRPSD, ValorDeCadaAno)

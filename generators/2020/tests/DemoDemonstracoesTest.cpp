@@ -1,0 +1,84 @@
+// The demo's exercise 2020 as scripts/demo --ano 2020 makes it: the
+// consolidated statements of the exercise are copied from the sheets the
+// demo stores, without a log row; the payables without cash warn that the
+// demo keeps no exercise before it.
+#include "generators/2020/tests/DemoAno2020.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace DemoDemonstracoes2020Test_ {
+
+struct DemoDezembro2020 : DemoAno2020::Maio {
+    // The consolidated file of `arquivo` and the log rows.
+    std::pair<QByteArray, QByteArray> Demonstracao(const char* arquivo)
+    {
+        const TCasoMes c{.pacote = "DCASP", .arquivo = arquivo, .caso = "demo", .mes = "12",
+                         .tipoDCASP = "CONSOLIDADO"};
+        const std::unique_ptr<TModuloTeste> m =
+            Ano2020::Cria(g, c, QStringLiteral("2020"), saida.path() + QLatin1Char('/'));
+        if (!m)
+            return {};
+        dynamic_cast<TModuloGerador&>(m->Motor()).tipoDCASP = QString::fromLatin1(c.tipoDCASP);
+        if (!m->Escreve(c))
+            return {};
+        QFile f(m->Motor().PathCSV + QLatin1String(arquivo) + QStringLiteral(".CSV"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return {f.readAll(), ExecucaoAno::Texto_Log(m->Motor())};
+    }
+};
+
+// The lines of a file, without their CR LF.
+QByteArrayList Linhas(const QByteArray& bytes)
+{
+    QByteArrayList linhas = bytes.split('\n');
+    for (QByteArray& l : linhas)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+TEST_F(DemoDezembro2020, TheExercisesStatementsAreCopiedWithoutALogRow)
+{
+    // Record type, lines and whether the file's last line ends.
+    struct Caso {
+        const char* arquivo;
+        int linhas;
+        bool ultimaComFim;
+    };
+    // BO: three phases of 10, 20 and 30; BP: the surplus with three sources,
+    // the zero rows of 118 and 231 left out, so the last line keeps its end.
+    for (const Caso& c : {Caso{"IDE", 1, false}, Caso{"BO", 11, false}, Caso{"BF", 2, false}, Caso{"BP", 10, true},
+                          Caso{"DVP", 3, false}, Caso{"DFC", 11, false}}) {
+        const auto [bytes, log] = Demonstracao(c.arquivo);
+        EXPECT_EQ(Linhas(bytes).size(), c.linhas) << c.arquivo << "\n" << bytes.toStdString();
+        EXPECT_EQ(bytes.endsWith("\r\n"), c.ultimaComFim) << c.arquivo;
+        EXPECT_EQ(log, QByteArray()) << c.arquivo;
+    }
+    const QByteArrayList bo = Linhas(Demonstracao("BO").first);
+    ASSERT_EQ(bo.size(), 11);
+    // Record 20 of phase 1 with the reopened credits between the surplus
+    // and the total.
+    EXPECT_EQ(bo[3], QByteArray("20;1;21001,07;1000,00;22001,07;"));
+    const QByteArrayList bp = Linhas(Demonstracao("BP").first);
+    ASSERT_EQ(bp.size(), 10);
+    // Ten assets and their total; 23 liabilities and net assets and theirs.
+    EXPECT_EQ(bp[0].count(';'), 12) << bp[0].toStdString();
+    EXPECT_TRUE(bp[0].endsWith(";100073,83;")) << bp[0].toStdString();
+    EXPECT_EQ(bp[1].count(';'), 25) << bp[1].toStdString();
+    EXPECT_TRUE(bp[1].endsWith(";460298,16;")) << bp[1].toStdString();
+    EXPECT_EQ(bp[7], QByteArray("71;100;1500,00;"));
+    EXPECT_EQ(bp[9], QByteArray("71;102;-300,25;"));
+}
+
+TEST_F(DemoDezembro2020, ThePayablesWithoutCashWarnThatNoEarlierExerciseIsKept)
+{
+    const auto [bytes, log] = Demonstracao("RPSD");
+    EXPECT_EQ(bytes, QByteArray("99;\r\n"));
+    EXPECT_EQ(log, QByteArray("ADVERTENCIA | RPSD | 1 | BASE ANTERIOR NÃO ENCONTRADA! |  | \n"));
+}
+
+} // namespace DemoDemonstracoes2020Test_
