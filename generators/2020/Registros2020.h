@@ -29,6 +29,8 @@ namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- IP
 
 // ---- AIP
+// INCPRO: the shared walk's record without the kind of credit.
+namespace INCPRO_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- BALANCETE
 

@@ -45,8 +45,13 @@ public:
     // ---- H
 
     // ---- IP
+    void GeraIP_AMP();
+    void GeraIP_MTFIS();
+    void GeraIP_RFIS();
 
     // ---- AIP
+    void GeraAIP_INCPRO();
+    void GeraAIP_INCAMP();
 
     // ---- BALANCETE
 

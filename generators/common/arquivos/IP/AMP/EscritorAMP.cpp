@@ -1,4 +1,4 @@
-// Records: registro10 (the action), Registro12 (its goals and resources).
+// Records: Registro10 (the action), Registro12 (its goals and resources).
 #include "generators/common/arquivos/IP/AMP/EscritorAMP.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
@@ -39,9 +39,11 @@ bool vazio(const QString& texto, bool brancoFalta)
     return (brancoFalta ? texto.trimmed() : texto).isEmpty();
 }
 
-// The action: the current row of CdsAux.
-void registro10(TModuloGerador& dm, const QString& idAcao, bool brancoFalta)
+} // namespace
+
+void Registro10(TModuloGerador& dm, const QString& idAcao)
 {
+    const bool brancoFalta = dm.perfil().descricaoBrancaFalta;
     const QString descricao = campo(dm.CdsAux, "DESCACAO");
     if (vazio(descricao, brancoFalta))
         dm.Gravar_Log({QStringLiteral("NOME DA AÇÃO"), QStringLiteral("NÃO INFORMADO."),
@@ -68,8 +70,6 @@ void registro10(TModuloGerador& dm, const QString& idAcao, bool brancoFalta)
                     true);
     ++dm.Contador;
 }
-
-} // namespace
 
 void Registro12(TModuloGerador& dm, TClientDataSet& cds, const QString& idAcao)
 {
@@ -105,7 +105,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         const QString idAcao = campo(dm.CdsAux, "IDACAO");
-        registro10(dm, idAcao, dm.perfil().descricaoBrancaFalta);
+        Registro10(dm, idAcao);
         ano.metas(idAcao);
         dm.Proximo_Registro();
     }

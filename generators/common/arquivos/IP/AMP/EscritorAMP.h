@@ -21,6 +21,11 @@ struct TAno {
     std::function<void()> fim;
 };
 
+// The action: the current row of CdsAux (columns POSSUISUBACAO, DESCACAO,
+// FINALIDADEACAO, PRODUTO, UNIDADEMEDIDA), its purpose, product and unit
+// filled from their fallbacks.
+void Registro10(TModuloGerador& dm, const QString& idAcao);
+
 // One group of the action's goals: the current row of `cds` (columns
 // CODIGOORGAO, CODUNIDADE, CODFUNCAO, CODSUBFUNCAO, CODPROGRAMA, IDSUBACAO,
 // META1ANO .. META4ANO, RECURSOS1ANO .. RECURSOS4ANO).

@@ -1,0 +1,33 @@
+// 4.08 AMP: the actions of the multi-year plan (record 10), each with its
+// physical goals and resources per body, unit, function, sub-function and
+// program (record 12), over the shared records.
+// Unlike 2021: every action that has a row of the plan is sent, whatever
+// its kind of entry, the law that included it or one that excluded it.
+#include "generators/2020/TdmGera2020.h"
+#include "generators/common/arquivos/IP/AMP/AMP.h"
+#include "generators/common/arquivos/IP/AMP/EscritorAMP.h"
+#include "generators/common/modulo/CamposCds.h"
+
+void TdmGera2020::GeraIP_AMP()
+{
+    if (!Abrir_Arquivo())
+        return;
+    Contador = 0;
+    Abrir_Consulta(QStringLiteral("SELECT DISTINCT '2' AS POSSUISUBACAO, tpa.PROJATIV AS IDACAO, "
+                                  "SUBSTRING(tpa.NOME FROM 1 FOR 100) AS DESCACAO, "
+                                  "SUBSTRING(tpa.NOME FROM 1 FOR 230) AS FINALIDADEACAO, "
+                                  "SUBSTRING(tpa.INDICADOR FROM 1 FOR 50) AS PRODUTO, "
+                                  "SUBSTRING(tpa.UNIDADE FROM 1 FOR 15) AS UNIDADEMEDIDA "
+                                  "FROM TABPROJATIV tpa "
+                                  "INNER JOIN PPA_ACOES a ON a.FK_TABPROJATIV = tpa.PK_TABPROJATIV "
+                                  "ORDER BY 1, 2, 3, 4, 5, 6"),
+                   CdsAux);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        const QString idAcao = CamposCds::campo(CdsAux, "IDACAO");
+        EscritorAMP::Registro10(*this, idAcao);
+        Escritores::Metas_AMP(*this, idAcao);
+        Proximo_Registro();
+    }
+    Fechar_Arquivo();
+}
