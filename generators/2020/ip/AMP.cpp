@@ -13,14 +13,8 @@ void TdmGera2020::GeraIP_AMP()
     if (!Abrir_Arquivo())
         return;
     Contador = 0;
-    Abrir_Consulta(QStringLiteral("SELECT DISTINCT '2' AS POSSUISUBACAO, tpa.PROJATIV AS IDACAO, "
-                                  "SUBSTRING(tpa.NOME FROM 1 FOR 100) AS DESCACAO, "
-                                  "SUBSTRING(tpa.NOME FROM 1 FOR 230) AS FINALIDADEACAO, "
-                                  "SUBSTRING(tpa.INDICADOR FROM 1 FOR 50) AS PRODUTO, "
-                                  "SUBSTRING(tpa.UNIDADE FROM 1 FOR 15) AS UNIDADEMEDIDA "
-                                  "FROM TABPROJATIV tpa "
-                                  "INNER JOIN PPA_ACOES a ON a.FK_TABPROJATIV = tpa.PK_TABPROJATIV "
-                                  "ORDER BY 1, 2, 3, 4, 5, 6"),
+    Abrir_Consulta(QStringLiteral("SELECT DISTINCT * FROM (") + EscritorAMP::Selecao_Acoes()
+                       + QStringLiteral(") ORDER BY 1, 2, 3, 4, 5, 6"),
                    CdsAux);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {

@@ -10,6 +10,17 @@
 
 namespace EscritorAMP {
 
+QString Selecao_Acoes()
+{
+    return QStringLiteral("SELECT '2' AS POSSUISUBACAO, tpa.PROJATIV AS IDACAO, "
+                          "SUBSTRING(tpa.NOME FROM 1 FOR 100) AS DESCACAO, "
+                          "SUBSTRING(tpa.NOME FROM 1 FOR 230) AS FINALIDADEACAO, "
+                          "SUBSTRING(tpa.INDICADOR FROM 1 FOR 50) AS PRODUTO, "
+                          "SUBSTRING(tpa.UNIDADE FROM 1 FOR 15) AS UNIDADEMEDIDA "
+                          "FROM TABPROJATIV tpa "
+                          "INNER JOIN PPA_ACOES a ON a.FK_TABPROJATIV = tpa.PK_TABPROJATIV");
+}
+
 namespace {
 
 using CamposCds::campo;
@@ -19,15 +30,7 @@ using CamposCds::valor;
 // in force by then.
 QString acoes(const QString& condicao)
 {
-    return QStringLiteral("SELECT '2' AS POSSUISUBACAO, tpa.PROJATIV AS IDACAO, "
-                          "SUBSTRING(tpa.NOME FROM 1 FOR 100) AS DESCACAO, "
-                          "SUBSTRING(tpa.NOME FROM 1 FOR 230) AS FINALIDADEACAO, "
-                          "SUBSTRING(tpa.INDICADOR FROM 1 FOR 50) AS PRODUTO, "
-                          "SUBSTRING(tpa.UNIDADE FROM 1 FOR 15) AS UNIDADEMEDIDA "
-                          "FROM TABPROJATIV tpa "
-                          "INNER JOIN PPA_ACOES a ON a.FK_TABPROJATIV = tpa.PK_TABPROJATIV "
-                          "WHERE ")
-           + condicao
+    return Selecao_Acoes() + QStringLiteral(" WHERE ") + condicao
            + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PPA_ACAOALT al "
                             "INNER JOIN PPA_CADASTRO c ON c.CODLEI = al.CODLEI "
                             "WHERE al.FK_PPA_ACOES = a.PK_PPA_ACOES AND al.SITUACAO = 'EX' "
