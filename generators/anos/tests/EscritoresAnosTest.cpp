@@ -467,7 +467,9 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "LOA", "sem_lei"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"IP", "LOA", "sem_data"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
     {{"IP", "LOA", "sem_publicacao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "LOA", "sem_parametros"}, {"2026", "2025", "2024", "2023", "2022"}},
+    // (2021 writes the level 2 and the authorisation 1 without parameters:
+    // its own golden case.)
+    {{"IP", "LOA", "sem_parametros"}, {"2026", "2025", "2024", "2023", "2022", "2020"}},
     // (2023 reads the units of the cost centres and the body-level ones:
     // its own golden cases.)
     {{"IP", "UOC", "unidades"}, {"2026", "2025", "2024"}},
