@@ -48,8 +48,23 @@
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
 
 // includes IP
+#include "generators/common/arquivos/IP/CONSID/CONSID.h"
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
+#include "generators/common/arquivos/IP/IDE/IDE.h"
+#include "generators/common/arquivos/IP/LDO/LDOAlteracaoUnica.h"
+#include "generators/common/arquivos/IP/LOA/LOA.h"
+#include "generators/common/arquivos/IP/LPP/LPP.h"
+#include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
+#include "generators/common/arquivos/IP/PRO/PRO.h"
+#include "generators/common/arquivos/IP/REC/RECDeducoesPorTipo.h"
+#include "generators/common/arquivos/IP/UOC/UOCSempreDois.h"
 
 // includes AIP
+#include "generators/common/arquivos/AIP/CONSID/CONSID.h"
+#include "generators/common/arquivos/AIP/IDE/IDE.h"
+#include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOCSempreDois.h"
 
 // includes BALANCETE
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
@@ -157,7 +172,28 @@ TPerfilAno cria()
                    .nome = QStringLiteral("IP_{municipio}_{ano}")},
         .lrfAtivo = true,
     },
-        {}));
+        {
+            // No test of an entity type held twice.
+            Escritor_Ano("IDE",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
+                }, "4.01 - IDE - Identificação da Remessa"),
+            // Every body under its own type.
+            Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
+            Escritor_Ano("LPP", Escritores::GeraIP_LPP),
+            Escritor_Ano("LOA", Escritores::GeraIP_LOA),
+            Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Sempre_Dois),
+            Escritor_Ano("PRO", Escritores::GeraIP_PRO),
+            Escritor_Ano("AMP", Proprio<&TdmGera2020::GeraIP_AMP>),
+            // Renumbered in every run, as 2021 and 2022, the log alone's too.
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
+            Escritor_Ano("REC", Escritores::GeraIP_REC_Deducoes_Por_Tipo),
+            Escritor_Ano("MTFIS", Proprio<&TdmGera2020::GeraIP_MTFIS>),
+            Escritor_Ano("RFIS", Proprio<&TdmGera2020::GeraIP_RFIS>),
+            Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
+            Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
         .versaoLayout = QStringLiteral("Versão 9.0"),
@@ -173,7 +209,14 @@ TPerfilAno cria()
                    .nome = QStringLiteral("AIP_{municipio}_{ano}")},
         .mesAtivo = true,
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
+            Escritor_Ano("INCPRO", Proprio<&TdmGera2020::GeraAIP_INCPRO>),
+            Escritor_Ano("INCAMP", Proprio<&TdmGera2020::GeraAIP_INCAMP>),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC_Sempre_Dois),
+            Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
+            Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
+        }));
     // The persons and items files come last, as they send what the others cited.
     p.tipos.push_back(Tipo_Geracao(
         {
@@ -491,6 +534,8 @@ TPerfilAno cria()
     p.demonstracaoUltimaSemFim = true;
     // RPSD: the payables of commitments of any earlier year (no
     // rpsdEmpenhosDesde or rpsdEmpenhosAte).
+    // The planning bodies: every entity, whatever its managers' terms.
+    p.orgaoGestorDoExercicio = false;
     p.registros = Registros2020();
     return p;
 }

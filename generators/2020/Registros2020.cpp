@@ -23,8 +23,12 @@
 // includes H
 
 // includes IP
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
+#include "generators/common/arquivos/IP/UOC/UOCSempreDois.h"
 
 // includes AIP
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOCSempreDois.h"
 
 // includes BALANCETE
 
@@ -87,8 +91,13 @@ std::vector<TTabelaRegistro> Registros2020()
              AOP_2020_::Tabelas(),
 
              // IP
+             Escritores::Tabelas_UOC_Sempre_Dois(),
+             Escritores::Tabelas_DSP_Fonte_Tres(),
 
              // AIP
+             INCPRO_2020_::Tabelas(),
+             Escritores::Tabelas_INCAMP(),
+             Escritores::Tabelas_IUOC_Sempre_Dois(),
 
              // BALANCETE
 

@@ -104,6 +104,8 @@ namespace AOP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- IP
 
 // ---- AIP
+// INCPRO: the shared walk's record without the kind of credit.
+namespace INCPRO_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- BALANCETE
 

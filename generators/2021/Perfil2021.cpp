@@ -54,6 +54,7 @@
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
+#include "generators/common/arquivos/IP/REC/RECDeducoesPorTipo.h"
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/arquivos/BALANCETE/FUNDOS/FundosEntidadeZero.h"
 #include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
@@ -184,12 +185,12 @@ TPerfilAno cria()
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", IP_LOA_2021_::GeraIP_LOA),
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
-            Escritor_Ano("UOC", IP_UOC_2021_::GeraIP_UOC),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Sempre_Dois),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
             // Renumbered in every run, as 2022, the log alone's too.
             Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
-            Escritor_Ano("REC", IP_REC_2021_::GeraIP_REC),
+            Escritor_Ano("REC", Escritores::GeraIP_REC_Deducoes_Por_Tipo),
             Escritor_Ano("MTFIS", IP_MTFIS_2021_::GeraIP_MTFIS),
             Escritor_Ano("RFIS", IP_RFIS_2021_::GeraIP_RFIS),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
@@ -215,7 +216,7 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
             Escritor_Ano("INCPRO", INCPRO_2021_::GeraAIP_INCPRO),
             Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
-            Escritor_Ano("IUOC", IUOC_2021_::GeraAIP_IUOC),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC_Sempre_Dois),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));

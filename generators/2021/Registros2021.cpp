@@ -6,6 +6,7 @@
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 #include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
 
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
@@ -25,9 +26,10 @@ std::vector<TTabelaRegistro> Registros2021()
              Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2021_::Tabelas(),
-             IP_UOC_2021_::Tabelas(),
+             Escritores::Tabelas_UOC_Sempre_Dois(),
              Escritores::Tabelas_DSP_Fonte_Tres(),
-             IUOC_2021_::Tabelas(),
+             Escritores::Tabelas_INCAMP(),
+             Escritores::Tabelas_IUOC_Sempre_Dois(),
              ARC_2021_::Tabelas(),
              AOC_2021_::Tabelas(),
              EMP_2021_::Tabelas(),

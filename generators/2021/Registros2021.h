@@ -6,8 +6,8 @@
 #include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
-#include "generators/common/arquivos/AIP/IUOC/IUOC.h"
-#include "generators/common/arquivos/IP/UOC/UOCCentrosCusto.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOCSempreDois.h"
+#include "generators/common/arquivos/IP/UOC/UOCSempreDois.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
@@ -16,17 +16,8 @@
 class TModuloGerador;
 namespace IP_LOA_2021_ { void GeraIP_LOA(TModuloGerador& dm); }
 namespace IP_MTFIS_2021_ { void GeraIP_MTFIS(TModuloGerador& dm); }
-namespace IP_REC_2021_ { void GeraIP_REC(TModuloGerador& dm); }
 namespace IP_RFIS_2021_ { void GeraIP_RFIS(TModuloGerador& dm); }
-namespace IP_UOC_2021_ {
-void GeraIP_UOC(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace IP_UOC_2021_
 namespace INCPRO_2021_ { void GeraAIP_INCPRO(TModuloGerador& dm); }
-namespace IUOC_2021_ {
-void GeraAIP_IUOC(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace IUOC_2021_
 
 // ---- the procurement files
 namespace ABERLIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -1,4 +1,6 @@
 #include "generators/2022/Registros2022.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
@@ -24,6 +26,8 @@ std::vector<TTabelaRegistro> Registros2022()
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2022_::Tabelas(),
              Escritores::Tabelas_DSP_Fonte_Tres(),
+             Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()),
+             Escritores::Tabelas_INCAMP(),
              Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()),
              ARC_2022_::Tabelas(),
              AOC_2022_::Tabelas(),

@@ -1,4 +1,5 @@
 #include "generators/2023/Registros2023.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
@@ -36,6 +37,7 @@ std::vector<TTabelaRegistro> Registros2023()
              LQD_2023_::Tabelas(),
              Escritores::Tabelas_ANL(),
              CADOBRAS_2023_::Tabelas(),
+             Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()),
              Escritores::Tabelas_INCAMP(),
              Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()),
              BO_2023_::Tabelas(),

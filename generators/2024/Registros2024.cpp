@@ -1,4 +1,5 @@
 #include "generators/2024/Registros2024.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
@@ -13,6 +14,7 @@ std::vector<TTabelaRegistro> Registros2024()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : {
              Escritores::Tabelas_DSP(),
+             Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()),
              Escritores::Tabelas_INCAMP(),
              Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()),
              ORGAO_2024_::Tabelas(),

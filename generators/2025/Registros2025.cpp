@@ -1,4 +1,5 @@
 #include "generators/2025/Registros2025.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
@@ -19,6 +20,7 @@ std::vector<TTabelaRegistro> Registros2025()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : {
              Escritores::Tabelas_DSP(),
+             Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()),
              Escritores::Tabelas_INCAMP(),
              Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()),
              ORGAO_2025_::Tabelas(),

@@ -1,4 +1,5 @@
 #include "generators/2026/Registros2026.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
@@ -17,6 +18,7 @@ std::vector<TTabelaRegistro> Registros2026()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : {
              DSP_2026_::Tabelas(),
+             Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()),
              INCAMP_2026_::Tabelas(),
              Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()),
              ORGAO_2026_::Tabelas(),

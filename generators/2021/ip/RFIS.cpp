@@ -11,29 +11,6 @@
 
 namespace IP_RFIS_2021_ {
 
-// The kinds in the order they are tested; a description of none is
-// "other fiscal risks".
-QString Tipo_Risco(const QString& descricao)
-{
-    static const char* const kTipos[][2] = {
-        {"DEMANDAS JUDICIAIS", "01"},
-        {"DÍVIDAS EM PROCESSO DE RECONHECIMENTO", "02"},
-        {"AVAIS E GARANTIAS CONCEDIDAS", "03"},
-        {"ASSUNÇÃO DE PASSIVOS", "04"},
-        {"ASSISTÊNCIAS DIVERSAS", "05"},
-        {"OUTROS PASSIVOS CONTINGENTES", "06"},
-        {"FRUSTRAÇÃO DE ARRECADAÇÃO", "07"},
-        {"RESTITUIÇÃO DE TRIBUTOS A MAIOR", "08"},
-        {"DISCREPÂNCIA DE PROJEÇÕES", "09"},
-        {"OUTROS RISCOS FISCAIS", "10"},
-    };
-    const QString maiusculas = descricao.toUpper();
-    for (const auto& t : kTipos)
-        if (maiusculas.contains(QString::fromUtf8(t[0])))
-            return QString::fromLatin1(t[1]);
-    return QStringLiteral("10");
-}
-
 void GeraIP_RFIS(TModuloGerador& dm)
 {
     if (!dm.Abrir_Arquivo())
@@ -55,7 +32,7 @@ void GeraIP_RFIS(TModuloGerador& dm)
         // A risk without amount writes nothing, its measure neither.
         if (vano1 != 0) {
             const QString numero = QString::number(++i);
-            RFIS::Registro10(dm, numero, Tipo_Risco(risco), risco, Arredonda(vano1, 2));
+            RFIS::Registro10(dm, numero, RFIS::Tipo_Pelo_Texto(risco), risco, Arredonda(vano1, 2));
             if (vano2 != 0)
                 RFIS::Registro11(dm, numero, dm.CdsAux.FieldByName(QStringLiteral("DESC2")).AsString().left(50),
                                  Arredonda(vano2, 2));

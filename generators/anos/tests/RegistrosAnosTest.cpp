@@ -1979,6 +1979,9 @@ const std::vector<Passo> kPassos = {
          // ---- IP
 
          // ---- AIP
+         // INCPRO: 2021 writes its record of its own, with the kind of
+         // credit (field 9) that 2020's record has not.
+         QStringLiteral("INCPRO 10: só neste ano"),
 
          // ---- BALANCETE
 

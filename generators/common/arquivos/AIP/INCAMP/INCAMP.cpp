@@ -60,15 +60,9 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_INCAMP()
     return InclusaoAcoes::Descrever(TabelasINCAMP());
 }
 
-namespace INCAMP_ {
-
-// The month's inclusions of the entity, less the actions the initial plan
-// had: `doPlanoInicial` tests a row O of PPA_ACOES, OTP its action, against
-// the included row AC and its action TP.
-InclusaoAcoes::TSelecao Selecao(TModuloGerador& dm, const QString& doPlanoInicial)
+InclusaoAcoes::TSelecao Escritores::Selecao_INCAMP(const QString& onde, const TMotorGerador::TValores& valores)
 {
-    const QString onde = condicao(doPlanoInicial);
-    const auto dia = [](const QString& texto) { return QDate::fromString(texto, QStringLiteral("dd.MM.yyyy")); };
+    using INCAMP_::kOrigem;
     return {.acoes = QStringLiteral("SELECT DISTINCT TP.PROJATIV AS IDACAO, TP.NOME AS DESCACAO, "
                                     "SUBSTRING(TABPRO.OBJETIVO FROM 1 FOR 500) AS FINALIDADEACAO, "
                                     "SUBSTRING(TP.INDICADOR FROM 1 FOR 50) AS PRODUTO, TP.UNIDADE AS UNIDADEMEDIDA ")
@@ -83,10 +77,22 @@ InclusaoAcoes::TSelecao Selecao(TModuloGerador& dm, const QString& doPlanoInicia
                      + QLatin1String(kOrigem)
                      + QStringLiteral("LEFT JOIN TABUNIDADE TU ON TU.CODLO = AC.PODER || AC.ORGAO || AC.UNIDADE ")
                      + onde + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"),
-            .valores = {{QStringLiteral("INICIO"), Variant(dia(dm.DataINI))},
-                        {QStringLiteral("FIM"), Variant(dia(dm.DataFIM))},
-                        {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}},
-            .tabelas = Escritores::TabelasINCAMP()};
+            .valores = valores,
+            .tabelas = TabelasINCAMP()};
+}
+
+namespace INCAMP_ {
+
+// The month's inclusions of the entity, less the actions the initial plan
+// had: `doPlanoInicial` tests a row O of PPA_ACOES, OTP its action, against
+// the included row AC and its action TP.
+InclusaoAcoes::TSelecao Selecao(TModuloGerador& dm, const QString& doPlanoInicial)
+{
+    const auto dia = [](const QString& texto) { return QDate::fromString(texto, QStringLiteral("dd.MM.yyyy")); };
+    return Escritores::Selecao_INCAMP(condicao(doPlanoInicial),
+                                      {{QStringLiteral("INICIO"), Variant(dia(dm.DataINI))},
+                                       {QStringLiteral("FIM"), Variant(dia(dm.DataFIM))},
+                                       {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
 }
 
 } // namespace INCAMP_

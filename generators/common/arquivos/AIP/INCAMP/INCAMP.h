@@ -15,4 +15,9 @@ void GeraAIP_INCAMP(TModuloGerador& dm);
 // Its records' fields, for the years that write it.
 const InclusaoAcoes::TTabelas& TabelasINCAMP();
 std::vector<TTabelaRegistro> Tabelas_INCAMP();
+// The included actions and their goals (PPA_ACOES AC of the action TP, its
+// program PRO and TABPRO, its law CAD, the unit TU for the goals) that the
+// clause `onde` (from WHERE, ending in a blank) selects, `valores` bound, in
+// the shared records.
+InclusaoAcoes::TSelecao Selecao_INCAMP(const QString& onde, const TMotorGerador::TValores& valores);
 }

@@ -33,10 +33,60 @@ QString Selecao(const QString& condicao)
 
 } // namespace INCPRO_
 
+namespace INCPRO_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+QString tipo(const TProgramaINCPRO&) { return QStringLiteral("10"); }
+QString programa(const TProgramaINCPRO& p) { return campo(p.cds, "CODPROGRAMA"); }
+QString nome(const TProgramaINCPRO& p) { return campo(p.cds, "NOMEPROGRAMA").trimmed().left(100); }
+QString objetivo(const TProgramaINCPRO& p) { return campo(p.cds, "OBJETIVO").trimmed().left(230); }
+// The amounts are read with four decimals; the field writes two.
+template <char ano>
+QString recurso(const TProgramaINCPRO& p)
+{
+    const char nomeCampo[] = {'A', 'N', 'O', ano, '\0'};
+    return Formata_Valor(p.cds.FieldByName(QString::fromLatin1(nomeCampo)).AsFloat(), 4);
+}
+QString lei(const TProgramaINCPRO& p) { return campo(p.cds, "LEI"); }
+QString dataLei(const TProgramaINCPRO& p) { return data(p.cds, "DTLEI"); }
+QString dataPublicacao(const TProgramaINCPRO& p) { return data(p.cds, "DTPUBL"); }
+
+} // namespace INCPRO_
+
+const TTabelaCampos<TProgramaINCPRO>& Escritores::Registro_INCPRO()
+{
+    using namespace INCPRO_;
+    static const TTabelaCampos<TProgramaINCPRO> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "codPrograma", .tipo = u"TF", .tamanho = 4, .valor = programa},
+        {.nome = "nomePrograma", .tipo = u"ST", .tamanho = 200, .valor = nome},
+        {.nome = "objetivo", .tipo = u"ST", .tamanho = 500, .valor = objetivo},
+        {.nome = "totRecursos1Ano", .tipo = u"VL", .tamanho = 14, .valor = recurso<'1'>},
+        {.nome = "totRecursos2Ano", .tipo = u"VL", .tamanho = 14, .valor = recurso<'2'>},
+        {.nome = "totRecursos3Ano", .tipo = u"VL", .tamanho = 14, .valor = recurso<'3'>},
+        {.nome = "totRecursos4Ano", .tipo = u"VL", .tamanho = 14, .valor = recurso<'4'>},
+        {.nome = "tipoCredito", .tipo = u"ST", .tamanho = 1, .valor = Fixo<u'1'>},
+        {.nome = "nroLei", .tipo = u"ST", .tamanho = 6, .valor = lei},
+        {.nome = "dataLei", .tipo = u"DS", .tamanho = 8, .valor = dataLei},
+        {.nome = "dataPublicacaoLei", .tipo = u"DS", .tamanho = 8, .valor = dataPublicacao},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_INCPRO(const TTabelaCampos<TProgramaINCPRO>& campos)
+{
+    return {Descrever(QStringLiteral("INCPRO"), QStringLiteral("10"), campos)};
+}
+
 void Escritores::GeraAIP_INCPRO(TModuloGerador& dm)
 {
-    using CamposCds::campo;
-    using CamposCds::data;
+    GeraAIP_INCPRO_Campos(dm, Registro_INCPRO());
+}
+
+void Escritores::GeraAIP_INCPRO_Campos(TModuloGerador& dm, const TTabelaCampos<TProgramaINCPRO>& campos)
+{
     if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
@@ -48,22 +98,8 @@ void Escritores::GeraAIP_INCPRO(TModuloGerador& dm)
                       {{QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                        {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}});
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    // The amounts are read with four decimals; the code writes two.
-    const auto recurso = [&cds](const char* nome) {
-        return Formata_Campo(QStringLiteral("VL"), 14,
-                             Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 4));
-    };
     while (!cds.Eof()) {
-        dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                            + Formata_Campo(QStringLiteral("TF"), 4, campo(cds, "CODPROGRAMA"))
-                            + Formata_Campo(QStringLiteral("ST"), 200, campo(cds, "NOMEPROGRAMA").trimmed().left(100))
-                            + Formata_Campo(QStringLiteral("ST"), 500, campo(cds, "OBJETIVO").trimmed().left(230))
-                            + recurso("ANO1") + recurso("ANO2") + recurso("ANO3") + recurso("ANO4")
-                            + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
-                            + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "LEI"))
-                            + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTLEI"))
-                            + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPUBL")),
-                        true);
+        dm.Gravar_Linha(Formata_Registro(campos, TProgramaINCPRO{cds}), true);
         ++dm.Contador;
         dm.Proximo_Registro();
     }

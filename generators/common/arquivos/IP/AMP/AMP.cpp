@@ -34,13 +34,15 @@ const char* const kMetas =
 
 } // namespace AMP_
 
+void Escritores::Metas_AMP(TModuloGerador& dm, const QString& idAcao)
+{
+    dm.Abrir_Consulta(QString::fromLatin1(AMP_::kMetas), dm.CdsAux2, {{QStringLiteral("PROJATIV"), Variant(idAcao)}});
+    for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next())
+        EscritorAMP::Registro12(dm, dm.CdsAux2, idAcao);
+    dm.CdsAux2.Close();
+}
+
 void Escritores::GeraIP_AMP(TModuloGerador& dm)
 {
-    EscritorAMP::Gerar(dm, {.metas = [&dm](const QString& idAcao) {
-                                dm.Abrir_Consulta(QString::fromLatin1(AMP_::kMetas), dm.CdsAux2,
-                                                  {{QStringLiteral("PROJATIV"), Variant(idAcao)}});
-                                for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next())
-                                    EscritorAMP::Registro12(dm, dm.CdsAux2, idAcao);
-                                dm.CdsAux2.Close();
-                            }});
+    EscritorAMP::Gerar(dm, {.metas = [&dm](const QString& idAcao) { Metas_AMP(dm, idAcao); }});
 }

@@ -1,4 +1,4 @@
-// Records: registro10 (the action), Registro12 (its goals and resources).
+// Records: Registro10 (the action), Registro12 (its goals and resources).
 #include "generators/common/arquivos/IP/AMP/EscritorAMP.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
@@ -10,6 +10,17 @@
 
 namespace EscritorAMP {
 
+QString Selecao_Acoes()
+{
+    return QStringLiteral("SELECT '2' AS POSSUISUBACAO, tpa.PROJATIV AS IDACAO, "
+                          "SUBSTRING(tpa.NOME FROM 1 FOR 100) AS DESCACAO, "
+                          "SUBSTRING(tpa.NOME FROM 1 FOR 230) AS FINALIDADEACAO, "
+                          "SUBSTRING(tpa.INDICADOR FROM 1 FOR 50) AS PRODUTO, "
+                          "SUBSTRING(tpa.UNIDADE FROM 1 FOR 15) AS UNIDADEMEDIDA "
+                          "FROM TABPROJATIV tpa "
+                          "INNER JOIN PPA_ACOES a ON a.FK_TABPROJATIV = tpa.PK_TABPROJATIV");
+}
+
 namespace {
 
 using CamposCds::campo;
@@ -19,15 +30,7 @@ using CamposCds::valor;
 // in force by then.
 QString acoes(const QString& condicao)
 {
-    return QStringLiteral("SELECT '2' AS POSSUISUBACAO, tpa.PROJATIV AS IDACAO, "
-                          "SUBSTRING(tpa.NOME FROM 1 FOR 100) AS DESCACAO, "
-                          "SUBSTRING(tpa.NOME FROM 1 FOR 230) AS FINALIDADEACAO, "
-                          "SUBSTRING(tpa.INDICADOR FROM 1 FOR 50) AS PRODUTO, "
-                          "SUBSTRING(tpa.UNIDADE FROM 1 FOR 15) AS UNIDADEMEDIDA "
-                          "FROM TABPROJATIV tpa "
-                          "INNER JOIN PPA_ACOES a ON a.FK_TABPROJATIV = tpa.PK_TABPROJATIV "
-                          "WHERE ")
-           + condicao
+    return Selecao_Acoes() + QStringLiteral(" WHERE ") + condicao
            + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PPA_ACAOALT al "
                             "INNER JOIN PPA_CADASTRO c ON c.CODLEI = al.CODLEI "
                             "WHERE al.FK_PPA_ACOES = a.PK_PPA_ACOES AND al.SITUACAO = 'EX' "
@@ -39,9 +42,11 @@ bool vazio(const QString& texto, bool brancoFalta)
     return (brancoFalta ? texto.trimmed() : texto).isEmpty();
 }
 
-// The action: the current row of CdsAux.
-void registro10(TModuloGerador& dm, const QString& idAcao, bool brancoFalta)
+} // namespace
+
+void Registro10(TModuloGerador& dm, const QString& idAcao)
 {
+    const bool brancoFalta = dm.perfil().descricaoBrancaFalta;
     const QString descricao = campo(dm.CdsAux, "DESCACAO");
     if (vazio(descricao, brancoFalta))
         dm.Gravar_Log({QStringLiteral("NOME DA AÇÃO"), QStringLiteral("NÃO INFORMADO."),
@@ -68,8 +73,6 @@ void registro10(TModuloGerador& dm, const QString& idAcao, bool brancoFalta)
                     true);
     ++dm.Contador;
 }
-
-} // namespace
 
 void Registro12(TModuloGerador& dm, TClientDataSet& cds, const QString& idAcao)
 {
@@ -105,7 +108,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         const QString idAcao = campo(dm.CdsAux, "IDACAO");
-        registro10(dm, idAcao, dm.perfil().descricaoBrancaFalta);
+        Registro10(dm, idAcao);
         ano.metas(idAcao);
         dm.Proximo_Registro();
     }

@@ -21,6 +21,16 @@ struct TAno {
     std::function<void()> fim;
 };
 
+// The actions' columns (POSSUISUBACAO, IDACAO, DESCACAO, FINALIDADEACAO,
+// PRODUTO, UNIDADEMEDIDA) of every plan row a (PPA_ACOES) of an action tpa,
+// before any condition.
+QString Selecao_Acoes();
+
+// The action: the current row of CdsAux (columns POSSUISUBACAO, DESCACAO,
+// FINALIDADEACAO, PRODUTO, UNIDADEMEDIDA), its purpose, product and unit
+// filled from their fallbacks.
+void Registro10(TModuloGerador& dm, const QString& idAcao);
+
 // One group of the action's goals: the current row of `cds` (columns
 // CODIGOORGAO, CODUNIDADE, CODFUNCAO, CODSUBFUNCAO, CODPROGRAMA, IDSUBACAO,
 // META1ANO .. META4ANO, RECURSOS1ANO .. RECURSOS4ANO).

@@ -32,6 +32,27 @@ QString TipoRisco(const QString& descricao)
 
 namespace RFIS {
 
+QString Tipo_Pelo_Texto(const QString& descricao)
+{
+    static const char* const kTipos[][2] = {
+        {"DEMANDAS JUDICIAIS", "01"},
+        {"DÍVIDAS EM PROCESSO DE RECONHECIMENTO", "02"},
+        {"AVAIS E GARANTIAS CONCEDIDAS", "03"},
+        {"ASSUNÇÃO DE PASSIVOS", "04"},
+        {"ASSISTÊNCIAS DIVERSAS", "05"},
+        {"OUTROS PASSIVOS CONTINGENTES", "06"},
+        {"FRUSTRAÇÃO DE ARRECADAÇÃO", "07"},
+        {"RESTITUIÇÃO DE TRIBUTOS A MAIOR", "08"},
+        {"DISCREPÂNCIA DE PROJEÇÕES", "09"},
+        {"OUTROS RISCOS FISCAIS", "10"},
+    };
+    const QString maiusculas = descricao.toUpper();
+    for (const auto& t : kTipos)
+        if (maiusculas.contains(QString::fromUtf8(t[0])))
+            return QString::fromLatin1(t[1]);
+    return QStringLiteral("10");
+}
+
 // The risk numbered `numero`, of the court's kind `tipo`.
 void Registro10(TModuloGerador& dm, const QString& numero, const QString& tipo, const QString& risco, double valorRisco)
 {

@@ -19,6 +19,10 @@ void GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras = {});
 // the measure against it (logged without description), as the years whose
 // walk selects its risks otherwise write them.
 namespace RFIS {
+// The court's kind of a risk: the first of the kinds' texts that its
+// description holds, in any case; a description of none is "other fiscal
+// risks" (10).
+QString Tipo_Pelo_Texto(const QString& descricao);
 void Registro10(TModuloGerador& dm, const QString& numero, const QString& tipo, const QString& risco, double valorRisco);
 void Registro11(TModuloGerador& dm, const QString& numero, const QString& providencia, double valorProvidencia);
 }

@@ -1,17 +1,17 @@
 // 4.10 REC: the budget's revenue forecast per body and nature, deductions
-// included (record 10), with its split by funding source (record 11).
-// Unlike 2022: a deduction is named by its kind (and kind 95 by its
-// nature) from the court's list, not by its revenue, and one without a kind
-// is logged; a deduction group adding up to zero is sent too.
+// included (record 10), with its split by funding source (record 11), each
+// body's line with its own sources. A deduction is named by its kind (and
+// kind 95 by its nature) from the court's list, not by its revenue, and one
+// without a kind is logged; a deduction group adding up to zero is sent too.
 // Records: Registro10, Registro11.
-#include "generators/2021/Registros2021.h"
+#include "generators/common/arquivos/IP/REC/RECDeducoesPorTipo.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
-namespace IP_REC_2021_ {
+namespace RECDeducoesPorTipo_ {
 
 using CamposCds::campo;
 using CamposCds::valor;
@@ -150,8 +150,11 @@ void Registro11(TModuloGerador& dm, const QString& codigo)
     ++dm.Contador;
 }
 
-void GeraIP_REC(TModuloGerador& dm)
+} // namespace RECDeducoesPorTipo_
+
+void Escritores::GeraIP_REC_Deducoes_Por_Tipo(TModuloGerador& dm)
 {
+    using namespace RECDeducoesPorTipo_;
     if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
@@ -174,5 +177,3 @@ void GeraIP_REC(TModuloGerador& dm)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
-
-} // namespace IP_REC_2021_
