@@ -528,14 +528,14 @@ TPerfilAno cria()
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     // The court's three-character funding sources.
     p.fonteTresDigitosAte = 2022;
+    // The planning bodies: every entity, whatever its managers' terms.
+    p.orgaoGestorDoExercicio = false;
     // The statements: the last line without its line end; a warning only
     // for a statement without any sheet of the run's kind and year.
     p.demonstracaoAvisaFaltas = false;
     p.demonstracaoUltimaSemFim = true;
     // RPSD: the payables of commitments of any earlier year (no
     // rpsdEmpenhosDesde or rpsdEmpenhosAte).
-    // The planning bodies: every entity, whatever its managers' terms.
-    p.orgaoGestorDoExercicio = false;
     p.registros = Registros2020();
     return p;
 }
