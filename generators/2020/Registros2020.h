@@ -37,3 +37,5 @@ namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- EDITAL
 
 // ---- OBRA
+namespace EXEOBRAS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
