@@ -406,6 +406,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2020::GeraEDITAL_IDE>),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2020::GeraEDITAL_RALIC>),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2020::GeraEDITAL_REDISPI>),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),

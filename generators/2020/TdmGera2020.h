@@ -57,6 +57,8 @@ public:
     // `depois` after the reserved text.
     void Gravar_Identificacao_Prefeitura(const QString& depois);
     void GeraEDITAL_IDE();
+    void GeraEDITAL_RALIC();
+    void GeraEDITAL_REDISPI();
 
     // ---- OBRA
     void GeraOBRA_IDE();

@@ -16,12 +16,7 @@ void TdmGera2020::Gravar_Identificacao_Prefeitura(const QString& depois)
     Abrir_Cliente_Da_Base(CdsAux);
     Abrir_Entidades_Da_Base();
     const QString cnpj = CNPJ_Prefeitura(CdsAux2);
-    QString nome;
-    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-        if (CdsAux2.FieldByName(QStringLiteral("EMPRESA")).AsInteger() == CodEntidade) {
-            nome = CdsAux2.FieldByName(QStringLiteral("NOME")).AsString();
-            break;
-        }
+    const QString nome = Nome_Entidade(CdsAux2);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     Verificar_Identificacao(CodMunENT, cnpj, nome,
                             {QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
