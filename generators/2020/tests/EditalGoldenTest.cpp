@@ -21,7 +21,8 @@ const TCasoMes kCasos[] = {
     // one without), goods of two notices and a missing body, works by price
     // registration without works records, an annulled tender.
     {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "obras", .mes = "05", .linkEdital = kLink},
-    // Without link: one error per record 10.
+    // Without link: one error per record 10; a latitude whose seconds are
+    // no number.
     {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "sem_link", .mes = "05"},
     // Every notice filed under submission 2: "99;".
     {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "outra_remessa", .mes = "05"},
