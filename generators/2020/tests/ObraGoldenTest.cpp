@@ -33,6 +33,8 @@ const TCasoMes kCasos[] = {
     {"OBRA", "IDE", "camara", "05", 2, "01"},
     {.pacote = "EDITAL", .arquivo = "IDE", .caso = "remessa_da_camara", .mes = "05", .entidade = 2, .tipoOrgao = "01",
      .remessa = "12"},
+    // A second client base in the database: one line, the run's base's.
+    {.pacote = "EDITAL", .arquivo = "IDE", .caso = "dois_cadcli", .mes = "05", .base = 1, .remessa = "1"},
     // The city hall without CNPJ: the error names the chamber that runs.
     {"OBRA", "IDE", "sem_cnpj_prefeitura", "05", 2, "01"},
     // Inspectors of May: the chamber's alone left out, one on no works kept,
