@@ -3,6 +3,11 @@
 // and address selections of the month's processes, by the works' suite
 // process number, and their records 11 and 12, the coordinates as degrees,
 // minutes and seconds.
+// Unlike 2021: the works by the suite process number (not the process's
+// key), their functions from the budget lines foreseen for the process, the
+// works' own location alone (no further addresses), no batches, no range
+// check of the coordinates; the submission's control unwritten in a
+// log-only run.
 #include "generators/common/modulo/DocumentosEdital.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
