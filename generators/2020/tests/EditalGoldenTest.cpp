@@ -30,6 +30,8 @@ const TCasoMes kCasos[] = {
     // revoked waiver, a works waiver without works register; the waiver
     // carried out as works left out.
     {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "dispensas", .mes = "05"},
+    // Two processes of one works: its address once after each one's works.
+    {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "obra_de_dois", .mes = "05"},
 };
 
 std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
