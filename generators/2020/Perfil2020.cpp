@@ -78,6 +78,7 @@
 // includes EDITAL
 
 // includes OBRA
+#include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
 
 namespace Perfil2020_ {
 
@@ -498,7 +499,11 @@ TPerfilAno cria()
         .mesAtivo = true,
         .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGera2020::GeraEDITAL_IDE>),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2020::GeraEDITAL_RALIC>),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2020::GeraEDITAL_REDISPI>),
+        }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
         .versaoLayout = QStringLiteral("Versão 1.1"),
@@ -515,7 +520,13 @@ TPerfilAno cria()
                    .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{municipio}_{orgao}_{mes}_{ano}")},
         .mesAtivo = true,
     },
-        {}));
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGera2020::GeraOBRA_IDE>),
+            Escritor_Ano("PESSOA", Proprio<&TdmGera2020::GeraOBRA_PESSOA>),
+            Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
+            Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2020::GeraOBRA_EXEOBRAS>),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2020::GeraOBRA_CADOBRAS>),
+        }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
                            {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},

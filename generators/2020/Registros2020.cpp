@@ -112,6 +112,8 @@ std::vector<TTabelaRegistro> Registros2020()
              // EDITAL
 
              // OBRA
+             EXEOBRAS_2020_::Tabelas(),
+             CADOBRAS_2020_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

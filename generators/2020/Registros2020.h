@@ -116,3 +116,5 @@ namespace BP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- EDITAL
 
 // ---- OBRA
+namespace EXEOBRAS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }

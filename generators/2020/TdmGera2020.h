@@ -100,6 +100,16 @@ public:
     void GeraDCASP_RPSD();
 
     // ---- EDITAL
+    // The identification of the notices and the works: the city hall's CNPJ,
+    // `depois` after the reserved text.
+    void Gravar_Identificacao_Prefeitura(const QString& depois);
+    void GeraEDITAL_IDE();
+    void GeraEDITAL_RALIC();
+    void GeraEDITAL_REDISPI();
 
     // ---- OBRA
+    void GeraOBRA_IDE();
+    void GeraOBRA_PESSOA();
+    void GeraOBRA_EXEOBRAS();
+    void GeraOBRA_CADOBRAS();
 };

@@ -21,20 +21,10 @@ QString F(const char* codigo, int largura, const QString& valor)
     return Formata_Campo(QLatin1String(codigo), largura, valor);
 }
 
-// The body and unit go together: a process without either takes the pair
-// the entity had in the exercise of its ratification, else this year's.
+// The body and unit go together.
 TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClientDataSet& cds)
 {
-    TModuloGerador::TResponsavelEdital r{campo(cds, "ORGAORESP").trimmed(), campo(cds, "UNIDRESP").trimmed(), {}};
-    if (!r.orgao.isEmpty() && !r.unidade.isEmpty())
-        return r;
-    const QString homologacao = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
-    if (!homologacao.isEmpty() && homologacao < dm.AnoAtu) {
-        const int k = dm.AnoAtu.toInt() - homologacao.toInt();
-        return {dm.Valor_Base_Anterior(QStringLiteral("ORGAO_RESPLIC"), k),
-                dm.Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), k), {}};
-    }
-    return {dm.CodOrgao_Resplic, dm.CodUnid_Resplic, {}};
+    return dm.GeraEDITAL_Responsavel_Junto(cds);
 }
 
 // Record 10 after the process number: no law, no execution regime.

@@ -913,13 +913,16 @@ const std::vector<Linha> kLinhas = {
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
     // An engineer's start on a works of a 2022 contract, by the sequence
     // numbers and by the keys: the inspectors' record every layout writes.
-    {{"OBRA", "CADOBRAS", "fiscais", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021"}},
+    {{"OBRA", "CADOBRAS", "fiscais", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021", "2020"}},
+    // Two measurements of one works, kind and sequence, with their photos:
+    // the measurements' walk 2020 shares.
+    {{"OBRA", "CADOBRAS", "fotos_repetidas", "05"}, {"2021", "2020"}},
     // The works' own situations, a stoppage of reason 99 with the works'
     // justification, and measurements with their photos.
     {{"OBRA", "CADOBRAS", "obras", "05"}, {"2022", "2021"}},
     // The works tender file of the layouts that send none: a month with a
     // works contract of a competitive process gives "99;" all the same.
-    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023", "2022", "2021"}},
+    {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // The works inspectors registered or sent in May, the CPF right after
     // the record type.
     {{"OBRA", "PESSOA", "fiscais", "05"}, {"2023", "2022", "2021"}},

@@ -2007,7 +2007,25 @@ const std::vector<Passo> kPassos = {
          // ---- EDITAL
 
          // ---- OBRA
-
+         // EXEOBRAS: 2021 added the tender's exercise, number, responsible
+         // unit and batch to record 10 and the waivers' contracts as record
+         // 20 (2020 sends every works contract as a record 10, reading the
+         // same columns through its own walk, which shares nothing).
+         QStringLiteral("EXEOBRAS 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("EXEOBRAS 10 campo 2 codOrgao: outro valor"),
+         QStringLiteral("EXEOBRAS 10 campo 3 codUnidadeSub: outro valor"),
+         QStringLiteral("EXEOBRAS 10 campo 4 nroContrato: outro valor"),
+         QStringLiteral("EXEOBRAS 10 campo 5 exercicioContrato: outro valor"),
+         QStringLiteral("EXEOBRAS 10 campo 6 codObra: outro valor"),
+         QStringLiteral("EXEOBRAS 10 campo 7 objeto: outro valor"),
+         QStringLiteral("EXEOBRAS 10 campo 8 linkObra: outro valor"),
+         QStringLiteral("EXEOBRAS 10 campo exercicioProcesso: retirado (ST 4)"),
+         QStringLiteral("EXEOBRAS 10 campo nroProcesso: retirado (ST 12)"),
+         QStringLiteral("EXEOBRAS 10 campo codUnidadeSubResp: retirado (ST 8)"),
+         QStringLiteral("EXEOBRAS 10 campo nroLote: retirado (ST 4)"),
+         // CADOBRAS: 2021 added the council's description to record 10.
+         QStringLiteral("CADOBRAS 10 campo dscTipoRegistro: retirado (ST 40)"),
+         QStringLiteral("EXEOBRAS 20: retirado"),
      },
      true, &Comuns_2020},
 };

@@ -30,11 +30,10 @@ QString Processos_Do_Mes(bool apenasObras)
            + TModuloGerador::SQL_Da_Base({"CL", "C"});
 }
 
-QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave)
+QString Colunas_Processo_Publicado()
 {
-    const QString processos =
-        QStringLiteral(
-            "SELECT DISTINCT CL.NUMLIC, PUB.CODPUBL, PUB.NROPUBL, PUB.DTPUB, "
+    return QStringLiteral(
+            "CL.NUMLIC, PUB.CODPUBL, PUB.NROPUBL, PUB.DTPUB, "
             "CASE WHEN CL.COMP IN ('4', '7') THEN '3' "
             "WHEN CL.HOUVE_RETIF = 'S' AND CL.DTRETIF <= PUB.DTPUB THEN '2' ELSE '1' END "
             "AS TIPOCADASTRO, CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS EXERCICIOLICITACAO, "
@@ -51,7 +50,14 @@ QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const
             "WHEN CL.DISCR7 LIKE '%MELHOR TECNICA%' THEN '2' ELSE '1' END AS TIPOLICITACAO, "
             "COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, CL.DISCR AS OBJETO, "
             "CASE SUBSTRING(TRIM(OB.REG_EXEC) FROM 1 FOR 2) WHEN '02' THEN '1' WHEN '03' THEN '2' WHEN '05' THEN '3' "
-            "WHEN '04' THEN '4' WHEN '01' THEN '5' END AS REGIMEEXECUCAOOBRAS, "
+            "WHEN '04' THEN '4' WHEN '01' THEN '5' END AS REGIMEEXECUCAOOBRAS, ");
+}
+
+QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave)
+{
+    const QString processos =
+        QStringLiteral("SELECT DISTINCT ") + Colunas_Processo_Publicado()
+        + QStringLiteral(
             "CL.VALOR, OB.PERC_BDI AS BDI, "
             "(SELECT FIRST 1 LPAD(CAST(EXTRACT(MONTH FROM O.DTORC) AS VARCHAR(2)), 2, '0') "
             "|| CAST(EXTRACT(YEAR FROM O.DTORC) AS VARCHAR(4)) FROM CADORC O WHERE O.NUMLIC = CL.NUMLIC "

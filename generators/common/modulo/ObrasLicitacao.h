@@ -23,6 +23,10 @@ QString Processos_Do_Mes(bool apenasObras);
 // (NUMLIC, and CODPUBL for a row per notice), ordered by process number
 // and publication date.
 QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave);
+// The columns of a notice's record 10 the years read alike, over the
+// process CL, its notice PUB and its works OB, up to the works regime; each
+// followed by ", ".
+QString Colunas_Processo_Publicado();
 // The batch records 11 and 12 carry, as the year's layout takes it: the
 // column NROLOTE of the works selection, which joins the process's items
 // CP and the items' batches LT, and what the address selection joins to

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 
 class TModuloEdital : public TModuloVerificacoes {
@@ -85,6 +86,10 @@ public:
     // year of ratification before this one that exercise's database's
     // (empty without it), else this year's.
     TResponsavelEdital GeraEDITAL_Responsavel(TClientDataSet& cds) const;
+    // The same with body and unit together: a process without either takes
+    // the pair of that exercise's database (empty without it) or of this
+    // year.
+    TResponsavelEdital GeraEDITAL_Responsavel_Junto(TClientDataSet& cds) const;
     // The same without the consortium's rule (the years before it).
     TResponsavelEdital Responsavel_Licitacao(const QString& orgao, const QString& unidade,
                                              const QString& exercicio, bool semExercicioDaEntidade = true) const;
@@ -99,6 +104,11 @@ public:
     // all in one transaction. The rows of the month are left in
     // QControleEdital. In a log-only run each such row is told in the log.
     void GeraEDITAL_ControleEdital(const QString& arquivo, const QString& sql, const TValores& valores);
+    // The same, but a log-only run writes nothing: the publications it
+    // would file into the submission are kept in memory for
+    // GeraEDITAL_Na_Remessa, and nothing is told.
+    void GeraEDITAL_ControleEdital_Sem_Gravar_No_Log(const QString& arquivo, const QString& sql,
+                                                     const TValores& valores);
     // :EMPRESA, :INICIO and :FIM of the notices' selections of the month.
     TValores Valores_Edital() const;
     // Whether CdsAux's process and publication belong to the current
@@ -215,6 +225,10 @@ public:
 
 
 private:
+    void Controlar_Edital(const QString& arquivo, const QString& sql, const TValores& valores, bool gravarSoLog);
+    // The publications (NUMLIC, CODPUBL; -1 none) a log-only run that may
+    // not write would have filed into the submission.
+    std::set<std::pair<qint64, qint64>> m_previstosNaRemessa;
     // The first row of QControleEdital, in the list's order, of each process
     // and package, and of each process, publication (none: no value) and
     // package, by record number: made when the list opens and dropped when

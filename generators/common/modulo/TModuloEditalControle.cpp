@@ -28,6 +28,18 @@ Variant Inteiro(const QString& texto)
 
 void TModuloEdital::GeraEDITAL_ControleEdital(const QString& arquivo, const QString& sql, const TValores& valores)
 {
+    Controlar_Edital(arquivo, sql, valores, true);
+}
+
+void TModuloEdital::GeraEDITAL_ControleEdital_Sem_Gravar_No_Log(const QString& arquivo, const QString& sql,
+                                                               const TValores& valores)
+{
+    Controlar_Edital(arquivo, sql, valores, false);
+}
+
+void TModuloEdital::Controlar_Edital(const QString& arquivo, const QString& sql, const TValores& valores,
+                                     bool gravarSoLog)
+{
     using namespace ControleEdital_;
     using CamposCds::campo;
     const TValores doMes{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
@@ -45,6 +57,14 @@ void TModuloEdital::GeraEDITAL_ControleEdital(const QString& arquivo, const QStr
     QList<qint64> semRemessa;
     // The processes a log-only run put into the submission.
     QStringList incluidos;
+    m_previstosNaRemessa.clear();
+    // A run of the log alone that may not write keeps what it would have
+    // filed in memory: the same publications go out in its log.
+    const bool soPrever = Apenas_Log && !gravarSoLog;
+    const auto prever = [&](const QString& numlic, const Variant& publicacao) {
+        if (soPrever)
+            m_previstosNaRemessa.insert({numlic.toLongLong(), publicacao.isNull() ? -1 : publicacao.toInt64()});
+    };
     for (cdsAux7.First(); !cdsAux7.Eof(); cdsAux7.Next()) {
         const QString numlic = campo(cdsAux7, "NUMLIC").trimmed();
         if (numlic.isEmpty())
@@ -54,9 +74,11 @@ void TModuloEdital::GeraEDITAL_ControleEdital(const QString& arquivo, const QStr
             if (QControleEdital.FieldByName(QStringLiteral("NROSEQ_REMESSA")).IsNull()) {
                 semRemessa << QControleEdital.FieldByName(QStringLiteral("CODIGO")).AsLargeInt();
                 incluidos << QControleEdital.FieldByName(QStringLiteral("PROCLIC")).AsString();
+                prever(numlic, publicacao);
             }
             continue;
         }
+        prever(numlic, publicacao);
         const TField& dtpub = cdsAux7.FieldByName(QStringLiteral("DTPUB"));
         comandos.push_back(
             {QStringLiteral("INSERT INTO GAVRO_CONTROLE_EDITAL (EMPRESA, DB, MES, NROSEQ_REMESSA, ARQUIVO, NUMLIC, "
@@ -83,10 +105,11 @@ void TModuloEdital::GeraEDITAL_ControleEdital(const QString& arquivo, const QStr
               {QStringLiteral("CODIGO"), Variant(codigo)},
               {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
               {QStringLiteral("ARQUIVO"), Variant(arquivo)}}});
-    Executar_Reparo(comandos);
+    if (!soPrever)
+        Executar_Reparo(comandos);
     cdsAux7.Close();
     // The user who only checks the log must know the submission changed.
-    if (Apenas_Log)
+    if (Apenas_Log && !soPrever)
         for (const QString& processo : incluidos)
             Gravar_Log({QStringLiteral("CONTROLE DE REMESSA DO EDITAL"),
                         QStringLiteral("PROCESSO: ") + processo + QStringLiteral(" INCLUÍDO NA REMESSA ")
@@ -106,10 +129,29 @@ TModuloEdital::TValores TModuloEdital::Valores_Edital() const
 bool TModuloEdital::GeraEDITAL_Na_Remessa()
 {
     using ControleEdital_::Inteiro;
+    const Variant numlic = Inteiro(CamposCds::campo(CdsAux, "NUMLIC"));
+    const Variant publicacao = Inteiro(CamposCds::campo(CdsAux, "CODPUBL"));
+    if (!m_previstosNaRemessa.empty() && !numlic.isNull()
+        && m_previstosNaRemessa.count({numlic.toInt64(), publicacao.isNull() ? -1 : publicacao.toInt64()}))
+        return true;
     return QControleEdital.Active()
            && QControleEdital.Locate(QStringLiteral("NUMLIC;CODPUBL;NROSEQ_REMESSA"),
-                                     {Inteiro(CamposCds::campo(CdsAux, "NUMLIC")),
-                                      Inteiro(CamposCds::campo(CdsAux, "CODPUBL")), Variant(qint64(Numero_Remessa()))});
+                                     {numlic, publicacao, Variant(qint64(Numero_Remessa()))});
+}
+
+TModuloEdital::TResponsavelEdital TModuloEdital::GeraEDITAL_Responsavel_Junto(TClientDataSet& cds) const
+{
+    using CamposCds::campo;
+    TResponsavelEdital r{campo(cds, "ORGAORESP").trimmed(), campo(cds, "UNIDRESP").trimmed(), {}};
+    if (!r.orgao.isEmpty() && !r.unidade.isEmpty())
+        return r;
+    const QString homologacao = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
+    if (!homologacao.isEmpty() && homologacao < AnoAtu) {
+        const int k = AnoAtu.toInt() - homologacao.toInt();
+        return {Valor_Base_Anterior(QStringLiteral("ORGAO_RESPLIC"), k),
+                Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), k), {}};
+    }
+    return {CodOrgao_Resplic, CodUnid_Resplic, {}};
 }
 
 bool TModuloEdital::Abrir_Arquivo_Edital()

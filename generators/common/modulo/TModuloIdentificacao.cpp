@@ -29,6 +29,14 @@ QString TModuloIdentificacao::CNPJ_Prefeitura(TClientDataSet& empresas)
     return QString();
 }
 
+QString TModuloIdentificacao::Nome_Entidade(TClientDataSet& empresas) const
+{
+    for (empresas.First(); !empresas.Eof(); empresas.Next())
+        if (empresas.FieldByName(QStringLiteral("EMPRESA")).AsInteger() == CodEntidade)
+            return empresas.FieldByName(QStringLiteral("NOME")).AsString();
+    return QString();
+}
+
 QString TModuloIdentificacao::Campos_Identificacao(const QString& municipio, const QString& cnpj, int larguraOrgao) const
 {
     return Formata_Campo(QStringLiteral("TF"), 5, municipio) + Formata_Campo(QStringLiteral("SP"), 14, cnpj)
@@ -92,12 +100,7 @@ void TModuloIdentificacao::Gravar_Identificacao_Mensal(const std::function<TLinh
     Abrir_Cliente_Da_Base(CdsAux);
     Abrir_Entidades_Da_Base();
     const QString cnpjPrefeitura = CNPJ_Prefeitura(CdsAux2);
-    QString nome;
-    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-        if (CdsAux2.FieldByName(QStringLiteral("EMPRESA")).AsInteger() == CodEntidade) {
-            nome = CdsAux2.FieldByName(QStringLiteral("NOME")).AsString();
-            break;
-        }
+    const QString nome = Nome_Entidade(CdsAux2);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     if (!soCnpj)
         Verificar_Identificacao(CodMunENT, cnpjPrefeitura, nome, semCnpj(nome));

@@ -17,6 +17,8 @@ public:
     static int Primeiro_Ano_PPA(int exercicio);
     // The CNPJ digits of the first city hall (TIPO 1) among `empresas`.
     static QString CNPJ_Prefeitura(TClientDataSet& empresas);
+    // The name of the run's entity among `empresas` (empty when missing).
+    QString Nome_Entidade(TClientDataSet& empresas) const;
     // The municipality, the CNPJ, the body's code (`larguraOrgao` digits)
     // and its type: the fields every identification line begins with.
     QString Campos_Identificacao(const QString& municipio, const QString& cnpj, int larguraOrgao) const;
