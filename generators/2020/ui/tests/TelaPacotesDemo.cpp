@@ -1,6 +1,7 @@
-// Not checks: the 2020 window on the demo's exercise 2020 (scripts/demo
-// --ano 2020) named by GAVRO_PACOTES_DEMO (PacotesDemoJanela), each type run
-// as a user runs it; no file has its writer yet. Skipped otherwise.
+// Not checks: the packages of 2020 run from the 2020 window, at 1366x768, on
+// the demo's exercise 2020 (scripts/demo --ano 2020) named by
+// GAVRO_PACOTES_DEMO (PacotesDemoJanela), each type as a user runs it;
+// skipped otherwise.
 #include "generators/2020/ui/TFRM_GERA2020.h"
 
 #include "generators/2020/TdmGera2020.h"
