@@ -2083,7 +2083,8 @@ TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
 {
     for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
                                       std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
-                                      std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021}}) {
+                                      std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021},
+                                      std::pair{"2020", &Perfil2020}}) {
         const std::vector<TTabelaRegistro>& r = perfil().registros;
         EXPECT_FALSE(r.empty()) << ano << " lists no table";
         EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << ano;
