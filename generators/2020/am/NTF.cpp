@@ -64,17 +64,16 @@ const TTabelaCampos<EscritorNTF::TValoresNota>& Registro11()
     return t;
 }
 
-void itens(const EscritorNTF::TValoresNota& nota)
+// Record 11 of an invoice, once for each of the placeholder rows (the
+// entities of code 0), which are the same for every invoice of the file.
+void itens(const EscritorNTF::TValoresNota& nota, int semOrigem)
 {
     TModuloGerador& dm = nota.dm;
-    dm.Para_Cada_Linha(QStringLiteral("SELECT t.EMPRESA FROM TABEMPRESA t WHERE t.EMPRESA = :EMPRESA")
-                           + TModuloGerador::SQL_Da_Base(QStringLiteral("t")),
-                       {{QStringLiteral("EMPRESA"), Variant(qint64(0))}}, [&] {
-                           dm.Gravar_Log({QStringLiteral("(11) CÓDIGO DO ITEM"), QStringLiteral("NÃO INFORMADO."),
-                                          QString(), false});
-                           dm.Gravar_Linha(Formata_Registro(Registro11(), nota), true);
-                           ++dm.Contador;
-                       });
+    for (int i = 0; i < semOrigem; ++i) {
+        dm.Gravar_Log({QStringLiteral("(11) CÓDIGO DO ITEM"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+        dm.Gravar_Linha(Formata_Registro(Registro11(), nota), true);
+        ++dm.Contador;
+    }
 }
 
 std::vector<TTabelaRegistro> Tabelas()
@@ -88,9 +87,15 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGera2020::GeraAM_NTF()
 {
+    // The placeholder rows counted once for the file, not read again for
+    // every invoice.
+    int semOrigem = 0;
+    Para_Cada_Sem_Origem([&semOrigem] { ++semOrigem; });
     // The key's check digit is not checked.
     EscritorNTF::Gerar(*this, NTF_2020_::Tabelas_Registros(),
                        {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
                         .chaveVerificada = false,
-                        .itens = NTF_2020_::itens});
+                        .itens = [semOrigem](const EscritorNTF::TValoresNota& nota) {
+                            NTF_2020_::itens(nota, semOrigem);
+                        }});
 }
