@@ -1598,6 +1598,13 @@ std::vector<TTabela> Acertos()
         acerto("CONTRATOSADITAMENTO_PUBLIC",
                "UPDATE CONTRATOSADITAMENTO_PUBLIC P SET DATA = (SELECT DATEADD(DAY, MOD(P.PK_CONTRATOSADITAMENTO_PUBLIC, 5), T.DTLAN) "
                "FROM CONTRATOSADITAMENTO T WHERE T.PK_CONTRATOSADITAMENTO = P.FK_CONTRATOSADITAMENTO)"),
+        // The same publications as the older layouts read them: the amendment's
+        // contract, date and term, sent to the court.
+        acerto("CONTRATOS_PUBLICACOES",
+               "INSERT INTO CONTRATOS_PUBLICACOES (PK_CONTRATOS_PUBLICACOES, DB, CODADIT, CONTRATO, TERMO, DTLAN, DTPUB, "
+               "NOME_VEICPUB, ENVIA_TCE) SELECT PK_CONTRATOSADITAMENTO, DB, CODIGO, CONTRATO, TERMO, DTLAN, "
+               "DATEADD(DAY, MOD(PK_CONTRATOSADITAMENTO, 5), DTLAN), 'DIÁRIO OFICIAL DO MUNICÍPIO', 'S' "
+               "FROM CONTRATOSADITAMENTO"),
         // The works items by the national price table, their line of the budget sheet.
         acerto("CONTRATOSITEMLICIT",
                "UPDATE CONTRATOSITEMLICIT SET TABELA_OBRA = CASE MOD(PK_CONTRATOSITEMLICIT, 4) WHEN 0 THEN '2' ELSE '1' END, "
