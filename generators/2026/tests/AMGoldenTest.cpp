@@ -277,6 +277,7 @@ const Caso kCasos[] = {
     {"ALQ", "anulacoes_do_mes", "05"},
     {"ALQ", "adiantamento_devolvido", "05", 6, false, -1, 1, false, nullptr, "02", 6},
     {"ALQ", "sem_anulacao", "05"},
+    {"ALQ", "limites_do_mes", "05"},
     {"OBELAC", "sempre_vazio", "05"},
     {"AOB", "sempre_vazio", "05"},
     {"OPS", "pagamentos", "05", 6, false, -1, 1, false, nullptr, "02", 4},
