@@ -216,6 +216,7 @@ const Caso kCasos[] = {
     {"ANL", "duas_anulacoes", "05"},
     {"ANL", "outra_base", "05", 0, false, 1},
     {"ANL", "sem_anulacao", "05"},
+    {"ANL", "limites_do_mes", "05"},
     {"REC", "receita_e_deducao", "05"},
     {"REC", "deducao_sem_codigo", "05"},
     {"REC", "documentos_obrigatorios", "05"},
