@@ -8,6 +8,7 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 
+#include <QDate>
 #include <ibase.h>
 
 namespace TModuloBaseCliente_ {
@@ -49,6 +50,9 @@ QString motivo(const EFDDBEngineException& e)
     }
     return QString();
 }
+
+// The first day of the run's month.
+QDate inicioDoMes(const QString& mes, const QString& ano) { return QDate(ano.toInt(), mes.toInt(), 1); }
 
 } // namespace TModuloBaseCliente_
 
@@ -186,4 +190,35 @@ bool TModuloBaseCliente::Para_Cada_Linha_Achada(const QString& sql, const TValor
 QString TModuloBaseCliente::Aux8(const QString& campo)
 {
     return CdsAux8.FieldByName(campo).DisplayText();
+}
+
+QString TModuloBaseCliente::SQL_No_Mes(const QString& coluna)
+{
+    return QStringLiteral("CAST(") + coluna + QStringLiteral(" AS DATE) BETWEEN :INI_MES AND :FIM_MES");
+}
+
+TModuloBaseCliente::TValores TModuloBaseCliente::Valores_No_Mes(TValores valores) const
+{
+    const QDate inicio = TModuloBaseCliente_::inicioDoMes(mesAtu, AnoAtu);
+    valores.emplace_back(QStringLiteral("INI_MES"), Variant(inicio));
+    valores.emplace_back(QStringLiteral("FIM_MES"), Variant(inicio.addMonths(1).addDays(-1)));
+    return valores;
+}
+
+QString TModuloBaseCliente::SQL_No_Mes_De_Todo_Ano(const QString& coluna)
+{
+    const QString dia = QStringLiteral("CAST(") + coluna + QStringLiteral(" AS DATE)");
+    return QStringLiteral("(") + dia + QStringLiteral(" BETWEEN :INI_MES AND :FIM_MES OR ((") + dia
+           + QStringLiteral(" < :INI_ANO OR ") + dia + QStringLiteral(" > :FIM_ANO) AND EXTRACT(MONTH FROM ") + coluna
+           + QStringLiteral(") = :MES))");
+}
+
+TModuloBaseCliente::TValores TModuloBaseCliente::Valores_No_Mes_De_Todo_Ano(TValores valores) const
+{
+    const QDate inicio = TModuloBaseCliente_::inicioDoMes(mesAtu, AnoAtu);
+    valores = Valores_No_Mes(std::move(valores));
+    valores.emplace_back(QStringLiteral("INI_ANO"), Variant(QDate(inicio.year(), 1, 1)));
+    valores.emplace_back(QStringLiteral("FIM_ANO"), Variant(QDate(inicio.year(), 12, 31)));
+    valores.emplace_back(QStringLiteral("MES"), Variant(qint64(inicio.month())));
+    return valores;
 }

@@ -53,6 +53,20 @@ public:
     // The display text of a column of CdsAux8's current row.
     QString Aux8(const QString& campo);
 
+    // ---- the run's month as a range of days, which an index on the date serves
+    // "CAST(<coluna> AS DATE) BETWEEN :INI_MES AND :FIM_MES": the same rows as
+    // the date's month and year tested apart (EXTRACT), the run's year's. The
+    // cast is the expression the month indexes hold (schema 490): a query
+    // that tests a date beside its key never takes them for its look-ups.
+    static QString SQL_No_Mes(const QString& coluna);
+    // The run's month of any year, as EXTRACT(MONTH ...) = :MES alone: the
+    // run's year by its range, the few rows of other years by their month.
+    static QString SQL_No_Mes_De_Todo_Ano(const QString& coluna);
+    // `valores` with what SQL_No_Mes binds (the first and last days of mesAtu
+    // in AnoAtu), and with what SQL_No_Mes_De_Todo_Ano binds.
+    TValores Valores_No_Mes(TValores valores = {}) const;
+    TValores Valores_No_Mes_De_Todo_Ano(TValores valores = {}) const;
+
 
 protected:
     // Set while Reiniciar_Execucao prepares the database: the warnings of

@@ -97,10 +97,11 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
     using ALQ_::campo;
     if (!dm.Abrir_Arquivo())
         return;
-    const TModuloGerador::TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))},
-                                           {QStringLiteral("INI"), Variant(ALQ_::data(dm.DataINI))},
-                                           {QStringLiteral("FIM"), Variant(ALQ_::data(dm.DataFIM))}};
+    const TModuloGerador::TValores valores =
+        dm.Valores_No_Mes({{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))},
+                           {QStringLiteral("INI"), Variant(ALQ_::data(dm.DataINI))},
+                           {QStringLiteral("FIM"), Variant(ALQ_::data(dm.DataFIM))}});
     const QString restosDD = SQL_Liquidacao_Restos(QStringLiteral("dd"));
     const QString restosF = SQL_Liquidacao_Restos(QStringLiteral("f"));
 
@@ -133,8 +134,8 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
                          "FROM viewliq v "
                          "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba ")
         + SQL_Juncoes_Liquidacao()
-        + QStringLiteral("WHERE v.vadem < 0 AND v.datae BETWEEN :INI AND :FIM AND EXTRACT(YEAR FROM va.datae) = :ANO "
-                         "AND COALESCE(d.tpem, '') <> 'DA' AND ")
+        + QStringLiteral("WHERE v.vadem < 0 AND ") + dm.SQL_No_Mes(QStringLiteral("v.datae"))
+        + QStringLiteral(" AND EXTRACT(YEAR FROM va.datae) = :ANO AND COALESCE(d.tpem, '') <> 'DA' AND ")
         + SQL_Ficha_Liquidacao(dm, QStringLiteral("dd")) + QStringLiteral(" AND dd.empresa = :EMPRESA ")
         + dm.SQL_Da_Base(QStringLiteral("dd"));
     const QString devolvidos =
@@ -196,14 +197,13 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
                              "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba "
                              "JOIN despes d ON d.pkemp = v.pkemp "
                              "JOIN desdis dd ON dd.ficha = d.ficha "
-                             "WHERE v.vadem < 0 AND EXTRACT(YEAR FROM v.datae) = :ANO "
-                             "AND EXTRACT(MONTH FROM v.datae) = :MES AND EXTRACT(YEAR FROM va.datae) = :ANO "
-                             "AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
+                             "WHERE v.vadem < 0 AND ")
+            + dm.SQL_No_Mes(QStringLiteral("v.datae"))
+            + QStringLiteral(" AND EXTRACT(YEAR FROM va.datae) = :ANO AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
             + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
         dm.CdsAux2,
-        {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-         {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-         {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}});
+        dm.Valores_No_Mes({{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}}));
 
     if (dm.CdsAux.Eof()) {
         dm.Gravar_Arquivo_Vazio();

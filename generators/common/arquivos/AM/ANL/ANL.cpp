@@ -117,9 +117,7 @@ void GeraAM_ANL_Fontes(TModuloGerador& dm, const TTabelaFonteAnulacao& registro1
     if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
-    const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                                           {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-                                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
+    const TModuloGerador::TValores periodo = dm.Valores_No_Mes({{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
     const QString unidade = QStringLiteral("COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)");
     const QString origem =
         QStringLiteral(" FROM despes d "
@@ -129,9 +127,8 @@ void GeraAM_ANL_Fontes(TModuloGerador& dm, const TTabelaFonteAnulacao& registro1
         + QStringLiteral("LEFT JOIN despes da ON da.pkemp = d.pkempa "
                          "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
                          "WHERE d.tpem IN ('AN', 'DA') AND d.vadem < 0 AND dd.extra = 'N' "
-                         "AND te.empresa = :EMPRESA "
-                         "AND EXTRACT(MONTH FROM d.datae) = :MES AND EXTRACT(YEAR FROM d.datae) = :ANO ")
-        + dm.SQL_Da_Base(QStringLiteral("dd"));
+                         "AND te.empresa = :EMPRESA AND ")
+        + dm.SQL_No_Mes(QStringLiteral("d.datae")) + QLatin1Char(' ') + dm.SQL_Da_Base(QStringLiteral("dd"));
 
     dm.Abrir_Consulta(QStringLiteral("SELECT te.codaudesp AS codorgao, ") + unidade
                           + QStringLiteral(" AS codunidade, da.nempg AS nroempenho, da.datae AS dtempenho, "

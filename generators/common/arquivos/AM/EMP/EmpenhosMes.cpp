@@ -149,18 +149,20 @@ TConsultas Abrir_Consultas(TModuloGerador& dm, const TAno& ano)
 // (CdsAux4).
 void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
 {
-    const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                                           {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-                                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
+    const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
+    const TModuloGerador::TValores doMes = dm.Valores_No_Mes(entidade);
+    // Record 10 also tells what was signed up to the month (SQL_Assinado).
+    TModuloGerador::TValores periodo = doMes;
+    periodo.emplace_back(QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt())));
+    periodo.emplace_back(QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt())));
     const QString unidade = QString::fromLatin1(kUnidade);
     // The commitments of the month on the entity's budgetary lines.
     const QString juncoesMes = QStringLiteral(" FROM despes d "
                                               "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
                                               "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
     const QString ondeMes = QStringLiteral("WHERE") + QString::fromLatin1(kEmpenho)
-                            + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' "
-                                             "AND EXTRACT(MONTH FROM d.datae) = :MES "
-                                             "AND EXTRACT(YEAR FROM d.datae) = :ANO ")
+                            + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' AND ")
+                            + dm.SQL_No_Mes(QStringLiteral("d.datae")) + QLatin1Char(' ')
                             + dm.SQL_Da_Base(QStringLiteral("dd"));
     // Signed in the exercise up to the month, or earlier.
     const auto assinado = &SQL_Assinado;
@@ -279,7 +281,7 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                           + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
                           + QStringLiteral(" AS codfonterecursos, COALESCE(dd.fonro, 0) AS fonro, SUM(d.vadem) AS vlfonte")
                           + juncoesMes + ondeMes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 4"),
-                      dm.CdsAux1, periodo);
+                      dm.CdsAux1, doMes);
     // Record 12: the creditor, once for a commitment over several budget lines.
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + unidade
                           + QStringLiteral(" AS codunidade, d.nempg AS nroempenho, d.datae AS dtempenho, "
@@ -289,35 +291,36 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                           + ano.colunas12 + juncoesMes
                           + QStringLiteral("LEFT JOIN desfor f ON f.codif = d.codif AND f.db = dd.db ") + ondeMes
                           + QStringLiteral(" ORDER BY ") + ano.ordem12,
-                      dm.CdsAux2, periodo);
-    // Record 20: the reinforcements of the month.
+                      dm.CdsAux2, doMes);
+    // Record 20: the reinforcements of the month (of any year). Read by the
+    // month's dates: the line is looked up from each row (its "+ 0" keeps the
+    // line from leading and the dates from being read again for each line).
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT te.codaudesp, ") + unidade
                           + QStringLiteral(" AS codunidade3, a.nempg AS nroempenho3, a.datae AS dtempenho3, "
                                            "r.pkemp AS nroreforco, r.datae AS dtreforco, ")
                           + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
                           + QStringLiteral(" AS codfonterecursos, COALESCE(dd.fonro, 0) AS codco, r.vadem AS vlreforco "
                                            "FROM despes r "
-                                           "JOIN desdis dd ON dd.ficha = r.ficha AND dd.db = r.db "
+                                           "JOIN desdis dd ON dd.ficha = r.ficha + 0 AND dd.db = r.db "
                                            "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
                                            "LEFT JOIN despes a ON a.pkemp = r.pkempa "
                                            "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
-                                           "WHERE r.reforco = 'S' AND r.vadem <> 0 AND dd.empresa = :EMPRESA "
-                                           "AND EXTRACT(MONTH FROM r.datae) = :MES ")
+                                           "WHERE r.reforco = 'S' AND r.vadem <> 0 AND dd.empresa = :EMPRESA AND ")
+                          + dm.SQL_No_Mes_De_Todo_Ano(QStringLiteral("r.datae")) + QLatin1Char(' ')
                           + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(" ORDER BY r.datae, r.pkemp"),
-                      dm.CdsAux3,
-                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))}});
+                      dm.CdsAux3, dm.Valores_No_Mes_De_Todo_Ano(entidade));
     // Record 30: contracts and agreements signed in a month after the
-    // commitment's, for commitments liquidated in the month.
+    // commitment's, for commitments liquidated in the month: read from the
+    // month's liquidations, not by a look-up for each commitment of the year.
     const QString liquidado =
-        QStringLiteral(" FROM despes d "
-                       "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
-                       "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
+        QStringLiteral(" FROM (SELECT DISTINCT l.pkemp FROM viewliq l WHERE ") + dm.SQL_No_Mes(QStringLiteral("l.datae"))
+        + QStringLiteral(") lm "
+                         "JOIN despes d ON d.pkemp = lm.pkemp "
+                         "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
+                         "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
     const QString liquidadoOnde =
         QStringLiteral(" WHERE") + QString::fromLatin1(kEmpenho) + QStringLiteral("AND dd.empresa = :EMPRESA ")
-        + dm.SQL_Da_Base(QStringLiteral("dd"))
-        + QStringLiteral("AND EXISTS (SELECT 1 FROM viewliq l WHERE l.pkemp = d.pkemp "
-                         "AND EXTRACT(MONTH FROM l.datae) = :MES AND EXTRACT(YEAR FROM l.datae) = :ANO) ");
+        + dm.SQL_Da_Base(QStringLiteral("dd"));
     auto mesPosterior = [](const char* coluna) {
         const QString c = QString::fromLatin1(coluna);
         return QStringLiteral("(") + c + QStringLiteral(" IS NULL OR EXTRACT(YEAR FROM ") + c
@@ -361,7 +364,7 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
             + mais(ano.convenio30) + liquidado
             + QStringLiteral("JOIN cadconv cv ON cv.convenio = d.convenio AND cv.db = dd.db ")
             + liquidadoOnde + QStringLiteral("AND ") + mesPosterior("cv.dtassi") + QStringLiteral(" ORDER BY 2, 3"),
-        dm.CdsAux4, periodo);
+        dm.CdsAux4, doMes);
 }
 
 } // namespace EmpenhosMes_

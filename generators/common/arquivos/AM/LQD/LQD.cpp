@@ -292,9 +292,7 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
     const QString respLiq = DM ? DM->RETORNA_PARAMETRO(QStringLiteral("CONTAS"), QStringLiteral("RESP_LIQ")) : QString();
 
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
-    const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                                           {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-                                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
+    const TModuloGerador::TValores periodo = dm.Valores_No_Mes(entidade);
 
     // The persons responsible for the liquidations of a unit over a period.
     std::vector<LQD_::Liquidante> liquidantes;
@@ -337,8 +335,8 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
     const QString origem =
         QStringLiteral(" FROM viewliq v ") + SQL_Juncoes_Liquidacao()
         + QStringLiteral("LEFT JOIN ordenper rp ON rp.codper = v.codper AND rp.db = dd.db "
-                       "WHERE v.vadem > 0 AND EXTRACT(YEAR FROM v.datae) = :ANO AND EXTRACT(MONTH FROM v.datae) = :MES "
-                       "AND ")
+                       "WHERE v.vadem > 0 AND ")
+        + dm.SQL_No_Mes(QStringLiteral("v.datae")) + QStringLiteral(" AND ")
         + SQL_Ficha_Liquidacao(dm, QStringLiteral("dd")) + QStringLiteral(" AND dd.empresa = :EMPRESA ")
         + dm.SQL_Da_Base(QStringLiteral("dd"));
 
@@ -377,8 +375,9 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
                              "v.vadem FROM viewliq v "
                              "JOIN despes d ON d.pkemp = v.pkemp "
                              "JOIN desdis dd ON dd.ficha = d.ficha "
-                             "WHERE v.vadem > 0 AND EXTRACT(YEAR FROM v.datae) = :ANO "
-                             "AND EXTRACT(MONTH FROM v.datae) = :MES AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
+                             "WHERE v.vadem > 0 AND ")
+            + dm.SQL_No_Mes(QStringLiteral("v.datae"))
+            + QStringLiteral(" AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
             + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
         dm.CdsAux2, periodo);
 

@@ -229,12 +229,9 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
     if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
-    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                           {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
-    const QString doMes = QStringLiteral("AND dd.empresa = :EMPRESA "
-                                         "AND EXTRACT(MONTH FROM v.datae) = :MES AND EXTRACT(YEAR FROM v.datae) = :ANO ")
-                          + dm.SQL_Da_Base(QStringLiteral("dd"));
+    const TValores periodo = dm.Valores_No_Mes({{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
+    const QString doMes = QStringLiteral("AND dd.empresa = :EMPRESA AND ") + dm.SQL_No_Mes(QStringLiteral("v.datae"))
+                          + QLatin1Char(' ') + dm.SQL_Da_Base(QStringLiteral("dd"));
     const QString fornecedor =
         QStringLiteral("LEFT JOIN desfor df ON df.codif = dp.codif ") + dm.SQL_Da_Base(QStringLiteral("df"));
     // The court's kinds of the issuer's document; a year without kind 3
