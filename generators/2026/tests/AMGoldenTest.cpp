@@ -294,6 +294,7 @@ const Caso kCasos[] = {
     {"AOP", "conta_outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
     {"AOP", "restos", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "justificativa_tipografica", "05", 6, false, -1, 1, false, nullptr, "02", 4},
+    {"AOP", "limites_do_mes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"PROC", "dezembro", "12", 0, false, 1},
     {"PROC", "mes_nao_dezembro", "11"},
     {"PROC", "dezembro_sem_operacao", "12"},

@@ -205,6 +205,19 @@ TModuloBaseCliente::TValores TModuloBaseCliente::Valores_No_Mes(TValores valores
     return valores;
 }
 
+QString TModuloBaseCliente::SQL_Ate_O_Mes(const QString& coluna)
+{
+    return QStringLiteral("CAST(") + coluna + QStringLiteral(" AS DATE) BETWEEN :INI_ANO AND :FIM_MES");
+}
+
+TModuloBaseCliente::TValores TModuloBaseCliente::Valores_Ate_O_Mes(TValores valores) const
+{
+    const QDate inicio = TModuloBaseCliente_::inicioDoMes(mesAtu, AnoAtu);
+    valores.emplace_back(QStringLiteral("INI_ANO"), Variant(QDate(inicio.year(), 1, 1)));
+    valores.emplace_back(QStringLiteral("FIM_MES"), Variant(inicio.addMonths(1).addDays(-1)));
+    return valores;
+}
+
 QString TModuloBaseCliente::SQL_No_Mes_De_Todo_Ano(const QString& coluna)
 {
     const QString dia = QStringLiteral("CAST(") + coluna + QStringLiteral(" AS DATE)");

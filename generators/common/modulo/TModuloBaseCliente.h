@@ -66,6 +66,11 @@ public:
     // in AnoAtu), and with what SQL_No_Mes_De_Todo_Ano binds.
     TValores Valores_No_Mes(TValores valores = {}) const;
     TValores Valores_No_Mes_De_Todo_Ano(TValores valores = {}) const;
+    // "CAST(<coluna> AS DATE) BETWEEN :INI_ANO AND :FIM_MES": the run's year
+    // up to its month, as EXTRACT(MONTH ...) <= :MES and EXTRACT(YEAR ...) =
+    // :ANO tested apart; Valores_Ate_O_Mes binds those two days.
+    static QString SQL_Ate_O_Mes(const QString& coluna);
+    TValores Valores_Ate_O_Mes(TValores valores = {}) const;
 
 
 protected:

@@ -343,7 +343,10 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                + dm.SQL_Da_Base(QStringLiteral("rp"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(rp.valor) ") + soma;
     };
-    const QString doMes = QStringLiteral(" AND EXTRACT(MONTH FROM rp.dtlan) = :MES AND EXTRACT(YEAR FROM rp.dtlan) = :ANO ");
+    // The month's and the year's days by their ranges, which the payments'
+    // apportionment's day index serves.
+    const TValores noMes = dm.Valores_No_Mes({mes[0]});
+    const QString doMes = QStringLiteral(" AND ") + dm.SQL_No_Mes(QStringLiteral("rp.dtlan")) + QLatin1Char(' ');
     // Source 3: the annulments' documents. A document of negative sum has a
     // negative row of its order: the month's few orders with one are found
     // first, and only their rows are read.
@@ -351,8 +354,8 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                     QStringLiteral("SELECT DISTINCT rp.ordpg FROM rateio_pagamento rp "
                                    "WHERE rp.empresa = :EMPRESA AND rp.valor < 0")
                         + doMes + dm.SQL_Da_Base(QStringLiteral("rp")),
-                    mes);
-    TValores mesDasOrdens = mes;
+                    noMes);
+    TValores mesDasOrdens = noMes;
     const QString dasOrdens = doMes + AOP_::Entre_Chaves(QStringLiteral("rp.ordpg"), "ORDEM",
                                                          AOP_::Valores_Distintos(dm.CdsAux3, "ORDPG"), mesDasOrdens);
     dm.CdsAux3.Close();
@@ -367,10 +370,9 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
     // Source 4: the payments' own documents up to the month, which an
     // annulment's document takes its kind, number and account from: those
     // of the annulled commitments only, the only ones looked up.
-    TValores mesDosEmpenhos = mes;
+    TValores mesDosEmpenhos = dm.Valores_Ate_O_Mes({mes[0]});
     dm.Abrir_Consulta(documentos(false,
-                                 QStringLiteral(" AND EXTRACT(MONTH FROM rp.dtlan) <= :MES "
-                                                "AND EXTRACT(YEAR FROM rp.dtlan) = :ANO ")
+                                 QStringLiteral(" AND ") + dm.SQL_Ate_O_Mes(QStringLiteral("rp.dtlan")) + QLatin1Char(' ')
                                      + AOP_::Entre_Chaves(QStringLiteral("dp.nempg"), "EMPENHO",
                                                           AOP_::Valores_Distintos(dm.CdsAux1, "NRO_EMP_KWIM"),
                                                           mesDosEmpenhos),
