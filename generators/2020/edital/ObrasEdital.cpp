@@ -68,8 +68,6 @@ QString F(const char* codigo, int largura, const QString& valor)
     return Formata_Campo(QLatin1String(codigo), largura, valor);
 }
 
-namespace {
-
 // The first six fields of a record of the row of `cds`.
 QString Inicio(const char* tipo, const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
 {
@@ -104,7 +102,6 @@ QString Campo_Obra(const char* aba, const char* nome)
            + QString::fromUtf8(nome) + QLatin1Char('"');
 }
 
-} // namespace
 
 void TEscritorObras::Registros11e12(const QString& numlic, const TModuloGerador::TResponsavelEdital& r)
 {

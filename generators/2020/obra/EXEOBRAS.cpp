@@ -19,7 +19,7 @@ struct TLinha {
     TClientDataSet& cds;
 };
 
-namespace C {
+namespace Campos10 {
 QString coluna(const TLinha& v, const char* nome) { return CamposCds::campo(v.cds, nome); }
 QString tipo(const TLinha&) { return QStringLiteral("10"); }
 QString orgao(const TLinha& v) { return Completa_Zeros(v.dm.CodigoSicom, 3); }
@@ -29,19 +29,19 @@ QString exercicioContrato(const TLinha& v) { return coluna(v, "EXERCICIO_CONTRAT
 QString obra(const TLinha& v) { return coluna(v, "COD_OBRA"); }
 QString objeto(const TLinha& v) { return coluna(v, "OBJETO_CONTRATO"); }
 QString link(const TLinha& v) { return coluna(v, "LINK_OBRA"); }
-} // namespace C
+} // namespace Campos10
 
 const TTabelaCampos<TLinha>& Registro10()
 {
     static const TTabelaCampos<TLinha> t = {
-        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = C::tipo},
-        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = C::orgao},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = C::unidade},
-        {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = C::contrato},
-        {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = C::exercicioContrato},
-        {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = C::obra},
-        {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = C::objeto},
-        {.nome = "linkObra", .tipo = u"ST", .tamanho = 200, .valor = C::link},
+        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Campos10::tipo},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = Campos10::orgao},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidade},
+        {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = Campos10::contrato},
+        {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = Campos10::exercicioContrato},
+        {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = Campos10::obra},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = Campos10::objeto},
+        {.nome = "linkObra", .tipo = u"ST", .tamanho = 200, .valor = Campos10::link},
     };
     return t;
 }

@@ -50,6 +50,22 @@ const TTabelaCampos<TPrevisaoCONV>& Campos_Previsao_CONV();
 // the agreements' sources (30, 31) with the year's record 30.
 void Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras, const TTabelaCampos<TAditivoCONV>& registro20);
 void Previsoes_CONV(TModuloGerador& dm, const TTabelaCampos<TPrevisaoCONV>& registro30);
+// December's forecasts of the revenue lines of the entity that `filtro`
+// keeps (an SQL condition on alias `r` after "WHERE r.EMPRESA = :EMPRESA
+// AND", bound with `valores`, EMPRESA among them): per nature and source in
+// CdsAux3, their parts per agreement and the untied rest in CdsAux4; then
+// their records 30 and 31.
+struct TSelecaoPrevisoesCONV {
+    QString filtro;
+    TModuloGerador::TValores valores;
+    // The deductions of a forecast those of its own source too (the layouts
+    // whose agreement revenues are natures and sources of the year's lists).
+    bool deducoesDaFonte = false;
+    // The untied rest only of lines that forecast more than their agreements.
+    bool restoPositivo = false;
+};
+void Previsoes_CONV(TModuloGerador& dm, const TSelecaoPrevisoesCONV& s,
+                    const TTabelaCampos<TPrevisaoCONV>& registro30);
 // Records 30 and 31 of the forecasts a year selected itself: per nature and
 // source in CdsAux3 (NATUREZA, FONTE, VLPREVISAO), their parts in CdsAux4
 // (PREV, NATUREZA, FONTE, NROCONVENIO, DTASSI, VALOR); CdsAux4 closed after.
