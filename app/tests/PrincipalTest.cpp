@@ -6,6 +6,7 @@
 #include "app/TRegraMDI.h"
 #include "core/FuncoesTexto.h"
 #include "core/ui/TForm.h"
+#include "generators/2019/ui/TFRM_GERA2019.h"
 #include "generators/2020/ui/TFRM_GERA2020.h"
 #include "generators/2021/ui/TFRM_GERA2021.h"
 #include "generators/2022/ui/TFRM_GERA2022.h"
@@ -185,7 +186,7 @@ TEST(Principal, GeneratorAndDiprWindowsFollowTheExercise)
         {"2026", "actGeradorCSV", "TFRM_GERA2026"}, {"2025", "actGeradorCSV", "TFRM_GERA2025"},
         {"2024", "actGeradorCSV", "TFRM_GERA2024"}, {"2023", "actGeradorCSV", "TFRM_GERA2023"},
         {"2022", "actGeradorCSV", "TFRM_GERA2022"}, {"2021", "actGeradorCSV", "TFRM_GERA2021"},
-        {"2020", "actGeradorCSV", "TFRM_GERA2020"},
+        {"2020", "actGeradorCSV", "TFRM_GERA2020"}, {"2019", "actGeradorCSV", "TFRM_GERA2019"},
         {"2018", "actGeradorCSV", "TFRM_GERA2018"},
         {"2017", "actGeradorCSV", ""},              {"2027", "actGeradorCSV", ""},
         {"2022", "actDIPR", "TFrmRPPS_DIPR"},       {"2023", "actDIPR", "TFrmRPPS_DIPR_2023"},
@@ -196,7 +197,7 @@ TEST(Principal, GeneratorAndDiprWindowsFollowTheExercise)
         JanelaDeTeste aberta("TFrmEntidade");
         std::vector<std::unique_ptr<JanelaDeTeste>> janelas;
         for (const char* classe :
-             {"TFRM_GERA2026", "TFRM_GERA2025", "TFRM_GERA2024", "TFRM_GERA2023", "TFRM_GERA2022", "TFRM_GERA2021", "TFRM_GERA2020", "TFRM_GERA2018",
+             {"TFRM_GERA2026", "TFRM_GERA2025", "TFRM_GERA2024", "TFRM_GERA2023", "TFRM_GERA2022", "TFRM_GERA2021", "TFRM_GERA2020", "TFRM_GERA2019", "TFRM_GERA2018",
               "TFrmRPPS_DIPR", "TFrmRPPS_DIPR_2023"})
             janelas.push_back(std::make_unique<JanelaDeTeste>(QString::fromLatin1(classe)));
         TFRM_PRINCIPAL janela(usuarioComum(app));
@@ -213,7 +214,7 @@ TEST(Principal, GeneratorAndDiprWindowsFollowTheExercise)
 // With the program's own windows, each exercise's generator is its year's.
 TEST(Principal, TheProgramsGeneratorOfEachExercise)
 {
-    for (const char* ano : {"2020", "2021", "2022", "2023", "2024", "2025", "2026"}) {
+    for (const char* ano : {"2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"}) {
         SCOPED_TRACE(ano);
         AppInstalacao app(QString::fromLatin1(ano));
         const JanelasDoPrograma janelas;
@@ -224,6 +225,7 @@ TEST(Principal, TheProgramsGeneratorOfEachExercise)
         janela.Acao("actGeradorCSV")->trigger();
         ASSERT_TRUE(janela.AreaMDI().currentSubWindow());
         QWidget* gerador = janela.AreaMDI().currentSubWindow()->widget();
+        EXPECT_EQ(qobject_cast<TFRM_GERA2019*>(gerador) != nullptr, QLatin1String(ano) == QLatin1String("2019"));
         EXPECT_EQ(qobject_cast<TFRM_GERA2020*>(gerador) != nullptr, QLatin1String(ano) == QLatin1String("2020"));
         EXPECT_EQ(qobject_cast<TFRM_GERA2021*>(gerador) != nullptr, QLatin1String(ano) == QLatin1String("2021"));
         EXPECT_EQ(qobject_cast<TFRM_GERA2022*>(gerador) != nullptr, QLatin1String(ano) == QLatin1String("2022"));

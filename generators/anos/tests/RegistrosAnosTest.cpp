@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2019/Perfil2019.h"
 #include "generators/2020/Perfil2020.h"
 #include "generators/2021/Perfil2021.h"
 #include "generators/2022/Perfil2022.h"
@@ -55,6 +56,40 @@ std::vector<TTabelaRegistro> Comuns_2020()
 {
     std::vector<TTabelaRegistro> r = EXTPorSequencia::Tabelas();
     for (const std::vector<TTabelaRegistro>& tabelas : {OPSPorSequencia::Tabelas12(), AOPPorSequencia::Tabelas()})
+        r.insert(r.end(), tabelas.begin(), tabelas.end());
+    return r;
+}
+
+// 2020's records written by the shared walks that 2019 writes from tables
+// of its own.
+std::vector<TTabelaRegistro> Comuns_2019()
+{
+    std::vector<TTabelaRegistro> r;
+    for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
+             // A
+
+             // B
+
+             // C1
+
+             // C2
+
+             // E
+
+             // F
+
+             // G
+
+             // H
+
+             // IP
+
+             // AIP
+
+             // BALANCETE
+
+             // DCASP
+         })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;
 }
@@ -2028,6 +2063,33 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("EXEOBRAS 20: retirado"),
      },
      true, &Comuns_2020},
+    {"2019", &Perfil2019, "2020", &Perfil2020,
+     {
+         // ---- A
+
+         // ---- B
+
+         // ---- C1
+
+         // ---- C2
+
+         // ---- E
+
+         // ---- F
+
+         // ---- G
+
+         // ---- H
+
+         // ---- IP
+
+         // ---- AIP
+
+         // ---- BALANCETE
+
+         // ---- DCASP
+     },
+     true, &Comuns_2019},
 };
 
 // The newer year's tables of the court files the older year lists.

@@ -51,6 +51,9 @@ bool TModuloGerador::Executar_Confirmar(const TArgumentosExecucao& a, const TEsc
     Definir_Periodo(tipo, textoMes);
     if (!Verificar_Antes_Da_Escrita(tipo, textoMes))
         return false;
+    // Before any writer, whatever the writers find.
+    if (!ModoDesenvolvedor)
+        Travar_Compras(tipo);
     // The type's folders, ready before anything of the run is touched.
     if (!Preparar_Pastas_Tipo(tipo))
         return false;
@@ -270,7 +273,8 @@ bool TModuloGerador::Verificar_Antes_Da_Escrita(int tipo, const QString& textoMe
             if (mesAtu > mesTrava && !aceito) {
                 sqlBusca.Close();
                 return Parar(QStringLiteral("Não foram feitos os lançamentos do Diário referentes ao mês ") + textoMes
-                                 + QStringLiteral("!") + QStringLiteral(" Efetuar o lançamento no módulo Diário / Razão!"),
+                                 + QStringLiteral("!") + validacoes.juntorLancamentosDiario
+                                 + QStringLiteral("Efetuar o lançamento no módulo Diário / Razão!"),
                              QString());
             }
         }

@@ -134,8 +134,10 @@ struct TValidacoesAno {
     // window ("Analisando Inconsistências...") stands over the analysis.
     std::set<int> boletimCaixa{};
     bool boletimCaixaAguarde = false;
-    // Types refused while the journal has not reached the month.
+    // Types refused while the journal has not reached the month, and what
+    // joins the message's two sentences.
     std::set<int> lancamentosDiario{};
+    QString juntorLancamentosDiario = QStringLiteral(" ");
     // Types whose entity lookup warns of the entity's missing procurement
     // responsibles (body or unit).
     std::set<int> responsaveisLicitacao{};

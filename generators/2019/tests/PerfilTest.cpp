@@ -1,0 +1,78 @@
+// The 2019 profile's types as the window offers them: the five types in
+// their combo order, each with its number of items, its layout label, its
+// folder and package names; the engine's and the window's rules of the year.
+#include "generators/2019/Perfil2019.h"
+#include "generators/2019/TdmGera2019.h"
+
+#include <gtest/gtest.h>
+
+namespace PerfilTest2019_ {
+
+TEST(Perfil2019, TypesItemsLabelsAndPackages)
+{
+    struct Tipo {
+        int indice;
+        const char* nome;
+        size_t itens;
+        const char* versao;
+        const char* pasta;
+        const char* pacote;
+        const char* teste;
+    };
+    const Tipo tipos[] = {
+        {TdmGera2019::tIP, "INSTRUMENTOS DE PLANEJAMENTO", 14, "Versão 8.0", "INSTR_PLAN/", "IP_{municipio}_{ano}",
+         "IP_{municipioTeste}_{ano}"},
+        {TdmGera2019::tAIP, "INCLUSÃO DE PROGRAMAS", 6, "Versão 8.0", "INCL_PROG/", "AIP_{municipio}_{ano}",
+         "AIP_{municipioTeste}_{ano}"},
+        {TdmGera2019::tAM, "ACOMPANHAMENTO MENSAL", 46, "Versão 8.1", "ACOMP_MENS/",
+         "AM_{municipio}_{orgao}_{mes}_{ano}", "AM_{municipioTeste}_{orgaoTeste}_{mes}_{ano}"},
+        {TdmGera2019::tBALANCETE, "BALANCETE CONTÁBIL", 4, "Versão 5.0", "BALANCETE/",
+         "BALANCETE_{municipio}_{orgao}_{mes}_{ano}", "BALANCETE_{municipioTeste}_{orgaoTeste}_{mes}_{ano}"},
+        {TdmGera2019::tDCASP, "DEMONSTRAÇÕES CONTÁBEIS", 8, "Versão 4.0", "DEMO_CONTABEIS/",
+         "DCASP_{tipoDCASP}_{municipio}_{orgao}_{ano}", "DCASP_{tipoDCASP}_{municipioTeste}_{orgaoTeste}_{ano}"},
+    };
+    ASSERT_EQ(Perfil2019().tipos.size(), std::size(tipos));
+    for (const Tipo& t : tipos) {
+        SCOPED_TRACE(t.nome);
+        const TTipoGeracaoAno& tipo = Perfil2019().tipos[size_t(t.indice)];
+        EXPECT_EQ(tipo.nome, QString::fromUtf8(t.nome));
+        EXPECT_EQ(size_t(tipo.itens.size()), t.itens);
+        EXPECT_EQ(tipo.itens.first(), QStringLiteral("4.01 IDE - Identificação da Remessa"));
+        EXPECT_EQ(tipo.versaoLayout, QString::fromUtf8(t.versao));
+        EXPECT_EQ(tipo.pacote.pasta, QLatin1String(t.pasta));
+        EXPECT_EQ(tipo.pacote.nome, QLatin1String(t.pacote));
+        EXPECT_EQ(tipo.pacote.nomeTeste, QLatin1String(t.teste));
+        EXPECT_TRUE(tipo.pacote.pastaDocumentos.isEmpty());
+        // Every list numbered 4.xx in order, so that each item's first four
+        // characters name one file.
+        for (int i = 0; i < tipo.itens.size(); ++i)
+            EXPECT_TRUE(tipo.itens.at(i).startsWith(QStringLiteral("4.%1 ").arg(i + 1, 2, 10, QLatin1Char('0'))))
+                << tipo.itens.at(i).toStdString();
+    }
+    EXPECT_EQ(Perfil2019().tipos[TdmGera2019::tDCASP].itens.last(),
+              QStringLiteral("4.08 PREFUNDEF - Precatórios do FUNDEF"));
+}
+
+// Where the year parts from 2020 in the engine and the window.
+TEST(Perfil2019, OwnRules)
+{
+    const TPerfilAno& p = Perfil2019();
+    using T = TdmGera2019::TTipo;
+    EXPECT_FALSE(p.logMudoPorPara);
+    EXPECT_EQ(p.validacoes.entidade, TExigeEntidade::Nenhum);
+    EXPECT_TRUE(p.validacoes.boletimCaixa.empty());
+    EXPECT_EQ(p.validacoes.mesTexto, (std::set<int>{T::tAIP, T::tAM, T::tBALANCETE}));
+    EXPECT_EQ(p.validacoes.lancamentosDiario, std::set<int>{T::tBALANCETE});
+    EXPECT_TRUE(p.validacoes.juntorLancamentosDiario.isEmpty());
+    EXPECT_TRUE(p.validacoes.sequenciaRemessa.empty());
+    EXPECT_EQ(p.travas.movimento, TTravaMovimento::Nenhuma);
+    EXPECT_EQ(p.travas.comprasAntes, std::set<int>{T::tBALANCETE});
+    EXPECT_EQ(p.travas.tiposDiario, std::set<int>{T::tBALANCETE});
+    EXPECT_EQ(p.travas.juntorTravas, QStringLiteral(" "));
+    EXPECT_EQ(p.legendaRemover, QStringLiteral("Zipar Arquivos Gerados?"));
+    EXPECT_EQ(p.legendaFecharInicial, QStringLiteral("Cancelar"));
+    EXPECT_EQ(p.escolhas.size(), size_t(9));
+    EXPECT_EQ(p.escolhas[3], TChaveEscolha::MES);
+}
+
+} // namespace PerfilTest2019_
