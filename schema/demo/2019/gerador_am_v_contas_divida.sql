@@ -1,0 +1,73 @@
+-- The monthly package of May 2019: bank accounts, cash, consolidated debt,
+-- the complementary LRF data and the disbursement schedule.
+-- The collection account 102001 (court code 102001), opened on 3 May at the
+-- registered branch 0456-1, receives a deposit of 1.800,00, pays a bank fee
+-- of 15,40 and sends 300,00 to the treasury cash 102010, which holds
+-- 500,00 since April and pays 120,00 of small expenses in May. A debt of an
+-- act of 2018 with its balance at April's end is amortised in May, and a
+-- debt registered in May under a law of May joins it. The LRF data of May
+-- and the publication of the budget execution report. The budget of the
+-- finance secretariat gives the schedule's twelfths.
+UPDATE TABEMPRESA SET CODAUDESP = '2' WHERE EMPRESA = 1 AND CODAUDESP IS NULL;
+UPDATE TABEMPRESA SET CODAUDESP = '1' WHERE EMPRESA = 2 AND CODAUDESP IS NULL;
+
+-- Bank account and cash.
+INSERT INTO AGENCIA (PK_AGENCIA, DB, AGENCIA, DVAGENCIA) VALUES (102000, 1, '0456-1', NULL);
+INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, CODIGO_TCE, BANCO, AGENCIA, CONTAC, NOME_COMPLETO)
+VALUES (102001, 1, 1, '2019-05-03', '102001', '001', '0456-1', '102001-5', 'CONTA ARRECADAÇÃO – MAIO');
+INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, BALCO_TCE, ISF, FONCODIGO, VINGRUPO)
+VALUES (102001, 1, 102001, 1, '111110600', 'F', '01', '000');
+INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, TIPOCONTABANCARIA_MA, NOME_COMPLETO)
+VALUES (102010, 1, 1, '2019-01-04', 0, 'CAIXA DA TESOURARIA');
+INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, FONCODIGO, VINGRUPO)
+VALUES (102010, 1, 102010, 1, '01', '000');
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE)
+VALUES (102000, 102010, 1, '2019-04-05', 500, 0, 1, 'SUPRIMENTO DE CAIXA', 102010);
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE)
+VALUES (102001, 102001, 1, '2019-05-05', 1800, 0, 1, 'DEPÓSITO', 102001);
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, FK_DESCON_DETALHE)
+VALUES (102002, 102001, 1, '2019-05-20', 0, 15.40, 1, 'TARIFA BANCÁRIA', 102001);
+INSERT INTO TRANSFERENCIA (NTRANSF, DB, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO, VALOR, NOME, DTLAN)
+VALUES (102000, 1, '102001', '1', '102010', '1', 300, 'SUPRIMENTO DA TESOURARIA', '2019-05-14');
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, NTRANSF, FK_DESCON_DETALHE)
+VALUES (102003, 102001, 1, '2019-05-14', 0, 300, 1, 'SUPRIMENTO DA TESOURARIA', 102000, 102001);
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, NTRANSF, FK_DESCON_DETALHE)
+VALUES (102004, 102010, 1, '2019-05-14', 300, 0, 1, 'SUPRIMENTO DA TESOURARIA', 102000, 102010);
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, CHEQN, FK_DESCON_DETALHE)
+VALUES (102005, 102010, 1, '2019-05-18', 0, 120, 1, 'PEQUENAS DESPESAS', '000123', 102010);
+
+-- The consolidated debt: a debt of an act of 2018 (origin 1, nature 1,
+-- group and type 98: kind 01) amortised in May, and the debt of a law of
+-- May registered in May.
+INSERT INTO DIVIDA (PKDIV, EMPRESA, NDIV, ANODIV, ORIGEM, NATUREZA, GRUPO, TIPO, DATA_INSCR, NATO_OUTROS,
+                    DTATO_OUTROS, OBJETODIVIDA, DESCRICAO)
+VALUES (102000, 1, 1, 2018, '1', 1, 98, 98, '2018-06-01', 'LEI 210/2018', '2018-05-20',
+        'PARCELAMENTO DE DÉBITOS PREVIDENCIÁRIOS', 'PARCELAS MENSAIS');
+INSERT INTO DIVIDA_PARCELA (PKDIVPARC, PKDIV) VALUES (102000, 102000);
+INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN)
+VALUES (102000, 102000, 1, 96000, '2018-06-01');
+INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN)
+VALUES (102001, 102000, 4, -4000, '2019-05-10');
+INSERT INTO DIVIDA (PKDIV, EMPRESA, NDIV, ANODIV, ORIGEM, NATUREZA, GRUPO, TIPO, DATA_INSCR, NATO_OUTROS,
+                    DTATO_OUTROS, LEI_EXISTE, LEI, LEI_DATA, OBJETODIVIDA, DESCRICAO)
+VALUES (102001, 1, 2, 2019, '1', 1, 98, 98, '2019-05-17', 'ACORDO 4/2019', '2019-05-14', 'S', '412', '2019-05-07',
+        'PRECATÓRIOS – “ALIMENTARES”', 'PARCELAS ANUAIS');
+INSERT INTO DIVIDA_PARCELA (PKDIVPARC, PKDIV) VALUES (102001, 102001);
+INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN)
+VALUES (102002, 102001, 1, 45000, '2019-05-17');
+
+-- The LRF data of May and the publication of the budget execution report.
+INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) VALUES (102000, 'DADOSLRF.XML',
+'<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="mesReferencia" fieldtype="string" WIDTH="2"/><FIELD attrname="passReconhecidos" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="recurNaoAplic" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="concInterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="concExterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="contrInterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="contrExterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotIniContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotAtuContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="empContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="liqContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="RPNPContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotIniInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotAtuInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="empInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="liqInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="RPNPInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="medidasCorretivas" fieldtype="string" WIDTH="4000"/><FIELD attrname="metaCumprida" fieldtype="i4"/><FIELD attrname="medidasAdotadas" fieldtype="string" WIDTH="4000"/><FIELD attrname="recAlienInv" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="aproprDeposJudic" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="ajustesRPPS" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="outrosAjustes" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="vlVariacaoDC" fieldtype="r8" SUBTYPE="Money"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW mesReferencia="05" passReconhecidos="0" concInterna="0" concExterna="0" contrInterna="0" contrExterna="0" dotIniContr="1620000" dotAtuContr="1680000" empContr="560000" liqContr="512000" RPNPContr="9800" dotIniInst="0" dotAtuInst="0" empInst="0" liqInst="0" RPNPInst="0" medidasCorretivas="NENHUMA MEDIDA CORRETIVA NECESSÁRIA NO PERÍODO" metaCumprida="1" recAlienInv="0" aproprDeposJudic="0" ajustesRPPS="0" outrosAjustes="0"/></ROWDATA></DATAPACKET>', 1);
+INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) VALUES (102001, 'PUBLICLRF.XML',
+'<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="mesGeracao" fieldtype="string" WIDTH="2"/><FIELD attrname="TipoRel" fieldtype="string" WIDTH="4"/><FIELD attrname="publicado" fieldtype="string" WIDTH="1"/><FIELD attrname="DataPub" fieldtype="dateTime"/><FIELD attrname="PeriodoReferencia" fieldtype="string" WIDTH="1"/><FIELD attrname="LocalPub" fieldtype="string" WIDTH="1000"/><FIELD attrname="exercReferencia" fieldtype="i4"/><FIELD attrname="link" fieldtype="string" WIDTH="200"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW mesGeracao="05" TipoRel="RREO" publicado="1" DataPub="20190528T00:00:00000" PeriodoReferencia="2" LocalPub="DIÁRIO OFICIAL DO MUNICÍPIO" exercReferencia="2019"/></ROWDATA></DATAPACKET>', 1);
+
+-- The finance secretariat's budget: personnel and investments; debt
+-- interest without allocation (sent at 0,00) and current expenses without
+-- allocation (left out).
+INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, PODER, ORGAO, UNIDADE, NOME, PK_TABUNIDADE)
+VALUES ('010501', 1, '02005', '01', '02', '05', 'SECRETARIA DE FINANÇAS', 102000);
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC) VALUES (102000, 1, 1, '010501', '1', 540000);
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC) VALUES (102001, 1, 1, '010501', '2', 0);
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC) VALUES (102002, 1, 1, '010501', '3', 0);
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC) VALUES (102003, 1, 1, '010501', '4', 96000);
