@@ -27,8 +27,28 @@
 // includes H
 
 // includes IP
+#include "generators/common/arquivos/IP/AMP/AMPTodasAcoes.h"
+#include "generators/common/arquivos/IP/CONSID/CONSID.h"
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
+#include "generators/common/arquivos/IP/IDE/IDE.h"
+#include "generators/common/arquivos/IP/LDO/LDOAlteracaoUnica.h"
+#include "generators/common/arquivos/IP/LOA/LOA.h"
+#include "generators/common/arquivos/IP/LPP/LPP.h"
+#include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/MTFIS/MTFISDezMetas.h"
+#include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
+#include "generators/common/arquivos/IP/PRO/PRO.h"
+#include "generators/common/arquivos/IP/REC/RECDeducoesPorTipo.h"
+#include "generators/common/arquivos/IP/RFIS/RFISComValor.h"
+#include "generators/common/arquivos/IP/UOC/UOCSempreDois.h"
 
 // includes AIP
+#include "generators/common/arquivos/AIP/CONSID/CONSID.h"
+#include "generators/common/arquivos/AIP/IDE/IDE.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPROSemCredito.h"
+#include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOCSempreDois.h"
 
 // includes BALANCETE
 
@@ -132,7 +152,26 @@ TPerfilAno cria()
         .lrfAtivo = true,
     },
         {
-            // IP writers
+            // No test of an entity type held twice.
+            Escritor_Ano("IDE",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
+                }, "4.01 - IDE - Identificação da Remessa"),
+            // Every entity of the database under the run's body type.
+            Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
+            Escritor_Ano("LPP", Escritores::GeraIP_LPP),
+            Escritor_Ano("LOA", Escritores::GeraIP_LOA),
+            Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Sempre_Dois),
+            Escritor_Ano("PRO", Escritores::GeraIP_PRO),
+            Escritor_Ano("AMP", Escritores::GeraIP_AMP_Todas_Acoes),
+            // Renumbered in every run, the log alone's too.
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
+            Escritor_Ano("REC", Escritores::GeraIP_REC_Deducoes_Por_Tipo),
+            Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dez_Metas),
+            Escritor_Ano("RFIS", Escritores::GeraIP_RFIS_Com_Valor),
+            Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
+            Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
@@ -151,7 +190,16 @@ TPerfilAno cria()
         .mesAtivo = true,
     },
         {
-            // AIP writers
+            Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO_Sem_Credito),
+            // The unit of measure in the court's 15 characters.
+            Escritor_Ano("INCAMP",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAIP_INCAMP_Todas_Inclusoes(dm, Escritores::TabelasINCAMP_Unidade_Quinze());
+                         }),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC_Sempre_Dois),
+            Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
+            Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
     // The persons and items files come last, as they send what the others cited.
     p.tipos.push_back(Tipo_Geracao(
@@ -364,6 +412,8 @@ TPerfilAno cria()
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     // The court's three-character funding sources.
     p.fonteTresDigitosAte = 2022;
+    // The planning bodies: every entity, whatever its managers' terms.
+    p.orgaoGestorDoExercicio = false;
     p.registros = Registros2019();
     return p;
 }

@@ -16,8 +16,13 @@
 // includes H
 
 // includes IP
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
+#include "generators/common/arquivos/IP/UOC/UOCSempreDois.h"
 
 // includes AIP
+#include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPROSemCredito.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOCSempreDois.h"
 
 // includes BALANCETE
 
@@ -45,8 +50,13 @@ std::vector<TTabelaRegistro> Registros2019()
              // H
 
              // IP
+             Escritores::Tabelas_UOC_Sempre_Dois(),
+             Escritores::Tabelas_DSP_Fonte_Tres(),
 
              // AIP
+             Escritores::Tabelas_INCPRO_Sem_Credito(),
+             Escritores::Tabelas_INCAMP_Unidade_Quinze(),
+             Escritores::Tabelas_IUOC_Sempre_Dois(),
 
              // BALANCETE
 

@@ -48,6 +48,7 @@
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
 
 // includes IP
+#include "generators/common/arquivos/IP/AMP/AMPTodasAcoes.h"
 #include "generators/common/arquivos/IP/CONSID/CONSID.h"
 #include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
 #include "generators/common/arquivos/IP/IDE/IDE.h"
@@ -55,14 +56,19 @@
 #include "generators/common/arquivos/IP/LOA/LOA.h"
 #include "generators/common/arquivos/IP/LPP/LPP.h"
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/MTFIS/MTFISDezMetas.h"
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/REC/RECDeducoesPorTipo.h"
+#include "generators/common/arquivos/IP/RFIS/RFISComValor.h"
 #include "generators/common/arquivos/IP/UOC/UOCSempreDois.h"
 
 // includes AIP
 #include "generators/common/arquivos/AIP/CONSID/CONSID.h"
 #include "generators/common/arquivos/AIP/IDE/IDE.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPROSemCredito.h"
 #include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOCSempreDois.h"
 
@@ -186,12 +192,12 @@ TPerfilAno cria()
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
             Escritor_Ano("UOC", Escritores::GeraIP_UOC_Sempre_Dois),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
-            Escritor_Ano("AMP", Proprio<&TdmGera2020::GeraIP_AMP>),
+            Escritor_Ano("AMP", Escritores::GeraIP_AMP_Todas_Acoes),
             // Renumbered in every run, as 2021 and 2022, the log alone's too.
             Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
             Escritor_Ano("REC", Escritores::GeraIP_REC_Deducoes_Por_Tipo),
-            Escritor_Ano("MTFIS", Proprio<&TdmGera2020::GeraIP_MTFIS>),
-            Escritor_Ano("RFIS", Proprio<&TdmGera2020::GeraIP_RFIS>),
+            Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dez_Metas),
+            Escritor_Ano("RFIS", Escritores::GeraIP_RFIS_Com_Valor),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));
@@ -212,8 +218,11 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
-            Escritor_Ano("INCPRO", Proprio<&TdmGera2020::GeraAIP_INCPRO>),
-            Escritor_Ano("INCAMP", Proprio<&TdmGera2020::GeraAIP_INCAMP>),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO_Sem_Credito),
+            Escritor_Ano("INCAMP",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAIP_INCAMP_Todas_Inclusoes(dm, Escritores::TabelasINCAMP());
+                         }),
             Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC_Sempre_Dois),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),

@@ -1,4 +1,6 @@
 #include "generators/2020/Registros2020.h"
+
+#include "generators/common/arquivos/AIP/INCPRO/INCPROSemCredito.h"
 // includes A
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
@@ -95,7 +97,7 @@ std::vector<TTabelaRegistro> Registros2020()
              Escritores::Tabelas_DSP_Fonte_Tres(),
 
              // AIP
-             INCPRO_2020_::Tabelas(),
+             Escritores::Tabelas_INCPRO_Sem_Credito(),
              Escritores::Tabelas_INCAMP(),
              Escritores::Tabelas_IUOC_Sempre_Dois(),
 

@@ -105,7 +105,6 @@ namespace AOP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- AIP
 // INCPRO: the shared walk's record without the kind of credit.
-namespace INCPRO_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- BALANCETE
 

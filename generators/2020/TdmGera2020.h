@@ -61,13 +61,8 @@ public:
     void GeraAM_AOP();
 
     // ---- IP
-    void GeraIP_AMP();
-    void GeraIP_MTFIS();
-    void GeraIP_RFIS();
 
     // ---- AIP
-    void GeraAIP_INCPRO();
-    void GeraAIP_INCAMP();
 
     // ---- BALANCETE
     // The trial balance: its details without CO parts, this year's own types

@@ -1,4 +1,6 @@
 #include "generators/2026/Registros2026.h"
+
+#include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
 #include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
@@ -19,7 +21,7 @@ std::vector<TTabelaRegistro> Registros2026()
     for (const std::vector<TTabelaRegistro>& tabelas : {
              DSP_2026_::Tabelas(),
              Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()),
-             INCAMP_2026_::Tabelas(),
+             Escritores::Tabelas_INCAMP_Unidade_Quinze(),
              Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()),
              ORGAO_2026_::Tabelas(),
              AOC_2026_::Tabelas(),

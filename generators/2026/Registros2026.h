@@ -12,7 +12,6 @@ namespace ORGAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DSP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace INCAMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -2,8 +2,8 @@
 // entity included, each followed by its goals. This year's own: the actions
 // and goals of the budget-alteration laws, and the unit of measure in the
 // court's 15 characters.
-#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
 #include "generators/common/arquivos/AIP/INCAMP/InclusaoAcoes.h"
 
 #include <QDate>
@@ -23,34 +23,6 @@ const char* const kCondicao = "WHERE CAD.TIPOLEI = 'LAO' "
 QDate Dia(const QString& texto)
 {
     return QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"));
-}
-
-// The unit of measure is the court's 15-character field, as in the planning
-// file of actions: two characters would make "UN" of both "UNIDADE" and
-// "UNIDADE FAMILIAR". A function's own static: the profile reads the tables
-// while the program starts, in whatever order the files are initialised.
-const InclusaoAcoes::TTabelas& tabelas()
-{
-    using namespace InclusaoAcoes::Campos10;
-    static const InclusaoAcoes::TTabelas t = {
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
-                {.nome = "possuiSubAcao", .tipo = u"TF", .tamanho = 1, .valor = subAcoes},
-                {.nome = "idAcao", .tipo = u"TF", .tamanho = 4, .valor = acao},
-                {.nome = "descAcao", .tipo = u"ST", .tamanho = 200, .valor = descricao},
-                {.nome = "finalidadeAcao", .tipo = u"ST", .tamanho = 500, .valor = finalidade},
-                {.nome = "produto", .tipo = u"ST", .tamanho = 50, .valor = produto},
-                {.nome = "unidadeMedida", .tipo = u"ST", .tamanho = 15, .valor = unidadeMedida},
-            },
-        .registro12 = InclusaoAcoes::Registro12(),
-    };
-    return t;
-}
-
-std::vector<TTabelaRegistro> Tabelas()
-{
-    return InclusaoAcoes::Descrever(tabelas());
 }
 
 } // namespace INCAMP_2026_
@@ -79,5 +51,5 @@ void TdmGERA2026::GeraAIP_INCAMP()
          .valores = {{QStringLiteral("INICIO"), Variant(Dia(DataINI))},
                      {QStringLiteral("FIM"), Variant(Dia(DataFIM))},
                      {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}},
-         .tabelas = tabelas()});
+         .tabelas = Escritores::TabelasINCAMP_Unidade_Quinze()});
 }

@@ -179,10 +179,10 @@ const std::vector<Linha> kLinhas = {
     // per year (the statements' one needs the window's kind of statements).
     {{"AM", "IDE", "dois_cadcli", "05"}, {"2026"}},
     {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2026"}},
-    {{"IP", "IDE", "conta_unica"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "IDE", "conta_unica"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     // The city hall without CNPJ logged as the entity's; the chamber's
@@ -472,7 +472,7 @@ const std::vector<Linha> kLinhas = {
     // manager, the budget law with and without parameters, the units, the
     // revenue and its deductions, the fiscal goals with and without a pension
     // fund, the risks and the collection targets.
-    {{"IP", "IDE", "conta_unica_sem_lei"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "IDE", "conta_unica_sem_lei"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"IP", "IDE", "tipo_duplicado"}, {"2026", "2025"}},
     // (2024 gives an entity type outside its table, 11 and 10 included, the
     // body type "08" without a log row: its own golden case; 2023 "00" with
@@ -485,15 +485,15 @@ const std::vector<Linha> kLinhas = {
     // manager (logged, empty CPF), the city hall under its manager and a
     // former one, a fund without its court code (logged) whose manager's
     // term has no end.
-    {{"IP", "ORGAO", "gestores"}, {"2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "ORGAO", "sem_cpf"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "LOA", "parametros"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "LOA", "sem_lei"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "LOA", "sem_data"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "LOA", "sem_publicacao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "ORGAO", "gestores"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "ORGAO", "sem_cpf"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "LOA", "parametros"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "LOA", "sem_lei"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "LOA", "sem_data"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "LOA", "sem_publicacao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // (2021 writes the level 2 and the authorisation 1 without parameters:
     // its own golden case.)
-    {{"IP", "LOA", "sem_parametros"}, {"2026", "2025", "2024", "2023", "2022", "2020"}},
+    {{"IP", "LOA", "sem_parametros"}, {"2026", "2025", "2024", "2023", "2022", "2020", "2019"}},
     // (2023 reads the units of the cost centres and the body-level ones:
     // its own golden cases.)
     {{"IP", "UOC", "unidades"}, {"2026", "2025", "2024"}},
@@ -511,43 +511,43 @@ const std::vector<Linha> kLinhas = {
     // amounts rounded.)
     {{"IP", "RFIS", "riscos"}, {"2026", "2025"}},
     {{"IP", "RFIS", "sem_riscos"}, {"2026", "2025"}},
-    {{"IP", "RFIS", "providencia_sem_descricao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "MTBIARREC", "previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "MTBIARREC", "sem_previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "RFIS", "providencia_sem_descricao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "MTBIARREC", "previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "MTBIARREC", "sem_previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The planning considerations of the exercise, none, a long text.
-    {{"IP", "CONSID", "planejamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "CONSID", "sem_documento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "CONSID", "texto_longo"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "CONSID", "planejamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "CONSID", "sem_documento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "CONSID", "texto_longo"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The program inclusions: the month's laws and none, the units
     // registered in the month, the single treasury account with and without
     // its law, the package's considerations.
-    {{"AIP", "INCPRO", "leis_do_mes", "03"}, {"2026", "2025", "2024", "2023", "2022", "2020"}},
-    {{"AIP", "INCPRO", "mes_sem_leis", "05"}, {"2026", "2025", "2024", "2023", "2022", "2020"}},
-    {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AIP", "IUOC", "mes_sem_unidades", "05"}, {"2026", "2025", "2024", "2023", "2022", "2020"}},
-    {{"AIP", "INCUTE", "conta_unica", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AIP", "INCUTE", "sem_lei", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AIP", "INCUTE", "sem_data", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AIP", "INCUTE", "sem_conta_unica", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AIP", "CONSID", "inclusoes"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AIP", "INCPRO", "leis_do_mes", "03"}, {"2026", "2025", "2024", "2023", "2022", "2020", "2019"}},
+    {{"AIP", "INCPRO", "mes_sem_leis", "05"}, {"2026", "2025", "2024", "2023", "2022", "2020", "2019"}},
+    {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AIP", "IUOC", "mes_sem_unidades", "05"}, {"2026", "2025", "2024", "2023", "2022", "2020", "2019"}},
+    {{"AIP", "INCUTE", "conta_unica", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AIP", "INCUTE", "sem_lei", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AIP", "INCUTE", "sem_data", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AIP", "INCUTE", "sem_conta_unica", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AIP", "CONSID", "inclusoes"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // 2021's units of the budget rows, of a cost centre and the body-level
     // ones, every line ending in 2, one without name; each body's revenue
     // with its own sources, the deductions named by their kind, none; the
     // units registered in the month, the last field 2 (the older layouts'
     // own cases, which 2020 writes alike).
-    {{"IP", "UOC", "unidades"}, {"2021", "2020"}},
-    {{"IP", "UOC", "sem_nome"}, {"2021", "2020"}},
-    {{"IP", "REC", "deducoes"}, {"2021", "2020"}},
-    {{"IP", "REC", "sem_previsao"}, {"2021", "2020"}},
-    {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2021", "2020"}},
+    {{"IP", "UOC", "unidades"}, {"2021", "2020", "2019"}},
+    {{"IP", "UOC", "sem_nome"}, {"2021", "2020", "2019"}},
+    {{"IP", "REC", "deducoes"}, {"2021", "2020", "2019"}},
+    {{"IP", "REC", "sem_previsao"}, {"2021", "2020", "2019"}},
+    {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2021", "2020", "2019"}},
     // The files of the planning instruments and inclusions whose older years
     // read the plan module's own tables: the plan's and guidelines' laws, a
     // unit's name of blanks, the budget's lines renumbered, the programs and
     // the actions with their goals, the actions the month's laws included.
-    {{"IP", "LPP", "duas_leis"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "LPP", "sem_lei"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "LPP", "sem_data"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"IP", "LPP", "sem_publicacao"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "LPP", "duas_leis"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "LPP", "sem_lei"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "LPP", "sem_data"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "LPP", "sem_publicacao"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"IP", "LDO", "lei_diretrizes"}, {"2025", "2024"}},
     {{"IP", "LDO", "sem_lei"}, {"2025", "2024"}},
     {{"IP", "LDO", "sem_data"}, {"2025", "2024"}},
@@ -556,34 +556,34 @@ const std::vector<Linha> kLinhas = {
     // 2023's and 2022's guidelines laws, every amending law's line the one
     // of the highest number, and their units of the budget rows, of the cost
     // centres and of the bodies.
-    {{"IP", "LDO", "lei_diretrizes"}, {"2023", "2022", "2021", "2020"}},
-    {{"IP", "LDO", "sem_dados"}, {"2023", "2022", "2021", "2020"}},
+    {{"IP", "LDO", "lei_diretrizes"}, {"2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "LDO", "sem_dados"}, {"2023", "2022", "2021", "2020", "2019"}},
     {{"IP", "UOC", "unidades"}, {"2023", "2022"}},
-    {{"IP", "UOC", "sem_nome"}, {"2023", "2022", "2021", "2020"}},
+    {{"IP", "UOC", "sem_nome"}, {"2023", "2022", "2021", "2020", "2019"}},
     // 2022 compares in the fields its tables take alike: its source is the
     // three-digit one.
-    {{"IP", "DSP", "orcamento"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "DSP", "orcamento"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"IP", "DSP", "fonte_invalida"}, {"2025", "2024", "2023"}},
     {{"IP", "DSP", "funcional_fora_padrao"}, {"2025", "2024", "2023"}},
     // The budget's lines of 2026, with and without a municipal amendment,
     // compare in the fields the years' tables take alike: the flag is a field
     // of 2026's record 10 only, the three-digit source 2022's record 11.
-    {{"IP", "DSP", "orcamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "DSP", "orcamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The three-digit source's lineage: one key in three appropriations, a
     // stale number renumbered, a source logged; no appropriation.
-    {{"IP", "DSP", "orcamento"}, {"2022", "2021", "2020"}},
-    {{"IP", "DSP", "sem_dotacao"}, {"2022", "2021", "2020"}},
+    {{"IP", "DSP", "orcamento"}, {"2022", "2021", "2020", "2019"}},
+    {{"IP", "DSP", "sem_dotacao"}, {"2022", "2021", "2020", "2019"}},
     // The seventeen goals of both columns for the exercise and the two years
     // after it, one without a row, another code left out.
     {{"IP", "MTFIS", "metas"}, {"2022", "2021"}},
-    {{"IP", "PRO", "programas"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "PRO", "programas"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // (2022 logs a missing name once per line that lacks it, as its log
     // keys hold the line: left to its own cases.)
     {{"IP", "PRO", "sem_nome_objetivo"}, {"2025", "2024", "2023"}},
-    {{"IP", "PRO", "vazio"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "PRO", "vazio"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The programs that both modules' lists give alike: 2026 reads the
     // planning module's, the others the plan module's.
-    {{"IP", "PRO", "dois_modulos"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"IP", "PRO", "dois_modulos"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"IP", "AMP", "acoes_metas"}, {"2025", "2024", "2023", "2022", "2021"}},
     {{"IP", "AMP", "sem_nome"}, {"2025", "2024", "2023"}},
     {{"IP", "AMP", "vazio"}, {"2025", "2024", "2023", "2022", "2021"}},
@@ -602,8 +602,19 @@ const std::vector<Linha> kLinhas = {
     // 2020's plan actions in force on 1 January and the month's inclusions
     // of the entity, which every newer year sends alike (2020 sends every
     // action of the plan and every inclusion: its own golden cases).
-    {{"IP", "AMP", "plano_em_vigor"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021"}},
-    {{"AIP", "INCAMP", "inclusoes_do_mes", "03"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021"}},
+    {{"IP", "AMP", "plano_em_vigor"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021", "2019"}},
+    {{"AIP", "INCAMP", "inclusoes_do_mes", "03"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021", "2019"}},
+    // The planning files of 2020's own that 2019 writes alike: the ten goals
+    // with their shares of the product, the risks with an amount, every
+    // action of the plan, the inclusions without the kind of credit and every
+    // inclusion of the entity in each month (2019's unit of measure in 15).
+    {{"IP", "MTFIS", "metas"}, {"2020", "2019"}},
+    {{"IP", "MTFIS", "sem_metas"}, {"2020", "2019"}},
+    {{"IP", "RFIS", "riscos"}, {"2020", "2019"}},
+    {{"IP", "RFIS", "sem_valor"}, {"2020", "2019"}},
+    {{"IP", "AMP", "todas_as_acoes"}, {"2020", "2019"}},
+    {{"AIP", "INCPRO", "incluido_e_alterado", "03"}, {"2020", "2019"}},
+    {{"AIP", "INCAMP", "todos_os_meses", "03"}, {"2020", "2019"}},
     // The accounting statements: the identification (two client records, the
     // chamber's isolated run, no CNPJ); the statements copied from their
     // sheets: every record type, the isolated kind, a record type or the

@@ -2084,6 +2084,8 @@ const std::vector<Passo> kPassos = {
          // ---- IP
 
          // ---- AIP
+         // INCAMP: 2019 writes the unit of measure in the court's 15 characters.
+         QStringLiteral("INCAMP 10 campo 7 unidadeMedida: ST 2 -> ST 15"),
 
          // ---- BALANCETE
 

@@ -1,17 +1,12 @@
-// 4.11 MTFIS: the fiscal goals of the budget-guidelines law for the exercise
-// and the two following years, one line per year.
-// Unlike 2021: ten goals (codes 1 to 10, 31 fields a line), each with its
-// share of the gross domestic product (VL3 7) beside the current and
-// constant values: the current values of goals 1 to 8, their constant
-// ones, their shares, then goals 9 and 10 by value and their shares last.
-#include "generators/2020/TdmGera2020.h"
+#include "generators/common/arquivos/IP/MTFIS/MTFISDezMetas.h"
 
 #include "core/Funcoes.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include <array>
 #include <map>
 
-namespace MTFIS_2020_ {
+namespace MTFISDezMetas_ {
 
 // The nine values of a goal: current (RR), constant (ST) and the share of
 // the product (PIB) for the years A, B, C.
@@ -56,31 +51,31 @@ QString Linha(const std::map<int, Valores>& metas, int exercicio, int ano)
     return texto;
 }
 
-} // namespace MTFIS_2020_
+} // namespace MTFISDezMetas_
 
-void TdmGera2020::GeraIP_MTFIS()
+void Escritores::GeraIP_MTFIS_Dez_Metas(TModuloGerador& dm)
 {
-    using namespace MTFIS_2020_;
-    if (!Abrir_Arquivo())
+    using namespace MTFISDezMetas_;
+    if (!dm.Abrir_Arquivo())
         return;
     // Only the exercise's rows: the next year's law kept beside them must
     // not replace its goals. Of two rows of one code, the later counts.
-    Abrir_Consulta(QStringLiteral("select cod, vcrra, vcsta, vpiba, vcrrb, vcstb, vpibb, vcrrc, vcstc, vpibc "
+    dm.Abrir_Consulta(QStringLiteral("select cod, vcrra, vcsta, vpiba, vcrrb, vcstb, vpibb, vcrrc, vcstc, vpibc "
                                   "from ldo_meta where ano = :ANO order by pk_ldo_meta"),
-                   cdsAux7, {{QStringLiteral("ANO"), Variant(AnoAtu)}});
+                   dm.cdsAux7, {{QStringLiteral("ANO"), Variant(dm.AnoAtu)}});
     std::map<int, Valores> metas;
-    for (cdsAux7.First(); !cdsAux7.Eof(); cdsAux7.Next()) {
-        const int cod = cdsAux7.FieldByName(QStringLiteral("COD")).AsInteger();
+    for (dm.cdsAux7.First(); !dm.cdsAux7.Eof(); dm.cdsAux7.Next()) {
+        const int cod = dm.cdsAux7.FieldByName(QStringLiteral("COD")).AsInteger();
         if (cod < 1 || cod > 10)
             continue;
         Valores v;
         for (size_t i = 0; i < v.size(); ++i)
-            v[i] = cdsAux7.FieldByName(QString::fromLatin1(kColunas[i])).AsFloat();
+            v[i] = dm.cdsAux7.FieldByName(QString::fromLatin1(kColunas[i])).AsFloat();
         metas[cod] = v;
     }
-    cdsAux7.Close();
-    const int exercicio = AnoAtu.toInt();
+    dm.cdsAux7.Close();
+    const int exercicio = dm.AnoAtu.toInt();
     for (int ano = 0; ano < 3; ++ano)
-        Gravar_Linha(Linha(metas, exercicio, ano), true);
-    Fechar_Arquivo();
+        dm.Gravar_Linha(Linha(metas, exercicio, ano), true);
+    dm.Fechar_Arquivo();
 }
