@@ -53,6 +53,11 @@
 // includes BALANCETE
 
 // includes DCASP
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOReaberturas.h"
+#include "generators/common/arquivos/DCASP/BP/BPDezAtivos.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDDocumentoRestos.h"
 
 namespace Perfil2019_ {
 
@@ -397,9 +402,28 @@ TPerfilAno cria()
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
         {
-            // DCASP writers
+            Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Reaberturas),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
+            // A source with journal entries is logged and left out; a zero one is sent.
+            Escritor_Ano("BP",
+                         [](TModuloGerador& dm) {
+                             EscritorDemonstracoes::BP(dm, EscritorDemonstracoes::Planilhas_BP_Dez_Ativos(),
+                                                       EscritorDemonstracoes::Pular_Fonte_Do_Diario);
+                         }),
+            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
+            Escritor_Ano("DFC", Proprio<&TdmGera2019::GeraDCASP_DFC>),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Documento_Restos),
+            Escritor_Ano("PREFUNDEF", Proprio<&TdmGera2019::GeraDCASP_PREFUNDEF>,
+                         "4.08 PREFUNDEF – Precatórios do FUNDEF"),
         }));
     // DCASP rules
+    // The statements: the last line without its line end; a warning only
+    // for a statement without any sheet of the run's kind and year.
+    p.demonstracaoAvisaFaltas = false;
+    p.demonstracaoUltimaSemFim = true;
+    // RPSD: the payables of commitments of any earlier year (no
+    // rpsdEmpenhosDesde or rpsdEmpenhosAte).
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
                            {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},

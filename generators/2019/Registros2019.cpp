@@ -27,6 +27,11 @@
 // includes BALANCETE
 
 // includes DCASP
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOReaberturas.h"
+#include "generators/common/arquivos/DCASP/BP/BPDezAtivos.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
 std::vector<TTabelaRegistro> Registros2019()
 {
@@ -61,6 +66,12 @@ std::vector<TTabelaRegistro> Registros2019()
              // BALANCETE
 
              // DCASP
+             Escritores::Tabelas_BO_Reaberturas(),
+             Escritores::Tabelas_BF_Sem_Conferencia(),
+             Escritores::Tabelas_BP_Dez_Ativos(),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
+             DFC_2019_::Tabelas(),
+             Escritores::Tabelas_RPSD_Fonte_Tres_Digitos(),
 
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

@@ -30,4 +30,5 @@ std::vector<TTabelaRegistro> Registros2019();
 // ---- BALANCETE
 
 // ---- DCASP
+namespace DFC_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 

@@ -48,4 +48,6 @@ public:
     // ---- BALANCETE
 
     // ---- DCASP
+    void GeraDCASP_DFC();
+    void GeraDCASP_PREFUNDEF();
 };

@@ -79,6 +79,9 @@
 
 // includes DCASP
 #include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOReaberturas.h"
+#include "generators/common/arquivos/DCASP/BP/BPDezAtivos.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDDocumentoRestos.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 // includes EDITAL
@@ -486,12 +489,16 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
-            Escritor_Ano("BO", Proprio<&TdmGera2020::GeraDCASP_BO>),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Reaberturas),
             Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
-            Escritor_Ano("BP", Proprio<&TdmGera2020::GeraDCASP_BP>),
+            Escritor_Ano("BP",
+                         [](TModuloGerador& dm) {
+                             EscritorDemonstracoes::BP(dm, EscritorDemonstracoes::Planilhas_BP_Dez_Ativos(),
+                                                       EscritorDemonstracoes::Conferir_Fonte_Do_Diario);
+                         }),
             Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
             Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),
-            Escritor_Ano("RPSD", Proprio<&TdmGera2020::GeraDCASP_RPSD>),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Documento_Restos),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),

@@ -1,6 +1,8 @@
 #include "generators/2020/Registros2020.h"
 
 #include "generators/common/arquivos/AIP/INCPRO/INCPROSemCredito.h"
+#include "generators/common/arquivos/DCASP/BO/BOReaberturas.h"
+#include "generators/common/arquivos/DCASP/BP/BPDezAtivos.h"
 // includes A
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
@@ -104,9 +106,9 @@ std::vector<TTabelaRegistro> Registros2020()
              // BALANCETE
 
              // DCASP
-             BO_2020_::Tabelas(),
+             Escritores::Tabelas_BO_Reaberturas(),
              Escritores::Tabelas_BF_Sem_Conferencia(),
-             BP_2020_::Tabelas(),
+             Escritores::Tabelas_BP_Dez_Ativos(),
              EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
              EscritorDemonstracoes::Descrever(QStringLiteral("DFC"), EscritorDemonstracoes::Planilhas_DFC()),
              Escritores::Tabelas_RPSD_Fonte_Tres_Digitos(),

@@ -109,8 +109,6 @@ namespace AOP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- BALANCETE
 
 // ---- DCASP
-namespace BO_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace BP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- EDITAL
 

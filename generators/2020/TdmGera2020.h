@@ -90,9 +90,6 @@ public:
     std::vector<QStringList> detalhesEncerramentoAnterior, aberturasFontesAnteriores;
 
     // ---- DCASP
-    void GeraDCASP_BO();
-    void GeraDCASP_BP();
-    void GeraDCASP_RPSD();
 
     // ---- EDITAL
     // The identification of the notices and the works: the city hall's CNPJ,

@@ -652,25 +652,25 @@ const std::vector<Linha> kLinhas = {
     // types of the cash flows; the variations of the isolated kind without
     // their last sheet.
     {{.pacote = "DCASP", .arquivo = "IDE", .caso = "dois_cadcli", .mes = "12", .base = 1, .tipoDCASP = "CONSOLIDADO"},
-     {"2022", "2021", "2020"}},
-    {Demonstracao("IDE", "isolado_sem_cnpj", "ISOLADO"), {"2022", "2021", "2020"}},
+     {"2022", "2021", "2020", "2019"}},
+    {Demonstracao("IDE", "isolado_sem_cnpj", "ISOLADO"), {"2022", "2021", "2020", "2019"}},
     {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2022", "2021"}},
-    {Demonstracao("BO", "so_de_outro_tipo_ou_ano", "CONSOLIDADO"), {"2021", "2022", "2020"}},
-    {Demonstracao("BF", "sem_conferencia", "CONSOLIDADO"), {"2022", "2021", "2020"}},
+    {Demonstracao("BO", "so_de_outro_tipo_ou_ano", "CONSOLIDADO"), {"2021", "2022", "2020", "2019"}},
+    {Demonstracao("BF", "sem_conferencia", "CONSOLIDADO"), {"2022", "2021", "2020", "2019"}},
     {Demonstracao("DFC", "tres_registros", "CONSOLIDADO"), {"2022", "2021", "2020"}},
-    {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2022", "2021", "2020"}},
+    {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2022", "2021", "2020", "2019"}},
     // The payables without cash by the sources of three digits: commitments
     // of 2018 and 2019, which both years send (2022 only those of 2012 to
     // 2019: its own golden case); no inscription, no previous database, the
     // isolated run.
     {Demonstracao("RPSD", "restos_do_tribunal", "CONSOLIDADO", "restos_do_tribunal_2020.sql"), {"2021", "2022"}},
-    {Demonstracao("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2021.sql"), {"2022", "2021", "2020"}},
-    {Demonstracao("RPSD", "sem_base_anterior", "CONSOLIDADO"), {"2022", "2021", "2020"}},
-    {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2022", "2021", "2020"}},
+    {Demonstracao("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2021.sql"), {"2022", "2021", "2020", "2019"}},
+    {Demonstracao("RPSD", "sem_base_anterior", "CONSOLIDADO"), {"2022", "2021", "2020", "2019"}},
+    {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2022", "2021", "2020", "2019"}},
     // 2020's payables without any court number stored, which 2021 and 2022
     // look for in TCE_RESTOS and 2020 in its settings document: one warning,
     // the suite's own numbers and units, commitments of 2018 and 2019.
-    {Demonstracao("RPSD", "sem_restos", "CONSOLIDADO", "consolidado_2019.sql"), {"2020", "2021", "2022"}},
+    {Demonstracao("RPSD", "sem_restos", "CONSOLIDADO", "consolidado_2019.sql"), {"2020", "2021", "2022", "2019"}},
     // Every sheet of the patrimonial balance but its sources': nothing
     // missing to log, and the last line a surplus's, which ends in every
     // year; amounts that 2024's VL 15 writes as VL 14 does, and assets kept
@@ -681,7 +681,21 @@ const std::vector<Linha> kLinhas = {
     // no lawsuits; 2020 neither the other credits nor the fiscal transfers,
     // but the obligations of sharing out: the fields each takes alike
     // compare.)
-    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    // 2020's own budget balance, patrimonial balance and payables without
+    // cash that 2019 writes alike: every record type by phase with the
+    // reopened credits and the other debts; the isolated kind without its
+    // last sheet; the ten assets and 23 liabilities with the isolated
+    // surplus's sources (2019 sends a zero source and leaves out one with
+    // journal entries: its own golden cases); the payables numbered from the
+    // settings document, in one client base or two, and the isolated run.
+    {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2020", "2019"}},
+    {Demonstracao("BO", "isolado_sem_registro_50", "ISOLADO"), {"2020", "2019"}},
+    {Demonstracao("RPSD", "consolidado", "CONSOLIDADO", "consolidado_2019.sql"), {"2020", "2019"}},
+    {{.pacote = "DCASP", .arquivo = "RPSD", .caso = "outra_base", .mes = "12", .base = 1,
+      .anterior = "consolidado_2019.sql", .tipoDCASP = "CONSOLIDADO"},
+     {"2020", "2019"}},
+    {Demonstracao("RPSD", "isolado", "ISOLADO", "consolidado_2019.sql"), {"2020", "2019"}},
     // The payables paid without cash availability: the previous exercise's
     // inscription with and without TCE_RESTOS, no previous database, no
     // inscription document, an isolated run.

@@ -2090,6 +2090,10 @@ const std::vector<Passo> kPassos = {
          // ---- BALANCETE
 
          // ---- DCASP
+         // DFC: 2019's operational receipts have no other ones; its financial
+         // receipts carry the capital transfers received.
+         QStringLiteral("DFC 10 campo VL_OUTROS_INGR_OPER: retirado (VL 14)"),
+         QStringLiteral("DFC 70 campo 4 VL_TRANSF_CAP_RECEB: novo (VL 14)"),
      },
      true, &Comuns_2019},
 };

@@ -88,13 +88,17 @@ TModuloGerador::TDemonstracao Demonstracao_BF(std::vector<TModuloGerador::TRegis
 void BF(TModuloGerador& dm, const TTabelas& tabelas);
 // Record 71 is written under every row of 70, from the record-71 sheet, its
 // zero rows left out; `conferir`, where the year has a check of its own,
-// sees each row of 71 before it is written.
-void BP(TModuloGerador& dm, const TTabelas& tabelas,
-        const std::function<void(TModuloGerador&, const TLinhaPlanilha&)>& conferir = {});
+// sees each row of 71 in their place and says whether it is written.
+using TConferirFonte = std::function<bool(TModuloGerador&, const TLinhaPlanilha&)>;
+void BP(TModuloGerador& dm, const TTabelas& tabelas, const TConferirFonte& conferir = {});
 // A source sent with the journal entries the accounting module found for
 // it (SEQ_DIARIO): they carry no court source, and the balance must be
-// printed again once they are corrected. The record is still sent.
-void Conferir_Fonte_Do_Diario(TModuloGerador& dm, const TLinhaPlanilha& l);
+// printed again once they are corrected. The record is still sent; a zero
+// source is left out without a word.
+bool Conferir_Fonte_Do_Diario(TModuloGerador& dm, const TLinhaPlanilha& l);
+// The same check naming the entry's control number, the source with journal
+// entries left out; a zero source is sent.
+bool Pular_Fonte_Do_Diario(TModuloGerador& dm, const TLinhaPlanilha& l);
 // The sum of the row's amounts of `colunas`, as BP's totals add them.
 QString Total(const TLinhaPlanilha& l, std::initializer_list<const char*> colunas);
 void DVP(TModuloGerador& dm, const TTabelas& tabelas);

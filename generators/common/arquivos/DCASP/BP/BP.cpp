@@ -213,7 +213,7 @@ const EscritorDemonstracoes::TTabelaPlanilha& campos(const EscritorDemonstracoes
 // file's last line is the last source of the last surplus row.
 void registros70e71(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlanilha& campos70,
                     const EscritorDemonstracoes::TTabelaPlanilha& campos71,
-                    const std::function<void(TModuloGerador&, const TLinhaPlanilha&)>& conferir)
+                    const EscritorDemonstracoes::TConferirFonte& conferir)
 {
     const bool ultimo70 = !dm.PulaLinha;
     dm.Gravar_Linha(Formata_Registro(campos70, TLinhaPlanilha{dm.CdsAux1}), true);
@@ -228,10 +228,10 @@ void registros70e71(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlan
         int n = 0;
         for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
             const bool ultima = ultimo70 && ++n == fontes;
-            if (valor(dm.CdsAux2, "VL_SUPDEF_POR_FONTE") == Decimal())
+            const bool escreve = conferir ? conferir(dm, TLinhaPlanilha{dm.CdsAux2})
+                                          : valor(dm.CdsAux2, "VL_SUPDEF_POR_FONTE") != Decimal();
+            if (!escreve)
                 continue;
-            if (conferir)
-                conferir(dm, TLinhaPlanilha{dm.CdsAux2});
             dm.Gravar_Linha(Formata_Registro(campos71, TLinhaPlanilha{dm.CdsAux2}), !ultima);
         }
     } catch (EscritorDemonstracoes::TColunaAusente& c) {
@@ -264,17 +264,42 @@ QString EscritorDemonstracoes::Total_Passivo(const TLinhaPlanilha& l)
                           "VL_PATLIQ_RESULT_EXER",         "VL_PATLIQ_RESULT_EXER_ANT",    "VL_PATLIQ_ACOES_COTAS"});
 }
 
-void EscritorDemonstracoes::Conferir_Fonte_Do_Diario(TModuloGerador& dm, const TLinhaPlanilha& l)
+namespace BP_ {
+
+// The row's journal entries (SEQ_DIARIO), none when the sheet has none.
+QString lancamentos(const TLinhaPlanilha& l)
 {
-    const TField* lancamentos = l.cds.FindField(QStringLiteral("SEQ_DIARIO"));
-    if (!lancamentos || lancamentos->AsString().trimmed().isEmpty())
-        return;
+    const TField* f = l.cds.FindField(QStringLiteral("SEQ_DIARIO"));
+    return f ? f->AsString().trimmed() : QString();
+}
+
+void fonteInvalida(TModuloGerador& dm, const TLinhaPlanilha& l, const QString& rotulo, const QString& lancamentos)
+{
     dm.Gravar_Log({QStringLiteral("(71) FONTE INVÁLIDA"),
-                   QStringLiteral("FONTE: ") + Coluna_Planilha(l, "COD_FONTE_RECURSOS").trimmed(),
-                   QStringLiteral("VERIFICAR NOS LANÇAMENTOS DE ROTINA DO DIÁRIO! LANÇAMENTOS: ")
-                       + lancamentos->AsString().trimmed()
+                   QStringLiteral("FONTE: ") + EscritorDemonstracoes::Coluna_Planilha(l, "COD_FONTE_RECURSOS").trimmed(),
+                   QStringLiteral("VERIFICAR NOS LANÇAMENTOS DE ROTINA DO DIÁRIO! ") + rotulo + lancamentos
                        + QStringLiteral(". APÓS CORRIGIR, IMPRIMIR O BALANÇO PATRIMONIAL NOVAMENTE NO MÓDULO DIÁRIO!"),
                    false});
+}
+
+} // namespace BP_
+
+bool EscritorDemonstracoes::Conferir_Fonte_Do_Diario(TModuloGerador& dm, const TLinhaPlanilha& l)
+{
+    if (BP_::valor(l.cds, "VL_SUPDEF_POR_FONTE") == Decimal())
+        return false;
+    if (const QString seq = BP_::lancamentos(l); !seq.isEmpty())
+        BP_::fonteInvalida(dm, l, QStringLiteral("LANÇAMENTOS: "), seq);
+    return true;
+}
+
+bool EscritorDemonstracoes::Pular_Fonte_Do_Diario(TModuloGerador& dm, const TLinhaPlanilha& l)
+{
+    const QString seq = BP_::lancamentos(l);
+    if (seq.isEmpty())
+        return true;
+    BP_::fonteInvalida(dm, l, QStringLiteral("NRO CONTROLE: "), seq);
+    return false;
 }
 
 const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_BP_Fontes_Tres() { return BP_::fontes_tres(); }
@@ -284,8 +309,7 @@ QString EscritorDemonstracoes::Total(const TLinhaPlanilha& l, std::initializer_l
     return BP_::total(l, colunas);
 }
 
-void EscritorDemonstracoes::BP(TModuloGerador& dm, const TTabelas& tabelas,
-                               const std::function<void(TModuloGerador&, const TLinhaPlanilha&)>& conferir)
+void EscritorDemonstracoes::BP(TModuloGerador& dm, const TTabelas& tabelas, const TConferirFonte& conferir)
 {
     const QString indice = QStringLiteral("TIPO_REGISTRO");
     const TTabelaPlanilha& campos71 = BP_::campos(tabelas, "71");

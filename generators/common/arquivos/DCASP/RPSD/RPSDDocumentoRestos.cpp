@@ -1,16 +1,10 @@
-// 4.07 RPSD: the exercise's payments of earlier years' commitments carried
-// over without cash availability, by the funding sources of three digits.
-// Unlike 2021: the court's unit of origin and number of a commitment come
-// from the unpaid-commitments settings document of the year (GAVRO_RESTOS.XML),
-// not from table TCE_RESTOS; a warning when the document is not stored,
-// none when it is stored without rows.
-#include "generators/2020/TdmGera2020.h"
-#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDDocumentoRestos.h"
 
 #include "core/Configuracao.h"
 #include "core/TDM.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
-namespace RPSD_2020_ {
+namespace RPSDDocumentoRestos_ {
 
 // The settings' columns the file reads, but those of the commitment's key.
 QString texto(TClientDataSet& cds, const char* coluna)
@@ -20,7 +14,9 @@ QString texto(TClientDataSet& cds, const char* coluna)
 }
 
 // The court's numbers of the year's settings document, loaded into CdsAux1.
-EscritorRPSDTresDigitos::TRestosTribunal restos_do_documento(TModuloGerador& dm)
+} // namespace RPSDDocumentoRestos_
+
+EscritorRPSDTresDigitos::TRestosTribunal EscritorRPSDTresDigitos::Restos_Do_Documento(TModuloGerador& dm)
 {
     const QString nome = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_RESTOS.XML");
     dm.CdsAux1.Close();
@@ -39,11 +35,12 @@ EscritorRPSDTresDigitos::TRestosTribunal restos_do_documento(TModuloGerador& dm)
     for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
         if (const QString chave = EscritorRPSDTresDigitos::Chave(dm.CdsAux1, "ENTIDADE", "NRO_EMP_KWIM", "DATA_EMP");
             !chave.isEmpty())
-            restos.emplace(chave, EscritorRPSDTresDigitos::TRestoTribunal{texto(dm.CdsAux1, "COD_UNIDADE_ORIG"),
-                                                                          texto(dm.CdsAux1, "NRO_EMP_SICOM")});
+            restos.emplace(chave, EscritorRPSDTresDigitos::TRestoTribunal{RPSDDocumentoRestos_::texto(dm.CdsAux1, "COD_UNIDADE_ORIG"),
+                                                                          RPSDDocumentoRestos_::texto(dm.CdsAux1, "NRO_EMP_SICOM")});
     return restos;
 }
 
-} // namespace RPSD_2020_
-
-void TdmGera2020::GeraDCASP_RPSD() { EscritorRPSDTresDigitos::Gerar(*this, RPSD_2020_::restos_do_documento); }
+void Escritores::GeraDCASP_RPSD_Documento_Restos(TModuloGerador& dm)
+{
+    EscritorRPSDTresDigitos::Gerar(dm, EscritorRPSDTresDigitos::Restos_Do_Documento);
+}

@@ -1,22 +1,13 @@
-// 4.02 BO: the budget balance, copied from its stored sheets by phase.
-// Unlike 2021: record 20 also carries the balance of the additional credits
-// reopened from the earlier exercise, between the financial surplus and the
-// total; record 30 names the amortisation of the other internal and external
-// debts where 2021 names that of the contracted ones.
-#include "generators/2020/Registros2020.h"
-#include "generators/2020/TdmGera2020.h"
-#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/BO/BOReaberturas.h"
 
 #include <algorithm>
-
-namespace BO_2020_ {
 
 using EscritorDemonstracoes::Coluna;
 
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised. Records 10,
 // 40 and 50 as the later years copy them.
-const EscritorDemonstracoes::TTabelas& tabelas()
+const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_BO_Reaberturas()
 {
     static const EscritorDemonstracoes::TTabelas t = [] {
         const EscritorDemonstracoes::TTabelas proprios = {
@@ -60,11 +51,12 @@ const EscritorDemonstracoes::TTabelas& tabelas()
     return t;
 }
 
-std::vector<TTabelaRegistro> Tabelas()
+void Escritores::GeraDCASP_BO_Reaberturas(TModuloGerador& dm)
 {
-    return EscritorDemonstracoes::Descrever(QStringLiteral("BO"), tabelas());
+    EscritorDemonstracoes::BO_Todas_Fases(dm, EscritorDemonstracoes::Planilhas_BO_Reaberturas());
 }
 
-} // namespace BO_2020_
-
-void TdmGera2020::GeraDCASP_BO() { EscritorDemonstracoes::BO_Todas_Fases(*this, BO_2020_::tabelas()); }
+std::vector<TTabelaRegistro> Escritores::Tabelas_BO_Reaberturas()
+{
+    return EscritorDemonstracoes::Descrever(QStringLiteral("BO"), EscritorDemonstracoes::Planilhas_BO_Reaberturas());
+}

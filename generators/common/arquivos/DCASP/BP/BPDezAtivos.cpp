@@ -1,13 +1,6 @@
-// 4.04 BP: the patrimonial balance, its totals and the sources of its surplus.
-// Unlike 2021: record 10 has no other short-term credits (ten assets in the
-// total); record 20 names the current obligations of sharing out where 2021
-// names the fiscal transfers, and has no long-term fiscal transfers (23
-// amounts in the total).
-#include "generators/2020/Registros2020.h"
-#include "generators/2020/TdmGera2020.h"
-#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/BP/BPDezAtivos.h"
 
-namespace BP_2020_ {
+namespace BPDezAtivos_ {
 
 using EscritorDemonstracoes::Coluna;
 using EscritorDemonstracoes::TLinhaPlanilha;
@@ -35,9 +28,11 @@ QString total_passivo(const TLinhaPlanilha& l)
             "VL_PATLIQ_ACOES_COTAS"});
 }
 
+} // namespace BPDezAtivos_
+
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
-const EscritorDemonstracoes::TTabelas& tabelas()
+const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_BP_Dez_Ativos()
 {
     static const EscritorDemonstracoes::TTabelas t = [] {
         EscritorDemonstracoes::TTabelas r = {
@@ -54,7 +49,7 @@ const EscritorDemonstracoes::TTabelas& tabelas()
                  {.nome = "VL_ATV_NCIRC_INVESTIM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_INVESTIM">},
                  {.nome = "VL_ATV_NCIRC_IMOBILIZADO", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_IMOBILIZADO">},
                  {.nome = "VL_ATV_NCIRC_INTANGIVEL", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_ATV_NCIRC_INTANGIVEL">},
-                 {.nome = "totalAtivo", .tipo = u"VL", .tamanho = 14, .valor = total_ativo},
+                 {.nome = "totalAtivo", .tipo = u"VL", .tamanho = 14, .valor = BPDezAtivos_::total_ativo},
              }},
             {"20",
              {
@@ -82,10 +77,10 @@ const EscritorDemonstracoes::TTabelas& tabelas()
                  {.nome = "VL_PATLIQ_RESULT_EXER", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_RESULT_EXER">},
                  {.nome = "VL_PATLIQ_RESULT_EXER_ANT", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_RESULT_EXER_ANT">},
                  {.nome = "VL_PATLIQ_ACOES_COTAS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PATLIQ_ACOES_COTAS">},
-                 {.nome = "totalPassivo", .tipo = u"VL", .tamanho = 14, .valor = total_passivo},
+                 {.nome = "totalPassivo", .tipo = u"VL", .tamanho = 14, .valor = BPDezAtivos_::total_passivo},
              }},
         };
-        // The records from 30 on as 2021 writes them.
+        // The records from 30 on as the later years write them.
         const EscritorDemonstracoes::TTabelas& seguintes = EscritorDemonstracoes::Planilhas_BP_Fontes_Tres();
         r.insert(r.end(), seguintes.begin(), seguintes.end());
         return r;
@@ -93,14 +88,7 @@ const EscritorDemonstracoes::TTabelas& tabelas()
     return t;
 }
 
-std::vector<TTabelaRegistro> Tabelas()
+std::vector<TTabelaRegistro> Escritores::Tabelas_BP_Dez_Ativos()
 {
-    return EscritorDemonstracoes::Descrever(QStringLiteral("BP"), tabelas());
-}
-
-} // namespace BP_2020_
-
-void TdmGera2020::GeraDCASP_BP()
-{
-    EscritorDemonstracoes::BP(*this, BP_2020_::tabelas(), EscritorDemonstracoes::Conferir_Fonte_Do_Diario);
+    return EscritorDemonstracoes::Descrever(QStringLiteral("BP"), EscritorDemonstracoes::Planilhas_BP_Dez_Ativos());
 }
