@@ -31,6 +31,9 @@
 // includes AIP
 
 // includes BALANCETE
+#include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
+#include "generators/common/arquivos/BALANCETE/FUNDOS/FundosEntidadeZero.h"
+#include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 
 // includes DCASP
 
@@ -325,7 +328,10 @@ TPerfilAno cria()
         .controles = {QStringLiteral("chkAtualizaSaldo")},
     },
         {
-            // BALANCETE writers
+            Escritor_Ano("IDE", Escritores::GeraBALANCETE_IDE),
+            Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS_Entidade_Zero,
+                         "4.02\tFUNDOS – Cadastro dos Fundos Municipais"),
+            Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     // BALANCETE rules
     p.tipos.push_back(Tipo_Geracao({
