@@ -901,13 +901,13 @@ const std::vector<Linha> kLinhas = {
     // year's: its own golden cases).
     {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024", "2023", "2022"}, &Exercicio_Balancete},
     // January on the accounts that every year writes alike, 2021 with them.
-    {{"BALANCETE", "BALANCETE", "contas_comuns", "01"}, {"2021", "2022", "2023", "2024", "2025", "2026", "2020"},
+    {{"BALANCETE", "BALANCETE", "contas_comuns", "01"}, {"2021", "2022", "2023", "2024", "2025", "2026", "2020", "2019"},
      &Exercicio_Balancete_Contas_Comuns},
     // The unpaid commitments' detail of the layouts without CO parts: units
     // and number of the exercise's commitment and of an earlier one whose
     // configuration is missing, told once.
     {{.pacote = "BALANCETE", .arquivo = "BALANCETE", .caso = "empenhos", .mes = "01", .tamanhoEmp = 6},
-     {"2020", "2021"},
+     {"2020", "2021", "2019"},
      &Exercicio_Balancete_Empenhos},
     // The works' situations of June.
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},
