@@ -275,4 +275,41 @@ TEST_F(Balancete, ADatabaseOfTwoClientBasesIsRefused)
     Confere_Duas_Bases_Recusadas();
 }
 
+// An earlier commitment of GAVRO_RESTOS.XML is found by the suite's number
+// read as a whole number in the commitment's exercise; a number that is no
+// whole number finds no row instead of ending the run, and its detail keeps
+// the units and the number empty, which the checks then tell.
+TEST_F(Balancete, AnEarlierCommitmentWhoseNumberIsNoNumberFindsNoRow)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral(
+        "INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) VALUES (7, 'GAVRO_RESTOS.XML', "
+        "'<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"NRO_EMP_KWIM\" fieldtype=\"i4\"/><FIELD attrname=\"EXERCICIO_EMP\" fieldtype=\"i4\"/>"
+        "<FIELD attrname=\"COD_UNIDADE\" fieldtype=\"string\" WIDTH=\"8\"/>"
+        "<FIELD attrname=\"COD_UNIDADE_ORIG\" fieldtype=\"string\" WIDTH=\"8\"/>"
+        "<FIELD attrname=\"NRO_EMP_SICOM\" fieldtype=\"string\" WIDTH=\"22\"/></FIELDS><PARAMS/></METADATA>"
+        "<ROWDATA><ROW NRO_EMP_KWIM=\"12\" EXERCICIO_EMP=\"2018\" COD_UNIDADE=\"02003\" COD_UNIDADE_ORIG=\"02001\" "
+        "NRO_EMP_SICOM=\"12\"/></ROWDATA></DATAPACKET>', 1)")});
+    Prepara("05");
+    ASSERT_TRUE(dm->Restos_Abertos());
+    TModuloBalancete::TContextoChave ctx = BalanceteTeste::Contexto_Maio("2019");
+    ctx.restosAbertos = true;
+    ctx.buscarResto = [this](const QString& ndoc, const QString& ano, TModuloBalancete::TResto& r) {
+        return dm->Buscar_Resto(ndoc, ano, r);
+    };
+    QHash<QString, QString> linha = {
+        {QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.01.01")}, {QStringLiteral("CODTCE"), QString()},
+        {QStringLiteral("CODLO"), QStringLiteral("020105")},         {QStringLiteral("CDFUNCAO"), QStringLiteral("04")},
+        {QStringLiteral("CDSUBFUNCAO"), QStringLiteral("122")},      {QStringLiteral("CDPROGRAMA"), QStringLiteral("0001")},
+        {QStringLiteral("CDPROJATIV"), QString()},                   {QStringLiteral("FONTERECURSO"), QStringLiteral("100")},
+        {QStringLiteral("ANO_DOC"), QStringLiteral("2018")},         {QStringLiteral("NDOC"), QStringLiteral("012")},
+    };
+    const TModuloBalancete::TLerColuna ler = BalanceteTeste::Colunas(linha);
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+              QStringLiteral("111;00000000;02;02003;02001;04;122;0001;0000; ;319001;01;100;12;2018;"));
+    linha[QStringLiteral("NDOC")] = QStringLiteral("A9");
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+              QStringLiteral("111;00000000;02;;;04;122;0001;0000; ;319001;01;100;;2018;"));
+}
+
 } // namespace BalanceteGoldenTest2019_
