@@ -13,7 +13,6 @@
 #include "pcasp/InstalaPCASP.h"
 #include "platform/testkit/Printers.h"
 
-#include <ostream>
 #include <gtest/gtest.h>
 
 namespace BalanceteGoldenTest2019_ {
@@ -179,17 +178,6 @@ struct Balancete : TBalanceteTeste<TdmGera2019> {
         TBalanceteTeste::SetUp();
         inst.Executa(inst.Ano(), Comandos_Do_Ano());
     }
-    // The month's file written after the rebuild from January.
-    void Confere_Arquivo_Desde_Janeiro(const char* caso, const char* mes)
-    {
-        Prepara(mes);
-        dm->AtualizarSaldosAntes = true;
-        dm->Escrever_Arquivo(TdmGera2019::tBALANCETE, QStringLiteral("BALANCETE"));
-        const QString golden = GoldenFile::SourcePath(ano.pasta + QStringLiteral("golden/BALANCETE/BALANCETE/")
-                                                      + QString::fromLatin1(caso));
-        EXPECT_GOLDEN(dm->PathCSV + QStringLiteral("BALANCETE.CSV"), golden + QStringLiteral(".CSV"));
-        EXPECT_TRUE(GoldenFile::CompareBytes(ExecucaoAno::Texto_Log(*dm), golden + QStringLiteral(".log")));
-    }
 };
 
 TEST_F(Balancete, JanuaryByTheChartsOpeningAndTheMonthsEntries)
@@ -247,27 +235,18 @@ TEST_F(Balancete, EveryTypesDetailQueryRuns)
 // digit; the checks' rows on the line the rebuild stands at (1); March from
 // January; the closing month; a month without any balance leaves the file
 // empty.
-struct CasoArquivo {
-    const char* caso;
-    const char* mes;
-    bool desdeJaneiro = false;
-};
+using BalanceteTeste::TCasoArquivo;
 
-void PrintTo(const CasoArquivo& c, std::ostream* os) { *os << c.caso; }
-
-struct BalanceteArquivo : Balancete, ::testing::WithParamInterface<CasoArquivo> {};
+struct BalanceteArquivo : Balancete, ::testing::WithParamInterface<TCasoArquivo> {};
 
 TEST_P(BalanceteArquivo, FileAndLogAsTheCourtReceivesThem)
 {
-    if (GetParam().desdeJaneiro)
-        Confere_Arquivo_Desde_Janeiro(GetParam().caso, GetParam().mes);
-    else
-        Confere_Arquivo(GetParam().caso, GetParam().mes);
+    Confere_Arquivo(GetParam().caso, GetParam().mes, GetParam().desdeJaneiro);
 }
 
 INSTANTIATE_TEST_SUITE_P(BALANCETE, BalanceteArquivo,
-                         ::testing::Values(CasoArquivo{"janeiro", "01"}, CasoArquivo{"marco", "03", true},
-                                           CasoArquivo{"encerramento", "13"}, CasoArquivo{"sem_saldos", "07"}),
+                         ::testing::Values(TCasoArquivo{"janeiro", "01"}, TCasoArquivo{"marco", "03", true},
+                                           TCasoArquivo{"encerramento", "13"}, TCasoArquivo{"sem_saldos", "07"}),
                          [](const auto& info) { return std::string(info.param.caso); });
 
 TEST_F(Balancete, ADatabaseOfTwoClientBasesIsRefused)
