@@ -3,7 +3,7 @@
 // writers, with its message, but not for month 13, nor in a run of the log
 // alone, nor for the monthly package; the journal's month refused with its
 // two sentences joined without a blank; a clean run's journal lock told
-// after a blank.
+// after a blank; the update from January mutes no earlier file's error.
 #include "generators/2019/tests/Ano2019.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 
@@ -150,6 +150,27 @@ TEST_F(Execucao, ACleanRunTellsTheJournalLockAfterABlank)
     EXPECT_TRUE(Mensagens().last().startsWith(
         QStringLiteral("Arquivos Gerados com Sucesso! Trava do Diário atualizada para '31/01/2019!'")))
         << Mensagens().last().toStdString();
+}
+
+// With the balances updated from January, the identification's error (no
+// CNPJ of the city hall) written before the trial balance's rebuild is still
+// logged, so the run is not taken for a clean one and moves no journal
+// lock.
+TEST_F(Execucao, TheUpdateFromJanuaryMutesNoEarlierFilesError)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM CADCLI WHERE PK_CADCLI = 2")});
+    Pacote_Janeiro(Perfil2019(), T::tBALANCETE,
+                   {QStringLiteral("UPDATE CONDIA_TCE SET ISF = 'F' WHERE BALCO = '111120100'"),
+                    QStringLiteral("UPDATE CONDIA_TCE SET FONCODIGO = '1', VINGRUPO = '00' WHERE BALCO = '113110100'"),
+                    QStringLiteral("UPDATE TABEMPRESA SET CGC = NULL WHERE EMPRESA = 1")},
+                   true, [](TdmGera2019& m) {
+                       m.AtualizarSaldosAntes = true;
+                       return m.confirmar(1);
+                   });
+    EXPECT_TRUE(Log().contains(QStringLiteral(
+        "ERRO | CNPJ DA ENTIDADE | NÃO ENCONTRADO | INFORMAR EM: MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES "
+        "CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  PREFEITURA MUNICIPAL DE ABADIA DOS DOURADOS")))
+        << Log().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace BalanceteExecucaoTest2019_
