@@ -254,6 +254,24 @@ TEST_F(Balancete, ADatabaseOfTwoClientBasesIsRefused)
     Confere_Duas_Bases_Recusadas();
 }
 
+// A row the database refuses while the month is stored ends the rebuild
+// with the database's error and leaves the month's stored rows as they were:
+// neither the month deleted nor a row silently lost.
+TEST_F(Balancete, ARefusedRowLeavesTheStoredMonthAsItWas)
+{
+    Reconstroi("01");
+    const QStringList antes = Linhas(1, 1);
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("CREATE EXCEPTION E_SALDO_RECUSADO 'recusado'"),
+                  QStringLiteral("CREATE TRIGGER T_SALDO_RECUSADO FOR SICOM_MG_SALDOS BEFORE INSERT AS BEGIN "
+                                 "IF (NEW.CONTACONTABIL = '631100000') THEN EXCEPTION E_SALDO_RECUSADO; END"),
+                  QStringLiteral("UPDATE CONPLA_TCE_MES SET DEBIT = 45, SALDO_FINAL = 45 WHERE BALCO = '631100000' "
+                                 "AND MES = '01'")});
+    Prepara("01");
+    EXPECT_ANY_THROW(dm->Atualizar_Saldos_Balancete());
+    EXPECT_EQ(Linhas(1, 1), antes);
+}
+
 // An earlier commitment of GAVRO_RESTOS.XML is found by the suite's number
 // read as a whole number in the commitment's exercise; a number that is no
 // whole number finds no row instead of ending the run, and its detail keeps
