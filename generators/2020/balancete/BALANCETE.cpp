@@ -14,11 +14,10 @@
 // continues the previous exercise's detail of its old source; a month
 // without lines leaves the file empty.
 #include "generators/2020/TdmGera2020.h"
+#include "generators/common/arquivos/BALANCETE/BALANCETE/DetalhesTipos11a28.h"
 
-#include "core/Configuracao.h"
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
-#include "pcasp/IPCASP.h"
 #include "platform/text/Regional.h"
 
 namespace BALANCETE_2020_ {
@@ -35,16 +34,6 @@ const QStringList kFontesAntigas = {QStringLiteral("148"), QStringLiteral("149")
 const QStringList kGruposAntigos = {QStringLiteral("048"), QStringLiteral("049"), QStringLiteral("050"),
                                     QStringLiteral("051"), QStringLiteral("052")};
 
-// Two codes alike: as whole numbers when both are, else as texts.
-bool Mesmo_Numero(const QString& a, const QString& b)
-{
-    const std::optional<qint64> x = Regional::TryStrToInt64(a.trimmed());
-    const std::optional<qint64> y = Regional::TryStrToInt64(b.trimmed());
-    if (x && y)
-        return *x == *y;
-    return a.trimmed() == b.trimmed();
-}
-
 // The movement booked on the 2020 detail: the other side takes the amount.
 void Trocar(const Decimal& d0, const Decimal& c0, Decimal& d, Decimal& c)
 {
@@ -58,136 +47,38 @@ void Trocar(const Decimal& d0, const Decimal& c0, Decimal& d, Decimal& c)
 
 QString TdmGera2020::Consulta_Fundo_Saldos() const
 {
-    return QStringLiteral("SELECT FIRST 1 FUNDO FROM CADFUNDO");
+    return DetalhesTipos11a28::Consulta_Fundo();
 }
 
 QString TdmGera2020::Campos_Conta_Corrente(int tipo, const QString& modo)
 {
-    TCamposPCASP campos;
-    if (DM && DM->PCASP_OBJ)
-        DM->PCASP_OBJ->CamposContaCorrente(tipo, modo, campos);
-    return TextoCampos(campos);
+    return DetalhesTipos11a28::Campos(tipo, modo);
 }
 
 TdmGera2020::TChaveContaCorrente TdmGera2020::Chave_Detalhe(int tipo, const TLerColuna& coluna,
                                                             const TContextoChave& ctx)
 {
-    const auto c = [&coluna](const char* nome) { return Coluna_Detalhe(coluna, nome); };
-    const auto partes = [&ctx](const QStringList& l) { return TChaveContaCorrente{Partes_Detalhe(ctx, l), QString()}; };
-    switch (tipo) {
-    case 11: {
-        // A blank court code takes the CODLO form, a blank CODLO too.
-        const QString codtce = c("CODTCE");
-        const QString unidade = codtce.trimmed().isEmpty() ? Unidade_Codlo(c("CODLO")) : codtce;
-        const QString cdcatec = c("CDCATEC");
-        return partes({ctx.codigoSicom, unidade, c("CDFUNCAO"), c("CDSUBFUNCAO"), c("CDPROGRAMA"), c("CDPROJATIV"),
-                       QStringLiteral(" "), Natureza_Despesa(cdcatec), cdcatec.mid(10, 2), c("FONTERECURSO")});
-    }
-    case 14:
-        return Chave_Empenho_Sem_CO(coluna, ctx);
-    case 16:
-        return partes({c("ISF"), c("FONTERECURSO")});
-    case 17:
-        return partes({c("ISF"), c("CODIGO_TCE"), c("FONTERECURSO")});
-    case 22:
-        return partes({c("ISF"), c("CODIGO_TCE")});
-    case 24:
-        return partes({Completa_Zeros(FazPrefeitura ? c("ORGAORECEBEDOR") : c("ORGAOCONCESSOR"), 2),
-                       Unidade_Sem_CO(coluna)});
-    case 28:
-        return partes({c("CODIGO_TCE"), c("FONTERECURSO")});
-    default:
-        if (tipo > 28)
-            return {};
-        return Chave_Sem_CO(perfil(), tipo, coluna, ctx, FazPrefeitura);
-    }
+    return DetalhesTipos11a28::Chave(*this, tipo, coluna, ctx);
 }
 
 std::optional<TModuloBalancete::TConsultaContaCorrente> TdmGera2020::Consulta_Detalhe(int tipo, bool atual)
 {
-    const QString P = QStringLiteral(" LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
-    const QString D = QStringLiteral(" LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA ");
-    TConsultaContaCorrente c;
-    switch (tipo) {
-    case 17:
-    case 22:
-    case 25:
-    case 26:
-    case 28:
-        // The bank account's court code, grouped by it.
-        c.extras = QStringLiteral("DESCON.CODIGO_TCE");
-        c.juncoes = P + D;
-        c.extrasGrupo = QStringLiteral("DESCON.CODIGO_TCE, CONDIA_TCE.IE");
-        c.ordem = tipo == 17 || tipo == 22 ? QStringLiteral("1,2,3") : QStringLiteral("1,2,3,4");
-        return c;
-    case 24: {
-        const QString colunas = QStringLiteral("CONDIA_TCE.ORGAOCONCESSOR, CONDIA_TCE.ORGAORECEBEDOR, DESCON.CODIGO_TCE, "
-                                               "TABUNIDADE.CODLO, TABUNIDADE.CODTCE");
-        c.extras = colunas;
-        c.juncoes = QStringLiteral(" LEFT JOIN TABUNIDADE ON TABUNIDADE.CODLO = CONDIA_TCE.CODLO ") + P + D;
-        c.extrasGrupo = colunas + QStringLiteral(", CONDIA_TCE.IE");
-        c.ordem = QStringLiteral("1,2,3");
-        return c;
-    }
-    default:
-        if (tipo > 28)
-            return std::nullopt;
-        return Consulta_Conta_Corrente(perfil(), tipo, atual);
-    }
+    return DetalhesTipos11a28::Consulta(*this, tipo, atual);
 }
 
 void TdmGera2020::Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha)
 {
-    bool ok = false;
-    const int numero = tipo.toInt(&ok);
-    if (!ok || numero < 11 || numero > 28)
-        return;
-    if (numero == 11)
-        return Validar_Partes(tipo, linha,
-                              {{1, "FUNDO"}, {3, "UNIDADE/SUBUNIDADE ORÇAMENTÁRIA"}, {4, "FUNÇÃO"}, {5, "SUBFUNÇÃO"},
-                               {6, "PROGRAMA"}, {7, "AÇÃO"}, {9, "NATUREZA DA DESPESA"}, {10, "SUBELEMENTO"},
-                               {11, "FONTE DE RECURSOS"}});
-    if (numero == 16)
-        return Validar_Partes(tipo, linha,
-                              {{1, "FUNDO"}, {2, "ATRIBUTO SUPERÁVIT FINANCEIRO"}, {3, "FONTE DE RECURSOS"}});
-    Validar_Linha_Sem_CO(tipo, linha);
+    DetalhesTipos11a28::Validar_Linha(*this, tipo, linha);
 }
 
 bool TdmGera2020::Restos_Abertos()
 {
-    CdsAux2.Close();
-    if (restosVazios)
-        return false;
-    const QString documento = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_RESTOS.XML");
-    if (!DM || !DM->XML_DB_EXISTE(documento, false)) {
-        Avisar_Restos_A_Pagar();
-        return false;
-    }
-    DM->LOAD_XML_DB(CdsAux2, documento, false);
-    return CdsAux2.Active();
+    return DetalhesTipos11a28::Restos_Abertos(*this);
 }
 
 bool TdmGera2020::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto)
 {
-    // A number that is no whole number matches no row.
-    const std::optional<qint64> numero = Regional::TryStrToInt64(ndoc.trimmed());
-    if (!numero || !CdsAux2.Active())
-        return false;
-    const TField* kwim = CdsAux2.FindField(QStringLiteral("NRO_EMP_KWIM"));
-    const TField* exercicio = CdsAux2.FindField(QStringLiteral("EXERCICIO_EMP"));
-    if (!kwim || !exercicio)
-        return false;
-    const auto texto = [this](const char* nome) {
-        const TField* f = CdsAux2.FindField(QString::fromLatin1(nome));
-        return f ? f->AsString() : QString();
-    };
-    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-        if (!kwim->IsNull() && Regional::TryStrToInt64(kwim->AsString().trimmed()) == numero
-            && BALANCETE_2020_::Mesmo_Numero(exercicio->AsString(), ano)) {
-            resto = {texto("COD_UNIDADE"), texto("COD_UNIDADE_ORIG"), texto("NRO_EMP_SICOM")};
-            return true;
-        }
-    return false;
+    return DetalhesTipos11a28::Buscar_Resto(*this, ndoc, ano, resto);
 }
 
 void TdmGera2020::Iniciar_Mes_Saldos()
@@ -241,7 +132,7 @@ void TdmGera2020::Iniciar_Mes_Saldos()
 QString TdmGera2020::Detalhe_Fonte_Anterior(const QString& conta, const QString& chave, const QString& numero,
                                             const QString& ano) const
 {
-    using BALANCETE_2020_::Mesmo_Numero;
+    using DetalhesTipos11a28::Mesmo_Numero;
     if (!fontesAnteriores)
         return QString();
     for (const QStringList& a : aberturasFontesAnteriores)

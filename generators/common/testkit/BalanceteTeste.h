@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 #include <gtest/gtest.h>
 
 namespace BalanceteTeste {
@@ -70,6 +71,16 @@ inline TModuloBalancete::TLerColuna Colunas(const QHash<QString, QString>& linha
         return i == linha.constEnd() ? std::nullopt : std::optional<QString>(*i);
     };
 }
+
+// A golden case of a year's trial-balance file: its name, its month and
+// whether the months before it are rebuilt first.
+struct TCasoArquivo {
+    const char* caso;
+    const char* mes;
+    bool desdeJaneiro = false;
+};
+
+inline void PrintTo(const TCasoArquivo& c, std::ostream* os) { *os << c.caso; }
 
 } // namespace BalanceteTeste
 
@@ -132,10 +143,12 @@ struct TBalanceteTeste : ::testing::Test {
     QStringList Log() { return SaldosBalancete::Log(*dm); }
 
     // The trial balance of `mes` against the year's golden files
-    // golden/BALANCETE/BALANCETE/<caso>.CSV and .log; mesAtu stays the month.
-    void Confere_Arquivo(const char* caso, const char* mes)
+    // golden/BALANCETE/BALANCETE/<caso>.CSV and .log, rebuilt from January
+    // when `desdeJaneiro`; mesAtu stays the month.
+    void Confere_Arquivo(const char* caso, const char* mes, bool desdeJaneiro = false)
     {
         Prepara(mes);
+        dm->AtualizarSaldosAntes = desdeJaneiro;
         dm->Escrever_Arquivo(TModulo::tBALANCETE, QStringLiteral("BALANCETE"));
         const QString golden = GoldenFile::SourcePath(ano.pasta + QStringLiteral("golden/BALANCETE/BALANCETE/")
                                                       + QString::fromLatin1(caso));
