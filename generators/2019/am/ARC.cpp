@@ -17,15 +17,6 @@ using namespace ReceitasMes;
 
 std::vector<TTabelaRegistro> Tabelas() { return Tabelas_ARC(); }
 
-void GeraAM_ARC(TModuloGerador& dm)
-{
-    dm.Contador = 0;
-    if (!dm.Abrir_Arquivo())
-        return;
-    Gravar_Correcoes(dm, false);
-    Gravar_Receitas(dm, true, false, REC_2019_::Convenios(), Chave_Fonte_Da_Deducao, Registro20_Estorno(),
-                    Registro21_Documentos(), dm.CdsAux3, dm.CdsAux4);
-    dm.Fechar_Arquivo();
-}
+void GeraAM_ARC(TModuloGerador& dm) { Gravar_ARC(dm, false, REC_2019_::Convenios()); }
 
 } // namespace ARC_2019_

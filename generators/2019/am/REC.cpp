@@ -15,17 +15,18 @@ namespace REC_2019_ {
 
 using namespace ReceitasMes;
 
+// The layout's record 10 without the transfer's regularization, its year
+// and the amendment.
 const TTabelaCampos<TValores>& Registro10()
 {
-    static const TTabelaCampos<TValores> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
-        {.nome = "sequencial", .tipo = u"ST", .tamanho = 15, .valor = sequencia},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = orgao},
-        {.nome = "deducaoReceita", .tipo = u"TF", .tamanho = 1, .valor = deducao},
-        {.nome = "identDeducao", .tipo = u"ST", .tamanho = 2, .valor = identDeducao},
-        {.nome = "naturezaReceita", .tipo = u"ST", .tamanho = 8, .valor = natureza},
-        {.nome = "vlArrecadado", .tipo = u"VL", .tamanho = 14, .valor = valor},
-    };
+    static const TTabelaCampos<TValores> t = [] {
+        TTabelaCampos<TValores> r = Registro10_Repasse();
+        std::erase_if(r, [](const TCampo<TValores>& c) {
+            const QByteArray n(c.nome);
+            return n == "regularizacaoRepasse" || n == "anoRepasse" || n == "emendaParlamentar";
+        });
+        return r;
+    }();
     return t;
 }
 

@@ -18,16 +18,6 @@ using namespace ReceitasMes;
 
 std::vector<TTabelaRegistro> Tabelas() { return Tabelas_ARC(); }
 
-void GeraAM_ARC(TModuloGerador& dm)
-{
-    dm.Contador = 0;
-    if (!dm.Abrir_Arquivo())
-        return;
-    Gravar_Correcoes(dm, true);
-    // A reversal says no transfer nor amendment.
-    Gravar_Receitas(dm, true, false, REC_2020_::Convenios(), Chave_Fonte_Da_Deducao, Registro20_Estorno(),
-                    Registro21_Documentos(), dm.CdsAux3, dm.CdsAux4);
-    dm.Fechar_Arquivo();
-}
+void GeraAM_ARC(TModuloGerador& dm) { Gravar_ARC(dm, true, REC_2020_::Convenios()); }
 
 } // namespace ARC_2020_

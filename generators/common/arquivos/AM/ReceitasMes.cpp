@@ -475,4 +475,15 @@ void Gravar_Receitas(TModuloGerador& dm, bool correcao, bool repasse, const QStr
         nullptr);
 }
 
+void Gravar_ARC(TModuloGerador& dm, bool verificarCorrecoes, const QStringList& convenios)
+{
+    dm.Contador = 0;
+    if (!dm.Abrir_Arquivo())
+        return;
+    Gravar_Correcoes(dm, verificarCorrecoes);
+    Gravar_Receitas(dm, true, false, convenios, Chave_Fonte_Da_Deducao, Registro20_Estorno(), Registro21_Documentos(),
+                    dm.CdsAux3, dm.CdsAux4);
+    dm.Fechar_Arquivo();
+}
+
 } // namespace ReceitasMes

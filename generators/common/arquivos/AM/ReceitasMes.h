@@ -136,4 +136,11 @@ void Gravar_Receitas(TModuloGerador& dm, bool correcao, bool repasse, const QStr
                      QString (*chave)(TClientDataSet&), const TTabelaCampos<TValores>& registro,
                      const TTabelaCampos<TValores>& detalhe, TClientDataSet& naturezas, TClientDataSet& fontes);
 
+// ARC of the layouts whose reversals say no transfer: the corrections of
+// Gravar_Correcoes (`verificarCorrecoes`), then the reversals (records 20
+// and 21, a deduction's sources those of its own identifier), the agreement
+// asked of the natures beginning with one of `convenios`; "99;" when there
+// is no reversal. Opened by the running writer's title and closed here.
+void Gravar_ARC(TModuloGerador& dm, bool verificarCorrecoes, const QStringList& convenios);
+
 } // namespace ReceitasMes
