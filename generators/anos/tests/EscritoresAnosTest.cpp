@@ -368,7 +368,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // 2020 asks no law's PDF: the law without number alike in every year.
     {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // 2019 checks no article: laws without number with whole articles,
     // alike in every year.
     {{"AM", "LAO", "leis_sem_numero", "05"}, {"2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"}},
@@ -860,6 +860,8 @@ const std::vector<Linha> kLinhas = {
      {"2022", "2021"},
      {},
      {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
+    // The chamber sends no decree, in 2019 as in 2020.
+    {{"AM", "AOC", "camara", "05", 2, "01"}, {"2020", "2019"}},
     // 2020 asks no decree's PDF: a decree without number, its credit added
     // and the one it reduces, alike in the four years (2019's origins of
     // revenue excess are 2020's).
