@@ -13,6 +13,7 @@
 // includes A
 
 // includes B
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
 
@@ -278,15 +279,16 @@ TPerfilAno cria()
 
             // AM CONSOR
 
-            // AM PAREC
+            // A deduction's sources are those of its own identifier.
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao),
 
-            // AM REC
+            Escritor_Ano("REC", REC_2019_::GeraAM_REC),
 
-            // AM ARC
+            Escritor_Ano("ARC", ARC_2019_::GeraAM_ARC),
 
-            // AM LAO
+            Escritor_Ano("LAO", LAO_2019_::GeraAM_LAO),
 
-            // AM AOC
+            Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC),
 
             // AM REGLIC
 

@@ -2,6 +2,7 @@
 // includes A
 
 // includes B
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
 
@@ -41,6 +42,10 @@ std::vector<TTabelaRegistro> Registros2019()
              // A
 
              // B
+             Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
+             REC_2019_::Tabelas(),
+             ARC_2019_::Tabelas(),
+             AOC_2019_::Tabelas(),
 
              // C1
 

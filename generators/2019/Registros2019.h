@@ -10,6 +10,24 @@ std::vector<TTabelaRegistro> Registros2019();
 // ---- A
 
 // ---- B
+#include <QStringList>
+class TModuloGerador;
+namespace REC_2019_ {
+void GeraAM_REC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+// The agreement natures whose sources must name their agreement, in
+// collections and reversals.
+const QStringList& Convenios();
+} // namespace REC_2019_
+namespace ARC_2019_ {
+void GeraAM_ARC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace ARC_2019_
+namespace LAO_2019_ { void GeraAM_LAO(TModuloGerador& dm); }
+namespace AOC_2019_ {
+void GeraAM_AOC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace AOC_2019_
 
 // ---- C1
 

@@ -10,15 +10,14 @@ std::vector<TTabelaRegistro> Registros2020();
 // ---- A
 
 // ---- B
-class TClientDataSet;
+#include <QStringList>
 class TModuloGerador;
 namespace REC_2020_ {
 void GeraAM_REC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
-// The month's collections or, `correcao`, reversals: per nature into
-// `naturezas`, per source into `fontes`.
-void Abrir_Receitas(TModuloGerador& dm, bool correcao, TClientDataSet& naturezas, TClientDataSet& fontes);
-void Verificar_Fonte(TModuloGerador& dm, const QString& registro, const QString& natureza, TClientDataSet& cds);
+// The agreement natures whose sources must name their agreement, in
+// collections and reversals.
+const QStringList& Convenios();
 } // namespace REC_2020_
 namespace ARC_2020_ {
 void GeraAM_ARC(TModuloGerador& dm);

@@ -352,18 +352,26 @@ const std::vector<Linha> kLinhas = {
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
     // The updates of the estimate of the layouts of three-digit sources.
-    {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021", "2020"}},
-    {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021", "2020"}},
+    // 2019 gives a deduction the sources of its own identifier: alike where
+    // no two deductions of one nature and kind meet (its golden month).
+    {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021", "2020", "2019"}},
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025", "2024", "2023"}},
+    // The reversals of a revenue and of a deduction, alike in 2020 and 2019
+    // (the advice of each year's agreements: their own golden months).
+    {{"AM", "ARC", "estornos", "05"}, {"2020", "2019"}},
     {{"AM", "ARC", "estorno_e_deducao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ARC", "repasse_sem_exercicio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ARC", "sem_estorno", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // 2020 asks no law's PDF: the law without number alike in every year.
     {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    // 2019 checks no article: laws without number with whole articles,
+    // alike in every year.
+    {{"AM", "LAO", "leis_sem_numero", "05"}, {"2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"}},
     // The revenue collected: a revenue and a deduction with their sources,
     // a deduction without code, the documents a source must carry, another
     // client base's rows, a month without revenue.
@@ -877,10 +885,13 @@ const std::vector<Linha> kLinhas = {
      {"2022", "2021"},
      {},
      {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
+    // The chamber sends no decree, in 2019 as in 2020.
+    {{"AM", "AOC", "camara", "05", 2, "01"}, {"2020", "2019"}},
     // 2020 asks no decree's PDF: a decree without number, its credit added
-    // and the one it reduces, alike in the three years.
+    // and the one it reduces, alike in the four years (2019's origins of
+    // revenue excess are 2020's).
     {{"AM", "AOC", "decreto_sem_numero", "05"},
-     {"2020", "2022", "2021"},
+     {"2020", "2022", "2021", "2019"},
      {},
      {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
     // The agreements granted: the renderings of accounts of the previous

@@ -2068,6 +2068,11 @@ const std::vector<Passo> kPassos = {
          // ---- A
 
          // ---- B
+         // REC: 2020 added the transfer's regularization, its year and the
+         // parliamentary amendment to record 10.
+         QStringLiteral("REC 10 campo regularizacaoRepasse: retirado (ST 1)"),
+         QStringLiteral("REC 10 campo anoRepasse: retirado (ST 4)"),
+         QStringLiteral("REC 10 campo emendaParlamentar: retirado (ST 1)"),
 
          // ---- C1
 

@@ -131,21 +131,6 @@ const char* const kMes = " WHERE EXTRACT(MONTH FROM ds.dtlan) = :MES AND EXTRACT
 // The types of decree whose resources have no origin.
 const char* const kSemOrigem = "c.tipo_decreto IN ('05', '08', '09', '10', '12', '13', '14', '15')";
 
-// The origin of an alteration's resources, tested in the court's order: of
-// a credit added (records 13 and 14) or reduced (15).
-QString sqlOrigem(bool acrescimo)
-{
-    const QString semOrigem = QStringLiteral("WHEN ") + QLatin1String(kSemOrigem) + QStringLiteral(" THEN '98' ");
-    if (!acrescimo)
-        return QStringLiteral("CAST(CASE ") + semOrigem
-               + QStringLiteral("WHEN dd.dotac >= 0 AND ds.ie = 1 THEN '03' ELSE '' END AS VARCHAR(2))");
-    return QStringLiteral("CAST(CASE ") + semOrigem
-           + QStringLiteral("WHEN (dd.dotac >= 0 AND ds.ie = 3) OR c.tipo_decreto IN ('06', '07') THEN '01' "
-                            "WHEN dd.dotac >= 0 AND ds.ie = 2 THEN '02' "
-                            "WHEN dd.dotac >= 0 AND ds.ie = 1 THEN '03' "
-                            "WHEN dd.dotac >= 0 AND ds.ie = 4 THEN '04' ELSE '' END AS VARCHAR(2))");
-}
-
 // Sums over a derived table: the origin is a CASE and the nature a
 // subquery, which a GROUP BY does not take directly.
 QString agrupado(const QString& colunas, const QString& linhas, const QString& grupo, const QString& ordem)
@@ -157,10 +142,10 @@ QString agrupado(const QString& colunas, const QString& linhas, const QString& g
 // Records 14 and 15: the account's organ, unit, classification and source;
 // with `comContrato` (credits added only) also their contract's number and
 // signature.
-QString sqlCreditos(const TModuloGerador& dm, bool acrescimo, bool comContrato)
+QString sqlCreditos(const TModuloGerador& dm, const TAno& ano, bool acrescimo, bool comContrato)
 {
     QString linhas =
-        QStringLiteral("SELECT c.decretonum, ") + sqlOrigem(acrescimo)
+        QStringLiteral("SELECT c.decretonum, ") + ano.origem(acrescimo)
         + QStringLiteral(" AS origem, ds.codpar AS codOrigem, "
                          "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade) AS codUnidade, "
                          "dd.funcao AS codFuncao, dd.subfuncao AS codSubfuncao, dd.programa AS codPrograma, "
@@ -221,14 +206,14 @@ void abrirDecretos(TModuloGerador& dm, const TAno& ano)
             + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2"),
         dm.CdsAux2, periodo);
     dm.Abrir_Consulta(agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),
-                               QStringLiteral("SELECT c.decretonum, c.dtlan, ") + sqlOrigem(true)
+                               QStringLiteral("SELECT c.decretonum, c.dtlan, ") + ano.origem(true)
                                    + QStringLiteral(" AS origem, ds.valor") + QLatin1String(kOrigem)
                                    + QStringLiteral("LEFT JOIN desdis dd ON dd.ficha = ds.ficha") + QLatin1String(kMes)
                                    + base + QStringLiteral(" AND ds.valor > 0"),
                                QStringLiteral("1, 2, 3"), QStringLiteral("1, 2, 3")),
                       dm.CdsAux3, periodo);
-    dm.Abrir_Consulta(sqlCreditos(dm, true, Tem_Campo(*ano.registro14, "nroContratoOp")), dm.CdsAux4, periodo);
-    dm.Abrir_Consulta(sqlCreditos(dm, false, false), dm.CdsAux5, periodo);
+    dm.Abrir_Consulta(sqlCreditos(dm, ano, true, Tem_Campo(*ano.registro14, "nroContratoOp")), dm.CdsAux4, periodo);
+    dm.Abrir_Consulta(sqlCreditos(dm, ano, false, false), dm.CdsAux5, periodo);
 }
 
 // A type of the decree: the current row of CdsAux1. A layout that sends
@@ -364,6 +349,20 @@ const TTabelaCampos<TValores>& Registro14_Sem_Contrato()
     static const TTabelaCampos<TValores> t =
         Sem_Campo(Sem_Campo(Registro14(), "nroContratoOp"), "dataAssinaturaContratoOp");
     return t;
+}
+
+QString Origem_Recursos(bool acrescimo)
+{
+    const QString semOrigem = QStringLiteral("WHEN ") + QLatin1String(AOCFonteTresDigitos_::kSemOrigem)
+                              + QStringLiteral(" THEN '98' ");
+    if (!acrescimo)
+        return QStringLiteral("CAST(CASE ") + semOrigem
+               + QStringLiteral("WHEN dd.dotac >= 0 AND ds.ie = 1 THEN '03' ELSE '' END AS VARCHAR(2))");
+    return QStringLiteral("CAST(CASE ") + semOrigem
+           + QStringLiteral("WHEN (dd.dotac >= 0 AND ds.ie = 3) OR c.tipo_decreto IN ('06', '07') THEN '01' "
+                            "WHEN dd.dotac >= 0 AND ds.ie = 2 THEN '02' "
+                            "WHEN dd.dotac >= 0 AND ds.ie = 1 THEN '03' "
+                            "WHEN dd.dotac >= 0 AND ds.ie = 4 THEN '04' ELSE '' END AS VARCHAR(2))");
 }
 
 QString Lei_Pelo_Numero_E_Data() { return QStringLiteral("a.lei = CAST(c.lei AS VARCHAR(20)) AND a.dtlei = c.dtlei "); }

@@ -49,6 +49,11 @@ QString Lei_Pelo_Numero_E_Data();
 void Linha_Registro10(TModuloGerador& dm, const QString& numero);
 void Registro10_Com_PDF(TModuloGerador& dm, const QString& numero);
 
+// The origin of an alteration's resources, an SQL CASE over the decree c,
+// the account dd and the alteration ds: of a credit added (records 13 and
+// 14) or reduced (15), tested in the court's order.
+QString Origem_Recursos(bool acrescimo);
+
 struct TAno {
     const TTabelaCampos<TValores>* registro11 = &Registro11();
     const TTabelaCampos<TValores>* registro14 = &Registro14();
@@ -60,6 +65,8 @@ struct TAno {
     // (10 to 12) report: an SQL condition on the decree c; empty, every
     // decree register.
     QString decretos = QStringLiteral("c.decretotipo = 'D'");
+    // The year's origin of the resources, where its rule is its own.
+    QString (*origem)(bool acrescimo) = &Origem_Recursos;
 };
 
 // The tables described for the comparison of years.

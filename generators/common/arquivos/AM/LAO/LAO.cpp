@@ -1,7 +1,7 @@
 // 5.07 LAO: the month's laws that alter the budget (10, with their articles
 // in 11) and the laws of the budget's alteration percentages (20, with 21).
 // Only the city hall sends them; the laws are the municipality's.
-// Records: registro10 (a law altering the budget), registro11 (its
+// Records: registro10 (a law altering the budget), LAO_Registro11_Verificado (its
 // articles), registro20 (a law of the alteration percentages), registro21
 // (its articles).
 #include "generators/common/arquivos/AM/LAO/LAO.h"
@@ -45,9 +45,8 @@ void avisoPdf(TModuloGerador& dm, const QString& lei)
                    true});
 }
 
-// An article of the law `lei`: the current row of CdsAux3. An alteration
-// of type 4 authorises no amount.
-void registro11(TModuloGerador& dm, const QString& lei, const TTabelaCampos<Escritores::TArtigoLAO>& campos)
+// The article of the law `lei` as read: the current row of CdsAux3.
+Escritores::TArtigoLAO artigo(TModuloGerador& dm, const QString& lei)
 {
     TClientDataSet& cds = dm.CdsAux3;
     Escritores::TArtigoLAO a;
@@ -55,21 +54,8 @@ void registro11(TModuloGerador& dm, const QString& lei, const TTabelaCampos<Escr
     a.tipo = campo(cds, "TIPOLEIALTERACAO");
     a.artigo = campo(cds, "ARTIGOLEIALTERACAO");
     a.texto = textoArtigo(campo(cds, "DESCRICAOARTIGO"));
-    const QString descricao = QStringLiteral("NÃO INFORMADO. LEI NRO: ") + lei;
-    const QString resolver =
-        QStringLiteral("VERIFICAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO");
-    if (a.tipo.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(11) TIPO DE LEI DE ALTERAÇÃO ORÇAMENTÁRIA"), descricao, resolver, false});
-    if (a.artigo.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(11) ARTIGO DA LEI QUE AUTORIZOU A ALTERAÇÃO"), descricao, resolver, false});
-    if (a.texto.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO ARTIGO QUE AUTORIZOU A ALTERAÇÃO ORÇAMENTÁRIA"), descricao,
-                       resolver, false});
-    const double valor = a.tipo.trimmed() == QLatin1String("4")
-                             ? 0.0
-                             : cds.FieldByName(QStringLiteral("VLAUTORIZADOALTERACAO")).AsFloat();
-    a.valor = Formata_Valor(valor, 2);
-    dm.Gravar_Linha(Formata_Registro(campos, a), true);
+    a.valor = Formata_Valor(cds.FieldByName(QStringLiteral("VLAUTORIZADOALTERACAO")).AsFloat(), 2);
+    return a;
 }
 
 // The width of the article text of record 11's table.
@@ -115,6 +101,13 @@ void Escritores::LAO_Verificar_Numero(TModuloGerador& dm, const QString& lei)
                        QStringLiteral("VERIFICAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CADASTRO DE LEIS"), false});
 }
 
+void Escritores::LAO_Registro_Lei_Sem_PDF(TModuloGerador& dm, const char* registro, TClientDataSet& cds,
+                                          const char* colunaData, const QString& lei)
+{
+    LAO_Verificar_Numero(dm, lei);
+    LAO_Linha_Lei(dm, registro, cds, colunaData, lei);
+}
+
 void Escritores::LAO_Registro_Lei_Com_PDF(TModuloGerador& dm, const char* registro, TClientDataSet& cds,
                                           const char* colunaData, const QString& lei)
 {
@@ -122,6 +115,31 @@ void Escritores::LAO_Registro_Lei_Com_PDF(TModuloGerador& dm, const char* regist
     if (!lei.trimmed().isEmpty())
         LAO_::avisoPdf(dm, lei);
     LAO_Linha_Lei(dm, registro, cds, colunaData, lei);
+}
+
+Escritores::TArtigoLAO Escritores::LAO_Artigo(TModuloGerador& dm, const QString& lei)
+{
+    return LAO_::artigo(dm, lei);
+}
+
+// An alteration of type 4 authorises no amount.
+void Escritores::LAO_Registro11_Verificado(TModuloGerador& dm, const QString& lei,
+                                           const TTabelaCampos<TArtigoLAO>& campos)
+{
+    TArtigoLAO a = LAO_::artigo(dm, lei);
+    const QString descricao = QStringLiteral("NÃO INFORMADO. LEI NRO: ") + lei;
+    const QString resolver =
+        QStringLiteral("VERIFICAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO");
+    if (a.tipo.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) TIPO DE LEI DE ALTERAÇÃO ORÇAMENTÁRIA"), descricao, resolver, false});
+    if (a.artigo.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) ARTIGO DA LEI QUE AUTORIZOU A ALTERAÇÃO"), descricao, resolver, false});
+    if (a.texto.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO ARTIGO QUE AUTORIZOU A ALTERAÇÃO ORÇAMENTÁRIA"), descricao,
+                       resolver, false});
+    if (a.tipo.trimmed() == QLatin1String("4"))
+        a.valor = Formata_Valor(0.0, 2);
+    dm.Gravar_Linha(Formata_Registro(campos, a), true);
 }
 
 const TTabelaCampos<Escritores::TArtigoLAO>& Escritores::LAO_Registro11()
@@ -155,7 +173,7 @@ void Escritores::GeraAM_LAO(TModuloGerador& dm)
 }
 
 void Escritores::GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<TArtigoLAO>& registro11,
-                                       TRegistroLei registroLei)
+                                       TRegistroLei registroLei, TRegistroArtigo registroArtigo)
 {
     using LAO_::campo;
     dm.Contador = 0;
@@ -195,7 +213,7 @@ void Escritores::GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<T
             for (dm.CdsAux3.First(); !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
                 if (campo(dm.CdsAux3, "LEI") != lei)
                     continue;
-                LAO_::registro11(dm, lei, registro11);
+                registroArtigo(dm, lei, registro11);
                 ++dm.Contador;
             }
             dm.Proximo_Registro();

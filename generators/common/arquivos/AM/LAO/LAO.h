@@ -27,15 +27,30 @@ using TRegistroLei = void (*)(TModuloGerador& dm, const char* registro, TClientD
 void LAO_Linha_Lei(TModuloGerador& dm, const char* registro, TClientDataSet& cds, const char* colunaData,
                    const QString& lei);
 void LAO_Verificar_Numero(TModuloGerador& dm, const QString& lei);
+// The law record of the layouts that ask for no PDF: a law without number
+// logged, then its line.
+void LAO_Registro_Lei_Sem_PDF(TModuloGerador& dm, const char* registro, TClientDataSet& cds, const char* colunaData,
+                              const QString& lei);
 // The layouts' law record: a law without number logged, the PDF of a
 // numbered one asked for, then its line.
 void LAO_Registro_Lei_Com_PDF(TModuloGerador& dm, const char* registro, TClientDataSet& cds, const char* colunaData,
                               const QString& lei);
 
+// An article of the law `lei` as read from the walk's current row of
+// articles: its text on one line, its amount.
+TArtigoLAO LAO_Artigo(TModuloGerador& dm, const QString& lei);
+// An article's record 11 in the table `campos`.
+using TRegistroArtigo = void (*)(TModuloGerador& dm, const QString& lei, const TTabelaCampos<TArtigoLAO>& campos);
+// The layouts' record 11: a blank kind, article or text logged; an
+// alteration of kind 4 authorises no amount.
+void LAO_Registro11_Verificado(TModuloGerador& dm, const QString& lei, const TTabelaCampos<TArtigoLAO>& campos);
+
 void GeraAM_LAO(TModuloGerador& dm);
-// The same with the year's record 11 and law record; the article text is
-// selected to the width of its field "descricaoArtigo".
+// The same with the year's record 11 (its table and its record) and law
+// record; the article text is selected to the width of its field
+// "descricaoArtigo".
 void GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<TArtigoLAO>& registro11,
-                           TRegistroLei registroLei = &LAO_Registro_Lei_Com_PDF);
+                           TRegistroLei registroLei = &LAO_Registro_Lei_Com_PDF,
+                           TRegistroArtigo registroArtigo = &LAO_Registro11_Verificado);
 
 } // namespace Escritores
