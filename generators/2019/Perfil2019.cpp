@@ -232,11 +232,11 @@ TPerfilAno cria()
 
             // AM AOC
 
-            // AM REGLIC
+            Escritor_Ano("REGLIC", REGLIC_2019_::GeraAM_REGLIC),
 
             // AM ABERLIC
 
-            // AM RESPLIC
+            Escritor_Ano("RESPLIC", RESPLIC_2019_::GeraAM_RESPLIC),
 
             // AM HABLIC
 

@@ -33,6 +33,8 @@ std::vector<TTabelaRegistro> Registros2019()
              // B
 
              // C1
+             REGLIC_2019_::Tabelas(),
+             RESPLIC_2019_::Tabelas(),
 
              // C2
 

@@ -128,6 +128,29 @@ QString TModuloBasesAnteriores::Unidade_Resplic_Homologacao(const QString& unida
     return CodUnid_Resplic;
 }
 
+std::optional<TModuloBasesAnteriores::TResplicExercicio>
+TModuloBasesAnteriores::Resplic_Do_Exercicio(const QString& ano) const
+{
+    // A connection of its own: the previous-year one stays as the run has it.
+    TFDConnection conexao;
+    const int distancia = AnoAtu.toInt() - ano.toInt();
+    if (!DM || distancia < 1 || !DM->AbreConexaoAnoAnterior(ano, QString::number(distancia), false, &conexao))
+        return std::nullopt;
+    TFDQuery q(&conexao);
+    q.setSQL(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC, "
+                            "COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS UNID_RESPLIC "
+                            "FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
+                            "WHERE A.CGC = :CGC"));
+    q.ParamByName(QStringLiteral("CGC")).setValue(Variant(cgcEntidade));
+    q.Open();
+    TResplicExercicio r;
+    if (!q.IsEmpty())
+        r = {true, q.FieldByName(QStringLiteral("ORGAO_RESPLIC")).AsString(),
+             q.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString()};
+    q.Close();
+    return r;
+}
+
 TModuloBasesAnteriores::TBasesAnteriores::TBasesAnteriores(TModuloBasesAnteriores& dm) : m_dm(dm)
 {
     m_dm.Abrir_Bases_Anteriores();
