@@ -238,7 +238,7 @@ TPerfilAno cria()
 
             Escritor_Ano("RESPLIC", RESPLIC_2019_::GeraAM_RESPLIC),
 
-            // AM HABLIC
+            Escritor_Ano("HABLIC", HABLIC_2019_::GeraAM_HABLIC),
 
             // AM JULGLIC
 

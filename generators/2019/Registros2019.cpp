@@ -4,6 +4,7 @@
 // includes B
 
 // includes C1
+#include "generators/common/modulo/HabilitacaoAM.h"
 
 // includes C2
 
@@ -35,6 +36,7 @@ std::vector<TTabelaRegistro> Registros2019()
              // C1
              REGLIC_2019_::Tabelas(),
              RESPLIC_2019_::Tabelas(),
+             HabilitacaoAM::Tabelas(),
 
              // C2
 

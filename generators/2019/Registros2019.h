@@ -28,6 +28,7 @@ namespace RESPLIC_2019_ {
 void GeraAM_RESPLIC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace RESPLIC_2019_
+namespace HABLIC_2019_ { void GeraAM_HABLIC(TModuloGerador& dm); }
 
 // ---- C2
 

@@ -26,6 +26,11 @@ const TCasoMes kCasos[] = {
     {.pacote = "AM", .arquivo = "RESPLIC", .caso = "responsaveis", .mes = "05", .anterior = "responsaveis_2018.sql"},
     // A commission without phase responsibles: the empty-file record.
     {"AM", "RESPLIC", "so_comissao", "05"},
+    // 2020's qualification month a year back: a company that bid where it
+    // lost qualified by its win in another process, a company whose partners
+    // differ in their registration sent once with the first of them, the
+    // single partner of another participation than 3, the empty record 20.
+    {"AM", "HABLIC", "vencedores", "05"},
 };
 
 // The entity's procurement body and unit as the window binds them.
