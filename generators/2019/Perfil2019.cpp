@@ -234,7 +234,7 @@ TPerfilAno cria()
 
             Escritor_Ano("REGLIC", REGLIC_2019_::GeraAM_REGLIC),
 
-            // AM ABERLIC
+            Escritor_Ano("ABERLIC", ABERLIC_2019_::GeraAM_ABERLIC),
 
             Escritor_Ano("RESPLIC", RESPLIC_2019_::GeraAM_RESPLIC),
 

@@ -35,6 +35,7 @@ std::vector<TTabelaRegistro> Registros2019()
 
              // C1
              REGLIC_2019_::Tabelas(),
+             ABERLIC_2019_::Tabelas(),
              RESPLIC_2019_::Tabelas(),
              HabilitacaoAM::Tabelas(),
 

@@ -17,6 +17,16 @@ const TCasoMes kCasos[] = {
     // The decrees of May, one of a process that came by adhesion, one of two
     // processes; April's left out.
     {"AM", "REGLIC", "decretos", "05"},
+    // 2020's openings a year back: a process by batch with its body but no
+    // unit, its documents due after the month, a card of two equal foreseen
+    // amounts; an invitation for works with two contracts of different
+    // regimes, sent once, and no card.
+    {"AM", "ABERLIC", "lotes_previstos", "05"},
+    // A price registration that came by adhesion with its resource, works
+    // of object nature 7 without regime asked, ratified in 2018 (its body of
+    // the 2018 database) and opened after its notice, works by the lowest
+    // global price without regime; a rectification alone brings nothing.
+    {.pacote = "AM", .arquivo = "ABERLIC", .caso = "adesao_obras", .mes = "05", .anterior = "adesao_obras_2018.sql"},
     // The chamber sends no decree.
     {.pacote = "AM", .arquivo = "REGLIC", .caso = "camara", .mes = "05", .entidade = 2},
     // Processes of the month by ratification, by adhesion and by sending,

@@ -2088,6 +2088,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REGLIC 10 campo 4 nroDecretoMunicipal: outro valor"),
          QStringLiteral("REGLIC 10 campo 5 dataDecretoMunicipal: outro valor"),
          QStringLiteral("REGLIC 10 campo 6 dataPublicacaoDecretoMunicipal: outro valor"),
+         // ABERLIC: 2020 added the kind of registration and the notice's year
+         // to record 10.
+         QStringLiteral("ABERLIC 10 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo exercicioEdital: retirado (ST 4)"),
          // RESPLIC: 2019 walks its own, over values of its own (its
          // processes, kinds and bodies differ); the kind of responsibility
          // in one digit.
