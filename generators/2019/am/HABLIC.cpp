@@ -65,32 +65,11 @@ QString Sql()
            + QStringLiteral(" AND P.CODIF = DF.CODIF) ORDER BY CL.PK_CADLIC, DF.CODIF");
 }
 
-// A company's partners (:PK_DESFOR), each with its own supplier row.
-QString Sql_Socios()
-{
-    return QStringLiteral("SELECT DISTINCT DF.CODIF, ") + QLatin1String(kTipoDocumento)
-           + QStringLiteral(" AS TIPODOCUMENTOSOCIO, ") + QLatin1String(kDocumento)
-           + QStringLiteral(" AS NRODOCUMENTOSOCIO, S.CARGOSOCIO AS TIPOPARTICIPACAO "
-                            "FROM DESFOR_SOCIOS S JOIN DESFOR DF ON DF.PK_DESFOR = S.FK_CODIF_SOCIO "
-                            "WHERE S.FK_CODIF = :PK_DESFOR")
-           + TModuloGerador::SQL_Da_Base({"S", "DF"}) + QStringLiteral(" ORDER BY 1, 4");
-}
-
 THabilitado Ler(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux;
-    THabilitado h;
-    h.codif = campo(cds, "CODIF");
-    h.nroDocumento = campo(cds, "NRODOCUMENTO");
+    THabilitado h = Habilitado(cds, RESPONSAVEL_2019_::Responsavel(dm, cds));
     TValores& v = h.v;
-    const TModuloGerador::TResponsavelEdital r = RESPONSAVEL_2019_::Responsavel(dm, cds);
-    v.registro = QStringLiteral("10");
-    v.orgao = r.orgao;
-    v.unidade = r.unidade;
-    v.exercicio = campo(cds, "EXERCICIOLICITACAO");
-    v.processo = campo(cds, "NROPROCESSOLICITATORIO");
-    v.tipoDocumento = campo(cds, "TIPODOCUMENTO").trimmed();
-    v.documento = Somente_Numeros(h.nroDocumento);
     if (h.empresa())
         Empresa(dm, h);
     else
@@ -103,7 +82,7 @@ THabilitado Ler(TModuloGerador& dm)
 void Registros11(TdmGera2019& dm, const THabilitado& h)
 {
     TClientDataSet& socio = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Socios(), socio,
+    dm.Abrir_Consulta(Sql_Socios(kTipoDocumento, kDocumento), socio,
                       {{QStringLiteral("PK_DESFOR"), dm.CdsAux.FieldByName(QStringLiteral("PK_DESFOR")).Value()}});
     const int socios = socio.RecordCount();
     for (socio.First(); !socio.Eof(); socio.Next()) {
@@ -120,13 +99,7 @@ void Registros11(TdmGera2019& dm, const THabilitado& h)
                  QStringLiteral("INFORMAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES >> "
                                 "SÓCIOS"));
         dm.Adicionar_Fornecedor_Remessa(campo(socio, "CODIF"));
-        TValores v = h.v;
-        v.registro = QStringLiteral("11");
-        v.tipoDocumentoSocio = campo(socio, "TIPODOCUMENTOSOCIO");
-        v.documentoSocio = Somente_Numeros(campo(socio, "NRODOCUMENTOSOCIO"));
-        v.participacao = campo(socio, "TIPOPARTICIPACAO");
-        dm.Gravar_Linha(Formata_Registro(k11(), v), true);
-        ++dm.Contador;
+        Gravar_Socio(dm, h, socio);
     }
     socio.Close();
 }

@@ -64,32 +64,11 @@ QString Sql()
            + QStringLiteral(") ORDER BY CL.PK_CADLIC, DF.CODIF, DATAREGISTRO, NROREGISTRO");
 }
 
-// A company's partners (:PK_DESFOR), each with its own supplier row.
-QString Sql_Socios()
-{
-    return QStringLiteral("SELECT DISTINCT DF.CODIF, ") + QLatin1String(kTipoDocumento)
-           + QStringLiteral(" AS TIPODOCUMENTOSOCIO, ") + QLatin1String(kDocumento)
-           + QStringLiteral(" AS NRODOCUMENTOSOCIO, S.CARGOSOCIO AS TIPOPARTICIPACAO "
-                            "FROM DESFOR_SOCIOS S JOIN DESFOR DF ON DF.PK_DESFOR = S.FK_CODIF_SOCIO "
-                            "WHERE S.FK_CODIF = :PK_DESFOR")
-           + TModuloGerador::SQL_Da_Base({"S", "DF"}) + QStringLiteral(" ORDER BY 1, 4");
-}
-
 THabilitado Ler(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux;
-    THabilitado h;
-    h.codif = campo(cds, "CODIF");
-    h.nroDocumento = campo(cds, "NRODOCUMENTO");
+    THabilitado h = Habilitado(cds, Homologados::Ambos(dm, cds));
     TValores& v = h.v;
-    const TModuloGerador::TResponsavelEdital r = Homologados::Ambos(dm, cds);
-    v.registro = QStringLiteral("10");
-    v.orgao = r.orgao;
-    v.unidade = r.unidade;
-    v.exercicio = campo(cds, "EXERCICIOLICITACAO");
-    v.processo = campo(cds, "NROPROCESSOLICITATORIO");
-    v.tipoDocumento = campo(cds, "TIPODOCUMENTO").trimmed();
-    v.documento = Somente_Numeros(h.nroDocumento);
     if (h.empresa())
         Empresa(dm, h);
     Ler_Certidoes(cds, v);
@@ -111,7 +90,7 @@ void Verificar_Documento(TModuloGerador& dm, const THabilitado& h)
 void Registros11(TdmGera2020& dm, const THabilitado& h)
 {
     TClientDataSet& socio = dm.CdsAux2;
-    dm.Abrir_Consulta(Sql_Socios(), socio,
+    dm.Abrir_Consulta(Sql_Socios(kTipoDocumento, kDocumento), socio,
                       {{QStringLiteral("PK_DESFOR"), dm.CdsAux.FieldByName(QStringLiteral("PK_DESFOR")).Value()}});
     const int socios = socio.RecordCount();
     for (socio.First(); !socio.Eof(); socio.Next()) {
@@ -133,13 +112,7 @@ void Registros11(TdmGera2020& dm, const THabilitado& h)
             erro(dm, QStringLiteral("TIPO DE DOCUMENTO"), QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codSocio,
                  QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"));
         dm.Adicionar_Fornecedor_Remessa(codSocio);
-        TValores v = h.v;
-        v.registro = QStringLiteral("11");
-        v.tipoDocumentoSocio = campo(socio, "TIPODOCUMENTOSOCIO");
-        v.documentoSocio = Somente_Numeros(campo(socio, "NRODOCUMENTOSOCIO"));
-        v.participacao = campo(socio, "TIPOPARTICIPACAO");
-        dm.Gravar_Linha(Formata_Registro(k11(), v), true);
-        ++dm.Contador;
+        Gravar_Socio(dm, h, socio);
     }
     socio.Close();
 }

@@ -2,6 +2,7 @@
 // numbers in 12 characters write alike.
 #include "generators/common/modulo/HabilitacaoAM.h"
 
+#include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
@@ -195,6 +196,43 @@ void Verificar_CVM(TModuloGerador& dm, const THabilitado& h, const QString& data
         erro(dm, QStringLiteral("HABLIC"), QStringLiteral("Completar Nro Registro CVM"),
              QStringLiteral("Fornecedor CÓDIGO:") + h.codif + cnpj
                  + QStringLiteral(" O campo 'Nro de Registro CVM' deve ser informado"));
+}
+
+THabilitado Habilitado(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    THabilitado h;
+    h.codif = campo(cds, "CODIF");
+    h.nroDocumento = campo(cds, "NRODOCUMENTO");
+    TValores& v = h.v;
+    v.registro = QStringLiteral("10");
+    v.orgao = r.orgao;
+    v.unidade = r.unidade;
+    v.exercicio = campo(cds, "EXERCICIOLICITACAO");
+    v.processo = campo(cds, "NROPROCESSOLICITATORIO");
+    v.tipoDocumento = campo(cds, "TIPODOCUMENTO").trimmed();
+    v.documento = Somente_Numeros(h.nroDocumento);
+    return h;
+}
+
+QString Sql_Socios(const char* tipoDocumento, const char* documento)
+{
+    return QStringLiteral("SELECT DISTINCT DF.CODIF, ") + QLatin1String(tipoDocumento)
+           + QStringLiteral(" AS TIPODOCUMENTOSOCIO, ") + QLatin1String(documento)
+           + QStringLiteral(" AS NRODOCUMENTOSOCIO, S.CARGOSOCIO AS TIPOPARTICIPACAO "
+                            "FROM DESFOR_SOCIOS S JOIN DESFOR DF ON DF.PK_DESFOR = S.FK_CODIF_SOCIO "
+                            "WHERE S.FK_CODIF = :PK_DESFOR")
+           + TModuloGerador::SQL_Da_Base({"S", "DF"}) + QStringLiteral(" ORDER BY 1, 4");
+}
+
+void Gravar_Socio(TModuloGerador& dm, const THabilitado& h, TClientDataSet& socio)
+{
+    TValores v = h.v;
+    v.registro = QStringLiteral("11");
+    v.tipoDocumentoSocio = campo(socio, "TIPODOCUMENTOSOCIO");
+    v.documentoSocio = Somente_Numeros(campo(socio, "NRODOCUMENTOSOCIO"));
+    v.participacao = campo(socio, "TIPOPARTICIPACAO");
+    dm.Gravar_Linha(Formata_Registro(k11(), v), true);
+    ++dm.Contador;
 }
 
 void Ler_Certidoes(TClientDataSet& cds, TValores& v)

@@ -47,6 +47,14 @@ struct THabilitado {
     bool empresa() const { return v.tipoDocumento == QLatin1String("2"); }
 };
 
+// The bidder of `cds`'s row under the body and unit `r`: its code, document
+// and the first fields of record 10.
+THabilitado Habilitado(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
+// A company's partners (:PK_DESFOR), each with its own supplier row, their
+// document kind and number by the year's SQL over DESFOR DF.
+QString Sql_Socios(const char* tipoDocumento, const char* documento);
+// Record 11 of `socio`'s partner of the company `h`, counted.
+void Gravar_Socio(TModuloGerador& dm, const THabilitado& h, TClientDataSet& socio);
 // A company's activities as its object (else its observations), its
 // partners' registrations compared (:PK_DESFOR of CdsAux), and the checks of
 // its object, registration and CVM pair.
