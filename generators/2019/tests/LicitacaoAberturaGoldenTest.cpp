@@ -36,6 +36,9 @@ const TCasoMes kCasos[] = {
     {.pacote = "AM", .arquivo = "RESPLIC", .caso = "responsaveis", .mes = "05", .anterior = "responsaveis_2018.sql"},
     // A commission without phase responsibles: the empty-file record.
     {"AM", "RESPLIC", "so_comissao", "05"},
+    // A responsible of kind 0 alone: every kind missing and no line, so the
+    // empty-file record.
+    {"AM", "RESPLIC", "so_tipo_0", "05"},
     // 2020's qualification month a year back: a company that bid where it
     // lost qualified by its win in another process, a company whose partners
     // differ in their registration sent once with the first of them, the
