@@ -290,13 +290,13 @@ TPerfilAno cria()
 
             Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC),
 
-            // AM REGLIC
+            Escritor_Ano("REGLIC", REGLIC_2019_::GeraAM_REGLIC),
 
-            // AM ABERLIC
+            Escritor_Ano("ABERLIC", ABERLIC_2019_::GeraAM_ABERLIC),
 
-            // AM RESPLIC
+            Escritor_Ano("RESPLIC", RESPLIC_2019_::GeraAM_RESPLIC),
 
-            // AM HABLIC
+            Escritor_Ano("HABLIC", HABLIC_2019_::GeraAM_HABLIC),
 
             // AM JULGLIC
 

@@ -5,6 +5,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/modulo/HabilitacaoAM.h"
 
 // includes C2
 
@@ -48,6 +49,10 @@ std::vector<TTabelaRegistro> Registros2019()
              AOC_2019_::Tabelas(),
 
              // C1
+             REGLIC_2019_::Tabelas(),
+             ABERLIC_2019_::Tabelas(),
+             RESPLIC_2019_::Tabelas(),
+             HabilitacaoAM::Tabelas(),
 
              // C2
 

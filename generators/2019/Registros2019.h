@@ -30,6 +30,27 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace AOC_2019_
 
 // ---- C1
+#include "generators/common/modulo/TModuloGerador.h"
+// The procurement files' processes of the month over CADLIC `alias` (on
+// :MES, :INICIO and :FIM) and the responsible body and unit of the process
+// of a row (ORGAORESP, UNIDRESP, EXERCICIOHOMOLOGACAO).
+namespace RESPONSAVEL_2019_ {
+QString Sql_Do_Mes(const QString& alias = QStringLiteral("CL"));
+TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClientDataSet& cds);
+} // namespace RESPONSAVEL_2019_
+namespace REGLIC_2019_ {
+void GeraAM_REGLIC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace REGLIC_2019_
+namespace RESPLIC_2019_ {
+void GeraAM_RESPLIC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace RESPLIC_2019_
+namespace HABLIC_2019_ { void GeraAM_HABLIC(TModuloGerador& dm); }
+namespace ABERLIC_2019_ {
+void GeraAM_ABERLIC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace ABERLIC_2019_
 
 // ---- C2
 

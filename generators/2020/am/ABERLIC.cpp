@@ -21,29 +21,6 @@ namespace ABERLIC_2020_ {
 using namespace AberturaLicitacao;
 using CamposCds::campo;
 
-// Each amount a process foresees for a budget card once, however many of
-// its items take the card; summed by the card's classification.
-void Abrir_Previstas(TModuloGerador& dm)
-{
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT PK_CADLIC, CODUNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, NATUREZA, FONTE, "
-                       "SUM(VALOR) AS VALOR FROM (SELECT DISTINCT CL.PK_CADLIC, COALESCE(NULLIF(TRIM(TU.CODTCE), ''), "
-                       "DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, DD.FUNCAO, DD.SUBFUNCAO, DD.PROGRAMA, "
-                       "DD.PROJATIV, SUBSTRING(TC.CATEC FROM 1 FOR 1) || SUBSTRING(TC.CATEC FROM 3 FOR 1) || "
-                       "SUBSTRING(TC.CATEC FROM 5 FOR 2) || SUBSTRING(TC.CATEC FROM 8 FOR 2) AS NATUREZA, ")
-            + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-            + QStringLiteral(" AS FONTE, FP.FICHA, FP.DESDOBRO, FP.VALOR "
-                             "FROM CADPROLIC CP JOIN CADLIC CL ON CL.PK_CADLIC = CP.FK_CADLIC "
-                             "JOIN DESDIS DD ON DD.FICHA = CP.FICHA AND DD.DB = CP.DB "
-                             "JOIN TABCATEC TC ON TC.CATEC = DD.CATEC "
-                             "JOIN CADPRO_FICHA_PREVISTA FP ON FP.NUMLIC = CL.NUMLIC AND FP.FICHA = DD.FICHA "
-                             "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO AND TU.DB = DD.DB "
-                             "WHERE DD.FICHA IS NOT NULL AND")
-            + Do_Mes(TModuloEdital::SQL_Modalidades_Por_Texto()) + TModuloGerador::SQL_Da_Base({"CP"})
-            + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8"),
-        dm.CdsAux6, dm.Valores_Licitacoes_Mes());
-}
-
 void Abrir_Detalhes(TModuloGerador& dm)
 {
     Abrir_Lotes(dm, QString());
@@ -51,40 +28,6 @@ void Abrir_Detalhes(TModuloGerador& dm)
     Abrir_Itens_Dos_Lotes(dm, QString());
     Abrir_Cotacoes(dm, QLatin1String(kLote));
     Abrir_Previstas(dm);
-}
-
-// The checks of record 10 after its works regime, up to the gazette's
-// publication.
-void Verificar_Ate_Diario_Oficial(TModuloGerador& dm)
-{
-    TClientDataSet& cds = dm.CdsAux;
-    const QString processo = campo(cds, "NROPROCESSO_KWIM");
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
-    const QString cadLicitacao = QStringLiteral("Informar em: Compras > Cad.Licitação");
-    if (campo(cds, "FORMAPAGAMENTO").isEmpty())
-        dm.Gravar_Log({QStringLiteral("A forma de pagamento da Licitação: ") + processo, naoInformado, cadLicitacao});
-    if (campo(cds, "PRAZOEXECUCAO").isEmpty())
-        dm.Gravar_Log({QStringLiteral("Prazo de Execução da Licitação: ") + processo, naoInformado, cadLicitacao});
-    const QString recebimento = QStringLiteral("Data prevista para recebimento da documentação");
-    if (campo(cds, "DTRECEBIMENTODOC").isEmpty()) {
-        dm.Gravar_Log({recebimento, QStringLiteral("Nao Informado para a licitação: ") + processo, cadLicitacao});
-    } else {
-        // A month after the package's cannot be reported yet.
-        const QDate d = cds.FieldByName(QStringLiteral("DTRECEBIMENTODOC")).AsDate();
-        if (d.year() * 100 + d.month() > dm.AnoAtu.toInt() * 100 + dm.mesAtu.toInt())
-            dm.Gravar_Log({recebimento,
-                           QStringLiteral("O Exercício e Mês informados não podem ser superiores ao Exercício e Mês "
-                                          "de referência da Remessa Mensal."),
-                           QStringLiteral("Corrigir em: Compras > Cad.Licitação")});
-    }
-    if (campo(cds, "DTABERTURA").trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("DATA DE ABERTURA DO PROC. ADMINISTRATIVO"),
-                       QStringLiteral("NÃO INFORMADO. Processo: ") + processo,
-                       QStringLiteral("MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO")});
-    if (campo(cds, "DTPUBLICACAOEDITALDO").trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("DATA DE PUBLICAÇÃO DO EDITAL NO DIÁRIO OFICIAL"),
-                       QStringLiteral("NÃO INFORMADO. Processo: ") + processo,
-                       QStringLiteral("MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > PUBLICAÇÕES"), true});
 }
 
 // The budget resources of a process that commits the budget.
@@ -119,7 +62,7 @@ void Escrever(TModuloGerador& dm, QStringList& itens)
         const TModuloGerador::TResponsavelEdital r = Homologados::Ambos(dm, CdsAux);
         p.orgao = r.orgao;
         p.unidade = r.unidade;
-        Verificar_Ate_Diario_Oficial(dm);
+        Verificar_Ate_Diario_Oficial_Mes(dm, false);
         Verificar_Veiculo_1(dm);
         Verificar_Datas_10(dm);
         p.registro10(*t.registro10);

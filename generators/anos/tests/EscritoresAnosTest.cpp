@@ -1072,6 +1072,10 @@ const std::vector<Linha> kLinhas = {
      .janela = &Orgao_Licitacao_2024},
     // The monthly package's decrees, 2023's to 2020's as 2024's.
     {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
+    // 2020's decree of the month and empty record 20 of the entity of code 0
+    // through 2019 (elsewhere 2019 also sends the decrees of the processes
+    // that came by adhesion).
+    {{"AM", "REGLIC", "norma_me_epp", "05"}, {"2020", "2019"}},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement

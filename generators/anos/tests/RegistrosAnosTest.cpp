@@ -71,6 +71,16 @@ std::vector<TTabelaRegistro> Comuns_2019()
              // B
 
              // C1
+             // REGLIC 10 as the decrees' walk of the newer years writes it,
+             // field by field without a table.
+             {{QStringLiteral("REGLIC"),
+               QStringLiteral("10"),
+               {{QStringLiteral("tipoRegistro"), QStringLiteral("TF"), 2},
+                {QStringLiteral("codOrgao"), QStringLiteral("TF"), 2},
+                {QStringLiteral("tipoDecreto"), QStringLiteral("TF"), 1},
+                {QStringLiteral("nroDecretoMunicipal"), QStringLiteral("ST"), 8},
+                {QStringLiteral("dataDecretoMunicipal"), QStringLiteral("DS"), 8},
+                {QStringLiteral("dataPublicacaoDecretoMunicipal"), QStringLiteral("DS"), 8}}}},
 
              // C2
 
@@ -2075,6 +2085,43 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REC 10 campo emendaParlamentar: retirado (ST 1)"),
 
          // ---- C1
+         // REGLIC: 2019 sends the decrees of processes that came by adhesion
+         // too, so it walks its own in the same layout.
+         QStringLiteral("REGLIC 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("REGLIC 10 campo 2 codOrgao: outro valor"),
+         QStringLiteral("REGLIC 10 campo 3 tipoDecreto: outro valor"),
+         QStringLiteral("REGLIC 10 campo 4 nroDecretoMunicipal: outro valor"),
+         QStringLiteral("REGLIC 10 campo 5 dataDecretoMunicipal: outro valor"),
+         QStringLiteral("REGLIC 10 campo 6 dataPublicacaoDecretoMunicipal: outro valor"),
+         // ABERLIC: 2020 added the kind of registration and the notice's year
+         // to record 10.
+         QStringLiteral("ABERLIC 10 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo exercicioEdital: retirado (ST 4)"),
+         // RESPLIC: 2019 walks its own, over values of its own (its
+         // processes, kinds and bodies differ); the kind of responsibility
+         // in one digit.
+         QStringLiteral("RESPLIC 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("RESPLIC 10 campo 2 codOrgaoResp: outro valor"),
+         QStringLiteral("RESPLIC 10 campo 3 codUnidadeSubResp: outro valor"),
+         QStringLiteral("RESPLIC 10 campo 4 exercicioLicitacao: outro valor"),
+         QStringLiteral("RESPLIC 10 campo 5 nroProcessoLicitatorio: outro valor"),
+         QStringLiteral("RESPLIC 10 campo 6 tipoResp: ST 2 -> TF 1"),
+         QStringLiteral("RESPLIC 10 campo 7 nroCPFResp: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 2 codOrgaoResp: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 3 codUnidadeSubResp: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 4 exercicioLicitacao: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 5 nroProcessoLicitatorio: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 6 codTipoComissao: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 7 descricaoAtoNomeacao: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 8 nroAtoNomeacao: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 9 dataAtoNomeacao: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 10 inicioVigencia: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 11 finalVigencia: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 12 cpfMembroComissao: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 13 codAtribuicao: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 14 cargo: outro valor"),
+         QStringLiteral("RESPLIC 20 campo 15 naturezaCargo: outro valor"),
 
          // ---- C2
 

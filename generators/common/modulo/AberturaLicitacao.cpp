@@ -164,9 +164,10 @@ void Verificar_Datas_10(TModuloGerador& dm)
 
 // The entity's processes of the month over CADLIC CL; `modalidades` the
 // tendering ones the caller takes.
-QString Do_Mes(const QString& modalidades)
+QString Do_Mes(const QString& modalidades, const QString& periodo)
 {
-    return QStringLiteral(" CL.EMPRESA = :EMPRESA AND") + TModuloEdital::SQL_Licitacoes_Mes(QStringLiteral("CL"))
+    return QStringLiteral(" CL.EMPRESA = :EMPRESA AND")
+           + (periodo.isEmpty() ? TModuloEdital::SQL_Licitacoes_Mes(QStringLiteral("CL")) : periodo)
            + QStringLiteral("AND") + modalidades + TModuloGerador::SQL_Da_Base(QStringLiteral("CL"));
 }
 
@@ -182,7 +183,7 @@ QString Publicacao(const char* coluna, const char* tipo, const char* pular)
 
 // One row per process, however many contracts it has: the regime from its
 // first contract that has one.
-QString Sql_Processos()
+QString Sql_Processos(const QString& periodo)
 {
     const char* const oficial = "P.TIPOPUBL LIKE '%DIARIO OFICIAL%'";
     const char* const outro = "(P.TIPOPUBL IS NULL OR P.TIPOPUBL NOT LIKE '%DIARIO OFICIAL%')";
@@ -231,7 +232,7 @@ QString Sql_Processos()
                             "AND C.PK_CADLICITACAO = (SELECT MIN(C2.PK_CADLICITACAO) FROM CADLICITACAO C2 "
                             "WHERE C2.FK_CADLIC = CL.PK_CADLIC ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("C2")) + QStringLiteral(") WHERE")
-           + Do_Mes(TModuloEdital::SQL_Modalidades_Por_Texto()) + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
+           + Do_Mes(TModuloEdital::SQL_Modalidades_Por_Texto(), periodo) + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
            + QStringLiteral(" ORDER BY NROPROCESSOLICITATORIO, PK_CADLIC");
 }
 
@@ -245,9 +246,10 @@ QString Lances()
                           "JOIN CADEST CE ON CE.PK_CADEST = B.FK_CADEST ");
 }
 
-QString Dos_Lances()
+QString Dos_Lances(const QString& periodo)
 {
-    return Do_Mes(TModuloEdital::SQL_Modalidades_Por_Texto()) + TModuloGerador::SQL_Da_Base({"B", "CD", "CP", "CE"});
+    return Do_Mes(TModuloEdital::SQL_Modalidades_Por_Texto(), periodo)
+           + TModuloGerador::SQL_Da_Base({"B", "CD", "CP", "CE"});
 }
 
 extern const char* const kCodItem;
@@ -270,7 +272,7 @@ QString Dos_Saldos()
     return Do_Mes(TModuloEdital::SQL_Modalidades_Por_Texto()) + TModuloGerador::SQL_Da_Base({"CP"});
 }
 
-void Abrir_Itens(TModuloGerador& dm)
+void Abrir_Itens(TModuloGerador& dm, const QString& periodo)
 {
     const QString codItem = QLatin1String(kCodItem);
     const TModuloGerador::TValores v = dm.Valores_Licitacoes_Mes();
@@ -279,35 +281,35 @@ void Abrir_Itens(TModuloGerador& dm)
                           + QStringLiteral(" AS CODITEM, CP.CADPRO, (SELECT FIRST 1 X.ITEM_AG FROM CADPROLIC X "
                                            "WHERE X.NUMLIC = CL.NUMLIC AND X.CADPRO = CP.CADPRO AND X.DB = CL.DB "
                                            "ORDER BY X.ITEM, X.PK_CADPROLIC) AS NROITEM")
-                          + Lances() + QStringLiteral("WHERE") + Dos_Lances()
+                          + Lances() + QStringLiteral("WHERE") + Dos_Lances(periodo)
                           + QStringLiteral(" GROUP BY CL.PK_CADLIC, CL.NUMLIC, CL.DB, ") + codItem
                           + QStringLiteral(", CP.CADPRO ORDER BY 1, 4, 2"),
                       dm.CdsAux2, v);
 }
 
-void Abrir_Lotes(TModuloGerador& dm, const QString& condicao)
+void Abrir_Lotes(TModuloGerador& dm, const QString& condicao, const QString& periodo)
 {
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + QLatin1String(kLote)
                           + QStringLiteral(" AS NROLOTE, LT.DESCR AS DESCLOTE") + Lances()
                           + QStringLiteral("LEFT JOIN CADLOTELIC LT ON LT.FK_CADLIC = CL.PK_CADLIC "
                                            "AND LT.PK_CADLOTELIC = CP.FK_CADLOTELIC ")
                           + TModuloGerador::SQL_Da_Base(QStringLiteral("LT"))
-                          + QStringLiteral("WHERE CP.LOTELIC IS NOT NULL AND") + condicao + Dos_Lances()
+                          + QStringLiteral("WHERE CP.LOTELIC IS NOT NULL AND") + condicao + Dos_Lances(periodo)
                           + QStringLiteral(" ORDER BY 1, 2"),
                       dm.CdsAux1, dm.Valores_Licitacoes_Mes());
 }
 
-void Abrir_Itens_Dos_Lotes(TModuloGerador& dm, const QString& condicao)
+void Abrir_Itens_Dos_Lotes(TModuloGerador& dm, const QString& condicao, const QString& periodo)
 {
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + QLatin1String(kLote)
                           + QStringLiteral(" AS NROLOTE, ") + QLatin1String(kCodItem)
                           + QStringLiteral(" AS CODITEM, CP.CADPRO") + Lances()
-                          + QStringLiteral("WHERE CP.LOTELIC IS NOT NULL AND") + condicao + Dos_Lances()
+                          + QStringLiteral("WHERE CP.LOTELIC IS NOT NULL AND") + condicao + Dos_Lances(periodo)
                           + QStringLiteral(" ORDER BY 1, 2, 3, 4"),
                       dm.CdsAux3, dm.Valores_Licitacoes_Mes());
 }
 
-void Abrir_Cotacoes(TModuloGerador& dm, const QString& lote)
+void Abrir_Cotacoes(TModuloGerador& dm, const QString& lote, const QString& periodo)
 {
     // Each item row once, however many bids it has; then its quantities
     // summed per quote and unit value.
@@ -319,7 +321,7 @@ void Abrir_Cotacoes(TModuloGerador& dm, const QString& lote)
                           + Lances()
                           + QStringLiteral("JOIN ICADORC IC ON IC.PK_ICADORC = CP.FK_ICADORC "
                                            "JOIN CADORC CO ON CO.PK_CADORC = IC.FK_CADORC WHERE")
-                          + Dos_Lances() + TModuloGerador::SQL_Da_Base({"IC", "CO"})
+                          + Dos_Lances(periodo) + TModuloGerador::SQL_Da_Base({"IC", "CO"})
                           + QStringLiteral(") GROUP BY PK_CADLIC, NROLOTE, CODITEM, CADPRO, PK_CADORC, NUMORC, "
                                            "DTCOTACAO, VLITEM ORDER BY 1, 2, 3, 7, 5, 8"),
                       dm.CdsAux4, dm.Valores_Licitacoes_Mes());
@@ -705,6 +707,69 @@ std::vector<TTabelaRegistro> Descrever_Processo12()
         QStringLiteral("ABERLIC"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()}, {"13", &k13()}, {"14", &k14()}});
     r.push_back(Descrever(QStringLiteral("ABERLIC"), QStringLiteral("16"), k16()));
     return r;
+}
+
+QString Sql_Previstas(TModuloGerador& dm, const QString& periodo)
+{
+    return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, COALESCE(NULLIF(TRIM(TU.CODTCE), ''), "
+                          "DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, DD.FUNCAO, DD.SUBFUNCAO, DD.PROGRAMA, "
+                          "DD.PROJATIV, SUBSTRING(TC.CATEC FROM 1 FOR 1) || SUBSTRING(TC.CATEC FROM 3 FOR 1) || "
+                          "SUBSTRING(TC.CATEC FROM 5 FOR 2) || SUBSTRING(TC.CATEC FROM 8 FOR 2) AS NATUREZA, ")
+           + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+           + QStringLiteral(" AS FONTE, FP.FICHA, FP.DESDOBRO, FP.VALOR "
+                            "FROM CADPROLIC CP JOIN CADLIC CL ON CL.PK_CADLIC = CP.FK_CADLIC "
+                            "JOIN DESDIS DD ON DD.FICHA = CP.FICHA AND DD.DB = CP.DB "
+                            "JOIN TABCATEC TC ON TC.CATEC = DD.CATEC "
+                            "JOIN CADPRO_FICHA_PREVISTA FP ON FP.NUMLIC = CL.NUMLIC AND FP.FICHA = DD.FICHA "
+                            "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO AND TU.DB = DD.DB "
+                            "WHERE DD.FICHA IS NOT NULL AND")
+           + Do_Mes(TModuloEdital::SQL_Modalidades_Por_Texto(), periodo) + TModuloGerador::SQL_Da_Base({"CP"});
+}
+
+void Abrir_Previstas(TModuloGerador& dm, const QString& periodo)
+{
+    dm.Abrir_Consulta(QStringLiteral("SELECT PK_CADLIC, CODUNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, NATUREZA, "
+                                     "FONTE, SUM(VALOR) AS VALOR FROM (")
+                          + Sql_Previstas(dm, periodo)
+                          + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8"),
+                      dm.CdsAux6, dm.Valores_Licitacoes_Mes());
+}
+
+void Verificar_Ate_Diario_Oficial_Mes(TModuloGerador& dm, bool tipoLicitacao)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString processo = campo(cds, "NROPROCESSO_KWIM");
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    const QString cadLicitacao = QStringLiteral("Informar em: Compras > Cad.Licitação");
+    if (campo(cds, "FORMAPAGAMENTO").isEmpty())
+        dm.Gravar_Log({QStringLiteral("A forma de pagamento da Licitação: ") + processo, naoInformado, cadLicitacao});
+    if (campo(cds, "PRAZOEXECUCAO").isEmpty())
+        dm.Gravar_Log({QStringLiteral("Prazo de Execução da Licitação: ") + processo, naoInformado, cadLicitacao});
+    const QString recebimento = QStringLiteral("Data prevista para recebimento da documentação");
+    if (campo(cds, "DTRECEBIMENTODOC").isEmpty()) {
+        dm.Gravar_Log({recebimento, QStringLiteral("Nao Informado para a licitação: ") + processo, cadLicitacao});
+    } else {
+        // A month after the package's cannot be reported yet.
+        const QDate d = cds.FieldByName(QStringLiteral("DTRECEBIMENTODOC")).AsDate();
+        if (d.year() * 100 + d.month() > dm.AnoAtu.toInt() * 100 + dm.mesAtu.toInt())
+            dm.Gravar_Log({recebimento,
+                           QStringLiteral("O Exercício e Mês informados não podem ser superiores ao Exercício e Mês "
+                                          "de referência da Remessa Mensal."),
+                           QStringLiteral("Corrigir em: Compras > Cad.Licitação")});
+    }
+    if (tipoLicitacao && campo(cds, "CODMODALIDADELICITACAO") != QLatin1String("4")
+        && !QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
+            Criterio_Julgamento(cds).trimmed()))
+        dm.Gravar_Log({QStringLiteral("Tipo de Licitação"), QStringLiteral("Nao Informado para a licitação: ") + processo,
+                       cadLicitacao});
+    if (campo(cds, "DTABERTURA").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("DATA DE ABERTURA DO PROC. ADMINISTRATIVO"),
+                       QStringLiteral("NÃO INFORMADO. Processo: ") + processo,
+                       QStringLiteral("MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO")});
+    if (campo(cds, "DTPUBLICACAOEDITALDO").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("DATA DE PUBLICAÇÃO DO EDITAL NO DIÁRIO OFICIAL"),
+                       QStringLiteral("NÃO INFORMADO. Processo: ") + processo,
+                       QStringLiteral("MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > PUBLICAÇÕES"), true});
 }
 
 } // namespace AberturaLicitacao

@@ -43,32 +43,34 @@ using TTabela16 = TTabelaCampos<TValores16>;
 
 // The month's processes on CdsAux, one row per process however many
 // contracts it has (the works regime from its first contract that has one).
-QString Sql_Processos();
+QString Sql_Processos(const QString& periodo = QString());
 // The bid rows of the month's processes with their item (CP) and product
 // (CE), and their condition after WHERE.
 QString Lances();
-QString Dos_Lances();
+QString Dos_Lances(const QString& periodo = QString());
 // The court's item code of CE and the batch number of CP.
 extern const char* const kCodItem;
 extern const char* const kLote;
 // The month's processes over CADLIC CL; `modalidades` the tendering ones.
-QString Do_Mes(const QString& modalidades);
+// `periodo` (SQL over CL) in the queries below: the processes the year's
+// month brings, TModuloEdital::SQL_Licitacoes_Mes when empty.
+QString Do_Mes(const QString& modalidades, const QString& periodo = QString());
 // The items' allocation balances of the month's processes, and their
 // condition after WHERE.
 QString Saldos();
 QString Dos_Saldos();
 // The items of the month's processes on CdsAux2 (the number that of the
 // product's first row) and their allocations on CdsAux6.
-void Abrir_Itens(TModuloGerador& dm);
+void Abrir_Itens(TModuloGerador& dm, const QString& periodo = QString());
 void Abrir_Alocacoes(TModuloGerador& dm);
 // The month's batches on CdsAux1 and the items of batches on CdsAux3, of
 // the processes `condicao` (SQL over CADLIC CL, from AND, empty for all)
 // takes; the quotes on CdsAux4 with `lote` their batch (SQL over CP and CL);
 // the detail items without allocation on cdsAux7 of `condicao` (SQL from
 // AND, the month's conditions included).
-void Abrir_Lotes(TModuloGerador& dm, const QString& condicao);
-void Abrir_Itens_Dos_Lotes(TModuloGerador& dm, const QString& condicao);
-void Abrir_Cotacoes(TModuloGerador& dm, const QString& lote);
+void Abrir_Lotes(TModuloGerador& dm, const QString& condicao, const QString& periodo = QString());
+void Abrir_Itens_Dos_Lotes(TModuloGerador& dm, const QString& condicao, const QString& periodo = QString());
+void Abrir_Cotacoes(TModuloGerador& dm, const QString& lote, const QString& periodo = QString());
 void Abrir_Sem_Alocacao(TModuloGerador& dm, const QString& condicao);
 // The rows of `cds` of one process in the selection's order.
 void Linhas_Processo(TClientDataSet& cds, qint64 chave, const std::function<void()>& porLinha);
@@ -118,6 +120,18 @@ struct Processo {
     void registro16(const TTabela16& k16);
     void registros16(const TTabela16& k16);
 };
+
+// The amounts the month's processes foresee per budget card, each card's
+// once however many of its items take it, with the card's classification
+// (PK_CADLIC, CODUNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, NATUREZA,
+// FONTE, FICHA, DESDOBRO, VALOR), without ORDER BY.
+QString Sql_Previstas(TModuloGerador& dm, const QString& periodo = QString());
+// Those amounts on CdsAux6, summed by the card's classification.
+void Abrir_Previstas(TModuloGerador& dm, const QString& periodo = QString());
+// The checks of CdsAux's record 10 after its works regime up to the
+// gazette's publication, a documents' date after the month told without the
+// process; `tipoLicitacao`: the kind of procurement checked too.
+void Verificar_Ate_Diario_Oficial_Mes(TModuloGerador& dm, bool tipoLicitacao);
 
 // The year's tables of the records.
 struct TTabelas {

@@ -26,6 +26,15 @@ public:
     // year's database (empty without one), CodUnid_Resplic for a process
     // homologated in AnoAtu; without homologation it stays as it is.
     QString Unidade_Resplic_Homologacao(const QString& unidade, const QString& homologacao) const;
+    // The entity's procurement organ and unit (ORGAO_RESPLIC, UNID_RESPLIC)
+    // in the database of exercise `ano`, however far before AnoAtu, read by
+    // its tax number cgcEntidade: nothing when that database does not open;
+    // `encontrada` false when it holds no such entity.
+    struct TResplicExercicio {
+        bool encontrada = false;
+        QString orgao, unidade;
+    };
+    std::optional<TResplicExercicio> Resplic_Do_Exercicio(const QString& ano) const;
     // The stored document `nome` of the previous exercise's database
     // (AnoAtu - 1) into `destino`. False when that database is missing or
     // has no such document, each logged as a warning, the document's with

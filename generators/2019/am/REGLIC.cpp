@@ -1,0 +1,89 @@
+// 4.11 REGLIC: the municipal decrees that regulate procurement dated in the
+// month (10) and the municipality's rules for micro and small companies
+// (20, of the entity of code 0 only).
+// Unlike 2020: the decrees of the processes that came by adhesion are sent
+// too.
+#include "generators/2019/Registros2019.h"
+#include "generators/common/arquivos/AM/REGLIC/NormaMicroempresas.h"
+
+#include "generators/common/modulo/CamposCds.h"
+
+namespace REGLIC_2019_ {
+
+struct TValores10 {
+    QString registro = QStringLiteral("10");
+    QString orgao{}, tipoDecreto{}, nroDecreto{}, dataDecreto{}, dataPublicacao{};
+};
+using TTabela10 = TTabelaCampos<TValores10>;
+
+const TTabela10& k10()
+{
+    using V = TValores10;
+    static const TTabela10 t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&V::registro>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&V::orgao>},
+        {.nome = "tipoDecreto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&V::tipoDecreto>},
+        {.nome = "nroDecretoMunicipal", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::nroDecreto>},
+        {.nome = "dataDecretoMunicipal", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::dataDecreto>},
+        {.nome = "dataPublicacaoDecretoMunicipal", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::dataPublicacao>},
+    };
+    return t;
+}
+
+// The entity's distinct decrees of the month, by number and date.
+void Gravar_Decretos(TModuloGerador& dm)
+{
+    using CamposCds::campo;
+    using CamposCds::data;
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT TE.CODAUDESP, "
+                                     "CASE WHEN CL.REGISTROPRECO = 'N' THEN '1' ELSE '2' END AS TIPODECRETO, "
+                                     "CL.DECRETO, CL.DTDECRETO, CL.DTPUBDECRETO "
+                                     "FROM CADLIC CL "
+                                     "LEFT JOIN TABEMPRESA TE ON TE.EMPRESA = CL.EMPRESA "
+                                     "WHERE TE.EMPRESA = :EMPRESA AND EXTRACT(YEAR FROM CL.DTDECRETO) = :ANO "
+                                     "AND EXTRACT(MONTH FROM CL.DTDECRETO) = :MES AND CL.COMP = '3' ")
+                          + TModuloGerador::SQL_Da_Base({"CL", "TE"})
+                          + QStringLiteral(" ORDER BY CL.DECRETO, CL.DTDECRETO"),
+                      cds,
+                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                       {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))},
+                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))}});
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (; !cds.Eof(); dm.Proximo_Registro()) {
+        const TValores10 v{.orgao = dm.CodigoSicom,
+                           .tipoDecreto = campo(cds, "TIPODECRETO"),
+                           .nroDecreto = campo(cds, "DECRETO"),
+                           .dataDecreto = data(cds, "DTDECRETO"),
+                           .dataPublicacao = data(cds, "DTPUBDECRETO")};
+        dm.Gravar_Linha(Formata_Registro(k10(), v), true);
+        ++dm.Contador;
+    }
+}
+
+void GeraAM_REGLIC(TModuloGerador& dm)
+{
+    if (!dm.Abrir_Arquivo())
+        return;
+    if (!dm.FazPrefeitura) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
+        return;
+    }
+    dm.Contador = 0;
+    Gravar_Decretos(dm);
+    NormaMicroempresas::Gravar_Normas_Sem_Origem(dm);
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    std::vector<TTabelaRegistro> r{Descrever(QStringLiteral("REGLIC"), QStringLiteral("10"), k10())};
+    for (const TTabelaRegistro& t : NormaMicroempresas::Tabelas())
+        r.push_back(t);
+    return r;
+}
+
+} // namespace REGLIC_2019_
