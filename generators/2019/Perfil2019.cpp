@@ -298,7 +298,7 @@ TPerfilAno cria()
 
             // AM IDERP
 
-            // AM CONGE
+            Escritor_Ano("CONGE", Proprio<&TdmGera2019::GeraAM_CONGE>),
 
             // AM TCE
 

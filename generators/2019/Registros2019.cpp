@@ -8,6 +8,7 @@
 // includes C2
 
 // includes E
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 
 // includes F
 
@@ -37,6 +38,7 @@ std::vector<TTabelaRegistro> Registros2019()
              // C2
 
              // E
+             ConveniosConcedidos::Descrever_Repasses_Com_Conta(),
 
              // F
 

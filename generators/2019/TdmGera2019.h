@@ -34,6 +34,8 @@ public:
     // ---- C2
 
     // ---- E
+    // The agreements granted (CONGE).
+    void GeraAM_CONGE();
 
     // ---- F
 

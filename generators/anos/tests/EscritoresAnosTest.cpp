@@ -870,7 +870,12 @@ const std::vector<Linha> kLinhas = {
      {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {},
      kInstrumentoConge},
-    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kInstrumentoConge},
+    // The instruments, amendments (a term of letters among them), instalments
+    // with their accounts, renderings and measures of a month whose previous
+    // exercise's database is missing, as 2020 writes them too (2019 never
+    // reads that database).
+    {{"AM", "CONGE", "maio", "05"}, {"2019", "2020"}},
     // The layouts whose amendment keeps the agreement's own counterpart: the
     // month of instruments, amendments, instalments with their accounts,
     // renderings of both databases and measures.

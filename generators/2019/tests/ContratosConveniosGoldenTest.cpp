@@ -1,0 +1,92 @@
+// The 2019 monthly files of contracts and agreements against their golden
+// files: the base month of fixtures/AM/base.sql plus each case's rows, the
+// year's writer run with the year's clock and the entity's procurement body
+// and unit of this year set, the file compared byte for byte, the log rows
+// as text, and the persons and products the file cited as the persons and
+// items files read them.
+#include "generators/2019/tests/Ano2019.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <ostream>
+#include <gtest/gtest.h>
+
+namespace ContratosConveniosGoldenTest_2019_ {
+
+struct Caso {
+    TCasoMes caso;
+    QStringList itens;
+    QStringList pessoas;
+};
+
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << ExecucaoAno::Nome_Caso(c.caso);
+}
+
+QStringList Lista(std::initializer_list<const char*> codigos)
+{
+    QStringList l;
+    for (const char* c : codigos)
+        l << QString::fromUtf8(c);
+    return l;
+}
+
+const Caso kCasos[] = {
+    // 2020's agreements granted a year earlier: the instruments and
+    // amendments of May (a term without a number and one of letters, each
+    // written empty with its error, the file goes on); the instalments
+    // paid, one record per commitment and liquidation with the
+    // beneficiary's default account; the renderings of this exercise's
+    // database only, the measures. The sponsor and the beneficiary of each
+    // instrument go to the persons, then the holders of the accounts.
+    {{"AM", "CONGE", "maio", "05"}, {}, Lista({"61", "60", "", "64", "65"})},
+    {{"AM", "CONGE", "sem_convenio", "05"}, {}, {}},
+};
+
+QStringList g_itens, g_pessoas;
+
+class ModuloComListas : public TModuloTeste {
+public:
+    explicit ModuloComListas(std::unique_ptr<TdmGera2019> dm) : m_dm(std::move(dm)) {}
+    TMotorGerador& Motor() override { return *m_dm; }
+    bool Escreve(const TCasoMes& caso) override
+    {
+        if (!m_dm->Escrever_Arquivo(TdmGera2019::tAM, QString::fromLatin1(caso.arquivo)))
+            return false;
+        g_itens = m_dm->listaItensRemessa;
+        g_pessoas = m_dm->listaFornRemessa;
+        return true;
+    }
+
+private:
+    std::unique_ptr<TdmGera2019> m_dm;
+};
+
+// The entity's procurement body and unit as the window's lookup binds them.
+std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
+{
+    std::unique_ptr<TdmGera2019> dm = Ano2019::Modulo(g, c, exercicio, saida);
+    dm->CodOrgao_Resplic = QStringLiteral("04");
+    dm->CodUnid_Resplic = QStringLiteral("04001");
+    return std::make_unique<ModuloComListas>(std::move(dm));
+}
+
+const TAnoTeste kAnoDoMes{Ano2019::kAno.ano, Ano2019::kAno.pasta, Ano2019::kAno.agora, &Cria};
+
+struct ArquivosContratosConvenios2019 : ::testing::TestWithParam<Caso> {};
+
+TEST_P(ArquivosContratosConvenios2019, FileLogAndCitedPersonsAndProductsAsTheCourtReceivesThem)
+{
+    const Caso& c = GetParam();
+    g_itens = {QStringLiteral("antes")};
+    g_pessoas = {QStringLiteral("antes")};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAnoDoMes, Ano2019::kAno, c.caso);
+    ExecucaoAno::Confere_Golden(Ano2019::kAno, c.caso, s);
+    EXPECT_EQ(g_itens, c.itens);
+    EXPECT_EQ(g_pessoas, c.pessoas);
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosContratosConvenios2019, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
+
+} // namespace ContratosConveniosGoldenTest_2019_
