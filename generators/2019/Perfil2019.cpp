@@ -252,7 +252,7 @@ TPerfilAno cria()
 
             // AM CONTRATOS
 
-            // AM CONV
+            Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>),
 
             // AM CTB
 

@@ -16,6 +16,9 @@ std::vector<TTabelaRegistro> Registros2019();
 // ---- C2
 
 // ---- E
+// CONV: the agreements' and grantors' records of the shared tables, the
+// amendments' record 20 the year's; CONGE: the shared records.
+namespace CONV_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
 

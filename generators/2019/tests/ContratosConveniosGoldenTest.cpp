@@ -32,6 +32,18 @@ QStringList Lista(std::initializer_list<const char*> codigos)
 }
 
 const Caso kCasos[] = {
+    // 2020's agreements received a year earlier, each with a source: those
+    // of May with their grantors, each value without the counterpart; their
+    // amendments, each one record 20 alone; the same agreements without
+    // amendments.
+    {{"AM", "CONV", "com_fontes", "05"}, {}, Lista({"50", "51", "52"})},
+    {{"AM", "CONV", "convenios", "05"}, {}, Lista({"50", "51", "52"})},
+    // December's forecasts of the year's agreement revenues: per nature and
+    // source with their own deductions, the parts tied to the agreement and
+    // the untied rest; a nature only this year's revenues take (1718081...)
+    // in, source "163" and the nature 1718113... left out.
+    {{"AM", "CONV", "dezembro", "12"}, {}, {}},
+    {{"AM", "CONV", "sem_convenio", "05"}, {}, {}},
     // 2020's agreements granted a year earlier: the instruments and
     // amendments of May (a term without a number and one of letters, each
     // written empty with its error, the file goes on); the instalments

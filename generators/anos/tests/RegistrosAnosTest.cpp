@@ -2074,6 +2074,8 @@ const std::vector<Passo> kPassos = {
          // ---- C2
 
          // ---- E
+         // CONV: 2020 added the amendment's number in the file to record 20.
+         QStringLiteral("CONV 20 campo codAditivo: retirado (ST 20)"),
 
          // ---- F
 
