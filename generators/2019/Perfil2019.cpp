@@ -250,7 +250,7 @@ TPerfilAno cria()
 
             // AM DISPENSA
 
-            // AM CONTRATOS
+            Escritor_Ano("CONTRATOS", CONTRATOS_2019_::GeraAM_CONTRATOS),
 
             Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>),
 

@@ -38,6 +38,7 @@ std::vector<TTabelaRegistro> Registros2019()
              // C2
 
              // E
+             CONTRATOS_2019_::Tabelas(),
              CONV_2019_::Tabelas(),
              ConveniosConcedidos::Descrever_Repasses_Com_Conta(),
 

@@ -32,6 +32,19 @@ QStringList Lista(std::initializer_list<const char*> codigos)
 }
 
 const Caso kCasos[] = {
+    // 2020's contracts a year earlier: records 10 to 13 of the month's
+    // contracts (the one rectified in the month not sent again), the
+    // execution period as its text, the processes of earlier exercises
+    // with the entity's unit where their databases are missing.
+    {{"AM", "CONTRATOS", "contratos_do_mes", "05"}, Lista({"001.001", "001.002"}), Lista({"50", "32", "31"})},
+    // Amendments, apostilles and terminations, a contract terminated
+    // without amendment among them (its record 40 the contract's value less
+    // what was liquidated).
+    {{"AM", "CONTRATOS", "termos", "05"}, Lista({"001.001"}), {}},
+    // A contract, an amendment term and an apostille term without digits:
+    // each record written with its error, the file goes on.
+    {{"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, {}, {}},
+    {{"AM", "CONTRATOS", "sem_contratos", "05"}, {}, {}},
     // 2020's agreements received a year earlier, each with a source: those
     // of May with their grantors, each value without the counterpart; their
     // amendments, each one record 20 alone; the same agreements without

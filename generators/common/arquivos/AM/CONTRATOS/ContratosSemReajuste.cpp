@@ -64,7 +64,15 @@ bool comeca(const QString& texto, std::initializer_list<const char*> inicios)
 
 // The month's contracts with their process (by its suite number) and the
 // contracting signatory.
-void Abrir_Contratos(TModuloGerador& dm, const TValoresSQL& valores)
+// The month's contracts on alias `alias`: the year's, else those signed,
+// sent or rectified in the month.
+QString periodo(const Escritores::TProprioSemReajuste& proprio, const char* alias)
+{
+    const QString a = QLatin1String(alias);
+    return proprio.periodo ? proprio.periodo(a) : Contratos::SQL_Contratos_Do_Periodo(a);
+}
+
+void Abrir_Contratos(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
     dm.Abrir_Consulta(
         QStringLiteral(
@@ -85,8 +93,8 @@ void Abrir_Contratos(TModuloGerador& dm, const TValoresSQL& valores)
                 "(SELECT MIN(p.dtpub) FROM publiclic p WHERE p.numlic = cl.numlic AND p.db = cl.db) AS dtpub "
                 "FROM contratos con "
                 "LEFT JOIN cadlic cl ON cl.proclic = con.proclic AND cl.db = con.db ")
-            + Contratos::SQL_Junta_Unidade() + QStringLiteral(" WHERE ")
-            + Contratos::SQL_Contratos_Do_Periodo(QStringLiteral("con")) + QStringLiteral(" ORDER BY con.codigo"),
+            + Contratos::SQL_Junta_Unidade() + QStringLiteral(" WHERE ") + periodo(proprio, "con")
+            + QStringLiteral(" ORDER BY con.codigo"),
         dm.CdsAux, valores);
 }
 
@@ -94,7 +102,7 @@ void Abrir_Contratos(TModuloGerador& dm, const TValoresSQL& valores)
 const char* const kProcessoPorNumero = " JOIN cadlicitacao lc ON lc.nlicitacao = con.numlic AND lc.db = con.db "
                                        "JOIN cadlic cl ON cl.numlic = lc.numlic AND cl.db = lc.db ";
 
-void Abrir_Itens(TModuloGerador& dm, const TValoresSQL& valores)
+void Abrir_Itens(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
     dm.Abrir_Consulta(
         QStringLiteral("SELECT DISTINCT con.codigo AS codigo1, a.cadpro, "
@@ -105,12 +113,11 @@ void Abrir_Itens(TModuloGerador& dm, const TValoresSQL& valores)
                        "JOIN contratos con ON a.contrato = con.codigo AND a.db = con.db")
             + QLatin1String(kProcessoPorNumero)
             + QStringLiteral("LEFT JOIN cadest c ON c.cadpro = a.cadpro AND c.db = a.db WHERE ")
-            + Contratos::SQL_Contratos_Do_Periodo(QStringLiteral("con")) + Contratos::SQL_Com_Fornecimento()
-            + QStringLiteral(" ORDER BY 2"),
+            + periodo(proprio, "con") + Contratos::SQL_Com_Fornecimento() + QStringLiteral(" ORDER BY 2"),
         dm.CdsAux1, valores);
 }
 
-void Abrir_Dotacoes(TModuloGerador& dm, const TValoresSQL& valores)
+void Abrir_Dotacoes(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
     dm.Abrir_Consulta(
         QStringLiteral(
@@ -128,14 +135,14 @@ void Abrir_Dotacoes(TModuloGerador& dm, const TValoresSQL& valores)
                              "LEFT JOIN desdis dd ON dd.ficha = cd.ficha AND dd.db = cd.db "
                              "LEFT JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
                              "LEFT JOIN tabunidade tu ON tu.codlo = cd.codlo AND tu.db = cd.db WHERE ")
-            + Contratos::SQL_Contratos_Do_Periodo(QStringLiteral("con")) + Contratos::SQL_Com_Fornecimento()
+            + periodo(proprio, "con") + Contratos::SQL_Com_Fornecimento()
             + QStringLiteral(" ORDER BY cd.ficha"),
         dm.CdsAux2, valores);
 }
 
 // The contractor (its own registration) and every person of the contract,
 // with the registration of the representative's document.
-void Abrir_Signatarios(TModuloGerador& dm, const TValoresSQL& valores)
+void Abrir_Signatarios(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
     const QString representante = QStringLiteral(
         "(SELECT FIRST 1 r.%1 FROM desfor r WHERE COALESCE(r.bloq_opcao, 'S') <> 'B' AND r.db = con.db "
@@ -149,7 +156,7 @@ void Abrir_Signatarios(TModuloGerador& dm, const TValoresSQL& valores)
                              "JOIN desfor df ON df.codif = con.codif AND df.db = con.db "
                              "LEFT JOIN cpfcontratos cpf ON (cpf.fk_contratos = con.pk_contratos "
                              "OR (cpf.contrato = con.codigo AND cpf.db = con.db)) WHERE ")
-            + Contratos::SQL_Contratos_Do_Periodo(QStringLiteral("con")) + QStringLiteral(" ORDER BY cpf.cpf"),
+            + periodo(proprio, "con") + QStringLiteral(" ORDER BY cpf.cpf"),
         dm.CdsAux3, valores);
 }
 
@@ -532,7 +539,10 @@ void aditamentos(TModuloGerador& dm, TListasRemessa& listas, const TValoresSQL& 
                  const Escritores::TProprioSemReajuste& proprio)
 {
     Abrir_Aditamentos(dm, valores, proprio);
-    Abrir_Itens_Aditados(dm, valores);
+    if (proprio.abrirItensAditados)
+        proprio.abrirItensAditados(dm, valores);
+    else
+        Abrir_Itens_Aditados(dm, valores);
     const CamposCds::TLinhasPorChave itensAditados(dm.CdsAux5, [&dm] {
         return chaveAditamento(campo(dm.CdsAux5, "CONTRATO"), campo(dm.CdsAux5, "TERMO"),
                                dm.CdsAux5.FieldByName(QStringLiteral("DTLAN")).AsDate(), campo(dm.CdsAux5, "DB"));
@@ -559,7 +569,10 @@ void aditamentos(TModuloGerador& dm, TListasRemessa& listas, const TValoresSQL& 
         for (const int linha : itens) {
             dm.CdsAux5.setRecNo(linha);
             listas.listaItensRemessa << campo(dm.CdsAux5, "CADPRO");
-            registro21(dm, seq, natureza, codigo);
+            if (proprio.registro21)
+                proprio.registro21(dm, seq);
+            else
+                registro21(dm, seq, natureza, codigo);
         }
         if (itens.empty())
             erro(dm, QStringLiteral("(21) ITENS ADITADOS"),
@@ -782,12 +795,69 @@ const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CO
 std::vector<TTabelaRegistro> Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
     const TTabelaCampos<TContrato10SemReajuste>& registro10)
 {
+    return Tabelas_CONTRATOS_Sem_Reajuste(registro10, Contratos::Campos_Representante13());
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
+    const TTabelaCampos<TContrato10SemReajuste>& registro10,
+    const TTabelaCampos<Contratos::TRepresentante13>& registro13)
+{
     using namespace ContratosSemReajuste_;
     const QString c = QStringLiteral("CONTRATOS");
-    return {Descrever(c, QStringLiteral("10"), registro10),
-            Descrever(c, QStringLiteral("13"), Contratos::Campos_Representante13()),
+    return {Descrever(c, QStringLiteral("10"), registro10), Descrever(c, QStringLiteral("13"), registro13),
             Descrever(c, QStringLiteral("20"), campos20()), Descrever(c, QStringLiteral("30"), campos30()),
             Descrever(c, QStringLiteral("40"), campos40())};
+}
+
+// Record 13 without the representative's document kind.
+const TTabelaCampos<Contratos::TRepresentante13>& Escritores::Campos13_CONTRATOS_Sem_Tipo_Representante()
+{
+    using Contratos::TRepresentante13;
+    static const TTabelaCampos<TRepresentante13> t = [] {
+        TTabelaCampos<TRepresentante13> c;
+        for (const TCampo<TRepresentante13>& campo : Contratos::Campos_Representante13())
+            if (QLatin1String(campo.nome) != QLatin1String("tipoDocRepresentante"))
+                c.push_back(campo);
+        return c;
+    }();
+    return t;
+}
+
+void Escritores::Registro13_CONTRATOS_Sem_Tipo_Representante(TModuloGerador& dm, const Contratos::TContrato& c)
+{
+    using ContratosSemReajuste_::campo;
+    const QString codtip = campo(dm.CdsAux3, "CODTIP");
+    const QString cpf = Somente_Numeros(campo(dm.CdsAux3, "CPF"));
+    if (c.cpfSignatario.trimmed() == cpf.trimmed())
+        dm.Gravar_Log({QStringLiteral("(13) CPF DO REPRESENTANTE LEGAL DO CONTRATADO"),
+                       QStringLiteral("CONTRATO: ") + c.codigo
+                           + QStringLiteral(". O CPF DO RESPONSÁVEL CONTRATANTE NÃO PODE SER IGUAL AO CPF DO "
+                                            "REPRESENTANTE LEGAL DO CONTRATADO (INFORMADO NO BOTÃO TERMO DE CIÊNCIA)"),
+                       QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS"), false});
+    if (cpf.isEmpty())
+        dm.Gravar_Log({QStringLiteral("CPF do Representante Legal do contratado, do Contrato: ") + c.codigo,
+                       QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Termo de Ciência, "
+                                      "Tipo de assinatura '(F) Fornecedor' "),
+                       false});
+    const Contratos::TRepresentante13 v{.chave = c.chave,
+                                        .tipoContratado = codtip == QLatin1String("01") || codtip == QLatin1String("02")
+                                            ? Contratos::Tipo_Documento(codtip)
+                                            : QString(),
+                                        .documentoContratado = Somente_Numeros(campo(dm.CdsAux3, "INSMF")),
+                                        .nomeContratadoEstrangeiro = QString(),
+                                        .codtipRepresentante = std::nullopt,
+                                        .documentoRepresentante = cpf};
+    dm.Gravar_Linha(Formata_Registro(Campos13_CONTRATOS_Sem_Tipo_Representante(), v), true);
+}
+
+QString Escritores::Publicacao_Aditamento_Por_Termo(const char* coluna, const char* nome)
+{
+    return QStringLiteral("(SELECT FIRST 1 p.") + QLatin1String(coluna)
+           + QStringLiteral(" FROM contratos_publicacoes p WHERE p.contrato = t.contrato AND p.dtlan = t.dtlan "
+                            "AND p.termo = t.termo AND p.db = t.db AND p.envia_tce = 'S' "
+                            "ORDER BY p.dtpub NULLS LAST, p.pk_contratos_publicacoes) AS ")
+           + QLatin1String(nome);
 }
 
 void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
@@ -811,23 +881,30 @@ void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
         const TModuloGerador::TBasesAnteriores basesAnteriores(dm);
         dm.Contador = 0;
         const TValoresSQL valores = Contratos::Valores_Contratos(dm);
-        Abrir_Contratos(dm, valores);
-        Abrir_Itens(dm, valores);
-        Abrir_Dotacoes(dm, valores);
-        Abrir_Signatarios(dm, valores);
+        Abrir_Contratos(dm, valores, proprio);
+        if (proprio.abrirItens)
+            proprio.abrirItens(dm, valores);
+        else
+            Abrir_Itens(dm, valores, proprio);
+        Abrir_Dotacoes(dm, valores, proprio);
+        Abrir_Signatarios(dm, valores, proprio);
         const CamposCds::TLinhasPorChave itens = Contratos::Por_Contrato(dm.CdsAux1, "CODIGO1");
         const CamposCds::TLinhasPorChave dotacoes = Contratos::Por_Contrato(dm.CdsAux2, "CODIGO2");
         const CamposCds::TLinhasPorChave signatarios = Contratos::Por_Contrato(dm.CdsAux3, "CODIGO3");
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
         while (!dm.CdsAux.Eof()) {
-            const Contratos::TContrato contrato = registro10(dm, campos10, proprio);
+            const Contratos::TContrato contrato
+                = proprio.registro10 ? proprio.registro10(dm) : registro10(dm, campos10, proprio);
             ++dm.Contador;
             if (!contrato.semItens && !contrato.semNatureza) {
                 const std::vector<int>& doContrato = itens.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db));
                 for (const int linha : doContrato) {
                     dm.CdsAux1.setRecNo(linha);
                     listas.listaItensRemessa << campo(dm.CdsAux1, "CADPRO");
-                    registro11(dm, contrato);
+                    if (proprio.registro11)
+                        proprio.registro11(dm, contrato);
+                    else
+                        registro11(dm, contrato);
                     ++dm.Contador;
                 }
                 if (doContrato.empty())

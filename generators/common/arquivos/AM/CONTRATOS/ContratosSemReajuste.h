@@ -12,6 +12,7 @@
 
 namespace Contratos {
 struct TContrato;
+struct TRepresentante13;
 } // namespace Contratos
 
 namespace Escritores {
@@ -42,7 +43,33 @@ struct TProprioSemReajuste {
     void (*registro13)(TModuloGerador& dm, const Contratos::TContrato& c) = nullptr;
     QString (*publicacaoAditamento)(const char* coluna, const char* nome) = nullptr;
     const char* ordemAditamentos = nullptr;
+    // A year whose layout writes more of the file its own way: the
+    // condition of the month's contracts on alias `alias` (the parameters of
+    // Contratos::Valores_Contratos); record 10 of CdsAux's current row with
+    // its checks; the items' source (CdsAux1: CODIGO1 the contract, DB,
+    // CADPRO) with record 11 of its current row; the changed items' source
+    // (CdsAux5: CONTRATO, TERMO, DTLAN, DB, CADPRO) with record 21 of its
+    // current row, numbered `seq` after its amendment.
+    QString (*periodo)(const QString& alias) = nullptr;
+    Contratos::TContrato (*registro10)(TModuloGerador& dm) = nullptr;
+    void (*abrirItens)(TModuloGerador& dm, const TMotorGerador::TValores& valores) = nullptr;
+    void (*registro11)(TModuloGerador& dm, const Contratos::TContrato& c) = nullptr;
+    void (*abrirItensAditados)(TModuloGerador& dm, const TMotorGerador::TValores& valores) = nullptr;
+    void (*registro21)(TModuloGerador& dm, const QString& seq) = nullptr;
 };
+// Record 13 of CdsAux3's current row for the layouts that send no document
+// kind of the representative: the contractor and its representative's CPF,
+// checked against the contracting signatory's (two blank ones count as
+// equal); its table.
+void Registro13_CONTRATOS_Sem_Tipo_Representante(TModuloGerador& dm, const Contratos::TContrato& c);
+const TTabelaCampos<Contratos::TRepresentante13>& Campos13_CONTRATOS_Sem_Tipo_Representante();
+// The column `coluna` (as `nome`) of the earliest publication sent to the
+// court of the amendment's contract, date and term.
+QString Publicacao_Aditamento_Por_Termo(const char* coluna, const char* nome);
+// The records written from tables, records 10 and 13 the year's.
+std::vector<TTabelaRegistro> Tabelas_CONTRATOS_Sem_Reajuste(
+    const TTabelaCampos<TContrato10SemReajuste>& registro10,
+    const TTabelaCampos<Contratos::TRepresentante13>& registro13);
 void GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm, const TTabelaCampos<TContrato10SemReajuste>& registro10,
                                    const TProprioSemReajuste& proprio);
 // The records written from tables, record 10 the year's.

@@ -1,0 +1,405 @@
+// 4.20 CONTRATOS: the contracts of the month and their items,
+// allocations, contractors, amendments, apostilles and terminations on the
+// walk of the layouts without readjustment, with the year's records 10, 11
+// and 21.
+// Unlike 2020: record 10 has 28 fields (no kind of registration; the
+// execution period as a text "O prazo inicial é ..." in place of the term's
+// unit and length), a contract rectified in the month is not reported again,
+// no contract is an adhesion of origin 4 and its checks are not those of
+// the process's dates, the term or the works, while a missing guarantee is
+// logged also under the contract's code; the responsible unit of a process
+// homologated in an earlier exercise comes from that exercise's database at
+// any distance, the entity's own unit when that database does not open;
+// records 11 and 21 carry no works fields, and the items of contracts and
+// amendments are read without their procurement process.
+#include "generators/2019/Registros2019.h"
+
+#include "core/Funcoes.h"
+#include "core/TDM.h"
+#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/text/Regional.h"
+
+#include <cmath>
+#include <optional>
+
+namespace CONTRATOS_2019_ {
+
+using T10 = Escritores::TContrato10SemReajuste;
+using CamposCds::campo;
+using CamposCds::data;
+
+const char* const kContas = "INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS.";
+
+void erro(TModuloGerador& dm, const QString& legenda, const QString& descricao, const QString& resolver)
+{
+    dm.Gravar_Log({legenda, descricao, resolver, false});
+}
+
+// Record 10 as the layout lists it; field 22 carries the execution period.
+const TTabelaCampos<T10>& Registro10()
+{
+    using V = T10;
+    static const TTabelaCampos<V> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::chave>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&V::codigoSicom>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::codunidade>},
+        {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = Membro<&V::numeroContrato>},
+        {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::anoContrato>},
+        {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::dtassi>},
+        {.nome = "contDecLicitacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&V::origem>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = nullptr},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::unidResp>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 12, .valor = Membro<&V::nroProcesso>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::anoProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoProcesso>},
+        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&V::natureza>},
+        {.nome = "objetoContrato", .tipo = u"ST", .tamanho = 500, .valor = Membro<&V::objeto>},
+        {.nome = "tipoInstrumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&V::tipoInstrumento>},
+        {.nome = "dataInicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::vigeni>},
+        {.nome = "dataFinalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::vigenf>},
+        {.nome = "vlContrato", .tipo = u"VL", .tamanho = 14, .valor = Membro<&V::valor>},
+        {.nome = "formaFornecimento", .tipo = u"ST", .tamanho = 50, .valor = Membro<&V::fornecimento>},
+        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::pagamento>},
+        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::prazo>},
+        {.nome = "multaRescisoria", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::multaRescisoria>},
+        {.nome = "multaInadimplemento", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::multaInadimplemento>},
+        {.nome = "garantia", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::garantia>},
+        {.nome = "cpfSignatarioContratante", .tipo = u"ST", .tamanho = 11, .valor = Membro<&V::cpfSignatario>},
+        {.nome = "dataPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&V::dtpubl>},
+        {.nome = "veiculoDivulgacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&V::veiculo>},
+    };
+    return t;
+}
+
+// Records 11 (an item of the contract) and 21 (an item an amendment
+// changed): the key they follow, the item's code and its values.
+struct TItem {
+    QString chave, item, tipoAlteracao, quantidade, valorUnitario;
+};
+
+const TTabelaCampos<TItem>& Registro11()
+{
+    using V = TItem;
+    static const TTabelaCampos<V> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::chave>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::item>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&V::quantidade>},
+        {.nome = "valorUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&V::valorUnitario>},
+    };
+    return t;
+}
+
+const TTabelaCampos<TItem>& Registro21()
+{
+    using V = TItem;
+    static const TTabelaCampos<V> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'2', u'1'>},
+        {.nome = "codAditivo", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::chave>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::item>},
+        {.nome = "tipoAlteracao", .tipo = u"IN", .tamanho = 1, .valor = Membro<&V::tipoAlteracao>},
+        {.nome = "qtdAcrescDescresc", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&V::quantidade>},
+        {.nome = "valorUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&V::valorUnitario>},
+    };
+    return t;
+}
+
+// The contracts signed or sent in the month (a rectification is no
+// reason to report one again).
+QString Periodo(const QString& alias)
+{
+    const QString a = alias + QLatin1Char('.');
+    return QStringLiteral(" ") + a + QStringLiteral("empresa = :EMPRESA AND ((") + a
+           + QStringLiteral("dtassi BETWEEN :INI AND :FIM) OR (") + a
+           + QStringLiteral("dtenvio_tce BETWEEN :INI AND :FIM)) AND ") + Contratos::SQL_Contrato_Usual(alias)
+           + TModuloGerador::SQL_Da_Base(alias);
+}
+
+bool comeca(const QString& texto, std::initializer_list<const char*> inicios)
+{
+    for (const char* i : inicios)
+        if (texto.startsWith(QString::fromUtf8(i)))
+            return true;
+    return false;
+}
+
+// contDecLicitacao: 1 a works execution, 3 a waiver or unenforceability, 2
+// a tender; 1 without process.
+QString Origem(TClientDataSet& cds)
+{
+    const QString licit = campo(cds, "LICIT");
+    if (campo(cds, "EXECUCAO_OBRA") == QLatin1String("1"))
+        return QStringLiteral("1");
+    if (comeca(licit, {"DISPENSA", "INEXIGIBILIDADE"}))
+        return QStringLiteral("3");
+    if (comeca(licit, {"MAT / SERV", "OBRA", "LEIL", "PREGÃO"}))
+        return QStringLiteral("2");
+    return QStringLiteral("1");
+}
+
+// The kind of a waiver's or unenforceability's process, by its public call.
+QString Tipo_Processo(TClientDataSet& cds)
+{
+    const QString licit = campo(cds, "LICIT");
+    const bool chamada = campo(cds, "CHAMADAPUB") == QLatin1String("S");
+    if (licit.contains(QLatin1String("INEXIGIBILIDADE")))
+        return chamada ? QStringLiteral("3") : QStringLiteral("2");
+    if (licit.contains(QLatin1String("DISPENSA")))
+        return chamada ? QStringLiteral("4") : QStringLiteral("1");
+    return QStringLiteral("0");
+}
+
+// The entity's procurement unit in the database of exercise `ano`, found by
+// its tax number: empty when that database holds no such entity, none when
+// it does not open.
+std::optional<QString> Unidade_Do_Exercicio(TModuloGerador& dm, const QString& ano)
+{
+    TFDConnection conexao;
+    const QString distancia = QString::number(dm.AnoAtu.toInt() - ano.toInt());
+    if (!DM || !DM->AbreConexaoAnoAnterior(ano, distancia, false, &conexao))
+        return std::nullopt;
+    TFDQuery q(&conexao);
+    q.setSQL(QStringLiteral("SELECT FIRST 1 COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) "
+                            "AS UNID_RESPLIC FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
+                            "WHERE A.CGC = :CGC"));
+    q.ParamByName(QStringLiteral("CGC")).setValue(Variant(dm.cgcEntidade));
+    q.Open();
+    const QString unidade = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString();
+    q.Close();
+    return unidade;
+}
+
+// The process's responsible unit: its own; else, for a process homologated
+// in an earlier exercise, the entity's of that exercise's database (its
+// own unit when that database does not open), and the entity's own for one
+// homologated this exercise.
+QString Unidade_Responsavel(TModuloGerador& dm)
+{
+    const QString unidade = campo(dm.CdsAux, "UNIDRESP");
+    const QString ano = campo(dm.CdsAux, "EXERCICIOHOMOLOGACAO").trimmed();
+    if (!unidade.isEmpty() || ano.isEmpty())
+        return unidade;
+    if (ano < dm.AnoAtu)
+        return Unidade_Do_Exercicio(dm, ano).value_or(dm.CodUnid_Resplic);
+    return dm.CodUnid_Resplic;
+}
+
+// The part before the first "/" after the first character; the whole text
+// else.
+QString antesDaBarra(const QString& texto)
+{
+    const qsizetype i = texto.indexOf(QLatin1Char('/'));
+    return i <= 0 ? texto : texto.left(i);
+}
+
+// Record 10 of CdsAux's current row, its checks in the layout's order.
+Contratos::TContrato Contrato(TModuloGerador& dm)
+{
+    TClientDataSet& c = dm.CdsAux;
+    const QString A = QString::fromUtf8(kContas);
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    const QString codigo = campo(c, "CODIGO");
+
+    T10 v;
+    v.chave = Contratos::Chave_Contrato(campo(c, "ANO"), codigo);
+    v.codigoSicom = dm.CodigoSicom;
+    v.codunidade = campo(c, "CODUNIDADE");
+    QString antes = antesDaBarra(c.FieldByName(QStringLiteral("CONTRATO_XML")).IsNull() ? campo(c, "CONTRATONUM")
+                                                                                      : campo(c, "CONTRATO_XML"));
+    if (antes.isEmpty())
+        antes = antesDaBarra(codigo);
+    v.numeroContrato = Somente_Numeros(antes);
+    v.anoContrato = Somente_Numeros(campo(c, "ANO"));
+    v.dtassi = data(c, "DTASSI");
+
+    // The origin and the process.
+    v.origem = Origem(c);
+    if (v.origem != QLatin1String("1")) {
+        v.nroProcesso = Somente_Numeros(c.FieldByName(QStringLiteral("CL_CODTCE")).IsNull() ? campo(c, "CL_NUMERO")
+                                                                                           : campo(c, "CL_CODTCE"));
+        v.anoProcesso = Somente_Numeros(campo(c, "CL_ANO"));
+        const QString desc = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
+        if (v.nroProcesso.trimmed().isEmpty())
+            erro(dm, QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), desc, A);
+        if (v.anoProcesso.trimmed().isEmpty())
+            erro(dm, QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, A);
+        v.unidResp = Unidade_Responsavel(dm);
+    }
+    if (v.origem == QLatin1String("3"))
+        v.tipoProcesso = Tipo_Processo(c);
+
+    // The nature of the object; natures 4 and 5 have no supply.
+    const QString segundo = campo(c, "TIPOCO").mid(1, 1);
+    const bool semNatureza = segundo.trimmed().isEmpty();
+    bool numerica = false;
+    int natureza = segundo.toInt(&numerica);
+    if (!numerica)
+        natureza = 0;
+    v.natureza = semNatureza ? QStringLiteral(" ") : QString::number(natureza);
+    const bool concessao = natureza == 4 || natureza == 5;
+    v.objeto = campo(c, "OBJETO_COMPLETO");
+    if (v.objeto.isEmpty())
+        v.objeto = campo(c, "OBJETO");
+    if (v.objeto.isEmpty())
+        v.objeto = campo(c, "OBJETI");
+    v.objeto = v.objeto.left(500);
+    v.tipoInstrumento = campo(c, "TIPO_INSTRU");
+    v.vigeni = data(c, "VIGENI");
+    v.vigenf = data(c, "VIGENF");
+    v.valor = Formata_Valor(c.FieldByName(QStringLiteral("VALCON")).AsFloat(), 2);
+    if (!concessao) {
+        const auto dia = [&c](const char* coluna) {
+            const QDate d = c.FieldByName(QLatin1StringView(coluna)).AsDate();
+            return d.isValid() ? Regional::DateToStr(d) : QString();
+        };
+        v.prazo = QStringLiteral("O prazo inicial é ") + dia("VIGENI") + QStringLiteral(" a ") + dia("VIGENF");
+        const QString tipoco = campo(c, "TIPOCO");
+        if (tipoco != QLatin1String("04") && tipoco != QLatin1String("05")) {
+            static const char* const formas[] = {"Empreitada por Preço Global", "Empreitada por Preço Unitário",
+                                                 "Empreitada Integral", "Tarefa", "Execução Direta"};
+            const QString regexe = campo(c, "REGEXE");
+            for (int i = 1; i <= 5; ++i)
+                if (regexe == QString::number(i))
+                    v.fornecimento = QString::fromUtf8(formas[i - 1]);
+            v.pagamento = campo(c, "FORPAG").left(100);
+            v.multaRescisoria = c.FieldByName(QStringLiteral("MULTA_RESCISORIA")).IsNull()
+                                    ? QStringLiteral("Multa Rescisória")
+                                    : campo(c, "MULTA_RESCISORIA").left(100);
+            v.multaInadimplemento = c.FieldByName(QStringLiteral("MULTA_INADIMPLENCIA")).IsNull()
+                                        ? QStringLiteral("Multa Inadimplência")
+                                        : campo(c, "MULTA_INADIMPLENCIA").left(100);
+            const QString garant = campo(c, "GARANT");
+            for (int i = 1; i <= 5; ++i)
+                if (garant == QStringLiteral("0") + QString::number(i))
+                    v.garantia = QString::number(i);
+        }
+        if (v.garantia.trimmed().isEmpty()) {
+            erro(dm, QStringLiteral("GARANTIA DO CONTRATO: ") + v.numeroContrato + QLatin1Char('/') + v.anoContrato,
+                 naoInformado, A);
+            erro(dm, QStringLiteral("GARANTIA DO CONTRATO: ") + codigo, naoInformado, A);
+        }
+    }
+
+    if (v.numeroContrato.isEmpty())
+        erro(dm, QStringLiteral("NÚMERO DO CONTRATO"), naoInformado, A + QLatin1Char(' '));
+    if (v.dtassi.isEmpty())
+        erro(dm, QStringLiteral("DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
+    if (!semNatureza && v.natureza == QLatin1String("0"))
+        erro(dm, QStringLiteral("NATUREZA DO CONTRATO: ") + codigo, naoInformado, A);
+    if (v.objeto.isEmpty())
+        erro(dm, QStringLiteral("NATUREZA DO OBJETO RESUMIDO/OBJETIVO DO CONTRATO: ") + codigo, naoInformado, A);
+    v.cpfSignatario = Somente_Numeros(campo(c, "CPFSIGNATARIO"));
+    if (v.cpfSignatario.isEmpty())
+        erro(dm, QStringLiteral("CPF DO RESPONSAVEL DO CONTRATO: ") + codigo, naoInformado,
+             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA \"RESPONSÁVEIS\"."));
+    v.dtpubl = data(c, "DTPUBL");
+    if (v.dtpubl.isEmpty())
+        erro(dm, QStringLiteral("DATA DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
+    v.veiculo = campo(c, "VEICPUB").left(50);
+    if (v.veiculo.isEmpty())
+        erro(dm, QStringLiteral("VEICULO DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
+    if (v.tipoInstrumento.trimmed().isEmpty())
+        erro(dm, QStringLiteral("TIPO DE INSTRUMENTO DO CONTRATO: ") + codigo, naoInformado, A);
+    if (v.codunidade.trimmed().isEmpty())
+        Contratos::Sem_Unidade(dm, codigo);
+
+    dm.Gravar_Linha(Formata_Registro(Registro10(), v), true);
+    return {codigo, campo(c, "DB"), v.chave, v.cpfSignatario, natureza, concessao, semNatureza};
+}
+
+// The items of the month's contracts that have a supply, by the contract
+// alone.
+void Abrir_Itens(TModuloGerador& dm, const TMotorGerador::TValores& valores)
+{
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT con.codigo AS codigo1, a.cadpro, "
+                                     "COALESCE(NULLIF(TRIM(c.cadprotce), ''), a.cadpro) AS coditem, "
+                                     "a.qtd AS quantidade, a.vlunit AS valorunitario, con.db "
+                                     "FROM contratositemlicit a "
+                                     "JOIN contratos con ON a.contrato = con.codigo AND a.db = con.db "
+                                     "LEFT JOIN cadest c ON c.cadpro = a.cadpro AND c.db = a.db WHERE ")
+                          + Periodo(QStringLiteral("con")) + Contratos::SQL_Com_Fornecimento()
+                          + QStringLiteral(" ORDER BY 2"),
+                      dm.CdsAux1, valores);
+}
+
+QString Valor4(TClientDataSet& cds, const char* coluna, bool absoluto)
+{
+    const double v = cds.FieldByName(QLatin1StringView(coluna)).AsFloat();
+    return Formata_Valor(absoluto ? std::fabs(v) : v, 4);
+}
+
+void Item(TModuloGerador& dm, const Contratos::TContrato& c)
+{
+    TClientDataSet& i = dm.CdsAux1;
+    dm.Gravar_Linha(Formata_Registro(Registro11(), TItem{.chave = c.chave,
+                                                         .item = Somente_Numeros(campo(i, "CODITEM")),
+                                                         .tipoAlteracao = QString(),
+                                                         .quantidade = Valor4(i, "QUANTIDADE", false),
+                                                         .valorUnitario = Valor4(i, "VALORUNITARIO", false)}),
+                    true);
+}
+
+// The items whose quantity or unit value an amendment of the month
+// changed, the quantity's change summed.
+void Abrir_Itens_Aditados(TModuloGerador& dm, const TMotorGerador::TValores& valores)
+{
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT t.contrato, t.termo, t.dtlan, a.cadpro, "
+                       "COALESCE(NULLIF(TRIM(d.cadprotce), ''), a.cadpro) AS coditem, "
+                       "CASE WHEN a.qtd_aditada > a.qtd_anterior THEN '1' ELSE '2' END AS tipoalteracao, "
+                       "a.vl_unitario AS valorunit, t.db, SUM(a.qtd_aditada - a.qtd_anterior) AS qtdacrescdescresc "
+                       "FROM contratos_itensadit a "
+                       "JOIN contratosaditamento t ON t.codigo = a.codadit AND t.db = a.db "
+                       "JOIN contratos con ON con.codigo = t.contrato AND con.db = t.db "
+                       "LEFT JOIN cadest d ON d.cadpro = a.cadpro AND d.db = a.db WHERE ")
+            + Contratos::SQL_Da_Entidade()
+            + QStringLiteral(" AND (a.qtd_aditada <> a.qtd_anterior OR a.vl_unitario <> a.vl_unitario_ant) "
+                             "AND (t.dtlan BETWEEN :INI AND :FIM OR t.dtenvio_tce BETWEEN :INI AND :FIM) "
+                             "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 4"),
+        dm.CdsAux5, valores);
+}
+
+void Item_Aditado(TModuloGerador& dm, const QString& seq)
+{
+    TClientDataSet& i = dm.CdsAux5;
+    dm.Gravar_Linha(Formata_Registro(Registro21(), TItem{.chave = seq,
+                                                         .item = Somente_Numeros(campo(i, "CODITEM")),
+                                                         .tipoAlteracao = campo(i, "TIPOALTERACAO"),
+                                                         .quantidade = Valor4(i, "QTDACRESCDESCRESC", true),
+                                                         .valorUnitario = Valor4(i, "VALORUNIT", false)}),
+                    true);
+}
+
+const Escritores::TProprioSemReajuste kProprio{
+    .origem = nullptr,
+    .registro13 = Escritores::Registro13_CONTRATOS_Sem_Tipo_Representante,
+    .publicacaoAditamento = Escritores::Publicacao_Aditamento_Por_Termo,
+    .ordemAditamentos = nullptr,
+    .periodo = Periodo,
+    .registro10 = Contrato,
+    .abrirItens = Abrir_Itens,
+    .registro11 = Item,
+    .abrirItensAditados = Abrir_Itens_Aditados,
+    .registro21 = Item_Aditado};
+
+} // namespace CONTRATOS_2019_
+
+std::vector<TTabelaRegistro> CONTRATOS_2019_::Tabelas()
+{
+    std::vector<TTabelaRegistro> t = Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
+        Registro10(), Escritores::Campos13_CONTRATOS_Sem_Tipo_Representante());
+    const QString c = QStringLiteral("CONTRATOS");
+    t.insert(t.begin() + 1, Descrever(c, QStringLiteral("11"), Registro11()));
+    t.insert(t.begin() + 4, Descrever(c, QStringLiteral("21"), Registro21()));
+    return t;
+}
+
+void CONTRATOS_2019_::GeraAM_CONTRATOS(TModuloGerador& dm)
+{
+    Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, Registro10(), kProprio);
+}
