@@ -142,18 +142,6 @@ QString Origem(TClientDataSet& cds)
     return QStringLiteral("1");
 }
 
-// The kind of a waiver's or unenforceability's process, by its public call.
-QString Tipo_Processo(TClientDataSet& cds)
-{
-    const QString licit = campo(cds, "LICIT");
-    const bool chamada = campo(cds, "CHAMADAPUB") == QLatin1String("S");
-    if (licit.contains(QLatin1String("INEXIGIBILIDADE")))
-        return chamada ? QStringLiteral("3") : QStringLiteral("2");
-    if (licit.contains(QLatin1String("DISPENSA")))
-        return chamada ? QStringLiteral("4") : QStringLiteral("1");
-    return QStringLiteral("0");
-}
-
 // The entity's procurement unit in the database of exercise `ano`, found by
 // its tax number: empty when that database holds no such entity, none when
 // it does not open.
@@ -189,14 +177,6 @@ QString Unidade_Responsavel(TModuloGerador& dm)
     return dm.CodUnid_Resplic;
 }
 
-// The part before the first "/" after the first character; the whole text
-// else.
-QString antesDaBarra(const QString& texto)
-{
-    const qsizetype i = texto.indexOf(QLatin1Char('/'));
-    return i <= 0 ? texto : texto.left(i);
-}
-
 // Record 10 of CdsAux's current row, its checks in the layout's order.
 Contratos::TContrato Contrato(TModuloGerador& dm)
 {
@@ -206,78 +186,24 @@ Contratos::TContrato Contrato(TModuloGerador& dm)
     const QString codigo = campo(c, "CODIGO");
 
     T10 v;
-    v.chave = Contratos::Chave_Contrato(campo(c, "ANO"), codigo);
-    v.codigoSicom = dm.CodigoSicom;
-    v.codunidade = campo(c, "CODUNIDADE");
-    QString antes = antesDaBarra(c.FieldByName(QStringLiteral("CONTRATO_XML")).IsNull() ? campo(c, "CONTRATONUM")
-                                                                                      : campo(c, "CONTRATO_XML"));
-    if (antes.isEmpty())
-        antes = antesDaBarra(codigo);
-    v.numeroContrato = Somente_Numeros(antes);
-    v.anoContrato = Somente_Numeros(campo(c, "ANO"));
-    v.dtassi = data(c, "DTASSI");
-
+    const Escritores::TNatureza10 n = Escritores::Contrato10_CONTRATOS(dm, v);
     // The origin and the process.
     v.origem = Origem(c);
     if (v.origem != QLatin1String("1")) {
-        v.nroProcesso = Somente_Numeros(c.FieldByName(QStringLiteral("CL_CODTCE")).IsNull() ? campo(c, "CL_NUMERO")
-                                                                                           : campo(c, "CL_CODTCE"));
-        v.anoProcesso = Somente_Numeros(campo(c, "CL_ANO"));
-        const QString desc = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
-        if (v.nroProcesso.trimmed().isEmpty())
-            erro(dm, QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), desc, A);
-        if (v.anoProcesso.trimmed().isEmpty())
-            erro(dm, QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, A);
+        Escritores::Processo10_CONTRATOS(dm, v);
         v.unidResp = Unidade_Responsavel(dm);
     }
     if (v.origem == QLatin1String("3"))
-        v.tipoProcesso = Tipo_Processo(c);
+        v.tipoProcesso = Escritores::Tipo_Processo_CONTRATOS(c);
 
-    // The nature of the object; natures 4 and 5 have no supply.
-    const QString segundo = campo(c, "TIPOCO").mid(1, 1);
-    const bool semNatureza = segundo.trimmed().isEmpty();
-    bool numerica = false;
-    int natureza = segundo.toInt(&numerica);
-    if (!numerica)
-        natureza = 0;
-    v.natureza = semNatureza ? QStringLiteral(" ") : QString::number(natureza);
-    const bool concessao = natureza == 4 || natureza == 5;
-    v.objeto = campo(c, "OBJETO_COMPLETO");
-    if (v.objeto.isEmpty())
-        v.objeto = campo(c, "OBJETO");
-    if (v.objeto.isEmpty())
-        v.objeto = campo(c, "OBJETI");
-    v.objeto = v.objeto.left(500);
-    v.tipoInstrumento = campo(c, "TIPO_INSTRU");
-    v.vigeni = data(c, "VIGENI");
-    v.vigenf = data(c, "VIGENF");
-    v.valor = Formata_Valor(c.FieldByName(QStringLiteral("VALCON")).AsFloat(), 2);
-    if (!concessao) {
+    // What goes with a supply, the execution period a text.
+    if (!n.concessao) {
         const auto dia = [&c](const char* coluna) {
             const QDate d = c.FieldByName(QLatin1StringView(coluna)).AsDate();
             return d.isValid() ? Regional::DateToStr(d) : QString();
         };
         v.prazo = QStringLiteral("O prazo inicial é ") + dia("VIGENI") + QStringLiteral(" a ") + dia("VIGENF");
-        const QString tipoco = campo(c, "TIPOCO");
-        if (tipoco != QLatin1String("04") && tipoco != QLatin1String("05")) {
-            static const char* const formas[] = {"Empreitada por Preço Global", "Empreitada por Preço Unitário",
-                                                 "Empreitada Integral", "Tarefa", "Execução Direta"};
-            const QString regexe = campo(c, "REGEXE");
-            for (int i = 1; i <= 5; ++i)
-                if (regexe == QString::number(i))
-                    v.fornecimento = QString::fromUtf8(formas[i - 1]);
-            v.pagamento = campo(c, "FORPAG").left(100);
-            v.multaRescisoria = c.FieldByName(QStringLiteral("MULTA_RESCISORIA")).IsNull()
-                                    ? QStringLiteral("Multa Rescisória")
-                                    : campo(c, "MULTA_RESCISORIA").left(100);
-            v.multaInadimplemento = c.FieldByName(QStringLiteral("MULTA_INADIMPLENCIA")).IsNull()
-                                        ? QStringLiteral("Multa Inadimplência")
-                                        : campo(c, "MULTA_INADIMPLENCIA").left(100);
-            const QString garant = campo(c, "GARANT");
-            for (int i = 1; i <= 5; ++i)
-                if (garant == QStringLiteral("0") + QString::number(i))
-                    v.garantia = QString::number(i);
-        }
+        Escritores::Fornecimento10_CONTRATOS(c, v);
         if (v.garantia.trimmed().isEmpty()) {
             erro(dm, QStringLiteral("GARANTIA DO CONTRATO: ") + v.numeroContrato + QLatin1Char('/') + v.anoContrato,
                  naoInformado, A);
@@ -285,31 +211,10 @@ Contratos::TContrato Contrato(TModuloGerador& dm)
         }
     }
 
-    if (v.numeroContrato.isEmpty())
-        erro(dm, QStringLiteral("NÚMERO DO CONTRATO"), naoInformado, A + QLatin1Char(' '));
-    if (v.dtassi.isEmpty())
-        erro(dm, QStringLiteral("DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
-    if (!semNatureza && v.natureza == QLatin1String("0"))
-        erro(dm, QStringLiteral("NATUREZA DO CONTRATO: ") + codigo, naoInformado, A);
-    if (v.objeto.isEmpty())
-        erro(dm, QStringLiteral("NATUREZA DO OBJETO RESUMIDO/OBJETIVO DO CONTRATO: ") + codigo, naoInformado, A);
-    v.cpfSignatario = Somente_Numeros(campo(c, "CPFSIGNATARIO"));
-    if (v.cpfSignatario.isEmpty())
-        erro(dm, QStringLiteral("CPF DO RESPONSAVEL DO CONTRATO: ") + codigo, naoInformado,
-             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA \"RESPONSÁVEIS\"."));
-    v.dtpubl = data(c, "DTPUBL");
-    if (v.dtpubl.isEmpty())
-        erro(dm, QStringLiteral("DATA DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
-    v.veiculo = campo(c, "VEICPUB").left(50);
-    if (v.veiculo.isEmpty())
-        erro(dm, QStringLiteral("VEICULO DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
-    if (v.tipoInstrumento.trimmed().isEmpty())
-        erro(dm, QStringLiteral("TIPO DE INSTRUMENTO DO CONTRATO: ") + codigo, naoInformado, A);
-    if (v.codunidade.trimmed().isEmpty())
-        Contratos::Sem_Unidade(dm, codigo);
-
+    Escritores::Conferir_Numero10_CONTRATOS(dm, v, n);
+    Escritores::Publicacao10_CONTRATOS(dm, v);
     dm.Gravar_Linha(Formata_Registro(Registro10(), v), true);
-    return {codigo, campo(c, "DB"), v.chave, v.cpfSignatario, natureza, concessao, semNatureza};
+    return {codigo, campo(c, "DB"), v.chave, v.cpfSignatario, n.natureza, n.concessao, n.semNatureza};
 }
 
 // The items of the month's contracts that have a supply, by the contract

@@ -177,19 +177,6 @@ QString origem(TClientDataSet& cds)
     return QStringLiteral("1");
 }
 
-QString tipoProcesso(TClientDataSet& cds)
-{
-    const QString licit = campo(cds, "LICIT");
-    const bool chamada = campo(cds, "CHAMADAPUB") == QLatin1String("S");
-    const bool inex = licit.contains(QLatin1String("INEXIGIBILIDADE"));
-    const bool disp = licit.contains(QLatin1String("DISPENSA"));
-    if (inex)
-        return chamada ? QStringLiteral("3") : QStringLiteral("2");
-    if (disp)
-        return chamada ? QStringLiteral("4") : QStringLiteral("1");
-    return QString();
-}
-
 // The process's responsible unit: its own, else the entity's of the year it
 // was homologated in.
 QString unidadeResponsavel(TModuloGerador& dm)
@@ -213,33 +200,13 @@ Contratos::TContrato registro10(TModuloGerador& dm, const TTabelaCampos<T10>& ca
 
     T10 v;
     v.tipoCadastro = campo(c, "HOUVE_RETIF") == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1");
-    v.chave = Contratos::Chave_Contrato(campo(c, "ANO"), codigo);
-    v.codigoSicom = dm.CodigoSicom;
-    v.codunidade = campo(c, "CODUNIDADE");
-    const QString numero = c.FieldByName(QStringLiteral("CONTRATO_XML")).IsNull() ? campo(c, "CONTRATONUM")
-                                                                                    : campo(c, "CONTRATO_XML");
-    QString antes = antesDaBarra(numero);
-    if (antes.isEmpty())
-        antes = antesDaBarra(codigo);
-    v.numeroContrato = Somente_Numeros(antes);
-    v.anoContrato = Somente_Numeros(campo(c, "ANO"));
-    v.dtassi = data(c, "DTASSI");
+    const Escritores::TNatureza10 n = Escritores::Contrato10_CONTRATOS(dm, v);
     const QDate dtassi = c.FieldByName(QStringLiteral("DTASSI")).AsDate();
 
     // The origin and the process.
     v.origem = proprio.origem ? proprio.origem(c) : origem(c);
-    const bool semProcesso = v.origem == QLatin1String("1");
-    if (!semProcesso) {
-        QString nroProcesso = Somente_Numeros(campo(c, "CL_CODTCE"));
-        if (nroProcesso.isEmpty())
-            nroProcesso = Somente_Numeros(campo(c, "CL_NUMERO"));
-        v.nroProcesso = nroProcesso;
-        v.anoProcesso = Somente_Numeros(campo(c, "CL_ANO"));
-        const QString desc = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
-        if (v.nroProcesso.isEmpty())
-            erro(dm, QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), desc, A);
-        if (v.anoProcesso.isEmpty())
-            erro(dm, QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, A);
+    if (v.origem != QLatin1String("1")) {
+        Escritores::Processo10_CONTRATOS(dm, v);
         const QDate dtProcesso = Contratos::Data_Processo(c);
         if (dtassi.isValid() && dtProcesso.isValid() && dtassi < dtProcesso) {
             const QString cadastro = QStringLiteral(
@@ -266,49 +233,11 @@ Contratos::TContrato registro10(TModuloGerador& dm, const TTabelaCampos<T10>& ca
         v.unidResp = unidadeResponsavel(dm);
     }
     if (v.origem == QLatin1String("3"))
-        v.tipoProcesso = tipoProcesso(c);
+        v.tipoProcesso = Escritores::Tipo_Processo_CONTRATOS(c);
 
-    // The nature of the object and what goes with a supply.
-    const QString segundo = campo(c, "TIPOCO").mid(1, 1);
-    const bool semNatureza = segundo.trimmed().isEmpty();
-    bool numerica = false;
-    int natureza = segundo.toInt(&numerica);
-    if (!numerica)
-        natureza = 0;
-    v.natureza = semNatureza ? QStringLiteral(" ") : QString::number(natureza);
-    const bool concessao = natureza == 4 || natureza == 5;
-    v.objeto = campo(c, "OBJETO_COMPLETO");
-    if (v.objeto.isEmpty())
-        v.objeto = campo(c, "OBJETO");
-    if (v.objeto.isEmpty())
-        v.objeto = campo(c, "OBJETI");
-    v.objeto = v.objeto.left(500);
-    v.tipoInstrumento = campo(c, "TIPO_INSTRU");
-    v.vigeni = data(c, "VIGENI");
-    v.vigenf = data(c, "VIGENF");
-    v.valor = Formata_Valor(c.FieldByName(QStringLiteral("VALCON")).AsFloat(), 2);
-    if (!concessao) {
-        const QString tipoco = campo(c, "TIPOCO");
-        const bool fornecimento = tipoco != QLatin1String("04") && tipoco != QLatin1String("05");
-        if (fornecimento) {
-            static const char* const formas[] = {"Empreitada por Preço Global", "Empreitada por Preço Unitário",
-                                                 "Empreitada Integral", "Tarefa", "Execução Direta"};
-            const QString regexe = campo(c, "REGEXE");
-            for (int i = 1; i <= 5; ++i)
-                if (regexe == QString::number(i))
-                    v.fornecimento = U(formas[i - 1]);
-            v.pagamento = campo(c, "FORPAG").left(100);
-            v.multaRescisoria = c.FieldByName(QStringLiteral("MULTA_RESCISORIA")).IsNull()
-                ? QStringLiteral("Multa Rescisória")
-                : campo(c, "MULTA_RESCISORIA").left(100);
-            v.multaInadimplemento = c.FieldByName(QStringLiteral("MULTA_INADIMPLENCIA")).IsNull()
-                ? QStringLiteral("Multa Inadimplência")
-                : campo(c, "MULTA_INADIMPLENCIA").left(100);
-            const QString garant = campo(c, "GARANT");
-            for (int i = 1; i <= 5; ++i)
-                if (garant == QStringLiteral("0") + QString::number(i))
-                    v.garantia = QString::number(i);
-        }
+    // What goes with a supply.
+    if (!n.concessao) {
+        Escritores::Fornecimento10_CONTRATOS(c, v);
         const QString tipoPrazo = campo(c, "TIPOPRAZO_TCE");
         v.unidPrazo = tipoPrazo == QLatin1String("D") ? QStringLiteral("1")
             : tipoPrazo == QLatin1String("M")         ? QStringLiteral("2")
@@ -328,34 +257,14 @@ Contratos::TContrato registro10(TModuloGerador& dm, const TTabelaCampos<T10>& ca
                  prazoConserto);
     }
 
-    if (v.numeroContrato.isEmpty())
-        erro(dm, QStringLiteral("NÚMERO DO CONTRATO"), naoInformado, A + QLatin1Char(' '));
-    if (!dtassi.isValid())
-        erro(dm, QStringLiteral("DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
-    if (!semNatureza && v.natureza == QLatin1String("0"))
-        erro(dm, QStringLiteral("NATUREZA DO CONTRATO: ") + codigo, naoInformado, A);
+    Escritores::Conferir_Numero10_CONTRATOS(dm, v, n);
     if (v.natureza == QLatin1String("1") && Contratos::Sem_Obra(dm, codigo))
         erro(dm, QStringLiteral("OBRAS NÃO INFORMADAS PARA O CONTRATO DE OBRA: ") + codigo, naoInformado,
              QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA OBRAS"));
-    if (v.objeto.isEmpty())
-        erro(dm, QStringLiteral("NATUREZA DO OBJETO RESUMIDO/OBJETIVO DO CONTRATO: ") + codigo, naoInformado, A);
-    v.cpfSignatario = Somente_Numeros(campo(c, "CPFSIGNATARIO"));
-    if (v.cpfSignatario.isEmpty())
-        erro(dm, QStringLiteral("CPF DO RESPONSAVEL DO CONTRATO: ") + codigo, naoInformado,
-             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA \"RESPONSÁVEIS\"."));
-    v.dtpubl = data(c, "DTPUBL");
-    if (v.dtpubl.isEmpty())
-        erro(dm, QStringLiteral("DATA DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
-    v.veiculo = campo(c, "VEICPUB").left(50);
-    if (v.veiculo.isEmpty())
-        erro(dm, QStringLiteral("VEICULO DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
-    if (v.tipoInstrumento.trimmed().isEmpty())
-        erro(dm, QStringLiteral("TIPO DE INSTRUMENTO DO CONTRATO: ") + codigo, naoInformado, A);
-    if (v.codunidade.trimmed().isEmpty())
-        Contratos::Sem_Unidade(dm, codigo);
+    Escritores::Publicacao10_CONTRATOS(dm, v);
 
     dm.Gravar_Linha(Formata_Registro(campos10, v), true);
-    return {codigo, campo(c, "DB"), v.chave, v.cpfSignatario, natureza, concessao, semNatureza};
+    return {codigo, campo(c, "DB"), v.chave, v.cpfSignatario, n.natureza, n.concessao, n.semNatureza};
 }
 
 // ---- records 11 to 13
@@ -739,6 +648,137 @@ void apostilasERescisoes(TModuloGerador& dm, const TValoresSQL& valores)
 }
 
 } // namespace ContratosSemReajuste_
+
+Escritores::TNatureza10 Escritores::Contrato10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v)
+{
+    using namespace ContratosSemReajuste_;
+    TClientDataSet& c = dm.CdsAux;
+    const QString codigo = campo(c, "CODIGO");
+    v.chave = Contratos::Chave_Contrato(campo(c, "ANO"), codigo);
+    v.codigoSicom = dm.CodigoSicom;
+    v.codunidade = campo(c, "CODUNIDADE");
+    const QString numero = c.FieldByName(QStringLiteral("CONTRATO_XML")).IsNull() ? campo(c, "CONTRATONUM")
+                                                                                    : campo(c, "CONTRATO_XML");
+    QString antes = antesDaBarra(numero);
+    if (antes.isEmpty())
+        antes = antesDaBarra(codigo);
+    v.numeroContrato = Somente_Numeros(antes);
+    v.anoContrato = Somente_Numeros(campo(c, "ANO"));
+    v.dtassi = data(c, "DTASSI");
+    // The nature of the object is the second character of its kind.
+    const QString segundo = campo(c, "TIPOCO").mid(1, 1);
+    TNatureza10 n;
+    n.semNatureza = segundo.trimmed().isEmpty();
+    bool numerica = false;
+    n.natureza = segundo.toInt(&numerica);
+    if (!numerica)
+        n.natureza = 0;
+    n.concessao = n.natureza == 4 || n.natureza == 5;
+    v.natureza = n.semNatureza ? QStringLiteral(" ") : QString::number(n.natureza);
+    v.objeto = campo(c, "OBJETO_COMPLETO");
+    if (v.objeto.isEmpty())
+        v.objeto = campo(c, "OBJETO");
+    if (v.objeto.isEmpty())
+        v.objeto = campo(c, "OBJETI");
+    v.objeto = v.objeto.left(500);
+    v.tipoInstrumento = campo(c, "TIPO_INSTRU");
+    v.vigeni = data(c, "VIGENI");
+    v.vigenf = data(c, "VIGENF");
+    v.valor = Formata_Valor(c.FieldByName(QStringLiteral("VALCON")).AsFloat(), 2);
+    return n;
+}
+
+void Escritores::Processo10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v)
+{
+    using namespace ContratosSemReajuste_;
+    TClientDataSet& c = dm.CdsAux;
+    QString nroProcesso = Somente_Numeros(campo(c, "CL_CODTCE"));
+    if (nroProcesso.isEmpty())
+        nroProcesso = Somente_Numeros(campo(c, "CL_NUMERO"));
+    v.nroProcesso = nroProcesso;
+    v.anoProcesso = Somente_Numeros(campo(c, "CL_ANO"));
+    const QString desc = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + campo(c, "CODIGO");
+    if (v.nroProcesso.isEmpty())
+        erro(dm, QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), desc, U(kContas));
+    if (v.anoProcesso.isEmpty())
+        erro(dm, QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, U(kContas));
+}
+
+QString Escritores::Tipo_Processo_CONTRATOS(TClientDataSet& cds)
+{
+    using namespace ContratosSemReajuste_;
+    const QString licit = campo(cds, "LICIT");
+    const bool chamada = campo(cds, "CHAMADAPUB") == QLatin1String("S");
+    if (licit.contains(QLatin1String("INEXIGIBILIDADE")))
+        return chamada ? QStringLiteral("3") : QStringLiteral("2");
+    if (licit.contains(QLatin1String("DISPENSA")))
+        return chamada ? QStringLiteral("4") : QStringLiteral("1");
+    return QString();
+}
+
+void Escritores::Fornecimento10_CONTRATOS(TClientDataSet& c, TContrato10SemReajuste& v)
+{
+    using namespace ContratosSemReajuste_;
+    const QString tipoco = campo(c, "TIPOCO");
+    if (tipoco == QLatin1String("04") || tipoco == QLatin1String("05"))
+        return;
+    static const char* const formas[] = {"Empreitada por Preço Global", "Empreitada por Preço Unitário",
+                                         "Empreitada Integral", "Tarefa", "Execução Direta"};
+    const QString regexe = campo(c, "REGEXE");
+    for (int i = 1; i <= 5; ++i)
+        if (regexe == QString::number(i))
+            v.fornecimento = U(formas[i - 1]);
+    v.pagamento = campo(c, "FORPAG").left(100);
+    v.multaRescisoria = c.FieldByName(QStringLiteral("MULTA_RESCISORIA")).IsNull()
+        ? QStringLiteral("Multa Rescisória")
+        : campo(c, "MULTA_RESCISORIA").left(100);
+    v.multaInadimplemento = c.FieldByName(QStringLiteral("MULTA_INADIMPLENCIA")).IsNull()
+        ? QStringLiteral("Multa Inadimplência")
+        : campo(c, "MULTA_INADIMPLENCIA").left(100);
+    const QString garant = campo(c, "GARANT");
+    for (int i = 1; i <= 5; ++i)
+        if (garant == QStringLiteral("0") + QString::number(i))
+            v.garantia = QString::number(i);
+}
+
+void Escritores::Conferir_Numero10_CONTRATOS(TModuloGerador& dm, const TContrato10SemReajuste& v, const TNatureza10& n)
+{
+    using namespace ContratosSemReajuste_;
+    const QString A = U(kContas);
+    const QString naoInformado = U(kNaoInformado);
+    const QString codigo = campo(dm.CdsAux, "CODIGO");
+    if (v.numeroContrato.isEmpty())
+        erro(dm, QStringLiteral("NÚMERO DO CONTRATO"), naoInformado, A + QLatin1Char(' '));
+    if (!dm.CdsAux.FieldByName(QStringLiteral("DTASSI")).AsDate().isValid())
+        erro(dm, QStringLiteral("DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
+    if (!n.semNatureza && v.natureza == QLatin1String("0"))
+        erro(dm, QStringLiteral("NATUREZA DO CONTRATO: ") + codigo, naoInformado, A);
+}
+
+void Escritores::Publicacao10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v)
+{
+    using namespace ContratosSemReajuste_;
+    TClientDataSet& c = dm.CdsAux;
+    const QString A = U(kContas);
+    const QString naoInformado = U(kNaoInformado);
+    const QString codigo = campo(c, "CODIGO");
+    if (v.objeto.isEmpty())
+        erro(dm, QStringLiteral("NATUREZA DO OBJETO RESUMIDO/OBJETIVO DO CONTRATO: ") + codigo, naoInformado, A);
+    v.cpfSignatario = Somente_Numeros(campo(c, "CPFSIGNATARIO"));
+    if (v.cpfSignatario.isEmpty())
+        erro(dm, QStringLiteral("CPF DO RESPONSAVEL DO CONTRATO: ") + codigo, naoInformado,
+             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA \"RESPONSÁVEIS\"."));
+    v.dtpubl = data(c, "DTPUBL");
+    if (v.dtpubl.isEmpty())
+        erro(dm, QStringLiteral("DATA DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
+    v.veiculo = campo(c, "VEICPUB").left(50);
+    if (v.veiculo.isEmpty())
+        erro(dm, QStringLiteral("VEICULO DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
+    if (v.tipoInstrumento.trimmed().isEmpty())
+        erro(dm, QStringLiteral("TIPO DE INSTRUMENTO DO CONTRATO: ") + codigo, naoInformado, A);
+    if (v.codunidade.trimmed().isEmpty())
+        Contratos::Sem_Unidade(dm, codigo);
+}
 
 // Record 10 of 30 fields, the process number 16 characters wide.
 const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CONTRATOS_Sem_Reajuste()

@@ -25,6 +25,30 @@ struct TContrato10SemReajuste {
         dtpubl, veiculo;
 };
 
+// Record 10's values of CdsAux's current row that the layouts take alike:
+// the contract's key, body, unit, number, exercise and signature, its
+// nature, object, instrument, validity and value; the nature as a number
+// (0 when not one), whether the kind says none and whether it is a
+// concession or permission (natures 4 and 5, no supply).
+struct TNatureza10 {
+    int natureza = 0;
+    bool semNatureza = false;
+    bool concessao = false;
+};
+TNatureza10 Contrato10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v);
+// The process's number and exercise, each logged when empty.
+void Processo10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v);
+// The kind of a waiver's or unenforceability's process, by its public call.
+QString Tipo_Processo_CONTRATOS(TClientDataSet& cds);
+// The supply, payment, penalties and guarantee of a contract of a supply
+// (TIPOCO neither 04 nor 05).
+void Fornecimento10_CONTRATOS(TClientDataSet& c, TContrato10SemReajuste& v);
+// The checks of the number, the signature and the nature; those of the
+// object, the signatory, the publication, the instrument and the unit,
+// with the signatory's CPF, the publication's date and vehicle read.
+void Conferir_Numero10_CONTRATOS(TModuloGerador& dm, const TContrato10SemReajuste& v, const TNatureza10& n);
+void Publicacao10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v);
+
 // Record 10 as the layouts list it, the process number 16 characters wide;
 // a year of another width takes it with its own.
 const TTabelaCampos<TContrato10SemReajuste>& Campos10_CONTRATOS_Sem_Reajuste();
