@@ -120,28 +120,6 @@ QString Periodo(const QString& alias)
            + TModuloGerador::SQL_Da_Base(alias);
 }
 
-bool comeca(const QString& texto, std::initializer_list<const char*> inicios)
-{
-    for (const char* i : inicios)
-        if (texto.startsWith(QString::fromUtf8(i)))
-            return true;
-    return false;
-}
-
-// contDecLicitacao: 1 a works execution, 3 a waiver or unenforceability, 2
-// a tender; 1 without process.
-QString Origem(TClientDataSet& cds)
-{
-    const QString licit = campo(cds, "LICIT");
-    if (campo(cds, "EXECUCAO_OBRA") == QLatin1String("1"))
-        return QStringLiteral("1");
-    if (comeca(licit, {"DISPENSA", "INEXIGIBILIDADE"}))
-        return QStringLiteral("3");
-    if (comeca(licit, {"MAT / SERV", "OBRA", "LEIL", "PREGÃO"}))
-        return QStringLiteral("2");
-    return QStringLiteral("1");
-}
-
 // The entity's procurement unit in the database of exercise `ano`, found by
 // its tax number: empty when that database holds no such entity, none when
 // it does not open.
@@ -188,7 +166,7 @@ Contratos::TContrato Contrato(TModuloGerador& dm)
     T10 v;
     const Escritores::TNatureza10 n = Escritores::Contrato10_CONTRATOS(dm, v);
     // The origin and the process.
-    v.origem = Origem(c);
+    v.origem = Escritores::Origem_Pelo_Processo_CONTRATOS(c);
     if (v.origem != QLatin1String("1")) {
         Escritores::Processo10_CONTRATOS(dm, v);
         v.unidResp = Unidade_Responsavel(dm);

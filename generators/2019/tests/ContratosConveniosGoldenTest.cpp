@@ -37,6 +37,16 @@ const Caso kCasos[] = {
     // execution period as its text, the processes of earlier exercises
     // with the entity's unit where their databases are missing.
     {{"AM", "CONTRATOS", "contratos_do_mes", "05"}, Lista({"001.001", "001.002"}), Lista({"50", "32", "31"})},
+    // The processes of earlier exercises without a responsible unit: the
+    // entity's of 2018's database for one homologated in 2018, the entity's
+    // of the run for one of an exercise without database.
+    {{.pacote = "AM",
+      .arquivo = "CONTRATOS",
+      .caso = "processos_anteriores",
+      .mes = "05",
+      .anterior = "processos_anteriores_2018.sql"},
+     Lista({"001.001", "001.002"}),
+     Lista({"50", "32", "31"})},
     // Amendments, apostilles and terminations, a contract terminated
     // without amendment among them (its record 40 the contract's value less
     // what was liquidated).

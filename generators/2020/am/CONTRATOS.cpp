@@ -24,29 +24,14 @@ const TTabelaCampos<T10>& Registro10()
     return Escritores::Campos10_CONTRATOS_Processo_12();
 }
 
-bool comeca(const QString& texto, std::initializer_list<const char*> inicios)
-{
-    for (const char* i : inicios)
-        if (texto.startsWith(QString::fromUtf8(i)))
-            return true;
-    return false;
-}
-
-// contDecLicitacao: 4 an adhesion to a price registration, 1 a works
-// execution, 3 a waiver or unenforceability, 2 a tender; 1 without process.
+// contDecLicitacao: 4 an adhesion to a price registration, else by the
+// process.
 QString Origem(TClientDataSet& cds)
 {
     using CamposCds::campo;
-    const QString licit = campo(cds, "LICIT");
     if (campo(cds, "CARONA") == QLatin1String("S") && campo(cds, "REGISTROPRECO") == QLatin1String("S"))
         return QStringLiteral("4");
-    if (campo(cds, "EXECUCAO_OBRA") == QLatin1String("1"))
-        return QStringLiteral("1");
-    if (comeca(licit, {"DISPENSA", "INEXIGIBILIDADE"}))
-        return QStringLiteral("3");
-    if (comeca(licit, {"MAT / SERV", "OBRA", "LEIL", "PREGÃO"}))
-        return QStringLiteral("2");
-    return QStringLiteral("1");
+    return Escritores::Origem_Pelo_Processo_CONTRATOS(cds);
 }
 
 const Escritores::TProprioSemReajuste kProprio{.origem = Origem,

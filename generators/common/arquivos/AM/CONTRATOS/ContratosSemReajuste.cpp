@@ -704,6 +704,19 @@ void Escritores::Processo10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste
         erro(dm, QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, U(kContas));
 }
 
+QString Escritores::Origem_Pelo_Processo_CONTRATOS(TClientDataSet& cds)
+{
+    using namespace ContratosSemReajuste_;
+    const QString licit = campo(cds, "LICIT");
+    if (campo(cds, "EXECUCAO_OBRA") == QLatin1String("1"))
+        return QStringLiteral("1");
+    if (comeca(licit, {"DISPENSA", "INEXIGIBILIDADE"}))
+        return QStringLiteral("3");
+    if (comeca(licit, {"MAT / SERV", "OBRA", "LEIL", "PREGÃO"}))
+        return QStringLiteral("2");
+    return QStringLiteral("1");
+}
+
 QString Escritores::Tipo_Processo_CONTRATOS(TClientDataSet& cds)
 {
     using namespace ContratosSemReajuste_;

@@ -38,6 +38,9 @@ struct TNatureza10 {
 TNatureza10 Contrato10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v);
 // The process's number and exercise, each logged when empty.
 void Processo10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v);
+// contDecLicitacao by the process alone: 1 a works execution, 3 a waiver or
+// unenforceability (its kind beginning so), 2 a tender; 1 without process.
+QString Origem_Pelo_Processo_CONTRATOS(TClientDataSet& cds);
 // The kind of a waiver's or unenforceability's process, by its public call.
 QString Tipo_Processo_CONTRATOS(TClientDataSet& cds);
 // The supply, payment, penalties and guarantee of a contract of a supply
