@@ -53,6 +53,12 @@ struct TPacoteAno {
     const char* pacote;
 };
 
+// A record that a year's layout lacks: the year and the record type.
+struct TRegistroAno {
+    const char* ano;
+    const char* registro;
+};
+
 struct Linha {
     TCasoMes caso;
     std::vector<const char*> anos;
@@ -65,10 +71,10 @@ struct Linha {
     std::vector<TPacoteAno> pacotes = {};
     // What the window binds beyond the case, alike in every year.
     ExecucaoAno::TJanela janela = {};
-    // The records a year's layout lacks (its year, the record type): they
-    // leave the first year's file before it compares with that year's; the
-    // month's log rows must not lie after them.
-    std::vector<TPacoteAno> semRegistros = {};
+    // The records a year's layout lacks: they leave the first year's file
+    // before it compares with that year's; the month's log rows must not lie
+    // after them.
+    std::vector<TRegistroAno> semRegistros = {};
 };
 
 // The first year's file without the lines of the records that year `ano`
@@ -76,9 +82,9 @@ struct Linha {
 QByteArray Sem_Registros(const Linha& l, const char* ano, const QByteArray& arquivo)
 {
     QList<QByteArray> linhas = arquivo.split('\n');
-    for (const TPacoteAno& r : l.semRegistros)
+    for (const TRegistroAno& r : l.semRegistros)
         if (QByteArray(r.ano) == ano)
-            linhas.removeIf([&](const QByteArray& linha) { return linha.split(';').first() == r.pacote; });
+            linhas.removeIf([&](const QByteArray& linha) { return linha.split(';').first() == r.registro; });
     return linhas.join('\n');
 }
 
