@@ -5,6 +5,7 @@
 // as text, and the persons and products the file cited as the persons and
 // items files read them.
 #include "generators/2019/tests/Ano2019.h"
+#include "core/testkit/FixturaSQL.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include <ostream>
@@ -16,6 +17,10 @@ struct Caso {
     TCasoMes caso;
     QStringList itens;
     QStringList pessoas;
+    // An earlier exercise's database beyond the previous one: its year and
+    // its rows (a fixture of the case's folder).
+    const char* anoDistante = nullptr;
+    const char* fixturaDistante = nullptr;
 };
 
 void PrintTo(const Caso& c, std::ostream* os)
@@ -47,6 +52,13 @@ const Caso kCasos[] = {
       .anterior = "processos_anteriores_2018.sql"},
      Lista({"001.001", "001.002"}),
      Lista({"50", "32", "31"})},
+    // A process homologated seven exercises back: the entity's unit of that
+    // exercise's database.
+    {{"AM", "CONTRATOS", "processo_distante", "05"},
+     Lista({"001.001", "001.002"}),
+     Lista({"50", "32", "31"}),
+     "2012",
+     "processo_distante_2012.sql"},
     // Amendments, apostilles and terminations, a contract terminated
     // without amendment among them (its record 40 the contract's value less
     // what was liquidated).
@@ -115,7 +127,17 @@ TEST_P(ArquivosContratosConvenios2019, FileLogAndCitedPersonsAndProductsAsTheCou
     const Caso& c = GetParam();
     g_itens = {QStringLiteral("antes")};
     g_pessoas = {QStringLiteral("antes")};
-    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAnoDoMes, Ano2019::kAno, c.caso);
+    ExecucaoAno::TPreparo preparo;
+    if (c.anoDistante)
+        preparo = [&c](TestInstalacao& inst, const QString& fixturas) {
+            const QString pasta = fixturas + QString::fromLatin1(c.caso.pacote) + QLatin1Char('/');
+            const QString arquivo = QString::fromLatin1(c.caso.arquivo) + QLatin1Char('/');
+            FixturaSQL::Carrega(inst, pasta, arquivo + QString::fromLatin1(c.caso.caso) + QStringLiteral(".sql"));
+            const QString ano = QString::fromLatin1(c.anoDistante);
+            inst.CriaBase(ano);
+            FixturaSQL::Carrega(inst, pasta, arquivo + QString::fromLatin1(c.fixturaDistante), ano);
+        };
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAnoDoMes, Ano2019::kAno, c.caso, preparo);
     ExecucaoAno::Confere_Golden(Ano2019::kAno, c.caso, s);
     EXPECT_EQ(g_itens, c.itens);
     EXPECT_EQ(g_pessoas, c.pessoas);
