@@ -308,9 +308,9 @@ TPerfilAno cria()
 
             // AM DISPENSA
 
-            // AM CONTRATOS
+            Escritor_Ano("CONTRATOS", CONTRATOS_2019_::GeraAM_CONTRATOS),
 
-            // AM CONV
+            Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>),
 
             // AM CTB
 
@@ -356,7 +356,7 @@ TPerfilAno cria()
 
             // AM IDERP
 
-            // AM CONGE
+            Escritor_Ano("CONGE", Proprio<&TdmGera2019::GeraAM_CONGE>),
 
             // AM TCE
 

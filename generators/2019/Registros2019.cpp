@@ -10,6 +10,7 @@
 // includes C2
 
 // includes E
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 
 // includes F
 
@@ -57,6 +58,9 @@ std::vector<TTabelaRegistro> Registros2019()
              // C2
 
              // E
+             CONTRATOS_2019_::Tabelas(),
+             CONV_2019_::Tabelas(),
+             ConveniosConcedidos::Descrever_Repasses_Com_Conta(),
 
              // F
 

@@ -17,6 +17,7 @@
 // includes C2
 
 // includes E
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 
 // includes F
 
@@ -78,7 +79,7 @@ std::vector<TTabelaRegistro> Registros2020()
              // E
              CONTRATOS_2020_::Tabelas(),
              CONV_2020_::Tabelas(),
-             CONGE_2020_::Tabelas(),
+             ConveniosConcedidos::Descrever_Repasses_Com_Conta(),
 
              // F
              NTF_2020_::Tabelas(),

@@ -78,14 +78,13 @@ std::vector<TTabelaRegistro> Tabelas();
 // CONTRATOS: the shared walk with the year's records 10 and 13 (its writer
 // a row of the profile's table); CONV: the agreements' and grantors'
 // records of the year, the amendments' record 20 the year's; CONGE: the
-// shared records, record 30 the year's.
+// shared records with the instalment's account in record 30.
 class TModuloGerador;
 namespace CONTRATOS_2020_ {
 std::vector<TTabelaRegistro> Tabelas();
 void GeraAM_CONTRATOS(TModuloGerador& dm);
 } // namespace CONTRATOS_2020_
 namespace CONV_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONGE_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
 // NTF: the shared walk's records in the year's fields, and its items (11).

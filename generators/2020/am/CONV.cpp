@@ -9,64 +9,13 @@
 #include "generators/2020/Registros2020.h"
 #include "generators/2020/TdmGera2020.h"
 
-#include "generators/common/arquivos/AM/CONV/CONV.h"
-#include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
+#include "generators/common/arquivos/AM/CONV/ConveniosSemContrapartida.h"
 #include "generators/common/arquivos/AM/CONV/PrevisoesReceitaConvenio.h"
 
 namespace CONV_2020_ {
 
-using Escritores::TAditivoCONV;
-using Escritores::TConvenioCONV;
-
-QString semContrapartida(const TConvenioCONV& v) { return v.valorSemContrapartida; }
-
-// A table of those layouts with the value `nome` less the counterpart.
-template <class V, class F>
-TTabelaCampos<V> Sem_Contrapartida(const TTabelaCampos<V>& tabela, const char* nome, F valor)
-{
-    TTabelaCampos<V> c = tabela;
-    for (TCampo<V>& campo : c)
-        if (QLatin1String(campo.nome) == QLatin1String(nome))
-            campo.valor = valor;
-    return c;
-}
-
-const TTabelaCampos<TConvenioCONV>& Registro10()
-{
-    static const TTabelaCampos<TConvenioCONV> t =
-        Sem_Contrapartida(Escritores::Registro10_CONV_Fonte_Propria(), "vlConvenio", semContrapartida);
-    return t;
-}
-
-const TTabelaCampos<TConvenioCONV>& Registro11()
-{
-    static const TTabelaCampos<TConvenioCONV> t =
-        Sem_Contrapartida(Escritores::Registro11_CONV_Fonte_Propria(), "valorConcedido", semContrapartida);
-    return t;
-}
-
-const TTabelaCampos<TAditivoCONV>& Registro20()
-{
-    static const TTabelaCampos<TAditivoCONV> t =
-        Sem_Contrapartida(Escritores::Registro20_CONV_Fonte_Propria(), "valorAtualizado",
-                          Membro<&TAditivoCONV::valorAditivoOuConvenioSemContrapartida>);
-    return t;
-}
-
-void registro10(const TConvenioCONV& v)
-{
-    Escritores::Verificar_Convenio_CONV(v, QStringLiteral("\"122\", \"123\", \"124\" OU \"142\""));
-    v.dm.Gravar_Linha(Formata_Registro(Registro10(), v), true);
-}
-
-void registro11(const TConvenioCONV& v)
-{
-    Escritores::Verificar_Concedente_CONV(v);
-    v.dm.Gravar_Linha(Formata_Registro(Registro11(), v), true);
-}
-
 // The court's agreement revenues of 2020: the natures that begin with one
-// of these, of one of these sources.
+// of these.
 const QStringList& Prefixos_Receita_Convenio()
 {
     static const QStringList prefixos = {
@@ -76,20 +25,14 @@ const QStringList& Prefixos_Receita_Convenio()
     return prefixos;
 }
 
-const QStringList& Fontes_Receita_Convenio()
-{
-    static const QStringList fontes = {QStringLiteral("122"), QStringLiteral("123"), QStringLiteral("124"),
-                                       QStringLiteral("142")};
-    return fontes;
-}
-
 } // namespace CONV_2020_
 
 std::vector<TTabelaRegistro> CONV_2020_::Tabelas()
 {
     const QString c = QStringLiteral("CONV");
-    return {Descrever(c, QStringLiteral("10"), Registro10()), Descrever(c, QStringLiteral("11"), Registro11()),
-            Descrever(c, QStringLiteral("20"), Registro20()),
+    return {Descrever(c, QStringLiteral("10"), Escritores::Registro10_CONV_Sem_Contrapartida()),
+            Descrever(c, QStringLiteral("11"), Escritores::Registro11_CONV_Sem_Contrapartida()),
+            Descrever(c, QStringLiteral("20"), Escritores::Registro20_CONV_Sem_Contrapartida()),
             Descrever(c, QStringLiteral("30"), Escritores::Registro30_CONV_Fonte_Propria())};
 }
 
@@ -98,11 +41,11 @@ void TdmGera2020::GeraAM_CONV()
     if (!Abrir_Arquivo())
         return;
     Contador = 0;
-    Escritores::Convenios_CONV(*this, CONV_2020_::registro10, CONV_2020_::registro11);
-    Escritores::Aditivos_CONV(*this, {}, CONV_2020_::Registro20());
+    Escritores::Convenios_CONV_Sem_Contrapartida(*this);
+    Escritores::Aditivos_CONV(*this, {}, Escritores::Registro20_CONV_Sem_Contrapartida());
     if (mesAtu == QLatin1String("12"))
         Escritores::Previsoes_Receita_Convenio_CONV(*this, CONV_2020_::Prefixos_Receita_Convenio(),
-                                                    CONV_2020_::Fontes_Receita_Convenio(),
+                                                    Escritores::Fontes_CONV_Sem_Contrapartida(),
                                                     Escritores::Registro30_CONV_Fonte_Propria());
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();

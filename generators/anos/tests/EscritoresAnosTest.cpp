@@ -53,6 +53,12 @@ struct TPacoteAno {
     const char* pacote;
 };
 
+// A record that a year's layout lacks: the year and the record type.
+struct TRegistroAno {
+    const char* ano;
+    const char* registro;
+};
+
 struct Linha {
     TCasoMes caso;
     std::vector<const char*> anos;
@@ -65,7 +71,22 @@ struct Linha {
     std::vector<TPacoteAno> pacotes = {};
     // What the window binds beyond the case, alike in every year.
     ExecucaoAno::TJanela janela = {};
+    // The records a year's layout lacks: they leave the first year's file
+    // before it compares with that year's; the month's log rows must not lie
+    // after them.
+    std::vector<TRegistroAno> semRegistros = {};
 };
+
+// The first year's file without the lines of the records that year `ano`
+// of the row lacks.
+QByteArray Sem_Registros(const Linha& l, const char* ano, const QByteArray& arquivo)
+{
+    QList<QByteArray> linhas = arquivo.split('\n');
+    for (const TRegistroAno& r : l.semRegistros)
+        if (QByteArray(r.ano) == ano)
+            linhas.removeIf([&](const QByteArray& linha) { return linha.split(';').first() == r.registro; });
+    return linhas.join('\n');
+}
 
 // The package in which year `ano` of the row runs its file.
 const char* Pacote_Do_Ano(const Linha& l, const char* ano)
@@ -324,7 +345,10 @@ const std::vector<Linha> kLinhas = {
     // An amendment alone without a value or counterpart of its own: records
     // 20 and 21 alike in every year (2022 writes its agreements and their
     // grantors itself).
-    {{"AM", "CONV", "aditivo_sem_valor", "05"}, {"2023", "2026", "2025", "2024", "2022", "2021", "2020"}},
+    // 2019's layout has no record 21.
+    {.caso = {"AM", "CONV", "aditivo_sem_valor", "05"},
+     .anos = {"2023", "2026", "2025", "2024", "2022", "2021", "2020", "2019"},
+     .semRegistros = {{"2019", "21"}}},
     // The agreements whose source is their own, with their grantors and
     // amendments.
     {{"AM", "CONV", "maio", "05"}, {"2022", "2021"}},
@@ -332,7 +356,12 @@ const std::vector<Linha> kLinhas = {
     // them too (its values leave out the counterpart); December's forecasts
     // of the agreement revenues both years' natures and sources take.
     {{"AM", "CONV", "com_fontes", "05"}, {"2020", "2021", "2022"}},
-    {{"AM", "CONV", "dezembro_comum", "12"}, {"2020", "2021"}},
+    {{"AM", "CONV", "dezembro_comum", "12"}, {"2020", "2021", "2019"}},
+    // The same agreements without amendments, with their grantors, as 2020
+    // writes them too and 2022 and 2021 in the fields their tables take
+    // alike (2019's amendments send no number in the file and no record 21:
+    // its own golden case).
+    {{"AM", "CONV", "convenios", "05"}, {"2019", "2020", "2021", "2022"}},
     // The bank reconciliation: both balances and every kind of open item;
     // every item with its document's number (2024 sends no entry's number
     // in place of a missing one: its own golden case).
@@ -815,7 +844,7 @@ const std::vector<Linha> kLinhas = {
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // A month of one apostille, its fields alike.
-    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021", "2020"}},
+    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021", "2020", "2019"}},
     // The contracts of the layouts without readjustment: those of the month
     // with their items, allocations and signatories, and the amendments,
     // apostilles and terminations.
@@ -906,7 +935,12 @@ const std::vector<Linha> kLinhas = {
      {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
      {},
      kInstrumentoConge},
-    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kInstrumentoConge},
+    {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kInstrumentoConge},
+    // The instruments, amendments (a term of letters among them), instalments
+    // with their accounts, renderings and measures of a month whose previous
+    // exercise's database is missing, as 2020 writes them too (2019 never
+    // reads that database).
+    {{"AM", "CONGE", "maio", "05"}, {"2019", "2020"}},
     // The layouts whose amendment keeps the agreement's own counterpart: the
     // month of instruments, amendments, instalments with their accounts,
     // renderings of both databases and measures.
@@ -1329,12 +1363,13 @@ TEST_P(EscritoresAnos, EveryYearOfTheRowWritesTheFirstYearsGoldenFile)
         EXPECT_TRUE(s.existe) << l.anos[i] << " wrote no " << l.caso.arquivo;
         const auto tabelasPrimeiro = Tabelas_Do_Arquivo(Anos::Registros(QString::fromLatin1(l.anos[0])), l.caso);
         const auto tabelas = Tabelas_Do_Arquivo(Anos::Registros(QString::fromLatin1(l.anos[i])), l.caso);
+        const QByteArray doAno = Sem_Registros(l, l.anos[i], esperada.arquivo);
         if (Diferencas_Campos(tabelasPrimeiro, tabelas).isEmpty()) {
             // "golden" in the messages is the first year's output.
-            const QString arquivo = GoldenFile::Differences(esperada.arquivo, s.arquivo);
+            const QString arquivo = GoldenFile::Differences(doAno, s.arquivo);
             EXPECT_TRUE(arquivo.isEmpty()) << l.anos[i] << " against " << l.anos[0] << ": " << arquivo.toStdString();
         } else {
-            const QStringList d = Diferencas_Comuns(esperada.arquivo, s.arquivo, tabelasPrimeiro, tabelas);
+            const QStringList d = Diferencas_Comuns(doAno, s.arquivo, tabelasPrimeiro, tabelas);
             EXPECT_EQ(d, QStringList()) << l.anos[i] << " against " << l.anos[0] << " in the fields both tables take alike";
         }
         const QString log =

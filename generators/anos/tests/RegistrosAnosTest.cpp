@@ -2126,6 +2126,17 @@ const std::vector<Passo> kPassos = {
          // ---- C2
 
          // ---- E
+         // CONTRATOS: 2020 added the kind of registration to record 10 and
+         // sends the term's unit and length in place of the execution
+         // period's text; it writes records 11 and 21 with the works fields,
+         // without tables.
+         QStringLiteral("CONTRATOS 10 campo 22 prazoExecucao: ST 4 -> ST 100"),
+         QStringLiteral("CONTRATOS 10 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("CONTRATOS 10 campo unidadeDemPrazoExecucao: retirado (ST 1)"),
+         QStringLiteral("CONTRATOS 11: só neste ano"),
+         QStringLiteral("CONTRATOS 21: só neste ano"),
+         // CONV: 2020 added the amendment's number in the file to record 20.
+         QStringLiteral("CONV 20 campo codAditivo: retirado (ST 20)"),
 
          // ---- F
 

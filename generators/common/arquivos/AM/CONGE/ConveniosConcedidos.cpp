@@ -753,11 +753,16 @@ void Gravar_Repasses(TModuloGerador& dm, const TRegistros& r)
 
 void Gravar_Prestacoes_E_Medidas(TModuloGerador& dm, const TRegistros& r)
 {
-    const QString comuns = Comuns(r.tipoInstrumento);
-    // Record 40: the renderings of accounts, the previous exercise's database
-    // first (skipped without a word when it is missing).
+    Gravar_Prestacoes_Anteriores(dm, r);
+    Gravar_Prestacoes_Do_Exercicio(dm, r);
+    Gravar_Medidas(dm, r);
+}
+
+void Gravar_Prestacoes_Anteriores(TModuloGerador& dm, const TRegistros& r)
+{
+    // Record 40 of the previous exercise's database (skipped without a word
+    // when it is missing).
     const QString base = dm.SQL_Da_Base(QStringLiteral("A"));
-    const TValores mes = Valores_Do_Mes(dm);
     bool anteriorAberta = false;
     try {
         anteriorAberta =
@@ -765,17 +770,29 @@ void Gravar_Prestacoes_E_Medidas(TModuloGerador& dm, const TRegistros& r)
     } catch (const std::exception&) {
         anteriorAberta = false;
     }
-    if (anteriorAberta) {
-        TValores valores = mes;
-        if (!base.isEmpty())
-            valores.emplace_back(QStringLiteral("DB"), Variant(qint64(DM->CadCli->DB())));
-        dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, true, base), DM->cdsAnt, valores);
-        Gravar_Linhas(dm, DM->cdsAnt, [&r](TClientDataSet& cds) { r.registro40(cds, true); });
-        DM->cdsAnt.Close();
-    }
-    dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, false, base), dm.CdsAux3, mes);
-    Gravar_Linhas(dm, dm.CdsAux3, [&r](TClientDataSet& cds) { r.registro40(cds, false); });
+    if (!anteriorAberta)
+        return;
+    TValores valores = Valores_Do_Mes(dm);
+    if (!base.isEmpty())
+        valores.emplace_back(QStringLiteral("DB"), Variant(qint64(DM->CadCli->DB())));
+    dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, true, base), DM->cdsAnt, valores);
+    Gravar_Linhas(dm, DM->cdsAnt, [&r](TClientDataSet& cds) { r.registro40(cds, true); });
+    DM->cdsAnt.Close();
+}
 
+void Gravar_Prestacoes_Do_Exercicio(TModuloGerador& dm, const TRegistros& r)
+{
+    // Record 40: the renderings of accounts of the month in this database.
+    dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, false, dm.SQL_Da_Base(QStringLiteral("A"))), dm.CdsAux3,
+                      Valores_Do_Mes(dm));
+    Gravar_Linhas(dm, dm.CdsAux3, [&r](TClientDataSet& cds) { r.registro40(cds, false); });
+}
+
+void Gravar_Medidas(TModuloGerador& dm, const TRegistros& r)
+{
+    const QString comuns = Comuns(r.tipoInstrumento);
+    const QString base = dm.SQL_Da_Base(QStringLiteral("A"));
+    const TValores mes = Valores_Do_Mes(dm);
     // Record 50: the administrative measures started in the month.
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + comuns
                           + QStringLiteral(", A.DESCR_MEDIDA_ADMIN, A.DTINI_MEDIDA_ADMIN, A.DTFIM_MEDIDA_ADMIN, "

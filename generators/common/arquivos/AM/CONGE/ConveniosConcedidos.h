@@ -247,6 +247,11 @@ void Gravar_Registros_Do_Mes(TModuloGerador& dm, const TRegistros& r);
 void Gravar_Instrumentos(TModuloGerador& dm, const TRegistros& r);
 void Gravar_Repasses(TModuloGerador& dm, const TRegistros& r);
 void Gravar_Prestacoes_E_Medidas(TModuloGerador& dm, const TRegistros& r);
+// Those three apart, for a year that reads no previous exercise's database:
+// records 40 of that database, records 40 of this one, records 50.
+void Gravar_Prestacoes_Anteriores(TModuloGerador& dm, const TRegistros& r);
+void Gravar_Prestacoes_Do_Exercicio(TModuloGerador& dm, const TRegistros& r);
+void Gravar_Medidas(TModuloGerador& dm, const TRegistros& r);
 
 // The pieces of the instalments' sources: the columns every record reads of
 // its agreement (alias A, unit C), the agreement with the payments (S) of

@@ -4,6 +4,7 @@
 // agreement's value as record 10 reads it, and an instalment's checks
 // naming its payments by "commitment/liquidation".
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
+#include "generators/common/modulo/TListasRemessa.h"
 
 #include <vector>
 
@@ -12,6 +13,15 @@ namespace ConveniosConcedidos {
 // The tables of those layouts.
 const TTabelas& Tabelas_Contrapartida_Propria();
 std::vector<TTabelaRegistro> Descrever_Contrapartida_Propria();
+
+// Record 30 of the layouts that send the beneficiary's default account in
+// it (no record 31): one per commitment and liquidation of the instalment,
+// its deadline the payment's date plus 30 days; the tables with it.
+const TTabelaCampos<TValoresRegistro>& Registro30_Com_Conta();
+std::vector<TTabelaRegistro> Descrever_Repasses_Com_Conta();
+// Those records of the instalments paid in the month, each beneficiary
+// sent to the persons file.
+void Gravar_Repasses_Com_Conta(TModuloGerador& dm, TListasRemessa& listas);
 
 // The records of a year's module `TDm` (one with the package's lists).
 template <class TDm>

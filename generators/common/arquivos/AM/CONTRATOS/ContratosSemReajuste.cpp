@@ -64,7 +64,15 @@ bool comeca(const QString& texto, std::initializer_list<const char*> inicios)
 
 // The month's contracts with their process (by its suite number) and the
 // contracting signatory.
-void Abrir_Contratos(TModuloGerador& dm, const TValoresSQL& valores)
+// The month's contracts on alias `alias`: the year's, else those signed,
+// sent or rectified in the month.
+QString periodo(const Escritores::TProprioSemReajuste& proprio, const char* alias)
+{
+    const QString a = QLatin1String(alias);
+    return proprio.periodo ? proprio.periodo(a) : Contratos::SQL_Contratos_Do_Periodo(a);
+}
+
+void Abrir_Contratos(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
     dm.Abrir_Consulta(
         QStringLiteral(
@@ -85,8 +93,8 @@ void Abrir_Contratos(TModuloGerador& dm, const TValoresSQL& valores)
                 "(SELECT MIN(p.dtpub) FROM publiclic p WHERE p.numlic = cl.numlic AND p.db = cl.db) AS dtpub "
                 "FROM contratos con "
                 "LEFT JOIN cadlic cl ON cl.proclic = con.proclic AND cl.db = con.db ")
-            + Contratos::SQL_Junta_Unidade() + QStringLiteral(" WHERE ")
-            + Contratos::SQL_Contratos_Do_Periodo(QStringLiteral("con")) + QStringLiteral(" ORDER BY con.codigo"),
+            + Contratos::SQL_Junta_Unidade() + QStringLiteral(" WHERE ") + periodo(proprio, "con")
+            + QStringLiteral(" ORDER BY con.codigo"),
         dm.CdsAux, valores);
 }
 
@@ -94,7 +102,7 @@ void Abrir_Contratos(TModuloGerador& dm, const TValoresSQL& valores)
 const char* const kProcessoPorNumero = " JOIN cadlicitacao lc ON lc.nlicitacao = con.numlic AND lc.db = con.db "
                                        "JOIN cadlic cl ON cl.numlic = lc.numlic AND cl.db = lc.db ";
 
-void Abrir_Itens(TModuloGerador& dm, const TValoresSQL& valores)
+void Abrir_Itens(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
     dm.Abrir_Consulta(
         QStringLiteral("SELECT DISTINCT con.codigo AS codigo1, a.cadpro, "
@@ -105,12 +113,11 @@ void Abrir_Itens(TModuloGerador& dm, const TValoresSQL& valores)
                        "JOIN contratos con ON a.contrato = con.codigo AND a.db = con.db")
             + QLatin1String(kProcessoPorNumero)
             + QStringLiteral("LEFT JOIN cadest c ON c.cadpro = a.cadpro AND c.db = a.db WHERE ")
-            + Contratos::SQL_Contratos_Do_Periodo(QStringLiteral("con")) + Contratos::SQL_Com_Fornecimento()
-            + QStringLiteral(" ORDER BY 2"),
+            + periodo(proprio, "con") + Contratos::SQL_Com_Fornecimento() + QStringLiteral(" ORDER BY 2"),
         dm.CdsAux1, valores);
 }
 
-void Abrir_Dotacoes(TModuloGerador& dm, const TValoresSQL& valores)
+void Abrir_Dotacoes(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
     dm.Abrir_Consulta(
         QStringLiteral(
@@ -128,14 +135,14 @@ void Abrir_Dotacoes(TModuloGerador& dm, const TValoresSQL& valores)
                              "LEFT JOIN desdis dd ON dd.ficha = cd.ficha AND dd.db = cd.db "
                              "LEFT JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
                              "LEFT JOIN tabunidade tu ON tu.codlo = cd.codlo AND tu.db = cd.db WHERE ")
-            + Contratos::SQL_Contratos_Do_Periodo(QStringLiteral("con")) + Contratos::SQL_Com_Fornecimento()
+            + periodo(proprio, "con") + Contratos::SQL_Com_Fornecimento()
             + QStringLiteral(" ORDER BY cd.ficha"),
         dm.CdsAux2, valores);
 }
 
 // The contractor (its own registration) and every person of the contract,
 // with the registration of the representative's document.
-void Abrir_Signatarios(TModuloGerador& dm, const TValoresSQL& valores)
+void Abrir_Signatarios(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
     const QString representante = QStringLiteral(
         "(SELECT FIRST 1 r.%1 FROM desfor r WHERE COALESCE(r.bloq_opcao, 'S') <> 'B' AND r.db = con.db "
@@ -149,7 +156,7 @@ void Abrir_Signatarios(TModuloGerador& dm, const TValoresSQL& valores)
                              "JOIN desfor df ON df.codif = con.codif AND df.db = con.db "
                              "LEFT JOIN cpfcontratos cpf ON (cpf.fk_contratos = con.pk_contratos "
                              "OR (cpf.contrato = con.codigo AND cpf.db = con.db)) WHERE ")
-            + Contratos::SQL_Contratos_Do_Periodo(QStringLiteral("con")) + QStringLiteral(" ORDER BY cpf.cpf"),
+            + periodo(proprio, "con") + QStringLiteral(" ORDER BY cpf.cpf"),
         dm.CdsAux3, valores);
 }
 
@@ -168,19 +175,6 @@ QString origem(TClientDataSet& cds)
     if (comeca(licit, {"MAT / SERV", "OBRA", "LEIL", "PREGÃO"}))
         return QStringLiteral("2");
     return QStringLiteral("1");
-}
-
-QString tipoProcesso(TClientDataSet& cds)
-{
-    const QString licit = campo(cds, "LICIT");
-    const bool chamada = campo(cds, "CHAMADAPUB") == QLatin1String("S");
-    const bool inex = licit.contains(QLatin1String("INEXIGIBILIDADE"));
-    const bool disp = licit.contains(QLatin1String("DISPENSA"));
-    if (inex)
-        return chamada ? QStringLiteral("3") : QStringLiteral("2");
-    if (disp)
-        return chamada ? QStringLiteral("4") : QStringLiteral("1");
-    return QString();
 }
 
 // The process's responsible unit: its own, else the entity's of the year it
@@ -206,33 +200,13 @@ Contratos::TContrato registro10(TModuloGerador& dm, const TTabelaCampos<T10>& ca
 
     T10 v;
     v.tipoCadastro = campo(c, "HOUVE_RETIF") == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1");
-    v.chave = Contratos::Chave_Contrato(campo(c, "ANO"), codigo);
-    v.codigoSicom = dm.CodigoSicom;
-    v.codunidade = campo(c, "CODUNIDADE");
-    const QString numero = c.FieldByName(QStringLiteral("CONTRATO_XML")).IsNull() ? campo(c, "CONTRATONUM")
-                                                                                    : campo(c, "CONTRATO_XML");
-    QString antes = antesDaBarra(numero);
-    if (antes.isEmpty())
-        antes = antesDaBarra(codigo);
-    v.numeroContrato = Somente_Numeros(antes);
-    v.anoContrato = Somente_Numeros(campo(c, "ANO"));
-    v.dtassi = data(c, "DTASSI");
+    const Escritores::TNatureza10 n = Escritores::Contrato10_CONTRATOS(dm, v);
     const QDate dtassi = c.FieldByName(QStringLiteral("DTASSI")).AsDate();
 
     // The origin and the process.
     v.origem = proprio.origem ? proprio.origem(c) : origem(c);
-    const bool semProcesso = v.origem == QLatin1String("1");
-    if (!semProcesso) {
-        QString nroProcesso = Somente_Numeros(campo(c, "CL_CODTCE"));
-        if (nroProcesso.isEmpty())
-            nroProcesso = Somente_Numeros(campo(c, "CL_NUMERO"));
-        v.nroProcesso = nroProcesso;
-        v.anoProcesso = Somente_Numeros(campo(c, "CL_ANO"));
-        const QString desc = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
-        if (v.nroProcesso.isEmpty())
-            erro(dm, QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), desc, A);
-        if (v.anoProcesso.isEmpty())
-            erro(dm, QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, A);
+    if (v.origem != QLatin1String("1")) {
+        Escritores::Processo10_CONTRATOS(dm, v);
         const QDate dtProcesso = Contratos::Data_Processo(c);
         if (dtassi.isValid() && dtProcesso.isValid() && dtassi < dtProcesso) {
             const QString cadastro = QStringLiteral(
@@ -259,49 +233,11 @@ Contratos::TContrato registro10(TModuloGerador& dm, const TTabelaCampos<T10>& ca
         v.unidResp = unidadeResponsavel(dm);
     }
     if (v.origem == QLatin1String("3"))
-        v.tipoProcesso = tipoProcesso(c);
+        v.tipoProcesso = Escritores::Tipo_Processo_CONTRATOS(c);
 
-    // The nature of the object and what goes with a supply.
-    const QString segundo = campo(c, "TIPOCO").mid(1, 1);
-    const bool semNatureza = segundo.trimmed().isEmpty();
-    bool numerica = false;
-    int natureza = segundo.toInt(&numerica);
-    if (!numerica)
-        natureza = 0;
-    v.natureza = semNatureza ? QStringLiteral(" ") : QString::number(natureza);
-    const bool concessao = natureza == 4 || natureza == 5;
-    v.objeto = campo(c, "OBJETO_COMPLETO");
-    if (v.objeto.isEmpty())
-        v.objeto = campo(c, "OBJETO");
-    if (v.objeto.isEmpty())
-        v.objeto = campo(c, "OBJETI");
-    v.objeto = v.objeto.left(500);
-    v.tipoInstrumento = campo(c, "TIPO_INSTRU");
-    v.vigeni = data(c, "VIGENI");
-    v.vigenf = data(c, "VIGENF");
-    v.valor = Formata_Valor(c.FieldByName(QStringLiteral("VALCON")).AsFloat(), 2);
-    if (!concessao) {
-        const QString tipoco = campo(c, "TIPOCO");
-        const bool fornecimento = tipoco != QLatin1String("04") && tipoco != QLatin1String("05");
-        if (fornecimento) {
-            static const char* const formas[] = {"Empreitada por Preço Global", "Empreitada por Preço Unitário",
-                                                 "Empreitada Integral", "Tarefa", "Execução Direta"};
-            const QString regexe = campo(c, "REGEXE");
-            for (int i = 1; i <= 5; ++i)
-                if (regexe == QString::number(i))
-                    v.fornecimento = U(formas[i - 1]);
-            v.pagamento = campo(c, "FORPAG").left(100);
-            v.multaRescisoria = c.FieldByName(QStringLiteral("MULTA_RESCISORIA")).IsNull()
-                ? QStringLiteral("Multa Rescisória")
-                : campo(c, "MULTA_RESCISORIA").left(100);
-            v.multaInadimplemento = c.FieldByName(QStringLiteral("MULTA_INADIMPLENCIA")).IsNull()
-                ? QStringLiteral("Multa Inadimplência")
-                : campo(c, "MULTA_INADIMPLENCIA").left(100);
-            const QString garant = campo(c, "GARANT");
-            for (int i = 1; i <= 5; ++i)
-                if (garant == QStringLiteral("0") + QString::number(i))
-                    v.garantia = QString::number(i);
-        }
+    // What goes with a supply.
+    if (!n.concessao) {
+        Escritores::Fornecimento10_CONTRATOS(c, v);
         const QString tipoPrazo = campo(c, "TIPOPRAZO_TCE");
         v.unidPrazo = tipoPrazo == QLatin1String("D") ? QStringLiteral("1")
             : tipoPrazo == QLatin1String("M")         ? QStringLiteral("2")
@@ -321,34 +257,14 @@ Contratos::TContrato registro10(TModuloGerador& dm, const TTabelaCampos<T10>& ca
                  prazoConserto);
     }
 
-    if (v.numeroContrato.isEmpty())
-        erro(dm, QStringLiteral("NÚMERO DO CONTRATO"), naoInformado, A + QLatin1Char(' '));
-    if (!dtassi.isValid())
-        erro(dm, QStringLiteral("DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
-    if (!semNatureza && v.natureza == QLatin1String("0"))
-        erro(dm, QStringLiteral("NATUREZA DO CONTRATO: ") + codigo, naoInformado, A);
+    Escritores::Conferir_Numero10_CONTRATOS(dm, v, n);
     if (v.natureza == QLatin1String("1") && Contratos::Sem_Obra(dm, codigo))
         erro(dm, QStringLiteral("OBRAS NÃO INFORMADAS PARA O CONTRATO DE OBRA: ") + codigo, naoInformado,
              QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA OBRAS"));
-    if (v.objeto.isEmpty())
-        erro(dm, QStringLiteral("NATUREZA DO OBJETO RESUMIDO/OBJETIVO DO CONTRATO: ") + codigo, naoInformado, A);
-    v.cpfSignatario = Somente_Numeros(campo(c, "CPFSIGNATARIO"));
-    if (v.cpfSignatario.isEmpty())
-        erro(dm, QStringLiteral("CPF DO RESPONSAVEL DO CONTRATO: ") + codigo, naoInformado,
-             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA \"RESPONSÁVEIS\"."));
-    v.dtpubl = data(c, "DTPUBL");
-    if (v.dtpubl.isEmpty())
-        erro(dm, QStringLiteral("DATA DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
-    v.veiculo = campo(c, "VEICPUB").left(50);
-    if (v.veiculo.isEmpty())
-        erro(dm, QStringLiteral("VEICULO DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
-    if (v.tipoInstrumento.trimmed().isEmpty())
-        erro(dm, QStringLiteral("TIPO DE INSTRUMENTO DO CONTRATO: ") + codigo, naoInformado, A);
-    if (v.codunidade.trimmed().isEmpty())
-        Contratos::Sem_Unidade(dm, codigo);
+    Escritores::Publicacao10_CONTRATOS(dm, v);
 
     dm.Gravar_Linha(Formata_Registro(campos10, v), true);
-    return {codigo, campo(c, "DB"), v.chave, v.cpfSignatario, natureza, concessao, semNatureza};
+    return {codigo, campo(c, "DB"), v.chave, v.cpfSignatario, n.natureza, n.concessao, n.semNatureza};
 }
 
 // ---- records 11 to 13
@@ -532,7 +448,10 @@ void aditamentos(TModuloGerador& dm, TListasRemessa& listas, const TValoresSQL& 
                  const Escritores::TProprioSemReajuste& proprio)
 {
     Abrir_Aditamentos(dm, valores, proprio);
-    Abrir_Itens_Aditados(dm, valores);
+    if (proprio.abrirItensAditados)
+        proprio.abrirItensAditados(dm, valores);
+    else
+        Abrir_Itens_Aditados(dm, valores);
     const CamposCds::TLinhasPorChave itensAditados(dm.CdsAux5, [&dm] {
         return chaveAditamento(campo(dm.CdsAux5, "CONTRATO"), campo(dm.CdsAux5, "TERMO"),
                                dm.CdsAux5.FieldByName(QStringLiteral("DTLAN")).AsDate(), campo(dm.CdsAux5, "DB"));
@@ -559,7 +478,10 @@ void aditamentos(TModuloGerador& dm, TListasRemessa& listas, const TValoresSQL& 
         for (const int linha : itens) {
             dm.CdsAux5.setRecNo(linha);
             listas.listaItensRemessa << campo(dm.CdsAux5, "CADPRO");
-            registro21(dm, seq, natureza, codigo);
+            if (proprio.registro21)
+                proprio.registro21(dm, seq);
+            else
+                registro21(dm, seq, natureza, codigo);
         }
         if (itens.empty())
             erro(dm, QStringLiteral("(21) ITENS ADITADOS"),
@@ -727,6 +649,150 @@ void apostilasERescisoes(TModuloGerador& dm, const TValoresSQL& valores)
 
 } // namespace ContratosSemReajuste_
 
+Escritores::TNatureza10 Escritores::Contrato10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v)
+{
+    using namespace ContratosSemReajuste_;
+    TClientDataSet& c = dm.CdsAux;
+    const QString codigo = campo(c, "CODIGO");
+    v.chave = Contratos::Chave_Contrato(campo(c, "ANO"), codigo);
+    v.codigoSicom = dm.CodigoSicom;
+    v.codunidade = campo(c, "CODUNIDADE");
+    const QString numero = c.FieldByName(QStringLiteral("CONTRATO_XML")).IsNull() ? campo(c, "CONTRATONUM")
+                                                                                    : campo(c, "CONTRATO_XML");
+    QString antes = antesDaBarra(numero);
+    if (antes.isEmpty())
+        antes = antesDaBarra(codigo);
+    v.numeroContrato = Somente_Numeros(antes);
+    v.anoContrato = Somente_Numeros(campo(c, "ANO"));
+    v.dtassi = data(c, "DTASSI");
+    // The nature of the object is the second character of its kind.
+    const QString segundo = campo(c, "TIPOCO").mid(1, 1);
+    TNatureza10 n;
+    n.semNatureza = segundo.trimmed().isEmpty();
+    bool numerica = false;
+    n.natureza = segundo.toInt(&numerica);
+    if (!numerica)
+        n.natureza = 0;
+    n.concessao = n.natureza == 4 || n.natureza == 5;
+    v.natureza = n.semNatureza ? QStringLiteral(" ") : QString::number(n.natureza);
+    v.objeto = campo(c, "OBJETO_COMPLETO");
+    if (v.objeto.isEmpty())
+        v.objeto = campo(c, "OBJETO");
+    if (v.objeto.isEmpty())
+        v.objeto = campo(c, "OBJETI");
+    v.objeto = v.objeto.left(500);
+    v.tipoInstrumento = campo(c, "TIPO_INSTRU");
+    v.vigeni = data(c, "VIGENI");
+    v.vigenf = data(c, "VIGENF");
+    v.valor = Formata_Valor(c.FieldByName(QStringLiteral("VALCON")).AsFloat(), 2);
+    return n;
+}
+
+void Escritores::Processo10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v)
+{
+    using namespace ContratosSemReajuste_;
+    TClientDataSet& c = dm.CdsAux;
+    QString nroProcesso = Somente_Numeros(campo(c, "CL_CODTCE"));
+    if (nroProcesso.isEmpty())
+        nroProcesso = Somente_Numeros(campo(c, "CL_NUMERO"));
+    v.nroProcesso = nroProcesso;
+    v.anoProcesso = Somente_Numeros(campo(c, "CL_ANO"));
+    const QString desc = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + campo(c, "CODIGO");
+    if (v.nroProcesso.isEmpty())
+        erro(dm, QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), desc, U(kContas));
+    if (v.anoProcesso.isEmpty())
+        erro(dm, QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, U(kContas));
+}
+
+QString Escritores::Origem_Pelo_Processo_CONTRATOS(TClientDataSet& cds)
+{
+    using namespace ContratosSemReajuste_;
+    const QString licit = campo(cds, "LICIT");
+    if (campo(cds, "EXECUCAO_OBRA") == QLatin1String("1"))
+        return QStringLiteral("1");
+    if (comeca(licit, {"DISPENSA", "INEXIGIBILIDADE"}))
+        return QStringLiteral("3");
+    if (comeca(licit, {"MAT / SERV", "OBRA", "LEIL", "PREGÃO"}))
+        return QStringLiteral("2");
+    return QStringLiteral("1");
+}
+
+QString Escritores::Tipo_Processo_CONTRATOS(TClientDataSet& cds)
+{
+    using namespace ContratosSemReajuste_;
+    const QString licit = campo(cds, "LICIT");
+    const bool chamada = campo(cds, "CHAMADAPUB") == QLatin1String("S");
+    if (licit.contains(QLatin1String("INEXIGIBILIDADE")))
+        return chamada ? QStringLiteral("3") : QStringLiteral("2");
+    if (licit.contains(QLatin1String("DISPENSA")))
+        return chamada ? QStringLiteral("4") : QStringLiteral("1");
+    return QString();
+}
+
+void Escritores::Fornecimento10_CONTRATOS(TClientDataSet& c, TContrato10SemReajuste& v)
+{
+    using namespace ContratosSemReajuste_;
+    const QString tipoco = campo(c, "TIPOCO");
+    if (tipoco == QLatin1String("04") || tipoco == QLatin1String("05"))
+        return;
+    static const char* const formas[] = {"Empreitada por Preço Global", "Empreitada por Preço Unitário",
+                                         "Empreitada Integral", "Tarefa", "Execução Direta"};
+    const QString regexe = campo(c, "REGEXE");
+    for (int i = 1; i <= 5; ++i)
+        if (regexe == QString::number(i))
+            v.fornecimento = U(formas[i - 1]);
+    v.pagamento = campo(c, "FORPAG").left(100);
+    v.multaRescisoria = c.FieldByName(QStringLiteral("MULTA_RESCISORIA")).IsNull()
+        ? QStringLiteral("Multa Rescisória")
+        : campo(c, "MULTA_RESCISORIA").left(100);
+    v.multaInadimplemento = c.FieldByName(QStringLiteral("MULTA_INADIMPLENCIA")).IsNull()
+        ? QStringLiteral("Multa Inadimplência")
+        : campo(c, "MULTA_INADIMPLENCIA").left(100);
+    const QString garant = campo(c, "GARANT");
+    for (int i = 1; i <= 5; ++i)
+        if (garant == QStringLiteral("0") + QString::number(i))
+            v.garantia = QString::number(i);
+}
+
+void Escritores::Conferir_Numero10_CONTRATOS(TModuloGerador& dm, const TContrato10SemReajuste& v, const TNatureza10& n)
+{
+    using namespace ContratosSemReajuste_;
+    const QString A = U(kContas);
+    const QString naoInformado = U(kNaoInformado);
+    const QString codigo = campo(dm.CdsAux, "CODIGO");
+    if (v.numeroContrato.isEmpty())
+        erro(dm, QStringLiteral("NÚMERO DO CONTRATO"), naoInformado, A + QLatin1Char(' '));
+    if (!dm.CdsAux.FieldByName(QStringLiteral("DTASSI")).AsDate().isValid())
+        erro(dm, QStringLiteral("DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
+    if (!n.semNatureza && v.natureza == QLatin1String("0"))
+        erro(dm, QStringLiteral("NATUREZA DO CONTRATO: ") + codigo, naoInformado, A);
+}
+
+void Escritores::Publicacao10_CONTRATOS(TModuloGerador& dm, TContrato10SemReajuste& v)
+{
+    using namespace ContratosSemReajuste_;
+    TClientDataSet& c = dm.CdsAux;
+    const QString A = U(kContas);
+    const QString naoInformado = U(kNaoInformado);
+    const QString codigo = campo(c, "CODIGO");
+    if (v.objeto.isEmpty())
+        erro(dm, QStringLiteral("NATUREZA DO OBJETO RESUMIDO/OBJETIVO DO CONTRATO: ") + codigo, naoInformado, A);
+    v.cpfSignatario = Somente_Numeros(campo(c, "CPFSIGNATARIO"));
+    if (v.cpfSignatario.isEmpty())
+        erro(dm, QStringLiteral("CPF DO RESPONSAVEL DO CONTRATO: ") + codigo, naoInformado,
+             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA \"RESPONSÁVEIS\"."));
+    v.dtpubl = data(c, "DTPUBL");
+    if (v.dtpubl.isEmpty())
+        erro(dm, QStringLiteral("DATA DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
+    v.veiculo = campo(c, "VEICPUB").left(50);
+    if (v.veiculo.isEmpty())
+        erro(dm, QStringLiteral("VEICULO DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
+    if (v.tipoInstrumento.trimmed().isEmpty())
+        erro(dm, QStringLiteral("TIPO DE INSTRUMENTO DO CONTRATO: ") + codigo, naoInformado, A);
+    if (v.codunidade.trimmed().isEmpty())
+        Contratos::Sem_Unidade(dm, codigo);
+}
+
 // Record 10 of 30 fields, the process number 16 characters wide.
 const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CONTRATOS_Sem_Reajuste()
 {
@@ -782,12 +848,69 @@ const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CO
 std::vector<TTabelaRegistro> Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
     const TTabelaCampos<TContrato10SemReajuste>& registro10)
 {
+    return Tabelas_CONTRATOS_Sem_Reajuste(registro10, Contratos::Campos_Representante13());
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
+    const TTabelaCampos<TContrato10SemReajuste>& registro10,
+    const TTabelaCampos<Contratos::TRepresentante13>& registro13)
+{
     using namespace ContratosSemReajuste_;
     const QString c = QStringLiteral("CONTRATOS");
-    return {Descrever(c, QStringLiteral("10"), registro10),
-            Descrever(c, QStringLiteral("13"), Contratos::Campos_Representante13()),
+    return {Descrever(c, QStringLiteral("10"), registro10), Descrever(c, QStringLiteral("13"), registro13),
             Descrever(c, QStringLiteral("20"), campos20()), Descrever(c, QStringLiteral("30"), campos30()),
             Descrever(c, QStringLiteral("40"), campos40())};
+}
+
+// Record 13 without the representative's document kind.
+const TTabelaCampos<Contratos::TRepresentante13>& Escritores::Campos13_CONTRATOS_Sem_Tipo_Representante()
+{
+    using Contratos::TRepresentante13;
+    static const TTabelaCampos<TRepresentante13> t = [] {
+        TTabelaCampos<TRepresentante13> c;
+        for (const TCampo<TRepresentante13>& campo : Contratos::Campos_Representante13())
+            if (QLatin1String(campo.nome) != QLatin1String("tipoDocRepresentante"))
+                c.push_back(campo);
+        return c;
+    }();
+    return t;
+}
+
+void Escritores::Registro13_CONTRATOS_Sem_Tipo_Representante(TModuloGerador& dm, const Contratos::TContrato& c)
+{
+    using ContratosSemReajuste_::campo;
+    const QString codtip = campo(dm.CdsAux3, "CODTIP");
+    const QString cpf = Somente_Numeros(campo(dm.CdsAux3, "CPF"));
+    if (c.cpfSignatario.trimmed() == cpf.trimmed())
+        dm.Gravar_Log({QStringLiteral("(13) CPF DO REPRESENTANTE LEGAL DO CONTRATADO"),
+                       QStringLiteral("CONTRATO: ") + c.codigo
+                           + QStringLiteral(". O CPF DO RESPONSÁVEL CONTRATANTE NÃO PODE SER IGUAL AO CPF DO "
+                                            "REPRESENTANTE LEGAL DO CONTRATADO (INFORMADO NO BOTÃO TERMO DE CIÊNCIA)"),
+                       QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS"), false});
+    if (cpf.isEmpty())
+        dm.Gravar_Log({QStringLiteral("CPF do Representante Legal do contratado, do Contrato: ") + c.codigo,
+                       QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Termo de Ciência, "
+                                      "Tipo de assinatura '(F) Fornecedor' "),
+                       false});
+    const Contratos::TRepresentante13 v{.chave = c.chave,
+                                        .tipoContratado = codtip == QLatin1String("01") || codtip == QLatin1String("02")
+                                            ? Contratos::Tipo_Documento(codtip)
+                                            : QString(),
+                                        .documentoContratado = Somente_Numeros(campo(dm.CdsAux3, "INSMF")),
+                                        .nomeContratadoEstrangeiro = QString(),
+                                        .codtipRepresentante = std::nullopt,
+                                        .documentoRepresentante = cpf};
+    dm.Gravar_Linha(Formata_Registro(Campos13_CONTRATOS_Sem_Tipo_Representante(), v), true);
+}
+
+QString Escritores::Publicacao_Aditamento_Por_Termo(const char* coluna, const char* nome)
+{
+    return QStringLiteral("(SELECT FIRST 1 p.") + QLatin1String(coluna)
+           + QStringLiteral(" FROM contratos_publicacoes p WHERE p.contrato = t.contrato AND p.dtlan = t.dtlan "
+                            "AND p.termo = t.termo AND p.db = t.db AND p.envia_tce = 'S' "
+                            "ORDER BY p.dtpub NULLS LAST, p.pk_contratos_publicacoes) AS ")
+           + QLatin1String(nome);
 }
 
 void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
@@ -811,23 +934,30 @@ void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
         const TModuloGerador::TBasesAnteriores basesAnteriores(dm);
         dm.Contador = 0;
         const TValoresSQL valores = Contratos::Valores_Contratos(dm);
-        Abrir_Contratos(dm, valores);
-        Abrir_Itens(dm, valores);
-        Abrir_Dotacoes(dm, valores);
-        Abrir_Signatarios(dm, valores);
+        Abrir_Contratos(dm, valores, proprio);
+        if (proprio.abrirItens)
+            proprio.abrirItens(dm, valores);
+        else
+            Abrir_Itens(dm, valores, proprio);
+        Abrir_Dotacoes(dm, valores, proprio);
+        Abrir_Signatarios(dm, valores, proprio);
         const CamposCds::TLinhasPorChave itens = Contratos::Por_Contrato(dm.CdsAux1, "CODIGO1");
         const CamposCds::TLinhasPorChave dotacoes = Contratos::Por_Contrato(dm.CdsAux2, "CODIGO2");
         const CamposCds::TLinhasPorChave signatarios = Contratos::Por_Contrato(dm.CdsAux3, "CODIGO3");
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
         while (!dm.CdsAux.Eof()) {
-            const Contratos::TContrato contrato = registro10(dm, campos10, proprio);
+            const Contratos::TContrato contrato
+                = proprio.registro10 ? proprio.registro10(dm) : registro10(dm, campos10, proprio);
             ++dm.Contador;
             if (!contrato.semItens && !contrato.semNatureza) {
                 const std::vector<int>& doContrato = itens.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db));
                 for (const int linha : doContrato) {
                     dm.CdsAux1.setRecNo(linha);
                     listas.listaItensRemessa << campo(dm.CdsAux1, "CADPRO");
-                    registro11(dm, contrato);
+                    if (proprio.registro11)
+                        proprio.registro11(dm, contrato);
+                    else
+                        registro11(dm, contrato);
                     ++dm.Contador;
                 }
                 if (doContrato.empty())

@@ -330,8 +330,7 @@ bool Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
     return true;
 }
 
-void Escritores::Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
-                               const TTabelaCampos<TAditivoCONV>& registro20)
+void Escritores::Abrir_Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras)
 {
     const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                                            {QStringLiteral("INI"), Variant(Convenios::Data(dm.DataINI))},
@@ -362,6 +361,18 @@ void Escritores::Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
                           + QStringLiteral(" ORDER BY c.NUMCONV, c.DTASSI, a.DTLAN, a.PK_CADCONVADITAMENTO"),
                       dm.CdsAux2, periodo);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
+}
+
+void Escritores::Registro20_CONV(TModuloGerador& dm, const QString& aditivo,
+                                 const TTabelaCampos<TAditivoCONV>& registro20)
+{
+    CONV_::registro20(dm, aditivo, registro20);
+}
+
+void Escritores::Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras,
+                               const TTabelaCampos<TAditivoCONV>& registro20)
+{
+    Abrir_Aditivos_CONV(dm, regras);
     int codAditivo = 0;
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
         const QString aditivo = QString::number(++codAditivo);

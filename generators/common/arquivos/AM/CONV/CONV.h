@@ -49,6 +49,11 @@ const TTabelaCampos<TPrevisaoCONV>& Campos_Previsao_CONV();
 // period (20, 21) with the year's record 20; in December, the forecasts of
 // the agreements' sources (30, 31) with the year's record 30.
 void Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras, const TTabelaCampos<TAditivoCONV>& registro20);
+// Its parts, for a year without record 21: the amendments of the period
+// on CdsAux2 (the record-progress total set to them), and record 20 of
+// CdsAux2's current row, numbered `aditivo` in the file, after its checks.
+void Abrir_Aditivos_CONV(TModuloGerador& dm, const TRegrasCONV& regras);
+void Registro20_CONV(TModuloGerador& dm, const QString& aditivo, const TTabelaCampos<TAditivoCONV>& registro20);
 void Previsoes_CONV(TModuloGerador& dm, const TTabelaCampos<TPrevisaoCONV>& registro30);
 // December's forecasts of the revenue lines of the entity that `filtro`
 // keeps (an SQL condition on alias `r` after "WHERE r.EMPRESA = :EMPRESA
