@@ -21,6 +21,7 @@
 // includes E
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 
@@ -282,7 +283,7 @@ TPerfilAno cria()
 
             // AM AOB
 
-            // AM NTF
+            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
 
             // AM CVC
 

@@ -10,6 +10,7 @@
 // includes E
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 
@@ -39,6 +40,7 @@ std::vector<TTabelaRegistro> Registros2019()
              // E
 
              // F
+             NTFUnidadeLocal::Tabelas(),
 
              // G
 

@@ -40,6 +40,7 @@
 // includes E
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 #include "generators/common/arquivos/AM/ANL/ANL.h"
@@ -362,7 +363,7 @@ TPerfilAno cria()
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            Escritor_Ano("NTF", Proprio<&TdmGera2020::GeraAM_NTF>),
+            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
 
             Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>),
 

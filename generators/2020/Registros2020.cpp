@@ -15,6 +15,7 @@
 // includes E
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 #include "generators/common/arquivos/AM/ANL/ANL.h"
@@ -77,7 +78,7 @@ std::vector<TTabelaRegistro> Registros2020()
              CONGE_2020_::Tabelas(),
 
              // F
-             NTF_2020_::Tabelas(),
+             NTFUnidadeLocal::Tabelas(),
              CVC_2020_::Tabelas(),
 
              // G

@@ -89,8 +89,6 @@ namespace CONV_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
-// NTF: the shared walk's records in the year's fields, and its items (11).
-namespace NTF_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- G

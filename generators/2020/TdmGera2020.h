@@ -46,7 +46,6 @@ public:
 
     // ---- F
     void GeraAM_CTB();
-    void GeraAM_NTF();
     void GeraAM_CVC();
 
     // ---- G

@@ -823,15 +823,15 @@ const std::vector<Linha> kLinhas = {
     // and document kind, is a row of its tables only; 2022 does not check a
     // key's digit, so the key that fails it is not its month; 2021's record
     // 20 sends the series of an electronic invoice too).
-    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023"}},
-    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022", "2021", "2020"}},
+    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022", "2021", "2020", "2019"}},
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
-    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'
