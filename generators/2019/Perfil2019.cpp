@@ -285,7 +285,7 @@ TPerfilAno cria()
 
             Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
 
-            // AM CVC
+            Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>),
 
             // AM DDC
 

@@ -41,6 +41,7 @@ std::vector<TTabelaRegistro> Registros2019()
 
              // F
              NTFUnidadeLocal::Tabelas(),
+             CVC_2019_::Tabelas(),
 
              // G
 

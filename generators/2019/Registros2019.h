@@ -18,6 +18,8 @@ std::vector<TTabelaRegistro> Registros2019();
 // ---- E
 
 // ---- F
+// CVC: the shared walk's records, record 10 in the year's fields.
+namespace CVC_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- G
 

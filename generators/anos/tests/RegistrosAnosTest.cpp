@@ -2076,6 +2076,9 @@ const std::vector<Passo> kPassos = {
          // ---- E
 
          // ---- F
+         // CVC: 2020 left a hired vehicle's owner without a type where the
+         // supplier is neither a person, a company nor a foreigner (2019: 3).
+         QStringLiteral("CVC 10 campo 16 TIPODOCUMENTO: outro valor"),
 
          // ---- G
 
