@@ -26,6 +26,7 @@
 // includes G
 
 // includes H
+#include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
 
 // includes IP
 
@@ -273,7 +274,7 @@ TPerfilAno cria()
 
             // AM EXT
 
-            // AM AEX
+            Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
             // AM OPS
 

@@ -381,8 +381,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AEX", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     // The annulments by the orders' sequence numbers: a month with two, one
     // with a discount; a month without any.
-    {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021", "2020"}},
-    {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021", "2020", "2019"}},
     // The extra-budget items by the orders' sequence numbers: a code
     // registered without a balance row (each year writes its own record
     // 20). The payment orders by their sequences: an order paid on two
