@@ -27,6 +27,7 @@
 
 // includes H
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 
@@ -276,7 +277,7 @@ TPerfilAno cria()
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            // AM OPS
+            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
 
             // AM AOP
 

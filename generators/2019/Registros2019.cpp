@@ -15,6 +15,7 @@
 // includes G
 
 // includes H
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 
@@ -46,6 +47,7 @@ std::vector<TTabelaRegistro> Registros2019()
              // G
 
              // H
+             OPSEmpenhoSuite::Tabelas(),
 
              // IP
 

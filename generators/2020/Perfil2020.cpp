@@ -47,6 +47,7 @@
 
 // includes H
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 #include "generators/common/arquivos/IP/CONSID/CONSID.h"
@@ -354,7 +355,7 @@ TPerfilAno cria()
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            Escritor_Ano("OPS", Proprio<&TdmGera2020::GeraAM_OPS>),
+            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
 
             Escritor_Ano("AOP", Proprio<&TdmGera2020::GeraAM_AOP>),
 

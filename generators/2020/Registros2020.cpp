@@ -22,6 +22,7 @@
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 
 // includes H
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 #include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
@@ -88,7 +89,7 @@ std::vector<TTabelaRegistro> Registros2020()
 
              // H
              EXT_2020_::Tabelas(),
-             OPS_2020_::Tabelas(),
+             OPSEmpenhoSuite::Tabelas(),
              AOP_2020_::Tabelas(),
 
              // IP

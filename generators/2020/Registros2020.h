@@ -96,7 +96,6 @@ namespace LQD_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- H
 namespace EXT_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace OPS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- IP

@@ -56,7 +56,6 @@ public:
 
     // ---- H
     void GeraAM_EXT();
-    void GeraAM_OPS();
     void GeraAM_AOP();
 
     // ---- IP

@@ -392,10 +392,10 @@ const std::vector<Linha> kLinhas = {
     // the latter's transfers by their signs, never the previous line's.
     {{"AM", "EXT", "camara", "05", 2, "01"}, {"2021", "2020"}},
     {{"AM", "EXT", "instituto", "05", 3, "05"}, {"2021", "2020"}},
-    {{"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4}, {"2022", "2021", "2020"}},
-    {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021", "2020", "2019"}},
     // The withholdings typed by the revenue's name as written.
-    {{"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4}, {"2021", "2020"}},
+    {{"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4}, {"2021", "2020", "2019"}},
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2022", "2021", "2020"}},
     // An advance on an unpaid commitment of an earlier exercise returned to
