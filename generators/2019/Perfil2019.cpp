@@ -273,7 +273,7 @@ TPerfilAno cria()
 
             // AM ALQ
 
-            // AM EXT
+            Escritor_Ano("EXT", Proprio<&TdmGera2019::GeraAM_EXT>),
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 

@@ -15,6 +15,7 @@
 // includes G
 
 // includes H
+#include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
 #include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
@@ -47,6 +48,7 @@ std::vector<TTabelaRegistro> Registros2019()
              // G
 
              // H
+             EXTSemIndependentes::Tabelas(),
              OPSEmpenhoSuite::Tabelas(),
 
              // IP

@@ -41,6 +41,7 @@ public:
     // ---- G
 
     // ---- H
+    void GeraAM_EXT();
 
     // ---- IP
 

@@ -47,6 +47,7 @@
 
 // includes H
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
 #include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
@@ -351,7 +352,7 @@ TPerfilAno cria()
 
             Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>),
 
-            Escritor_Ano("EXT", Proprio<&TdmGera2020::GeraAM_EXT>),
+            Escritor_Ano("EXT", EXTSemIndependentes::Gerar),
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 

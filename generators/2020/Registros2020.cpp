@@ -22,6 +22,7 @@
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 
 // includes H
+#include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
 #include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
@@ -88,7 +89,7 @@ std::vector<TTabelaRegistro> Registros2020()
              LQD_2020_::Tabelas(),
 
              // H
-             EXT_2020_::Tabelas(),
+             EXTSemIndependentes::Tabelas(),
              OPSEmpenhoSuite::Tabelas(),
              AOP_2020_::Tabelas(),
 

@@ -95,7 +95,6 @@ namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LQD_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- H
-namespace EXT_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- IP

@@ -55,7 +55,6 @@ public:
     void GeraAM_ALQ();
 
     // ---- H
-    void GeraAM_EXT();
     void GeraAM_AOP();
 
     // ---- IP

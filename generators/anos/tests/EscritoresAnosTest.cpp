@@ -387,11 +387,11 @@ const std::vector<Linha> kLinhas = {
     // registered without a balance row (each year writes its own record
     // 20). The payment orders by their sequences: an order paid on two
     // days, a month without any; their annulments and a returned advance.
-    {{"AM", "EXT", "codigo_novo_sem_saldo", "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "EXT", "codigo_novo_sem_saldo", "05"}, {"2022", "2021", "2020", "2019"}},
     // The balances' natures on the chamber's and the pension fund's sides,
     // the latter's transfers by their signs, never the previous line's.
-    {{"AM", "EXT", "camara", "05", 2, "01"}, {"2021", "2020"}},
-    {{"AM", "EXT", "instituto", "05", 3, "05"}, {"2021", "2020"}},
+    {{"AM", "EXT", "camara", "05", 2, "01"}, {"2021", "2020", "2019"}},
+    {{"AM", "EXT", "instituto", "05", 3, "05"}, {"2021", "2020", "2019"}},
     {{"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4}, {"2022", "2021", "2020", "2019"}},
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021", "2020", "2019"}},
     // The withholdings typed by the revenue's name as written.
