@@ -257,7 +257,7 @@ TPerfilAno cria()
 
             // AM CONV
 
-            // AM CTB
+            Escritor_Ano("CTB", Proprio<&TdmGera2019::GeraAM_CTB>),
 
             // AM CAIXA
 

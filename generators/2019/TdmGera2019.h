@@ -36,6 +36,7 @@ public:
     // ---- E
 
     // ---- F
+    void GeraAM_CTB();
     void GeraAM_CVC();
 
     // ---- G

@@ -10,6 +10,17 @@
 namespace ContasNotasFrotaGoldenTest2019_ {
 
 const TCasoMes kCasos[] = {
+    // 2020's May a year earlier: a move between the exercise's sources and
+    // the earlier ones keeps its kind (no "94"); the entry of May on the
+    // account opened in June is not checked.
+    {"AM", "CTB", "maio", "05"},
+    // January: the 1st in the opening balance, the movements from the 2nd;
+    // a move between Fundeb and other details of one account a transfer
+    // ("05" and "06", no "98"); the Fundeb detail emptied in December
+    // written with its zero balances; no collecting agents.
+    {"AM", "CTB", "janeiro", "01"},
+    // Only another entity's account: "99;".
+    {"AM", "CTB", "sem_contas", "05"},
     // 2020's fleet of May a year earlier with the hired machine's owner of
     // another kind (04): owner's type 3 and no log row of it; the
     // write-offs' advice names VORDEL.
