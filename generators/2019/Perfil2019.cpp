@@ -279,7 +279,7 @@ TPerfilAno cria()
 
             Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
 
-            // AM AOP
+            Escritor_Ano("AOP", Proprio<&TdmGera2019::GeraAM_AOP>),
 
             // AM OBELAC
 

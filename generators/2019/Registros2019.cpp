@@ -50,6 +50,7 @@ std::vector<TTabelaRegistro> Registros2019()
              // H
              EXTSemIndependentes::Tabelas(),
              OPSEmpenhoSuite::Tabelas(),
+             AOP_2019_::Tabelas(),
 
              // IP
 

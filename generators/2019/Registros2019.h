@@ -24,6 +24,8 @@ namespace CVC_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- G
 
 // ---- H
+// AOP: the shared walk's record 11 by the suite's own commitment number.
+namespace AOP_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- IP
 

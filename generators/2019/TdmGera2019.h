@@ -43,6 +43,7 @@ public:
 
     // ---- H
     void GeraAM_EXT();
+    void GeraAM_AOP();
 
     // ---- IP
 

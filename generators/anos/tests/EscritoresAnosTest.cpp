@@ -401,6 +401,9 @@ const std::vector<Linha> kLinhas = {
     // An advance on an unpaid commitment of an earlier exercise returned to
     // the commitment's own source.
     {{"AM", "AOP", "devolucao_de_restos", "05", 1, "02", -1, 6, 4}, {"2021", "2022", "2020"}},
+    // A budget commitment's payment partly annulled, alike in the years of
+    // the suite's own commitment numbers and in the newer ones.
+    {{"AM", "AOP", "anulacao_do_orcamento", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
