@@ -1,4 +1,4 @@
-// The 2019 payment annulments against their golden files: the month of
+// The 2019 payments and their annulments against their golden files: the month of
 // fixtures/AM/base.sql plus each case's rows, the year's writer, the file
 // byte for byte and its log rows.
 #include "generators/2019/tests/Ano2019.h"
@@ -18,6 +18,9 @@ TEST_P(Pagamentos2019, FileAndLogAsTheCourtReceivesThem)
 }
 
 const TCasoMes kCasos[] = {
+    // One order paid for two units on interleaved days: one record 10 per
+    // order and unit.
+    {.pacote = "AM", .arquivo = "OPS", .caso = "unidades_intercaladas", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4},
     // 2020's May a year earlier: the payment orders annulled; the advance
     // returned is none of this year's annulments.
     {.pacote = "AM", .arquivo = "AOP", .caso = "anulacoes", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4},
