@@ -1,7 +1,7 @@
 // 4.33 AOP: the month's annulled payments of the shared walk by the orders'
 // sequence numbers (AOPPorSequencia), with the unit of the former local
 // code, the apportionment rows below zero and record 11 by the suite's own
-// commitment number, and this year's second part.
+// commitment number, and this year's own second selection.
 // Unlike 2020: no returned advances; the commitments annulled after their
 // payment (an annulling commitment of kind "DA" paid back in the month) are
 // annulments too, numbered by the liquidation and dated by the annulling
@@ -20,7 +20,7 @@ namespace AOP_2019_ {
 // liquidation and order, whatever the parcels between them.
 QString pagosAnulados(const TModuloGerador& dm, const QString& colunas)
 {
-    return QStringLiteral("SELECT DISTINCT dp.pkemp AS annulling, ") + colunas
+    return QStringLiteral("SELECT DISTINCT dp.pkemp AS pkemp_anulador, ") + colunas
            + QStringLiteral(" FROM despes dp "
                             "JOIN despes dpa ON dpa.pkemp = dp.pkempa AND dpa.db = dp.db "
                             "JOIN viewliq v ON v.pkemp = dpa.pkemp AND v.db = dpa.db "
