@@ -22,10 +22,13 @@
 // includes E
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 
 // includes H
+#include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 #include "generators/common/arquivos/IP/AMP/AMPTodasAcoes.h"
@@ -312,7 +315,7 @@ TPerfilAno cria()
 
             Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>),
 
-            // AM CTB
+            Escritor_Ano("CTB", Proprio<&TdmGera2019::GeraAM_CTB>),
 
             // AM CAIXA
 
@@ -328,21 +331,21 @@ TPerfilAno cria()
 
             // AM ALQ
 
-            // AM EXT
+            Escritor_Ano("EXT", Proprio<&TdmGera2019::GeraAM_EXT>),
 
-            // AM AEX
+            Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            // AM OPS
+            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
 
-            // AM AOP
+            Escritor_Ano("AOP", Proprio<&TdmGera2019::GeraAM_AOP>),
 
             // AM OBELAC
 
             // AM AOB
 
-            // AM NTF
+            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
 
-            // AM CVC
+            Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>),
 
             // AM DDC
 

@@ -13,10 +13,13 @@
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 
 // includes H
+#include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 #include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
@@ -63,10 +66,15 @@ std::vector<TTabelaRegistro> Registros2019()
              ConveniosConcedidos::Descrever_Repasses_Com_Conta(),
 
              // F
+             NTFUnidadeLocal::Tabelas(),
+             CVC_2019_::Tabelas(),
 
              // G
 
              // H
+             EXTSemIndependentes::Tabelas(),
+             OPSEmpenhoSuite::Tabelas(),
+             AOP_2019_::Tabelas(),
 
              // IP
              Escritores::Tabelas_UOC_Sempre_Dois(),

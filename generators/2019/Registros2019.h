@@ -67,10 +67,14 @@ void GeraAM_CONTRATOS(TModuloGerador& dm);
 namespace CONV_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
+// CVC: the shared walk's records, record 10 in the year's fields.
+namespace CVC_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- G
 
 // ---- H
+// AOP: the shared walk's record 11 by the suite's own commitment number.
+namespace AOP_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- IP
 

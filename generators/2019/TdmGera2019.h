@@ -40,10 +40,14 @@ public:
     void GeraAM_CONGE();
 
     // ---- F
+    void GeraAM_CTB();
+    void GeraAM_CVC();
 
     // ---- G
 
     // ---- H
+    void GeraAM_EXT();
+    void GeraAM_AOP();
 
     // ---- IP
 

@@ -40,12 +40,15 @@
 // includes E
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 #include "generators/common/arquivos/IP/AMP/AMPTodasAcoes.h"
@@ -361,11 +364,11 @@ TPerfilAno cria()
 
             Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>),
 
-            Escritor_Ano("EXT", Proprio<&TdmGera2020::GeraAM_EXT>),
+            Escritor_Ano("EXT", EXTSemIndependentes::Gerar),
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            Escritor_Ano("OPS", Proprio<&TdmGera2020::GeraAM_OPS>),
+            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
 
             Escritor_Ano("AOP", Proprio<&TdmGera2020::GeraAM_AOP>),
 
@@ -374,7 +377,7 @@ TPerfilAno cria()
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            Escritor_Ano("NTF", Proprio<&TdmGera2020::GeraAM_NTF>),
+            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
 
             Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>),
 

@@ -20,12 +20,15 @@
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 
 // includes H
+#include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 #include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
@@ -82,7 +85,7 @@ std::vector<TTabelaRegistro> Registros2020()
              ConveniosConcedidos::Descrever_Repasses_Com_Conta(),
 
              // F
-             NTF_2020_::Tabelas(),
+             NTFUnidadeLocal::Tabelas(),
              CVC_2020_::Tabelas(),
 
              // G
@@ -91,8 +94,8 @@ std::vector<TTabelaRegistro> Registros2020()
              LQD_2020_::Tabelas(),
 
              // H
-             EXT_2020_::Tabelas(),
-             OPS_2020_::Tabelas(),
+             EXTSemIndependentes::Tabelas(),
+             OPSEmpenhoSuite::Tabelas(),
              AOP_2020_::Tabelas(),
 
              // IP

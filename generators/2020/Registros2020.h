@@ -87,16 +87,12 @@ void GeraAM_CONTRATOS(TModuloGerador& dm);
 namespace CONV_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
-// NTF: the shared walk's records in the year's fields, and its items (11).
-namespace NTF_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- G
 namespace LQD_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- H
-namespace EXT_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace OPS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- IP

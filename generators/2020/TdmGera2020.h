@@ -46,7 +46,6 @@ public:
 
     // ---- F
     void GeraAM_CTB();
-    void GeraAM_NTF();
     void GeraAM_CVC();
 
     // ---- G
@@ -56,8 +55,6 @@ public:
     void GeraAM_ALQ();
 
     // ---- H
-    void GeraAM_EXT();
-    void GeraAM_OPS();
     void GeraAM_AOP();
 
     // ---- IP

@@ -5,36 +5,22 @@
 // unit of its annulled payment comes from its former local code; an
 // annulment is made of the apportionment rows below zero, not of the
 // groups whose total is below zero.
-// Records: campos11 (what an annulment took back per commitment and
-// liquidation); record 10 is the walk's.
+// Records: record 11 by the suite's own commitment number
+// (Campos11_Empenho_Suite); record 10 is the walk's.
 #include "generators/2020/Registros2020.h"
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/arquivos/AM/AOP/AOPPorSequencia.h"
 
 namespace AOP_2020_ {
 
-using AOPPorSequencia::TItemAnulacao;
-
-const TTabelaCampos<TItemAnulacao>& campos11()
-{
-    static const TTabelaCampos<TItemAnulacao> t =
-        Com_Campo(AOPPorSequencia::Campos11(), "nroEmpenho", Membro<&TItemAnulacao::empenhoSuite>);
-    return t;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return AOPPorSequencia::Tabelas(campos11());
+    return AOPPorSequencia::Tabelas(AOPPorSequencia::Campos11_Empenho_Suite());
 }
 
 } // namespace AOP_2020_
 
 void TdmGera2020::GeraAM_AOP()
 {
-    static const AOPPorSequencia::TAnulacoesAno ano{
-        .unidade = PagamentosPorSequencia::SQL_Unidade(true),
-        .linha = QStringLiteral("rp.valor < 0"),
-        .registro11 = &AOP_2020_::campos11(),
-    };
-    AOPPorSequencia::Gerar_Do_Ano(*this, ano);
+    AOPPorSequencia::Gerar_Do_Ano(*this, AOPPorSequencia::Anulacoes_Sem_Restos());
 }

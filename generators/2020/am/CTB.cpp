@@ -1,4 +1,5 @@
-// 4.22 CTB: the entity's bank accounts.
+// 4.22 CTB: the entity's bank accounts, on the shared walk with the
+// balances in the order they first came (ContasOrdemDeChegada).
 // Unlike 2021: no balance kind (saldoCEC) in records 20 to 22; record 10
 // writes the investment kind of every investment account and never its
 // sequence; the balances go in the order they first came, the movements
@@ -9,8 +10,12 @@
 // Fundeb details of one account is "98"; the collecting agents (30, 31) come
 // from the placeholder selection; the entries flagged are those, with
 // their kind, on the accounts opened at or after the month's end.
+// This year's own: the "98" of January, the moves between the exercise's
+// sources and the earlier ones ("94"), the Fundeb sources left out without
+// balance, the opening-date check and the collecting agents.
 #include "generators/2020/TdmGera2020.h"
 
+#include "generators/common/arquivos/AM/CTB/ContasOrdemDeChegada.h"
 #include "generators/common/arquivos/AM/CTB/ContasTresFontes.h"
 
 #include "core/Funcoes.h"
@@ -23,11 +28,7 @@
 namespace CTB_2020_ {
 
 using namespace ContasBancarias;
-
-QString campo(const char* tipo, int largura, const QString& v)
-{
-    return Formata_Campo(QString::fromLatin1(tipo), largura, v);
-}
+using namespace ContasOrdemDeChegada;
 
 // The text of a movement type, by its number ("01" and " 1" alike); none
 // for a type without one.
@@ -65,166 +66,22 @@ QString DescricaoTipoMovimento(const QString& tipo)
     return t == kTextos.end() ? QString() : QString::fromUtf8(t->second);
 }
 
-// A transfer between two accounts, not made by a credit order.
-QString transferencia()
+// In January a move between two details of one account where either has a
+// Fundeb source is a correction of source ("98").
+QString correcao(const TModuloGerador& dm)
 {
-    return QStringLiteral("(E.NTRANSF IS NOT NULL AND E.ORDCRE IS NULL AND T.CONTAORIGEM <> T.CONTADESTINO)");
-}
-
-// The kind of a cash-book entry E (TIPOENTRSAIDA), the first that holds;
-// `janeiro`: with the moves between Fundeb details of one account.
-QString tipoMovimento(const TModuloGerador& dm, bool janeiro)
-{
+    if (dm.mesAtu != QLatin1String("01"))
+        return QString();
     const QString fundeb = QStringLiteral(" IN ('148', '149', '150', '151', '152', '248', '249', '250', '251', '252')");
-    const QString correcao =
-        janeiro ? QStringLiteral(" WHEN E.NTRANSF IS NOT NULL AND E.ORDCRE IS NULL AND T.CONTAORIGEM = T.CONTADESTINO"
-                                 " AND (")
-                      + dm.SQL_Fonte_Recurso(QStringLiteral("TOD"), false) + fundeb + QStringLiteral(" OR ")
-                      + dm.SQL_Fonte_Recurso(QStringLiteral("TDD"), false) + fundeb + QStringLiteral(") THEN '98'")
-                : QString();
-    return QStringLiteral(
-               "CASE"
-               " WHEN E.CREDIT > 0 AND %S AND %A <> 2 AND D.CODRE NOT LIKE '9%' AND D.EXTRA = 'N' THEN '01'"
-               " WHEN E.CREDIT > 0 AND %S AND %A = 2 AND D.EXTRA = 'N' THEN '04'"
-               " WHEN E.CREDIT > 0 AND %T AND %A <> 2 AND COALESCE(AO.TIPOCONTABANCARIA_MA, 1) = 2 THEN '07'"
-               " WHEN E.CREDIT > 0 AND %T AND %A = 2 THEN '09'"
-               " WHEN E.CREDIT > 0 AND %T THEN '05'"
-               " WHEN (E.CREDIT > 0 OR E.DEBIT < 0) AND EMP.TIPO = 1 AND C.TRANSFENTIDADE IS NOT NULL THEN '12'"
-               " WHEN (E.CREDIT < 0 OR E.DEBIT > 0) AND EMP.TIPO = 1 AND C.TRANSFENTIDADE IS NOT NULL THEN '13'"
-               " WHEN E.CREDIT < 0 AND %S AND %N AND %A <> 2 AND D.EXTRA = 'N' THEN '02'"
-               " WHEN E.CREDIT > 0 AND %S AND %N AND %A <> 2 AND D.EXTRA = 'N' THEN '16'"
-               " WHEN E.CREDIT < 0 AND %S AND %N AND %A = 2 AND D.EXTRA = 'N' THEN '10'"
-               " WHEN E.CREDIT < 0 AND %S AND D.CODRE NOT LIKE '1325%' AND D.CODRE NOT LIKE '1326%'"
-               " AND D.CODRE NOT LIKE '1327%' AND D.CODRE NOT LIKE '1328%' AND D.EXTRA = 'N'"
-               " AND R.FICHADEDUZ IS NULL THEN '03'"
-               " WHEN E.DEBIT > 0 AND %T AND %A <> 2 AND COALESCE(AD.TIPOCONTABANCARIA_MA, 1) = 2 THEN '09'"
-               " WHEN E.DEBIT > 0 AND %T AND %A = 2 THEN '07'"
-               " WHEN E.DEBIT > 0 AND %T THEN '06'"
-               " WHEN (E.CHEQN IS NULL OR E.CHEQN <> 'DESCON') AND %S AND E.DEBIT > 0 THEN '08'")
-               .replace(QStringLiteral("%S"), QStringLiteral("E.NTRANSF IS NULL"))
-               .replace(QStringLiteral("%T"), transferencia())
-               .replace(QStringLiteral("%N"), QStringLiteral("D.CODRE LIKE '9%'"))
-               .replace(QStringLiteral("%A"), Tipo_Conta("DC"))
-           + correcao + QStringLiteral(" ELSE '99' END");
+    return QStringLiteral(" WHEN E.NTRANSF IS NOT NULL AND E.ORDCRE IS NULL AND T.CONTAORIGEM = T.CONTADESTINO AND (")
+           + dm.SQL_Fonte_Recurso(QStringLiteral("TOD"), false) + fundeb + QStringLiteral(" OR ")
+           + dm.SQL_Fonte_Recurso(QStringLiteral("TDD"), false) + fundeb + QStringLiteral(") THEN '98'");
 }
 
-// The cash book of the period with what classifies its entries: the
-// entry E, its detail DD and account DC, its receipt R (revenue detail D,
-// the deduced one DED and their codes RT and RT_DED), its transfer T (the
-// origin's and the destination's detail TOD and TDD, their accounts AO and
-// AD), its credit order C and the account's entity EMP.
-QString livroCaixa()
+// A Fundeb source left without balance is not written.
+bool semSaldo(const QString& fonte, const Decimal& inicial, const Decimal& final_)
 {
-    return QStringLiteral(
-        " FROM LIVRO_CAIXA(:SINI, :FIM) E"
-        " JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD AND DD.DB = E.DB"
-        " JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB"
-        " LEFT JOIN RECEIT R ON R.ORDCRE = E.ORDCRE AND R.DB = DD.DB"
-        " LEFT JOIN RECDIS D ON D.FICHA = R.FICHA AND D.DB = DD.DB"
-        " LEFT JOIN RECDIS DED ON DED.FICHA = R.FICHADEDUZ AND DED.DB = DD.DB"
-        " LEFT JOIN RECTAB RT ON RT.PK_RECTAB = D.FK_RECTAB AND RT.DB = DD.DB"
-        " LEFT JOIN RECTAB RT_DED ON RT_DED.PK_RECTAB = DED.FK_RECTAB AND RT_DED.DB = DD.DB"
-        " LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF AND T.DB = DD.DB"
-        " LEFT JOIN DESCON_DETALHE TOD ON TOD.CONTA = T.CONTAORIGEM AND TOD.CONTAD = T.CONTADORIGEM AND TOD.DB = DD.DB"
-        " LEFT JOIN DESCON_DETALHE TDD ON TDD.CONTA = T.CONTADESTINO AND TDD.CONTAD = T.CONTADDESTINO"
-        " AND TDD.DB = DD.DB"
-        " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.DB = DD.DB"
-        " LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM AND AO.DB = DD.DB"
-        " LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO AND AD.DB = DD.DB"
-        " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = DC.EMPRESA AND EMP.DB = DD.DB");
-}
-
-// The entity's bank accounts whose entries count (over DC).
-QString contasDaEntidade()
-{
-    return QStringLiteral(" WHERE (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDIT, 0) <> 0) AND DC.EMPRESA = :EMPRESA AND ")
-           + Tipo_Conta("DC") + QStringLiteral(" <> 0");
-}
-
-// Record 10: the accounts opened in the month at their registered agency,
-// one per agreement of kinds 4 to 7, read and checked before any line.
-std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p)
-{
-    std::vector<QStringList> contas;
-    const bool partesSeparadas = Partes_Separadas();
-    TClientDataSet& c = dm.CdsAux;
-    dm.Abrir_Consulta(QStringLiteral("SELECT ") + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + Tipo_Conta("dc")
-                          + QStringLiteral(" AS TIPO, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.AGENCIA_XML, dc.DVAGENCIA_XML, "
-                                           "dc.CONTA_XML, dc.DV_CONTA_XML, dc.TIPOAPLICMG, dc.NOME_COMPLETO, ag.DVAGENCIA, "
-                                           "cv.NUMCONV, cv.NUMCONV_PADRAOTCE, cv.DTASSI FROM DESCON dc "
-                                           "JOIN AGENCIA ag ON ag.AGENCIA = dc.AGENCIA AND ag.DB = dc.DB "
-                                           "LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
-                                           "AND cv.TIPO BETWEEN 4 AND 7 WHERE dc.EMPRESA = :EMPRESA AND ")
-                          + Tipo_Conta("dc") + QStringLiteral(" <> 0 AND CAST(dc.DTLAN AS DATE) BETWEEN :INI AND :FIM")
-                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY dc.CONTA"),
-                      c, p.valores({"EMPRESA", "INI", "FIM"}));
-    for (; !c.Eof(); c.Next()) {
-        const int tipo = c.FieldByName(QStringLiteral("TIPO")).AsInteger();
-        const QString banco = tipo == 3 ? QStringLiteral("900") : texto(c, "BANCO");
-        const PartesConta partes = Partes_Da_Conta(c, partesSeparadas, &Segunda_Parte);
-        const QString tipoConta = Completa_Zeros(QString::number(tipo), 2);
-        const QString nome = c.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50);
-        Verificar_Conta10(dm, texto(c, "CONTAC"), banco, partes, nome);
-        // Only an investment account has an investment kind.
-        const QString aplicacao = tipo == 2 ? texto(c, "TIPOAPLICMG") : QString();
-        QString convenio = texto(c, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
-        QString nroConvenio = texto(c, "NUMCONV_PADRAOTCE");
-        if (nroConvenio.isEmpty())
-            nroConvenio = texto(c, "NUMCONV");
-        QString dtConvenio = data(c, "DTASSI");
-        if (tipoConta == QLatin1String("03")) {
-            convenio = QStringLiteral("2");
-            nroConvenio.clear();
-            dtConvenio.clear();
-        }
-        contas.push_back({texto(c, "CODCTB"), banco, partes.agencia, partes.agenciaDV, partes.conta, partes.contaDV,
-                          tipoConta, aplicacao, QString(), nome, convenio, nroConvenio, dtConvenio});
-    }
-    c.Close();
-    return contas;
-}
-
-// A balance row: account code and source; its two balances.
-struct Saldo20 {
-    QStringList chave;
-    Decimal inicial;
-    Decimal final_;
-};
-
-// The balances in the order their rows first came: the opening balances,
-// then the pairs the closing ones add.
-Saldo20& saldoDe(std::vector<Saldo20>& saldos, const QStringList& chave)
-{
-    for (Saldo20& s : saldos)
-        if (!MenorSemCaixa()(s.chave, chave) && !MenorSemCaixa()(chave, s.chave))
-            return s;
-    saldos.push_back({chave, {}, {}});
-    return saldos.back();
-}
-
-// The sums of the active accounts' details (CREDI - DEBIT) dated `limite`,
-// by account code and source.
-void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool final_, std::vector<Saldo20>& saldos)
-{
-    TClientDataSet& q = dm.CdsAux1;
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT CODCTB, FONTE, SUM(VALOR) AS VALOR FROM (SELECT ") + Codigo_Conta("a")
-            + QStringLiteral(" AS CODCTB, ") + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false)
-            + QStringLiteral(" AS FONTE, COALESCE(b.CREDI, 0) - COALESCE(b.DEBIT, 0) AS VALOR FROM ORDCAI b "
-                             "JOIN DESCON_DETALHE c ON c.CONTA = b.CONTA AND c.CONTAD = b.CONTAD AND c.DB = b.DB "
-                             "JOIN DESCON a ON a.CONTA = c.CONTA AND a.DB = c.DB WHERE a.EMPRESA = :EMPRESA AND ")
-            + Tipo_Conta("a") + QStringLiteral(" <> 0 AND b.DTLAN ") + limite
-            + QStringLiteral(" AND CAST(a.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("a")
-            + TModuloGerador::SQL_Da_Base(QStringLiteral("b")) + QStringLiteral(") GROUP BY 1, 2 ORDER BY 1, 2"),
-        q, final_ ? p.valores({"EMPRESA", "MES", "ANO", "FIM"}) : p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
-    for (; !q.Eof(); q.Next()) {
-        const QStringList chave{texto(q, "CODCTB"), texto(q, "FONTE")};
-        Saldo20& s = saldoDe(saldos, chave);
-        (final_ ? s.final_ : s.inicial) += dinheiro(q, "VALOR");
-        if (final_ && Fonte_Fundeb_Tres(chave[1]) && s.inicial.rescaled(2).isZero() && s.final_.rescaled(2).isZero())
-            saldos.erase(saldos.begin() + (&s - saldos.data()));
-    }
-    q.Close();
+    return Fonte_Fundeb_Tres(fonte) && inicial.rescaled(2).isZero() && final_.rescaled(2).isZero();
 }
 
 // The entries of the period on the entity's accounts opened at or after
@@ -235,7 +92,7 @@ void MovimentoAntesAbertura(TModuloGerador& dm, const Periodo& p)
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT E.REG, DD.CONTA, DD.CONTAD, DD.CONTADNUM, "
                                      "CAST(DC.DTLAN AS DATE) AS DTABERTURA, E.DATA, E.HISTO, E.ORDCRE, E.ORDPG, "
                                      "R.NLANC AS NLANCRECEITA, ")
-                          + tipoMovimento(dm, false) + QStringLiteral(" AS TIPO") + livroCaixa() + contasDaEntidade()
+                          + Tipo_Movimento(QString()) + QStringLiteral(" AS TIPO") + Livro_Caixa() + Contas_Da_Entidade()
                           + QStringLiteral(" AND CAST(DC.DTLAN AS DATE) >= :FIM")
                           + TModuloGerador::SQL_Da_Base(QStringLiteral("E"))
                           + QStringLiteral(" ORDER BY 2, 3, 6, 1, 10"),
@@ -262,119 +119,9 @@ void MovimentoAntesAbertura(TModuloGerador& dm, const Periodo& p)
     q.Close();
 }
 
-// Keys of the working sets, compared without case: a movement row (21) by
-// account, source, direction, type, other account and its source; a
-// revenue row (22) by its movement's code, deduction flag, identifier,
-// nature and source.
-enum { kConta, kFonte, kTipoMov, kTipoES, kOutra, kFonteOutra };
-using Linhas21 = std::map<QStringList, Movimento, MenorSemCaixa>;
-using Linhas22 = std::map<QStringList, Decimal, MenorSemCaixa>;
-
-// The month's cash book by kind of movement, and the revenue natures of
-// the revenue kinds.
-void movimentos(TModuloGerador& dm, const Periodo& p, Linhas21& linhas, Linhas22& receitas)
+QString campo(const char* tipo, int largura, const QString& v)
 {
-    const QString transf = transferencia();
-    const QString debito = QStringLiteral("COALESCE(E.DEBIT, 0) > 0");
-    const QString outraConta = QStringLiteral("CASE WHEN %1 THEN T.CONTADESTINO ELSE T.CONTAORIGEM END").arg(debito);
-    const QString outroDetalhe =
-        QStringLiteral("CASE WHEN %1 THEN T.CONTADDESTINO ELSE T.CONTADORIGEM END").arg(debito);
-    const QString naturezaDe = QStringLiteral("SUBSTRING(REPLACE(%1.CODRE_ORIGEM, '.', '') FROM 1 FOR 8)");
-    TClientDataSet& cds = dm.CdsAux3;
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT E.REG AS NLANC, E.ORDPG, R.NLANC AS RECEITA, R.VAREC, "
-                       "CASE WHEN E.DEBIT < 0 THEN '1' WHEN E.CREDIT < 0 THEN '2' WHEN E.DEBIT > 0 THEN '2' "
-                       "ELSE '1' END AS TIPOMOV, "
-                       "ABS(CASE WHEN COALESCE(E.DEBIT, 0) < 0 THEN E.DEBIT WHEN COALESCE(E.CREDIT, 0) < 0 "
-                       "THEN E.CREDIT WHEN COALESCE(E.DEBIT, 0) > 0 THEN E.DEBIT ELSE E.CREDIT END) AS VALOR, ")
-            + Codigo_Conta("DC") + QStringLiteral(" AS CONTA, ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-            + QStringLiteral(" AS FONTE, CASE WHEN ") + transf + QStringLiteral(" THEN ") + Codigo_Conta("OC")
-            + QStringLiteral(" END AS OUTRACONTA, CASE WHEN ") + transf + QStringLiteral(" THEN ")
-            + dm.SQL_Fonte_Recurso(QStringLiteral("OD"), false)
-            + QStringLiteral(" END AS FONTEOUTRA, "
-                             "CASE WHEN D.CODRE LIKE '9%' THEN SUBSTRING(D.CODRE FROM 1 FOR 2) END AS IDENT, "
-                             "CASE WHEN R.FICHADEDUZ IS NOT NULL THEN ")
-            + naturezaDe.arg(QStringLiteral("RT_DED")) + QStringLiteral(" ELSE ") + naturezaDe.arg(QStringLiteral("RT"))
-            + QStringLiteral(" END AS NATUREZA, ") + tipoMovimento(dm, dm.mesAtu == QLatin1String("01"))
-            + QStringLiteral(" AS TIPO") + livroCaixa() + QStringLiteral(" LEFT JOIN DESCON OC ON OC.CONTA = ")
-            + outraConta + QStringLiteral(" AND OC.DB = DD.DB LEFT JOIN DESCON_DETALHE OD ON OD.CONTA = ") + outraConta
-            + QStringLiteral(" AND OD.CONTAD = ") + outroDetalhe + QStringLiteral(" AND OD.DB = DD.DB")
-            + contasDaEntidade() + QStringLiteral(" AND CAST(DC.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("DC")
-            + TModuloGerador::SQL_Da_Base(QStringLiteral("E")),
-        cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
-
-    // The groups in the order the movements are numbered: account, source,
-    // direction, kind. An entry counts once in its movement row, each of
-    // its receipts once in the revenue of the revenue kinds.
-    enum { gConta, gFonte, gTipoMov, gTipo, gOutra, gFonteOutra, gIdent, gNatureza, gLanc, gOrdem };
-    std::map<QStringList, Decimal, MenorSemCaixa> grupos;
-    std::set<QStringList> contados;
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
-    for (; !cds.Eof(); cds.Next()) {
-        const QString codigo = texto(cds, "TIPO");
-        const QStringList chave{texto(cds, "CONTA"),      texto(cds, "FONTE"), texto(cds, "TIPOMOV"),
-                                codigo,                   texto(cds, "OUTRACONTA"), texto(cds, "FONTEOUTRA"),
-                                texto(cds, "IDENT"),      texto(cds, "NATUREZA"),   texto(cds, "NLANC"),
-                                texto(cds, "ORDPG")};
-        const bool receita = codigo == QLatin1String("01") || codigo == QLatin1String("04")
-                             || codigo == QLatin1String("02") || codigo == QLatin1String("03");
-        QStringList vez = chave.mid(0, gIdent);
-        vez << chave[gLanc] << (receita ? texto(cds, "RECEITA") : QString());
-        if (!contados.insert(vez).second)
-            continue;
-        grupos[chave] += Valor_Do_Tipo(cds, codigo);
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
-        dm.Processar_Mensagens();
-    }
-    cds.Close();
-
-    int numero = 0;
-    for (const auto& [g, soma] : grupos) {
-        if (soma.isZero())
-            continue;
-        const QString& fonte = g[gFonte];
-        const QString& outra = g[gFonteOutra];
-        const QString codigo = Tipo_Entre_Exercicios(g[gTipo], g[gTipoMov], fonte, outra);
-        const QStringList chave{g[gConta], fonte, g[gTipoMov], codigo, g[gOutra], outra};
-        auto m = linhas.find(chave);
-        if (m == linhas.end()) {
-            m = linhas.emplace(chave, Movimento{}).first;
-            m->second.codReduzido = QString::number(++numero);
-            if (codigo == QLatin1String("99"))
-                m->second.descricao = QStringLiteral("Outras movimentações");
-        }
-        m->second.valor += soma;
-        if (Eh_Receita(codigo)) {
-            const bool deducao = codigo == QLatin1String("02") || codigo == QLatin1String("16");
-            receitas[{m->second.codReduzido, deducao ? QStringLiteral("1") : QStringLiteral("2"),
-                      deducao ? g[gIdent] : QString(), g[gNatureza], fonte}] += soma;
-        }
-    }
-}
-
-void registro20(TModuloGerador& dm, const Saldo20& s)
-{
-    dm.Gravar_Linha(campo("TF", 2, QStringLiteral("20")) + campo("TF", 2, dm.CodigoSicom) + campo("ST", 20, s.chave[0])
-                        + campo("TF", 3, s.chave[1]) + campo("VL", 14, valor(s.inicial))
-                        + campo("VL", 14, valor(s.final_)),
-                    true);
-}
-
-void registro21(TModuloGerador& dm, const QStringList& m, const Movimento& mov)
-{
-    dm.Gravar_Linha(campo("TF", 2, QStringLiteral("21")) + campo("ST", 20, m[kConta]) + campo("TF", 3, m[kFonte])
-                        + campo("ST", 15, mov.codReduzido) + campo("TF", 1, m[kTipoMov]) + campo("TF", 2, m[kTipoES])
-                        + campo("ST", 50, mov.descricao) + campo("VL", 14, valor(mov.valor))
-                        + campo("ST", 20, m[kOutra]) + campo("ST", 3, m[kFonteOutra]),
-                    true);
-}
-
-void registro22(TModuloGerador& dm, const QStringList& r, const Decimal& v)
-{
-    dm.Gravar_Linha(campo("TF", 2, QStringLiteral("22")) + campo("ST", 15, r[0]) + campo("IN", 1, r[1])
-                        + campo("ST", 2, r[2]) + campo("ST", 8, r[3]) + campo("ST", 3, r[4])
-                        + campo("VL", 14, valor(v)),
-                    true);
+    return Formata_Campo(QString::fromLatin1(tipo), largura, v);
 }
 
 // The collecting agents (30) and their sources (31): no source in the
@@ -404,54 +151,19 @@ void agentes(TModuloGerador& dm)
     }
 }
 
+const TAno& ano()
+{
+    static const TAno a{.correcao = correcao,
+                        .tipoAgrupado = Tipo_Entre_Exercicios,
+                        .semSaldo = semSaldo,
+                        .conferir = MovimentoAntesAbertura,
+                        .depoisDosSaldos = agentes};
+    return a;
+}
+
 } // namespace CTB_2020_
 
 void TdmGera2020::GeraAM_CTB()
 {
-    using namespace CTB_2020_;
-    if (!Abrir_Arquivo())
-        return;
-    Contador = 0;
-    const Periodo p = Periodo_Do_Mes(*this);
-
-    const std::vector<QStringList> contas10 = contasAbertas(*this, p);
-    std::vector<Saldo20> saldos;
-    somas(*this, p, QStringLiteral("< :SINI"), false, saldos);
-    somas(*this, p, QStringLiteral("<= :FIM"), true, saldos);
-
-    MovimentoAntesAbertura(*this, p);
-
-    Linhas21 linhas;
-    Linhas22 receitas;
-    movimentos(*this, p, linhas, receitas);
-
-    for (const QStringList& c : contas10) {
-        Registro10_Tres(*this, c);
-        ++Contador;
-    }
-    for (const Saldo20& s : saldos) {
-        registro20(*this, s);
-        ++Contador;
-        for (const auto& [m, mov] : linhas) {
-            if (MenorSemCaixa::compara(m[kConta], s.chave[0]) != 0 || MenorSemCaixa::compara(m[kFonte], s.chave[1]) != 0
-                || mov.valor.isZero())
-                continue;
-            registro21(*this, m, mov);
-            ++Contador;
-            if (!Eh_Receita(m[kTipoES]))
-                continue;
-            for (const auto& [r, v] : receitas) {
-                if (r[0] != mov.codReduzido)
-                    continue;
-                registro22(*this, r, v);
-                ++Contador;
-            }
-        }
-    }
-    agentes(*this);
-    Gravar_Alteradas(*this, p);
-    Gravar_Encerradas_Tres(*this, p);
-    if (Contador < 1)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    ContasOrdemDeChegada::Gerar(*this, CTB_2020_::ano());
 }

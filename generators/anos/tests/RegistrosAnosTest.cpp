@@ -2139,6 +2139,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONV 20 campo codAditivo: retirado (ST 20)"),
 
          // ---- F
+         // CVC: 2020 left a hired vehicle's owner without a type where the
+         // supplier is neither a person, a company nor a foreigner (2019: 3).
+         QStringLiteral("CVC 10 campo 16 TIPODOCUMENTO: outro valor"),
 
          // ---- G
 

@@ -80,25 +80,46 @@ std::vector<TTabelaRegistro> Tabelas(const TTabelaCampos<TItemAnulacao>& registr
     return {Descrever(QStringLiteral("AOP"), QStringLiteral("11"), registro11)};
 }
 
+const TTabelaCampos<TItemAnulacao>& Campos11_Empenho_Suite()
+{
+    static const TTabelaCampos<TItemAnulacao> t =
+        Com_Campo(Campos11(), "nroEmpenho", Membro<&TItemAnulacao::empenhoSuite>);
+    return t;
+}
+
+const TAnulacoesAno& Anulacoes_Sem_Restos()
+{
+    static const TAnulacoesAno a{
+        .unidade = PagamentosPorSequencia::SQL_Unidade(true),
+        .linha = QStringLiteral("rp.valor < 0"),
+        .registro11 = &Campos11_Empenho_Suite(),
+    };
+    return a;
+}
+
 void Gerar(TModuloGerador& dm)
 {
     Gerar_Do_Ano(dm, {});
 }
 
-void Gerar_Do_Ano(TModuloGerador& dm, const TAnulacoesAno& ano)
+std::vector<std::pair<QString, Variant>> Periodo(const TModuloGerador& dm)
 {
-    using CamposCds::campo;
-    using CamposCds::digitosData;
+    const auto dia = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
+    return {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+            {QStringLiteral("INICIO"), dia(dm.DataINI)},
+            {QStringLiteral("FIM"), dia(dm.DataFIM)}};
+}
+
+QString Colunas11()
+{
+    return QStringLiteral("tipopagamento, codunidade, nroop, dtpagamento, nroempenho, nro_emp_kwim, dtempenho, "
+                          "nroliquidacao, dtliquidacao, nroanulacaoop, codfonterecursos");
+}
+
+TAnulacoes Anulacoes_Do_Mes(TModuloGerador& dm, const TAnulacoesAno& ano)
+{
     namespace P = PagamentosPorSequencia;
     using PagamentosPorSequencia::SQL_Fonte;
-    if (!dm.Abrir_Arquivo())
-        return;
-
-    const auto dia = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
-    const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                           {QStringLiteral("INICIO"), dia(dm.DataINI)},
-                           {QStringLiteral("FIM"), dia(dm.DataFIM)}};
-
     // The annulled payments: the apportionment of the annulling parcel, the
     // order of the parcel it annuls (op) and the annulling order (opa).
     const QString anulacoes =
@@ -119,6 +140,63 @@ void Gerar_Do_Ano(TModuloGerador& dm, const TAnulacoesAno& ano)
                          "AND rp.dtlan BETWEEN :INICIO AND :FIM AND COALESCE(dp.tpem, '') <> 'DA' AND")
         + P::SQL_Dotacao_Tomada() + (ano.linha.isEmpty() ? QString() : QStringLiteral("AND ") + ano.linha)
         + dm.SQL_Da_Base(QStringLiteral("rp"));
+    const QString fonteEmpenho = SQL_Fonte("dp", "frc");
+    const QString fonteDotacao = SQL_Fonte("dd", "foncodigo");
+    return {
+        .registro10 =
+            QStringLiteral("SELECT ") + ano.unidade
+            + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, "
+                             "opa.ordpgseq AS nroanulacaoop, CAST(opa.dtpag AS DATE) AS dtanulacaoop, "
+                             "CAST(SUBSTRING(op.produ FROM 1 FOR 500) AS VARCHAR(500)) AS justificativaanulacao, "
+                             "SUM(rp.valor) * -1 AS vlanulacaoop")
+            + anulacoes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 HAVING SUM(rp.valor) < 0"),
+        .registro11 =
+            QStringLiteral("SELECT ") + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipopagamento, ") + ano.unidade
+            + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, ")
+            + P::SQL_Nro_Empenho()
+            + QStringLiteral(" AS nroempenho, CAST(dp.nempg AS VARCHAR(22)) AS nro_emp_kwim, dp.datae AS dtempenho, ")
+            + P::SQL_Nro_Liquidacao() + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
+            + QStringLiteral(" AS dtliquidacao, opa.ordpgseq AS nroanulacaoop, CASE WHEN dd.extra = 'S' THEN ")
+            + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao
+            + QStringLiteral(" END AS codfonterecursos, SUM(rp.valor) * -1 AS vlanulacaoop") + anulacoes
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 HAVING SUM(rp.valor) < 0"),
+    };
+}
+
+void Gravar(TModuloGerador& dm, const TAnulacoesAno& ano)
+{
+    using CamposCds::campo;
+    using CamposCds::digitosData;
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    if (dm.CdsAux.Eof())
+        dm.Gravar_Arquivo_Vazio();
+    int sequencia = 0;
+    while (!dm.CdsAux.Eof()) {
+        const QString numero = QString::number(++sequencia);
+        AOPPorSequencia_::registro10(dm, numero);
+        const QString ordem = campo(dm.CdsAux, "NROOP");
+        const QString pagamento = digitosData(dm.CdsAux, "DTPAGAMENTO");
+        const QString anulacao = campo(dm.CdsAux, "NROANULACAOOP");
+        const QString unidade = campo(dm.CdsAux, "CODUNIDADE");
+        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
+            if (campo(dm.CdsAux1, "NROOP") == ordem && digitosData(dm.CdsAux1, "DTPAGAMENTO") == pagamento
+                && campo(dm.CdsAux1, "NROANULACAOOP") == anulacao && campo(dm.CdsAux1, "CODUNIDADE") == unidade)
+                AOPPorSequencia_::registro11(dm, ano, numero);
+        dm.Proximo_Registro();
+    }
+    dm.CdsAux.Close();
+    dm.CdsAux1.Close();
+    dm.Fechar_Arquivo();
+}
+
+void Gerar_Do_Ano(TModuloGerador& dm, const TAnulacoesAno& ano)
+{
+    namespace P = PagamentosPorSequencia;
+    using PagamentosPorSequencia::SQL_Fonte;
+    if (!dm.Abrir_Arquivo())
+        return;
+    const TModuloGerador::TValores periodo = Periodo(dm);
+    const TAnulacoes anulacoes = Anulacoes_Do_Mes(dm, ano);
     // The returned advances: the advance's commitment (dp), its parcel, the
     // liquidation it paid (v), the commitment that took the money back (ae)
     // with its liquidation (al), and the apportionment of the advance's
@@ -140,23 +218,14 @@ void Gerar_Do_Ano(TModuloGerador& dm, const TAnulacoesAno& ano)
         + dm.SQL_Da_Base(QStringLiteral("a"));
 
     // The annulments, both parts kept whole.
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT ") + ano.unidade
-            + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, "
-                             "opa.ordpgseq AS nroanulacaoop, CAST(opa.dtpag AS DATE) AS dtanulacaoop, "
-                             "CAST(SUBSTRING(op.produ FROM 1 FOR 500) AS VARCHAR(500)) AS justificativaanulacao, "
-                             "SUM(rp.valor) * -1 AS vlanulacaoop")
-            + anulacoes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 HAVING SUM(rp.valor) < 0 UNION ALL SELECT ")
-            + P::SQL_Unidade(true)
-            + QStringLiteral(", g.ordpgseq, CAST(g.dtlan AS DATE), ae.pkemp, a.data_devol, "
-                             "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), a.valor_devol")
-            + devolucoes + QStringLiteral(" ORDER BY 2, 3"),
-        dm.CdsAux, periodo);
+    dm.Abrir_Consulta(anulacoes.registro10 + QStringLiteral(" UNION ALL SELECT ") + P::SQL_Unidade(true)
+                          + QStringLiteral(", g.ordpgseq, CAST(g.dtlan AS DATE), ae.pkemp, a.data_devol, "
+                                           "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), a.valor_devol")
+                          + devolucoes + QStringLiteral(" ORDER BY 2, 3"),
+                      dm.CdsAux, periodo);
 
     // What each annulled per commitment and liquidation.
-    const QString colunas11 =
-        QStringLiteral("tipopagamento, codunidade, nroop, dtpagamento, nroempenho, nro_emp_kwim, dtempenho, "
-                       "nroliquidacao, dtliquidacao, nroanulacaoop, codfonterecursos");
+    const QString colunas11 = Colunas11();
     const QString fonteEmpenho = SQL_Fonte("dp", "frc");
     const QString fonteDotacao = SQL_Fonte("dd", "foncodigo");
     // An advance on an unpaid commitment of an earlier exercise comes back
@@ -164,45 +233,15 @@ void Gerar_Do_Ano(TModuloGerador& dm, const TAnulacoesAno& ano)
     const QString fonteDevolucao = QStringLiteral("CASE WHEN dd.extra = 'S' AND dd.balco LIKE '3211%' THEN ")
                                    + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao + QStringLiteral(" END");
     dm.Abrir_Consulta(
-        QStringLiteral("SELECT ") + colunas11 + QStringLiteral(", SUM(vlanulacaoop) AS vlanulacaoop FROM (SELECT ")
-            + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipopagamento, ") + ano.unidade
-            + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, ")
-            + P::SQL_Nro_Empenho()
-            + QStringLiteral(" AS nroempenho, CAST(dp.nempg AS VARCHAR(22)) AS nro_emp_kwim, dp.datae AS dtempenho, ")
-            + P::SQL_Nro_Liquidacao()
-            + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
-            + QStringLiteral(" AS dtliquidacao, opa.ordpgseq AS nroanulacaoop, CASE WHEN dd.extra = 'S' THEN ")
-            + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao
-            + QStringLiteral(" END AS codfonterecursos, SUM(rp.valor) * -1 AS vlanulacaoop") + anulacoes
-            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 HAVING SUM(rp.valor) < 0 UNION ALL SELECT '1', ")
-            + P::SQL_Unidade(true)
+        QStringLiteral("SELECT ") + colunas11 + QStringLiteral(", SUM(vlanulacaoop) AS vlanulacaoop FROM (")
+            + anulacoes.registro11 + QStringLiteral(" UNION ALL SELECT '1', ") + P::SQL_Unidade(true)
             + QStringLiteral(", g.ordpgseq, CAST(g.dtlan AS DATE), CAST(dp.nempg AS VARCHAR(22)), "
                              "CAST(dp.nempg AS VARCHAR(22)), dp.datae, "
                              "COALESCE(v.liqseq_ordcronol, v.numsub), v.datae, ae.pkemp, ")
             + fonteDevolucao + QStringLiteral(", a.valor_devol") + devolucoes + QStringLiteral(") GROUP BY ")
             + colunas11 + QStringLiteral(" ORDER BY nroop, dtpagamento, nroempenho, nroliquidacao"),
         dm.CdsAux1, periodo);
-
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
-    if (dm.CdsAux.Eof())
-        dm.Gravar_Arquivo_Vazio();
-    int sequencia = 0;
-    while (!dm.CdsAux.Eof()) {
-        const QString numero = QString::number(++sequencia);
-        AOPPorSequencia_::registro10(dm, numero);
-        const QString ordem = campo(dm.CdsAux, "NROOP");
-        const QString pagamento = digitosData(dm.CdsAux, "DTPAGAMENTO");
-        const QString anulacao = campo(dm.CdsAux, "NROANULACAOOP");
-        const QString unidade = campo(dm.CdsAux, "CODUNIDADE");
-        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
-            if (campo(dm.CdsAux1, "NROOP") == ordem && digitosData(dm.CdsAux1, "DTPAGAMENTO") == pagamento
-                && campo(dm.CdsAux1, "NROANULACAOOP") == anulacao && campo(dm.CdsAux1, "CODUNIDADE") == unidade)
-                AOPPorSequencia_::registro11(dm, ano, numero);
-        dm.Proximo_Registro();
-    }
-    dm.CdsAux.Close();
-    dm.CdsAux1.Close();
-    dm.Fechar_Arquivo();
+    Gravar(dm, ano);
 }
 
 } // namespace AOPPorSequencia

@@ -6,7 +6,10 @@
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
 #include "generators/common/motor/TCampo.h"
 
+#include "platform/base/Variant.h"
+
 #include <QString>
+#include <utility>
 #include <vector>
 
 class TModuloGerador;
@@ -32,9 +35,31 @@ struct TAnulacoesAno {
     const TTabelaCampos<TItemAnulacao>* registro11 = &Campos11();
 };
 
+// Record 11 with the suite's own commitment number, padded whatever the
+// kind; the layouts without a register of earlier years' unpaid
+// commitments: the unit of the former local code, the apportionment rows
+// below zero, that record 11.
+const TTabelaCampos<TItemAnulacao>& Campos11_Empenho_Suite();
+const TAnulacoesAno& Anulacoes_Sem_Restos();
+
 // With the newer years' unit and record 11; with the year's `ano`.
 void Gerar(TModuloGerador& dm);
 void Gerar_Do_Ano(TModuloGerador& dm, const TAnulacoesAno& ano);
+
+// The pieces of a year that selects its annulments its own way (the file
+// open): the month's annulled payments, as the SELECT of record 10 (codunidade,
+// nroop, dtpagamento, nroanulacaoop, dtanulacaoop, justificativaanulacao,
+// vlanulacaoop) and of record 11 (Colunas11() and vlanulacaoop), each over
+// :EMPRESA, :INICIO and :FIM (Periodo()); then the records of CdsAux's
+// annulments, each with CdsAux1's items of its order, payment date,
+// annulment and unit, "99;" without any, and the file closed.
+struct TAnulacoes {
+    QString registro10, registro11;
+};
+TAnulacoes Anulacoes_Do_Mes(TModuloGerador& dm, const TAnulacoesAno& ano);
+QString Colunas11();
+std::vector<std::pair<QString, Variant>> Periodo(const TModuloGerador& dm);
+void Gravar(TModuloGerador& dm, const TAnulacoesAno& ano);
 
 // Record 11's fields, for the layouts' comparison.
 std::vector<TTabelaRegistro> Tabelas(const TTabelaCampos<TItemAnulacao>& registro11 = Campos11());

@@ -1,5 +1,7 @@
 #include "generators/common/arquivos/AM/CVC/CVCBaixa40.h"
+
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/Funcoes.h"
@@ -20,6 +22,16 @@ bool branco(const QString& texto) { return texto.trimmed().isEmpty(); }
 void erro(TModuloGerador& dm, const QString& rotulo, const QString& descricao, const QString& onde)
 {
     dm.Gravar_Log({rotulo, descricao, onde, false});
+}
+
+// The owner's document type as the year's table writes it: a layout that
+// writes a kind for every owner never lacks one.
+QString tipoDocumentoDaTabela(const TTabelaCampos<TValoresVeiculo>& tabela, const TValoresVeiculo& v)
+{
+    for (const TCampo<TValoresVeiculo>& f : tabela)
+        if (QByteArrayView(f.nome) == QByteArrayView("TIPODOCUMENTO"))
+            return f.valor(v);
+    return v.tipoDocumento;
 }
 
 // A registration: CdsAux's current row.
@@ -77,7 +89,7 @@ void registro10(TModuloGerador& dm, const TAno& ano, const QSet<QString>& unidad
             {QStringLiteral("(10) CÓDIGO DA UNIDADE"),
              QStringLiteral("É POSSÍVEL QUE A UNIDADE ") + v.unidade + QStringLiteral(" NÃO ESTÁ ARMAZENADA NO SICOM"),
              QStringLiteral("VERIFICAR NO SITE DO TRIBUNAL"), true});
-    if (terceiro && !branco(c("CODIF")) && branco(v.tipoDocumento))
+    if (terceiro && !branco(c("CODIF")) && branco(tipoDocumentoDaTabela(*ano.tabelas.registro10, v)))
         erro(dm, QStringLiteral("TIPO DE DOCUMENTO"), QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + c("CODIF"),
              QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"));
     if (terceiro && branco(v.nroDocumento))
@@ -556,6 +568,18 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
         CVCBaixa40_::registro40(dm, ano);
         ++dm.Contador;
     }
+}
+
+void Gerar(TModuloGerador& dm, const TAno& ano)
+{
+    if (!dm.Abrir_Arquivo())
+        return;
+    dm.Contador = 0;
+    TListasRemessa& listas = dynamic_cast<TListasRemessa&>(dm);
+    Gravar_Registros(dm, ano, [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); });
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
 }
 
 } // namespace CVCBaixa40

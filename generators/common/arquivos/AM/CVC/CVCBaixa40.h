@@ -174,5 +174,8 @@ struct TAno {
 // `proprietario`), 20, 30 and 40.
 void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
                       const std::function<void(const QString& codif)>& proprietario);
+// The whole file: opened, its records (each owner to the persons file),
+// "99;" without any, closed.
+void Gerar(TModuloGerador& dm, const TAno& ano);
 
 } // namespace CVCBaixa40

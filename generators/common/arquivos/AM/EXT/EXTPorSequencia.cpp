@@ -66,6 +66,7 @@ struct Escritor {
     TListasRemessa& listas;
     TRegistro20 registro20;
     const TTabelaCampos<TDocumento>& campos31;
+    TRegistro31 escreve31;
     int linhas = 0;
     // The payments' sequence runs over the whole file.
     int sequencia = 0;
@@ -177,26 +178,18 @@ void Escritor::registro30(const QString& numero)
 void Escritor::registro31(const QString& numero)
 {
     TClientDataSet& cds = dm.CdsAux4;
-    const QString tipo = campo(cds, "TIPODOCUMENTOOP");
-    const QString descricao = campo(cds, "DESCTIPODOCUMENTOOP");
-    if (tipo == QLatin1String("99") && descricao.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(31) DESCRIÇÃO DO TIPO DE DOCUMENTO"),
-                       QStringLiteral("NÃO INFORMADO. ORDEM DE PAGAMENTO: ") + campo(dm.CdsAux3, "NROOP"),
-                       QStringLiteral("OBRIGATÓRIO QUANDO TIPO DE DOCUMENTO FOR \"99 - OUTROS\". INFORMAR EM: "
-                                      "CONTAS > CONTA CORRENTE > ORDEM DE PAGAMENTO > MANUTENÇÃO"),
-                       false});
     const TDocumento d{
         .sequencia = numero,
-        .tipo = tipo,
+        .tipo = campo(cds, "TIPODOCUMENTOOP"),
         .numero = campo(cds, "NRODOCUMENTO"),
         .conta = campo(cds, "CONTA"),
         .codigoTce = campo(cds, "CODIGOTCECONTA"),
         .fonte = campo(cds, "CODFONTECTB"),
-        .descricao = descricao,
+        .descricao = campo(cds, "DESCTIPODOCUMENTOOP"),
         .data = digitosData(cds, "DTPAGAMENTO"),
         .valor = valor(cds.FieldByName(QStringLiteral("VLDOCUMENTO")).AsFloat()),
     };
-    dm.Gravar_Linha(Formata_Registro(campos31, d), true);
+    escreve31(dm, campos31, d, campo(dm.CdsAux3, "NROOP"));
     ++linhas;
 }
 
@@ -231,6 +224,18 @@ TSaldo saldo(TModuloGerador& dm, const char* debitos, const char* creditos)
 }
 
 } // namespace EXTPorSequencia_
+
+void Registro31(TModuloGerador& dm, const TTabelaCampos<TDocumento>& campos, const TDocumento& d,
+                const QString& nroOp)
+{
+    if (d.tipo == QLatin1String("99") && d.descricao.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(31) DESCRIÇÃO DO TIPO DE DOCUMENTO"),
+                       QStringLiteral("NÃO INFORMADO. ORDEM DE PAGAMENTO: ") + nroOp,
+                       QStringLiteral("OBRIGATÓRIO QUANDO TIPO DE DOCUMENTO FOR \"99 - OUTROS\". INFORMAR EM: "
+                                      "CONTAS > CONTA CORRENTE > ORDEM DE PAGAMENTO > MANUTENÇÃO"),
+                       false});
+    dm.Gravar_Linha(Formata_Registro(campos, d), true);
+}
 
 const TTabelaCampos<TDocumento>& Campos31()
 {
@@ -296,11 +301,11 @@ TSaldo Saldo_Sem_Independentes(TModuloGerador& dm)
 }
 
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
-           const TTabelaCampos<TDocumento>& registro31)
+           const TTabelaCampos<TDocumento>& registro31, TRegistro31 escreve31)
 {
     if (!dm.Abrir_Arquivo())
         return;
-    EXTPorSequencia_::Escritor e{dm, listas, registro20, registro31};
+    EXTPorSequencia_::Escritor e{dm, listas, registro20, registro31, escreve31};
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},

@@ -31,8 +31,16 @@ struct TDocumento {
 // Record 31 with the account's court code, else its number.
 const TTabelaCampos<TDocumento>& Campos31();
 
+// Record 31 of the document `d` of the payment order `nroOp`, from the
+// year's table `campos`.
+using TRegistro31 = void (*)(TModuloGerador& dm, const TTabelaCampos<TDocumento>& campos, const TDocumento& d,
+                             const QString& nroOp);
+// A document of type 99 without a description logged, then written.
+void Registro31(TModuloGerador& dm, const TTabelaCampos<TDocumento>& campos, const TDocumento& d,
+                const QString& nroOp);
+
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
-           const TTabelaCampos<TDocumento>& registro31 = Campos31());
+           const TTabelaCampos<TDocumento>& registro31 = Campos31(), TRegistro31 escreve31 = Registro31);
 
 // Record 31's fields, for the layouts' comparison.
 std::vector<TTabelaRegistro> Tabelas(const TTabelaCampos<TDocumento>& registro31 = Campos31());

@@ -1,20 +1,16 @@
-// 4.36 NTF: the invoices attached to the month's liquidations (10), each
-// with the liquidations it supports (20), the access keys checked; the
-// supplier of every invoice and liquidation read goes to the persons file.
-// Unlike 2021: no table of earlier years' unpaid commitments, so a
-// liquidation's unit and commitment number are the suite's own and every
-// commitment number is padded; record 20 leaves the series of an
-// electronic invoice empty; the invoice's items (11) come from the
-// placeholder selection, after its record 10.
-#include "generators/2020/Registros2020.h"
-#include "generators/2020/TdmGera2020.h"
+// NTF with the suite's own units; see NTFUnidadeLocal.h.
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
+
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/FuncoesTexto.h"
 
-namespace NTF_2020_ {
+namespace NTFUnidadeLocal {
+
+namespace NTFUnidadeLocal_ {
 
 // The unit from the suite's own tables.
 QString unidadeLocal(const EscritorNTF::TValoresLigacao& v)
@@ -76,26 +72,39 @@ void itens(const EscritorNTF::TValoresNota& nota, int semOrigem)
     }
 }
 
+
+// The placeholder rows (the entities of code 0), the same for every invoice.
+int semOrigem(TModuloGerador& dm)
+{
+    int n = 0;
+    dm.Para_Cada_Linha(QStringLiteral("SELECT t.EMPRESA FROM TABEMPRESA t WHERE t.EMPRESA = :EMPRESA")
+                           + dm.SQL_Da_Base(QStringLiteral("t")),
+                       {{QStringLiteral("EMPRESA"), Variant(qint64(0))}}, [&n] { ++n; });
+    return n;
+}
+
+} // namespace NTFUnidadeLocal_
+
 std::vector<TTabelaRegistro> Tabelas()
 {
-    std::vector<TTabelaRegistro> r = EscritorNTF::Descrever(Tabelas_Registros());
-    r.insert(r.begin() + 1, Descrever(QStringLiteral("NTF"), QStringLiteral("11"), Registro11()));
+    std::vector<TTabelaRegistro> r = EscritorNTF::Descrever(NTFUnidadeLocal_::Tabelas_Registros());
+    r.insert(r.begin() + 1, Descrever(QStringLiteral("NTF"), QStringLiteral("11"), NTFUnidadeLocal_::Registro11()));
     return r;
 }
 
-} // namespace NTF_2020_
-
-void TdmGera2020::GeraAM_NTF()
+void Gerar(TModuloGerador& dm)
 {
     // The placeholder rows counted once for the file, not read again for
     // every invoice.
-    int semOrigem = 0;
-    Para_Cada_Sem_Origem([&semOrigem] { ++semOrigem; });
+    const int semOrigem = NTFUnidadeLocal_::semOrigem(dm);
+    TListasRemessa& listas = dynamic_cast<TListasRemessa&>(dm);
     // The key's check digit is not checked.
-    EscritorNTF::Gerar(*this, NTF_2020_::Tabelas_Registros(),
-                       {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
+    EscritorNTF::Gerar(dm, NTFUnidadeLocal_::Tabelas_Registros(),
+                       {.fornecedor = [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); },
                         .chaveVerificada = false,
                         .itens = [semOrigem](const EscritorNTF::TValoresNota& nota) {
-                            NTF_2020_::itens(nota, semOrigem);
+                            NTFUnidadeLocal_::itens(nota, semOrigem);
                         }});
 }
+
+} // namespace NTFUnidadeLocal

@@ -1,0 +1,22 @@
+#pragma once
+// CVC of the layouts whose readings take six characters: an expense is the
+// sum of a requisition's item for the vehicle, from its lowest reading of
+// the month to its highest (January from the year's initial one); the unit
+// of a registration, an expense, a route or a write-off is the
+// registration's own, else the cost centre's body and unit.
+#include "generators/common/arquivos/AM/CVC/CVCBaixa40.h"
+
+#include <QDate>
+
+class TModuloGerador;
+
+namespace CVCLeiturasSeis {
+
+// Record 20 with the readings in six characters.
+const TTabelaCampos<CVCBaixa40::TValoresGasto>& Registro20();
+
+// Records 10 (CdsAux), 20 (CdsAux1), 30 (CdsAux2) and 40 (CdsAux3) of the
+// period from `inicio` to `fim`.
+void Selecionar(TModuloGerador& dm, const QDate& inicio, const QDate& fim);
+
+} // namespace CVCLeiturasSeis
