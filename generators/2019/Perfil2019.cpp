@@ -23,6 +23,7 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
 
@@ -262,7 +263,10 @@ TPerfilAno cria()
 
             // AM EMP
 
-            // AM ANL
+            Escritor_Ano("ANL",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }),
 
             // AM RSP
 

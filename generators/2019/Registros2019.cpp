@@ -12,6 +12,7 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
 
@@ -41,6 +42,7 @@ std::vector<TTabelaRegistro> Registros2019()
              // F
 
              // G
+             Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
 
              // H
 
