@@ -261,7 +261,7 @@ TPerfilAno cria()
 
             // AM CUTE
 
-            // AM EMP
+            Escritor_Ano("EMP", EMP_2019_::GeraAM_EMP),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
@@ -270,7 +270,7 @@ TPerfilAno cria()
 
             // AM RSP
 
-            // AM LQD
+            Escritor_Ano("LQD", LQD_2019_::GeraAM_LQD),
 
             // AM ALQ
 

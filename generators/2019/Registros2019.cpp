@@ -42,7 +42,9 @@ std::vector<TTabelaRegistro> Registros2019()
              // F
 
              // G
+             EMP_2019_::Tabelas(),
              Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
+             LQD_2019_::Tabelas(),
 
              // H
 

@@ -20,6 +20,19 @@ std::vector<TTabelaRegistro> Registros2019();
 // ---- F
 
 // ---- G
+// EMP: the shared walk with the year's own officer, procurement kind and
+// earlier exercises' unit; LQD: the shared walk with the year's own officer;
+// ALQ: the year's own annulments; RSP: the shared walk of the configured
+// unpaid commitments.
+class TModuloGerador;
+namespace EMP_2019_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_EMP(TModuloGerador& dm);
+} // namespace EMP_2019_
+namespace LQD_2019_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_LQD(TModuloGerador& dm);
+} // namespace LQD_2019_
 
 // ---- H
 

@@ -75,28 +75,34 @@ void TModuloBasesAnteriores::Abrir_Bases_Anteriores()
     }
     m_basesAnteriores.resize(5);
     const int ano = AnoAtu.toInt();
-    for (int n = 1; n <= 5; ++n) {
-        // Each database is read at once and its connection closed by the
-        // time this loop turns, also when the query raises.
-        TFDConnection conexao;
+    for (int n = 1; n <= 5; ++n)
         // A missing database leaves its year without values.
-        if (!DM || !DM->AbreConexaoAnoAnterior(QString::number(ano - n), QString::number(n), false, &conexao))
-            continue;
-        // Both values from the one row of the entity, found by its tax number.
-        TFDQuery q(&conexao);
-        q.setSQL(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC, "
-                                "COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS UNID_RESPLIC "
-                                "FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
-                                "WHERE A.CGC = :CGC"));
-        q.ParamByName(QStringLiteral("CGC")).setValue(Variant(cgcEntidade));
-        q.Open();
-        std::map<QString, QString>& valores = m_basesAnteriores[size_t(n - 1)];
-        for (const char* coluna : {"ORGAO_RESPLIC", "UNID_RESPLIC"})
-            valores[QLatin1String(coluna)] = q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(coluna)).AsString();
-        q.Close();
-    }
+        if (auto valores = Valores_Do_Exercicio(ano - n))
+            m_basesAnteriores[size_t(n - 1)] = std::move(*valores);
     if (m_leitura)
         m_basesLidas = TBasesLidas{AnoAtu, cgcEntidade, m_basesAnteriores};
+}
+
+std::optional<std::map<QString, QString>> TModuloBasesAnteriores::Valores_Do_Exercicio(int ano) const
+{
+    // The database is read at once and its connection closed on return,
+    // also when the query raises.
+    TFDConnection conexao;
+    if (!DM || !DM->AbreConexaoAnoAnterior(QString::number(ano), QString::number(AnoAtu.toInt() - ano), false, &conexao))
+        return std::nullopt;
+    // Both values from the one row of the entity, found by its tax number.
+    TFDQuery q(&conexao);
+    q.setSQL(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC, "
+                            "COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS UNID_RESPLIC "
+                            "FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
+                            "WHERE A.CGC = :CGC"));
+    q.ParamByName(QStringLiteral("CGC")).setValue(Variant(cgcEntidade));
+    q.Open();
+    std::map<QString, QString> valores;
+    for (const char* coluna : {"ORGAO_RESPLIC", "UNID_RESPLIC"})
+        valores[QLatin1String(coluna)] = q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(coluna)).AsString();
+    q.Close();
+    return valores;
 }
 
 void TModuloBasesAnteriores::Fechar_Bases_Anteriores()

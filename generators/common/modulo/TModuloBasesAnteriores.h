@@ -21,6 +21,10 @@ public:
     void Abrir_Bases_Anteriores();
     void Fechar_Bases_Anteriores();
     QString Valor_Base_Anterior(const QString& coluna, int n) const;
+    // The same two values as the database of the exercise `ano` keeps them,
+    // at any distance before AnoAtu, read at the call; none when that
+    // database does not open (empty values when it holds no such entity).
+    std::optional<std::map<QString, QString>> Valores_Do_Exercicio(int ano) const;
     // A process's responsible unit `unidade`; when it has none, by the
     // exercise of its homologation `homologacao`: the entity's unit of that
     // year's database (empty without one), CodUnid_Resplic for a process

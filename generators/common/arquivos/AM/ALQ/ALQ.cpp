@@ -84,6 +84,16 @@ const Escritores::TTabelaAnulacaoLiquidacao& Escritores::Registro10_ALQ()
     return t;
 }
 
+const Escritores::TTabelaAnulacaoLiquidacao& Escritores::Registro10_ALQ_Ficha()
+{
+    static const TTabelaAnulacaoLiquidacao t = [] {
+        TTabelaAnulacaoLiquidacao r = Registro10_ALQ();
+        r[3].valor = CamposAnulacaoLiquidacao::unidadeFicha;
+        r[4].valor = CamposAnulacaoLiquidacao::nroEmpenhoSuite;
+        return r;
+    }();
+    return t;
+}
 
 void Escritores::GeraAM_ALQ(TModuloGerador& dm)
 {
