@@ -51,6 +51,9 @@ const TCaso kCasos[] = {
     // database, one of an exercise without database the entity's; the
     // pension fund's advice names this module as 2019 calls it.
     {{"AM", "EMP", "oficiais_e_processos", "05", 1, "05"}, "2012", "04001"},
+    // The first of two officers over the date signs a liquidation; an empty
+    // CPF is told missing and as no natural person's.
+    {{"AM", "LQD", "dois_liquidantes", "05"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2019, ::testing::ValuesIn(kCasos),
