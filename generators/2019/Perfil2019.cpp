@@ -23,6 +23,7 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/RSP/RestosDocumento.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
@@ -268,7 +269,9 @@ TPerfilAno cria()
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
                          }),
 
-            // AM RSP
+            // The unpaid commitments the configuration document lists, the
+            // entity's; no source without act.
+            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }),
 
             Escritor_Ano("LQD", LQD_2019_::GeraAM_LQD),
 

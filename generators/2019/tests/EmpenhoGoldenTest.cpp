@@ -54,6 +54,11 @@ const TCaso kCasos[] = {
     // The first of two officers over the date signs a liquidation; an empty
     // CPF is told missing and as no natural person's.
     {{"AM", "LQD", "dois_liquidantes", "05"}},
+    // A cancellation on a Fundeb source goes with its act like any other; a
+    // month with movements and no configuration document is warned of and
+    // sends the empty-file record.
+    {{"AM", "RSP", "fonte_fundeb", "05"}},
+    {{"AM", "RSP", "sem_documento", "05"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2019, ::testing::ValuesIn(kCasos),

@@ -452,6 +452,11 @@ const std::vector<Linha> kLinhas = {
     // The payables listed from TCE_RESTOS as it stands: January's balances,
     // creditor and a cancellation; May's cancellations with their checks; a
     // May without movements.
+    // The payables as the configuration document lists them, the entity's
+    // rows only: January's balances, creditor and a cancellation; May's
+    // cancellations, one without source.
+    {{"AM", "RSP", "janeiro", "01", 1, "02", -1, 6}, {"2019", "2020"}},
+    {{"AM", "RSP", "maio", "05", 1, "02", -1, 6}, {"2019", "2020"}},
     {{"AM", "RSP", "janeiro", "01"}, {"2022", "2021"}},
     {{"AM", "RSP", "cancelamentos", "05"}, {"2022", "2021"}},
     {{"AM", "RSP", "sem_movimento", "05"}, {"2022", "2021"}},
