@@ -275,7 +275,7 @@ TPerfilAno cria()
 
             Escritor_Ano("LQD", LQD_2019_::GeraAM_LQD),
 
-            // AM ALQ
+            Escritor_Ano("ALQ", ALQ_2019_::GeraAM_ALQ),
 
             // AM EXT
 

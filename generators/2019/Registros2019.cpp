@@ -45,6 +45,7 @@ std::vector<TTabelaRegistro> Registros2019()
              EMP_2019_::Tabelas(),
              Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
              LQD_2019_::Tabelas(),
+             ALQ_2019_::Tabelas(),
 
              // H
 

@@ -33,6 +33,10 @@ namespace LQD_2019_ {
 std::vector<TTabelaRegistro> Tabelas();
 void GeraAM_LQD(TModuloGerador& dm);
 } // namespace LQD_2019_
+namespace ALQ_2019_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_ALQ(TModuloGerador& dm);
+} // namespace ALQ_2019_
 
 // ---- H
 

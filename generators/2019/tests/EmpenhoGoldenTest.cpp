@@ -59,6 +59,9 @@ const TCaso kCasos[] = {
     // sends the empty-file record.
     {{"AM", "RSP", "fonte_fundeb", "05"}},
     {{"AM", "RSP", "sem_documento", "05"}},
+    // An ordinary annulment and an annulment-type commitment's liquidation,
+    // which goes as the annulment of its commitment's liquidation.
+    {{"AM", "ALQ", "anulacao_da", "05"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2019, ::testing::ValuesIn(kCasos),
