@@ -178,13 +178,11 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                              "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
                              "LEFT JOIN despes da ON da.pkemp = d.pkempa AND da.db = d.db "
                              "LEFT JOIN desfor df ON df.codif = d.codif AND df.db = d.db "
-                             "WHERE d.vadem < 0 AND dd.balco LIKE '3211%' AND EXTRACT(MONTH FROM d.datae) = :MES "
-                             "AND dd.empresa = :EMPRESA ")
-            + dm.SQL_Da_Base(QStringLiteral("dd"))
+                             "WHERE d.vadem < 0 AND dd.balco LIKE '3211%' AND ")
+            + dm.SQL_No_Mes_De_Todo_Ano(QStringLiteral("d.datae"))
+            + QStringLiteral(" AND dd.empresa = :EMPRESA ") + dm.SQL_Da_Base(QStringLiteral("dd"))
             + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 1, 5, 12"),
-        dm.CdsAux2,
-        {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-         {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))}});
+        dm.CdsAux2, dm.Valores_No_Mes_De_Todo_Ano(entidade));
     if (!ano.ajustes.isEmpty())
         dm.Abrir_Consulta(ano.ajustes, dm.CdsAux3, entidade);
 }
