@@ -23,8 +23,8 @@
 // includes F
 
 // includes G
-#include "generators/common/arquivos/AM/RSP/RestosDocumento.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/RSP/RestosDocumento.h"
 
 // includes H
 

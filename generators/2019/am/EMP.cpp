@@ -26,8 +26,9 @@ namespace EMP_2019_ {
 
 using CamposCds::campo;
 
-// The unit of CdsAux's current row's officer: the first of the unit's
-// officers over the commitment's date.
+// The CPF of CdsAux's current row's officer: the first of the unit's
+// officers over the commitment's date (none found: Completar_Empenho's,
+// empty, its error logged).
 QString primeiroOrdenador(TModuloGerador& dm, const EmpenhosMes::TConsultas& consultas, const EmpenhosMes::TEmpenho& e)
 {
     const QDate data = dm.CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
