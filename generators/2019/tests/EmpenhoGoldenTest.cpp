@@ -48,8 +48,9 @@ const TCaso kCasos[] = {
     // The first of two officers over the date signs; a carona of a price
     // registration is a trading session (kind 2) with its process; a process
     // homologated seven exercises back takes its unit from that exercise's
-    // database, one of an exercise without database the entity's; the
-    // pension fund's advice names this module as 2019 calls it.
+    // database, one of an exercise without database and one of the exercise
+    // the entity's; the pension fund's advice names this module as 2019
+    // calls it.
     {{"AM", "EMP", "oficiais_e_processos", "05", 1, "05"}, "2012", "04001"},
     // The first of two officers over the date signs a liquidation; an empty
     // CPF is told missing and as no natural person's.
@@ -59,7 +60,8 @@ const TCaso kCasos[] = {
     // sends the empty-file record.
     {{"AM", "RSP", "fonte_fundeb", "05"}},
     {{"AM", "RSP", "sem_documento", "05"}},
-    // An ordinary annulment and an annulment-type commitment's liquidation,
+    // Two annulments of a commitment by their own numbers, whatever their
+    // liquidations' order, and an annulment-type commitment's liquidation,
     // which goes as the annulment of its commitment's liquidation.
     {{"AM", "ALQ", "anulacao_da", "05"}},
 };
