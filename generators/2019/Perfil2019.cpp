@@ -25,6 +25,8 @@
 #include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
+#include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/RSP/RestosDocumento.h"
 
 // includes H
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
@@ -321,15 +323,20 @@ TPerfilAno cria()
 
             // AM CUTE
 
-            // AM EMP
+            Escritor_Ano("EMP", EMP_2019_::GeraAM_EMP),
 
-            // AM ANL
+            Escritor_Ano("ANL",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }),
 
-            // AM RSP
+            // The unpaid commitments the configuration document lists, the
+            // entity's; no source without act.
+            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }),
 
-            // AM LQD
+            Escritor_Ano("LQD", LQD_2019_::GeraAM_LQD),
 
-            // AM ALQ
+            Escritor_Ano("ALQ", ALQ_2019_::GeraAM_ALQ),
 
             Escritor_Ano("EXT", Proprio<&TdmGera2019::GeraAM_EXT>),
 

@@ -16,6 +16,7 @@
 #include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
 #include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
@@ -70,6 +71,10 @@ std::vector<TTabelaRegistro> Registros2019()
              CVC_2019_::Tabelas(),
 
              // G
+             EMP_2019_::Tabelas(),
+             Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
+             LQD_2019_::Tabelas(),
+             ALQ_2019_::Tabelas(),
 
              // H
              EXTSemIndependentes::Tabelas(),

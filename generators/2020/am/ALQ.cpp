@@ -7,22 +7,7 @@
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 
-namespace ALQ_2020_ {
-
-const Escritores::TTabelaAnulacaoLiquidacao& registro10()
-{
-    static const Escritores::TTabelaAnulacaoLiquidacao t = [] {
-        Escritores::TTabelaAnulacaoLiquidacao r = Escritores::Registro10_ALQ();
-        r[3].valor = Escritores::CamposAnulacaoLiquidacao::unidadeFicha;
-        r[4].valor = Escritores::CamposAnulacaoLiquidacao::nroEmpenhoSuite;
-        return r;
-    }();
-    return t;
-}
-
-} // namespace ALQ_2020_
-
 void TdmGera2020::GeraAM_ALQ()
 {
-    Escritores::GeraAM_ALQ_Fontes(*this, Escritores::Registro11_ALQ_Fonte3(), true, &ALQ_2020_::registro10());
+    Escritores::GeraAM_ALQ_Fontes(*this, Escritores::Registro11_ALQ_Fonte3(), true, &Escritores::Registro10_ALQ_Ficha());
 }

@@ -15,15 +15,10 @@ EmpenhosMes::TAno ano(TdmGera2020& dm)
 {
     EmpenhosMes::TAno a;
     EmpenhosMes::Ano_Assinatura(dm, a, [&dm](const QString& codif) { dm.Adicionar_Fornecedor_Remessa(codif); });
-    a.despLicitacao10 = QStringLiteral("CASE WHEN cl.carona = 'S' AND cl.registropreco = 'S' THEN '4' "
-                                       "WHEN cl.licit LIKE 'DISPENSA%' OR cl.licit LIKE 'INEXIGIBILIDADE%' THEN '3' "
-                                       "WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' "
-                                       "OR cl.licit LIKE 'LEIL%' OR cl.licit LIKE 'PREGÃO%' THEN '2' ELSE '1' END");
-    a.tipoProcesso10 = QStringLiteral("CASE WHEN COALESCE(cl.chamadapub, 'N') <> 'S' THEN "
-                                      "CASE WHEN cl.licit LIKE '%INEXIGIBILIDADE%' THEN 2 "
-                                      "WHEN cl.licit LIKE '%DISPENSA%' THEN 1 ELSE 0 END "
-                                      "ELSE CASE WHEN cl.licit LIKE '%INEXIGIBILIDADE%' THEN 3 "
-                                      "WHEN cl.licit LIKE '%DISPENSA%' THEN 4 ELSE 0 END END");
+    EmpenhosMes::Licitacao_Pelo_Inicio(a);
+    // A price registration joined as carona is a kind of its own.
+    a.despLicitacao10 = QStringLiteral("CASE WHEN cl.carona = 'S' AND cl.registropreco = 'S' THEN '4' ELSE ")
+                        + a.despLicitacao10 + QStringLiteral(" END");
     return a;
 }
 

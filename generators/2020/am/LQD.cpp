@@ -8,28 +8,12 @@
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 
-// ALQ's record 10 of the year, which the year's tables list beside LQD's.
-namespace ALQ_2020_ {
-const Escritores::TTabelaAnulacaoLiquidacao& registro10();
-}
-
 namespace LQD_2020_ {
-
-const Escritores::TTabelaLiquidacao& registro10()
-{
-    static const Escritores::TTabelaLiquidacao t = [] {
-        Escritores::TTabelaLiquidacao r = Escritores::Registro10_LQD_Chave();
-        r[3].valor = Escritores::CamposLiquidacao::unidadeFicha;
-        r[5].valor = Escritores::CamposLiquidacao::nroEmpenhoSuite;
-        return r;
-    }();
-    return t;
-}
 
 std::vector<TTabelaRegistro> Tabelas()
 {
     return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(), Escritores::Registro11_ALQ_Fonte3(),
-                                          registro10(), ALQ_2020_::registro10());
+                                          Escritores::Registro10_LQD_Ficha(), Escritores::Registro10_ALQ_Ficha());
 }
 
 } // namespace LQD_2020_
@@ -39,7 +23,7 @@ void TdmGera2020::GeraAM_LQD()
     // The liquidator's CPF is also looked up among the natural persons', as
     // the year's message asks (an empty one is told once, as missing).
     Escritores::GeraAM_LQD_Ano(*this, {.pessoaFisica = true,
-                                       .registro10 = &LQD_2020_::registro10(),
+                                       .registro10 = &Escritores::Registro10_LQD_Ficha(),
                                        .registro11 = &Escritores::Registro11_LQD_Chave(),
                                        .codigoPorChave = true,
                                        .ordemPorNumero = true,

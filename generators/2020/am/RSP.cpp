@@ -1,54 +1,25 @@
 // 4.27 RSP: the unpaid commitments of earlier exercises as the configuration
 // document GAVRO_RESTOS.XML lists them: in January their opening balances
 // (10) per funding source (11) and the creditor of those before 2013 (12);
-// every month the movements of the month on them (20) with their source (21).
+// every month the movements of the month on them (20) with their source
+// (21), through the shared walk.
 // Unlike 2021: the list is the stored document, not TCE_RESTOS, and a missing
 // one is warned of; a record 11's amount at issue is the sum of its source's
 // rows; a movement of the month goes with fixed words ("NENHUMA", "DECRETO"
 // and the commitment's date) in place of its own justification and act, so
-// none of them is checked; in January 2020 the balances of the sources the
-// court withdrew move to their new source (a movement of type 1 on the old
-// one and of type 4 on the new one, with its allocation and its creditor, 22).
+// none of them is checked; a Fundeb source's movement goes without act; in
+// January 2020 the balances of the sources the court withdrew move to their
+// new source (a movement of type 1 on the old one and of type 4 on the new
+// one, with its allocation and its creditor, 22).
 #include "generators/2020/TdmGera2020.h"
-#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/RSP/RestosDocumento.h"
 
-#include "core/Configuracao.h"
-#include "core/Funcoes.h"
-#include "core/TDM.h"
-#include "platform/decimal/Decimal.h"
+#include <QStringList>
 
 namespace RSP_2020_ {
 
-using CamposCds::campo;
-using CamposCds::digitosData;
-
 // The court's withdrawn sources whose balances move to a new one.
 const char* const kGruposRetirados = "('048', '049', '050', '051', '052')";
-
-// A number as the document and the database may each write it.
-QString semZeros(const QString& texto)
-{
-    QString t = texto.trimmed();
-    while (t.size() > 1 && t.startsWith(QLatin1Char('0')))
-        t.remove(0, 1);
-    return t;
-}
-
-// Cents half away from zero, never through a binary fraction.
-QString valor(const Decimal& v) { return v.rescaled(2).toString(QLatin1Char(',')); }
-QString valor(TClientDataSet& cds, const char* nome)
-{
-    return valor(cds.FieldByName(QLatin1StringView(nome)).AsBCD());
-}
-
-// SQL: a carried commitment's source, FRC's second digit and the link
-// group's last two (`vingrupo`), each padded with zeros.
-QString SQL_Fonte(const QString& frc, const QString& vingrupo)
-{
-    return QStringLiteral("CAST(SUBSTRING(LPAD(TRIM(%1), 2, '0') FROM 2 FOR 1) || "
-                          "SUBSTRING(LPAD(TRIM(%2), 3, '0') FROM 2 FOR 2) AS VARCHAR(3))")
-        .arg(frc, vingrupo);
-}
 
 // The Fundeb sources, whose movements go without act.
 bool fonteFundeb(const QString& fonte)
@@ -60,173 +31,19 @@ bool fonteFundeb(const QString& fonte)
     return fontes.contains(fonte);
 }
 
-// The configured commitment of the document's current row.
-struct TResto {
-    QString chave, numero, kwim, exercicio;
-};
-
-void registro10(TdmGera2020& dm, TClientDataSet& doc, const TResto& r)
+RestosDocumento::TAno ano(TdmGera2020& dm)
 {
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, r.chave)
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(doc, "COD_UNIDADE"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(doc, "COD_UNIDADE_ORIG"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, r.numero)
-                        + Formata_Campo(QStringLiteral("ST"), 4, r.exercicio)
-                        + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(doc, "DATA_EMP"))
-                        + Formata_Campo(QStringLiteral("ST"), 21, campo(doc, "DOT_ORIG"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(doc, "VL_ORIG_EMP"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(doc, "SALDO_ANT_PROC"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(doc, "SALDO_ANT_NPROC")),
-                    true);
-}
-
-// CdsAux1's current row: a source of the commitment.
-void registro11(TdmGera2020& dm, const TResto& r)
-{
-    TClientDataSet& cds = dm.CdsAux1;
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, r.chave)
-                        + Formata_Campo(QStringLiteral("TF"), 3, campo(cds, "CODFONTERECURSOS"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLORIGINAL"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLSALDOANTPROCE"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLSALDOANTNAOPROC")),
-                    true);
-}
-
-void registro12(TdmGera2020& dm, TClientDataSet& doc, const TResto& r)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, r.chave)
-                        + Formata_Campo(QStringLiteral("TF"), 1, campo(doc, "TIPODOC_CREDOR"))
-                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(doc, "NRODOC_CREDOR"))),
-                    true);
-}
-
-// The current row of `cds`, a movement numbered `codigo` of the configured
-// commitment `r` (of the document's current row): records 20, 21 and, for
-// types 2 and 4, 22. `ajuste`: a move of a withdrawn source's balance
-// (positive, dated the 31st), else a movement of the month (negative).
-void movimento(TdmGera2020& dm, TClientDataSet& doc, TClientDataSet& cds, const TResto& r, const QString& codigo,
-               bool ajuste)
-{
-    const QString tipo = campo(cds, "TIPOMOVIMENTO").trimmed();
-    const QString fonte = campo(cds, "CODFONTERECURSOS2").trimmed();
-    const Decimal montante = cds.FieldByName(QStringLiteral("VLMOVIMENTACAO")).AsBCD();
-    const QString valorMov = valor(ajuste ? montante : -montante);
-    const QString dataEmpenho = digitosData(cds, "DTEMPENHO2");
-    const QString data = ajuste ? QStringLiteral("31") + dm.mesAtu + dm.AnoAtu : digitosData(cds, "DTMOVIMENTACAO");
-    QString justificativa, ato, dataAto;
-    if (ajuste) {
-        justificativa = QStringLiteral("ADEQUAÇÃO DAS FONTES DE RECURSOS EXCLUÍDAS PELO GAVRO PARA NOVA FONTE/DR 159");
-        if (tipo == QLatin1String("1")) {
-            ato = QStringLiteral("DECRETO");
-            dataAto = dataEmpenho;
-        }
-    } else if (tipo == QLatin1String("1")) {
-        justificativa = QStringLiteral("NENHUMA");
-        ato = QStringLiteral("DECRETO");
-        dataAto = dataEmpenho;
-    }
-    if (fonteFundeb(fonte)) {
-        ato.clear();
-        dataAto.clear();
-    }
-    const bool comCredor = tipo == QLatin1String("2") || tipo == QLatin1String("4");
-    QString dotacao;
-    if (comCredor) {
-        const QString funcional = campo(cds, "CFPRO_ANT");
-        dotacao = funcional.mid(0, 2) + funcional.mid(3, 3) + funcional.mid(7, 4) + funcional.mid(12, 4)
-                  + Somente_Numeros(campo(cds, "CATEC_ANT"));
-    }
-    if (fonte.isEmpty())
-        dm.Gravar_Log({QStringLiteral("A FONTE DE RECURSO DO EMPENHO: ") + r.kwim, QStringLiteral("NÃO INFORMADO."),
-                       QStringLiteral("INFORMAR EM: MÓDULO CONTAS - DESPESA - EMPENHOS - LOCALIZE O EMPENHO E ALTERE "
-                                      "INFORMANDO-O."),
-                       false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(doc, "COD_UNIDADE"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(doc, "COD_UNIDADE_ORIG"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, r.numero)
-                        + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOEMPENHO2"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, dataEmpenho)
-                        + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPORESTOSPAGAR"))
-                        + Formata_Campo(QStringLiteral("TF"), 1, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 8, data)
-                        + Formata_Campo(QStringLiteral("ST"), 21, dotacao)
-                        + Formata_Campo(QStringLiteral("VL"), 14, valorMov)
-                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 5, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 500, justificativa)
-                        + Formata_Campo(QStringLiteral("ST"), 20, ato)
-                        + Formata_Campo(QStringLiteral("ST"), 8, dataAto),
-                    true);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                        + Formata_Campo(QStringLiteral("TF"), 3, fonte)
-                        + Formata_Campo(QStringLiteral("VL"), 14, valorMov),
-                    true);
-    if (comCredor)
-        dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("22"))
-                            + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                            + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPODOCUMENTOCREDOR2"))
-                            + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "NRODOCUMENTOCREDOR2"))),
-                        true);
-}
-
-// SQL: the creditor's document kind and number of a movement's supplier df.
-const char* const kCredor =
-    "CAST(CASE df.codtip WHEN '02' THEN '1' WHEN '01' THEN '2' ELSE ' ' END AS VARCHAR(1)) AS tipodocumentocredor2, "
-    "CAST(CASE WHEN df.codtip IN ('01', '02') THEN df.insmf END AS VARCHAR(20)) AS nrodocumentocredor2";
-
-void Abrir_Selecoes(TdmGera2020& dm, bool ajustes)
-{
-    const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
+    RestosDocumento::TAno a;
+    a.semAto = &fonteFundeb;
+    if (dm.mesAtu != QLatin1String("01") || dm.AnoAtu != QLatin1String("2020"))
+        return a;
     const QString retirados = QString::fromLatin1(kGruposRetirados);
-    // The balances per source; in January 2020 a balance of a withdrawn
-    // source counts under that source.
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT CAST(d.ano_resto AS INTEGER) AS exercicioempenho, d.nempg AS nroempenho, ")
-            + SQL_Fonte(QStringLiteral("d.frc"), ajustes ? QStringLiteral("COALESCE(f.vingrupo, d.vingrupo)")
-                                                         : QStringLiteral("d.vingrupo"))
-            + QStringLiteral(" AS codfonterecursos, SUM(d.vadem) AS vloriginal, "
-                             "SUM(CASE WHEN dd.rproc = 'S' THEN d.vadem ELSE 0 END) AS vlsaldoantproce, "
-                             "SUM(CASE WHEN dd.rproc = 'N' THEN d.vadem ELSE 0 END) AS vlsaldoantnaoproc "
-                             "FROM despes d JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db ")
-            + (ajustes ? QStringLiteral("LEFT JOIN frespa f ON f.pkemp = d.pkempr AND f.db = d.db AND f.vingrupo IN ")
-                             + retirados + QLatin1Char(' ')
-                       : QString())
-            + QStringLiteral("WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
-            + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"),
-        dm.CdsAux1, entidade);
-    // The month's movements of the entity's carried commitments.
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT da.nempg AS nroempenho2, COALESCE(d.ano_resto, da.ano_resto) AS exercicioempenho2, "
-                       "da.datae AS dtempenho2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS tiporestospagar, "
-                       "d.datae AS dtmovimentacao, CAST('1' AS VARCHAR(1)) AS tipomovimento, "
-                       "COALESCE(d.cfpro_ant, da.cfpro_ant) AS cfpro_ant, COALESCE(d.catec_ant, da.catec_ant) AS catec_ant, "
-                       "d.codif, ")
-            + QString::fromLatin1(kCredor) + QStringLiteral(", ")
-            + SQL_Fonte(QStringLiteral("COALESCE(d.frc, da.frc)"), QStringLiteral("COALESCE(d.vingrupo, da.vingrupo)"))
-            + QStringLiteral(" AS codfonterecursos2, SUM(d.vadem) AS vlmovimentacao "
-                             "FROM despes d "
-                             "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
-                             "LEFT JOIN despes da ON da.pkemp = d.pkempa AND da.db = d.db "
-                             "LEFT JOIN desfor df ON df.codif = d.codif AND df.db = d.db "
-                             "WHERE d.vadem < 0 AND dd.balco LIKE '3211%' AND EXTRACT(MONTH FROM d.datae) = :MES "
-                             "AND dd.empresa = :EMPRESA ")
-            + dm.SQL_Da_Base(QStringLiteral("dd"))
-            + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 1, 5, 12"),
-        dm.CdsAux2,
-        {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-         {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))}});
-    if (!ajustes)
-        return;
-    // January 2020: each balance of a withdrawn source leaves it (1) and
-    // enters the commitment's own source (4).
+    // A balance of a withdrawn source counts under that source.
+    a.grupoSaldos = QStringLiteral("COALESCE(f.vingrupo, d.vingrupo)");
+    a.juncaoSaldos = QStringLiteral("LEFT JOIN frespa f ON f.pkemp = d.pkempr AND f.db = d.db AND f.vingrupo IN ")
+                     + retirados + QLatin1Char(' ');
+    // Each balance of a withdrawn source leaves it (1) and enters the
+    // commitment's own source (4).
     auto parte = [&](const char* tipo, const QString& fonte) {
         return QStringLiteral("SELECT d.nempg AS nroempenho2, CAST(d.ano_resto AS INTEGER) AS exercicioempenho2, "
                               "d.datae AS dtempenho2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS tiporestospagar, "
@@ -234,7 +51,7 @@ void Abrir_Selecoes(TdmGera2020& dm, bool ajustes)
                + QString::fromLatin1(tipo)
                + QStringLiteral("' AS VARCHAR(1)) AS tipomovimento, CAST(d.cfpro_ant AS VARCHAR(30)) AS cfpro_ant, "
                                 "CAST(d.catec_ant AS VARCHAR(20)) AS catec_ant, d.codif, ")
-               + QString::fromLatin1(kCredor) + QStringLiteral(", ") + fonte
+               + RestosDocumento::SQL_Credor() + QStringLiteral(", ") + fonte
                + QStringLiteral(" AS codfonterecursos2, SUM(d.vadem) AS vlmovimentacao "
                                 "FROM despes d "
                                 "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
@@ -244,89 +61,18 @@ void Abrir_Selecoes(TdmGera2020& dm, bool ajustes)
                                 "WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
                + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
     };
-    dm.Abrir_Consulta(parte("1", SQL_Fonte(QStringLiteral("d.frc"), QStringLiteral("f.vingrupo")))
-                          + QStringLiteral(" UNION ")
-                          + parte("4", SQL_Fonte(QStringLiteral("d.frc"), QStringLiteral("d.vingrupo")))
-                          + QStringLiteral(" ORDER BY 1, 5"),
-                      dm.CdsAux3, entidade);
+    a.ajustes = parte("1", RestosDocumento::SQL_Fonte(QStringLiteral("d.frc"), QStringLiteral("f.vingrupo")))
+                + QStringLiteral(" UNION ")
+                + parte("4", RestosDocumento::SQL_Fonte(QStringLiteral("d.frc"), QStringLiteral("d.vingrupo")))
+                + QStringLiteral(" ORDER BY 1, 5");
+    a.justificativaAjuste =
+        QStringLiteral("ADEQUAÇÃO DAS FONTES DE RECURSOS EXCLUÍDAS PELO GAVRO PARA NOVA FONTE/DR 159");
+    return a;
 }
 
 } // namespace RSP_2020_
 
 void TdmGera2020::GeraAM_RSP()
 {
-    using RSP_2020_::campo;
-    using RSP_2020_::semZeros;
-    if (!Abrir_Arquivo())
-        return;
-    Contador = 0;
-    const bool janeiro = mesAtu == QLatin1String("01");
-    const bool ajustes = janeiro && AnoAtu == QLatin1String("2020");
-
-    // The configured commitments, as the document keeps them, walked as the
-    // file's main rows.
-    TClientDataSet& doc = CdsAux;
-    doc.Close();
-    const QString documento = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_RESTOS.XML");
-    if (DM && DM->XML_DB_EXISTE(documento, false))
-        DM->LOAD_XML_DB(doc, documento, false);
-    else
-        Gravar_Log({QStringLiteral("RESTOS A PAGAR"), QStringLiteral("Configure os Restos a Pagar, caso existam!"),
-                    QStringLiteral("Módulo Gerador > Contas > Restos a Pagar"), true});
-    const bool comRestos = doc.Active() && !doc.IsEmpty();
-    RSP_2020_::Abrir_Selecoes(*this, ajustes);
-
-    // January goes on with commitments configured, another month with movements.
-    if (janeiro ? comRestos : !CdsAux2.IsEmpty()) {
-        int sequencia = 0;
-        Atualizar_Progresso(tela.progParcial, -99, comRestos ? doc.RecordCount() : 0, false);
-        if (comRestos)
-            doc.First();
-        while (comRestos && !doc.Eof()) {
-            RSP_2020_::TResto r;
-            r.kwim = campo(doc, "NRO_EMP_KWIM");
-            r.exercicio = campo(doc, "EXERCICIO_EMP");
-            r.chave = r.exercicio + Completa_Zeros(Somente_Numeros(r.kwim), 6);
-            r.numero = Completa_Zeros(campo(doc, "NRO_EMP_SICOM"), tamanhoEmp);
-            const QString numero = semZeros(r.kwim);
-            const QString exercicio = semZeros(r.exercicio);
-            auto doResto = [&](TClientDataSet& cds, const char* colunaNumero, const char* colunaExercicio) {
-                return semZeros(campo(cds, colunaNumero)) == numero && semZeros(campo(cds, colunaExercicio)) == exercicio;
-            };
-            if (janeiro) {
-                RSP_2020_::registro10(*this, doc, r);
-                ++Contador;
-                for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
-                    if (doResto(CdsAux1, "NROEMPENHO", "EXERCICIOEMPENHO")) {
-                        RSP_2020_::registro11(*this, r);
-                        ++Contador;
-                    }
-                if (r.exercicio < QLatin1String("2013")) {
-                    RSP_2020_::registro12(*this, doc, r);
-                    ++Contador;
-                }
-            }
-            for (const bool ajuste : {true, false}) {
-                if (ajuste && !ajustes)
-                    continue;
-                TClientDataSet& cds = ajuste ? CdsAux3 : CdsAux2;
-                for (cds.First(); !cds.Eof(); cds.Next()) {
-                    if (!doResto(cds, "NROEMPENHO2", "EXERCICIOEMPENHO2"))
-                        continue;
-                    Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));
-                    RSP_2020_::movimento(*this, doc, cds, r, QString::number(++sequencia), ajuste);
-                    Contador += 2;
-                }
-            }
-            Proximo_Registro();
-        }
-    }
-    CdsAux1.Close();
-    CdsAux2.Close();
-    CdsAux3.Close();
-    // Nothing written (no commitment configured in January, no movement of
-    // a configured one otherwise): the court still wants the empty-file record.
-    if (Contador < 1)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    RestosDocumento::Gerar(*this, RSP_2020_::ano(*this));
 }

@@ -84,28 +84,32 @@ const Escritores::TTabelaAnulacaoLiquidacao& Escritores::Registro10_ALQ()
     return t;
 }
 
+const Escritores::TTabelaAnulacaoLiquidacao& Escritores::Registro10_ALQ_Ficha()
+{
+    static const TTabelaAnulacaoLiquidacao t = [] {
+        TTabelaAnulacaoLiquidacao r = Registro10_ALQ();
+        r[3].valor = CamposAnulacaoLiquidacao::unidadeFicha;
+        r[4].valor = CamposAnulacaoLiquidacao::nroEmpenhoSuite;
+        return r;
+    }();
+    return t;
+}
 
 void Escritores::GeraAM_ALQ(TModuloGerador& dm)
 {
     GeraAM_ALQ_Fontes(dm, Registro11_ALQ());
 }
 
-void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
-                                   bool devolucaoPelaLiquidacao, const TTabelaAnulacaoLiquidacao* registro10)
+TModuloGerador::TValores Escritores::Valores_Anulacoes_Liquidacao(TModuloGerador& dm)
 {
-    const TTabelaAnulacaoLiquidacao& tabela10 = registro10 ? *registro10 : Registro10_ALQ();
-    using ALQ_::campo;
-    if (!dm.Abrir_Arquivo())
-        return;
-    const TModuloGerador::TValores valores =
-        dm.Valores_No_Mes({{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))},
-                           {QStringLiteral("INI"), Variant(ALQ_::data(dm.DataINI))},
-                           {QStringLiteral("FIM"), Variant(ALQ_::data(dm.DataFIM))}});
-    const QString restosDD = SQL_Liquidacao_Restos(QStringLiteral("dd"));
-    const QString restosF = SQL_Liquidacao_Restos(QStringLiteral("f"));
+    return dm.Valores_No_Mes({{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                              {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}});
+}
 
-    // The annulled liquidations and the advances returned.
+QString Escritores::SQL_Anulacoes_Liquidacao(TModuloGerador& dm)
+{
+    const QString restosDD = SQL_Liquidacao_Restos(QStringLiteral("dd"));
+    // The annulled liquidations of the exercise.
     const QString anuladas =
         QStringLiteral("SELECT CAST('10' AS VARCHAR(2)) AS tiporegistro, "
                        "CAST(RIGHT('0000000' || v.pkemp, 7) || RIGHT('0000000' || v.numsub, 7) AS VARCHAR(14)) "
@@ -138,45 +142,17 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
         + QStringLiteral(" AND EXTRACT(YEAR FROM va.datae) = :ANO AND COALESCE(d.tpem, '') <> 'DA' AND ")
         + SQL_Ficha_Liquidacao(dm, QStringLiteral("dd")) + QStringLiteral(" AND dd.empresa = :EMPRESA ")
         + dm.SQL_Da_Base(QStringLiteral("dd"));
-    const QString devolvidos =
-        QStringLiteral("SELECT CAST('10' AS VARCHAR(2)), "
-                       "CAST(RIGHT('0000000' || e.pkemp, 7) || RIGHT('0000000' || ")
-        + (devolucaoPelaLiquidacao ? QStringLiteral("e.numsub") : QStringLiteral("a.iddev"))
-        + QStringLiteral(", 7) AS VARCHAR(14)), CAST(te.codaudesp AS VARCHAR(10)), CAST(CASE WHEN ")
-        + restosF
-        + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
-                         "|| SUBSTRING(c.codlo_ant FROM 5 FOR 2)) "
-                         "ELSE COALESCE(tudd.codtce, f.orgao || '0' || f.unidade) END AS VARCHAR(20)), "
-                         "CAST(c.nempg AS INTEGER), CAST(c.nempg AS VARCHAR(22)), c.datae, "
-                         "CAST(COALESCE(e.liqseq_ordcronol, e.numsub) AS INTEGER), e.datae, "
-                         "CAST(COALESCE(al.liqseq_ordcronol, ae.pkemp) AS INTEGER), a.data_devol, CAST(CASE WHEN ")
-        + restosF + QStringLiteral(" THEN 2 ELSE 1 END AS INTEGER), CAST(CASE WHEN ") + restosF + QStringLiteral(" THEN ")
-        + dm.SQL_Fonte_Recurso(QStringLiteral("c"), true) + QStringLiteral(" ELSE ")
-        + dm.SQL_Fonte_Recurso(QStringLiteral("f"), false) + QStringLiteral(" END AS VARCHAR(7)), CAST(CASE WHEN ") + restosF
-        + QStringLiteral(" THEN c.fonro ELSE f.fonro END AS VARCHAR(4)), "
-                         "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), "
-                         "CAST(a.valor_devol * -1 AS NUMERIC(18,4)), CAST(c.fonte_tce_ant AS VARCHAR(10)), "
-                         "CAST(f.fonro AS VARCHAR(4)), CAST(CASE WHEN ")
-        + restosF
-        + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
-                         "|| SUBSTRING(c.codlo_ant FROM 5 FOR 2)) "
-                         "ELSE COALESCE(tudd.codtce, f.orgao || '0' || f.unidade) END AS VARCHAR(20)) "
-                         "FROM adiant_devolucao a "
-                         "JOIN adiantamento b ON b.idadiant = a.idadiant "
-                         "JOIN despes c ON c.pkemp = b.pkemp "
-                         "JOIN dessub ds ON ds.pkemp = b.pkemp AND ds.numsub = b.numsub "
-                         "JOIN viewliq e ON e.pkemp = ds.pkemp AND e.numsub = ds.numliq "
-                         "JOIN desdis f ON f.ficha = c.ficha AND f.empresa = :EMPRESA "
-                         "JOIN ordcre oc ON oc.iddev = a.iddev AND oc.db = f.db "
-                         "JOIN despes ae ON ae.pkempa = c.pkemp AND ae.ordcre = oc.ordcre "
-                         "JOIN viewliq al ON al.pkemp = ae.pkemp "
-                         "LEFT JOIN tabempresa te ON te.empresa = f.empresa AND te.db = f.db "
-                         "LEFT JOIN tabunidade tud ON tud.codlo = c.codlo_ant AND tud.db = f.db "
-                         "LEFT JOIN tabunidade tudd ON tudd.codlo = f.codlo AND tudd.db = f.db "
-                         "WHERE a.valor_devol <> 0 AND a.data_devol BETWEEN :INI AND :FIM ")
-        + dm.SQL_Da_Base(QStringLiteral("f"));
-    dm.Abrir_Consulta(anuladas + QStringLiteral(" UNION ") + devolvidos + QStringLiteral(" ORDER BY 6, 7, 8, 9, 10, 11"),
-                      dm.CdsAux, valores);
+    return anuladas;
+}
+
+void Escritores::GeraAM_ALQ_Selecao(TModuloGerador& dm, const QString& selecao, const TModuloGerador::TValores& valores,
+                                    const TTabelaAnulacaoLiquidacao& tabela10,
+                                    const TTabelaFonteLiquidacao& registro11)
+{
+    using ALQ_::campo;
+    if (!dm.Abrir_Arquivo())
+        return;
+    dm.Abrir_Consulta(selecao, dm.CdsAux, valores);
 
     // Record 12: the competence of the annulled personnel expenses.
     const QString elemento = SQL_Elemento_Competencia();
@@ -221,4 +197,56 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
     }
     dm.CdsAux2.Close();
     dm.Fechar_Arquivo();
+}
+
+void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
+                                   bool devolucaoPelaLiquidacao, const TTabelaAnulacaoLiquidacao* registro10)
+{
+    const QString restosF = SQL_Liquidacao_Restos(QStringLiteral("f"));
+    // The annulled liquidations and the advances returned.
+    const QString devolvidos =
+        QStringLiteral("SELECT CAST('10' AS VARCHAR(2)), "
+                       "CAST(RIGHT('0000000' || e.pkemp, 7) || RIGHT('0000000' || ")
+        + (devolucaoPelaLiquidacao ? QStringLiteral("e.numsub") : QStringLiteral("a.iddev"))
+        + QStringLiteral(", 7) AS VARCHAR(14)), CAST(te.codaudesp AS VARCHAR(10)), CAST(CASE WHEN ")
+        + restosF
+        + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
+                         "|| SUBSTRING(c.codlo_ant FROM 5 FOR 2)) "
+                         "ELSE COALESCE(tudd.codtce, f.orgao || '0' || f.unidade) END AS VARCHAR(20)), "
+                         "CAST(c.nempg AS INTEGER), CAST(c.nempg AS VARCHAR(22)), c.datae, "
+                         "CAST(COALESCE(e.liqseq_ordcronol, e.numsub) AS INTEGER), e.datae, "
+                         "CAST(COALESCE(al.liqseq_ordcronol, ae.pkemp) AS INTEGER), a.data_devol, CAST(CASE WHEN ")
+        + restosF + QStringLiteral(" THEN 2 ELSE 1 END AS INTEGER), CAST(CASE WHEN ") + restosF + QStringLiteral(" THEN ")
+        + dm.SQL_Fonte_Recurso(QStringLiteral("c"), true) + QStringLiteral(" ELSE ")
+        + dm.SQL_Fonte_Recurso(QStringLiteral("f"), false) + QStringLiteral(" END AS VARCHAR(7)), CAST(CASE WHEN ") + restosF
+        + QStringLiteral(" THEN c.fonro ELSE f.fonro END AS VARCHAR(4)), "
+                         "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), "
+                         "CAST(a.valor_devol * -1 AS NUMERIC(18,4)), CAST(c.fonte_tce_ant AS VARCHAR(10)), "
+                         "CAST(f.fonro AS VARCHAR(4)), CAST(CASE WHEN ")
+        + restosF
+        + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
+                         "|| SUBSTRING(c.codlo_ant FROM 5 FOR 2)) "
+                         "ELSE COALESCE(tudd.codtce, f.orgao || '0' || f.unidade) END AS VARCHAR(20)) "
+                         "FROM adiant_devolucao a "
+                         "JOIN adiantamento b ON b.idadiant = a.idadiant "
+                         "JOIN despes c ON c.pkemp = b.pkemp "
+                         "JOIN dessub ds ON ds.pkemp = b.pkemp AND ds.numsub = b.numsub "
+                         "JOIN viewliq e ON e.pkemp = ds.pkemp AND e.numsub = ds.numliq "
+                         "JOIN desdis f ON f.ficha = c.ficha AND f.empresa = :EMPRESA "
+                         "JOIN ordcre oc ON oc.iddev = a.iddev AND oc.db = f.db "
+                         "JOIN despes ae ON ae.pkempa = c.pkemp AND ae.ordcre = oc.ordcre "
+                         "JOIN viewliq al ON al.pkemp = ae.pkemp "
+                         "LEFT JOIN tabempresa te ON te.empresa = f.empresa AND te.db = f.db "
+                         "LEFT JOIN tabunidade tud ON tud.codlo = c.codlo_ant AND tud.db = f.db "
+                         "LEFT JOIN tabunidade tudd ON tudd.codlo = f.codlo AND tudd.db = f.db "
+                         "WHERE a.valor_devol <> 0 AND a.data_devol BETWEEN :INI AND :FIM ")
+        + dm.SQL_Da_Base(QStringLiteral("f"));
+    // The returns by the month's first and last days.
+    TModuloGerador::TValores valores = Valores_Anulacoes_Liquidacao(dm);
+    valores.emplace_back(QStringLiteral("INI"), Variant(ALQ_::data(dm.DataINI)));
+    valores.emplace_back(QStringLiteral("FIM"), Variant(ALQ_::data(dm.DataFIM)));
+    GeraAM_ALQ_Selecao(dm,
+                       SQL_Anulacoes_Liquidacao(dm) + QStringLiteral(" UNION ") + devolvidos
+                           + QStringLiteral(" ORDER BY 6, 7, 8, 9, 10, 11"),
+                       valores, registro10 ? *registro10 : Registro10_ALQ(), registro11);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // 5.19 ALQ: the month's annulments of liquidations and returns of advances.
 #include "generators/common/arquivos/AM/LQD/LQD.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include <QString>
 
@@ -16,4 +17,16 @@ void GeraAM_ALQ(TModuloGerador& dm);
 void GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
                        bool devolucaoPelaLiquidacao = false,
                        const TTabelaAnulacaoLiquidacao* registro10 = nullptr);
+
+// The values SQL_Anulacoes_Liquidacao takes: the entity (:EMPRESA), the
+// exercise (:ANO) and the month's range of days.
+TModuloGerador::TValores Valores_Anulacoes_Liquidacao(TModuloGerador& dm);
+// SQL: the month's annulments of the exercise's liquidations (v, the
+// annulled one va), in the columns of record 10 (the first of a UNION).
+QString SQL_Anulacoes_Liquidacao(TModuloGerador& dm);
+// The file of the annulments of `selecao` (on `valores`, which hold
+// Valores_Anulacoes_Liquidacao's): each with its records 11 and 12; "99;"
+// without any.
+void GeraAM_ALQ_Selecao(TModuloGerador& dm, const QString& selecao, const TModuloGerador::TValores& valores,
+                        const TTabelaAnulacaoLiquidacao& tabela10, const TTabelaFonteLiquidacao& registro11);
 }

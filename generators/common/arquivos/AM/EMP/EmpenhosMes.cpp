@@ -913,6 +913,18 @@ void Processo_Por_Modalidade(TAno& ano)
                                         "WHEN cl.licit IN ('DISPENSA', 'OBRA DISPENSA') THEN 4 ELSE 0 END END");
 }
 
+void Licitacao_Pelo_Inicio(TAno& ano)
+{
+    ano.despLicitacao10 = QStringLiteral("CASE WHEN cl.licit LIKE 'DISPENSA%' OR cl.licit LIKE 'INEXIGIBILIDADE%' THEN '3' "
+                                         "WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' "
+                                         "OR cl.licit LIKE 'LEIL%' OR cl.licit LIKE 'PREGÃO%' THEN '2' ELSE '1' END");
+    ano.tipoProcesso10 = QStringLiteral("CASE WHEN COALESCE(cl.chamadapub, 'N') <> 'S' THEN "
+                                        "CASE WHEN cl.licit LIKE '%INEXIGIBILIDADE%' THEN 2 "
+                                        "WHEN cl.licit LIKE '%DISPENSA%' THEN 1 ELSE 0 END "
+                                        "ELSE CASE WHEN cl.licit LIKE '%INEXIGIBILIDADE%' THEN 3 "
+                                        "WHEN cl.licit LIKE '%DISPENSA%' THEN 4 ELSE 0 END END");
+}
+
 void Gerar(TModuloGerador& dm, const TAno& ano)
 {
     if (!dm.Abrir_Arquivo())

@@ -290,6 +290,14 @@ void Ano_Assinatura(TModuloGerador& dm, TAno& a, std::function<void(const QStrin
 // 4 or 3 with one, else 0.
 void Processo_Por_Modalidade(TAno& ano);
 
+// The years that know the procurement kind by how the process's modality
+// begins: a dispensation or an inexigibility (3), a work, goods and
+// services, an auction or a trading session (2), else 1 ("OBRA DISPENSA" is
+// a work); and the process's kind by the dispensation or inexigibility its
+// modality names, with or without public call (Processo_Por_Modalidade's
+// kinds).
+void Licitacao_Pelo_Inicio(TAno& ano);
+
 // TAno::empenho of the years without checks of their own: Ler_Empenho (with
 // the year's advice `resolverRPPS`) then Completar_Empenho, on `ano`'s
 // rules.

@@ -46,9 +46,12 @@ void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, 
     const QString nroLiquidacao = c("NROLIQUIDACAO");
     QString cpf;
     if (respLiq == QLatin1String("N")) {
+        QStringList cpfs;
         for (const Liquidante& l : liquidantes)
             if (l.inicio <= dataLiquidacao && dataLiquidacao <= l.fim && l.codlo == unidCompleta)
-                cpf = l.cpf;
+                cpfs << l.cpf;
+        if (!cpfs.isEmpty())
+            cpf = ano.liquidante ? ano.liquidante(cpfs) : cpfs.last();
         if (cpf.trimmed().isEmpty())
             dm.Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
                            QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + unidCompleta
@@ -127,6 +130,17 @@ const Escritores::TTabelaLiquidacao& Escritores::Registro10_LQD()
         {.nome = "vlLiquidado", .tipo = u"VL", .tamanho = 14, .valor = valor},
         {.nome = "cpfLiquidante", .tipo = u"ST", .tamanho = 11, .valor = cpf},
     };
+    return t;
+}
+
+const Escritores::TTabelaLiquidacao& Escritores::Registro10_LQD_Ficha()
+{
+    static const TTabelaLiquidacao t = [] {
+        TTabelaLiquidacao r = Registro10_LQD_Chave();
+        r[3].valor = CamposLiquidacao::unidadeFicha;
+        r[5].valor = CamposLiquidacao::nroEmpenhoSuite;
+        return r;
+    }();
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "generators/common/motor/TCampo.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -65,6 +66,9 @@ QString nroEmpenhoSuite(const TValoresLiquidacao& v);
 } // namespace CamposLiquidacao
 using TTabelaLiquidacao = TTabelaCampos<TValoresLiquidacao>;
 const TTabelaLiquidacao& Registro10_LQD();
+// Record 10 of the years that know no court table of unpaid commitments
+// (unidadeFicha, nroEmpenhoSuite), the code by the liquidation's keys.
+const TTabelaLiquidacao& Registro10_LQD_Ficha();
 namespace CamposFonteLiquidacao {
 // Record 11's code for the years whose code is the liquidation's keys.
 QString codigoChave(const TValoresFonteLiquidacao& v);
@@ -100,6 +104,8 @@ QString nroEmpenhoSuite(const TValoresAnulacaoLiquidacao& v);
 using TTabelaAnulacaoLiquidacao = TTabelaCampos<TValoresAnulacaoLiquidacao>;
 // ALQ's record 10 as the years list it.
 const TTabelaAnulacaoLiquidacao& Registro10_ALQ();
+// The same for the years that know no court table of unpaid commitments.
+const TTabelaAnulacaoLiquidacao& Registro10_ALQ_Ficha();
 
 // The records 10 and 11 of LQD and 10 and 11 of ALQ described for the
 // comparison of years.
@@ -126,6 +132,10 @@ struct TLiquidacoesAno {
     // With pessoaFisica, the year's own choice of the CPFs looked up; none:
     // every one, an empty CPF included.
     std::function<bool(const QString& cpf)> conferePessoa{};
+    // The year's own pick among the CPFs of the unit's officers over the
+    // liquidation's date (RESP_LIQ "N"), in the register's order, never
+    // empty; none: the last.
+    std::function<QString(const QStringList& cpfs)> liquidante{};
 };
 
 // The tables of the years whose liquidation code is its keys and whose

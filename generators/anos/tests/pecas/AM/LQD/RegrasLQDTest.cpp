@@ -9,6 +9,7 @@
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace RegrasLQDTest_
@@ -99,6 +100,34 @@ TEST(RegrasLQD, CadaValorDeCadaRegra)
         EXPECT_EQ(Campos(registros10.first()).value(1), c.codigo);
         EXPECT_EQ(Campos(registros10.first()).value(5), c.primeiro);
         EXPECT_EQ(Campos(registros10.last()).value(5), c.ultimo);
+    }
+}
+
+// The officer of a liquidation's unit under RESP_LIQ "N" on 2026's May of
+// commitment 57, whose two officers cover the date (the year's one, then
+// May's): the last by default, the year's own pick else.
+TEST(RegrasLQD, LiquidanteDaUnidade)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2026"));
+    const TCasoMes periodo{.pacote = "AM", .arquivo = "LQD", .caso = "responsavel_por_periodo", .mes = "05",
+                           .tamanhoEmp = 6, .tamanhoLiq = 6};
+    const auto primeiro = [](const QStringList& cpfs) { return cpfs.first(); };
+    const struct {
+        const char* nome;
+        std::function<QString(const QStringList&)> liquidante;
+        QString cpf;
+    } casos[] = {{"o ultimo", {}, QStringLiteral("12345678909")}, {"o primeiro", primeiro, QStringLiteral("11144477735")}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ExecucaoAno::TSaida s =
+            ExecucaoPeca::Executa(ano, periodo, Peca({.codigoPorChave = true, .ordemPorNumero = true,
+                                                      .liquidante = c.liquidante}));
+        ASSERT_TRUE(s.existe);
+        QString cpf57;
+        for (const QString& linha : ExecucaoPeca::Linhas(s.arquivo))
+            if (linha.startsWith(QLatin1String("10;")) && Campos(linha).value(5) == QLatin1String("000057"))
+                cpf57 = Campos(linha).value(10);
+        EXPECT_EQ(cpf57, c.cpf);
     }
 }
 
