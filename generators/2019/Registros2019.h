@@ -8,6 +8,8 @@
 
 std::vector<TTabelaRegistro> Registros2019();
 // ---- A
+class TModuloGerador;
+namespace PESSOA_2019_ { void GeraAM_PESSOA(TModuloGerador& dm); }
 
 // ---- B
 

@@ -1,0 +1,32 @@
+// The 2019 monthly files of this year's own code against their golden files:
+// May's persons changed in the month whatever the month they were sent in.
+// The months the files share with 2020 are the other years' (generators/anos).
+#include "generators/2019/tests/Ano2019.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace AcompanhamentoIdentificacaoGoldenTest2019_ {
+
+const TCasoMes kCasos[] = {
+    // Changed after a send in March, changed after a send of this very May
+    // (new only), changed before a send for July, registered and changed in
+    // May.
+    {"AM", "PESSOA", "alterados", "05"},
+};
+
+struct ArquivosIdentificacao2019 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(ArquivosIdentificacao2019, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2019::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2019::kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosIdentificacao2019, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+} // namespace AcompanhamentoIdentificacaoGoldenTest2019_
