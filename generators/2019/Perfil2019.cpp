@@ -229,7 +229,8 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
 
-            // AM ORGAO
+            // Four types of responsible person; the advisory goes to the persons file.
+            Escritor_Ano("ORGAO", ORGAO_2019_::GeraAM_ORGAO),
 
             Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
 

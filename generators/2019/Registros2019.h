@@ -9,6 +9,7 @@
 std::vector<TTabelaRegistro> Registros2019();
 // ---- A
 class TModuloGerador;
+namespace ORGAO_2019_ { void GeraAM_ORGAO(TModuloGerador& dm); }
 namespace PESSOA_2019_ { void GeraAM_PESSOA(TModuloGerador& dm); }
 
 // ---- B

@@ -1,4 +1,5 @@
 // The 2019 monthly files of this year's own code against their golden files:
+// the advisory's document of ORGAO and its persons without an end date,
 // May's persons changed in the month whatever the month they were sent in.
 // The months the files share with 2020 are the other years' (generators/anos).
 #include "generators/2019/tests/Ano2019.h"
@@ -11,6 +12,12 @@
 namespace AcompanhamentoIdentificacaoGoldenTest2019_ {
 
 const TCasoMes kCasos[] = {
+    // The advisory's document type "3" and its supplier's document for a
+    // supplier neither a company nor a person, and for no supplier at all
+    // (no number then); a responsible person without an end date in force.
+    {"AM", "ORGAO", "assessoria_estrangeira", "05"},
+    {"AM", "ORGAO", "assessoria_sem_fornecedor", "05"},
+    {"AM", "ORGAO", "responsavel_sem_fim", "05"},
     // Changed after a send in March, changed after a send of this very May
     // (new only), changed before a send for July, registered and changed in
     // May.

@@ -760,20 +760,20 @@ const std::vector<Linha> kLinhas = {
     // sends no tesoureiro, so the incomplete ones and the chamber's, which
     // have one, are not its rows (its and 2020's month of the persons).
     {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"},
-     {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"},
      {},
      kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     // The four types of responsible person of 2021 and 2020: a tesoureiro
     // and a budget's officer neither sent nor checked, terms that begin and
     // end within the month, a CPF typed otherwise than its supplier's.
-    {{"AM", "ORGAO", "responsaveis", "05"}, {"2021", "2020"}},
+    {{"AM", "ORGAO", "responsaveis", "05"}, {"2021", "2020", "2019"}},
     // The monthly identification of 2022, 2021 and 2020: the city hall's CNPJ in
     // the chamber's run, none at all, one line per client base.
     {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021", "2020", "2019"}},

@@ -64,6 +64,19 @@ void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& reg
             const std::function<void(const TResponsavel&)>& registro11,
             std::span<const TTipoResponsavel> tipos = Tipos_Responsaveis());
 
+// The condition on a term's end (over r, the bound :MES and :ANO) the
+// layouts share: ended in the month or later; a term without an end is
+// never in force.
+QString SQL_Fim_No_Mes_Ou_Depois();
+
+// What Gravar does after record 10, for a year that reads its entity itself:
+// `registro11` for each responsible person of `tipos` of entity `e` whose
+// term began by the month and whose end meets `fim` (a year's own text over
+// r); then the errors for no person at all or for a type missing.
+void Gravar_Responsaveis(TModuloGerador& dm, const TEntidade& e,
+                         const std::function<void(const TResponsavel&)>& registro11,
+                         std::span<const TTipoResponsavel> tipos, const QString& fim);
+
 // The checks of a person's CRC and its state (contador), its position,
 // `identidade` its identity card and issuer, and its CPF; of its e-mail and
 // of its CPF in the supplier register.
