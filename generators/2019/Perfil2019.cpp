@@ -301,7 +301,8 @@ TPerfilAno cria()
 
             // AM DDC
 
-            // AM PARPPS
+            // The pension fund's projection, in December.
+            Escritor_Ano("PARPPS", PARPPS_2019_::GeraAM_PARPPS),
 
             // AM DCLRF
 

@@ -11,6 +11,10 @@ std::vector<TTabelaRegistro> Registros2019();
 class TModuloGerador;
 namespace ORGAO_2019_ { void GeraAM_ORGAO(TModuloGerador& dm); }
 namespace PESSOA_2019_ { void GeraAM_PESSOA(TModuloGerador& dm); }
+namespace PARPPS_2019_ {
+void GeraAM_PARPPS(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace PARPPS_2019_
 
 // ---- B
 

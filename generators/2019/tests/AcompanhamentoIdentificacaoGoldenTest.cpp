@@ -1,5 +1,6 @@
 // The 2019 monthly files of this year's own code against their golden files:
 // the advisory's document of ORGAO and its persons without an end date,
+// the pension fund's projected exercises,
 // May's persons changed in the month whatever the month they were sent in.
 // The months the files share with 2020 are the other years' (generators/anos).
 #include "generators/2019/tests/Ano2019.h"
@@ -18,6 +19,9 @@ const TCasoMes kCasos[] = {
     {"AM", "ORGAO", "assessoria_estrangeira", "05"},
     {"AM", "ORGAO", "assessoria_sem_fornecedor", "05"},
     {"AM", "ORGAO", "responsavel_sem_fim", "05"},
+    // The pension fund's projection: a projected exercise's record has no
+    // blank field before its revenue.
+    {"AM", "PARPPS", "dezembro", "12", 3, "05"},
     // Changed after a send in March, changed after a send of this very May
     // (new only), changed before a send for July, registered and changed in
     // May.

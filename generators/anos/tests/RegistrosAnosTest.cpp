@@ -16,6 +16,7 @@
 #include "generators/common/arquivos/AM/DIPR/DIPR.h"
 #include "generators/common/arquivos/AM/EXT/EXTPorSequencia.h"
 #include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 
 #include <QSet>
 #include <QStringList>
@@ -67,6 +68,7 @@ std::vector<TTabelaRegistro> Comuns_2019()
     std::vector<TTabelaRegistro> r;
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              // A
+             Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()),
 
              // B
 
@@ -2066,6 +2068,9 @@ const std::vector<Passo> kPassos = {
     {"2019", &Perfil2019, "2020", &Perfil2020,
      {
          // ---- A
+         // PARPPS: 2020 added a blank field before a projected exercise's
+         // revenue.
+         QStringLiteral("PARPPS 20 campo naoPreenchido: retirado (ST 8)"),
 
          // ---- B
 
