@@ -304,7 +304,8 @@ TPerfilAno cria()
             // The pension fund's projection, in December.
             Escritor_Ano("PARPPS", PARPPS_2019_::GeraAM_PARPPS),
 
-            // AM DCLRF
+            // The complementary LRF data.
+            Escritor_Ano("DCLRF", DCLRF_2019_::GeraAM_DCLRF),
 
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),

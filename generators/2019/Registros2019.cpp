@@ -36,6 +36,7 @@ std::vector<TTabelaRegistro> Registros2019()
              Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
              Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem(),
              PARPPS_2019_::Tabelas(),
+             DCLRF_2019_::Tabelas(),
 
              // B
 

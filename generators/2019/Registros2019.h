@@ -15,6 +15,10 @@ namespace PARPPS_2019_ {
 void GeraAM_PARPPS(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace PARPPS_2019_
+namespace DCLRF_2019_ {
+void GeraAM_DCLRF(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace DCLRF_2019_
 
 // ---- B
 

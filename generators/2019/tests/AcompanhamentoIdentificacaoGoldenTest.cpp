@@ -1,6 +1,6 @@
 // The 2019 monthly files of this year's own code against their golden files:
 // the advisory's document of ORGAO and its persons without an end date,
-// the pension fund's projected exercises,
+// the pension fund's projected exercises, the complementary LRF data,
 // May's persons changed in the month whatever the month they were sent in.
 // The months the files share with 2020 are the other years' (generators/anos).
 #include "generators/2019/tests/Ano2019.h"
@@ -22,6 +22,10 @@ const TCasoMes kCasos[] = {
     // The pension fund's projection: a projected exercise's record has no
     // blank field before its revenue.
     {"AM", "PARPPS", "dezembro", "12", 3, "05"},
+    // The complementary LRF data of December with the credit operations and
+    // the publications, and of January with the resources not applied.
+    {"AM", "DCLRF", "dezembro", "12"},
+    {"AM", "DCLRF", "janeiro", "01"},
     // Changed after a send in March, changed after a send of this very May
     // (new only), changed before a send for July, registered and changed in
     // May.

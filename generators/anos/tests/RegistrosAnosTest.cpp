@@ -2071,6 +2071,15 @@ const std::vector<Passo> kPassos = {
          // PARPPS: 2020 added a blank field before a projected exercise's
          // revenue.
          QStringLiteral("PARPPS 20 campo naoPreenchido: retirado (ST 8)"),
+         // DCLRF: 2020 added the initial appropriations of the contracts and
+         // of the institution and the pension fund's adjustments to record 10
+         // and dropped the resources not applied of January; its writer sends
+         // the financial institution in record 20.
+         QStringLiteral("DCLRF 10 campo 18 recurNaoAplic: novo (VL 14)"),
+         QStringLiteral("DCLRF 10 campo dotIniContr: retirado (VL 14)"),
+         QStringLiteral("DCLRF 10 campo dotIniInst: retirado (VL 14)"),
+         QStringLiteral("DCLRF 10 campo ajustesRPPS: retirado (VL 14)"),
+         QStringLiteral("DCLRF 20 campo institFinanc: retirado (ST 3)"),
 
          // ---- B
 
