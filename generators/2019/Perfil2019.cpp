@@ -312,7 +312,8 @@ TPerfilAno cria()
 
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
 
-            // AM IDERP
+            // The payables inscribed at the year's end.
+            Escritor_Ano("IDERP", IDERP_2019_::GeraAM_IDERP),
 
             // AM CONGE
 

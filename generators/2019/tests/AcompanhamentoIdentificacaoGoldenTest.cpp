@@ -1,6 +1,7 @@
 // The 2019 monthly files of this year's own code against their golden files:
 // the advisory's document of ORGAO and its persons without an end date,
-// the pension fund's projected exercises, the complementary LRF data,
+// the pension fund's projected exercises, the complementary LRF data, the
+// year-end payables' cash,
 // May's persons changed in the month whatever the month they were sent in.
 // The months the files share with 2020 are the other years' (generators/anos).
 #include "generators/2019/tests/Ano2019.h"
@@ -26,6 +27,9 @@ const TCasoMes kCasos[] = {
     // the publications, and of January with the resources not applied.
     {"AM", "DCLRF", "dezembro", "12"},
     {"AM", "DCLRF", "janeiro", "01"},
+    // The payables inscribed in December with the cash of every account's
+    // detail and the refundable amounts of the extra-budget accounts.
+    {.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5},
     // Changed after a send in March, changed after a send of this very May
     // (new only), changed before a send for July, registered and changed in
     // May.

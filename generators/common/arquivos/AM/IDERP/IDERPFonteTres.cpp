@@ -18,17 +18,6 @@
 
 namespace IDERP_FonteTres_ {
 
-void registro11(TModuloGerador& dm, const Escritores::TInscricoesIDERP::Fonte& f, const QString& seq)
-{
-    if (f.fonteRecurso.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(11) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                        + Formata_Campo(QStringLiteral("ST"), 3, f.fonteRecurso)
-                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(f.vlInscricaoFonte, 2)),
-                    true);
-}
-
 QString duasCasas(TClientDataSet& cds, const char* nome)
 {
     return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
@@ -102,22 +91,7 @@ void Escritores::GeraAM_IDERP_Fonte_Tres(TModuloGerador& dm)
         dm.Fechar_Arquivo();
         return;
     }
-    TInscricoesIDERP inscricoes;
-    Inscricoes_IDERP(dm, {}, inscricoes);
-    int sequencia = 0;
-    for (const TInscricoesIDERP::Empenho& e : inscricoes.empenhos) {
-        ++dm.Contador;
-        const QString seq = QString::number(++sequencia);
-        Registro10_IDERP(dm, e, seq);
-        if (e.chave.unidade.isEmpty() || e.chave.nroEmpenho.isEmpty())
-            continue;
-        for (const TInscricoesIDERP::Fonte& f : inscricoes.fontes) {
-            if (!(f.chave == e.chave))
-                continue;
-            ++dm.Contador;
-            registro11(dm, f, seq);
-        }
-    }
+    Registros10e11_IDERP_Fonte_Tres(dm);
     abrirCaixaPorFonte(dm);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
