@@ -299,7 +299,8 @@ TPerfilAno cria()
 
             // AM CVC
 
-            // AM DDC
+            // The consolidated debt; its creditors join the cited persons.
+            Escritor_Ano("DDC", DDC_2019_::GeraAM_DDC),
 
             // The pension fund's projection, in December.
             Escritor_Ano("PARPPS", PARPPS_2019_::GeraAM_PARPPS),

@@ -1,6 +1,6 @@
 // The 2019 monthly files of this year's own code against their golden files:
 // the advisory's document of ORGAO and its persons without an end date,
-// the pension fund's projected exercises, the complementary LRF data, the
+// the consolidated debt, the pension fund's projected exercises, the complementary LRF data, the
 // year-end payables' cash,
 // May's persons changed in the month whatever the month they were sent in.
 // The months the files share with 2020 are the other years' (generators/anos).
@@ -23,6 +23,10 @@ const TCasoMes kCasos[] = {
     // The pension fund's projection: a projected exercise's record has no
     // blank field before its revenue.
     {"AM", "PARPPS", "dezembro", "12", 3, "05"},
+    // May's debts, one of origin 3 with the subtype 0; the same debts of an
+    // entity without its court body code, sent without a log row.
+    {"AM", "DDC", "maio", "05"},
+    {"AM", "DDC", "sem_codigo_orgao", "05"},
     // The complementary LRF data of December with the credit operations and
     // the publications, and of January with the resources not applied.
     {"AM", "DCLRF", "dezembro", "12"},
