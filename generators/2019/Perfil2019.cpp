@@ -309,7 +309,8 @@ TPerfilAno cria()
             Escritor_Ano("DCLRF", DCLRF_2019_::GeraAM_DCLRF),
 
             // The disbursement schedule and, in December, the goals achieved.
-            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM,
+                         "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
 
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
 

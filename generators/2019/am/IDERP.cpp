@@ -4,7 +4,7 @@
 // Unlike 2020: record 20 carries the refundable amounts to be paid over and
 // those held in financial assets, both read from the extra-budget accounts'
 // balances, and the cash is that of every account's detail.
-// Records: registro20, this year's own.
+// Records: record 20 of five amounts, this year's own.
 #include "generators/2019/Registros2019.h"
 
 #include "core/Funcoes.h"
@@ -13,27 +13,6 @@
 #include <QDate>
 
 namespace IDERP_2019_ {
-
-QString duasCasas(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
-}
-
-// Cash, payables and refundable amounts of a source: the current row of
-// CdsAux2.
-void registro20(TModuloGerador& dm)
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    const QString fonte = cds.FieldByName(QStringLiteral("CODFONTRECURSOS")).AsString();
-    if (fonte.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(20) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                    + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom) + Formata_Campo(QStringLiteral("ST"), 3, fonte);
-    for (const char* valor : {"VLCAIXABRUTA", "VLRSPEXERCICIOSANTERIORES", "VLRESTITUIVEISRECOLHER",
-                              "VLRESTITUIVEISATIVOFINANCEIRO", "VLSALDODISPCAIXA"})
-        linha += Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, valor));
-    dm.Gravar_Linha(linha, true);
-}
 
 // Per entity and padded source pair: the balances of the accounts' details,
 // the payables at the end of the exercise and the refundable balances of the
@@ -48,14 +27,16 @@ void abrirCaixaPorFonte(TModuloGerador& dm)
         + QStringLiteral(" AS processado FROM descon_detalhe dd "
                          "JOIN descon c ON c.conta = dd.conta ")
         + dm.SQL_Da_Base(QStringLiteral("c"))
-        + QStringLiteral("JOIN ordcai o ON o.conta = dd.conta AND o.contad = dd.contad ") + dm.SQL_Da_Base(QStringLiteral("o"))
+        + QStringLiteral("JOIN ordcai o ON o.conta = dd.conta AND o.contad = dd.contad ")
+        + dm.SQL_Da_Base(QStringLiteral("o"))
         + QStringLiteral("WHERE o.dtlan <= :FIM ") + dm.SQL_Da_Base(QStringLiteral("dd"))
         + QStringLiteral("GROUP BY 1, 2, 3 ");
     const QString aPagar =
         QStringLiteral("SELECT dd.empresa, LPAD(COALESCE(d.frc, dd.foncodigo), 2, '0') AS codigo, "
                        "LPAD(d.vingrupo, 3, '0') AS grupo, ")
         + zero + QStringLiteral(", ") + zero + QStringLiteral(", ") + zero
-        + QStringLiteral(", CAST(SUM(CASE WHEN dd.balco LIKE '3211%' THEN a.nprocessado ELSE 0 END) AS NUMERIC(14, 2)), "
+        + QStringLiteral(", "
+                         "CAST(SUM(CASE WHEN dd.balco LIKE '3211%' THEN a.nprocessado ELSE 0 END) AS NUMERIC(14, 2)), "
                          "CAST(SUM(CASE WHEN dd.balco LIKE '3211%' THEN a.processado ELSE 0 END) AS NUMERIC(14, 2)) "
                          "FROM calcula_apagar(:FIM) a "
                          "JOIN despes d ON d.pkemp = a.pkemp ")
@@ -96,7 +77,9 @@ void GeraAM_IDERP(TModuloGerador& dm)
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
         for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
             ++dm.Contador;
-            registro20(dm);
+            Escritores::Registro20_IDERP_Fonte_Tres(dm, {"VLCAIXABRUTA", "VLRSPEXERCICIOSANTERIORES",
+                                                         "VLRESTITUIVEISRECOLHER", "VLRESTITUIVEISATIVOFINANCEIRO",
+                                                         "VLSALDODISPCAIXA"});
             dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
         }
     }

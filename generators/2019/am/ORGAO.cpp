@@ -8,44 +8,24 @@
 #include "generators/2019/Registros2019.h"
 #include "generators/2019/TdmGera2019.h"
 
-#include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
 #include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
 #include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
-#include "generators/common/modulo/CamposCds.h"
 #include "platform/os/VersaoPrograma.h"
 
 namespace ORGAO_2019_ {
 
-using CamposCds::campo;
 using ResponsaveisOrgao::TEntidade;
 
-// The entity's row of CdsAux, its advisory's fields checked.
+// The entity's row of CdsAux, its advisory's fields checked: its document
+// type is never blank.
 TEntidade Entidade(TModuloGerador& dm)
 {
-    TClientDataSet& cds = dm.CdsAux;
-    TEntidade e;
-    e.codigoSicom = dm.CodigoSicom;
-    e.tipoOrgao = dm.tipoOrgao;
-    e.empresa = campo(cds, "EMPRESA");
-    e.nome = campo(cds, "NOME");
-    e.cnpj = Somente_Numeros(campo(cds, "CGC"));
-    e.assessoria = campo(cds, "ASSESSORIA_CONTABIL");
-    e.codifAssessoria = campo(cds, "CODIFASSESSORIA");
-    e.cnpjSoftware = TModuloGerador::CNPJ_Fornecedor_Software();
-    e.versao = VersaoPrograma();
-    const bool temAssessoria = e.assessoria.trimmed() == QLatin1String("1");
-    if (temAssessoria) {
-        e.tpDocAssessoria = campo(cds, "TPDOCASSESSORIA");
-        e.nroDocAssessoria = Somente_Numeros(campo(cds, "NRODOCASSESSORIA"));
-    }
-    const QString resolver =
-        QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ENTIDADES - ABA DADOS DA ENTIDADE. ENTIDADE:  ") + e.nome;
-    if (e.assessoria.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("ASSESSORIA CONTÁBIL"), QStringLiteral("NÃO INFORMADO."), resolver, false});
-    if (temAssessoria && e.nroDocAssessoria.isEmpty())
+    const TEntidade e =
+        ResponsaveisOrgao::Entidade_Do_Registro(dm, TModuloGerador::CNPJ_Fornecedor_Software(), VersaoPrograma());
+    ResponsaveisOrgao::Verificar_Assessoria(dm, e);
+    if (e.assessoria.trimmed() == QLatin1String("1") && e.nroDocAssessoria.isEmpty())
         dm.Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO DA ASSESSORIA CONTÁBIL"), QStringLiteral("NÃO INFORMADO."),
-                       resolver, false});
+                       ResponsaveisOrgao::Resolver_Entidade(e), false});
     return e;
 }
 
@@ -71,9 +51,10 @@ void GeraAM_ORGAO(TModuloGerador& dm)
         // The advisory goes to the persons file, an empty code without one.
         dynamic_cast<TdmGera2019&>(dm).Adicionar_Fornecedor_Remessa(e.codifAssessoria);
         dm.Gravar_Linha(Formata_Registro(ResponsaveisOrgao::Registro10(), e), true);
-        ResponsaveisOrgao::Gravar_Responsaveis(
-            dm, e, [&dm](const ResponsaveisOrgao::TResponsavel& r) { Escritores::Registro11_AM_ORGAO_Quatro_Tipos(dm, r); },
-            Escritores::Tipos_AM_ORGAO_Quatro_Tipos(), fim);
+        const auto registro11 = [&dm](const ResponsaveisOrgao::TResponsavel& r) {
+            Escritores::Registro11_AM_ORGAO_Quatro_Tipos(dm, r);
+        };
+        ResponsaveisOrgao::Gravar_Responsaveis(dm, e, registro11, Escritores::Tipos_AM_ORGAO_Quatro_Tipos(), fim);
         dm.Proximo_Registro();
     }
     dm.Fechar_Arquivo();

@@ -17,11 +17,11 @@ QString Selecao()
 {
     // A person without a registration date was not registered in the month.
     return Escritores::SQL_Pessoas_Novas(TPessoasDoMes::Tipo03PeloCodigo) + QStringLiteral("UNION ")
-           + Escritores::SQL_Pessoas_Parte("2", TPessoasDoMes::Tipo03PeloCodigo,
-                                           QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
-                                                          "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
-                                                          "AND (D.DTENVIO_TCE IS NULL "
-                                                          "OR D.DTENVIO_TCE NOT BETWEEN :INICIO AND :FIM) "))
+           + Escritores::SQL_Pessoas_Parte(
+               "2", TPessoasDoMes::Tipo03PeloCodigo,
+               QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
+                              "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
+                              "AND (D.DTENVIO_TCE IS NULL OR D.DTENVIO_TCE NOT BETWEEN :INICIO AND :FIM) "))
            + QStringLiteral("ORDER BY 4, 2, 1");
 }
 

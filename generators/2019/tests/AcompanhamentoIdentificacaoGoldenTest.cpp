@@ -23,8 +23,8 @@ const TCasoMes kCasos[] = {
     // The pension fund's projection: a projected exercise's record has no
     // blank field before its revenue.
     {"AM", "PARPPS", "dezembro", "12", 3, "05"},
-    // May's debts, one of origin 3 with the subtype 0; the same debts of an
-    // entity without its court body code, sent without a log row.
+    // May's debts, one of origin 3 with the subtype 0; a debt of an entity
+    // without its court body code, sent without a log row.
     {"AM", "DDC", "maio", "05"},
     {"AM", "DDC", "sem_codigo_orgao", "05"},
     // The complementary LRF data of December with the credit operations and

@@ -207,7 +207,10 @@ QString recebimentoAntec(const TValoresOperacoes& v)
 {
     return seVerdade(v.vedadas, campo(v.operacoes, "recebimentoAntec"));
 }
-QString assuncaoDireta(const TValoresOperacoes& v) { return seVerdade(v.vedadas, campo(v.operacoes, "assuncaoDireta")); }
+QString assuncaoDireta(const TValoresOperacoes& v)
+{
+    return seVerdade(v.vedadas, campo(v.operacoes, "assuncaoDireta"));
+}
 QString assuncaoObrig(const TValoresOperacoes& v) { return seVerdade(v.vedadas, campo(v.operacoes, "assuncaoObrig")); }
 } // namespace Campos20
 

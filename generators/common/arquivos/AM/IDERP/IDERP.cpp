@@ -264,3 +264,19 @@ void Escritores::Registros10e11_IDERP_Fonte_Tres(TModuloGerador& dm)
         }
     }
 }
+
+void Escritores::Registro20_IDERP_Fonte_Tres(TModuloGerador& dm, std::initializer_list<const char*> valores)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString fonte = cds.FieldByName(QStringLiteral("CODFONTRECURSOS")).AsString();
+    if (fonte.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(20) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                    + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                    + Formata_Campo(QStringLiteral("ST"), 3, fonte);
+    for (const char* valor : valores) {
+        const double v = cds.FieldByName(QString::fromLatin1(valor)).AsFloat();
+        linha += Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(Arredonda(v, 2), 2));
+    }
+    dm.Gravar_Linha(linha, true);
+}

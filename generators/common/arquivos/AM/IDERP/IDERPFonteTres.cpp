@@ -18,27 +18,6 @@
 
 namespace IDERP_FonteTres_ {
 
-QString duasCasas(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
-}
-
-// Cash and payables of a source: the current row of CdsAux2.
-void registro20(TModuloGerador& dm)
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    const QString fonte = cds.FieldByName(QStringLiteral("CODFONTRECURSOS")).AsString();
-    if (fonte.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(20) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 3, fonte)
-                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLCAIXABRUTA"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLRSPEXERCICIOSANTERIORES"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLSALDODISPCAIXA")),
-                    true);
-}
-
 // Per entity and padded source pair, the cash of the bank accounts and the
 // payables at the end of the exercise; summed per source of the entity.
 void abrirCaixaPorFonte(TModuloGerador& dm)
@@ -96,7 +75,7 @@ void Escritores::GeraAM_IDERP_Fonte_Tres(TModuloGerador& dm)
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
         ++dm.Contador;
-        registro20(dm);
+        Registro20_IDERP_Fonte_Tres(dm, {"VLCAIXABRUTA", "VLRSPEXERCICIOSANTERIORES", "VLSALDODISPCAIXA"});
     }
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();

@@ -37,35 +37,13 @@ QString naoInformado() { return QStringLiteral("NÃO INFORMADO."); }
 // The entity's row of CdsAux, its advisory's fields checked.
 TEntidade lerEntidade(TModuloGerador& dm, const QString& cnpjSoftware, const QString& versao)
 {
-    TClientDataSet& cds = dm.CdsAux;
-    TEntidade e;
-    e.codigoSicom = dm.CodigoSicom;
-    e.tipoOrgao = dm.tipoOrgao;
-    e.empresa = campo(cds, "EMPRESA");
-    e.nome = campo(cds, "NOME");
-    e.cnpj = Somente_Numeros(campo(cds, "CGC"));
-    e.assessoria = campo(cds, "ASSESSORIA_CONTABIL");
-    const bool temAssessoria = e.assessoria.trimmed() == QLatin1String("1");
-    if (temAssessoria) {
-        e.tpDocAssessoria = campo(cds, "TPDOCASSESSORIA");
-        e.nroDocAssessoria = Somente_Numeros(campo(cds, "NRODOCASSESSORIA"));
-    }
-    e.nomeAssessoriaEstrangeiro = campo(cds, "NOMEASSESSORIAESTRANGEIRO");
-    e.codifAssessoria = campo(cds, "CODIFASSESSORIA");
-    e.cnpjSoftware = cnpjSoftware;
-    e.versao = versao;
-    const QString resolver =
-        QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ENTIDADES - ABA DADOS DA ENTIDADE. ENTIDADE:  ") + e.nome;
-    if (e.assessoria.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
-    if (temAssessoria) {
-        if (e.tpDocAssessoria.trimmed().isEmpty())
-            dm.Gravar_Log(
-                {QStringLiteral("TIPO DE DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
-        if (e.nroDocAssessoria.isEmpty())
-            dm.Gravar_Log(
-                {QStringLiteral("NÚMERO DO DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
-    }
+    TEntidade e = Entidade_Do_Registro(dm, cnpjSoftware, versao);
+    const QString resolver = Resolver_Entidade(e);
+    Verificar_Assessoria(dm, e);
+    if (e.assessoria.trimmed() == QLatin1String("1") && e.tpDocAssessoria.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
+    if (e.assessoria.trimmed() == QLatin1String("1") && e.nroDocAssessoria.isEmpty())
+        dm.Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
     return e;
 }
 
@@ -133,6 +111,39 @@ void abrirResponsaveis(TModuloGerador& dm, const TEntidade& e, int mes, int ano,
 namespace ResponsaveisOrgao {
 
 using namespace ResponsaveisOrgao_;
+
+TEntidade Entidade_Do_Registro(TModuloGerador& dm, const QString& cnpjSoftware, const QString& versao)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    TEntidade e;
+    e.codigoSicom = dm.CodigoSicom;
+    e.tipoOrgao = dm.tipoOrgao;
+    e.empresa = campo(cds, "EMPRESA");
+    e.nome = campo(cds, "NOME");
+    e.cnpj = Somente_Numeros(campo(cds, "CGC"));
+    e.assessoria = campo(cds, "ASSESSORIA_CONTABIL");
+    if (e.assessoria.trimmed() == QLatin1String("1")) {
+        e.tpDocAssessoria = campo(cds, "TPDOCASSESSORIA");
+        e.nroDocAssessoria = Somente_Numeros(campo(cds, "NRODOCASSESSORIA"));
+    }
+    if (cds.FindField(QLatin1StringView("NOMEASSESSORIAESTRANGEIRO")))
+        e.nomeAssessoriaEstrangeiro = campo(cds, "NOMEASSESSORIAESTRANGEIRO");
+    e.codifAssessoria = campo(cds, "CODIFASSESSORIA");
+    e.cnpjSoftware = cnpjSoftware;
+    e.versao = versao;
+    return e;
+}
+
+QString Resolver_Entidade(const TEntidade& e)
+{
+    return QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ENTIDADES - ABA DADOS DA ENTIDADE. ENTIDADE:  ") + e.nome;
+}
+
+void Verificar_Assessoria(TModuloGerador& dm, const TEntidade& e)
+{
+    if (e.assessoria.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("ASSESSORIA CONTÁBIL"), naoInformado(), Resolver_Entidade(e), false});
+}
 
 std::span<const TTipoResponsavel> Tipos_Responsaveis()
 {

@@ -27,6 +27,12 @@ struct TEntidade {
     QString cnpjSoftware, versao;
 };
 
+// The entity's row (CdsAux's current row) as it is, unchecked; where its
+// data is fixed; the check of its advisory flag, which every year makes.
+TEntidade Entidade_Do_Registro(TModuloGerador& dm, const QString& cnpjSoftware, const QString& versao);
+QString Resolver_Entidade(const TEntidade& e);
+void Verificar_Assessoria(TModuloGerador& dm, const TEntidade& e);
+
 // A responsible person in force in the month (CdsAux2's current row), its
 // term cut to the month.
 struct TResponsavel {
