@@ -11,6 +11,17 @@
 #include "generators/2019/TdmGera2019.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/AOB/AOB.h"
+#include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/IDE/IDE.h"
+#include "generators/common/arquivos/AM/ITEM/ITEM.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
+#include "generators/common/arquivos/AM/TCE/TCE.h"
 
 // includes B
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
@@ -278,11 +289,12 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
-            // AM IDE
+            Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
 
-            // AM ORGAO
+            // Four types of responsible person; the advisory goes to the persons file.
+            Escritor_Ano("ORGAO", ORGAO_2019_::GeraAM_ORGAO),
 
-            // AM CONSOR
+            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
 
             // A deduction's sources are those of its own identifier.
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao),
@@ -319,9 +331,9 @@ TPerfilAno cria()
 
             Escritor_Ano("CTB", Proprio<&TdmGera2019::GeraAM_CTB>),
 
-            // AM CAIXA
+            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
 
-            // AM CUTE
+            Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
             Escritor_Ano("EMP", EMP_2019_::GeraAM_EMP),
 
@@ -346,35 +358,52 @@ TPerfilAno cria()
 
             Escritor_Ano("AOP", Proprio<&TdmGera2019::GeraAM_AOP>),
 
-            // AM OBELAC
+            // Other write-offs of commitments and their annulments: always empty.
+            Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
 
-            // AM AOB
+            Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
             Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
 
             Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>),
 
-            // AM DDC
+            // The consolidated debt; its creditors join the cited persons.
+            Escritor_Ano("DDC", DDC_2019_::GeraAM_DDC),
 
-            // AM PARPPS
+            // The pension fund's projection, in December.
+            Escritor_Ano("PARPPS", PARPPS_2019_::GeraAM_PARPPS),
 
-            // AM DCLRF
+            // The complementary LRF data.
+            Escritor_Ano("DCLRF", DCLRF_2019_::GeraAM_DCLRF),
 
-            // AM CRONEM
+            // The disbursement schedule and, in December, the goals achieved.
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM,
+                         "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
 
-            // AM METAREAL
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
 
-            // AM IDERP
+            // The payables inscribed at the year's end.
+            Escritor_Ano("IDERP", IDERP_2019_::GeraAM_IDERP),
 
             Escritor_Ano("CONGE", Proprio<&TdmGera2019::GeraAM_CONGE>),
 
-            // AM TCE
+            // The special audits: no register, the empty-file record only.
+            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
 
-            // AM CONSID
+            // The month's considerations.
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
 
-            // AM PESSOA
+            // Last of all: the persons the other files cited, every person of kind
+            // '03' under its own code.
+            Escritor_Ano("PESSOA", PESSOA_2019_::GeraAM_PESSOA),
 
-            // AM ITEM
+            // The products the other files cited; a run of the log alone marks no
+            // cited product as sent.
+            Escritor_Ano("ITEM",
+                [](TModuloGerador& dm) {
+                    const QStringList& citados = dynamic_cast<TdmGera2019&>(dm).listaItensRemessa;
+                    Escritores::GeraAM_ITEM(dm, dm.Apenas_Log ? QStringList() : citados, {.verificaCodigos = false});
+                }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -8,6 +8,19 @@
 
 std::vector<TTabelaRegistro> Registros2019();
 // ---- A
+class TModuloGerador;
+namespace ORGAO_2019_ { void GeraAM_ORGAO(TModuloGerador& dm); }
+namespace PESSOA_2019_ { void GeraAM_PESSOA(TModuloGerador& dm); }
+namespace PARPPS_2019_ {
+void GeraAM_PARPPS(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace PARPPS_2019_
+namespace DCLRF_2019_ {
+void GeraAM_DCLRF(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace DCLRF_2019_
+namespace DDC_2019_ { void GeraAM_DDC(TModuloGerador& dm); }
+namespace IDERP_2019_ { void GeraAM_IDERP(TModuloGerador& dm); }
 
 // ---- B
 #include <QStringList>

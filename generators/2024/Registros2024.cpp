@@ -1,5 +1,6 @@
 #include "generators/2024/Registros2024.h"
 #include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
@@ -27,6 +28,7 @@ std::vector<TTabelaRegistro> Registros2024()
              OPS_2024_::Tabelas(),
              NTF_2024_::Tabelas(),
              CVC_2024_::Tabelas(),
+             Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()),
              DCLRF_2024_::Tabelas(),
              CONGE_2024_::Tabelas(),
              ABERLIC_2024_::Tabelas(),

@@ -1,5 +1,6 @@
 #include "generators/2025/Registros2025.h"
 #include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
@@ -33,6 +34,7 @@ std::vector<TTabelaRegistro> Registros2025()
              OPS_2025_::Tabelas(),
              NTF_2025_::Tabelas(),
              CVC_2025_::Tabelas(),
+             Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()),
              DCLRF_2025_::Tabelas(),
              CONGE_2025_::Tabelas(),
              ABERLIC_2025_::Tabelas(),

@@ -5,6 +5,7 @@
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 
 #include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 #include "generators/common/arquivos/DCASP/BO/BO.h"
@@ -33,6 +34,7 @@ std::vector<TTabelaRegistro> Registros2026()
              OPS_2026_::Tabelas(),
              NTF_2026_::Tabelas(),
              CVC_2026_::Tabelas(),
+             Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()),
              DCLRF_2026_::Tabelas(),
              CONGE_2026_::Tabelas(),
              ABERLIC_2026_::Tabelas(),

@@ -1,8 +1,8 @@
 // The persons and products the month's files cited but registered in a
 // later month: a real run of the persons or items file sends them in the
 // month and marks them sent on its first day; a run of the log alone writes
-// nothing to the base, so they stay for their own month. 2020's persons and
-// items and 2021's items, on the months of the years whose rows they share.
+// nothing to the base, so they stay for their own month. 2020's and 2019's
+// persons and items and 2021's items, on the months of the years whose rows they share.
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -40,6 +40,11 @@ const Caso kCasos[] = {
      "SELECT CAST(ENVIADO_TCE AS DATE) AS ENVIO FROM CADEST WHERE CADPRO = :CODIGO",
      "10;001001008;TESOURA - Tesoura escolar;1;1; ;"},
     {"item_2021", &Ano2021::kAno, &Ano2024::kAno, {"AM", "ITEM", "mes", "05"}, "001.001.008", "01/05/2024",
+     "SELECT CAST(ENVIADO_TCE AS DATE) AS ENVIO FROM CADEST WHERE CADPRO = :CODIGO",
+     "10;001001008;TESOURA - Tesoura escolar;1;1; ;"},
+    {"pessoa_2019", &Ano2019::kAno, &Ano2021::kAno, {"AM", "PESSOA", "citados", "05"}, "306", "01/05/2021",
+     "SELECT CAST(DTENVIO_TCE AS DATE) AS ENVIO FROM DESFOR WHERE CODIF = CAST(:CODIGO AS INTEGER)", nullptr},
+    {"item_2019", &Ano2019::kAno, &Ano2024::kAno, {"AM", "ITEM", "mes", "05"}, "001.001.008", "01/05/2024",
      "SELECT CAST(ENVIADO_TCE AS DATE) AS ENVIO FROM CADEST WHERE CADPRO = :CODIGO",
      "10;001001008;TESOURA - Tesoura escolar;1;1; ;"},
 };

@@ -231,12 +231,12 @@ const std::vector<Linha> kLinhas = {
     // The consortia of the layouts of three-digit sources: December's
     // balances of the year's accountability. (2021's and 2020's May send a
     // consortium of the month only with an accountability: their own rows.)
-    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021", "2020"}},
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021", "2020", "2019"}},
     // 2021's and 2020's May of consortia with and without an accountability
     // and an entity row of code 0, their December, the chamber's "99;".
-    {{"AM", "CONSOR", "mes", "05"}, {"2021", "2020"}},
-    {{"AM", "CONSOR", "dezembro", "12"}, {"2021", "2020"}},
-    {{"AM", "CONSOR", "camara_com_consorcio", "05", 2, "01"}, {"2021", "2020"}},
+    {{"AM", "CONSOR", "mes", "05"}, {"2021", "2020", "2019"}},
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2021", "2020", "2019"}},
+    {{"AM", "CONSOR", "camara_com_consorcio", "05", 2, "01"}, {"2021", "2020", "2019"}},
     {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONSOR", "dezembro", "12"}, {"2026", "2025"}},
     {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -248,37 +248,37 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PROC", "dezembro", "12", 1, "02", 1}, {"2026", "2025"}},
     {{"AM", "PROC", "mes_nao_dezembro", "11"}, {"2026", "2025"}},
     {{"AM", "PROC", "dezembro_sem_operacao", "12"}, {"2026", "2025"}},
-    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The pension fund's debt balance, as 2024 and 2023 write it within
     // their own debt files (their other records are each year's).
     {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2024", "2023"}},
     // The debt files whose laws and registered debts are records of their
     // own, 2022's and 2021's alike.
     {{"AM", "DDC", "maio", "05"}, {"2022", "2021", "2020"}},
-    {{"AM", "DDC", "janeiro", "01"}, {"2022", "2021", "2020"}},
-    {{"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "DDC", "janeiro", "01"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"}, {"2022", "2021", "2020", "2019"}},
     // The disbursement schedule: groups left out, none at all, no budget.
-    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The city hall's goals achieved in December; another month; the chamber.
-    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The monthly persons and items: June after May sent what June
     // registered, persons without a name, May's new and changed products, a
     // month without products. (2023, 2022 and 2021 take every person of kind
     // '03' as foreign, under its own code: its own golden months.)
-    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
     // 2021's and 2020's May of new, changed, invalid and foreign persons,
     // one cited by the month's files and registered in July.
-    {.caso = {"AM", "PESSOA", "citados", "05"}, .anos = {"2021", "2020"}, .janela = &Pessoas_Citadas_Em_Maio},
-    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {.caso = {"AM", "PESSOA", "citados", "05"}, .anos = {"2021", "2020", "2019"}, .janela = &Pessoas_Citadas_Em_Maio},
+    {{"AM", "ITEM", "mes", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "ITEM", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "ITEM", "sem_itens", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
@@ -293,13 +293,13 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
     // The chamber's commitment without unit: the document's rows and record
     // 10 alike in every year (2022 writes its sources and cash itself).
-    {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020"}},
+    {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020", "2019"}},
     // The three-character sources' file, 2022's and 2021's alike.
     {{.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5}, {"2022", "2021", "2020"}},
     {{"AM", "IDERP", "sem_documento", "12"}, {"2022", "2021", "2020"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2022", "2021", "2020"}},
     // The special audits, always empty.
-    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The pension fund's statement: every record type of the month, another
     // month, January's headers, the documents missing, unreadable or of
     // another entity, a detail without code, a city hall's.
@@ -312,11 +312,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
     {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025", "2024", "2023"}},
     // The considerations of the month's package, and none.
-    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // Memo bytes in UTF-8: a whole text read as such, a mixed one without
     // the C1 controls its CP1252 reading brings, alike in both code pages.
-    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The considerations of the month's trial balance.
     {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
@@ -331,8 +331,8 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "CONSID", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2025.sql"},
      {"2026", "2025"}},
     // The files always sent empty.
-    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The agreements received: grantors, amendments, December's forecasts;
     // the grantor by its key, on a database of two client bases, beside
     // another entity's agreement of the same code.
@@ -470,16 +470,16 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
     // A cash position whose entries have no detail, alike in every year
     // (2022 writes its sources and movements by its own tables).
-    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020"}},
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020", "2019"}},
     // The cash whose sources go in the order they first come, of 2021 and
     // 2020: the month's movements of every kind, a revenue of two natures
     // counted by its parts, a cash without postings, none at all.
-    {{"AM", "CAIXA", "movimentos", "05"}, {"2021", "2020"}},
-    {{"AM", "CAIXA", "duas_naturezas", "05"}, {"2021", "2020"}},
-    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2021", "2020"}},
-    {{"AM", "CAIXA", "so_posicao", "05"}, {"2021", "2020"}},
-    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2021", "2020"}},
-    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "CAIXA", "movimentos", "05"}, {"2021", "2020", "2019"}},
+    {{"AM", "CAIXA", "duas_naturezas", "05"}, {"2021", "2020", "2019"}},
+    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2021", "2020", "2019"}},
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2021", "2020", "2019"}},
+    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2021", "2020", "2019"}},
+    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
@@ -830,25 +830,25 @@ const std::vector<Linha> kLinhas = {
     // sends no tesoureiro, so the incomplete ones and the chamber's, which
     // have one, are not its rows (its and 2020's month of the persons).
     {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"},
-     {"2026", "2025", "2024", "2023", "2022", "2021", "2020"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"},
      {},
      kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     // The four types of responsible person of 2021 and 2020: a tesoureiro
     // and a budget's officer neither sent nor checked, terms that begin and
     // end within the month, a CPF typed otherwise than its supplier's.
-    {{"AM", "ORGAO", "responsaveis", "05"}, {"2021", "2020"}},
+    {{"AM", "ORGAO", "responsaveis", "05"}, {"2021", "2020", "2019"}},
     // The monthly identification of 2022, 2021 and 2020: the city hall's CNPJ in
     // the chamber's run, none at all, one line per client base.
-    {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021", "2020"}},
-    {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2022", "2021", "2020"}},
-    {{"AM", "IDE", "dois_cadcli", "05"}, {"2022", "2021", "2020"}},
+    {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "IDE", "dois_cadcli", "05"}, {"2022", "2021", "2020", "2019"}},
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // A month of one apostille, its fields alike.
@@ -964,15 +964,15 @@ const std::vector<Linha> kLinhas = {
     // management report with its link, in the fields the years' tables take
     // alike. (Each year's advice names its own module, so the months whose
     // data or publications lack a field are each year's own golden cases.)
-    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // 2024's months of the data with their measures, the credit operations
     // and the publications, as 2023 writes them too (its personnel expenses
     // not executed in the budget: its own golden months). 2022 takes the
     // months whose log names no module.
     {{"AM", "DCLRF", "fevereiro", "02"}, {"2024", "2023"}},
-    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "DCLRF", "dezembro", "12"}, {"2024", "2023"}},
-    {{"AM", "DCLRF", "outro_orgao", "02", 1, "05"}, {"2024", "2023", "2022", "2021", "2020"}},
+    {{"AM", "DCLRF", "outro_orgao", "02", 1, "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
     // The trial balance of the data module's base: January on the exercise
     // of the trial-balance tests, the event run current, a detail without
     // its surplus attribute (the closing month's event version is each

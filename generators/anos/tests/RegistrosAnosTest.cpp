@@ -16,6 +16,7 @@
 #include "generators/common/arquivos/AM/DIPR/DIPR.h"
 #include "generators/common/arquivos/AM/EXT/EXTPorSequencia.h"
 #include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 
 #include <QSet>
 #include <QStringList>
@@ -67,6 +68,7 @@ std::vector<TTabelaRegistro> Comuns_2019()
     std::vector<TTabelaRegistro> r;
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              // A
+             Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()),
 
              // B
 
@@ -2076,6 +2078,18 @@ const std::vector<Passo> kPassos = {
     {"2019", &Perfil2019, "2020", &Perfil2020,
      {
          // ---- A
+         // PARPPS: 2020 added a blank field before a projected exercise's
+         // revenue.
+         QStringLiteral("PARPPS 20 campo naoPreenchido: retirado (ST 8)"),
+         // DCLRF: 2020 added the initial appropriations of the contracts and
+         // of the institution and the pension fund's adjustments to record 10
+         // and dropped the resources not applied of January; its writer sends
+         // the financial institution in record 20.
+         QStringLiteral("DCLRF 10 campo 18 recurNaoAplic: novo (VL 14)"),
+         QStringLiteral("DCLRF 10 campo dotIniContr: retirado (VL 14)"),
+         QStringLiteral("DCLRF 10 campo dotIniInst: retirado (VL 14)"),
+         QStringLiteral("DCLRF 10 campo ajustesRPPS: retirado (VL 14)"),
+         QStringLiteral("DCLRF 20 campo institFinanc: retirado (ST 3)"),
 
          // ---- B
          // REC: 2020 added the transfer's regularization, its year and the

@@ -65,25 +65,12 @@ void registro11(TModuloGerador& dm, TClientDataSet& medidas)
                     true);
 }
 
-// The questionnaire of `operacoes`: its details only under a "yes".
-void registro20(TModuloGerador& dm, TClientDataSet& operacoes)
+// The questionnaire of `operacoes` in the year's fields.
+void registro20(TModuloGerador& dm, const TAno& ano, TClientDataSet& operacoes)
 {
-    const QString contratou = campo(operacoes, "contOpCredito");
-    const QString vedadas = campo(operacoes, "opCredVedadas");
-    const bool sim = contratou.trimmed() == QLatin1String("1");
-    const bool vedadasSim = vedadas.trimmed() == QLatin1String("1");
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                        + Formata_Campo(QStringLiteral("IN"), 1, contratou)
-                        + Formata_Campo(QStringLiteral("ST"), 3, seVerdade(sim, campo(operacoes, "institFinanc")))
-                        + Formata_Campo(QStringLiteral("ST"), 1000, seVerdade(sim, campo(operacoes, "descricao")))
-                        + Formata_Campo(QStringLiteral("IN"), 1, vedadas)
-                        + Formata_Campo(QStringLiteral("ST"), 1, seVerdade(vedadasSim, campo(operacoes, "captacaoAntec")))
-                        + Formata_Campo(QStringLiteral("ST"), 1,
-                                        seVerdade(vedadasSim, campo(operacoes, "recebimentoAntec")))
-                        + Formata_Campo(QStringLiteral("ST"), 1,
-                                        seVerdade(vedadasSim, campo(operacoes, "assuncaoDireta")))
-                        + Formata_Campo(QStringLiteral("ST"), 1, seVerdade(vedadasSim, campo(operacoes, "assuncaoObrig"))),
-                    true);
+    const TValoresOperacoes v{dm, operacoes, campo(operacoes, "contOpCredito").trimmed() == QLatin1String("1"),
+                              campo(operacoes, "opCredVedadas").trimmed() == QLatin1String("1")};
+    dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro20, v), true);
 }
 
 // The publication of `publicacoes`, 30 for the RREO and 40 for the RGF,
@@ -209,6 +196,41 @@ QString outrosAjustes(const TValoresDados& v) { return Valor(v.dados, "outrosAju
 QString metaCumprida(const TValoresDados& v) { return v.meta; }
 } // namespace Campos10
 
+namespace Campos20 {
+QString tipo(const TValoresOperacoes&) { return QStringLiteral("20"); }
+QString contOpCredito(const TValoresOperacoes& v) { return campo(v.operacoes, "contOpCredito"); }
+QString institFinanc(const TValoresOperacoes& v) { return seVerdade(v.contratou, campo(v.operacoes, "institFinanc")); }
+QString descricao(const TValoresOperacoes& v) { return seVerdade(v.contratou, campo(v.operacoes, "descricao")); }
+QString opCredVedadas(const TValoresOperacoes& v) { return campo(v.operacoes, "opCredVedadas"); }
+QString captacaoAntec(const TValoresOperacoes& v) { return seVerdade(v.vedadas, campo(v.operacoes, "captacaoAntec")); }
+QString recebimentoAntec(const TValoresOperacoes& v)
+{
+    return seVerdade(v.vedadas, campo(v.operacoes, "recebimentoAntec"));
+}
+QString assuncaoDireta(const TValoresOperacoes& v)
+{
+    return seVerdade(v.vedadas, campo(v.operacoes, "assuncaoDireta"));
+}
+QString assuncaoObrig(const TValoresOperacoes& v) { return seVerdade(v.vedadas, campo(v.operacoes, "assuncaoObrig")); }
+} // namespace Campos20
+
+const TTabelaCampos<TValoresOperacoes>& Registro20_Com_Instituicao()
+{
+    using namespace Campos20;
+    static const TTabelaCampos<TValoresOperacoes> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos20::tipo},
+        {.nome = "contOpCredito", .tipo = u"IN", .tamanho = 1, .valor = contOpCredito},
+        {.nome = "institFinanc", .tipo = u"ST", .tamanho = 3, .valor = institFinanc},
+        {.nome = "descricao", .tipo = u"ST", .tamanho = 1000, .valor = descricao},
+        {.nome = "opCredVedadas", .tipo = u"IN", .tamanho = 1, .valor = opCredVedadas},
+        {.nome = "captacaoAntec", .tipo = u"ST", .tamanho = 1, .valor = captacaoAntec},
+        {.nome = "recebimentoAntec", .tipo = u"ST", .tamanho = 1, .valor = recebimentoAntec},
+        {.nome = "assuncaoDireta", .tipo = u"ST", .tamanho = 1, .valor = assuncaoDireta},
+        {.nome = "assuncaoObrig", .tipo = u"ST", .tamanho = 1, .valor = assuncaoObrig},
+    };
+    return t;
+}
+
 namespace CamposPublicacao {
 QString tipo(const TValoresPublicacao& v) { return v.registro; }
 QString publicado(const TValoresPublicacao& v) { return campo(v.publicacao, "publicado"); }
@@ -230,6 +252,7 @@ std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
 {
     const QString dclrf = QStringLiteral("DCLRF");
     return {::Descrever(dclrf, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(dclrf, QStringLiteral("20"), tabelas.registro20),
             ::Descrever(dclrf, QStringLiteral("30"), tabelas.publicacao),
             ::Descrever(dclrf, QStringLiteral("40"), tabelas.publicacao)};
 }
@@ -293,7 +316,7 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano)
         TClientDataSet operacoes;
         if (mes == QLatin1String("12") && Carregar(operacoes, "OPERCRED_LRF.XML") && !operacoes.IsEmpty()) {
             operacoes.First();
-            registro20(dm, operacoes);
+            registro20(dm, ano, operacoes);
             ++dm.Contador;
         }
     }

@@ -69,11 +69,38 @@ QString exercicio(const TValoresPublicacao& v);
 QString link(const TValoresPublicacao& v);
 } // namespace CamposPublicacao
 
+// The first row of OPERCRED_LRF.XML in December; the details of a "yes"
+// only under it.
+struct TValoresOperacoes {
+    TModuloGerador& dm;
+    TClientDataSet& operacoes;
+    bool contratou = false;
+    bool vedadas = false;
+};
+
+// Record 20: the credit operations' questionnaire.
+namespace Campos20 {
+QString tipo(const TValoresOperacoes& v);
+QString contOpCredito(const TValoresOperacoes& v);
+QString institFinanc(const TValoresOperacoes& v);
+QString descricao(const TValoresOperacoes& v);
+QString opCredVedadas(const TValoresOperacoes& v);
+QString captacaoAntec(const TValoresOperacoes& v);
+QString recebimentoAntec(const TValoresOperacoes& v);
+QString assuncaoDireta(const TValoresOperacoes& v);
+QString assuncaoObrig(const TValoresOperacoes& v);
+} // namespace Campos20
+
+// Record 20 with the financial institution after the first answer, as the
+// layouts that take it list it.
+const TTabelaCampos<TValoresOperacoes>& Registro20_Com_Instituicao();
+
 // The records' fields as a year's layout lists them; records 30 and 40
 // share theirs.
 struct TTabelas {
     TTabelaCampos<TValoresDados> registro10{};
     TTabelaCampos<TValoresPublicacao> publicacao{};
+    TTabelaCampos<TValoresOperacoes> registro20 = Registro20_Com_Instituicao();
 };
 std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 

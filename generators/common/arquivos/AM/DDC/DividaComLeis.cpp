@@ -174,7 +174,21 @@ QString saldoEm(const char* data)
 
 } // namespace DividaComLeis_
 
+QString Escritores::Contrato_DDC(TClientDataSet& cds)
+{
+    return DividaComLeis_::contrato(cds);
+}
+
 void Escritores::GeraAM_DDC_Com_Leis(TModuloGerador& dm, TListasRemessa& listas, const QString& modulo)
+{
+    using namespace DividaComLeis_;
+    GeraAM_DDC_Registros(dm, listas,
+                         {.registro10 = [&](TClientDataSet& cds) { registro10(dm, modulo, cds); },
+                          .registro20 = [&](TClientDataSet& cds) { registro20(dm, modulo, cds); },
+                          .registro30 = [&](TClientDataSet& cds) { registro30(dm, modulo, cds); }});
+}
+
+void Escritores::GeraAM_DDC_Registros(TModuloGerador& dm, TListasRemessa& listas, const TRegistrosDDC& registros)
 {
     using namespace DividaComLeis_;
     if (!dm.Abrir_Arquivo())
@@ -204,7 +218,7 @@ void Escritores::GeraAM_DDC_Com_Leis(TModuloGerador& dm, TListasRemessa& listas,
                    dm.CdsAux, valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     for (; !dm.CdsAux.Eof(); dm.CdsAux.Next()) {
-        registro10(dm, modulo, dm.CdsAux);
+        registros.registro10(dm.CdsAux);
         ++dm.Contador;
         passo();
     }
@@ -219,7 +233,7 @@ void Escritores::GeraAM_DDC_Com_Leis(TModuloGerador& dm, TListasRemessa& listas,
                    dm.CdsAux2, valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
-        registro20(dm, modulo, dm.CdsAux2);
+        registros.registro20(dm.CdsAux2);
         ++dm.Contador;
         passo();
     }
@@ -249,7 +263,7 @@ void Escritores::GeraAM_DDC_Com_Leis(TModuloGerador& dm, TListasRemessa& listas,
         const QString codif = campo(dm.CdsAux3, "CODIF");
         if (!codif.isEmpty())
             listas.Adicionar_Fornecedor_Remessa(codif);
-        registro30(dm, modulo, dm.CdsAux3);
+        registros.registro30(dm.CdsAux3);
         ++dm.Contador;
         passo();
     }

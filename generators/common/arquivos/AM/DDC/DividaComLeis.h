@@ -3,6 +3,9 @@
 // of their own before the movements (30) and the pension fund's balance
 // (40): the same file in every year that includes this header.
 #include <QString>
+#include <functional>
+
+class TClientDataSet;
 
 class TListasRemessa;
 class TModuloGerador;
@@ -12,4 +15,16 @@ namespace Escritores {
 // generator's name as the year's advice on a missing body code words it
 // ("... OU <modulo> >> CONFIGURAÇÕES >> ENTIDADES").
 void GeraAM_DDC_Com_Leis(TModuloGerador& dm, TListasRemessa& listas, const QString& modulo);
+
+// The same walk with a year's own records 10, 20 and 30, each of the current
+// row of the dataset given (columns ORGAO; LEI, LEI_DATA; NUMERO,
+// ASSINATURA, LEI_EXISTE, OBJETO, DESCRICAO; ORIGEM, TIPOLANCAMENTO,
+// TIPODOC, DOCUMENTO, JUSTIFICATIVA and the amounts ANTERIOR, CONTRATACAO,
+// AMORTIZACAO, CANCELAMENTO, ENCAMPACAO, ATUALIZACAO, ATUAL).
+struct TRegistrosDDC {
+    std::function<void(TClientDataSet&)> registro10, registro20, registro30;
+};
+void GeraAM_DDC_Registros(TModuloGerador& dm, TListasRemessa& listas, const TRegistrosDDC& registros);
+// The contract's number and signature date of a record 20 or 30.
+QString Contrato_DDC(TClientDataSet& cds);
 }

@@ -228,3 +228,55 @@ void Escritores::Gravar_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, co
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
+
+namespace IDERP_ {
+
+// Record 11 with a three-character source and no CO code.
+void registro11FonteTres(TModuloGerador& dm, const Escritores::TInscricoesIDERP::Fonte& f, const QString& seq)
+{
+    if (f.fonteRecurso.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("ST"), 3, f.fonteRecurso)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(f.vlInscricaoFonte, 2)),
+                    true);
+}
+
+} // namespace IDERP_
+
+void Escritores::Registros10e11_IDERP_Fonte_Tres(TModuloGerador& dm)
+{
+    TInscricoesIDERP inscricoes;
+    Inscricoes_IDERP(dm, {}, inscricoes);
+    int sequencia = 0;
+    for (const TInscricoesIDERP::Empenho& e : inscricoes.empenhos) {
+        ++dm.Contador;
+        const QString seq = QString::number(++sequencia);
+        Registro10_IDERP(dm, e, seq);
+        if (e.chave.unidade.isEmpty() || e.chave.nroEmpenho.isEmpty())
+            continue;
+        for (const TInscricoesIDERP::Fonte& f : inscricoes.fontes) {
+            if (!(f.chave == e.chave))
+                continue;
+            ++dm.Contador;
+            IDERP_::registro11FonteTres(dm, f, seq);
+        }
+    }
+}
+
+void Escritores::Registro20_IDERP_Fonte_Tres(TModuloGerador& dm, std::initializer_list<const char*> valores)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString fonte = cds.FieldByName(QStringLiteral("CODFONTRECURSOS")).AsString();
+    if (fonte.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(20) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                    + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                    + Formata_Campo(QStringLiteral("ST"), 3, fonte);
+    for (const char* valor : valores) {
+        const double v = cds.FieldByName(QString::fromLatin1(valor)).AsFloat();
+        linha += Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(Arredonda(v, 2), 2));
+    }
+    dm.Gravar_Linha(linha, true);
+}

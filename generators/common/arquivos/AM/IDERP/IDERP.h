@@ -2,6 +2,7 @@
 // IDERP, the same file in every year that includes this header.
 #include "generators/common/modulo/TModuloGerador.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace Escritores {
@@ -52,6 +53,13 @@ struct TInscricoesIDERP {
 bool Inscricoes_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, TInscricoesIDERP& inscricoes);
 // Record 10 of commitment `e`, numbered `seq`, with its checks.
 void Registro10_IDERP(TModuloGerador& dm, const TInscricoesIDERP::Empenho& e, const QString& seq);
+// Records 10 and 11 of the layouts of three-character sources, record 11
+// without a CO code: the document's commitments of the entity, each with
+// its sources, every line counted in Contador.
+void Registros10e11_IDERP_Fonte_Tres(TModuloGerador& dm);
+// Record 20 of CdsAux2's current row, a source of three characters: its
+// `valores`, the amounts the year's layout lists in their order.
+void Registro20_IDERP_Fonte_Tres(TModuloGerador& dm, std::initializer_list<const char*> valores);
 // Records 10 and 11 of the commitments, 20 of the cash per source, "99;"
 // when none; the file then closes.
 void Gravar_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, const TInscricoesIDERP& inscricoes);

@@ -18,38 +18,6 @@
 
 namespace IDERP_FonteTres_ {
 
-void registro11(TModuloGerador& dm, const Escritores::TInscricoesIDERP::Fonte& f, const QString& seq)
-{
-    if (f.fonteRecurso.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(11) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                        + Formata_Campo(QStringLiteral("ST"), 3, f.fonteRecurso)
-                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(f.vlInscricaoFonte, 2)),
-                    true);
-}
-
-QString duasCasas(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
-}
-
-// Cash and payables of a source: the current row of CdsAux2.
-void registro20(TModuloGerador& dm)
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    const QString fonte = cds.FieldByName(QStringLiteral("CODFONTRECURSOS")).AsString();
-    if (fonte.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(20) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 3, fonte)
-                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLCAIXABRUTA"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLRSPEXERCICIOSANTERIORES"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLSALDODISPCAIXA")),
-                    true);
-}
-
 // Per entity and padded source pair, the cash of the bank accounts and the
 // payables at the end of the exercise; summed per source of the entity.
 void abrirCaixaPorFonte(TModuloGerador& dm)
@@ -102,27 +70,12 @@ void Escritores::GeraAM_IDERP_Fonte_Tres(TModuloGerador& dm)
         dm.Fechar_Arquivo();
         return;
     }
-    TInscricoesIDERP inscricoes;
-    Inscricoes_IDERP(dm, {}, inscricoes);
-    int sequencia = 0;
-    for (const TInscricoesIDERP::Empenho& e : inscricoes.empenhos) {
-        ++dm.Contador;
-        const QString seq = QString::number(++sequencia);
-        Registro10_IDERP(dm, e, seq);
-        if (e.chave.unidade.isEmpty() || e.chave.nroEmpenho.isEmpty())
-            continue;
-        for (const TInscricoesIDERP::Fonte& f : inscricoes.fontes) {
-            if (!(f.chave == e.chave))
-                continue;
-            ++dm.Contador;
-            registro11(dm, f, seq);
-        }
-    }
+    Registros10e11_IDERP_Fonte_Tres(dm);
     abrirCaixaPorFonte(dm);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
         ++dm.Contador;
-        registro20(dm);
+        Registro20_IDERP_Fonte_Tres(dm, {"VLCAIXABRUTA", "VLRSPEXERCICIOSANTERIORES", "VLSALDODISPCAIXA"});
     }
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();

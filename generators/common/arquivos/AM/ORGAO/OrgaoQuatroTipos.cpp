@@ -40,6 +40,16 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_AM_ORGAO_Quatro_Tipos()
             Descrever(QStringLiteral("ORGAO"), QStringLiteral("11"), Registro11_Sem_Telefone())};
 }
 
+std::span<const ResponsaveisOrgao::TTipoResponsavel> Escritores::Tipos_AM_ORGAO_Quatro_Tipos()
+{
+    return OrgaoQuatroTipos_::kTipos;
+}
+
+void Escritores::Registro11_AM_ORGAO_Quatro_Tipos(TModuloGerador& dm, const ResponsaveisOrgao::TResponsavel& r)
+{
+    OrgaoQuatroTipos_::registro11(dm, r);
+}
+
 void Escritores::GeraAM_ORGAO_Quatro_Tipos(TModuloGerador& dm, TListasRemessa& listas)
 {
     using namespace OrgaoQuatroTipos_;

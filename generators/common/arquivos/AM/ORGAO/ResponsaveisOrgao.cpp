@@ -37,35 +37,13 @@ QString naoInformado() { return QStringLiteral("NÃO INFORMADO."); }
 // The entity's row of CdsAux, its advisory's fields checked.
 TEntidade lerEntidade(TModuloGerador& dm, const QString& cnpjSoftware, const QString& versao)
 {
-    TClientDataSet& cds = dm.CdsAux;
-    TEntidade e;
-    e.codigoSicom = dm.CodigoSicom;
-    e.tipoOrgao = dm.tipoOrgao;
-    e.empresa = campo(cds, "EMPRESA");
-    e.nome = campo(cds, "NOME");
-    e.cnpj = Somente_Numeros(campo(cds, "CGC"));
-    e.assessoria = campo(cds, "ASSESSORIA_CONTABIL");
-    const bool temAssessoria = e.assessoria.trimmed() == QLatin1String("1");
-    if (temAssessoria) {
-        e.tpDocAssessoria = campo(cds, "TPDOCASSESSORIA");
-        e.nroDocAssessoria = Somente_Numeros(campo(cds, "NRODOCASSESSORIA"));
-    }
-    e.nomeAssessoriaEstrangeiro = campo(cds, "NOMEASSESSORIAESTRANGEIRO");
-    e.codifAssessoria = campo(cds, "CODIFASSESSORIA");
-    e.cnpjSoftware = cnpjSoftware;
-    e.versao = versao;
-    const QString resolver =
-        QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ENTIDADES - ABA DADOS DA ENTIDADE. ENTIDADE:  ") + e.nome;
-    if (e.assessoria.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
-    if (temAssessoria) {
-        if (e.tpDocAssessoria.trimmed().isEmpty())
-            dm.Gravar_Log(
-                {QStringLiteral("TIPO DE DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
-        if (e.nroDocAssessoria.isEmpty())
-            dm.Gravar_Log(
-                {QStringLiteral("NÚMERO DO DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
-    }
+    TEntidade e = Entidade_Do_Registro(dm, cnpjSoftware, versao);
+    const QString resolver = Resolver_Entidade(e);
+    Verificar_Assessoria(dm, e);
+    if (e.assessoria.trimmed() == QLatin1String("1") && e.tpDocAssessoria.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
+    if (e.assessoria.trimmed() == QLatin1String("1") && e.nroDocAssessoria.isEmpty())
+        dm.Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
     return e;
 }
 
@@ -100,10 +78,10 @@ TResponsavel lerResponsavel(TModuloGerador& dm, const TipoResponsavel& t, const 
     return r;
 }
 
-// The entity's persons of the types given whose term covers the month, into
-// CdsAux2; the types bound one by one.
+// The entity's persons of the types given whose term began by the month and
+// whose end meets `fim`, into CdsAux2; the types bound one by one.
 void abrirResponsaveis(TModuloGerador& dm, const TEntidade& e, int mes, int ano,
-                       std::span<const TipoResponsavel> tipos)
+                       std::span<const TipoResponsavel> tipos, const QString& fim)
 {
     TModuloGerador::TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(e.empresa.toInt()))},
                                      {QStringLiteral("MES"), Variant(qint64(mes))},
@@ -123,10 +101,8 @@ void abrirResponsaveis(TModuloGerador& dm, const TEntidade& e, int mes, int ano,
                                      "AND ((EXTRACT(MONTH FROM r.DATA_INICIO) <= :MES "
                                      "AND EXTRACT(YEAR FROM r.DATA_INICIO) = :ANO) "
                                      "OR EXTRACT(YEAR FROM r.DATA_INICIO) < :ANO) "
-                                     "AND ((EXTRACT(MONTH FROM r.DATA_FIM) >= :MES "
-                                     "AND EXTRACT(YEAR FROM r.DATA_FIM) = :ANO) "
-                                     "OR EXTRACT(YEAR FROM r.DATA_FIM) > :ANO)")
-                          + TModuloGerador::SQL_Da_Base(QStringLiteral("r")),
+                                     "AND ")
+                          + fim + TModuloGerador::SQL_Da_Base(QStringLiteral("r")),
                       dm.CdsAux2, valores);
 }
 
@@ -135,6 +111,39 @@ void abrirResponsaveis(TModuloGerador& dm, const TEntidade& e, int mes, int ano,
 namespace ResponsaveisOrgao {
 
 using namespace ResponsaveisOrgao_;
+
+TEntidade Entidade_Do_Registro(TModuloGerador& dm, const QString& cnpjSoftware, const QString& versao)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    TEntidade e;
+    e.codigoSicom = dm.CodigoSicom;
+    e.tipoOrgao = dm.tipoOrgao;
+    e.empresa = campo(cds, "EMPRESA");
+    e.nome = campo(cds, "NOME");
+    e.cnpj = Somente_Numeros(campo(cds, "CGC"));
+    e.assessoria = campo(cds, "ASSESSORIA_CONTABIL");
+    if (e.assessoria.trimmed() == QLatin1String("1")) {
+        e.tpDocAssessoria = campo(cds, "TPDOCASSESSORIA");
+        e.nroDocAssessoria = Somente_Numeros(campo(cds, "NRODOCASSESSORIA"));
+    }
+    if (cds.FindField(QLatin1StringView("NOMEASSESSORIAESTRANGEIRO")))
+        e.nomeAssessoriaEstrangeiro = campo(cds, "NOMEASSESSORIAESTRANGEIRO");
+    e.codifAssessoria = campo(cds, "CODIFASSESSORIA");
+    e.cnpjSoftware = cnpjSoftware;
+    e.versao = versao;
+    return e;
+}
+
+QString Resolver_Entidade(const TEntidade& e)
+{
+    return QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ENTIDADES - ABA DADOS DA ENTIDADE. ENTIDADE:  ") + e.nome;
+}
+
+void Verificar_Assessoria(TModuloGerador& dm, const TEntidade& e)
+{
+    if (e.assessoria.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("ASSESSORIA CONTÁBIL"), naoInformado(), Resolver_Entidade(e), false});
+}
 
 std::span<const TTipoResponsavel> Tipos_Responsaveis()
 {
@@ -159,46 +168,59 @@ void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& reg
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     const QString cnpjSoftware = TModuloGerador::CNPJ_Fornecedor_Software();
     const QString versao = VersaoPrograma();
-    const int mes = dm.mesAtu.toInt();
-    const int ano = dm.AnoAtu.toInt();
-    const QDate inicioMes(ano, mes, 1);
-    const QDate fimMes(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
     while (!dm.CdsAux.Eof()) {
         const TEntidade e = lerEntidade(dm, cnpjSoftware, versao);
         registro10(e);
 
-        abrirResponsaveis(dm, e, mes, ano, tipos);
-        const bool nenhum = dm.CdsAux2.Eof();
-        bool temContador = false, temControle = false, temGestor = false;
-        const QString resolver = QStringLiteral("INFORMAR EM CONFIGURAÇÕES - RESPONSÁVEIS. ENTIDADE:  ") + e.nome;
-        for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
-            const QString tipo = campo(dm.CdsAux2, "TIPO_RELAT");
-            const TipoResponsavel* t = tipoDe(tipos, tipo);
-            if (!t)
-                continue;
-            temContador |= tipo == QLatin1String("CONTADOR");
-            temControle |= tipo == QLatin1String("CONTROLE INTERNO");
-            temGestor |= tipo == QLatin1String("GESTOR");
-            registro11(lerResponsavel(dm, *t, inicioMes, fimMes, resolver));
-        }
-        const QString resolverSicom = QStringLiteral("SICOM > Configurações > Responsáveis");
-        if (nenhum) {
-            dm.Gravar_Log({QStringLiteral("Responsáveis"),
-                           QStringLiteral("Nenhum Responsável foi cadastrado com vigência no mês ") + dm.mesAtu
-                               + QStringLiteral(". Empresa: ") + e.empresa,
-                           resolverSicom, false});
-        } else {
-            const QString naoCadastrado = QStringLiteral("NÃO FOI CADASTRADO. Empresa: ") + e.empresa;
-            if (!temContador)
-                dm.Gravar_Log({QStringLiteral("RESPONSÁVEL CONTADOR"), naoCadastrado, resolverSicom, false});
-            if (!temControle)
-                dm.Gravar_Log({QStringLiteral("RESPONSÁVEL CONTROLE INTERNO"), naoCadastrado, resolverSicom, false});
-            if (!temGestor)
-                dm.Gravar_Log({QStringLiteral("RESPONSÁVEL GESTOR"), naoCadastrado, resolverSicom, false});
-        }
-        dm.CdsAux2.Close();
+        Gravar_Responsaveis(dm, e, registro11, tipos, SQL_Fim_No_Mes_Ou_Depois());
         dm.Proximo_Registro();
     }
+}
+
+QString SQL_Fim_No_Mes_Ou_Depois()
+{
+    return QStringLiteral("((EXTRACT(MONTH FROM r.DATA_FIM) >= :MES AND EXTRACT(YEAR FROM r.DATA_FIM) = :ANO) "
+                          "OR EXTRACT(YEAR FROM r.DATA_FIM) > :ANO)");
+}
+
+void Gravar_Responsaveis(TModuloGerador& dm, const TEntidade& e,
+                         const std::function<void(const TResponsavel&)>& registro11,
+                         std::span<const TTipoResponsavel> tipos, const QString& fim)
+{
+    const int mes = dm.mesAtu.toInt();
+    const int ano = dm.AnoAtu.toInt();
+    const QDate inicioMes(ano, mes, 1);
+    const QDate fimMes(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
+    abrirResponsaveis(dm, e, mes, ano, tipos, fim);
+    const bool nenhum = dm.CdsAux2.Eof();
+    bool temContador = false, temControle = false, temGestor = false;
+    const QString resolver = QStringLiteral("INFORMAR EM CONFIGURAÇÕES - RESPONSÁVEIS. ENTIDADE:  ") + e.nome;
+    for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
+        const QString tipo = campo(dm.CdsAux2, "TIPO_RELAT");
+        const TipoResponsavel* t = tipoDe(tipos, tipo);
+        if (!t)
+            continue;
+        temContador |= tipo == QLatin1String("CONTADOR");
+        temControle |= tipo == QLatin1String("CONTROLE INTERNO");
+        temGestor |= tipo == QLatin1String("GESTOR");
+        registro11(lerResponsavel(dm, *t, inicioMes, fimMes, resolver));
+    }
+    const QString resolverSicom = QStringLiteral("SICOM > Configurações > Responsáveis");
+    if (nenhum) {
+        dm.Gravar_Log({QStringLiteral("Responsáveis"),
+                       QStringLiteral("Nenhum Responsável foi cadastrado com vigência no mês ") + dm.mesAtu
+                           + QStringLiteral(". Empresa: ") + e.empresa,
+                       resolverSicom, false});
+    } else {
+        const QString naoCadastrado = QStringLiteral("NÃO FOI CADASTRADO. Empresa: ") + e.empresa;
+        if (!temContador)
+            dm.Gravar_Log({QStringLiteral("RESPONSÁVEL CONTADOR"), naoCadastrado, resolverSicom, false});
+        if (!temControle)
+            dm.Gravar_Log({QStringLiteral("RESPONSÁVEL CONTROLE INTERNO"), naoCadastrado, resolverSicom, false});
+        if (!temGestor)
+            dm.Gravar_Log({QStringLiteral("RESPONSÁVEL GESTOR"), naoCadastrado, resolverSicom, false});
+    }
+    dm.CdsAux2.Close();
 }
 
 void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identidade)

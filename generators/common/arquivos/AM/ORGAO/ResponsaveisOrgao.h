@@ -27,6 +27,12 @@ struct TEntidade {
     QString cnpjSoftware, versao;
 };
 
+// The entity's row (CdsAux's current row) as it is, unchecked; where its
+// data is fixed; the check of its advisory flag, which every year makes.
+TEntidade Entidade_Do_Registro(TModuloGerador& dm, const QString& cnpjSoftware, const QString& versao);
+QString Resolver_Entidade(const TEntidade& e);
+void Verificar_Assessoria(TModuloGerador& dm, const TEntidade& e);
+
 // A responsible person in force in the month (CdsAux2's current row), its
 // term cut to the month.
 struct TResponsavel {
@@ -63,6 +69,19 @@ std::span<const TTipoResponsavel> Tipos_Responsaveis();
 void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& registro10,
             const std::function<void(const TResponsavel&)>& registro11,
             std::span<const TTipoResponsavel> tipos = Tipos_Responsaveis());
+
+// The condition on a term's end (over r, the bound :MES and :ANO) the
+// layouts share: ended in the month or later; a term without an end is
+// never in force.
+QString SQL_Fim_No_Mes_Ou_Depois();
+
+// What Gravar does after record 10, for a year that reads its entity itself:
+// `registro11` for each responsible person of `tipos` of entity `e` whose
+// term began by the month and whose end meets `fim` (a year's own text over
+// r); then the errors for no person at all or for a type missing.
+void Gravar_Responsaveis(TModuloGerador& dm, const TEntidade& e,
+                         const std::function<void(const TResponsavel&)>& registro11,
+                         std::span<const TTipoResponsavel> tipos, const QString& fim);
 
 // The checks of a person's CRC and its state (contador), its position,
 // `identidade` its identity card and issuer, and its CPF; of its e-mail and

@@ -1,12 +1,15 @@
 // 5.29 PARPPS: in December, the pension fund's actuarial projection of the
 // budget-guidelines law: past exercises (record 10), then projected ones
 // (record 20).
-// Records: registro10 (a past exercise), registro20 (a projected one).
+// Records: registro10 (a past exercise), registro20 (a projected one, in
+// the year's fields).
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
+
+#include <functional>
 
 namespace PARPPS_ {
 
@@ -40,18 +43,49 @@ void registro10(TModuloGerador& dm)
                     true);
 }
 
-// A projected one leaves the revenue blank.
-void registro20(TModuloGerador& dm)
+// A projected one: its checks, then the year's fields.
+void registro20(TModuloGerador& dm, const TTabelaCampos<Escritores::TValoresPARPPS>& campos)
 {
-    dm.Gravar_Linha(planoExercicio(dm, QStringLiteral("20")) + Formata_Campo(QStringLiteral("ST"), 8, QString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "REPRE"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "DEPRE")),
-                    true);
+    planoExercicio(dm, QStringLiteral("20"));
+    dm.Gravar_Linha(Formata_Registro(campos, Escritores::TValoresPARPPS{dm}), true);
 }
 
 } // namespace PARPPS_
 
+namespace Escritores::CamposPARPPS {
+QString orgao(const TValoresPARPPS& v) { return v.dm.CodigoSicom; }
+QString plano(const TValoresPARPPS& v) { return PARPPS_::campo(v.dm.CdsAux, "TIPOPLANO"); }
+QString exercicio(const TValoresPARPPS& v) { return PARPPS_::campo(v.dm.CdsAux, "EXER"); }
+QString receita(const TValoresPARPPS& v) { return PARPPS_::valor(v.dm.CdsAux, "REPRE"); }
+QString despesa(const TValoresPARPPS& v) { return PARPPS_::valor(v.dm.CdsAux, "DEPRE"); }
+} // namespace Escritores::CamposPARPPS
+
+const TTabelaCampos<Escritores::TValoresPARPPS>& Escritores::Registro20_PARPPS_Com_Saldo_Vazio()
+{
+    using namespace CamposPARPPS;
+    static const TTabelaCampos<TValoresPARPPS> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'2', u'0'>},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
+        {.nome = "tipoPlano", .tipo = u"ST", .tamanho = 1, .valor = plano},
+        {.nome = "exercicio", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
+        {.nome = "naoPreenchido", .tipo = u"ST", .tamanho = 8},
+        {.nome = "receita", .tipo = u"VL", .tamanho = 14, .valor = receita},
+        {.nome = "despesa", .tipo = u"VL", .tamanho = 14, .valor = despesa},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_AM_PARPPS(const TTabelaCampos<TValoresPARPPS>& registro20)
+{
+    return {Descrever(QStringLiteral("PARPPS"), QStringLiteral("20"), registro20)};
+}
+
 void Escritores::GeraAM_PARPPS(TModuloGerador& dm)
+{
+    GeraAM_PARPPS_Campos(dm, Registro20_PARPPS_Com_Saldo_Vazio());
+}
+
+void Escritores::GeraAM_PARPPS_Campos(TModuloGerador& dm, const TTabelaCampos<TValoresPARPPS>& registro20)
 {
     if (!dm.Abrir_Arquivo())
         return;
@@ -65,17 +99,17 @@ void Escritores::GeraAM_PARPPS(TModuloGerador& dm)
                    + dm.SQL_Da_Base(QStringLiteral("p"));
         };
         const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
-        const auto porExercicios = [&](const char* exercicios, void (*registro)(TModuloGerador&)) {
+        const auto porExercicios = [&](const char* exercicios, const std::function<void()>& registro) {
             dm.Abrir_Consulta(consulta(exercicios), dm.CdsAux, entidade);
             dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
             while (!dm.CdsAux.Eof()) {
-                registro(dm);
+                registro();
                 ++dm.Contador;
                 dm.Proximo_Registro();
             }
         };
-        porExercicios("p.exer < p.ano", PARPPS_::registro10);
-        porExercicios("p.exer >= p.ano", PARPPS_::registro20);
+        porExercicios("p.exer < p.ano", [&dm] { PARPPS_::registro10(dm); });
+        porExercicios("p.exer >= p.ano", [&] { PARPPS_::registro20(dm, registro20); });
     }
     if (dm.Contador <= 0)
         dm.Gravar_Arquivo_Vazio();

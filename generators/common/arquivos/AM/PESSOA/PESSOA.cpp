@@ -70,22 +70,29 @@ QString Ramo(const char* tipo, const TSelecaoPessoas& selecao, const QString& co
 
 } // namespace PESSOA_AM_
 
+QString Escritores::SQL_Pessoas_Parte(const char* tipo, TPessoasDoMes pessoas, const QString& condicao)
+{
+    return PESSOA_AM_::Ramo(tipo, PESSOA_AM_::Selecao(pessoas), condicao);
+}
+
+QString Escritores::SQL_Pessoas_Novas(TPessoasDoMes pessoas)
+{
+    return SQL_Pessoas_Parte("1", pessoas,
+                             QStringLiteral("((D.DTCAD BETWEEN :INICIO AND :FIM AND D.DTENVIO_TCE IS NULL) "
+                                            "OR D.DTENVIO_TCE BETWEEN :INICIO AND :FIM) "));
+}
+
 QString Escritores::SQL_Pessoas_Do_Mes(TPessoasDoMes escolha)
 {
     using PESSOA_AM_::Mes_Corrido;
-    using PESSOA_AM_::Ramo;
-    const PESSOA_AM_::TSelecaoPessoas pessoas = PESSOA_AM_::Selecao(escolha);
     // A person without a registration date was not registered in the month.
-    return Ramo("1", pessoas,
-                QStringLiteral("((D.DTCAD BETWEEN :INICIO AND :FIM AND D.DTENVIO_TCE IS NULL) "
-                               "OR D.DTENVIO_TCE BETWEEN :INICIO AND :FIM) "))
-           + QStringLiteral("UNION ")
-           + Ramo("2", pessoas,
-                  QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
-                                 "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
-                                 "AND (D.DTENVIO_TCE IS NULL OR ")
-                      + Mes_Corrido("D.DT_ALTERAR") + QStringLiteral(" > ") + Mes_Corrido("D.DTENVIO_TCE")
-                      + QStringLiteral(") "))
+    return SQL_Pessoas_Novas(escolha) + QStringLiteral("UNION ")
+           + SQL_Pessoas_Parte("2", escolha,
+                               QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
+                                              "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
+                                              "AND (D.DTENVIO_TCE IS NULL OR ")
+                                   + Mes_Corrido("D.DT_ALTERAR") + QStringLiteral(" > ") + Mes_Corrido("D.DTENVIO_TCE")
+                                   + QStringLiteral(") "))
            + QStringLiteral("ORDER BY 4, 2, 1");
 }
 

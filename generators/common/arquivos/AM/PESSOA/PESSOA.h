@@ -29,4 +29,11 @@ enum class TPessoasDoMes {
 // month (TIPOCADASTRO '2'); which rows count as the year says.
 QString SQL_Pessoas_Do_Mes(TPessoasDoMes pessoas);
 
+// The parts a year's own selection is made of: the persons registered in the
+// period and not sent, or sent in it, as TIPOCADASTRO '1'; and the persons of
+// `pessoas` that meet `condicao` (over D and the period), as TIPOCADASTRO
+// `tipo`. A selection unites them and orders them by "ORDER BY 4, 2, 1".
+QString SQL_Pessoas_Novas(TPessoasDoMes pessoas);
+QString SQL_Pessoas_Parte(const char* tipo, TPessoasDoMes pessoas, const QString& condicao);
+
 } // namespace Escritores
