@@ -42,6 +42,9 @@ struct Execucao : TBalanceteTeste<TdmGera2019> {
         dm = std::make_unique<TdmGera2019>();
         dm->tela = g.tela();
         dm->iniciaForm();
+        // A fresh window each time: the combos of an earlier case are emptied.
+        for (TelaGravador_::Combo* c : {&g.comboTIPO, &g.comboMUN, &g.comboMES})
+            c->limparItens();
         for (const TTipoGeracaoAno& t : Perfil2019().tipos)
             g.comboTIPO.inserirItem(t.nome);
         g.comboTIPO.selecionar(tipo);
