@@ -240,11 +240,11 @@ TPerfilAno cria()
 
             // AM HABLIC
 
-            // AM JULGLIC
+            Escritor_Ano("JULGLIC", JULGLIC_2019_::GeraAM_JULGLIC),
 
-            // AM HOMOLIC
+            Escritor_Ano("HOMOLIC", HOMOLIC_2019_::GeraAM_HOMOLIC),
 
-            // AM PARELIC
+            Escritor_Ano("PARELIC", PARELIC_2019_::GeraAM_PARELIC),
 
             // AM REGADESAO
 

@@ -35,6 +35,9 @@ std::vector<TTabelaRegistro> Registros2019()
              // C1
 
              // C2
+             JULGLIC_2019_::Tabelas(),
+             HOMOLIC_2019_::Tabelas(),
+             PARELIC_2019_::Tabelas(),
 
              // E
 

@@ -93,24 +93,9 @@ const TTabela& k50()
     return t;
 }
 
-// The suite keeps nothing of record 30: an entity of code 0, which a normal
-// database lacks, brings one record of empty values, each value an error.
 void Registros30(TModuloGerador& dm)
 {
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA"), cds,
-                      {{QStringLiteral("EMPRESA"), Variant(QStringLiteral("0"))}});
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        for (const char* legenda : {"(30) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO",
-                                    "(30) NÚMERO DO PROCESSO LICITATÓRIO", "(30) TIPO DO DOCUMENTO",
-                                    "(30) NÚMERO DO DOCUMENTO", "(30) CÓDIGO DO ITEM"})
-            dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-        dm.Gravar_Linha(Formata_Registro(k30(), TValores{.registro = QStringLiteral("30"),
-                                                          .percentual = QStringLiteral("0")}),
-                        true);
-        ++dm.Contador;
-    }
-    cds.Close();
+    Homologados::Registros30_Vazios(dm, k30());
 }
 
 Escritores::TTabelasJULGLIC Tabelas_Do_Ano()

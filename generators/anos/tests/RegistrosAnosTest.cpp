@@ -2072,6 +2072,11 @@ const std::vector<Passo> kPassos = {
          // ---- C1
 
          // ---- C2
+         // JULGLIC and HOMOLIC without the global prices of works; HOMOLIC
+         // without the layout's record 30.
+         QStringLiteral("JULGLIC 50: retirado"),
+         QStringLiteral("HOMOLIC 30: retirado"),
+         QStringLiteral("HOMOLIC 50: retirado"),
 
          // ---- E
 

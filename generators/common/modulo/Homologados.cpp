@@ -131,6 +131,23 @@ TResponsavel Ambos(const TModuloGerador& dm, TClientDataSet& cds)
     return {dm.CodOrgao_Resplic, dm.CodUnid_Resplic, QString()};
 }
 
+TResponsavel Ambos_Qualquer_Ano(const TModuloGerador& dm, TClientDataSet& cds)
+{
+    TResponsavel r{campo(cds, "ORGAORESP").trimmed(), campo(cds, "UNIDRESP").trimmed(), QString()};
+    const QString ano = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
+    if ((!r.orgao.isEmpty() && !r.unidade.isEmpty()) || ano.isEmpty())
+        return r;
+    if (ano < dm.AnoAtu) {
+        const auto base = dm.Resplic_Do_Ano(ano);
+        if (!base)
+            return {dm.CodOrgao_Resplic, dm.CodUnid_Resplic, QString()};
+        if (base->achou)
+            return {base->orgao, base->unidade, QString()};
+        return r;
+    }
+    return {dm.CodOrgao_Resplic, dm.CodUnid_Resplic, QString()};
+}
+
 TValores Valores(const TModuloGerador& dm, const char* registro, TClientDataSet& cds, TRegraResponsavel regra)
 {
     return ItensLicitacao::Valores_Item(registro, QString(), regra(dm, cds), cds);
@@ -184,6 +201,24 @@ void Gravar_Registros50(TModuloGerador& dm, const QString& sql, TClientDataSet& 
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
+}
+
+void Registros30_Vazios(TModuloGerador& dm, const TTabela& tabela)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Abrir_Consulta(QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA"), cds,
+                      {{QStringLiteral("EMPRESA"), Variant(QStringLiteral("0"))}});
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        for (const char* legenda : {"(30) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO",
+                                    "(30) NÚMERO DO PROCESSO LICITATÓRIO", "(30) TIPO DO DOCUMENTO",
+                                    "(30) NÚMERO DO DOCUMENTO", "(30) CÓDIGO DO ITEM"})
+            dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+        dm.Gravar_Linha(
+            Formata_Registro(tabela, TValores{.registro = QStringLiteral("30"), .percentual = QStringLiteral("0")}),
+            true);
+        ++dm.Contador;
+    }
+    cds.Close();
 }
 
 void Terminar(TModuloGerador& dm)

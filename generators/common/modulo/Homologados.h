@@ -63,6 +63,11 @@ TResponsavel Cada_Um(const TModuloGerador& dm, TClientDataSet& cds);
 // database of an earlier year of ratification (empty when it has none),
 // else of this year.
 TResponsavel Ambos(const TModuloGerador& dm, TClientDataSet& cds);
+// ... or both replaced when either is missing, by the entity's of the
+// database of the earlier year of ratification however far back (left as
+// they are when it holds no such entity, the entity's of this year when the
+// database is missing), else of this year.
+TResponsavel Ambos_Qualquer_Ano(const TModuloGerador& dm, TClientDataSet& cds);
 using TRegraResponsavel = TResponsavel (*)(const TModuloGerador&, TClientDataSet&);
 
 // The process's fields of a record `registro` of the row of `cds`.
@@ -83,6 +88,10 @@ QString Selecao50(const char* subitem);
 // into the package's lists, the supplier's document type checked; counted.
 void Gravar_Registros50(TModuloGerador& dm, const QString& sql, TClientDataSet& cds, TRegraResponsavel regra,
                         const TTabela& tabela = Tabela50());
+// The layout's record 30 of `tabela`, which the suite keeps nothing of: an
+// entity of code 0, which a normal database lacks, brings one record of
+// empty values, each value an error; counted.
+void Registros30_Vazios(TModuloGerador& dm, const TTabela& tabela);
 // "99;" when nothing was written; the record datasets closed.
 void Terminar(TModuloGerador& dm);
 

@@ -118,6 +118,27 @@ QString TModuloBasesAnteriores::Valor_Base_Anterior(const QString& coluna, int n
     return v->second;
 }
 
+std::optional<TModuloBasesAnteriores::TResplicDoAno> TModuloBasesAnteriores::Resplic_Do_Ano(const QString& ano) const
+{
+    const int distancia = AnoAtu.toInt() - ano.toInt();
+    TFDConnection conexao;
+    if (!DM || distancia < 1 || !DM->AbreConexaoAnoAnterior(ano, QString::number(distancia), false, &conexao))
+        return std::nullopt;
+    TFDQuery q(&conexao);
+    q.setSQL(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC, "
+                            "COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS UNID_RESPLIC "
+                            "FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
+                            "WHERE A.CGC = :CGC"));
+    q.ParamByName(QStringLiteral("CGC")).setValue(Variant(cgcEntidade));
+    q.Open();
+    TResplicDoAno r;
+    if (!q.IsEmpty())
+        r = {true, q.FieldByName(QStringLiteral("ORGAO_RESPLIC")).AsString(),
+             q.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString()};
+    q.Close();
+    return r;
+}
+
 QString TModuloBasesAnteriores::Unidade_Resplic_Homologacao(const QString& unidade, const QString& homologacao) const
 {
     const QString ano = homologacao.trimmed();

@@ -26,6 +26,15 @@ public:
     // year's database (empty without one), CodUnid_Resplic for a process
     // homologated in AnoAtu; without homologation it stays as it is.
     QString Unidade_Resplic_Homologacao(const QString& unidade, const QString& homologacao) const;
+    // The entity's procurement organ and unit (by cgcEntidade) as the
+    // database of exercise `ano` keeps them, however far back: nullopt when
+    // that database is missing, `achou` false when it holds no such entity.
+    // Each call reads the database anew on a connection of its own.
+    struct TResplicDoAno {
+        bool achou = false;
+        QString orgao, unidade;
+    };
+    std::optional<TResplicDoAno> Resplic_Do_Ano(const QString& ano) const;
     // The stored document `nome` of the previous exercise's database
     // (AnoAtu - 1) into `destino`. False when that database is missing or
     // has no such document, each logged as a warning, the document's with
