@@ -246,7 +246,7 @@ TPerfilAno cria()
 
             Escritor_Ano("PARELIC", PARELIC_2019_::GeraAM_PARELIC),
 
-            // AM REGADESAO
+            Escritor_Ano("REGADESAO", REGADESAO_2019_::GeraAM_REGADESAO),
 
             // AM DISPENSA
 

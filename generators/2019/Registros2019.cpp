@@ -38,6 +38,7 @@ std::vector<TTabelaRegistro> Registros2019()
              JULGLIC_2019_::Tabelas(),
              HOMOLIC_2019_::Tabelas(),
              PARELIC_2019_::Tabelas(),
+             REGADESAO_2019_::Tabelas(),
 
              // E
 

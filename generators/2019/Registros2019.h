@@ -46,6 +46,10 @@ namespace PARELIC_2019_ {
 void GeraAM_PARELIC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace PARELIC_2019_
+namespace REGADESAO_2019_ {
+void GeraAM_REGADESAO(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace REGADESAO_2019_
 
 // ---- E
 

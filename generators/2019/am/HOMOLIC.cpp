@@ -47,7 +47,7 @@ const TTabela& k40()
 // many it signed, so that the line is sent once.
 QString Selecao10()
 {
-    return QStringLiteral("SELECT ") + JULGLIC_2019_::Colunas("COALESCE(CE.CADPROTCE, CE.CADPRO)", false, "CP.CODIF")
+    return QStringLiteral("SELECT ") + JULGLIC_2019_::Colunas(ItensLicitacao::kCodItem, false, "CP.CODIF")
            + QStringLiteral("CP.VAUN1 AS VLHOMOLOGACAO, CL.GERA_CONTRATO_TCE, CON.CODIGO AS CONTRATO, "
                             "SUM(CP.QUAN1) AS QUANTIDADE")
            + JULGLIC_2019_::Itens(QStringLiteral("JOIN CADLICITACAO LIC ON LIC.NUMLIC = CL.NUMLIC")
@@ -101,7 +101,7 @@ void Registros10(TModuloGerador& dm)
 void Registros20(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux1;
-    dm.Abrir_Consulta(JULGLIC_2019_::Selecao20("COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)", ""), cds,
+    dm.Abrir_Consulta(JULGLIC_2019_::Selecao20(ItensLicitacao::kCodItem, ""), cds,
                       dm.Valores_Licitacoes_Mes());
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {

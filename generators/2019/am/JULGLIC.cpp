@@ -128,7 +128,7 @@ const TTabela& k40()
 // the judgement of their process; a stable order past the court's.
 QString Selecao10()
 {
-    return QStringLiteral("SELECT ") + Colunas("COALESCE(CE.CADPROTCE, CE.CADPRO)", false, "DF.CODIF")
+    return QStringLiteral("SELECT ") + Colunas(ItensLicitacao::kCodItem, false, "DF.CODIF")
            + QStringLiteral("CP.VAUN1 AS VLUNITARIO, CAST(CL.DTREAL AS DATE) AS DTJULGAMENTO, "
                             "CL.ART109_JULG_GAVRO AS PRESENCALICITANTES, "
                             "CL.RENUN_PRAZO_RECUR_JULG_GAVRO AS RENUNCIAPRAZO, SUM(CP.QUAN1) AS QUANTIDADE")
@@ -193,7 +193,7 @@ void Registro10(TModuloGerador& dm, TClientDataSet& cds)
 void Registros20(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux1;
-    dm.Abrir_Consulta(Selecao20("COALESCE(CE.CADPROTCE, CE.CADPRO)", " AND CF.VAUNF > 0"), cds,
+    dm.Abrir_Consulta(Selecao20(ItensLicitacao::kCodItem, " AND CF.VAUNF > 0"), cds,
                       dm.Valores_Licitacoes_Mes());
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {

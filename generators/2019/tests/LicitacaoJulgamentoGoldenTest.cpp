@@ -1,4 +1,5 @@
-// The 2019 monthly procurement files JULGLIC, HOMOLIC and PARELIC against
+// The 2019 monthly procurement files JULGLIC, HOMOLIC, PARELIC, REGADESAO
+// and DISPENSA against
 // their golden files: the base month of fixtures/AM/base.sql plus each
 // case's rows, the year's writer run with the year's clock and the entity's
 // procurement body and unit of this year set, the file compared byte for
@@ -71,6 +72,26 @@ const Caso kCasos[] = {
     // 2020's opinions a year before; 407, an adhesion to another body's
     // registration of a reverse auction, among them.
     {{"AM", "PARELIC", "pareceres", "05"}, {}, {}},
+    // 2020's adhesions a year before: 801 with two sessions naming two
+    // responsibles of type 01, written once, its body without unit taking
+    // the entity's body and unit both; 803, ratified in 2018 without body,
+    // the body and unit of 2018's database, its winner without document
+    // type sent as type 3; 802, rectified in May, not in the month; no
+    // supplier to the persons file.
+    {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "adesoes", .mes = "05", .anterior = "adesoes_2018.sql"},
+     {},
+     Lista({"070.001.001", "070.001.003", "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.003",
+            "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001",
+            "070.001.002"})},
+    // 802 sent to the court in May: without a responsible of type 01, sent
+    // with its CPF missing and the error; its discount after every
+    // adhesion.
+    {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "sem_responsavel", .mes = "05", .anterior = "adesoes_2018.sql"},
+     {},
+     Lista({"070.001.001", "070.001.003", "070.001.003", "070.001.001", "070.001.003", "070.001.001", "070.001.003",
+            "070.001.002", "070.001.002", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002",
+            "070.001.001", "070.001.002", "070.001.001", "070.001.002"})},
+    {{"AM", "REGADESAO", "sem_adesoes", "05"}, {}, {}},
 };
 
 QStringList g_fornecedores;

@@ -2072,8 +2072,13 @@ const std::vector<Passo> kPassos = {
          // ---- C1
 
          // ---- C2
-         // JULGLIC and HOMOLIC without the global prices of works; HOMOLIC
-         // without the layout's record 30.
+         // REGADESAO 10 without the registration kind and the notice's year,
+         // the managing body's number whole when nothing comes before its
+         // "/"; JULGLIC and HOMOLIC without the global prices of works;
+         // HOMOLIC without the layout's record 30.
+         QStringLiteral("REGADESAO 10 campo 9 nroProcessoLicitatorio: outro valor"),
+         QStringLiteral("REGADESAO 10 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("REGADESAO 10 campo exercicioEdital: retirado (ST 4)"),
          QStringLiteral("JULGLIC 50: retirado"),
          QStringLiteral("HOMOLIC 30: retirado"),
          QStringLiteral("HOMOLIC 50: retirado"),
