@@ -248,7 +248,7 @@ TPerfilAno cria()
 
             Escritor_Ano("REGADESAO", REGADESAO_2019_::GeraAM_REGADESAO),
 
-            // AM DISPENSA
+            Escritor_Ano("DISPENSA", DISPENSA_2019_::GeraAM_DISPENSA),
 
             // AM CONTRATOS
 

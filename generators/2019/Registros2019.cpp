@@ -39,6 +39,7 @@ std::vector<TTabelaRegistro> Registros2019()
              HOMOLIC_2019_::Tabelas(),
              PARELIC_2019_::Tabelas(),
              REGADESAO_2019_::Tabelas(),
+             DISPENSA_2019_::Tabelas(),
 
              // E
 

@@ -50,6 +50,10 @@ namespace REGADESAO_2019_ {
 void GeraAM_REGADESAO(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace REGADESAO_2019_
+namespace DISPENSA_2019_ {
+void GeraAM_DISPENSA(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace DISPENSA_2019_
 
 // ---- E
 

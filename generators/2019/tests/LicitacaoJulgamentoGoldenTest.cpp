@@ -92,6 +92,25 @@ const Caso kCasos[] = {
             "070.001.002", "070.001.002", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002",
             "070.001.001", "070.001.002", "070.001.001", "070.001.002"})},
     {{"AM", "REGADESAO", "sem_adesoes", "05"}, {}, {}},
+    // 2020's waivers a year before: 901 by item with the responsibles of
+    // each phase of its own sessions (not those of 2018's process of its
+    // number), its item in a lote sending its lote, its winner's missing
+    // certificates; 904 by public call without items; 906's winner without
+    // registration sent as type 3; 902, rectified in May, not in the month;
+    // the works waiver left out; each process's items without a budget card
+    // give a record 16 without classification and its error.
+    {{"AM", "DISPENSA", "dispensas", "05"},
+     Lista({"921"}),
+     Lista({"080.001.001", "080.001.002", "080.001.001", "080.001.002", "080.001.001", "080.001.002", "080.001.002",
+            "080.001.002"})},
+    // 902 sent to the court in May: by public call and by lote, its
+    // accredited parties in record 18, one without document type sent as
+    // type 3 under its code.
+    {{"AM", "DISPENSA", "chamada_publica", "05"},
+     Lista({"941", "942", "921"}),
+     Lista({"090.001.001", "090.001.001", "090.001.001", "090.001.001", "090.001.001", "080.001.001", "080.001.002",
+            "080.001.001", "080.001.002", "080.001.001", "080.001.002", "080.001.002", "080.001.002"})},
+    {{"AM", "DISPENSA", "sem_dispensas", "05"}, {}, {}},
 };
 
 QStringList g_fornecedores;

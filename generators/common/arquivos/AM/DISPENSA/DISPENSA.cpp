@@ -638,6 +638,40 @@ TTabela Estreita(const TTabela& larga)
 
 } // namespace Processo12
 
+// The responsibles of each phase of the process's own sessions, once each:
+// another process of the same number has its own.
+QString Sql_Responsaveis_Das_Sessoes()
+{
+    return QStringLiteral("SELECT DISTINCT CAST(R.CODIGO_TCE AS VARCHAR(10)) AS TIPORESP, D.INSMF AS NROCPFRESP "
+                          "FROM CADLIC CL LEFT JOIN CADLIC_SESSAO S ON S.FK_CADLIC = CL.PK_CADLIC AND S.DB = CL.DB "
+                          "LEFT JOIN RESPFASELIC R ON R.FK_CADLIC_SESSAO = S.PK_CADLIC_SESSAO AND R.DB = S.DB "
+                          "LEFT JOIN DESFOR D ON D.PK_DESFOR = R.FK_DESFOR AND D.DB = CL.DB "
+                          "WHERE CL.PK_CADLIC = :PK_CADLIC")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CL")) + QStringLiteral(" ORDER BY 1, 2");
+}
+
+// The process's budget lines, each card of its items once with its planned
+// amounts, grouped on the court's classification; an item without a card
+// gives a line without one.
+QString Sql_Fichas_Previstas(const TModuloGerador& dm)
+{
+    return QStringLiteral("SELECT COALESCE(NULLIF(TRIM(TU.CODTCE), ''), DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, "
+                          "DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, DD.PROGRAMA AS CODPROGRAMA, "
+                          "DD.PROJATIV AS IDACAO, "
+                          "SUBSTRING(TC.CATEC FROM 1 FOR 1) || SUBSTRING(TC.CATEC FROM 3 FOR 1) || "
+                          "SUBSTRING(TC.CATEC FROM 5 FOR 2) || SUBSTRING(TC.CATEC FROM 8 FOR 2) AS NATUREZADESPESA, ")
+           + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+           + QStringLiteral(" AS CODFONTERECURSOS, SUM(P.VALOR) AS VLRECURSO "
+                            "FROM (SELECT DISTINCT CPL.NUMLIC, CPL.FICHA, CPL.DB FROM CADPROLIC CPL "
+                            "WHERE CPL.FK_CADLIC = :PK_CADLIC")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CPL"))
+           + QStringLiteral(") F LEFT JOIN DESDIS DD ON DD.FICHA = F.FICHA AND DD.DB = F.DB "
+                            "LEFT JOIN TABCATEC TC ON TC.CATEC = DD.CATEC "
+                            "LEFT JOIN CADPRO_FICHA_PREVISTA P ON P.NUMLIC = F.NUMLIC AND P.FICHA = F.FICHA "
+                            "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO AND TU.DB = DD.DB "
+                            "GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
+}
+
 } // namespace DISPENSA_AM_
 
 Escritores::TTabelaDispensa Escritores::Inicio_DISPENSA(int largura, const char16_t* tipoProcesso)
@@ -815,4 +849,39 @@ void Escritores::GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tab
         }
     }
     dm.Fechar_Arquivo();
+}
+
+// The kinds "1" to "7"; a session without its responsible gives none.
+void Escritores::Responsaveis_Das_Sessoes_DISPENSA(TModuloGerador& dm, const TProcessoDISPENSA& p)
+{
+    using namespace DISPENSA_AM_;
+    TClientDataSet& cds = dm.CdsAux5;
+    dm.Abrir_Consulta(Sql_Responsaveis_Das_Sessoes(), cds, p.chave);
+    for (; !cds.Eof(); cds.Next()) {
+        const QString tipo = campo(cds, "TIPORESP");
+        if (!(tipo > QLatin1String("0") && tipo < QLatin1String("8")))
+            continue;
+        TValores v = p.inicio;
+        v.registro = QStringLiteral("14");
+        v.tipoResponsavel = tipo;
+        v.cpf = Somente_Numeros(campo(cds, "NROCPFRESP"));
+        dm.Gravar_Linha(Formata_Registro(*Escritores::Tabelas_DISPENSA_Processo12().registro14, v), true);
+    }
+    cds.Close();
+}
+
+void Escritores::Fichas_Previstas_DISPENSA(TModuloGerador& dm, const TProcessoDISPENSA& p)
+{
+    using namespace DISPENSA_AM_;
+    TClientDataSet& cds = dm.CdsAux4;
+    dm.Abrir_Consulta(Sql_Fichas_Previstas(dm), cds, p.chave);
+    for (; !cds.Eof(); cds.Next()) {
+        TValores inicio = p.inicio;
+        inicio.registro = QStringLiteral("16");
+        const TValores v = Escritores::Dotacao_DISPENSA(
+            dm, cds, inicio, p.processoKwim,
+            QStringLiteral("VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > ITENS > BOTÃO CLASSIF. FICHAS"));
+        dm.Gravar_Linha(Formata_Registro(*Escritores::Tabelas_DISPENSA_Processo12().registro16, v), true);
+    }
+    cds.Close();
 }

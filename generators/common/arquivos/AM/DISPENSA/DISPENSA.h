@@ -67,6 +67,15 @@ TTabelaDispensa Juntar_DISPENSA(std::initializer_list<TTabelaDispensa> partes);
 Dispensas::TValoresDispensa Dotacao_DISPENSA(TModuloGerador& dm, TClientDataSet& cds, Dispensas::TValoresDispensa v,
                                              const QString& processoKwim, const QString& resolver);
 
+// Records 14 and 16 of a process as the years that take them alike write
+// them, by the 12-character tables: the responsibles of kinds "1" to "7" of
+// every phase of the process's own sessions (another process of the same
+// number has its own); the planned amounts of the budget cards of its
+// items, grouped on the court's classification (an item without a card
+// gives a line without one, its classification's absence logged).
+void Responsaveis_Das_Sessoes_DISPENSA(TModuloGerador& dm, const TProcessoDISPENSA& processo);
+void Fichas_Previstas_DISPENSA(TModuloGerador& dm, const TProcessoDISPENSA& processo);
+
 void GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());
 std::vector<TTabelaRegistro> Tabelas_AM_DISPENSA(const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());
 
