@@ -29,9 +29,6 @@ QString Itens(const QString& juncoes);
 // suite's number, body and unit, the supplier (`codif`) and its document,
 // the year of ratification.
 QString Colunas(const char* codItem, bool soSemLote, const char* codif);
-Homologados::TTabela Com_Inicio(const char16_t* tipoOrgao,
-                                std::initializer_list<Homologados::TTabela::value_type> resto);
-const Homologados::TTabela& k20();
 // The discounts of the month's processes judged by the highest discount,
 // `condicao` on the final price CF (SQL from AND).
 QString Selecao20(const char* codItem, const char* condicao);

@@ -20,28 +20,6 @@ using CamposCds::campo;
 using TValores = H::TValores;
 using TTabela = H::TTabela;
 
-const TTabela& k10()
-{
-    static const TTabela t = JULGLIC_2019_::Com_Inicio(u"TF", {
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
-        {.nome = "vlHomologacao", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
-    });
-    return t;
-}
-
-const TTabela& k40()
-{
-    static const TTabela t = JULGLIC_2019_::Com_Inicio(u"TF", {
-        {.nome = "dtHomologacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
-        {.nome = "dtAdjudicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAdjudicacao>},
-    });
-    return t;
-}
-
 // The homologated lines summed per supplier and price, with a contract of
 // the supplier in the process when it has one: one per supplier, however
 // many it signed, so that the line is sent once.
@@ -92,7 +70,7 @@ void Registros10(TModuloGerador& dm)
                                + QStringLiteral(" DOCUMENTO: ") + campo(cds, "NRODOCUMENTO")
                                + QStringLiteral(" DO PROCESSO LICITATÓRIO: ") + campo(cds, "PROCLIC"),
                            true});
-        dm.Gravar_Linha(Formata_Registro(k10(), v), true);
+        dm.Gravar_Linha(Formata_Registro(H::Homologacao10_12(), v), true);
         ++dm.Contador;
         dm.Proximo_Registro();
     }
@@ -109,7 +87,7 @@ void Registros20(TModuloGerador& dm)
         TValores v = H::Valores(dm, "20", cds, H::Ambos_Qualquer_Ano);
         H::Verificar_Registro_20(dm, cds);
         v.percentual = H::Valor(cds, "PERCF", 2);
-        dm.Gravar_Linha(Formata_Registro(JULGLIC_2019_::k20(), v), true);
+        dm.Gravar_Linha(Formata_Registro(H::Desconto20_12(), v), true);
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
@@ -125,7 +103,7 @@ void Registros40(TModuloGerador& dm)
         v.data = CamposCds::data(cds, "DTHOMOLOGACAO");
         if (campo(cds, "NATUREZAPROCEDIMENTO").trimmed() != QLatin1String("2"))
             v.dataAdjudicacao = CamposCds::data(cds, "DTADJUDICACAO");
-        dm.Gravar_Linha(Formata_Registro(k40(), v), true);
+        dm.Gravar_Linha(Formata_Registro(H::Homologacao40_12(), v), true);
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
@@ -134,7 +112,7 @@ void Registros40(TModuloGerador& dm)
 std::vector<TTabelaRegistro> Tabelas()
 {
     return Descrever<TValores>(QStringLiteral("HOMOLIC"),
-                               {{"10", &k10()}, {"20", &JULGLIC_2019_::k20()}, {"40", &k40()}});
+                               {{"10", &H::Homologacao10_12()}, {"20", &H::Desconto20_12()}, {"40", &H::Homologacao40_12()}});
 }
 
 void GeraAM_HOMOLIC(TModuloGerador& dm)

@@ -63,67 +63,6 @@ QString Colunas(const char* codItem, bool soSemLote, const char* codif)
                  .arg(QLatin1String(codif));
 }
 
-TTabela Com_Inicio(const char16_t* tipoOrgao, std::initializer_list<TTabela::value_type> resto)
-{
-    TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = tipoOrgao, .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
-    };
-    t.insert(t.end(), resto);
-    return t;
-}
-
-const TTabela& k10()
-{
-    static const TTabela t = Com_Inicio(u"TF", {
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "vlUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
-    });
-    return t;
-}
-
-// Records 20 and 30 alike: the discount of a supplier's item or lote, the
-// body not zero-padded.
-TTabela Desconto(const char* nome)
-{
-    return Com_Inicio(u"ST", {
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = nome, .tipo = u"VL", .tamanho = 6, .valor = Membro<&TValores::percentual>},
-    });
-}
-
-const TTabela& k20()
-{
-    static const TTabela t = Desconto("percDesconto");
-    return t;
-}
-
-const TTabela& k30()
-{
-    static const TTabela t = Desconto("percentual");
-    return t;
-}
-
-const TTabela& k40()
-{
-    static const TTabela t = Com_Inicio(u"TF", {
-        {.nome = "dtJulgamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
-        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::presenca>},
-        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::renuncia>},
-    });
-    return t;
-}
-
 // The winning lines of a unit price, summed per supplier and price, with
 // the judgement of their process; a stable order past the court's.
 QString Selecao10()
@@ -176,7 +115,7 @@ void Registro40(TModuloGerador& dm, const TPendente& p)
             {QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado, fases, false});
     if (Texto_Em_Branco(p.v.renuncia))
         dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
-    dm.Gravar_Linha(Formata_Registro(k40(), p.v), true);
+    dm.Gravar_Linha(Formata_Registro(H::Julgamento40_12(), p.v), true);
     ++dm.Contador;
 }
 
@@ -186,7 +125,7 @@ void Registro10(TModuloGerador& dm, TClientDataSet& cds)
     TValores v = H::Valores(dm, "10", cds, H::Ambos_Qualquer_Ano);
     v.preco = H::Valor(cds, "VLUNITARIO", 4);
     v.quantidade = H::Valor(cds, "QUANTIDADE", 4);
-    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
+    dm.Gravar_Linha(Formata_Registro(H::Julgamento10_12(), v), true);
     ++dm.Contador;
 }
 
@@ -203,7 +142,7 @@ void Registros20(TModuloGerador& dm)
         TValores v = H::Valores(dm, "20", cds, H::Ambos_Qualquer_Ano);
         H::Verificar_Registro_20(dm, cds);
         v.percentual = H::Valor(cds, "PERCF", 2);
-        dm.Gravar_Linha(Formata_Registro(k20(), v), true);
+        dm.Gravar_Linha(Formata_Registro(H::Desconto20_12(), v), true);
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
@@ -212,7 +151,10 @@ void Registros20(TModuloGerador& dm)
 std::vector<TTabelaRegistro> Tabelas()
 {
     return Descrever<TValores>(QStringLiteral("JULGLIC"),
-                               {{"10", &k10()}, {"20", &k20()}, {"30", &k30()}, {"40", &k40()}});
+                               {{"10", &H::Julgamento10_12()},
+                                {"20", &H::Desconto20_12()},
+                                {"30", &H::Vazio30_12()},
+                                {"40", &H::Julgamento40_12()}});
 }
 
 void GeraAM_JULGLIC(TModuloGerador& dm)
@@ -237,7 +179,7 @@ void GeraAM_JULGLIC(TModuloGerador& dm)
         dm.Proximo_Registro();
     }
     Registros20(dm);
-    H::Registros30_Vazios(dm, k30());
+    H::Registros30_Vazios(dm, H::Vazio30_12());
     if (pendente)
         Registro40(dm, *pendente);
     H::Terminar(dm);

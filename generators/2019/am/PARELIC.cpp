@@ -32,23 +32,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void GeraAM_PARELIC(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo())
-        return;
-    TClientDataSet& CdsAux = dm.CdsAux;
-    dm.Abrir_Consulta(Selecao(), CdsAux, dm.Valores_Licitacoes_Mes());
-    if (CdsAux.IsEmpty()) {
-        dm.Gravar_Arquivo_Vazio();
-        dm.Fechar_Arquivo();
-        return;
-    }
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, CdsAux.RecordCount(), false);
-    while (!CdsAux.Eof()) {
-        const ItensLicitacao::TValoresParecer v =
-            ItensLicitacao::Valores_Parecer(CdsAux, Homologados::Ambos_Qualquer_Ano(dm, CdsAux));
-        dm.Gravar_Linha(Formata_Registro(Homologados::Tabela_Parecer12(), v), true);
-        dm.Proximo_Registro();
-    }
-    dm.Fechar_Arquivo();
+    Homologados::Escrever_Pareceres(dm, Selecao(), Homologados::Ambos_Qualquer_Ano, Homologados::Tabela_Parecer12());
 }
 
 } // namespace PARELIC_2019_

@@ -111,12 +111,6 @@ QString Selecao20()
            + QStringLiteral(" ORDER BY 1, 2, 7, 8, 3");
 }
 
-// An adhesion's rows: those of its exercise and number.
-QString Chave(TClientDataSet& cds)
-{
-    return CamposCds::campo(cds, "EXERCICIOADESAO") + QLatin1Char('/') + CamposCds::campo(cds, "NROPROCESSOADESAO");
-}
-
 // The 12-character tables, record 10 without the registration kind and the
 // notice's year.
 Adesoes::TTabelas Tabelas_Do_Ano()
@@ -152,7 +146,7 @@ void GeraAM_REGADESAO(TModuloGerador& dm)
     dm.Abrir_Consulta(Selecao14(), dm.CdsAux4, valores);
     dm.Abrir_Consulta(Selecao15(), dm.CdsAux5, valores);
     dm.Abrir_Consulta(Selecao20(), dm.CdsAux6, valores);
-    Adesoes::Escrever(dm, {.regra = Homologados::Ambos_Qualquer_Ano, .chave = &Chave, .processo = "NUMLIC",
+    Adesoes::Escrever(dm, {.regra = Homologados::Ambos_Qualquer_Ano, .chave = &Adesoes::Chave_Exercicio_Numero, .processo = "NUMLIC",
                            .tabelas = Tabelas_Do_Ano()});
     dm.Fechar_Arquivo();
 }

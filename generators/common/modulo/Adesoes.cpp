@@ -420,6 +420,11 @@ std::vector<TTabelaRegistro> Adesoes::Descrever_Tabelas(const TTabelas& t)
         {"12", t.registro12}, {"13", t.registro13}, {"14", t.registro14}, {"15", t.registro15}, {"20", t.registro20}});
 }
 
+QString Adesoes::Chave_Exercicio_Numero(TClientDataSet& cds)
+{
+    return CamposCds::campo(cds, "EXERCICIOADESAO") + QLatin1Char('/') + CamposCds::campo(cds, "NROPROCESSOADESAO");
+}
+
 void Adesoes::Escrever(TModuloGerador& dm, const TAno& ano)
 {
     Adesoes_::Gravador e(dm, ano);

@@ -62,6 +62,9 @@ struct TAno {
     const char* processo = nullptr;
     TTabelas tabelas{};
 };
+// A row's adhesion by its exercise and number (EXERCICIOADESAO,
+// NROPROCESSOADESAO), for TAno::chave.
+QString Chave_Exercicio_Numero(TClientDataSet& cds);
 // Each adhesion written once with its details, then the discounts; "99;"
 // when nothing was.
 void Escrever(TModuloGerador& dm, const TAno& ano);

@@ -70,6 +70,89 @@ const TTabela& Tabela50()
     return t;
 }
 
+TTabela Com_Inicio12(const char16_t* tipoOrgao, std::initializer_list<TTabela::value_type> resto)
+{
+    TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = tipoOrgao, .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
+    };
+    t.insert(t.end(), resto);
+    return t;
+}
+
+const TTabela& Julgamento10_12()
+{
+    static const TTabela t = Com_Inicio12(u"TF", {
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "vlUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+    });
+    return t;
+}
+
+// Records 20 and 30 alike: the discount of a supplier's item or lote, the
+// body not zero-padded.
+TTabela Desconto12(const char* nome)
+{
+    return Com_Inicio12(u"ST", {
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = nome, .tipo = u"VL", .tamanho = 6, .valor = Membro<&TValores::percentual>},
+    });
+}
+
+const TTabela& Desconto20_12()
+{
+    static const TTabela t = Desconto12("percDesconto");
+    return t;
+}
+
+const TTabela& Vazio30_12()
+{
+    static const TTabela t = Desconto12("percentual");
+    return t;
+}
+
+const TTabela& Julgamento40_12()
+{
+    static const TTabela t = Com_Inicio12(u"TF", {
+        {.nome = "dtJulgamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
+        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::presenca>},
+        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::renuncia>},
+    });
+    return t;
+}
+
+const TTabela& Homologacao10_12()
+{
+    static const TTabela t = Com_Inicio12(u"TF", {
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+        {.nome = "vlHomologacao", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
+    });
+    return t;
+}
+
+const TTabela& Homologacao40_12()
+{
+    static const TTabela t = Com_Inicio12(u"TF", {
+        {.nome = "dtHomologacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
+        {.nome = "dtAdjudicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAdjudicacao>},
+    });
+    return t;
+}
+
 QString Condicoes()
 {
     return QStringLiteral(" CL.EMPRESA = :EMPRESA AND CL.COMP = '3' AND CL.DTHOM IS NOT NULL "
@@ -375,11 +458,16 @@ const TTabelaParecer& Tabela_Parecer12()
 
 void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela)
 {
+    Escrever_Pareceres(dm, Selecao_Pareceres(), regra, tabela);
+}
+
+void Escrever_Pareceres(TModuloGerador& dm, const QString& sql, TRegraResponsavel regra, const TTabelaParecer& tabela)
+{
     if (!dm.Abrir_Arquivo())
         return;
     const TModuloGerador::TBasesAnteriores bases(dm);
     TClientDataSet& CdsAux = dm.CdsAux;
-    dm.Abrir_Consulta(Selecao_Pareceres(), CdsAux, dm.Valores_Licitacoes_Mes());
+    dm.Abrir_Consulta(sql, CdsAux, dm.Valores_Licitacoes_Mes());
     if (CdsAux.IsEmpty()) {
         dm.Gravar_Arquivo_Vazio();
         dm.Fechar_Arquivo();

@@ -23,6 +23,19 @@ using TTabela = ItensLicitacao::TTabelaItem;
 const TTabela& Tabela20();
 const TTabela& Tabela50();
 
+// The judgement and homologation records of the years whose process number
+// is 12 characters wide: fields 1 to 5 (the body of `tipoOrgao`), then
+// `resto`; the judgement's final prices (10) and judgement (40), the
+// discounts (20), the layout's record 30 of empty values, the homologated
+// items (10) and dates (40).
+TTabela Com_Inicio12(const char16_t* tipoOrgao, std::initializer_list<TTabela::value_type> resto);
+const TTabela& Julgamento10_12();
+const TTabela& Desconto20_12();
+const TTabela& Vazio30_12();
+const TTabela& Julgamento40_12();
+const TTabela& Homologacao10_12();
+const TTabela& Homologacao40_12();
+
 // SQL over CADLIC CL: the month's ratified processes of :EMPRESA no
 // adhesion brought, of the competitive kinds by the process's own text:
 // ratified in the month of the exercise or sent to the court within the
@@ -120,5 +133,8 @@ using TTabelaParecer = TTabelaCampos<ItensLicitacao::TValoresParecer>;
 // Its record 10 with the process number in 12 characters.
 const TTabelaParecer& Tabela_Parecer12();
 void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela);
+// The same over a year's own selection `sql` of the month's opinions (the
+// columns Valores_Parecer reads, ORGAORESP, UNIDRESP, EXERCICIOHOMOLOGACAO).
+void Escrever_Pareceres(TModuloGerador& dm, const QString& sql, TRegraResponsavel regra, const TTabelaParecer& tabela);
 
 } // namespace Homologados

@@ -39,6 +39,24 @@ private:
     bool m_conectada;
 };
 
+// Both values from the one row of the entity, found by its tax number.
+TModuloBasesAnteriores::TResplicDoAno Resplic(TFDConnection& conexao, const QString& cgc)
+{
+    TFDQuery q(&conexao);
+    q.setSQL(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC, "
+                            "COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS UNID_RESPLIC "
+                            "FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
+                            "WHERE A.CGC = :CGC"));
+    q.ParamByName(QStringLiteral("CGC")).setValue(Variant(cgc));
+    q.Open();
+    TModuloBasesAnteriores::TResplicDoAno r;
+    if (!q.IsEmpty())
+        r = {true, q.FieldByName(QStringLiteral("ORGAO_RESPLIC")).AsString(),
+             q.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString()};
+    q.Close();
+    return r;
+}
+
 } // namespace BasesAnteriores_
 
 bool TModuloBasesAnteriores::Carregar_Documento_Anterior(const QString& nome, TClientDataSet& destino,
@@ -82,18 +100,10 @@ void TModuloBasesAnteriores::Abrir_Bases_Anteriores()
         // A missing database leaves its year without values.
         if (!DM || !DM->AbreConexaoAnoAnterior(QString::number(ano - n), QString::number(n), false, &conexao))
             continue;
-        // Both values from the one row of the entity, found by its tax number.
-        TFDQuery q(&conexao);
-        q.setSQL(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC, "
-                                "COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS UNID_RESPLIC "
-                                "FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
-                                "WHERE A.CGC = :CGC"));
-        q.ParamByName(QStringLiteral("CGC")).setValue(Variant(cgcEntidade));
-        q.Open();
+        const TResplicDoAno r = BasesAnteriores_::Resplic(conexao, cgcEntidade);
         std::map<QString, QString>& valores = m_basesAnteriores[size_t(n - 1)];
-        for (const char* coluna : {"ORGAO_RESPLIC", "UNID_RESPLIC"})
-            valores[QLatin1String(coluna)] = q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(coluna)).AsString();
-        q.Close();
+        valores[QStringLiteral("ORGAO_RESPLIC")] = r.orgao;
+        valores[QStringLiteral("UNID_RESPLIC")] = r.unidade;
     }
     if (m_leitura)
         m_basesLidas = TBasesLidas{AnoAtu, cgcEntidade, m_basesAnteriores};
@@ -124,19 +134,7 @@ std::optional<TModuloBasesAnteriores::TResplicDoAno> TModuloBasesAnteriores::Res
     TFDConnection conexao;
     if (!DM || distancia < 1 || !DM->AbreConexaoAnoAnterior(ano, QString::number(distancia), false, &conexao))
         return std::nullopt;
-    TFDQuery q(&conexao);
-    q.setSQL(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC, "
-                            "COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS UNID_RESPLIC "
-                            "FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
-                            "WHERE A.CGC = :CGC"));
-    q.ParamByName(QStringLiteral("CGC")).setValue(Variant(cgcEntidade));
-    q.Open();
-    TResplicDoAno r;
-    if (!q.IsEmpty())
-        r = {true, q.FieldByName(QStringLiteral("ORGAO_RESPLIC")).AsString(),
-             q.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString()};
-    q.Close();
-    return r;
+    return BasesAnteriores_::Resplic(conexao, cgcEntidade);
 }
 
 QString TModuloBasesAnteriores::Unidade_Resplic_Homologacao(const QString& unidade, const QString& homologacao) const
