@@ -18,9 +18,6 @@
 #include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TListasRemessa.h"
-#include "platform/text/Regional.h"
-
-#include <QDate>
 
 namespace DISPENSA_2019_ {
 
@@ -219,55 +216,22 @@ bool Gravador::registro10()
               .nroProcesso = campo(cds, "NROPROCESSO"),
               .tipoProcesso = tipoProcesso};
 
-    dm.Abrir_Consulta(Dispensas::SQL_Publicacao(), dm.CdsAux2, Chave());
-    const QDate publicacao = dm.CdsAux2.Eof() ? QDate() : dm.CdsAux2.FieldByName(QStringLiteral("DTPUBLICACAO")).AsDate();
-    const QString veiculo = dm.CdsAux2.Eof() ? QString() : campo(dm.CdsAux2, "VEICULOPUBLICACAO");
-    dm.CdsAux2.Close();
-
-    Dispensas::Conferir_Processo(dm, processoKwim, campo(cds, "JUSTIFICATIVA"), campo(cds, "RAZAO"),
-                                 publicacao.isValid(), veiculo, campo(cds, "ARTIGO_INCISO"));
-    // A missing publication date is the earliest.
-    const QDate abertura = cds.FieldByName(QStringLiteral("DTABERTURA")).AsDate();
-    if (abertura.isValid() && (!publicacao.isValid() || abertura > publicacao))
-        dm.Gravar_Log({QStringLiteral("(10) ERRO SICOM CÓDIGO 165."),
-                       QStringLiteral("DATA DE ABERTURA NÃO PODE SER MAIOR QUE A DATA DE PUBLICAÇÃO!"),
-                       QStringLiteral("VERIFICAR AS PUBLICAÇÕES DO PROCESSO NRO.: ") + processoKwim + QLatin1Char(' '),
-                       false});
-
     TValores v = Inicio("10");
-    v.dataAbertura = CamposCds::data(cds, "DTABERTURA");
-    v.naturezaObjeto = campo(cds, "NATUREZAOBJETO");
-    v.objeto = Dispensas::Texto_Limpo(campo(cds, "OBJETO"));
-    v.justificativa = Dispensas::Texto_Limpo(campo(cds, "JUSTIFICATIVA"));
-    v.razao = Dispensas::Texto_Limpo(campo(cds, "RAZAO"));
-    v.dataPublicacao = Regional::DateToStr(publicacao);
-    v.veiculo = veiculo;
-    v.porLote = campo(cds, "PROCESSOPORLOTE");
+    Escritores::Cabeca_DISPENSA(dm, cds, Chave(), processoKwim, v);
     dm.Gravar_Linha(Formata_Registro(k10(), v), true);
     return v.porLote == u"1";
 }
 
 // The supplier of a line of records 17 and 18: into the package's persons,
-// its certificates read.
+// its certificates read (a line's type is never missing: no type is logged).
 TValores Gravador::fornecedor(const char* registro, TClientDataSet& cds)
 {
     const QString codif = campo(cds, "CODIF");
     if (!Texto_Em_Branco(codif))
         dynamic_cast<TListasRemessa&>(dm).Adicionar_Fornecedor_Remessa(codif);
     TValores v = Inicio(registro);
-    const QStringList lidas = Dispensas::Certidoes(dm, campo(cds, "PK_DESFOR"));
-    QString* const certidoes[] = {&v.nroInss, &v.emissaoInss, &v.validadeInss, &v.nroFgts, &v.emissaoFgts,
-                                  &v.validadeFgts, &v.nroCndt, &v.emissaoCndt, &v.validadeCndt};
-    for (int i = 0; i < 9; ++i)
-        *certidoes[i] = lidas[i];
-    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
-    v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-    v.inscricaoEstadual = Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL"));
-    v.uf = campo(cds, "UFINSCRICAOESTADUAL");
-    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-    v.lote = campo(cds, "NROLOTE");
-    if (QLatin1String(registro) == QLatin1String("17") && v.tipoDocumento.trimmed() == u"2")
-        Dispensas::Avisar_Certidoes(dm, lidas, campo(cds, "NRODOCUMENTO"));
+    Escritores::Fornecedor_DISPENSA(dm, cds, Dispensas::Certidoes(dm, campo(cds, "PK_DESFOR")),
+                                    QLatin1String(registro) == QLatin1String("17"), v);
     return v;
 }
 

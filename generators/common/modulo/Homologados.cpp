@@ -425,7 +425,7 @@ void Escrever_Homologacao(TModuloGerador& dm, const THomologacao& h)
 
 // One row per process and opinion signed by a CPF holder, of the processes
 // with a winning final price and a procurement record.
-QString Selecao_Pareceres()
+QString Selecao_Pareceres(const QString& condicoes)
 {
     return QStringLiteral("SELECT DISTINCT CL.PROCLIC, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "
                           "CL.ANO AS EXERCICIOLICITACAO, COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
@@ -435,7 +435,7 @@ QString Selecao_Pareceres()
                           "AS TIPOPARECER FROM CADPRO_FINAL F JOIN CADLICITACAO LIC ON LIC.NUMLIC = F.NUMLIC "
                           "JOIN CADLIC CL ON CL.NUMLIC = F.NUMLIC JOIN PARECERLIC PA ON PA.NUMLIC = CL.NUMLIC "
                           "WHERE F.SUBEM = 1 AND PA.PARECERRESPTPDOC = 'C' AND")
-           + Condicoes() + TModuloGerador::SQL_Da_Base({"F", "LIC", "PA"})
+           + condicoes + TModuloGerador::SQL_Da_Base({"F", "LIC", "PA"})
            // A stable file: the court reads no order.
            + QStringLiteral(" ORDER BY 3, 4, 1, 7, 9, 8");
 }
@@ -458,7 +458,7 @@ const TTabelaParecer& Tabela_Parecer12()
 
 void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela)
 {
-    Escrever_Pareceres(dm, Selecao_Pareceres(), regra, tabela);
+    Escrever_Pareceres(dm, Selecao_Pareceres(Condicoes()), regra, tabela);
 }
 
 void Escrever_Pareceres(TModuloGerador& dm, const QString& sql, TRegraResponsavel regra, const TTabelaParecer& tabela)

@@ -133,8 +133,9 @@ using TTabelaParecer = TTabelaCampos<ItensLicitacao::TValoresParecer>;
 // Its record 10 with the process number in 12 characters.
 const TTabelaParecer& Tabela_Parecer12();
 void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela);
-// The same over a year's own selection `sql` of the month's opinions (the
-// columns Valores_Parecer reads, ORGAORESP, UNIDRESP, EXERCICIOHOMOLOGACAO).
+// The same over the processes of a year's own `condicoes` (SQL over CADLIC
+// CL, as Condicoes gives them).
+QString Selecao_Pareceres(const QString& condicoes);
 void Escrever_Pareceres(TModuloGerador& dm, const QString& sql, TRegraResponsavel regra, const TTabelaParecer& tabela);
 
 } // namespace Homologados

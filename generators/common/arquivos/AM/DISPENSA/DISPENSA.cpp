@@ -332,33 +332,10 @@ void Gravador::registro10()
     porLote = campo(cds, "PROCESSOPORLOTE") == u"1";
     r = dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
 
-    dm.Abrir_Consulta(Dispensas::SQL_Publicacao(), dm.CdsAux2, Chave());
-    const QDate publicacao = dm.CdsAux2.Eof() ? QDate() : dm.CdsAux2.FieldByName(QStringLiteral("DTPUBLICACAO")).AsDate();
-    const QString veiculo = dm.CdsAux2.Eof() ? QString() : campo(dm.CdsAux2, "VEICULOPUBLICACAO");
-    dm.CdsAux2.Close();
-
-    Dispensas::Conferir_Processo(dm, processoKwim, campo(cds, "JUSTIFICATIVA"), campo(cds, "RAZAO"),
-                                 publicacao.isValid(), veiculo, campo(cds, "ARTIGO_INCISO"));
-    // A missing date is the earliest: an opening date is later than no
-    // publication at all.
-    const QDate abertura = cds.FieldByName(QStringLiteral("DTABERTURA")).AsDate();
-    if (abertura.isValid() && (!publicacao.isValid() || abertura > publicacao))
-        dm.Gravar_Log({QStringLiteral("(10) ERRO SICOM CÓDIGO 165."),
-                       QStringLiteral("DATA DE ABERTURA NÃO PODE SER MAIOR QUE A DATA DE PUBLICAÇÃO!"),
-                       QStringLiteral("VERIFICAR AS PUBLICAÇÕES DO PROCESSO NRO.: ") + processoKwim + QLatin1Char(' '),
-                       false});
-
     TValores v = Inicio("10");
     v.tipoCadastro = campo(cds, "TIPOCADASTRO");
     v.lei = campo(cds, "LEI_LICITACAO");
-    v.dataAbertura = CamposCds::data(cds, "DTABERTURA");
-    v.naturezaObjeto = campo(cds, "NATUREZAOBJETO");
-    v.objeto = Dispensas::Texto_Limpo(campo(cds, "OBJETO"));
-    v.justificativa = Dispensas::Texto_Limpo(campo(cds, "JUSTIFICATIVA"));
-    v.razao = Dispensas::Texto_Limpo(campo(cds, "RAZAO"));
-    v.dataPublicacao = Regional::DateToStr(publicacao);
-    v.veiculo = veiculo;
-    v.porLote = campo(cds, "PROCESSOPORLOTE");
+    Escritores::Cabeca_DISPENSA(dm, cds, Chave(), processoKwim, v);
     dm.Gravar_Linha(Formata_Registro(*t.registro10, v), true);
 }
 
@@ -468,23 +445,8 @@ TValores Gravador::fornecedor(const char* registro, TClientDataSet& cds)
     const QString codif = campo(cds, "CODIF");
     dynamic_cast<TListasRemessa&>(dm).Adicionar_Fornecedor_Remessa(codif);
     TValores v = Inicio(registro);
-    const QStringList lidas = doMes.Certidoes(dm.CdsAux3, campo(cds, "PK_DESFOR"));
-    QString* const certidoes[] = {&v.nroInss, &v.emissaoInss, &v.validadeInss, &v.nroFgts, &v.emissaoFgts,
-                                  &v.validadeFgts, &v.nroCndt, &v.emissaoCndt, &v.validadeCndt};
-    for (int i = 0; i < 9; ++i)
-        *certidoes[i] = lidas[i];
-    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
-    v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-    v.inscricaoEstadual = Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL"));
-    v.uf = campo(cds, "UFINSCRICAOESTADUAL");
-    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-    v.lote = campo(cds, "NROLOTE").right(4);
-    if (QLatin1String(registro) == QLatin1String("17") && v.tipoDocumento.trimmed() == u"2")
-        Dispensas::Avisar_Certidoes(dm, lidas, campo(cds, "NRODOCUMENTO"));
-    if (!codif.trimmed().isEmpty() && v.tipoDocumento.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"), QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
-                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
-                       false});
+    Escritores::Fornecedor_DISPENSA(dm, cds, doMes.Certidoes(dm.CdsAux3, campo(cds, "PK_DESFOR")),
+                                    QLatin1String(registro) == QLatin1String("17"), v);
     return v;
 }
 
@@ -884,4 +846,57 @@ void Escritores::Fichas_Previstas_DISPENSA(TModuloGerador& dm, const TProcessoDI
         dm.Gravar_Linha(Formata_Registro(*Escritores::Tabelas_DISPENSA_Processo12().registro16, v), true);
     }
     cds.Close();
+}
+
+void Escritores::Cabeca_DISPENSA(TModuloGerador& dm, TClientDataSet& cds, const TModuloGerador::TValores& chave,
+                                 const QString& processoKwim, Dispensas::TValoresDispensa& v)
+{
+    using DISPENSA_AM_::campo;
+    dm.Abrir_Consulta(Dispensas::SQL_Publicacao(), dm.CdsAux2, chave);
+    const QDate publicacao = dm.CdsAux2.Eof() ? QDate() : dm.CdsAux2.FieldByName(QStringLiteral("DTPUBLICACAO")).AsDate();
+    const QString veiculo = dm.CdsAux2.Eof() ? QString() : campo(dm.CdsAux2, "VEICULOPUBLICACAO");
+    dm.CdsAux2.Close();
+
+    Dispensas::Conferir_Processo(dm, processoKwim, campo(cds, "JUSTIFICATIVA"), campo(cds, "RAZAO"),
+                                 publicacao.isValid(), veiculo, campo(cds, "ARTIGO_INCISO"));
+    // A missing date is the earliest: an opening date is later than no
+    // publication at all.
+    const QDate abertura = cds.FieldByName(QStringLiteral("DTABERTURA")).AsDate();
+    if (abertura.isValid() && (!publicacao.isValid() || abertura > publicacao))
+        dm.Gravar_Log({QStringLiteral("(10) ERRO SICOM CÓDIGO 165."),
+                       QStringLiteral("DATA DE ABERTURA NÃO PODE SER MAIOR QUE A DATA DE PUBLICAÇÃO!"),
+                       QStringLiteral("VERIFICAR AS PUBLICAÇÕES DO PROCESSO NRO.: ") + processoKwim + QLatin1Char(' '),
+                       false});
+
+    v.dataAbertura = CamposCds::data(cds, "DTABERTURA");
+    v.naturezaObjeto = campo(cds, "NATUREZAOBJETO");
+    v.objeto = Dispensas::Texto_Limpo(campo(cds, "OBJETO"));
+    v.justificativa = Dispensas::Texto_Limpo(campo(cds, "JUSTIFICATIVA"));
+    v.razao = Dispensas::Texto_Limpo(campo(cds, "RAZAO"));
+    v.dataPublicacao = Regional::DateToStr(publicacao);
+    v.veiculo = veiculo;
+    v.porLote = campo(cds, "PROCESSOPORLOTE");
+}
+
+void Escritores::Fornecedor_DISPENSA(TModuloGerador& dm, TClientDataSet& cds, const QStringList& certidoes,
+                                     bool vencedor, Dispensas::TValoresDispensa& v)
+{
+    using DISPENSA_AM_::campo;
+    QString* const campos[] = {&v.nroInss, &v.emissaoInss, &v.validadeInss, &v.nroFgts, &v.emissaoFgts,
+                               &v.validadeFgts, &v.nroCndt, &v.emissaoCndt, &v.validadeCndt};
+    for (int i = 0; i < 9; ++i)
+        *campos[i] = certidoes[i];
+    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
+    v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+    v.inscricaoEstadual = Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL"));
+    v.uf = campo(cds, "UFINSCRICAOESTADUAL");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.lote = campo(cds, "NROLOTE").right(4);
+    if (vencedor && v.tipoDocumento.trimmed() == u"2")
+        Dispensas::Avisar_Certidoes(dm, certidoes, campo(cds, "NRODOCUMENTO"));
+    const QString codif = campo(cds, "CODIF");
+    if (!codif.trimmed().isEmpty() && v.tipoDocumento.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"), QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
+                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
+                       false});
 }

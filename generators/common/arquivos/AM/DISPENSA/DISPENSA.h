@@ -76,6 +76,20 @@ Dispensas::TValoresDispensa Dotacao_DISPENSA(TModuloGerador& dm, TClientDataSet&
 void Responsaveis_Das_Sessoes_DISPENSA(TModuloGerador& dm, const TProcessoDISPENSA& processo);
 void Fichas_Previstas_DISPENSA(TModuloGerador& dm, const TProcessoDISPENSA& processo);
 
+// Fields 7 on of a process's record 10 into `v` from its row of `cds`
+// (DTABERTURA, NATUREZAOBJETO, OBJETO, JUSTIFICATIVA, RAZAO, ARTIGO_INCISO,
+// PROCESSOPORLOTE) and its first publication (by `chave`, in CdsAux2), after
+// the checks the waiver files make alike; `processoKwim` the suite's number.
+void Cabeca_DISPENSA(TModuloGerador& dm, TClientDataSet& cds, const TModuloGerador::TValores& chave,
+                     const QString& processoKwim, Dispensas::TValoresDispensa& v);
+// A supplier's line of the winners' or accredited parties' record into `v`
+// from its row of `cds`: its document, registration, item, lote (its last
+// four characters) and `certidoes` (as Dispensas::Certidoes gives them);
+// for a winner (`vencedor`) that is a company, the missing certificates'
+// warnings; a supplier with a code and no document type logged.
+void Fornecedor_DISPENSA(TModuloGerador& dm, TClientDataSet& cds, const QStringList& certidoes, bool vencedor,
+                         Dispensas::TValoresDispensa& v);
+
 void GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());
 std::vector<TTabelaRegistro> Tabelas_AM_DISPENSA(const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());
 
