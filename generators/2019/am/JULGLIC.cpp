@@ -11,7 +11,8 @@
 // however far back it lies.
 #include "generators/2019/Registros2019.h"
 
-#include "core/FuncoesTexto.h"
+#include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
+
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TListasRemessa.h"
 
@@ -105,18 +106,7 @@ TPendente Pendente(const TModuloGerador& dm, TClientDataSet& cds)
 
 void Registro40(TModuloGerador& dm, const TPendente& p)
 {
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + p.proclic;
-    const QString fases =
-        QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO");
-    if (Texto_Em_Branco(p.v.data))
-        dm.Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado, fases, false});
-    if (Texto_Em_Branco(p.v.presenca))
-        dm.Gravar_Log(
-            {QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado, fases, false});
-    if (Texto_Em_Branco(p.v.renuncia))
-        dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
-    dm.Gravar_Linha(Formata_Registro(H::Julgamento40_12(), p.v), true);
-    ++dm.Contador;
+    Escritores::Julgamento_JULGLIC(dm, H::Julgamento40_12(), p.proclic, p.v);
 }
 
 void Registro10(TModuloGerador& dm, TClientDataSet& cds)
