@@ -15,7 +15,7 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
+#include "generators/common/modulo/RegistrosDispensa.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TListasRemessa.h"
 

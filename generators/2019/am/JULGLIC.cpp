@@ -11,8 +11,6 @@
 // however far back it lies.
 #include "generators/2019/Registros2019.h"
 
-#include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
-
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TListasRemessa.h"
 
@@ -106,7 +104,7 @@ TPendente Pendente(const TModuloGerador& dm, TClientDataSet& cds)
 
 void Registro40(TModuloGerador& dm, const TPendente& p)
 {
-    Escritores::Julgamento_JULGLIC(dm, H::Julgamento40_12(), p.proclic, p.v);
+    H::Julgamento40(dm, H::Julgamento40_12(), p.proclic, p.v);
 }
 
 void Registro10(TModuloGerador& dm, TClientDataSet& cds)

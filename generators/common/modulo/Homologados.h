@@ -101,6 +101,9 @@ QString Selecao50(const char* subitem);
 // into the package's lists, the supplier's document type checked; counted.
 void Gravar_Registros50(TModuloGerador& dm, const QString& sql, TClientDataSet& cds, TRegraResponsavel regra,
                         const TTabela& tabela = Tabela50());
+// A process's judgement (record 40 of `tabela`) after its checks, `proclic`
+// the suite's number; counted.
+void Julgamento40(TModuloGerador& dm, const TTabela& tabela, const QString& proclic, const TValores& v);
 // The layout's record 30 of `tabela`, which the suite keeps nothing of: an
 // entity of code 0, which a normal database lacks, brings one record of
 // empty values, each value an error; counted.

@@ -93,7 +93,7 @@ TPendente Pendente(const TModuloGerador& dm, TClientDataSet& cds, H::TRegraRespo
 
 void registro40(TModuloGerador& dm, const H::TTabela& k40, const TPendente& p)
 {
-    Escritores::Julgamento_JULGLIC(dm, k40, p.proclic, p.v);
+    H::Julgamento40(dm, k40, p.proclic, p.v);
 }
 
 void registro10(TModuloGerador& dm, const Escritores::TTabelasJULGLIC& t, TClientDataSet& cds)
@@ -170,21 +170,4 @@ void Escritores::GeraAM_JULGLIC(TModuloGerador& dm, const TTabelasJULGLIC& t)
     H::Gravar_Registros50(dm, H::Selecao50(H::kLance), dm.CdsAux3, t.regra, *t.registro50);
     H::Terminar(dm);
     dm.Fechar_Arquivo();
-}
-
-void Escritores::Julgamento_JULGLIC(TModuloGerador& dm, const Homologados::TTabela& tabela, const QString& proclic,
-                                    const Homologados::TValores& v)
-{
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + proclic;
-    const QString fases =
-        QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO");
-    if (Texto_Em_Branco(v.data))
-        dm.Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado, fases, false});
-    if (Texto_Em_Branco(v.presenca))
-        dm.Gravar_Log(
-            {QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado, fases, false});
-    if (Texto_Em_Branco(v.renuncia))
-        dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
-    dm.Gravar_Linha(Formata_Registro(tabela, v), true);
-    ++dm.Contador;
 }

@@ -23,11 +23,6 @@ struct TTabelasJULGLIC {
 // lote.
 TTabelasJULGLIC Tabelas_JULGLIC_Processo16();
 
-// A process's judgement (record 40 of `tabela`) after its checks, `proclic`
-// the suite's number; counted.
-void Julgamento_JULGLIC(TModuloGerador& dm, const Homologados::TTabela& tabela, const QString& proclic,
-                        const Homologados::TValores& v);
-
 void GeraAM_JULGLIC(TModuloGerador& dm, const TTabelasJULGLIC& tabelas = Tabelas_JULGLIC_Processo16());
 std::vector<TTabelaRegistro> Tabelas_AM_JULGLIC(const TTabelasJULGLIC& tabelas = Tabelas_JULGLIC_Processo16());
 
