@@ -138,14 +138,8 @@ void GeraAM_REGADESAO(TModuloGerador& dm)
     if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
-    const TModuloGerador::TValores valores = dm.Valores_Licitacoes_Mes();
-    dm.Abrir_Consulta(Selecao10(), dm.CdsAux, valores);
-    dm.Abrir_Consulta(Selecao11(), dm.CdsAux1, valores);
-    dm.Abrir_Consulta(Selecao12(), dm.CdsAux2, valores);
-    dm.Abrir_Consulta(Selecao13(), dm.CdsAux3, valores);
-    dm.Abrir_Consulta(Selecao14(), dm.CdsAux4, valores);
-    dm.Abrir_Consulta(Selecao15(), dm.CdsAux5, valores);
-    dm.Abrir_Consulta(Selecao20(), dm.CdsAux6, valores);
+    Adesoes::Abrir_Selecoes(dm, {Selecao10(), Selecao11(), Selecao12(), Selecao13(), Selecao14(), Selecao15(),
+                                 Selecao20()});
     Adesoes::Escrever(dm, {.regra = Homologados::Ambos_Qualquer_Ano, .chave = &Adesoes::Chave_Exercicio_Numero, .processo = "NUMLIC",
                            .tabelas = Tabelas_Do_Ano()});
     dm.Fechar_Arquivo();

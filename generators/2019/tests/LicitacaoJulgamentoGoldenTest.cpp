@@ -72,6 +72,7 @@ const Caso kCasos[] = {
     // 2020's opinions a year before; 407, an adhesion to another body's
     // registration of a reverse auction, among them.
     {{"AM", "PARELIC", "pareceres", "05"}, {}, {}},
+    {{"AM", "PARELIC", "sem_pareceres", "05"}, {}, {}},
     // 2020's adhesions a year before: 801 with two sessions naming two
     // responsibles of type 01, written once, its body without unit taking
     // the entity's body and unit both; 803, ratified in 2018 without body,
