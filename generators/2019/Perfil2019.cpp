@@ -315,15 +315,15 @@ TPerfilAno cria()
 
             Escritor_Ano("HABLIC", HABLIC_2019_::GeraAM_HABLIC),
 
-            // AM JULGLIC
+            Escritor_Ano("JULGLIC", JULGLIC_2019_::GeraAM_JULGLIC),
 
-            // AM HOMOLIC
+            Escritor_Ano("HOMOLIC", HOMOLIC_2019_::GeraAM_HOMOLIC),
 
-            // AM PARELIC
+            Escritor_Ano("PARELIC", PARELIC_2019_::GeraAM_PARELIC),
 
-            // AM REGADESAO
+            Escritor_Ano("REGADESAO", REGADESAO_2019_::GeraAM_REGADESAO),
 
-            // AM DISPENSA
+            Escritor_Ano("DISPENSA", DISPENSA_2019_::GeraAM_DISPENSA),
 
             Escritor_Ano("CONTRATOS", CONTRATOS_2019_::GeraAM_CONTRATOS),
 

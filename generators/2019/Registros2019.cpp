@@ -68,6 +68,11 @@ std::vector<TTabelaRegistro> Registros2019()
              HabilitacaoAM::Tabelas(),
 
              // C2
+             JULGLIC_2019_::Tabelas(),
+             HOMOLIC_2019_::Tabelas(),
+             PARELIC_2019_::Tabelas(),
+             REGADESAO_2019_::Tabelas(),
+             DISPENSA_2019_::Tabelas(),
 
              // E
              CONTRATOS_2019_::Tabelas(),

@@ -16,24 +16,12 @@ namespace H = Homologados;
 
 const H::TTabela& k10()
 {
-    static const H::TTabela t = JULGLIC_2020_::Com_Inicio(u"TF", {
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&H::TValores::codItem>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&H::TValores::quantidade>},
-        {.nome = "vlHomologacao", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&H::TValores::preco>},
-    });
-    return t;
+    return H::Homologacao10_12();
 }
 
 const H::TTabela& k40()
 {
-    static const H::TTabela t = JULGLIC_2020_::Com_Inicio(u"TF", {
-        {.nome = "dtHomologacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::data>},
-        {.nome = "dtAdjudicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataAdjudicacao>},
-    });
-    return t;
+    return H::Homologacao40_12();
 }
 
 std::vector<TTabelaRegistro> Tabelas()

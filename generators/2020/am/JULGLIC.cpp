@@ -16,63 +16,27 @@ using TTabela = Homologados::TTabela;
 // Fields 1 to 5 of every record, then `resto`.
 TTabela Com_Inicio(const char16_t* tipoOrgao, std::initializer_list<TTabela::value_type> resto)
 {
-    TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = tipoOrgao, .tamanho = 2, .valor = Membro<&TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
-    };
-    t.insert(t.end(), resto);
-    return t;
+    return Homologados::Com_Inicio12(tipoOrgao, resto);
 }
 
 const TTabela& k10()
 {
-    static const TTabela t = Com_Inicio(u"TF", {
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = "vlUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
-    });
-    return t;
-}
-
-// Records 20 and 30 alike: the discount of a supplier's item or lote.
-TTabela Desconto(const char* tipo)
-{
-    TTabela t = Com_Inicio(u"ST", {
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
-        {.nome = tipo, .tipo = u"VL", .tamanho = 6, .valor = Membro<&TValores::percentual>},
-    });
-    return t;
+    return Homologados::Julgamento10_12();
 }
 
 const TTabela& k20()
 {
-    static const TTabela t = Desconto("percDesconto");
-    return t;
+    return Homologados::Desconto20_12();
 }
 
 const TTabela& k30()
 {
-    static const TTabela t = Desconto("percentual");
-    return t;
+    return Homologados::Vazio30_12();
 }
 
 const TTabela& k40()
 {
-    static const TTabela t = Com_Inicio(u"TF", {
-        {.nome = "dtJulgamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
-        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::presenca>},
-        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::renuncia>},
-    });
-    return t;
+    return Homologados::Julgamento40_12();
 }
 
 const TTabela& k50()
@@ -93,24 +57,9 @@ const TTabela& k50()
     return t;
 }
 
-// The suite keeps nothing of record 30: an entity of code 0, which a normal
-// database lacks, brings one record of empty values, each value an error.
 void Registros30(TModuloGerador& dm)
 {
-    TClientDataSet& cds = dm.CdsAux2;
-    dm.Abrir_Consulta(QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA"), cds,
-                      {{QStringLiteral("EMPRESA"), Variant(QStringLiteral("0"))}});
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        for (const char* legenda : {"(30) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO",
-                                    "(30) NÚMERO DO PROCESSO LICITATÓRIO", "(30) TIPO DO DOCUMENTO",
-                                    "(30) NÚMERO DO DOCUMENTO", "(30) CÓDIGO DO ITEM"})
-            dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-        dm.Gravar_Linha(Formata_Registro(k30(), TValores{.registro = QStringLiteral("30"),
-                                                          .percentual = QStringLiteral("0")}),
-                        true);
-        ++dm.Contador;
-    }
-    cds.Close();
+    Homologados::Registros30_Vazios(dm, k30());
 }
 
 Escritores::TTabelasJULGLIC Tabelas_Do_Ano()

@@ -106,12 +106,6 @@ QString Selecao20()
            + QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' ORDER BY 1, 2, 6, 7, 8");
 }
 
-// An adhesion's rows: those of its exercise and number.
-QString Chave(TClientDataSet& cds)
-{
-    return CamposCds::campo(cds, "EXERCICIOADESAO") + QLatin1Char('/') + CamposCds::campo(cds, "NROPROCESSOADESAO");
-}
-
 // The 12-character tables, the managing body's process number of record 10
 // cut at its first "/" whatever is left.
 Adesoes::TTabelas Tabelas_Do_Ano()
@@ -140,15 +134,9 @@ void GeraAM_REGADESAO(TModuloGerador& dm)
     {
         const TModuloGerador::TBasesAnteriores bases(dm);
         dm.Contador = 0;
-        const TModuloGerador::TValores valores = dm.Valores_Licitacoes_Mes();
-        dm.Abrir_Consulta(Selecao10(), dm.CdsAux, valores);
-        dm.Abrir_Consulta(Selecao11(), dm.CdsAux1, valores);
-        dm.Abrir_Consulta(Selecao12(), dm.CdsAux2, valores);
-        dm.Abrir_Consulta(Selecao13(), dm.CdsAux3, valores);
-        dm.Abrir_Consulta(Selecao14(), dm.CdsAux4, valores);
-        dm.Abrir_Consulta(Selecao15(), dm.CdsAux5, valores);
-        dm.Abrir_Consulta(Selecao20(), dm.CdsAux6, valores);
-        Adesoes::Escrever(dm, {.regra = Homologados::Ambos, .chave = &Chave, .processo = "NUMLIC",
+        Adesoes::Abrir_Selecoes(dm, {Selecao10(), Selecao11(), Selecao12(), Selecao13(), Selecao14(), Selecao15(),
+                                     Selecao20()});
+        Adesoes::Escrever(dm, {.regra = Homologados::Ambos, .chave = &Adesoes::Chave_Exercicio_Numero, .processo = "NUMLIC",
                                .tabelas = Tabelas_Do_Ano()});
     }
     dm.Fechar_Arquivo();

@@ -2138,6 +2138,24 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("RESPLIC 20 campo 15 naturezaCargo: outro valor"),
 
          // ---- C2
+         // REGADESAO 10 without the registration kind and the notice's year,
+         // the managing body's number whole when nothing comes before its
+         // "/".
+         QStringLiteral("REGADESAO 10 campo 9 nroProcessoLicitatorio: outro valor"),
+         QStringLiteral("REGADESAO 10 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("REGADESAO 10 campo exercicioEdital: retirado (ST 4)"),
+         // DISPENSA 10 without the registration kind, its body zero-padded;
+         // the accredited parties of a public call in 18, which 2020 moved
+         // to 20.
+         QStringLiteral("DISPENSA 10 campo 2 codOrgaoResp: ST 2 -> TF 2"),
+         QStringLiteral("DISPENSA 10 campo tipoCadastro: retirado (ST 2)"),
+         QStringLiteral("DISPENSA 18: só neste ano"),
+         // JULGLIC and HOMOLIC without the global prices of works, HOMOLIC
+         // without the layout's record 30.
+         QStringLiteral("JULGLIC 50: retirado"),
+         QStringLiteral("HOMOLIC 30: retirado"),
+         QStringLiteral("HOMOLIC 50: retirado"),
+         QStringLiteral("DISPENSA 20: retirado"),
 
          // ---- E
          // CONTRATOS: 2020 added the kind of registration to record 10 and

@@ -420,6 +420,22 @@ std::vector<TTabelaRegistro> Adesoes::Descrever_Tabelas(const TTabelas& t)
         {"12", t.registro12}, {"13", t.registro13}, {"14", t.registro14}, {"15", t.registro15}, {"20", t.registro20}});
 }
 
+void Adesoes::Abrir_Selecoes(TModuloGerador& dm, std::initializer_list<QString> selecoes)
+{
+    TClientDataSet* const destinos[] = {&dm.CdsAux, &dm.CdsAux1, &dm.CdsAux2, &dm.CdsAux3,
+                                        &dm.CdsAux4, &dm.CdsAux5, &dm.CdsAux6};
+    const TModuloGerador::TValores valores = dm.Valores_Licitacoes_Mes();
+    size_t i = 0;
+    for (const QString& sql : selecoes)
+        if (i < std::size(destinos))
+            dm.Abrir_Consulta(sql, *destinos[i++], valores);
+}
+
+QString Adesoes::Chave_Exercicio_Numero(TClientDataSet& cds)
+{
+    return CamposCds::campo(cds, "EXERCICIOADESAO") + QLatin1Char('/') + CamposCds::campo(cds, "NROPROCESSOADESAO");
+}
+
 void Adesoes::Escrever(TModuloGerador& dm, const TAno& ano)
 {
     Adesoes_::Gravador e(dm, ano);

@@ -6,6 +6,7 @@
 #include "generators/common/modulo/Homologados.h"
 #include "generators/common/motor/TCampo.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace Adesoes {
@@ -62,6 +63,12 @@ struct TAno {
     const char* processo = nullptr;
     TTabelas tabelas{};
 };
+// The year's selections of records 10 to 15 and 20, in that order, opened
+// for the month in CdsAux, CdsAux1 to CdsAux5 and CdsAux6.
+void Abrir_Selecoes(TModuloGerador& dm, std::initializer_list<QString> selecoes);
+// A row's adhesion by its exercise and number (EXERCICIOADESAO,
+// NROPROCESSOADESAO), for TAno::chave.
+QString Chave_Exercicio_Numero(TClientDataSet& cds);
 // Each adhesion written once with its details, then the discounts; "99;"
 // when nothing was.
 void Escrever(TModuloGerador& dm, const TAno& ano);

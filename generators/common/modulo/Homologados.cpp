@@ -70,6 +70,89 @@ const TTabela& Tabela50()
     return t;
 }
 
+TTabela Com_Inicio12(const char16_t* tipoOrgao, std::initializer_list<TTabela::value_type> resto)
+{
+    TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = tipoOrgao, .tamanho = 2, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&TValores::processo>},
+    };
+    t.insert(t.end(), resto);
+    return t;
+}
+
+const TTabela& Julgamento10_12()
+{
+    static const TTabela t = Com_Inicio12(u"TF", {
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "vlUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+    });
+    return t;
+}
+
+// Records 20 and 30 alike: the discount of a supplier's item or lote, the
+// body not zero-padded.
+TTabela Desconto12(const char* nome)
+{
+    return Com_Inicio12(u"ST", {
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = nome, .tipo = u"VL", .tamanho = 6, .valor = Membro<&TValores::percentual>},
+    });
+}
+
+const TTabela& Desconto20_12()
+{
+    static const TTabela t = Desconto12("percDesconto");
+    return t;
+}
+
+const TTabela& Vazio30_12()
+{
+    static const TTabela t = Desconto12("percentual");
+    return t;
+}
+
+const TTabela& Julgamento40_12()
+{
+    static const TTabela t = Com_Inicio12(u"TF", {
+        {.nome = "dtJulgamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
+        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::presenca>},
+        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TValores::renuncia>},
+    });
+    return t;
+}
+
+const TTabela& Homologacao10_12()
+{
+    static const TTabela t = Com_Inicio12(u"TF", {
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+        {.nome = "vlHomologacao", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::preco>},
+    });
+    return t;
+}
+
+const TTabela& Homologacao40_12()
+{
+    static const TTabela t = Com_Inicio12(u"TF", {
+        {.nome = "dtHomologacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::data>},
+        {.nome = "dtAdjudicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataAdjudicacao>},
+    });
+    return t;
+}
+
 QString Condicoes()
 {
     return QStringLiteral(" CL.EMPRESA = :EMPRESA AND CL.COMP = '3' AND CL.DTHOM IS NOT NULL "
@@ -131,6 +214,23 @@ TResponsavel Ambos(const TModuloGerador& dm, TClientDataSet& cds)
     return {dm.CodOrgao_Resplic, dm.CodUnid_Resplic, QString()};
 }
 
+TResponsavel Ambos_Qualquer_Ano(const TModuloGerador& dm, TClientDataSet& cds)
+{
+    TResponsavel r{campo(cds, "ORGAORESP").trimmed(), campo(cds, "UNIDRESP").trimmed(), QString()};
+    const QString ano = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
+    if ((!r.orgao.isEmpty() && !r.unidade.isEmpty()) || ano.isEmpty())
+        return r;
+    if (ano < dm.AnoAtu) {
+        const auto base = dm.Resplic_Do_Exercicio(ano);
+        if (!base)
+            return {dm.CodOrgao_Resplic, dm.CodUnid_Resplic, QString()};
+        if (base->encontrada)
+            return {base->orgao, base->unidade, QString()};
+        return r;
+    }
+    return {dm.CodOrgao_Resplic, dm.CodUnid_Resplic, QString()};
+}
+
 TValores Valores(const TModuloGerador& dm, const char* registro, TClientDataSet& cds, TRegraResponsavel regra)
 {
     return ItensLicitacao::Valores_Item(registro, QString(), regra(dm, cds), cds);
@@ -184,6 +284,40 @@ void Gravar_Registros50(TModuloGerador& dm, const QString& sql, TClientDataSet& 
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
+}
+
+void Julgamento40(TModuloGerador& dm, const TTabela& tabela, const QString& proclic, const TValores& v)
+{
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + proclic;
+    const QString fases =
+        QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO");
+    if (Texto_Em_Branco(v.data))
+        dm.Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado, fases, false});
+    if (Texto_Em_Branco(v.presenca))
+        dm.Gravar_Log(
+            {QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado, fases, false});
+    if (Texto_Em_Branco(v.renuncia))
+        dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
+    dm.Gravar_Linha(Formata_Registro(tabela, v), true);
+    ++dm.Contador;
+}
+
+void Registros30_Vazios(TModuloGerador& dm, const TTabela& tabela)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Abrir_Consulta(QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA"), cds,
+                      {{QStringLiteral("EMPRESA"), Variant(QStringLiteral("0"))}});
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        for (const char* legenda : {"(30) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO",
+                                    "(30) NÚMERO DO PROCESSO LICITATÓRIO", "(30) TIPO DO DOCUMENTO",
+                                    "(30) NÚMERO DO DOCUMENTO", "(30) CÓDIGO DO ITEM"})
+            dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+        dm.Gravar_Linha(
+            Formata_Registro(tabela, TValores{.registro = QStringLiteral("30"), .percentual = QStringLiteral("0")}),
+            true);
+        ++dm.Contador;
+    }
+    cds.Close();
 }
 
 void Terminar(TModuloGerador& dm)
@@ -307,7 +441,7 @@ void Escrever_Homologacao(TModuloGerador& dm, const THomologacao& h)
 
 // One row per process and opinion signed by a CPF holder, of the processes
 // with a winning final price and a procurement record.
-QString Selecao_Pareceres()
+QString Selecao_Pareceres(const QString& condicoes)
 {
     return QStringLiteral("SELECT DISTINCT CL.PROCLIC, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "
                           "CL.ANO AS EXERCICIOLICITACAO, COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
@@ -317,7 +451,7 @@ QString Selecao_Pareceres()
                           "AS TIPOPARECER FROM CADPRO_FINAL F JOIN CADLICITACAO LIC ON LIC.NUMLIC = F.NUMLIC "
                           "JOIN CADLIC CL ON CL.NUMLIC = F.NUMLIC JOIN PARECERLIC PA ON PA.NUMLIC = CL.NUMLIC "
                           "WHERE F.SUBEM = 1 AND PA.PARECERRESPTPDOC = 'C' AND")
-           + Condicoes() + TModuloGerador::SQL_Da_Base({"F", "LIC", "PA"})
+           + condicoes + TModuloGerador::SQL_Da_Base({"F", "LIC", "PA"})
            // A stable file: the court reads no order.
            + QStringLiteral(" ORDER BY 3, 4, 1, 7, 9, 8");
 }
@@ -340,11 +474,16 @@ const TTabelaParecer& Tabela_Parecer12()
 
 void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela)
 {
+    Escrever_Pareceres(dm, Selecao_Pareceres(Condicoes()), regra, tabela);
+}
+
+void Escrever_Pareceres(TModuloGerador& dm, const QString& sql, TRegraResponsavel regra, const TTabelaParecer& tabela)
+{
     if (!dm.Abrir_Arquivo())
         return;
     const TModuloGerador::TBasesAnteriores bases(dm);
     TClientDataSet& CdsAux = dm.CdsAux;
-    dm.Abrir_Consulta(Selecao_Pareceres(), CdsAux, dm.Valores_Licitacoes_Mes());
+    dm.Abrir_Consulta(sql, CdsAux, dm.Valores_Licitacoes_Mes());
     if (CdsAux.IsEmpty()) {
         dm.Gravar_Arquivo_Vazio();
         dm.Fechar_Arquivo();

@@ -23,6 +23,19 @@ using TTabela = ItensLicitacao::TTabelaItem;
 const TTabela& Tabela20();
 const TTabela& Tabela50();
 
+// The judgement and homologation records of the years whose process number
+// is 12 characters wide: fields 1 to 5 (the body of `tipoOrgao`), then
+// `resto`; the judgement's final prices (10) and judgement (40), the
+// discounts (20), the layout's record 30 of empty values, the homologated
+// items (10) and dates (40).
+TTabela Com_Inicio12(const char16_t* tipoOrgao, std::initializer_list<TTabela::value_type> resto);
+const TTabela& Julgamento10_12();
+const TTabela& Desconto20_12();
+const TTabela& Vazio30_12();
+const TTabela& Julgamento40_12();
+const TTabela& Homologacao10_12();
+const TTabela& Homologacao40_12();
+
 // SQL over CADLIC CL: the month's ratified processes of :EMPRESA no
 // adhesion brought, of the competitive kinds by the process's own text:
 // ratified in the month of the exercise or sent to the court within the
@@ -63,6 +76,11 @@ TResponsavel Cada_Um(const TModuloGerador& dm, TClientDataSet& cds);
 // database of an earlier year of ratification (empty when it has none),
 // else of this year.
 TResponsavel Ambos(const TModuloGerador& dm, TClientDataSet& cds);
+// ... or both replaced when either is missing, by the entity's of the
+// database of the earlier year of ratification however far back (left as
+// they are when it holds no such entity, the entity's of this year when the
+// database is missing), else of this year.
+TResponsavel Ambos_Qualquer_Ano(const TModuloGerador& dm, TClientDataSet& cds);
 using TRegraResponsavel = TResponsavel (*)(const TModuloGerador&, TClientDataSet&);
 
 // The process's fields of a record `registro` of the row of `cds`.
@@ -83,6 +101,13 @@ QString Selecao50(const char* subitem);
 // into the package's lists, the supplier's document type checked; counted.
 void Gravar_Registros50(TModuloGerador& dm, const QString& sql, TClientDataSet& cds, TRegraResponsavel regra,
                         const TTabela& tabela = Tabela50());
+// A process's judgement (record 40 of `tabela`) after its checks, `proclic`
+// the suite's number; counted.
+void Julgamento40(TModuloGerador& dm, const TTabela& tabela, const QString& proclic, const TValores& v);
+// The layout's record 30 of `tabela`, which the suite keeps nothing of: an
+// entity of code 0, which a normal database lacks, brings one record of
+// empty values, each value an error; counted.
+void Registros30_Vazios(TModuloGerador& dm, const TTabela& tabela);
 // "99;" when nothing was written; the record datasets closed.
 void Terminar(TModuloGerador& dm);
 
@@ -111,5 +136,9 @@ using TTabelaParecer = TTabelaCampos<ItensLicitacao::TValoresParecer>;
 // Its record 10 with the process number in 12 characters.
 const TTabelaParecer& Tabela_Parecer12();
 void Escrever_Pareceres(TModuloGerador& dm, TRegraResponsavel regra, const TTabelaParecer& tabela);
+// The same over the processes of a year's own `condicoes` (SQL over CADLIC
+// CL, as Condicoes gives them).
+QString Selecao_Pareceres(const QString& condicoes);
+void Escrever_Pareceres(TModuloGerador& dm, const QString& sql, TRegraResponsavel regra, const TTabelaParecer& tabela);
 
 } // namespace Homologados

@@ -2,70 +2,11 @@
 // DISPENSA of the monthly package: the month's waivers and
 // unenforceabilities, as the years that write it alike take it, each by its
 // own field tables.
-#include "generators/common/modulo/Dispensas.h"
-#include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/modulo/RegistrosDispensa.h"
 
-#include <initializer_list>
 #include <vector>
 
-
 namespace Escritores {
-
-using TTabelaDispensa = TTabelaCampos<Dispensas::TValoresDispensa>;
-
-// The process the walk is writing, for the records a year writes itself:
-// its key (:PK_CADLIC), the suite's number and fields 1 to 6 of its records
-// (the record type left to set).
-struct TProcessoDISPENSA {
-    TModuloGerador::TValores chave{};
-    QString processoKwim{};
-    Dispensas::TValoresDispensa inicio{};
-};
-using TRegistrosDISPENSA = void (*)(TModuloGerador& dm, const TProcessoDISPENSA& processo);
-
-// The year's tables of records 10 to 17 and 20; for a year that writes them
-// itself, its own records 14 (the responsibles) and 16 (the allocations) of
-// a process; and whether the lote of records 15, 17 and 20 is the item's
-// own rather than only a process by lote's.
-struct TTabelasDISPENSA {
-    const TTabelaDispensa* registro10 = nullptr;
-    const TTabelaDispensa* registro11 = nullptr;
-    const TTabelaDispensa* registro12 = nullptr;
-    const TTabelaDispensa* registro13 = nullptr;
-    const TTabelaDispensa* registro14 = nullptr;
-    const TTabelaDispensa* registro15 = nullptr;
-    const TTabelaDispensa* registro16 = nullptr;
-    const TTabelaDispensa* registro17 = nullptr;
-    const TTabelaDispensa* registro20 = nullptr;
-    TRegistrosDISPENSA registros14 = nullptr;
-    TRegistrosDISPENSA registros16 = nullptr;
-    bool loteDoItem = false;
-};
-// The tables with the procurement law in record 10, the process number in
-// 16 characters and no lote after record 11.
-TTabelasDISPENSA Tabelas_DISPENSA_Processo16();
-// The tables with a registration kind two characters wide, no procurement
-// law, the process number in 12 characters and the lote of records 13, 15,
-// 17 and 20 sent.
-TTabelasDISPENSA Tabelas_DISPENSA_Processo12();
-
-// What a year's tables are made of: fields 1 to 6 of every record but 10
-// (the process number `largura` wide, the process kind of `tipoProcesso`),
-// the nine certificate fields of records 17 and 20, and parts joined.
-TTabelaDispensa Inicio_DISPENSA(int largura, const char16_t* tipoProcesso);
-TTabelaDispensa Certidoes_DISPENSA();
-// The fields after the six common ones that every year's records 12 (the
-// item), 14 (the responsible) and 16 (the allocation) take alike.
-TTabelaDispensa Item_DISPENSA();
-TTabelaDispensa Responsavel_DISPENSA();
-TTabelaDispensa Dotacao_DISPENSA();
-TTabelaDispensa Juntar_DISPENSA(std::initializer_list<TTabelaDispensa> partes);
-// An allocation of record 16 from the row of `cds` (CODUNIDADE ... VLRECURSO)
-// over fields 1 to 6 of `v`, its expense nature's absence logged with
-// `resolver`.
-Dispensas::TValoresDispensa Dotacao_DISPENSA(TModuloGerador& dm, TClientDataSet& cds, Dispensas::TValoresDispensa v,
-                                             const QString& processoKwim, const QString& resolver);
 
 void GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());
 std::vector<TTabelaRegistro> Tabelas_AM_DISPENSA(const TTabelasDISPENSA& tabelas = Tabelas_DISPENSA_Processo16());

@@ -93,18 +93,7 @@ TPendente Pendente(const TModuloGerador& dm, TClientDataSet& cds, H::TRegraRespo
 
 void registro40(TModuloGerador& dm, const H::TTabela& k40, const TPendente& p)
 {
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + p.proclic;
-    const QString fases =
-        QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO");
-    if (Texto_Em_Branco(p.v.data))
-        dm.Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado, fases, false});
-    if (Texto_Em_Branco(p.v.presenca))
-        dm.Gravar_Log(
-            {QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado, fases, false});
-    if (Texto_Em_Branco(p.v.renuncia))
-        dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
-    dm.Gravar_Linha(Formata_Registro(k40, p.v), true);
-    ++dm.Contador;
+    H::Julgamento40(dm, k40, p.proclic, p.v);
 }
 
 void registro10(TModuloGerador& dm, const Escritores::TTabelasJULGLIC& t, TClientDataSet& cds)
