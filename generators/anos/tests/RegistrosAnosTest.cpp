@@ -2150,12 +2150,6 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 10 campo 2 codOrgaoResp: ST 2 -> TF 2"),
          QStringLiteral("DISPENSA 10 campo tipoCadastro: retirado (ST 2)"),
          QStringLiteral("DISPENSA 18: só neste ano"),
-         // JULGLIC and HOMOLIC without the global prices of works, HOMOLIC
-         // without the layout's record 30.
-         QStringLiteral("JULGLIC 50: retirado"),
-         QStringLiteral("HOMOLIC 30: retirado"),
-         QStringLiteral("HOMOLIC 50: retirado"),
-         QStringLiteral("DISPENSA 20: retirado"),
 
          // ---- E
          // CONTRATOS: 2020 added the kind of registration to record 10 and
@@ -2192,6 +2186,13 @@ const std::vector<Passo> kPassos = {
          // receipts carry the capital transfers received.
          QStringLiteral("DFC 10 campo VL_OUTROS_INGR_OPER: retirado (VL 14)"),
          QStringLiteral("DFC 70 campo 4 VL_TRANSF_CAP_RECEB: novo (VL 14)"),
+         // ---- the records 2020 added, after every other difference
+         // JULGLIC and HOMOLIC without the global prices of works, HOMOLIC
+         // without the layout's record 30.
+         QStringLiteral("JULGLIC 50: retirado"),
+         QStringLiteral("HOMOLIC 30: retirado"),
+         QStringLiteral("HOMOLIC 50: retirado"),
+         QStringLiteral("DISPENSA 20: retirado"),
      },
      true, &Comuns_2019},
 };

@@ -1,0 +1,75 @@
+// The demo's exercise 2019 as scripts/demo --ano 2019 makes it: May's whole
+// monthly package, run as the window runs it, zips its 46 files; each file
+// a city hall can fill holds records, the log is empty, and the clean run
+// locks nothing: no movement lock, and the purchases lock is the trial
+// balance's.
+#include "generators/2019/Perfil2019.h"
+#include "generators/2019/TdmGera2019.h"
+#include "generators/2019/tests/DemoAno2019.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/EscolhasDemo.h"
+
+#include "core/TDM.h"
+#include "platform/testkit/Printers.h"
+#include "platform/testkit/ZipLido.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace DemoPacote2019Test_ {
+
+// The files that only say "nothing this month" in any city hall's May: no
+// other write-offs nor their annulments are kept by the suite; the single
+// treasury account is never sent; payables inscribed and goals achieved go
+// in December; the pension fund's projection is the pension fund's; the
+// court's own file is always empty.
+const QStringList kSemRegistros = {
+    QStringLiteral("AOB"),    QStringLiteral("CUTE"),   QStringLiteral("IDERP"), QStringLiteral("METAREAL"),
+    QStringLiteral("OBELAC"), QStringLiteral("PARPPS"), QStringLiteral("TCE"),
+};
+
+struct DemoPacoteMaio2019 : DemoAno2019::Maio {
+    static qint64 Linhas_Cadcli(const QString& filtro)
+    {
+        return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI") + filtro).toInt64();
+    }
+};
+
+// The package holds the 46 files, every file but the seven above with
+// records of May; the log is empty and the clean run sets no lock.
+TEST_F(DemoPacoteMaio2019, TheWholePackageOfMayHoldsItsRecordsAndLocksNothing)
+{
+    TdmGera2019 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre(g, dm, Perfil2019(), TdmGera2019::tAM, saida.path()))
+        << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2019::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(),
+              QFileInfo(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2019.ZIP")).absoluteFilePath());
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!"));
+    EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIO IS NOT NULL OR BLOQUEIOC IS NOT NULL")), 0);
+
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    QStringList nomes, vazios;
+    for (const auto& [nome, bytes] : *conteudo) {
+        nomes << nome;
+        if (bytes == QByteArray("99;\r\n"))
+            vazios << QFileInfo(nome).completeBaseName();
+        EXPECT_FALSE(bytes.isEmpty()) << nome.toStdString();
+    }
+    nomes.sort();
+    vazios.sort();
+    const QStringList nomes46 = EscolhasDemo::Nomes_Do_Pacote(Perfil2019(), TdmGera2019::tAM);
+    ASSERT_EQ(nomes46.size(), 46);
+    EXPECT_EQ(nomes, nomes46);
+    QStringList esperados = kSemRegistros;
+    esperados.sort();
+    EXPECT_EQ(vazios, esperados);
+}
+
+} // namespace DemoPacote2019Test_
