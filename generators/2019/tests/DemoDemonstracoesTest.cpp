@@ -1,0 +1,101 @@
+// The demo's exercise 2019 as scripts/demo --ano 2019 makes it: the
+// consolidated statements of the exercise are copied from the sheets the
+// demo stores, without a log row; the payables without cash warn that the
+// demo keeps no exercise before it; the FUNDEF court orders of March.
+#include "generators/2019/tests/DemoAno2019.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace DemoDemonstracoes2019Test_ {
+
+struct DemoDezembro2019 : DemoAno2019::Maio {
+    // The consolidated file of `arquivo` and the log rows.
+    std::pair<QByteArray, QByteArray> Demonstracao(const char* arquivo)
+    {
+        const TCasoMes c{.pacote = "DCASP", .arquivo = arquivo, .caso = "demo", .mes = "12",
+                         .tipoDCASP = "CONSOLIDADO"};
+        const std::unique_ptr<TModuloTeste> m =
+            Ano2019::Cria(g, c, QStringLiteral("2019"), saida.path() + QLatin1Char('/'));
+        if (!m)
+            return {};
+        dynamic_cast<TModuloGerador&>(m->Motor()).tipoDCASP = QString::fromLatin1(c.tipoDCASP);
+        if (!m->Escreve(c))
+            return {};
+        QFile f(m->Motor().PathCSV + QLatin1String(arquivo) + QStringLiteral(".CSV"));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return {f.readAll(), ExecucaoAno::Texto_Log(m->Motor())};
+    }
+};
+
+// The lines of a file, without their CR LF.
+QByteArrayList Linhas(const QByteArray& bytes)
+{
+    QByteArrayList linhas = bytes.split('\n');
+    for (QByteArray& l : linhas)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+TEST_F(DemoDezembro2019, TheExercisesStatementsAreCopiedWithoutALogRow)
+{
+    // Record type, lines and whether the file's last line ends.
+    struct Caso {
+        const char* arquivo;
+        int linhas;
+        bool ultimaComFim;
+    };
+    // BO: three phases of 10, 20 and 30; BP: the surplus with its five
+    // sources, the zero ones sent, the last without its end; DFC: every
+    // record type, 70 with the capital transfers received.
+    for (const Caso& c : {Caso{"IDE", 1, false}, Caso{"BO", 11, false}, Caso{"BF", 2, false}, Caso{"BP", 12, false},
+                          Caso{"DVP", 3, false}, Caso{"DFC", 11, false}}) {
+        const auto [bytes, log] = Demonstracao(c.arquivo);
+        EXPECT_EQ(Linhas(bytes).size(), c.linhas) << c.arquivo << "\n" << bytes.toStdString();
+        EXPECT_EQ(bytes.endsWith("\r\n"), c.ultimaComFim) << c.arquivo;
+        EXPECT_EQ(log, QByteArray()) << c.arquivo;
+    }
+    const QByteArrayList bo = Linhas(Demonstracao("BO").first);
+    ASSERT_EQ(bo.size(), 11);
+    // Record 20 of phase 1 with the reopened credits between the surplus
+    // and the total.
+    EXPECT_EQ(bo[3], QByteArray("20;1;21001,07;1000,00;22001,07;"));
+    const QByteArrayList bp = Linhas(Demonstracao("BP").first);
+    ASSERT_EQ(bp.size(), 12);
+    // Ten assets and their total; 23 liabilities and net assets and theirs.
+    EXPECT_EQ(bp[0].count(';'), 12) << bp[0].toStdString();
+    EXPECT_TRUE(bp[0].endsWith(";100073,83;")) << bp[0].toStdString();
+    EXPECT_EQ(bp[1].count(';'), 25) << bp[1].toStdString();
+    EXPECT_TRUE(bp[1].endsWith(";460298,16;")) << bp[1].toStdString();
+    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;100;1500,00;", "71;101;2500,50;", "71;102;-300,25;", "71;118;0,00;",
+                                         "71;231;0,00;"}));
+    const QByteArrayList dfc = Linhas(Demonstracao("DFC").first);
+    ASSERT_EQ(dfc.size(), 11);
+    EXPECT_EQ(dfc[0].count(';'), 11) << dfc[0].toStdString();
+    EXPECT_EQ(dfc[6], QByteArray("70;70001,07;70002,14;70003,21;70004,28;70005,35;"));
+}
+
+// March's court-order money on its movement account, with the suite's
+// agency and account split at their "-", no income, the month's receipt
+// and the group's commitment.
+TEST_F(DemoDezembro2019, TheFundefCourtOrdersOfMarch)
+{
+    const auto [bytes, log] = Demonstracao("PREFUNDEF");
+    EXPECT_EQ(bytes, QByteArray("10;1;25000,00;001;0456;1;109001;7;2;0,00;1;\r\n"
+                                "11;12032019;17180121;107;25000,00;\r\n"
+                                "12;02001;1090;107;8000,00;\r\n"));
+    EXPECT_EQ(log, QByteArray());
+}
+
+TEST_F(DemoDezembro2019, ThePayablesWithoutCashWarnThatNoEarlierExerciseIsKept)
+{
+    const auto [bytes, log] = Demonstracao("RPSD");
+    EXPECT_EQ(bytes, QByteArray("99;\r\n"));
+    EXPECT_EQ(log, QByteArray("ADVERTENCIA | RPSD | 1 | BASE ANTERIOR NÃO ENCONTRADA! |  | \n"));
+}
+
+} // namespace DemoDemonstracoes2019Test_
