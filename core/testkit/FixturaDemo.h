@@ -122,6 +122,18 @@ inline void CarregaDoAno(TestInstalacao& inst, const QString& ano)
         script.ExecuteFile(doAno.filePath(arquivo));
 }
 
+// An exercise of the demo as scripts/demo --ano makes it from the next
+// exercise's rows: every script of schema/demo/<ano + 1> a year earlier
+// (names too), then the scripts of schema/demo/<ano>, on the installation's
+// year database, with the demo's settings.
+inline void CarregaDoAnoUmAnoAntes(TestInstalacao& inst, const QString& ano)
+{
+    IniDemo(inst);
+    const QString seguinte = QString::number(ano.toInt() + 1);
+    ExecutaUmAnoAntes(inst, inst.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/") + seguinte)), ano,
+                      seguinte);
+}
+
 // The court file `nome` (without ".CSV") of the folder, empty when there is none.
 inline QByteArray Arquivo(const QString& pasta, const char* nome)
 {

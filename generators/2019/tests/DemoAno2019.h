@@ -1,6 +1,7 @@
 #pragma once
-// The demo's exercise 2019 as scripts/demo --ano 2019 makes it (the rows of
-// schema/demo/2019), and the year's clock and module for a run of its May.
+// The demo's exercise 2019 as scripts/demo --ano 2019 makes it (the 2020
+// demo's rows a year earlier, then those of schema/demo/2019), and the
+// year's clock and module for a run of its May.
 #include "generators/2019/tests/Ano2019.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -24,7 +25,7 @@ struct Maio : ::testing::Test {
 
     void SetUp() override
     {
-        FixturaDemo::CarregaDoAno(inst, QStringLiteral("2019"));
+        FixturaDemo::CarregaDoAnoUmAnoAntes(inst, QStringLiteral("2019"));
         inst.CriaDM();
     }
 };

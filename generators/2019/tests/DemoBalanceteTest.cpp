@@ -14,7 +14,7 @@ namespace DemoBalanceteTest2019_ {
 struct DemoBalancete2019 : DemoAno2019::Maio {
     void SetUp() override
     {
-        FixturaDemo::CarregaDoAno(inst, QStringLiteral("2019"));
+        FixturaDemo::CarregaDoAnoUmAnoAntes(inst, QStringLiteral("2019"));
         inst.CriaBasePCASP();
         Instala_PCASP();
         inst.CriaDM();
