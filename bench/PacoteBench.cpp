@@ -695,7 +695,7 @@ int uso()
 {
     std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--escala N] [--com-erros] [--ano-inteiro] [--refazer] "
                          "[--cache PASTA] [--janela] "
-                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N] [--ano 2019|2020|2021|2022|2023|2024|2025|2026] [--resumos]]\n");
+                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N] [--ano 2018|2019|2020|2021|2022|2023|2024|2025|2026] [--resumos]]\n");
     return 2;
 }
 

@@ -13,7 +13,7 @@ set(GAVRO_ANDARES
   "pcasp documents"
   "checks registrations reports"
   "gen_common"
-  "lrf annexes gen2026 gen2025 gen2024 gen2023 gen2022 gen2021 gen2020 gen2019"
+  "lrf annexes gen2026 gen2025 gen2024 gen2023 gen2022 gen2021 gen2020 gen2019 gen2018"
   "app"
   "programa")
 set(GAVRO_PROGRAMA app programa)

@@ -8,6 +8,7 @@
 #include "core/ui/TJanelasModulo.h"
 #include "documents/ui/RegistraJanelaFileControl.h"
 #include "documents/ui/RegistraJanelaKXFileManager.h"
+#include "generators/2018/ui/TFRM_GERA2018.h"
 #include "generators/2019/ui/TFRM_GERA2019.h"
 #include "generators/2020/ui/TFRM_GERA2020.h"
 #include "generators/2021/ui/TFRM_GERA2021.h"
@@ -32,6 +33,7 @@ void Registra_Janelas_Programa()
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2021"), [] { return new TFRM_GERA2021; });
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2020"), [] { return new TFRM_GERA2020; });
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2019"), [] { return new TFRM_GERA2019; });
+    TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2018"), [] { return new TFRM_GERA2018; });
     Registra_Janelas_Relatorios();
     RegistraJanelaKXFileManager();
     RegistraJanelaFileControl();

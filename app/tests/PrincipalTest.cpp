@@ -6,6 +6,7 @@
 #include "app/TRegraMDI.h"
 #include "core/FuncoesTexto.h"
 #include "core/ui/TForm.h"
+#include "generators/2018/ui/TFRM_GERA2018.h"
 #include "generators/2019/ui/TFRM_GERA2019.h"
 #include "generators/2020/ui/TFRM_GERA2020.h"
 #include "generators/2021/ui/TFRM_GERA2021.h"
@@ -214,7 +215,7 @@ TEST(Principal, GeneratorAndDiprWindowsFollowTheExercise)
 // With the program's own windows, each exercise's generator is its year's.
 TEST(Principal, TheProgramsGeneratorOfEachExercise)
 {
-    for (const char* ano : {"2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"}) {
+    for (const char* ano : {"2018", "2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"}) {
         SCOPED_TRACE(ano);
         AppInstalacao app(QString::fromLatin1(ano));
         const JanelasDoPrograma janelas;
@@ -225,6 +226,7 @@ TEST(Principal, TheProgramsGeneratorOfEachExercise)
         janela.Acao("actGeradorCSV")->trigger();
         ASSERT_TRUE(janela.AreaMDI().currentSubWindow());
         QWidget* gerador = janela.AreaMDI().currentSubWindow()->widget();
+        EXPECT_EQ(qobject_cast<TFRM_GERA2018*>(gerador) != nullptr, QLatin1String(ano) == QLatin1String("2018"));
         EXPECT_EQ(qobject_cast<TFRM_GERA2019*>(gerador) != nullptr, QLatin1String(ano) == QLatin1String("2019"));
         EXPECT_EQ(qobject_cast<TFRM_GERA2020*>(gerador) != nullptr, QLatin1String(ano) == QLatin1String("2020"));
         EXPECT_EQ(qobject_cast<TFRM_GERA2021*>(gerador) != nullptr, QLatin1String(ano) == QLatin1String("2021"));

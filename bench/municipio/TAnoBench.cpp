@@ -1,6 +1,8 @@
 #include "bench/municipio/TAnoBench.h"
 
 #include "bench/municipio/MunicipioSintetico.h"
+#include "generators/2018/Perfil2018.h"
+#include "generators/2018/TdmGera2018.h"
 #include "generators/2019/Perfil2019.h"
 #include "generators/2019/TdmGera2019.h"
 #include "generators/2020/Perfil2020.h"
@@ -57,6 +59,12 @@ const TAnoBench kAno2022{
     [](TModuloGerador& m) { return static_cast<TdmGera2022&>(m).confirmar(MunicipioSintetico::kEntidade); },
     int(TdmGera2022::tOBRA) + 1,
 };
+const TAnoBench kAno2018{
+    &Perfil2018,
+    [] { return std::unique_ptr<TModuloGerador>(new TdmGera2018); },
+    [](TModuloGerador& m) { return static_cast<TdmGera2018&>(m).confirmar(MunicipioSintetico::kEntidade); },
+    int(TdmGera2018::tDCASP) + 1,
+};
 const TAnoBench kAno2019{
     &Perfil2019,
     [] { return std::unique_ptr<TModuloGerador>(new TdmGera2019); },
@@ -86,7 +94,7 @@ static_assert(int(TdmGERA2024::tBALANCETE) == 3 && int(TdmGERA2024::tOBRA) == TA
 
 const TAnoBench& TAnoBench::De(int ano)
 {
-    return ano == 2019 ? TAnoBench_::kAno2019 : ano == 2020 ? TAnoBench_::kAno2020 : ano == 2021 ? TAnoBench_::kAno2021 : ano == 2022 ? TAnoBench_::kAno2022 : ano == 2023 ? TAnoBench_::kAno2023 : ano == 2024 ? TAnoBench_::kAno2024 : ano == 2025 ? TAnoBench_::kAno2025 : TAnoBench_::kAno2026;
+    return ano == 2018 ? TAnoBench_::kAno2018 : ano == 2019 ? TAnoBench_::kAno2019 : ano == 2020 ? TAnoBench_::kAno2020 : ano == 2021 ? TAnoBench_::kAno2021 : ano == 2022 ? TAnoBench_::kAno2022 : ano == 2023 ? TAnoBench_::kAno2023 : ano == 2024 ? TAnoBench_::kAno2024 : ano == 2025 ? TAnoBench_::kAno2025 : TAnoBench_::kAno2026;
 }
 
 int TAnoBench::Tipo(const QString& curto)

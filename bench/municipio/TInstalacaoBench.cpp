@@ -61,7 +61,7 @@ bool TInstalacaoBench::TOpcoes::Ler(const QStringList& args, int& i, bool& valid
         valido = valido && municipio.mes >= 1 && municipio.mes <= 12;
     } else if (a == QLatin1String("--ano") && valor) {
         municipio.ano = args[++i].toInt(&valido);
-        valido = valido && municipio.ano >= 2019 && municipio.ano <= 2026;
+        valido = valido && municipio.ano >= 2018 && municipio.ano <= 2026;
     } else if (a == QLatin1String("--escala") && valor) {
         municipio.escala = args[++i].toInt(&valido);
         valido = valido && municipio.escala >= 1 && municipio.escala <= 20;

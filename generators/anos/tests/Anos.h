@@ -3,6 +3,8 @@
 // itself with one line below (the entry its tests define in
 // generators/<year>/tests/Ano<year>.h), one in Registros (its profile) and
 // its library in generators/anos/CMakeLists.txt.
+#include "generators/2018/Perfil2018.h"
+#include "generators/2018/tests/Ano2018.h"
 #include "generators/2019/Perfil2019.h"
 #include "generators/2019/tests/Ano2019.h"
 #include "generators/2020/Perfil2020.h"
@@ -36,6 +38,7 @@ inline const TAnoTeste* const kAnos[] = {
     &Ano2021::kAno,
     &Ano2020::kAno,
     &Ano2019::kAno,
+    &Ano2018::kAno,
 };
 
 // The entry of `ano`, none for a year not listed.
@@ -54,7 +57,7 @@ inline const std::vector<TTabelaRegistro>& Registros(const QString& ano)
     for (const auto& [a, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
                                     std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
                                     std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021},
-                                    std::pair{"2020", &Perfil2020}, std::pair{"2019", &Perfil2019}})
+                                    std::pair{"2020", &Perfil2020}, std::pair{"2019", &Perfil2019}, std::pair{"2018", &Perfil2018}})
         if (ano == QLatin1String(a))
             return perfil().registros;
     return nenhum;

@@ -3,6 +3,7 @@
 // per differing field, against the differences the years' layouts list for
 // those records. A year's tables must name each field of a record once, for
 // the comparison pairs the fields by name.
+#include "generators/2018/Perfil2018.h"
 #include "generators/2019/Perfil2019.h"
 #include "generators/2020/Perfil2020.h"
 #include "generators/2021/Perfil2021.h"
@@ -83,6 +84,40 @@ std::vector<TTabelaRegistro> Comuns_2019()
                 {QStringLiteral("nroDecretoMunicipal"), QStringLiteral("ST"), 8},
                 {QStringLiteral("dataDecretoMunicipal"), QStringLiteral("DS"), 8},
                 {QStringLiteral("dataPublicacaoDecretoMunicipal"), QStringLiteral("DS"), 8}}}},
+
+             // C2
+
+             // E
+
+             // F
+
+             // G
+
+             // H
+
+             // IP
+
+             // AIP
+
+             // BALANCETE
+
+             // DCASP
+         })
+        r.insert(r.end(), tabelas.begin(), tabelas.end());
+    return r;
+}
+
+// 2019's records written by the shared walks that 2018 writes from tables
+// of its own.
+std::vector<TTabelaRegistro> Comuns_2018()
+{
+    std::vector<TTabelaRegistro> r;
+    for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
+             // A
+
+             // B
+
+             // C1
 
              // C2
 
@@ -2195,6 +2230,33 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 20: retirado"),
      },
      true, &Comuns_2019},
+    {"2018", &Perfil2018, "2019", &Perfil2019,
+     {
+         // ---- A
+
+         // ---- B
+
+         // ---- C1
+
+         // ---- C2
+
+         // ---- E
+
+         // ---- F
+
+         // ---- G
+
+         // ---- H
+
+         // ---- IP
+
+         // ---- AIP
+
+         // ---- BALANCETE
+
+         // ---- DCASP
+     },
+     true, &Comuns_2018},
 };
 
 // The newer year's tables of the court files the older year lists.

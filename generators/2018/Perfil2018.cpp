@@ -1,0 +1,372 @@
+// The 2018 layout year as data. Unlike 2019: the entity required; the
+// journal's month checked before the monthly package too, and the purchases
+// lock of every CADCLI row set before its writers as before a trial
+// balance's; no lock after any run; one log row for the same message on two
+// lines of a file; the month chosen from its combo as well as by its text;
+// 45 monthly files (no single treasury account), five program inclusions (no
+// single treasury account) and seven statements (no FUNDEF court orders);
+// the choices file written with the month last; the layout labels of 2018.
+#include "generators/2018/Perfil2018.h"
+
+#include "generators/2018/Registros2018.h"
+#include "generators/2018/TdmGera2018.h"
+#include "generators/common/perfil/TipoGeracao.h"
+// includes A
+
+// includes B
+
+// includes C1
+
+// includes C2
+
+// includes E
+
+// includes F
+
+// includes G
+
+// includes H
+
+// includes IP
+
+// includes AIP
+
+// includes BALANCETE
+
+// includes DCASP
+
+namespace Perfil2018_ {
+
+using T = TdmGera2018::TTipo;
+
+TPerfilAno cria()
+{
+    TPerfilAno p;
+    // The suite's Windows code page (CP1252), whatever the machine's locale;
+    // no re-encoding at the file's close.
+    p.codificacao = TCodificacaoSaida::AnsiSistema;
+    // A file with errors is zipped like any other.
+    p.esvaziarComErros = false;
+    // The same message on two lines of a file is one row.
+    p.logChaveComLinha = false;
+    p.logMaxArquivos = 500;
+    p.logMudoPorPara = false;
+    p.logSeparadorDetalhe = QStringLiteral("\r");
+    p.auditoriaDesligada = false;
+
+    // Before the monthly package's and the trial balance's writers, not in a
+    // run of the log alone nor for month 13: the purchases lock of every
+    // client base.
+    p.travas.comprasAntes = {T::tAM, T::tBALANCETE};
+    p.travas.textoCompras = QStringLiteral(
+        "As movimentações retroativas do Módulo Compras a partir da data {data} serão bloqueadas.\r"
+        "Caso deseje retirar a trava posteriormente, acesse o menu \"09.02 - Bloquear\" do Módulo Compras.");
+    // No lock after a run, the journal's neither.
+    p.travas.movimento = TTravaMovimento::Nenhuma;
+
+    TValidacoesAno& v = p.validacoes;
+    v.entidade = TExigeEntidade::Confirmar;
+    v.habitantes = {T::tIP, T::tDCASP};
+    // The month by its text and by its choice.
+    v.mesTexto = {T::tAIP, T::tAM, T::tBALANCETE};
+    v.mesIndice = {T::tAIP, T::tAM, T::tBALANCETE};
+    // The journal's month before the monthly package as before a trial balance.
+    v.lancamentosDiario = {T::tAM, T::tBALANCETE};
+    v.responsaveisLicitacao = {T::tAM};
+
+    p.descricoesItensUnicas = true;
+    p.extensaoPacote = QStringLiteral(".ZIP");
+    p.modoDesenvolvedor = false;
+    p.desenvolvedorAmbienteTeste = false;
+
+    using C = TChaveEscolha;
+    // Written in this order, the month last; read so too.
+    p.escolhas = {C::MUNICIPIO, C::CAMINHO, C::ENTIDADE, C::TIPODOC, C::TIPOLRF, C::CHLICITACAO,
+                  C::TAMANHO_EMP, C::TAMANHO_LIQ, C::MES};
+    p.setores = {
+        {TCaixaSetor::Licitacao,
+         {QStringLiteral("ITEM"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"), QStringLiteral("RESPLIC"),
+          QStringLiteral("HABLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"),
+          QStringLiteral("REGADESAO"), QStringLiteral("DISPENSA"), QStringLiteral("CONTRATOS")}},
+        {TCaixaSetor::Contabilidade,
+         {QStringLiteral("CONSOR"),   QStringLiteral("PAREC"),    QStringLiteral("REC"),    QStringLiteral("ARC"),
+          QStringLiteral("LAO"),      QStringLiteral("AOC"),      QStringLiteral("CONV"),   QStringLiteral("CTB"),
+          QStringLiteral("CAIXA"),    QStringLiteral("EMP"),    QStringLiteral("ANL"),
+          QStringLiteral("RSP"),      QStringLiteral("LQD"),      QStringLiteral("ALQ"),    QStringLiteral("EXT"),
+          QStringLiteral("AEX"),      QStringLiteral("OPS"),      QStringLiteral("SUPDEF"), QStringLiteral("AOP"),
+          QStringLiteral("OBELAC"),   QStringLiteral("AOB"),      QStringLiteral("NTF"),    QStringLiteral("DDC"),
+          QStringLiteral("PARPPS"),   QStringLiteral("DCLRF"),    QStringLiteral("CRONEM"), QStringLiteral("METAREAL"),
+          QStringLiteral("IDERP"),    QStringLiteral("CONGE"),    QStringLiteral("TCE")}},
+        {TCaixaSetor::Frota, {QStringLiteral("CVC")}},
+    };
+    // "Erros", "Advertências", "Erros e Advertências" (chosen) and an empty
+    // item; "Imprimir" prints the whole saved log.
+    p.statusComItemVazio = true;
+    p.imprimirComStatus = false;
+    // Ticked, the loose files go once the package holds them.
+    p.legendaRemover = QStringLiteral("Zipar Arquivos Gerados?");
+    // A first press before any run says the process is cancelled.
+    p.legendaFecharInicial = QStringLiteral("Cancelar");
+
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
+        .versaoLayout = QStringLiteral("Versão 7.0"),
+        .itens = {
+            QStringLiteral("4.01 IDE - Identificação da Remessa"),
+            QStringLiteral("4.02 ORGAO - Órgãos"),
+            QStringLiteral("4.03 LPP - Leis do PPA"),
+            QStringLiteral("4.04 LOA - Lei Orçamentária"),
+            QStringLiteral("4.05 LDO - Lei de Diretrizes Orçamentárias"),
+            QStringLiteral("4.06 UOC - Unidades e Subunidades Orçamentárias"),
+            QStringLiteral("4.07 PRO - Programas"),
+            QStringLiteral("4.08 AMP - Ações e Metas"),
+            QStringLiteral("4.09 DSP - Despesas do Orçamento"),
+            QStringLiteral("4.10 REC - Receita Orçamentária dos Órgãos"),
+            QStringLiteral("4.11 MTFIS - Detalhamento das Metas Fiscais"),
+            QStringLiteral("4.12 RFIS - Detalhamento dos Riscos Fiscais"),
+            QStringLiteral("4.13 MTBIARREC - Metas de Arrecadação de Receita"),
+            QStringLiteral("4.14 CONSID – Considerações"),
+        },
+        .pacote = {.pasta = QStringLiteral("INSTR_PLAN/"),
+                   .nome = QStringLiteral("IP_{municipio}_{ano}"),
+                   .nomeTeste = QStringLiteral("IP_{municipioTeste}_{ano}")},
+        .lrfAtivo = true,
+    },
+        {
+            // IP writers
+        }));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
+        .versaoLayout = QStringLiteral("Versão 7.0"),
+        .itens = {
+            QStringLiteral("4.01 IDE - Identificação da Remessa"),
+            QStringLiteral("4.02 INCPRO - Inclusão de Programas"),
+            QStringLiteral("4.03 INCAMP - Inclusão de Ações e Metas"),
+            QStringLiteral("4.04 IUOC - Inclusão de Unidades Orçamentárias"),
+            QStringLiteral("4.05 CONSID - Considerações"),
+        },
+        .pacote = {.pasta = QStringLiteral("INCL_PROG/"),
+                   .nome = QStringLiteral("AIP_{municipio}_{ano}"),
+                   .nomeTeste = QStringLiteral("AIP_{municipioTeste}_{ano}")},
+        .mesAtivo = true,
+    },
+        {
+            // AIP writers
+        }));
+    // The persons and items files come last, as they send what the others cited.
+    p.tipos.push_back(Tipo_Geracao(
+        {
+            .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
+            .versaoLayout = QStringLiteral("Versão 7.1"),
+            .itens = {
+                QStringLiteral("4.01 IDE - Identificação da Remessa"),
+                QStringLiteral("4.02 PESSOA – Pessoas Físicas e Jurídicas"),
+                QStringLiteral("4.03 ORGAO - Órgão"),
+                QStringLiteral("4.04 CONSOR – Consórcios"),
+                QStringLiteral("4.05 PAREC - Previsão Atualizada da Receita"),
+                QStringLiteral("4.06 REC - Detalhamento das Receitas do Mês"),
+                QStringLiteral("4.07 ARC - Detalhamento das Correções de Receitas"),
+                QStringLiteral("4.08 LAO - Lei de Alteração Orçamentária"),
+                QStringLiteral("4.09 AOC - Alterações Orçamentárias"),
+                QStringLiteral("4.10 ITEM – Itens das Licitações, Adesões, Dispensas, Inexigibilidades, Contratos e Notas "
+                               "Fiscais"),
+                QStringLiteral("4.11 REGLIC - Legislação Municipal para Licitação"),
+                QStringLiteral("4.12 ABERLIC - Abertura da Licitação"),
+                QStringLiteral("4.13 RESPLIC - Responsáveis pela Licitação"),
+                QStringLiteral("4.14 HABLIC - Habilitação da Licitação"),
+                QStringLiteral("4.15 JULGLIC - Julgamento da Licitação"),
+                QStringLiteral("4.16 HOMOLIC - Homologação da Licitação"),
+                QStringLiteral("4.17 PARELIC - Parecer da Licitação"),
+                QStringLiteral("4.18 REGADESAO - Adesão a Registro de Preços"),
+                QStringLiteral("4.19 DISPENSA - Dispensa ou Inexigibilidade"),
+                QStringLiteral("4.20 CONTRATOS - Contratos"),
+                QStringLiteral("4.21 CONV – Convênios e Contratos de Repasse"),
+                QStringLiteral("4.22 CTB - Contas Bancárias"),
+                QStringLiteral("4.23 CAIXA - Caixa"),
+                QStringLiteral("4.24 EMP - Detalhamento dos Empenhos do Mês"),
+                QStringLiteral("4.25 ANL - Empenhos Anulados no mês"),
+                QStringLiteral("4.26 RSP - Restos a Pagar de Exercícios Anteriores"),
+                QStringLiteral("4.27 LQD - Detalhamento da liquidação da despesa"),
+                QStringLiteral("4.28 ALQ - Detalhamento da Anulação da liquidação da despesa"),
+                QStringLiteral("4.29 EXT – Receitas e Despesas Extra Orçamentárias (exceto Restos a Pagar) e Transferências "
+                               "Financeiras"),
+                QStringLiteral("4.30 AEX - Anulação das Extra Orçamentárias (exceto Restos a Pagar) e Transferências "
+                               "Financeiras"),
+                QStringLiteral("4.31 OPS - Pagamentos das Despesas (exceto Extra Orçamentária)"),
+                QStringLiteral("4.32 AOP - Anulações das Ordens de Pagamento (exceto Extra Orçamentária)"),
+                QStringLiteral("4.33 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"),
+                QStringLiteral("4.34 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"),
+                QStringLiteral("4.35 NTF - Notas Fiscais"),
+                QStringLiteral("4.36 CVC - Cadastro de Veículos ou Equipamentos"),
+                QStringLiteral("4.37 DDC - Dívida Consolidada"),
+                QStringLiteral("4.38 PARPPS - Projeção Atuarial do RPPS"),
+                QStringLiteral("4.39 DCLRF - Dados Complementares à LRF"),
+                QStringLiteral("4.40 CRONEM – Cronograma de Execução Mensal de Desembolso"),
+                QStringLiteral("4.41 METAREAL – Metas Físicas Realizadas"),
+                QStringLiteral("4.42 IDERP - Inscrição de Despesas do Exercício em Restos a Pagar"),
+                QStringLiteral("4.43 CONGE - Convênios e Instrumentos Congêneres"),
+                QStringLiteral("4.44 TCE - Tomadas de Contas Especiais"),
+                QStringLiteral("4.45 CONSID – Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("ACOMP_MENS/"),
+                       .nome = QStringLiteral("AM_{municipio}_{orgao}_{mes}_{ano}"),
+                       .nomeTeste = QStringLiteral("AM_{municipioTeste}_{orgaoTeste}_{mes}_{ano}")},
+            .mesAtivo = true,
+            .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
+        },
+        {
+            // AM IDE
+
+            // AM ORGAO
+
+            // AM CONSOR
+
+            // AM PAREC
+
+            // AM REC
+
+            // AM ARC
+
+            // AM LAO
+
+            // AM AOC
+
+            // AM REGLIC
+
+            // AM ABERLIC
+
+            // AM RESPLIC
+
+            // AM HABLIC
+
+            // AM JULGLIC
+
+            // AM HOMOLIC
+
+            // AM PARELIC
+
+            // AM REGADESAO
+
+            // AM DISPENSA
+
+            // AM CONTRATOS
+
+            // AM CONV
+
+            // AM CTB
+
+            // AM CAIXA
+
+            // AM EMP
+
+            // AM ANL
+
+            // AM RSP
+
+            // AM LQD
+
+            // AM ALQ
+
+            // AM EXT
+
+            // AM AEX
+
+            // AM OPS
+
+            // AM AOP
+
+            // AM OBELAC
+
+            // AM AOB
+
+            // AM NTF
+
+            // AM CVC
+
+            // AM DDC
+
+            // AM PARPPS
+
+            // AM DCLRF
+
+            // AM CRONEM
+
+            // AM METAREAL
+
+            // AM IDERP
+
+            // AM CONGE
+
+            // AM TCE
+
+            // AM CONSID
+
+            // AM PESSOA
+
+            // AM ITEM
+        }));
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("BALANCETE CONTÁBIL"),
+        .versaoLayout = QStringLiteral("Versão 4.0"),
+        .itens = {
+            QStringLiteral("4.01 IDE - Identificação da Remessa"),
+            QStringLiteral("4.02 FUNDOS – Cadastro dos Fundos Municipais"),
+            QStringLiteral("4.03 BALANCETE – Balancete Contábil"),
+            QStringLiteral("4.04 CONSID – Considerações"),
+        },
+        .pacote = {.pasta = QStringLiteral("BALANCETE/"),
+                   .nome = QStringLiteral("BALANCETE_{municipio}_{orgao}_{mes}_{ano}"),
+                   .nomeTeste = QStringLiteral("BALANCETE_{municipioTeste}_{orgaoTeste}_{mes}_{ano}")},
+        .mesAtivo = true,
+        .mes13 = true,
+        .controles = {QStringLiteral("chkAtualizaSaldo")},
+    },
+        {
+            // BALANCETE writers
+        }));
+    // BALANCETE rules
+    p.tipos.push_back(Tipo_Geracao({
+        .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
+        .versaoLayout = QStringLiteral("Versão 3.0"),
+        .itens = {
+            QStringLiteral("4.01 IDE - Identificação da Remessa"),
+            QStringLiteral("4.02 BO – Balanço Orçamentário"),
+            QStringLiteral("4.03 BF – Balanço Financeiro"),
+            QStringLiteral("4.04 BP - Balanço Patrimonial"),
+            QStringLiteral("4.05 DVP - Demonstração das Variações Patrimoniais"),
+            QStringLiteral("4.06 DFC - Demonstração dos Fluxos de Caixa"),
+            QStringLiteral("4.07 RPSD - Restos a Pagar de Exercícios Anteriores sem Disponibilidade não Computados no "
+                           "Ensino e Saúde"),
+        },
+        .pacote = {.pasta = QStringLiteral("DEMO_CONTABEIS/"),
+                   .nome = QStringLiteral("DCASP_{tipoDCASP}_{municipio}_{orgao}_{ano}"),
+                   .nomeTeste = QStringLiteral("DCASP_{tipoDCASP}_{municipioTeste}_{orgaoTeste}_{ano}")},
+        .lrfAtivo = true,
+        .controles = {QStringLiteral("ckbGerarConsolidado")},
+    },
+        {
+            // DCASP writers
+        }));
+    // DCASP rules
+    // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
+    p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
+                           {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},
+                           {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},
+                           {10, QStringLiteral("07")}};
+    p.tipoOrgao.outro = QStringLiteral("00");
+    p.tipoOrgao.legendaOutro = QStringLiteral("TIPO DO ORGÃO");
+    p.tipoOrgao.descricaoOutro = QStringLiteral("NÃO INFORMADO.");
+    p.tipoOrgao.resolverOutro = QStringLiteral(
+        "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
+    // The court's three-character funding sources.
+    p.fonteTresDigitosAte = 2022;
+    p.registros = Registros2018();
+    return p;
+}
+} // namespace Perfil2018_
+
+const TPerfilAno& Perfil2018()
+{
+    static const TPerfilAno perfil = Perfil2018_::cria();
+    return perfil;
+}

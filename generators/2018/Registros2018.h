@@ -1,0 +1,33 @@
+#pragma once
+// The 2018 records that are written from a table of their fields, as each
+// court file's own file describes its tables, for comparing one year's
+// layouts with another's. One line per court file.
+#include "generators/common/motor/TCampo.h"
+
+#include <vector>
+
+std::vector<TTabelaRegistro> Registros2018();
+// ---- A
+
+// ---- B
+
+// ---- C1
+
+// ---- C2
+
+// ---- E
+
+// ---- F
+
+// ---- G
+
+// ---- H
+
+// ---- IP
+
+// ---- AIP
+
+// ---- BALANCETE
+
+// ---- DCASP
+

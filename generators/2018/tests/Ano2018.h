@@ -1,0 +1,73 @@
+#pragma once
+// The 2018 layout year as the golden tests run it: its tests folder, the
+// clock of its golden files and its data module prepared as a run of the
+// case's month prepares it.
+#include "generators/2018/Perfil2018.h"
+#include "generators/2018/TdmGera2018.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/TAnoTeste.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace Ano2018 {
+
+inline const char* const kPacotes[] = {"IP", "AIP", "AM", "BALANCETE", "DCASP"};
+
+// The generation type of a packages' folder name (-1: none).
+inline int Tipo(const char* pacote)
+{
+    for (int t = TdmGera2018::tIP; t <= TdmGera2018::tDCASP; ++t)
+        if (QLatin1String(kPacotes[t]) == QLatin1String(pacote))
+            return t;
+    return -1;
+}
+
+// The 2018 module ready for the case, every file of its type ticked; on
+// `perfil` when given, the year's profile else.
+inline std::unique_ptr<TdmGera2018> Modulo(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                           const QString& saida, const TPerfilAno* perfil)
+{
+    auto dm = perfil ? std::make_unique<TdmGera2018>(*perfil) : std::make_unique<TdmGera2018>();
+    dm->tela = g.tela();
+    dm->iniciaForm();
+    const int tipo = Tipo(c.pacote);
+    ExecucaoAno::Preparar_Modulo(*dm, g, c, exercicio, saida, Perfil2018().tipos[size_t(tipo)].itens);
+    dm->Iniciar_Log_Execucao();
+    return dm;
+}
+
+inline std::unique_ptr<TdmGera2018> Modulo(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                           const QString& saida)
+{
+    return Modulo(g, c, exercicio, saida, nullptr);
+}
+
+// The case's module, on `perfil` when given (it keeps it).
+inline std::unique_ptr<TModuloTeste> Modulo_Do_Caso(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                                    const QString& saida, std::unique_ptr<TPerfilAno> perfil)
+{
+    const int tipo = Tipo(c.pacote);
+    if (tipo < 0) {
+        ADD_FAILURE() << "no generation type " << c.pacote;
+        return nullptr;
+    }
+    std::unique_ptr<TdmGera2018> dm = Modulo(g, c, exercicio, saida, perfil.get());
+    return std::make_unique<TModuloDoAno<TdmGera2018>>(std::move(dm), tipo, std::move(perfil));
+}
+
+inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                          const QString& saida)
+{
+    return Modulo_Do_Caso(g, c, exercicio, saida, nullptr);
+}
+
+inline const TAnoTeste kAno{QStringLiteral("2018"), QStringLiteral("generators/2018/tests/"),
+                            QDateTime(QDate(2018, 6, 3), QTime(8, 0)), &Cria,
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2018>};
+
+} // namespace Ano2018
