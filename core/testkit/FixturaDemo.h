@@ -122,16 +122,47 @@ inline void CarregaDoAno(TestInstalacao& inst, const QString& ano)
         script.ExecuteFile(doAno.filePath(arquivo));
 }
 
+// The scripts of the exercise `ano` as scripts/demo makes them from the next
+// exercise's folder: that exercise's (itself made so where its folder has an
+// um_ano_antes.sed) a year earlier through the year's rules, names too, then
+// the year's own; by name.
+inline std::map<QString, QString> Textos_Do_Ano(const QString& ano)
+{
+    const QDir doAno(GoldenFile::SourcePath(QStringLiteral("schema/demo/") + ano));
+    std::map<QString, QString> textos;
+    const QString regras = doAno.filePath(QStringLiteral("um_ano_antes.sed"));
+    if (QFile::exists(regras)) {
+        const QString seguinte = QString::number(ano.toInt() + 1);
+        for (const auto& [arquivo, texto] : Textos_Do_Ano(seguinte)) {
+            QProcess sed;
+            sed.start(QStringLiteral("sed"), {QStringLiteral("-f"), regras});
+            sed.write(texto.toUtf8());
+            sed.closeWriteChannel();
+            if (!sed.waitForFinished(-1) || sed.exitStatus() != QProcess::NormalExit || sed.exitCode() != 0)
+                throw std::runtime_error("sed " + arquivo.toStdString() + ": " + sed.readAllStandardError().toStdString());
+            textos[QString(arquivo).replace(seguinte, ano)] = QString::fromUtf8(sed.readAllStandardOutput());
+        }
+    }
+    for (const QString& arquivo : doAno.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(doAno.filePath(arquivo));
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " + arquivo.toStdString());
+        textos[arquivo] = QString::fromUtf8(f.readAll());
+    }
+    return textos;
+}
+
 // An exercise of the demo as scripts/demo --ano makes it from the next
-// exercise's rows: every script of schema/demo/<ano + 1> a year earlier
-// (names too), then the scripts of schema/demo/<ano>, on the installation's
-// year database, with the demo's settings.
+// exercise's rows (Textos_Do_Ano), on the installation's year database, with
+// the demo's settings.
 inline void CarregaDoAnoUmAnoAntes(TestInstalacao& inst, const QString& ano)
 {
     IniDemo(inst);
-    const QString seguinte = QString::number(ano.toInt() + 1);
-    ExecutaUmAnoAntes(inst, inst.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/") + seguinte)), ano,
-                      seguinte);
+    TFDConnection c;
+    Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
+    TFDScript script(c);
+    for (const auto& [arquivo, texto] : Textos_Do_Ano(ano))
+        script.ExecuteText(texto, arquivo);
 }
 
 // The court file `nome` (without ".CSV") of the folder, empty when there is none.
