@@ -16,6 +16,7 @@
 // includes B
 
 // includes C1
+#include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
 
@@ -231,7 +232,7 @@ TPerfilAno cria()
 
             // AM AOC
 
-            // AM REGLIC
+            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar),
 
             // AM ABERLIC
 

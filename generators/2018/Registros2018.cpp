@@ -4,6 +4,7 @@
 // includes B
 
 // includes C1
+#include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
 
@@ -33,6 +34,7 @@ std::vector<TTabelaRegistro> Registros2018()
              // B
 
              // C1
+             DecretosComAdesoes::Tabelas(),
 
              // C2
 

@@ -8,6 +8,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 #include "generators/common/modulo/HabilitacaoAM.h"
 
 // includes C2
@@ -62,7 +63,7 @@ std::vector<TTabelaRegistro> Registros2019()
              AOC_2019_::Tabelas(),
 
              // C1
-             REGLIC_2019_::Tabelas(),
+             DecretosComAdesoes::Tabelas(),
              ABERLIC_2019_::Tabelas(),
              RESPLIC_2019_::Tabelas(),
              HabilitacaoAM::Tabelas(),

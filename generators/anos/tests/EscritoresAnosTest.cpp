@@ -1115,9 +1115,13 @@ const std::vector<Linha> kLinhas = {
     // The monthly package's decrees, 2023's to 2020's as 2024's.
     {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // 2020's decree of the month and empty record 20 of the entity of code 0
-    // through 2019 (elsewhere 2019 also sends the decrees of the processes
-    // that came by adhesion).
-    {{"AM", "REGLIC", "norma_me_epp", "05"}, {"2020", "2019"}},
+    // through 2019 and 2018 (elsewhere they also send the decrees of the
+    // processes that came by adhesion).
+    {{"AM", "REGLIC", "norma_me_epp", "05"}, {"2020", "2019", "2018"}},
+    // 2019's decrees of May, one of a process that came by adhesion, one of
+    // two processes, April's left out, through 2018; and the chamber's none.
+    {{"AM", "REGLIC", "decretos", "05"}, {"2019", "2018"}},
+    {{"AM", "REGLIC", "camara", "05", 2}, {"2019", "2018"}},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement
