@@ -304,7 +304,9 @@ TPerfilAno cria()
 
             // AM PESSOA
 
-            // AM ITEM
+            // The products the other files cited; a run of the log alone marks no
+            // cited product as sent.
+            Escritor_Ano("ITEM", ITEM_2018_::GeraAM_ITEM),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -1,0 +1,60 @@
+// The 2018 procurement files of the monthly package against their golden
+// files: the base month of fixtures/AM/base.sql plus each case's rows, the
+// year's writer run with the year's clock (the products the month's files
+// cited as the run lists them), the file compared byte for byte and the log
+// rows as text.
+#include "generators/2018/tests/Ano2018.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace LicitacaoGoldenTest2018_ {
+
+struct Caso {
+    TCasoMes caso;
+    // The products the month's other files cited, in the run's order.
+    QStringList itensCitados = {};
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << ExecucaoAno::Nome_Caso(c.caso); }
+
+const Caso kCasos[] = {
+    // May's products: new, changed after a send, sent in the month; the unit
+    // as the register holds it; one without unit.
+    {{"AM", "ITEM", "mes", "05"}},
+    // The cited products never sent, one registered years ago, marked on
+    // the month's first day and written; the one sent on 02/05 kept; one
+    // without short description marked but never written; blank and
+    // repeated codes.
+    {{"AM", "ITEM", "citados", "05"},
+     {QStringLiteral("001.002.001"), QStringLiteral("001.002.002"), QStringLiteral("001.002.003"),
+      QStringLiteral("001.002.004"), QString(), QStringLiteral("001.002.001")}},
+    // Nothing of the month: the empty-file record.
+    {{"AM", "ITEM", "sem_itens", "05"}},
+};
+
+// The entity's procurement body and unit as the window binds them.
+void Orgao_Licitacao(TModuloGerador& dm)
+{
+    dm.CodOrgao_Resplic = QStringLiteral("03");
+    dm.CodUnid_Resplic = QStringLiteral("03001");
+}
+
+struct ArquivosLicitacao2018 : ::testing::TestWithParam<Caso> {};
+
+TEST_P(ArquivosLicitacao2018, FileAndLogAsTheCourtReceivesThem)
+{
+    const Caso& c = GetParam();
+    const ExecucaoAno::TSaida s =
+        ExecucaoAno::Executa(Ano2018::kAno, Ano2018::kAno, c.caso, {}, nullptr, [&](TModuloGerador& dm) {
+            Orgao_Licitacao(dm);
+            dynamic_cast<TdmGera2018&>(dm).listaItensRemessa = c.itensCitados;
+        });
+    ExecucaoAno::Confere_Golden(Ano2018::kAno, c.caso, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosLicitacao2018, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
+
+} // namespace LicitacaoGoldenTest2018_
