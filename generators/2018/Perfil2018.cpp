@@ -234,7 +234,7 @@ TPerfilAno cria()
 
             Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar),
 
-            // AM ABERLIC
+            Escritor_Ano("ABERLIC", ABERLIC_2018_::GeraAM_ABERLIC),
 
             // AM RESPLIC
 

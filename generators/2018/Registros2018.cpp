@@ -4,6 +4,7 @@
 // includes B
 
 // includes C1
+#include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
@@ -35,6 +36,7 @@ std::vector<TTabelaRegistro> Registros2018()
 
              // C1
              DecretosComAdesoes::Tabelas(),
+             AberturaComAdesoes::Tabelas(),
 
              // C2
 

@@ -36,6 +36,7 @@ inline TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, 
     return Homologados::Ambos_Qualquer_Ano(dm, cds);
 }
 } // namespace LICITACOES_2018_
+namespace ABERLIC_2018_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
 namespace ITEM_2018_ { void GeraAM_ITEM(TModuloGerador& dm); }
 
 // ---- C2

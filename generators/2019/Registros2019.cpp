@@ -8,6 +8,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 #include "generators/common/modulo/HabilitacaoAM.h"
 
@@ -64,7 +65,7 @@ std::vector<TTabelaRegistro> Registros2019()
 
              // C1
              DecretosComAdesoes::Tabelas(),
-             ABERLIC_2019_::Tabelas(),
+             AberturaComAdesoes::Tabelas(),
              RESPLIC_2019_::Tabelas(),
              HabilitacaoAM::Tabelas(),
 

@@ -56,10 +56,7 @@ void GeraAM_RESPLIC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace RESPLIC_2019_
 namespace HABLIC_2019_ { void GeraAM_HABLIC(TModuloGerador& dm); }
-namespace ABERLIC_2019_ {
-void GeraAM_ABERLIC(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace ABERLIC_2019_
+namespace ABERLIC_2019_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
 
 // ---- C2
 #include "generators/common/modulo/Homologados.h"

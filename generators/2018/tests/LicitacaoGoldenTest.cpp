@@ -21,6 +21,8 @@ struct Caso {
 void PrintTo(const Caso& c, std::ostream* os) { *os << ExecucaoAno::Nome_Caso(c.caso); }
 
 const Caso kCasos[] = {
+    // Tenders of May whose purchase was not released: none is opened.
+    {{"AM", "ABERLIC", "nao_liberada", "05"}},
     // May's products: new, changed after a send, sent in the month; the unit
     // as the register holds it; one without unit.
     {{"AM", "ITEM", "mes", "05"}},

@@ -133,6 +133,18 @@ ExecucaoAno::TPreparo Mes_Com_Remessa(const char* arquivo, const char* caso)
     };
 }
 
+// A month of a year that keeps no release of purchases, every process
+// released, as 2018 sends only those.
+ExecucaoAno::TPreparo Compras_Liberadas(const char* arquivo, const char* caso)
+{
+    return [=](TestInstalacao& inst, const QString& fixturas) {
+        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"),
+                            QString::fromLatin1(arquivo) + QLatin1Char('/') + QString::fromLatin1(caso)
+                                + QStringLiteral(".sql"));
+        inst.Executa(inst.Ano(), QStringList{QStringLiteral("UPDATE CADLIC SET LIBERACOMPRA = 'S'")});
+    };
+}
+
 // What 2021's May of the persons has the month's earlier files cite:
 // persons, a blank among them.
 void Pessoas_Citadas_Em_Maio(TModuloGerador& dm)
@@ -1122,6 +1134,21 @@ const std::vector<Linha> kLinhas = {
     // two processes, April's left out, through 2018; and the chamber's none.
     {{"AM", "REGLIC", "decretos", "05"}, {"2019", "2018"}},
     {{"AM", "REGLIC", "camara", "05", 2}, {"2019", "2018"}},
+    // 2019's openings through 2018, every process released: a process by
+    // batch with its body but no unit, its documents due after the month, a
+    // card of two equal foreseen amounts, an invitation for works with two
+    // contracts of different regimes; a price registration that came by
+    // adhesion, works without regime, ratified in 2018 (its body of that
+    // database).
+    {.caso = {"AM", "ABERLIC", "lotes_previstos", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("ABERLIC", "lotes_previstos"),
+     .janela = &Orgao_Licitacao_2026},
+    {.caso = {.pacote = "AM", .arquivo = "ABERLIC", .caso = "adesao_obras", .mes = "05",
+              .anterior = "adesao_obras_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("ABERLIC", "adesao_obras"),
+     .janela = &Orgao_Licitacao_2026},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement
