@@ -16,6 +16,7 @@
 // includes B
 
 // includes C1
+#include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
 
@@ -231,9 +232,9 @@ TPerfilAno cria()
 
             // AM AOC
 
-            // AM REGLIC
+            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar),
 
-            // AM ABERLIC
+            Escritor_Ano("ABERLIC", ABERLIC_2018_::GeraAM_ABERLIC),
 
             // AM RESPLIC
 
@@ -303,7 +304,9 @@ TPerfilAno cria()
 
             // AM PESSOA
 
-            // AM ITEM
+            // The products the other files cited; a run of the log alone marks no
+            // cited product as sent.
+            Escritor_Ano("ITEM", ITEM_2018_::GeraAM_ITEM),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

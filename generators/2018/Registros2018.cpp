@@ -4,6 +4,8 @@
 // includes B
 
 // includes C1
+#include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
+#include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
 
@@ -33,6 +35,8 @@ std::vector<TTabelaRegistro> Registros2018()
              // B
 
              // C1
+             DecretosComAdesoes::Tabelas(),
+             AberturaComAdesoes::Tabelas(),
 
              // C2
 

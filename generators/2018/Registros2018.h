@@ -12,6 +12,32 @@ std::vector<TTabelaRegistro> Registros2018();
 // ---- B
 
 // ---- C1
+#include "generators/common/modulo/Homologados.h"
+#include "generators/common/modulo/TModuloGerador.h"
+// The processes the 2018 procurement files take over CADLIC `alias` (on
+// :EMPRESA, :MES, :INICIO and :FIM, the values of Valores), their modality
+// code, and the body and unit of the process of a row (ORGAORESP, UNIDRESP,
+// EXERCICIOHOMOLOGACAO).
+namespace LICITACOES_2018_ {
+// Ratified and released, in the month or sent within it; without
+// `comHomologacao` neither the kind nor the ratification tested, only the
+// release and the period.
+QString Do_Mes(const QString& alias = QStringLiteral("CL"), bool comHomologacao = true);
+// The competitive kinds by the process's own text, no exemption.
+QString Modalidades(const QString& alias = QStringLiteral("CL"));
+// The entity's processes of the month of the competitive kinds.
+QString Condicoes(const QString& alias = QStringLiteral("CL"));
+// The court's modality code of the process's text.
+QString Modalidade(const QString& alias = QStringLiteral("CL"));
+TModuloGerador::TValores Valores(const TModuloGerador& dm);
+// Both replaced when either is missing, by the exercise of ratification's.
+inline TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClientDataSet& cds)
+{
+    return Homologados::Ambos_Qualquer_Ano(dm, cds);
+}
+} // namespace LICITACOES_2018_
+namespace ABERLIC_2018_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
+namespace ITEM_2018_ { void GeraAM_ITEM(TModuloGerador& dm); }
 
 // ---- C2
 

@@ -27,6 +27,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
 
@@ -307,7 +308,7 @@ TPerfilAno cria()
 
             Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC),
 
-            Escritor_Ano("REGLIC", REGLIC_2019_::GeraAM_REGLIC),
+            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar),
 
             Escritor_Ano("ABERLIC", ABERLIC_2019_::GeraAM_ABERLIC),
 

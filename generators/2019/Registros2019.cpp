@@ -8,6 +8,8 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
+#include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 #include "generators/common/modulo/HabilitacaoAM.h"
 
 // includes C2
@@ -62,8 +64,8 @@ std::vector<TTabelaRegistro> Registros2019()
              AOC_2019_::Tabelas(),
 
              // C1
-             REGLIC_2019_::Tabelas(),
-             ABERLIC_2019_::Tabelas(),
+             DecretosComAdesoes::Tabelas(),
+             AberturaComAdesoes::Tabelas(),
              RESPLIC_2019_::Tabelas(),
              HabilitacaoAM::Tabelas(),
 

@@ -51,19 +51,12 @@ namespace RESPONSAVEL_2019_ {
 QString Sql_Do_Mes(const QString& alias = QStringLiteral("CL"));
 TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClientDataSet& cds);
 } // namespace RESPONSAVEL_2019_
-namespace REGLIC_2019_ {
-void GeraAM_REGLIC(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace REGLIC_2019_
 namespace RESPLIC_2019_ {
 void GeraAM_RESPLIC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace RESPLIC_2019_
 namespace HABLIC_2019_ { void GeraAM_HABLIC(TModuloGerador& dm); }
-namespace ABERLIC_2019_ {
-void GeraAM_ABERLIC(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace ABERLIC_2019_
+namespace ABERLIC_2019_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
 
 // ---- C2
 #include "generators/common/modulo/Homologados.h"

@@ -2,7 +2,8 @@
 // later month: a real run of the persons or items file sends them in the
 // month and marks them sent on its first day; a run of the log alone writes
 // nothing to the base, so they stay for their own month. 2020's and 2019's
-// persons and items and 2021's items, on the months of the years whose rows they share.
+// persons and items and 2021's items, on the months of the years whose rows they share;
+// 2018's items on its own month.
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -47,6 +48,11 @@ const Caso kCasos[] = {
     {"item_2019", &Ano2019::kAno, &Ano2024::kAno, {"AM", "ITEM", "mes", "05"}, "001.001.008", "01/05/2024",
      "SELECT CAST(ENVIADO_TCE AS DATE) AS ENVIO FROM CADEST WHERE CADPRO = :CODIGO",
      "10;001001008;TESOURA - Tesoura escolar;1;1; ;"},
+    // 2018 marks a cited product never sent however long ago it was
+    // registered, and writes its unit as the register holds it.
+    {"item_2018", &Ano2018::kAno, &Ano2018::kAno, {"AM", "ITEM", "citados", "05"}, "001.002.001", "01/05/2018",
+     "SELECT CAST(ENVIADO_TCE AS DATE) AS ENVIO FROM CADEST WHERE CADPRO = :CODIGO",
+     "10;001002001;BORRACHA - Borracha branca;UN;1; ;"},
 };
 
 // The case of the run under way, which the module's maker reads.

@@ -133,6 +133,18 @@ ExecucaoAno::TPreparo Mes_Com_Remessa(const char* arquivo, const char* caso)
     };
 }
 
+// A month of a year that keeps no release of purchases, every process
+// released, as 2018 sends only those.
+ExecucaoAno::TPreparo Compras_Liberadas(const char* arquivo, const char* caso)
+{
+    return [=](TestInstalacao& inst, const QString& fixturas) {
+        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"),
+                            QString::fromLatin1(arquivo) + QLatin1Char('/') + QString::fromLatin1(caso)
+                                + QStringLiteral(".sql"));
+        inst.Executa(inst.Ano(), QStringList{QStringLiteral("UPDATE CADLIC SET LIBERACOMPRA = 'S'")});
+    };
+}
+
 // What 2021's May of the persons has the month's earlier files cite:
 // persons, a blank among them.
 void Pessoas_Citadas_Em_Maio(TModuloGerador& dm)
@@ -1115,9 +1127,28 @@ const std::vector<Linha> kLinhas = {
     // The monthly package's decrees, 2023's to 2020's as 2024's.
     {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // 2020's decree of the month and empty record 20 of the entity of code 0
-    // through 2019 (elsewhere 2019 also sends the decrees of the processes
-    // that came by adhesion).
-    {{"AM", "REGLIC", "norma_me_epp", "05"}, {"2020", "2019"}},
+    // through 2019 and 2018 (elsewhere they also send the decrees of the
+    // processes that came by adhesion).
+    {{"AM", "REGLIC", "norma_me_epp", "05"}, {"2020", "2019", "2018"}},
+    // 2019's decrees of May, one of a process that came by adhesion, one of
+    // two processes, April's left out, through 2018; and the chamber's none.
+    {{"AM", "REGLIC", "decretos", "05"}, {"2019", "2018"}},
+    {{"AM", "REGLIC", "camara", "05", 2}, {"2019", "2018"}},
+    // 2019's openings through 2018, every process released: a process by
+    // batch with its body but no unit, its documents due after the month, a
+    // card of two equal foreseen amounts, an invitation for works with two
+    // contracts of different regimes; a price registration that came by
+    // adhesion, works without regime, ratified in 2018 (its body of that
+    // database).
+    {.caso = {"AM", "ABERLIC", "lotes_previstos", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("ABERLIC", "lotes_previstos"),
+     .janela = &Orgao_Licitacao_2026},
+    {.caso = {.pacote = "AM", .arquivo = "ABERLIC", .caso = "adesao_obras", .mes = "05",
+              .anterior = "adesao_obras_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("ABERLIC", "adesao_obras"),
+     .janela = &Orgao_Licitacao_2026},
     {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
     // 2024's months of participants and opinions through the procurement

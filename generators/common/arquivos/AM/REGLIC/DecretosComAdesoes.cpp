@@ -1,14 +1,14 @@
-// 4.11 REGLIC: the municipal decrees that regulate procurement dated in the
+// REGLIC of the years that send the decrees of the processes that came by
+// adhesion too: the municipal decrees that regulate procurement dated in the
 // month (10) and the municipality's rules for micro and small companies
 // (20, of the entity of code 0 only).
-// Unlike 2020: the decrees of the processes that came by adhesion are sent
-// too.
-#include "generators/2019/Registros2019.h"
+#include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 #include "generators/common/arquivos/AM/REGLIC/NormaMicroempresas.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include "generators/common/modulo/CamposCds.h"
 
-namespace REGLIC_2019_ {
+namespace DecretosComAdesoes {
 
 struct TValores10 {
     QString registro = QStringLiteral("10");
@@ -61,7 +61,7 @@ void Gravar_Decretos(TModuloGerador& dm)
     }
 }
 
-void GeraAM_REGLIC(TModuloGerador& dm)
+void Gerar(TModuloGerador& dm)
 {
     if (!dm.Abrir_Arquivo())
         return;
@@ -86,4 +86,4 @@ std::vector<TTabelaRegistro> Tabelas()
     return r;
 }
 
-} // namespace REGLIC_2019_
+} // namespace DecretosComAdesoes

@@ -1,0 +1,119 @@
+// 4.10 ITEM: the products of the product register new, changed or sent in
+// the month (10), after the products the month's files cited were marked
+// sent on the month's first day.
+// Unlike 2019: the unit as the register holds it, without the court's code
+// of the unit; every cited product never sent is marked, whenever it was
+// registered (2019: only those registered after the month).
+#include "generators/2018/Registros2018.h"
+#include "generators/2018/TdmGera2018.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include <QDate>
+#include <QSet>
+
+namespace ITEM_2018_ {
+
+using CamposCds::campo;
+
+// Registered in the month and not sent yet, or sent in it; the insertion and
+// send dates keep their time, so the period's days are compared.
+const char* const kNovo = "((E.DTAINSERE IS NOT NULL AND CAST(E.DTAINSERE AS DATE) BETWEEN :INICIO AND :FIM "
+                          "AND E.ENVIADO_TCE IS NULL) "
+                          "OR (E.ENVIADO_TCE IS NOT NULL AND CAST(E.ENVIADO_TCE AS DATE) BETWEEN :INICIO AND :FIM)) ";
+
+// An empty court code is no code: the product goes by its own.
+QString Ramo(const char* tipo, const QString& condicao)
+{
+    return QStringLiteral("SELECT DISTINCT COALESCE(NULLIF(TRIM(E.CADPROTCE), ''), E.CADPRO) AS CODITEM, E.DISC1, "
+                          "CAST(SUBSTRING(E.DISCR1 FROM 1 FOR 1000) AS VARCHAR(1000)) AS DISCR1, "
+                          "E.UNID1 AS UNIDADEMEDIDA, CAST('%1' AS CHAR(1)) AS TIPOCADASTRO "
+                          "FROM CADEST E WHERE E.DISC1 IS NOT NULL AND ")
+               .arg(QLatin1String(tipo))
+           + condicao + TModuloGerador::SQL_Da_Base(QStringLiteral("E"));
+}
+
+// A product changed in the month that is not new in it is sent again as an
+// update.
+QString Sql()
+{
+    return Ramo("1", QLatin1String(kNovo)) + QStringLiteral("UNION ")
+           + Ramo("2", QStringLiteral("CAST(E.DTAALT AS DATE) BETWEEN :INICIO AND :FIM AND NOT ")
+                           + QLatin1String(kNovo))
+           + QStringLiteral("ORDER BY 1, 5");
+}
+
+// Each cited product never sent (blank codes ignored, each once) gets the
+// month's first day as its send date, all in one transaction; the codes go
+// in as values.
+void Marcar_Citados(TModuloGerador& dm, const QStringList& citados)
+{
+    QSet<QString> vistos;
+    std::vector<std::pair<QString, TModuloGerador::TValores>> comandos;
+    const QDate inicio = QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"));
+    for (const QString& codigo : citados) {
+        const QString limpo = codigo.trimmed();
+        if (limpo.isEmpty() || vistos.contains(limpo))
+            continue;
+        vistos.insert(limpo);
+        comandos.push_back({QStringLiteral("UPDATE CADEST T SET T.ENVIADO_TCE = :INICIO "
+                                           "WHERE T.CADPRO = :CODIGO AND T.ENVIADO_TCE IS NULL ")
+                                + TModuloGerador::SQL_Da_Base(QStringLiteral("T")),
+                            {{QStringLiteral("INICIO"), Variant(inicio)}, {QStringLiteral("CODIGO"), Variant(limpo)}}});
+    }
+    if (!comandos.empty())
+        dm.Executar_Reparo(comandos);
+}
+
+// The period's first and last day as :INICIO and :FIM.
+TModuloGerador::TValores Periodo(const TModuloGerador& dm)
+{
+    const auto data = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
+    return {{QStringLiteral("INICIO"), data(dm.DataINI)}, {QStringLiteral("FIM"), data(dm.DataFIM)}};
+}
+
+void Registro10(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const auto f = [](const char* codigo, int largura, const QString& valor) {
+        return Formata_Campo(QLatin1String(codigo), largura, valor);
+    };
+    const QString codItem = campo(cds, "CODITEM");
+    const QString unidade = campo(cds, "UNIDADEMEDIDA");
+    const QString tipo = campo(cds, "TIPOCADASTRO");
+    if (unidade.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("Unidade de medida do item: ") + codItem, QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("Informar em: Compras > Cadastros > Produtos"), false});
+    dm.Gravar_Linha(f("TF", 2, QStringLiteral("10")) + f("ST", 15, Somente_Numeros(codItem))
+                        + f("ST", 1000, campo(cds, "DISC1") + QStringLiteral(" - ") + campo(cds, "DISCR1"))
+                        + f("ST", 50, unidade) + f("TF", 1, tipo)
+                        + f("ST", 100, tipo == QLatin1String("2") ? QStringLiteral("ATUALIZAÇÃO") : QString()),
+                    true);
+}
+
+void GeraAM_ITEM(TModuloGerador& modulo)
+{
+    auto& dm = dynamic_cast<TdmGera2018&>(modulo);
+    if (!dm.Abrir_Arquivo())
+        return;
+    // A run of the log alone writes nothing to the register.
+    if (!dm.Apenas_Log) {
+        dm.Limpar_Filtros();
+        Marcar_Citados(dm, dm.listaItensRemessa);
+    }
+    dm.Limpar_Filtros();
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Abrir_Consulta(Sql(), cds, Periodo(dm));
+    if (cds.IsEmpty()) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
+        return;
+    }
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (; !cds.Eof(); dm.Proximo_Registro())
+        Registro10(dm, cds);
+    dm.Fechar_Arquivo();
+}
+
+} // namespace ITEM_2018_
