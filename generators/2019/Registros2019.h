@@ -87,21 +87,14 @@ QString Selecao20(const char* codItem, const char* condicao);
 void GeraAM_JULGLIC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace JULGLIC_2019_
-namespace HOMOLIC_2019_ {
-void GeraAM_HOMOLIC(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace HOMOLIC_2019_
-namespace PARELIC_2019_ {
-void GeraAM_PARELIC(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace PARELIC_2019_
+// REGADESAO: the shared file over the month's adhesions, a rectification
+// bringing none.
 namespace REGADESAO_2019_ {
-void GeraAM_REGADESAO(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
+QString Condicoes();
 } // namespace REGADESAO_2019_
+// DISPENSA: the shared file over the month's waivers (SQL over CADLIC CL).
 namespace DISPENSA_2019_ {
-void GeraAM_DISPENSA(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
+QString Condicoes();
 } // namespace DISPENSA_2019_
 
 // ---- E

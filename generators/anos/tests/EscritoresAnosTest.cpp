@@ -133,6 +133,20 @@ ExecucaoAno::TPreparo Mes_Com_Remessa(const char* arquivo, const char* caso)
     };
 }
 
+// A month of the procurement file `arquivo` with every process released to
+// purchasing, which the years that ask for it find in the month as the
+// others do.
+ExecucaoAno::TPreparo Mes_Liberado(const char* arquivo, const char* caso)
+{
+    return [=](TestInstalacao& inst, const QString& fixturas) {
+        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"),
+                            QString::fromLatin1(arquivo) + QLatin1Char('/') + QString::fromLatin1(caso)
+                                + QStringLiteral(".sql"));
+        FixturaSQL::Carrega(inst, QStringLiteral("generators/anos/tests/fixtures/AM/"),
+                            QStringLiteral("compras_liberadas.sql"));
+    };
+}
+
 // What 2021's May of the persons has the month's earlier files cite:
 // persons, a blank among them.
 void Pessoas_Citadas_Em_Maio(TModuloGerador& dm)
@@ -1137,6 +1151,40 @@ const std::vector<Linha> kLinhas = {
      {},
      kLicitacaoNoEdital,
      &Orgao_Licitacao_2024},
+    // 2019's homologations, opinions, adhesions and waivers through 2018,
+    // every process released to purchasing (elsewhere 2018 leaves out a
+    // process that is not): the winners summed per price with one contract
+    // each, a price registration without adjudication, the bodies of 2018's
+    // database; an adhesion without a responsible of type 01 sent with its
+    // CPF missing; the waivers' responsibles of their own sessions, their
+    // allocations summed per classification, a public call's accredited
+    // parties.
+    {.caso = {.pacote = "AM", .arquivo = "HOMOLIC", .caso = "homologacao", .mes = "05",
+              .anterior = "homologacao_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Mes_Liberado("HOMOLIC", "homologacao"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "PARELIC", "pareceres", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Mes_Liberado("PARELIC", "pareceres"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {.pacote = "AM", .arquivo = "REGADESAO", .caso = "adesoes", .mes = "05", .anterior = "adesoes_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Mes_Liberado("REGADESAO", "adesoes"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {.pacote = "AM", .arquivo = "REGADESAO", .caso = "sem_responsavel", .mes = "05",
+              .anterior = "adesoes_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Mes_Liberado("REGADESAO", "sem_responsavel"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "DISPENSA", "dispensas", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Mes_Liberado("DISPENSA", "dispensas"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "DISPENSA", "chamada_publica", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Mes_Liberado("DISPENSA", "chamada_publica"),
+     .janela = &Orgao_Licitacao_2024},
 };
 
 // A walk shared under different field tables writes different lines by
