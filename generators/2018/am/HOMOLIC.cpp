@@ -4,20 +4,13 @@
 // in the month.
 #include "generators/2018/Registros2018.h"
 
-#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/arquivos/AM/HOMOLIC/HOMOLIC.h"
 
 namespace HOMOLIC_2018_ {
 
 QString Condicoes()
 {
-    return QStringLiteral(" CL.EMPRESA = :EMPRESA AND CL.COMP = '3' AND CL.DTHOM IS NOT NULL "
-                          "AND CL.LIBERACOMPRA = 'S' "
-                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
-                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
-                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM) "
-                          "AND (CL.LICIT LIKE 'MAT / SERV%' OR CL.LICIT LIKE 'OBRA%' OR CL.LICIT LIKE 'LEIL%' "
-                          "OR CL.LICIT LIKE 'PREGÃO%') AND CL.LICIT NOT LIKE '%DISPENSA%' ")
-           + TModuloGerador::SQL_Da_Base({"CL"});
+    return Escritores::Competitivas_Do_Mes12() + QStringLiteral(" AND CL.LIBERACOMPRA = 'S' ");
 }
 
 } // namespace HOMOLIC_2018_

@@ -13,18 +13,13 @@
 // back it lies.
 #include "generators/2019/Registros2019.h"
 
+#include "generators/common/arquivos/AM/DISPENSA/DispensaProcesso12.h"
+
 namespace DISPENSA_2019_ {
 
-// The waivers and unenforceabilities of :EMPRESA ratified in the month or
-// sent in the period, but a waiver for the execution of works.
 QString Condicoes()
 {
-    return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
-                          "AND CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
-                          "AND NOT (CL.LICIT LIKE '%DISPENSA%' AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') "
-                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
-                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
-                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM) ");
+    return Escritores::Dispensas_Do_Mes12();
 }
 
 } // namespace DISPENSA_2019_

@@ -276,6 +276,16 @@ void Gravador::detalhes(bool porLote)
 
 } // namespace DISPENSA_AM_12_
 
+QString Escritores::Dispensas_Do_Mes12()
+{
+    return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
+                          "AND CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
+                          "AND NOT (CL.LICIT LIKE '%DISPENSA%' AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') "
+                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
+                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
+                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM) ");
+}
+
 std::vector<TTabelaRegistro> Escritores::Tabelas_AM_DISPENSA_Processo12()
 {
     using namespace DISPENSA_AM_12_;

@@ -18,6 +18,11 @@ namespace Escritores {
 // month, given by the year.
 using TCondicoesDispensa = QString (*)();
 
+// The waivers and unenforceabilities of :EMPRESA ratified in the month or
+// sent in the period, but a waiver for the execution of works: what a
+// year's selection takes, or adds to.
+QString Dispensas_Do_Mes12();
+
 void GeraAM_DISPENSA_Processo12(TModuloGerador& dm, TCondicoesDispensa condicoes);
 std::vector<TTabelaRegistro> Tabelas_AM_DISPENSA_Processo12();
 // The same as a row of the year's writer table.

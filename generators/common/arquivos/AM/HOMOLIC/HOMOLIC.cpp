@@ -101,6 +101,17 @@ void Registros40(TModuloGerador& dm, const QString& condicoes)
 
 } // namespace HOMOLIC_AM_
 
+QString Escritores::Competitivas_Do_Mes12()
+{
+    return QStringLiteral(" CL.EMPRESA = :EMPRESA AND CL.COMP = '3' AND CL.DTHOM IS NOT NULL "
+                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
+                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
+                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM) "
+                          "AND (CL.LICIT LIKE 'MAT / SERV%' OR CL.LICIT LIKE 'OBRA%' OR CL.LICIT LIKE 'LEIL%' "
+                          "OR CL.LICIT LIKE 'PREGÃO%') AND CL.LICIT NOT LIKE '%DISPENSA%' ")
+           + TModuloGerador::SQL_Da_Base({"CL"});
+}
+
 QString Escritores::Itens_Licitacao12(const QString& juncoes, const QString& condicoes)
 {
     return QStringLiteral(" FROM CADPRO CP JOIN CADLIC CL ON CL.NUMLIC = CP.NUMLIC "

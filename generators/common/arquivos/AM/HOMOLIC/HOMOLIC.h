@@ -15,6 +15,10 @@ namespace Escritores {
 // WHERE), given by the year.
 using TCondicoesLicitacao = QString (*)();
 
+// The month's ratified processes of :EMPRESA of the competitive kinds by
+// the process's own text (a rectification brings none): what a year's
+// selection takes, or adds to.
+QString Competitivas_Do_Mes12();
 // The winning lines (CADPRO CP) with product, process item, process and
 // supplier (DESFOR DF), joined to `juncoes`, of the processes of
 // `condicoes`; SQL from FROM on.
