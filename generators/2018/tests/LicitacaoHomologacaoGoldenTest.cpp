@@ -20,6 +20,10 @@ const TCasoMes kCasos[] = {
     {"AM", "PARELIC", "nao_liberados", "05"},
     {"AM", "REGADESAO", "nao_liberadas", "05"},
     {"AM", "DISPENSA", "nao_liberadas", "05"},
+    // 901 alone released: by item, the responsibles of its own sessions,
+    // its two budget cards of one classification one allocation of their
+    // sum.
+    {"AM", "DISPENSA", "fichas_da_classificacao", "05"},
 };
 
 // The entity's procurement body and unit as the window's lookup binds them.
