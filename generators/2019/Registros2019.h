@@ -67,8 +67,8 @@ std::vector<TTabelaRegistro> Tabelas();
 
 // ---- C2
 #include "generators/common/modulo/Homologados.h"
-// JULGLIC: the month's selection, lines and tables that HOMOLIC and
-// PARELIC take too.
+// JULGLIC: its month's selection, which the shared HOMOLIC and PARELIC
+// take too, and its lines over the shared homologation file's.
 namespace JULGLIC_2019_ {
 // SQL over CADLIC CL: the month's ratified processes of :EMPRESA of the
 // competitive kinds by the process's own text.

@@ -1,8 +1,5 @@
-// 4.19 DISPENSA: the waivers and unenforceabilities of the month, each
-// process's record 10 followed by its lotes (11, of a process by lote),
-// items (12), items of its lotes (13), responsibles (14), quotations (15),
-// allocations (16) and either its winners (17) or, by public call, its
-// accredited parties (18).
+// 4.19 DISPENSA: the waivers and unenforceabilities of the month, which
+// the shared file writes.
 // Unlike 2020: record 10 has no registration kind and sends the body
 // zero-padded; the accredited parties of a public call are record 18; a
 // rectification brings no process into the month; a supplier without a

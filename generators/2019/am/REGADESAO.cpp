@@ -1,5 +1,5 @@
 // 4.18 REGADESAO: the entity's adhesions to another body's price
-// registration that the month brings.
+// registration that the month brings, which the shared file writes.
 // Unlike 2020: record 10 has no registration kind and no year of the
 // notice; a rectification brings no adhesion into the month; a winner
 // without a document type of CNPJ or CPF is sent as type 3 under its code;

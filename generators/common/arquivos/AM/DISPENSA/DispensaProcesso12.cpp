@@ -143,7 +143,7 @@ const TTabela& k10()
     return t;
 }
 
-// Records 11 to 17 as 2020's, its record 20 as 18.
+// Records 11 to 17 of the 12-character tables, their record 20 as 18.
 const Escritores::TTabelasDISPENSA& Tabelas_12()
 {
     static const Escritores::TTabelasDISPENSA t = Escritores::Tabelas_DISPENSA_Processo12();
