@@ -12,7 +12,8 @@ namespace LicitacaoHomologacaoGoldenTest_2018_ {
 
 const TCasoMes kCasos[] = {
     // 2019's homologations a year back, 501 and 503 released to purchasing:
-    // 503, ratified in 2017 without body, with the body and unit of 2017's
+    // 501's winner of two contracts sent once per item and price; 503,
+    // ratified in 2017 without body, with the body and unit of 2017's
     // database; 502 and 504, not released, neither in record 10 nor 20 nor
     // 40.
     {.pacote = "AM", .arquivo = "HOMOLIC", .caso = "liberados", .mes = "05", .anterior = "homologacao_2017.sql"},
