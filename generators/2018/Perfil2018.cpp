@@ -19,6 +19,10 @@
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
+#include "generators/common/arquivos/AM/HOMOLIC/HOMOLIC.h"
+#include "generators/common/arquivos/AM/PARELIC/PARELIC.h"
+#include "generators/common/arquivos/AM/REGADESAO/REGADESAO.h"
+#include "generators/common/arquivos/AM/DISPENSA/DispensaProcesso12.h"
 
 // includes E
 
@@ -242,13 +246,13 @@ TPerfilAno cria()
 
             // AM JULGLIC
 
-            // AM HOMOLIC
+            Escritor_Ano("HOMOLIC", Escritores::GeraAM_HOMOLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>),
 
-            // AM PARELIC
+            Escritor_Ano("PARELIC", Escritores::GeraAM_PARELIC_Do_Mes<&HOMOLIC_2018_::Condicoes>),
 
-            // AM REGADESAO
+            Escritor_Ano("REGADESAO", Escritores::GeraAM_REGADESAO_Do_Mes<&REGADESAO_2018_::Condicoes>),
 
-            // AM DISPENSA
+            Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2018_::Condicoes>),
 
             // AM CONTRATOS
 

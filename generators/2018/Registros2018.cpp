@@ -8,6 +8,10 @@
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
+#include "generators/common/arquivos/AM/HOMOLIC/HOMOLIC.h"
+#include "generators/common/arquivos/AM/PARELIC/PARELIC.h"
+#include "generators/common/arquivos/AM/REGADESAO/REGADESAO.h"
+#include "generators/common/arquivos/AM/DISPENSA/DispensaProcesso12.h"
 
 // includes E
 
@@ -39,6 +43,10 @@ std::vector<TTabelaRegistro> Registros2018()
              AberturaComAdesoes::Tabelas(),
 
              // C2
+             Escritores::Tabelas_AM_HOMOLIC_Processo12(),
+             Escritores::Tabelas_AM_PARELIC_Processo12(),
+             Escritores::Tabelas_AM_REGADESAO_Processo12(),
+             Escritores::Tabelas_AM_DISPENSA_Processo12(),
 
              // E
 

@@ -40,6 +40,22 @@ namespace ABERLIC_2018_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
 namespace ITEM_2018_ { void GeraAM_ITEM(TModuloGerador& dm); }
 
 // ---- C2
+// HOMOLIC and PARELIC: the shared files over the month's processes of the
+// competitive kinds released to purchasing (SQL over CADLIC CL).
+#include <QString>
+namespace HOMOLIC_2018_ {
+QString Condicoes();
+} // namespace HOMOLIC_2018_
+// REGADESAO: the shared file over the month's adhesions released to
+// purchasing (SQL from WHERE over the adhesion's lines).
+namespace REGADESAO_2018_ {
+QString Condicoes();
+} // namespace REGADESAO_2018_
+// DISPENSA: the shared file over the month's waivers released to
+// purchasing (SQL over CADLIC CL).
+namespace DISPENSA_2018_ {
+QString Condicoes();
+} // namespace DISPENSA_2018_
 
 // ---- E
 

@@ -30,6 +30,10 @@
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
+#include "generators/common/arquivos/AM/HOMOLIC/HOMOLIC.h"
+#include "generators/common/arquivos/AM/PARELIC/PARELIC.h"
+#include "generators/common/arquivos/AM/REGADESAO/REGADESAO.h"
+#include "generators/common/arquivos/AM/DISPENSA/DispensaProcesso12.h"
 
 // includes E
 
@@ -318,13 +322,13 @@ TPerfilAno cria()
 
             Escritor_Ano("JULGLIC", JULGLIC_2019_::GeraAM_JULGLIC),
 
-            Escritor_Ano("HOMOLIC", HOMOLIC_2019_::GeraAM_HOMOLIC),
+            Escritor_Ano("HOMOLIC", Escritores::GeraAM_HOMOLIC_Do_Mes<&JULGLIC_2019_::Condicoes>),
 
-            Escritor_Ano("PARELIC", PARELIC_2019_::GeraAM_PARELIC),
+            Escritor_Ano("PARELIC", Escritores::GeraAM_PARELIC_Do_Mes<&JULGLIC_2019_::Condicoes>),
 
-            Escritor_Ano("REGADESAO", REGADESAO_2019_::GeraAM_REGADESAO),
+            Escritor_Ano("REGADESAO", Escritores::GeraAM_REGADESAO_Do_Mes<&REGADESAO_2019_::Condicoes>),
 
-            Escritor_Ano("DISPENSA", DISPENSA_2019_::GeraAM_DISPENSA),
+            Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2019_::Condicoes>),
 
             Escritor_Ano("CONTRATOS", CONTRATOS_2019_::GeraAM_CONTRATOS),
 

@@ -13,6 +13,10 @@
 #include "generators/common/modulo/HabilitacaoAM.h"
 
 // includes C2
+#include "generators/common/arquivos/AM/HOMOLIC/HOMOLIC.h"
+#include "generators/common/arquivos/AM/PARELIC/PARELIC.h"
+#include "generators/common/arquivos/AM/REGADESAO/REGADESAO.h"
+#include "generators/common/arquivos/AM/DISPENSA/DispensaProcesso12.h"
 
 // includes E
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
@@ -71,10 +75,10 @@ std::vector<TTabelaRegistro> Registros2019()
 
              // C2
              JULGLIC_2019_::Tabelas(),
-             HOMOLIC_2019_::Tabelas(),
-             PARELIC_2019_::Tabelas(),
-             REGADESAO_2019_::Tabelas(),
-             DISPENSA_2019_::Tabelas(),
+             Escritores::Tabelas_AM_HOMOLIC_Processo12(),
+             Escritores::Tabelas_AM_PARELIC_Processo12(),
+             Escritores::Tabelas_AM_REGADESAO_Processo12(),
+             Escritores::Tabelas_AM_DISPENSA_Processo12(),
 
              // E
              CONTRATOS_2019_::Tabelas(),

@@ -60,8 +60,8 @@ namespace ABERLIC_2019_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
 
 // ---- C2
 #include "generators/common/modulo/Homologados.h"
-// JULGLIC: the month's selection, lines and tables that HOMOLIC and
-// PARELIC take too.
+// JULGLIC: its month's selection, which the shared HOMOLIC and PARELIC
+// take too, and its lines over the shared homologation file's.
 namespace JULGLIC_2019_ {
 // SQL over CADLIC CL: the month's ratified processes of :EMPRESA of the
 // competitive kinds by the process's own text.
@@ -80,21 +80,14 @@ QString Selecao20(const char* codItem, const char* condicao);
 void GeraAM_JULGLIC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace JULGLIC_2019_
-namespace HOMOLIC_2019_ {
-void GeraAM_HOMOLIC(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace HOMOLIC_2019_
-namespace PARELIC_2019_ {
-void GeraAM_PARELIC(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
-} // namespace PARELIC_2019_
+// REGADESAO: the shared file over the month's adhesions, a rectification
+// bringing none.
 namespace REGADESAO_2019_ {
-void GeraAM_REGADESAO(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
+QString Condicoes();
 } // namespace REGADESAO_2019_
+// DISPENSA: the shared file over the month's waivers (SQL over CADLIC CL).
 namespace DISPENSA_2019_ {
-void GeraAM_DISPENSA(TModuloGerador& dm);
-std::vector<TTabelaRegistro> Tabelas();
+QString Condicoes();
 } // namespace DISPENSA_2019_
 
 // ---- E

@@ -11,6 +11,8 @@
 // however far back it lies.
 #include "generators/2019/Registros2019.h"
 
+#include "generators/common/arquivos/AM/HOMOLIC/HOMOLIC.h"
+
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TListasRemessa.h"
 
@@ -25,41 +27,17 @@ using TTabela = H::TTabela;
 
 QString Condicoes()
 {
-    return QStringLiteral(" CL.EMPRESA = :EMPRESA AND CL.COMP = '3' AND CL.DTHOM IS NOT NULL "
-                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
-                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
-                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM) "
-                          "AND (CL.LICIT LIKE 'MAT / SERV%' OR CL.LICIT LIKE 'OBRA%' OR CL.LICIT LIKE 'LEIL%' "
-                          "OR CL.LICIT LIKE 'PREGÃO%') AND CL.LICIT NOT LIKE '%DISPENSA%' ")
-           + TModuloGerador::SQL_Da_Base({"CL"});
+    return Escritores::Competitivas_Do_Mes12();
 }
 
 QString Itens(const QString& juncoes)
 {
-    return QStringLiteral(" FROM CADPRO CP JOIN CADLIC CL ON CL.NUMLIC = CP.NUMLIC "
-                          "JOIN CADEST CE ON CE.CADPRO = CP.CADPRO "
-                          "JOIN CADPROLIC_DETALHE CD ON CD.NUMLIC = CP.NUMLIC AND CD.ITEM = CP.ITEM "
-                          "AND CD.CADPRO = CP.CADPRO "
-                          "JOIN CADPROLIC CPL ON CPL.NUMLIC = CD.NUMLIC AND CPL.ITEM = CD.ITEM_CADPROLIC ")
-           + juncoes + QStringLiteral("LEFT JOIN DESFOR DF ON DF.CODIF = CP.CODIF")
-           + TModuloGerador::SQL_Da_Base({"DF"}) + QStringLiteral(" WHERE CP.SUBEM = 1 AND") + Condicoes()
-           + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL"});
+    return Escritores::Itens_Licitacao12(juncoes, Condicoes());
 }
 
 QString Colunas(const char* codItem, bool soSemLote, const char* codif)
 {
-    const auto semLote = [&](const QString& expressao) {
-        return soSemLote ? QStringLiteral("CASE WHEN CPL.LOTELIC IS NULL THEN %1 END").arg(expressao) : expressao;
-    };
-    return QStringLiteral("CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
-                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
-                          "SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) AS NROLOTE, %1 AS CODITEM, %2 AS CADPRO, ")
-               .arg(semLote(QLatin1String(codItem)), semLote(QStringLiteral("CE.CADPRO")))
-           + QStringLiteral("CL.PROCLIC, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, %1 AS CODIF, "
-                            "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 ELSE 3 END AS TIPODOCUMENTO, "
-                            "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF ELSE CAST(DF.CODIF AS VARCHAR(20)) END "
-                            "AS NRODOCUMENTO, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, ")
-                 .arg(QLatin1String(codif));
+    return Escritores::Colunas_Licitacao12(codItem, soSemLote, codif);
 }
 
 // The winning lines of a unit price, summed per supplier and price, with
@@ -75,16 +53,9 @@ QString Selecao10()
                             "ORDER BY 1, 2, 3, 4, 5, 12, 14");
 }
 
-// The discounts of a process judged by the highest discount with a final
-// price; a lote's items one row of the lote.
 QString Selecao20(const char* codItem, const char* condicao)
 {
-    return QStringLiteral("SELECT DISTINCT ") + Colunas(codItem, true, "DF.CODIF") + QStringLiteral("CF.PERCF")
-           + Itens(QStringLiteral("LEFT JOIN CADPRO_FINAL CF ON CF.NUMLIC = CP.NUMLIC "
-                                  "AND CF.ULT_SESSAO = CP.ULT_SESSAO AND CF.ITEMP = CP.ITEMP AND CF.SUBEM = CP.SUBEM")
-                   + TModuloGerador::SQL_Da_Base({"CF"}) + QStringLiteral(" "))
-           + QLatin1String(condicao)
-           + QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' ORDER BY 1, 2, 3, 11, 12, 4, 5");
+    return Escritores::Descontos_Licitacao12(codItem, condicao, Condicoes());
 }
 
 // The process whose record 40 waits for its last line.

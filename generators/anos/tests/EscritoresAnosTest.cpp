@@ -1168,6 +1168,40 @@ const std::vector<Linha> kLinhas = {
      {},
      kLicitacaoNoEdital,
      &Orgao_Licitacao_2024},
+    // 2019's homologations, opinions, adhesions and waivers through 2018,
+    // every process released to purchasing (elsewhere 2018 leaves out a
+    // process that is not): the winners summed per price with one contract
+    // each, a price registration without adjudication, the bodies of 2018's
+    // database; an adhesion without a responsible of type 01 sent with its
+    // CPF missing; the waivers' responsibles of their own sessions, their
+    // allocations summed per classification, a public call's accredited
+    // parties.
+    {.caso = {.pacote = "AM", .arquivo = "HOMOLIC", .caso = "homologacao", .mes = "05",
+              .anterior = "homologacao_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("HOMOLIC", "homologacao"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "PARELIC", "pareceres", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("PARELIC", "pareceres"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {.pacote = "AM", .arquivo = "REGADESAO", .caso = "adesoes", .mes = "05", .anterior = "adesoes_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("REGADESAO", "adesoes"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {.pacote = "AM", .arquivo = "REGADESAO", .caso = "sem_responsavel", .mes = "05",
+              .anterior = "adesoes_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("REGADESAO", "sem_responsavel"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "DISPENSA", "dispensas", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("DISPENSA", "dispensas"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "DISPENSA", "chamada_publica", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("DISPENSA", "chamada_publica"),
+     .janela = &Orgao_Licitacao_2024},
 };
 
 // A walk shared under different field tables writes different lines by
