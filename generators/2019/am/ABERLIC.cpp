@@ -12,6 +12,7 @@
 #include "generators/2019/TdmGera2019.h"
 #include "generators/common/modulo/AberturaLicitacao.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/Homologados.h"
 
 #include <limits>
 
@@ -69,7 +70,7 @@ void Inicio(Processo& p)
     p.processoKwim = campo(cds, "NROPROCESSO_KWIM");
     p.exercicio = campo(cds, "EXERCICIOLICITACAO");
     p.nroProcesso = campo(cds, "NROPROCESSOLICITATORIO");
-    const TModuloGerador::TResponsavelEdital r = RESPONSAVEL_2019_::Responsavel(p.dm, cds);
+    const TModuloGerador::TResponsavelEdital r = Homologados::Ambos_Qualquer_Ano(p.dm, cds);
     p.orgao = r.orgao;
     p.unidade = r.unidade;
     p.modalidade = campo(cds, "CODMODALIDADELICITACAO");

@@ -10,6 +10,7 @@
 
 #include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/Homologados.h"
 #include "generators/common/modulo/ResponsaveisFases.h"
 
 #include <QHash>
@@ -150,7 +151,7 @@ QStringList Tipos_Exigidos(const QString& natureza, const QString& modalidade, c
 
 TValores Inicio(TModuloGerador& dm, TClientDataSet& cds, const char* registro)
 {
-    const TModuloGerador::TResponsavelEdital r = RESPONSAVEL_2019_::Responsavel(dm, cds);
+    const TModuloGerador::TResponsavelEdital r = Homologados::Ambos_Qualquer_Ano(dm, cds);
     return {.registro = QLatin1String(registro),
             .orgao = r.orgao,
             .unidade = r.unidade,

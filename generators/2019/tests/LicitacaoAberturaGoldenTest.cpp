@@ -4,6 +4,7 @@
 // year's clock, the file compared byte for byte and the log rows as text.
 #include "generators/2019/Registros2019.h"
 #include "generators/2019/tests/Ano2019.h"
+#include "generators/common/modulo/Homologados.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "core/testkit/TestInstalacao.h"
@@ -122,7 +123,7 @@ TEST(ResponsavelHomologacao2019, TheExerciseOfRatificationAtAnyDistance)
         cds.FieldByName(QStringLiteral("UNIDRESP")).setAsString(QLatin1String(c.unidade));
         cds.FieldByName(QStringLiteral("EXERCICIOHOMOLOGACAO")).setAsString(QLatin1String(c.homologacao));
         cds.Post();
-        const TModuloGerador::TResponsavelEdital r = RESPONSAVEL_2019_::Responsavel(dm, cds);
+        const TModuloGerador::TResponsavelEdital r = Homologados::Ambos_Qualquer_Ano(dm, cds);
         EXPECT_EQ(r.orgao, QLatin1String(c.orgaoEsperado));
         EXPECT_EQ(r.unidade, QLatin1String(c.unidadeEsperada));
     }
