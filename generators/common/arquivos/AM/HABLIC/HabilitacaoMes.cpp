@@ -235,14 +235,6 @@ TTabela Sem_Campo(TTabela tabela, const char* nome)
     return tabela;
 }
 
-TTabela Com_Tamanho(TTabela tabela, const char* nome, int tamanho)
-{
-    for (TCampo<TValores>& c : tabela)
-        if (QByteArray(c.nome) == nome)
-            c.tamanho = tamanho;
-    return tabela;
-}
-
 QString Pregao_Primeira_Adjudicacao(const QString& alias)
 {
     return QStringLiteral("AND (%1.LICIT NOT STARTING WITH 'PREGÃO' OR F.SUBEM >= 1) ").arg(alias);
