@@ -45,9 +45,10 @@ std::vector<TTabelaRegistro> Tabelas();
 // ---- C1
 #include "generators/common/modulo/TModuloGerador.h"
 // The procurement files' processes of the month over CADLIC `alias` (on
-// :MES, :INICIO and :FIM).
+// :MES, :INICIO and :FIM); those of :EMPRESA of the tendering kinds over CL.
 namespace RESPONSAVEL_2019_ {
 QString Sql_Do_Mes(const QString& alias = QStringLiteral("CL"));
+QString Processos_Do_Mes();
 } // namespace RESPONSAVEL_2019_
 namespace REGLIC_2019_ {
 void GeraAM_REGLIC(TModuloGerador& dm);

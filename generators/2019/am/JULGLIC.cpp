@@ -25,13 +25,7 @@ using TTabela = H::TTabela;
 
 QString Condicoes()
 {
-    return QStringLiteral(" CL.EMPRESA = :EMPRESA AND CL.COMP = '3' AND CL.DTHOM IS NOT NULL "
-                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
-                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
-                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM) "
-                          "AND (CL.LICIT LIKE 'MAT / SERV%' OR CL.LICIT LIKE 'OBRA%' OR CL.LICIT LIKE 'LEIL%' "
-                          "OR CL.LICIT LIKE 'PREGÃO%') AND CL.LICIT NOT LIKE '%DISPENSA%' ")
-           + TModuloGerador::SQL_Da_Base({"CL"});
+    return RESPONSAVEL_2019_::Processos_Do_Mes() + TModuloGerador::SQL_Da_Base({"CL"});
 }
 
 QString Itens(const QString& juncoes)

@@ -20,4 +20,10 @@ QString Sql_Do_Mes(const QString& alias)
     return sql.replace(QStringLiteral("CL."), alias + QLatin1Char('.'));
 }
 
+QString Processos_Do_Mes()
+{
+    return QStringLiteral(" CL.EMPRESA = :EMPRESA AND") + Sql_Do_Mes() + QStringLiteral("AND")
+           + TModuloEdital::SQL_Modalidades_Por_Texto();
+}
+
 } // namespace RESPONSAVEL_2019_
