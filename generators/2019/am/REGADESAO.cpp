@@ -115,14 +115,8 @@ QString Selecao20()
 // notice's year.
 Adesoes::TTabelas Tabelas_Do_Ano()
 {
-    static const Adesoes::TTabela k10 = [] {
-        Adesoes::TTabela t;
-        for (const auto& campo : *Adesoes::Tabelas_Processo12().registro10)
-            if (QLatin1String(campo.nome) != QLatin1String("tipoCadastro")
-                && QLatin1String(campo.nome) != QLatin1String("exercicioEdital"))
-                t.push_back(campo);
-        return t;
-    }();
+    static const Adesoes::TTabela k10 =
+        Sem_Campo(Sem_Campo(*Adesoes::Tabelas_Processo12().registro10, "tipoCadastro"), "exercicioEdital");
     Adesoes::TTabelas t = Adesoes::Tabelas_Processo12();
     t.registro10 = &k10;
     return t;

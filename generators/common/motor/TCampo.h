@@ -59,6 +59,15 @@ TTabelaCampos<TValores> Com_Campo(TTabelaCampos<TValores> tabela, const char* no
     return tabela;
 }
 
+// A year's table: `tabela` without the field `nome`.
+template <class TValores>
+TTabelaCampos<TValores> Sem_Campo(TTabelaCampos<TValores> tabela, const char* nome)
+{
+    std::erase_if(tabela,
+                  [nome](const TCampo<TValores>& c) { return QByteArrayView(c.nome) == QByteArrayView(nome); });
+    return tabela;
+}
+
 // A year's table: `tabela` with the field `nome` in `tamanho` characters.
 template <class TValores>
 TTabelaCampos<TValores> Com_Tamanho(TTabelaCampos<TValores> tabela, const char* nome, int tamanho)
