@@ -45,11 +45,10 @@ std::vector<TTabelaRegistro> Tabelas();
 // ---- C1
 #include "generators/common/modulo/TModuloGerador.h"
 // The procurement files' processes of the month over CADLIC `alias` (on
-// :MES, :INICIO and :FIM) and the responsible body and unit of the process
-// of a row (ORGAORESP, UNIDRESP, EXERCICIOHOMOLOGACAO).
+// :MES, :INICIO and :FIM); those of :EMPRESA of the tendering kinds over CL.
 namespace RESPONSAVEL_2019_ {
 QString Sql_Do_Mes(const QString& alias = QStringLiteral("CL"));
-TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClientDataSet& cds);
+QString Processos_Do_Mes();
 } // namespace RESPONSAVEL_2019_
 namespace RESPLIC_2019_ {
 void GeraAM_RESPLIC(TModuloGerador& dm);

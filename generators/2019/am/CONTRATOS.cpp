@@ -15,16 +15,12 @@
 #include "generators/2019/Registros2019.h"
 
 #include "core/Funcoes.h"
-#include "core/TDM.h"
 #include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
 #include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "platform/db/TFDConnection.h"
-#include "platform/db/TFDQuery.h"
 #include "platform/text/Regional.h"
 
 #include <cmath>
-#include <optional>
 
 namespace CONTRATOS_2019_ {
 
@@ -120,41 +116,6 @@ QString Periodo(const QString& alias)
            + TModuloGerador::SQL_Da_Base(alias);
 }
 
-// The entity's procurement unit in the database of exercise `ano`, found by
-// its tax number: empty when that database holds no such entity, none when
-// it does not open.
-std::optional<QString> Unidade_Do_Exercicio(TModuloGerador& dm, const QString& ano)
-{
-    TFDConnection conexao;
-    const QString distancia = QString::number(dm.AnoAtu.toInt() - ano.toInt());
-    if (!DM || !DM->AbreConexaoAnoAnterior(ano, distancia, false, &conexao))
-        return std::nullopt;
-    TFDQuery q(&conexao);
-    q.setSQL(QStringLiteral("SELECT FIRST 1 COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) "
-                            "AS UNID_RESPLIC FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
-                            "WHERE A.CGC = :CGC"));
-    q.ParamByName(QStringLiteral("CGC")).setValue(Variant(dm.cgcEntidade));
-    q.Open();
-    const QString unidade = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString();
-    q.Close();
-    return unidade;
-}
-
-// The process's responsible unit: its own; else, for a process homologated
-// in an earlier exercise, the entity's of that exercise's database (its
-// own unit when that database does not open), and the entity's own for one
-// homologated this exercise.
-QString Unidade_Responsavel(TModuloGerador& dm)
-{
-    const QString unidade = campo(dm.CdsAux, "UNIDRESP");
-    const QString ano = campo(dm.CdsAux, "EXERCICIOHOMOLOGACAO").trimmed();
-    if (!unidade.isEmpty() || ano.isEmpty())
-        return unidade;
-    if (ano < dm.AnoAtu)
-        return Unidade_Do_Exercicio(dm, ano).value_or(dm.CodUnid_Resplic);
-    return dm.CodUnid_Resplic;
-}
-
 // Record 10 of CdsAux's current row, its checks in the layout's order.
 Contratos::TContrato Contrato(TModuloGerador& dm)
 {
@@ -169,7 +130,7 @@ Contratos::TContrato Contrato(TModuloGerador& dm)
     v.origem = Escritores::Origem_Pelo_Processo_CONTRATOS(c);
     if (v.origem != QLatin1String("1")) {
         Escritores::Processo10_CONTRATOS(dm, v);
-        v.unidResp = Unidade_Responsavel(dm);
+        v.unidResp = dm.Unidade_Resplic_Qualquer_Ano(campo(c, "UNIDRESP"), campo(c, "EXERCICIOHOMOLOGACAO"));
     }
     if (v.origem == QLatin1String("3"))
         v.tipoProcesso = Escritores::Tipo_Processo_CONTRATOS(c);

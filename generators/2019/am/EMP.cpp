@@ -18,9 +18,7 @@
 #include "core/FuncoesTexto.h"
 
 #include <QDate>
-#include <map>
 #include <memory>
-#include <optional>
 
 namespace EMP_2019_ {
 
@@ -38,33 +36,17 @@ QString primeiroOrdenador(TModuloGerador& dm, const EmpenhosMes::TConsultas& con
     return e.cpf;
 }
 
-// The units of the exercises read so far in the file: none for a database
-// that does not open.
-using TUnidadesAnteriores = std::map<QString, std::optional<QString>>;
-
 // The unit responsible for CdsAux's current row's process of kind 2 or 3
-// that has none: the entity's as the database of the homologation's
-// exercise keeps it, for an earlier exercise.
+// that has none, by the exercise of its homologation however far back.
 void unidadeResponsavel(TModuloGerador& dm, const EmpenhosMes::TConsultas& consultas, EmpenhosMes::TEmpenho& e,
-                        TUnidadesAnteriores& anteriores)
+                        TModuloGerador::TUnidadesExercicios& anteriores)
 {
     if (consultas.semLicitacao || (e.licitacao != QLatin1String("2") && e.licitacao != QLatin1String("3")))
         return;
-    const QString homologacao = campo(dm.CdsAux, "EXERCICIOHOMOLOGACAO").trimmed();
-    if (!campo(dm.CdsAux, "UNIDRESP").isEmpty() || homologacao.isEmpty())
+    const QString unidade = campo(dm.CdsAux, "UNIDRESP");
+    if (!unidade.isEmpty())
         return;
-    if (homologacao >= dm.AnoAtu) {
-        e.unidResp = dm.CodUnid_Resplic;
-        return;
-    }
-    auto ano = anteriores.find(homologacao);
-    if (ano == anteriores.end()) {
-        std::optional<QString> unidade;
-        if (const auto r = dm.Resplic_Do_Exercicio(homologacao))
-            unidade = r->unidade;
-        ano = anteriores.emplace(homologacao, unidade).first;
-    }
-    e.unidResp = ano->second ? *ano->second : dm.CodUnid_Resplic;
+    e.unidResp = dm.Unidade_Resplic_Qualquer_Ano(unidade, campo(dm.CdsAux, "EXERCICIOHOMOLOGACAO"), &anteriores);
 }
 
 EmpenhosMes::TAno ano(TdmGera2019& dm)
@@ -86,7 +68,7 @@ void GeraAM_EMP(TModuloGerador& modulo)
     EmpenhosMes::TAno a = ano(dm);
     const QString resolverRPPS = QStringLiteral(
         "Informar em: Contas > Despesa > Empenho > Aba GAV-RO. Outra opção é em: Módulo VORDEL > Contas > Empenhos RPPS");
-    auto anteriores = std::make_shared<TUnidadesAnteriores>();
+    auto anteriores = std::make_shared<TModuloGerador::TUnidadesExercicios>();
     // The rules are read at each commitment, from the year's own TAno.
     a.empenho = [&dm, &a, resolverRPPS, anteriores](const EmpenhosMes::TConsultas& consultas) {
         EmpenhosMes::TEmpenho e = EmpenhosMes::Ler_Empenho(dm, resolverRPPS, a.regras);

@@ -12,6 +12,7 @@
 #include "generators/2019/TdmGera2019.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/HabilitacaoAM.h"
+#include "generators/common/modulo/Homologados.h"
 
 #include "core/FuncoesTexto.h"
 
@@ -68,7 +69,7 @@ QString Sql()
 THabilitado Ler(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux;
-    THabilitado h = Habilitado(cds, RESPONSAVEL_2019_::Responsavel(dm, cds));
+    THabilitado h = Habilitado(cds, Homologados::Ambos_Qualquer_Ano(dm, cds));
     TValores& v = h.v;
     if (h.empresa())
         Empresa(dm, h);

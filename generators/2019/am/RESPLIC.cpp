@@ -10,6 +10,7 @@
 
 #include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/Homologados.h"
 #include "generators/common/modulo/ResponsaveisFases.h"
 
 #include <QHash>
@@ -66,14 +67,6 @@ const TTabela& k20()
     return t;
 }
 
-// The entity's processes of the month, of the tendering kinds, with a
-// final proposal of the first award.
-QString Do_Mes()
-{
-    return QStringLiteral(" CL.EMPRESA = :EMPRESA AND") + RESPONSAVEL_2019_::Sql_Do_Mes()
-           + QStringLiteral("AND") + TModuloEdital::SQL_Modalidades_Por_Texto();
-}
-
 QString Sql_Registro_10()
 {
     return QStringLiteral("SELECT DISTINCT CL.NUMERO, CL.PK_CADLIC, CL.ANO AS EXERCICIOLICITACAO, "
@@ -93,7 +86,8 @@ QString Sql_Registro_10()
                             "JOIN RESPFASELIC RS ON RS.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
                             "JOIN DESFOR DF ON DF.PK_DESFOR = RS.FK_DESFOR "
                             "WHERE CPF.SUBEM = 1 AND")
-           + Do_Mes() + TModuloGerador::SQL_Da_Base({"CPF", "CL", "LICIT", "CS", "RS", "DF"})
+           + RESPONSAVEL_2019_::Processos_Do_Mes()
+           + TModuloGerador::SQL_Da_Base({"CPF", "CL", "LICIT", "CS", "RS", "DF"})
            + QStringLiteral(" ORDER BY CL.NUMERO, RS.CODIGO_TCE, CL.PK_CADLIC, NROCPFRESP");
 }
 
@@ -125,7 +119,8 @@ QString Sql_Registro_20()
                "WHERE CL.PK_CADLIC IN (SELECT P.PK_CADLIC FROM CADPRO_FINAL CPF "
                "JOIN CADLIC P ON P.NUMLIC = CPF.NUMLIC AND P.DB = CPF.DB "
                "JOIN CADLICITACAO PL ON PL.FK_CADLIC = P.PK_CADLIC WHERE CPF.SUBEM = 1) AND")
-           + Do_Mes() + TModuloGerador::SQL_Da_Base({"LICIT", "CL", "LC", "CO", "ME"})
+           + RESPONSAVEL_2019_::Processos_Do_Mes()
+           + TModuloGerador::SQL_Da_Base({"LICIT", "CL", "LC", "CO", "ME"})
            + QStringLiteral(" ORDER BY CL.NUMERO, CL.PK_CADLIC, CPFMEMBROCOMISSAO, CODATRIBUICAO");
 }
 
@@ -150,7 +145,7 @@ QStringList Tipos_Exigidos(const QString& natureza, const QString& modalidade, c
 
 TValores Inicio(TModuloGerador& dm, TClientDataSet& cds, const char* registro)
 {
-    const TModuloGerador::TResponsavelEdital r = RESPONSAVEL_2019_::Responsavel(dm, cds);
+    const TModuloGerador::TResponsavelEdital r = Homologados::Ambos_Qualquer_Ano(dm, cds);
     return {.registro = QLatin1String(registro),
             .orgao = r.orgao,
             .unidade = r.unidade,

@@ -4,6 +4,7 @@
 // year's clock, the file compared byte for byte and the log rows as text.
 #include "generators/2019/Registros2019.h"
 #include "generators/2019/tests/Ano2019.h"
+#include "generators/common/modulo/Homologados.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "core/testkit/TestInstalacao.h"
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(AM, ArquivosLicitacao2019, ::testing::ValuesIn(kCasos),
 // A process ratified far back: its body and unit from that exercise's
 // database however far it is; the entity's own when that database is
 // missing; kept as read when it holds no such entity; the tax number bound
-// as a value.
+// as a value. The unit alone (contracts, commitments): looked up only when
+// the unit is missing, empty when that database holds no such entity.
 TEST(ResponsavelHomologacao2019, TheExerciseOfRatificationAtAnyDistance)
 {
     TestInstalacao inst{QStringLiteral("2019")};
@@ -91,21 +93,24 @@ TEST(ResponsavelHomologacao2019, TheExerciseOfRatificationAtAnyDistance)
         const char* homologacao;
         const char* orgaoEsperado;
         const char* unidadeEsperada;
+        const char* unidadeSoEsperada;
     };
     const Caso casos[] = {
-        // Eight years back, found.
-        {"11.222.333/0001-81", "", "02001", "2011", "07", "07001"},
+        // Eight years back, found (the unit alone kept where it is given).
+        {"11.222.333/0001-81", "", "02001", "2011", "07", "07001", "02001"},
+        {"11.222.333/0001-81", "02", "", "2011", "07", "07001", "07001"},
         // No such entity in 2016: as read.
-        {"11.222.333/0001-81", "", "02001", "2016", "", "02001"},
+        {"11.222.333/0001-81", "", "02001", "2016", "", "02001", "02001"},
+        {"11.222.333/0001-81", "02", "", "2016", "02", "", ""},
         // No 2014 database: the window's.
-        {"11.222.333/0001-81", "02", "", "2014", "03", "03001"},
+        {"11.222.333/0001-81", "02", "", "2014", "03", "03001", "03001"},
         // Ratified this year: the window's, the given body replaced too.
-        {"11.222.333/0001-81", "02", "", "2019", "03", "03001"},
+        {"11.222.333/0001-81", "02", "", "2019", "03", "03001", "03001"},
         // Both given, or no ratification: as read.
-        {"11.222.333/0001-81", "02", "02001", "2011", "02", "02001"},
-        {"11.222.333/0001-81", "", "", "", "", ""},
+        {"11.222.333/0001-81", "02", "02001", "2011", "02", "02001", "02001"},
+        {"11.222.333/0001-81", "", "", "", "", "", ""},
         // A quote in the tax number is a character of it.
-        {"x' OR '1' = '1", "", "", "2011", "", ""},
+        {"x' OR '1' = '1", "", "", "2011", "", "", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.cgc) + " " + c.homologacao);
@@ -122,9 +127,15 @@ TEST(ResponsavelHomologacao2019, TheExerciseOfRatificationAtAnyDistance)
         cds.FieldByName(QStringLiteral("UNIDRESP")).setAsString(QLatin1String(c.unidade));
         cds.FieldByName(QStringLiteral("EXERCICIOHOMOLOGACAO")).setAsString(QLatin1String(c.homologacao));
         cds.Post();
-        const TModuloGerador::TResponsavelEdital r = RESPONSAVEL_2019_::Responsavel(dm, cds);
+        const TModuloGerador::TResponsavelEdital r = Homologados::Ambos_Qualquer_Ano(dm, cds);
         EXPECT_EQ(r.orgao, QLatin1String(c.orgaoEsperado));
         EXPECT_EQ(r.unidade, QLatin1String(c.unidadeEsperada));
+        // Read once per exercise with `lidas`: the same unit both times.
+        TModuloGerador::TUnidadesExercicios lidas;
+        for (TModuloGerador::TUnidadesExercicios* l : {static_cast<TModuloGerador::TUnidadesExercicios*>(nullptr),
+                                                       &lidas, &lidas})
+            EXPECT_EQ(dm.Unidade_Resplic_Qualquer_Ano(QLatin1String(c.unidade), QLatin1String(c.homologacao), l),
+                      QLatin1String(c.unidadeSoEsperada));
     }
     EXPECT_TRUE(dialogos.Calls().empty());
 }

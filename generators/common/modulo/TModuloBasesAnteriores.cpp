@@ -149,6 +149,27 @@ TModuloBasesAnteriores::Resplic_Do_Exercicio(const QString& ano) const
     return BasesAnteriores_::Resplic(conexao, cgcEntidade);
 }
 
+QString TModuloBasesAnteriores::Unidade_Resplic_Qualquer_Ano(const QString& unidade, const QString& homologacao,
+                                                             TUnidadesExercicios* lidas) const
+{
+    const QString ano = homologacao.trimmed();
+    if (!unidade.isEmpty() || ano.isEmpty())
+        return unidade;
+    if (!(ano < AnoAtu))
+        return CodUnid_Resplic;
+    const auto ler = [this, &ano]() -> std::optional<QString> {
+        if (const auto r = Resplic_Do_Exercicio(ano))
+            return r->unidade;
+        return std::nullopt;
+    };
+    if (!lidas)
+        return ler().value_or(CodUnid_Resplic);
+    auto lida = lidas->find(ano);
+    if (lida == lidas->end())
+        lida = lidas->emplace(ano, ler()).first;
+    return lida->second.value_or(CodUnid_Resplic);
+}
+
 TModuloBasesAnteriores::TBasesAnteriores::TBasesAnteriores(TModuloBasesAnteriores& dm) : m_dm(dm)
 {
     m_dm.Abrir_Bases_Anteriores();

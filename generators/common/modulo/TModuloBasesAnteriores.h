@@ -35,6 +35,15 @@ public:
         QString orgao, unidade;
     };
     std::optional<TResplicExercicio> Resplic_Do_Exercicio(const QString& ano) const;
+    // A process's responsible unit `unidade`; when it has none, by the
+    // exercise of its homologation `homologacao` however far back: the
+    // entity's unit of that exercise's database (empty when it holds no such
+    // entity), CodUnid_Resplic when that database does not open and for a
+    // process homologated in AnoAtu; without homologation it stays as it is.
+    // `lidas` keeps the exercises read so far, for a file of many rows.
+    using TUnidadesExercicios = std::map<QString, std::optional<QString>>;
+    QString Unidade_Resplic_Qualquer_Ano(const QString& unidade, const QString& homologacao,
+                                         TUnidadesExercicios* lidas = nullptr) const;
     // The stored document `nome` of the previous exercise's database
     // (AnoAtu - 1) into `destino`. False when that database is missing or
     // has no such document, each logged as a warning, the document's with

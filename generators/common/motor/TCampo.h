@@ -59,6 +59,25 @@ TTabelaCampos<TValores> Com_Campo(TTabelaCampos<TValores> tabela, const char* no
     return tabela;
 }
 
+// A year's table: `tabela` without the field `nome`.
+template <class TValores>
+TTabelaCampos<TValores> Sem_Campo(TTabelaCampos<TValores> tabela, const char* nome)
+{
+    std::erase_if(tabela,
+                  [nome](const TCampo<TValores>& c) { return QByteArrayView(c.nome) == QByteArrayView(nome); });
+    return tabela;
+}
+
+// A year's table: `tabela` with the field `nome` in `tamanho` characters.
+template <class TValores>
+TTabelaCampos<TValores> Com_Tamanho(TTabelaCampos<TValores> tabela, const char* nome, int tamanho)
+{
+    for (TCampo<TValores>& c : tabela)
+        if (QByteArrayView(c.nome) == QByteArrayView(nome))
+            c.tamanho = tamanho;
+    return tabela;
+}
+
 // The record's fields in the table's order, each over Formata_Campo, after
 // what `linha` holds (a writer keeps its line's room from record to record).
 template <class TValores>

@@ -15,19 +15,9 @@ void Escritores::GeraAIP_INCAMP_Todas_Inclusoes(TModuloGerador& dm, const Inclus
 // starts, in whatever order the files are initialised.
 const InclusaoAcoes::TTabelas& Escritores::TabelasINCAMP_Unidade_Quinze()
 {
-    using namespace InclusaoAcoes::Campos10;
     static const InclusaoAcoes::TTabelas t = {
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
-                {.nome = "possuiSubAcao", .tipo = u"TF", .tamanho = 1, .valor = subAcoes},
-                {.nome = "idAcao", .tipo = u"TF", .tamanho = 4, .valor = acao},
-                {.nome = "descAcao", .tipo = u"ST", .tamanho = 200, .valor = descricao},
-                {.nome = "finalidadeAcao", .tipo = u"ST", .tamanho = 500, .valor = finalidade},
-                {.nome = "produto", .tipo = u"ST", .tamanho = 50, .valor = produto},
-                {.nome = "unidadeMedida", .tipo = u"ST", .tamanho = 15, .valor = unidadeMedida},
-            },
-        .registro12 = InclusaoAcoes::Registro12(),
+        .registro10 = Com_Tamanho(TabelasINCAMP().registro10, "unidadeMedida", 15),
+        .registro12 = TabelasINCAMP().registro12,
     };
     return t;
 }

@@ -14,12 +14,6 @@ bool Tem_Campo(const TTabelaCampos<TValores>& tabela, const char* nome)
                        [nome](const TCampo<TValores>& c) { return QByteArray(c.nome) == nome; });
 }
 
-TTabelaCampos<TValores> Sem_Campo(TTabelaCampos<TValores> tabela, const char* nome)
-{
-    std::erase_if(tabela, [nome](const TCampo<TValores>& c) { return QByteArray(c.nome) == nome; });
-    return tabela;
-}
-
 namespace AOCFonteTresDigitos_ {
 
 using CamposCds::campo;

@@ -34,7 +34,7 @@ const TTabelaCampos<TValores>& Registro14();
 
 // Whether `tabela` has the field `nome`; `tabela` without it.
 bool Tem_Campo(const TTabelaCampos<TValores>& tabela, const char* nome);
-TTabelaCampos<TValores> Sem_Campo(TTabelaCampos<TValores> tabela, const char* nome);
+using ::Sem_Campo;
 
 // The tables of the layouts that send neither.
 const TTabelaCampos<TValores>& Registro11_Sem_Justificativa();

@@ -835,13 +835,7 @@ const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CO
 const TTabelaCampos<Escritores::TContrato10SemReajuste>& Escritores::Campos10_CONTRATOS_Processo_12()
 {
     using V = TContrato10SemReajuste;
-    static const TTabelaCampos<V> t = [] {
-        TTabelaCampos<V> c = Campos10_CONTRATOS_Sem_Reajuste();
-        for (TCampo<V>& campo : c)
-            if (QLatin1String(campo.nome) == QLatin1String("nroProcesso"))
-                campo.tamanho = 12;
-        return c;
-    }();
+    static const TTabelaCampos<V> t = Com_Tamanho(Campos10_CONTRATOS_Sem_Reajuste(), "nroProcesso", 12);
     return t;
 }
 

@@ -121,13 +121,8 @@ const TTabelaCampos<TAditivoCONV>& Registro20()
 // The shared record 30 with the source in three digits.
 const TTabelaCampos<TPrevisaoCONV>& Registro30()
 {
-    static const TTabelaCampos<TPrevisaoCONV> campos = [] {
-        TTabelaCampos<TPrevisaoCONV> c = Escritores::Campos_Previsao_CONV();
-        for (TCampo<TPrevisaoCONV>& campo : c)
-            if (QLatin1String(campo.nome) == QLatin1String("codFontRecursos"))
-                campo.tamanho = 3;
-        return c;
-    }();
+    static const TTabelaCampos<TPrevisaoCONV> campos =
+        Com_Tamanho(Escritores::Campos_Previsao_CONV(), "codFontRecursos", 3);
     return campos;
 }
 

@@ -15,13 +15,8 @@ const char* const kCentro = "cc.ORGAO || '0' || COALESCE(cc.UNIDADE, '00')";
 
 const TTabelaCampos<CVCBaixa40::TValoresGasto>& Registro20()
 {
-    static const TTabelaCampos<CVCBaixa40::TValoresGasto> t = [] {
-        TTabelaCampos<CVCBaixa40::TValoresGasto> r = CVCBaixa40::Registro20();
-        for (TCampo<CVCBaixa40::TValoresGasto>& c : r)
-            if (QByteArray(c.nome) == "marcacaoInicial" || QByteArray(c.nome) == "marcacaoFinal")
-                c.tamanho = 6;
-        return r;
-    }();
+    static const TTabelaCampos<CVCBaixa40::TValoresGasto> t =
+        Com_Tamanho(Com_Tamanho(CVCBaixa40::Registro20(), "marcacaoInicial", 6), "marcacaoFinal", 6);
     return t;
 }
 

@@ -229,20 +229,6 @@ void registro11(TModuloGerador& dm, TListasRemessa& listas, const TAno& ano, con
 const TTabela& Registro10() { return HabilitacaoMes_::Registro10_(); }
 const TTabela& Registro11() { return HabilitacaoMes_::Registro11_(); }
 
-TTabela Sem_Campo(TTabela tabela, const char* nome)
-{
-    std::erase_if(tabela, [nome](const TCampo<TValores>& c) { return QByteArray(c.nome) == nome; });
-    return tabela;
-}
-
-TTabela Com_Tamanho(TTabela tabela, const char* nome, int tamanho)
-{
-    for (TCampo<TValores>& c : tabela)
-        if (QByteArray(c.nome) == nome)
-            c.tamanho = tamanho;
-    return tabela;
-}
-
 QString Pregao_Primeira_Adjudicacao(const QString& alias)
 {
     return QStringLiteral("AND (%1.LICIT NOT STARTING WITH 'PREGÃO' OR F.SUBEM >= 1) ").arg(alias);

@@ -34,8 +34,8 @@ const TTabela& Registro11();
 
 // A year's table: `tabela` without the field `nome`, or with its width
 // `tamanho`.
-TTabela Sem_Campo(TTabela tabela, const char* nome);
-TTabela Com_Tamanho(TTabela tabela, const char* nome, int tamanho);
+using ::Com_Tamanho;
+using ::Sem_Campo;
 
 // The processes of the first award in a reverse auction only: "AND" and an
 // SQL condition over the final result F and CADLIC `alias`.

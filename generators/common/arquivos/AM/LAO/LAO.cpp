@@ -157,13 +157,7 @@ const TTabelaCampos<Escritores::TArtigoLAO>& Escritores::LAO_Registro11()
 
 const TTabelaCampos<Escritores::TArtigoLAO>& Escritores::LAO_Registro11_Texto512()
 {
-    static const TTabelaCampos<TArtigoLAO> t = [] {
-        TTabelaCampos<TArtigoLAO> r = LAO_Registro11();
-        for (TCampo<TArtigoLAO>& c : r)
-            if (QLatin1String(c.nome) == QLatin1String("descricaoArtigo"))
-                c.tamanho = 512;
-        return r;
-    }();
+    static const TTabelaCampos<TArtigoLAO> t = Com_Tamanho(LAO_Registro11(), "descricaoArtigo", 512);
     return t;
 }
 
