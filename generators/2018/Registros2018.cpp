@@ -2,6 +2,7 @@
 // includes A
 
 // includes B
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
 
@@ -31,6 +32,9 @@ std::vector<TTabelaRegistro> Registros2018()
              // A
 
              // B
+             Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
+             REC_2018_::Tabelas(),
+             ARC_2018_::Tabelas(),
 
              // C1
 
