@@ -232,7 +232,7 @@ TPerfilAno cria()
 
             Escritor_Ano("LAO", Escritores::GeraAM_LAO_Sem_PDF),
 
-            // AM AOC
+            Escritor_Ano("AOC", AOC_2018_::GeraAM_AOC),
 
             // AM REGLIC
 

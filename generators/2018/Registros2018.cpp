@@ -35,6 +35,7 @@ std::vector<TTabelaRegistro> Registros2018()
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2018_::Tabelas(),
              ARC_2018_::Tabelas(),
+             AOC_2018_::Tabelas(),
 
              // C1
 

@@ -26,6 +26,10 @@ namespace ARC_2018_ {
 void GeraAM_ARC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2018_
+namespace AOC_2018_ {
+void GeraAM_AOC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace AOC_2018_
 
 // ---- C1
 

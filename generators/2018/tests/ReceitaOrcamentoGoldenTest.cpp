@@ -1,7 +1,9 @@
-// The 2018 revenue files REC and ARC against their golden files: the
+// The 2018 revenue files REC and ARC and the budget's alterations AOC
+// against their golden files: the
 // sources with the pension-fund contributor's CNPJ, two deductions of one
 // nature each with its own source, a nature's contributors summed into one
-// line per source, and the months without collections or reversals.
+// line per source, the months without collections or reversals, and the
+// decrees' accounts altered with their kind.
 #include "generators/2018/tests/Ano2018.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
@@ -22,6 +24,12 @@ const TCasoMes kCasos[] = {
     // deduction's reversal unsigned; 721004 without its contributor.
     {"AM", "ARC", "estornos", "05"},
     {"AM", "ARC", "sem_estorno", "05"},
+    // The decrees' origins: each account altered in one record 14 of its
+    // kind, the reductions under the origin of the credits by the same rule.
+    {"AM", "AOC", "origens", "05"},
+    // A law without its kind (logged, the kind of alteration kept), one of
+    // the percentages (LAOP), one not registered (no record 12).
+    {"AM", "AOC", "leis", "05"},
 };
 
 struct ArquivosReceitaOrcamento2018 : ::testing::TestWithParam<TCasoMes> {};

@@ -931,7 +931,14 @@ const std::vector<Linha> kLinhas = {
      {},
      {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
     // The chamber sends no decree, in 2019 as in 2020.
-    {{"AM", "AOC", "camara", "05", 2, "01"}, {"2020", "2019"}},
+    {{"AM", "AOC", "camara", "05", 2, "01"}, {"2020", "2019", "2018"}},
+    // A decree without number adding to one account, nothing reduced: 2018's
+    // single record 14 compares with the credit added of the newer layouts
+    // in the fields both take alike.
+    {{"AM", "AOC", "credito_acrescido", "05"},
+     {"2018", "2019", "2020", "2021", "2022"},
+     {},
+     {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
     // 2020 asks no decree's PDF: a decree without number, its credit added
     // and the one it reduces, alike in the four years (2019's origins of
     // revenue excess are 2020's).
