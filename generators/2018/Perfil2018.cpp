@@ -14,6 +14,8 @@
 // includes A
 
 // includes B
+#include "generators/common/arquivos/AM/LAO/LAO.h"
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
@@ -226,15 +228,16 @@ TPerfilAno cria()
 
             // AM CONSOR
 
-            // AM PAREC
+            // A deduction's sources are those of its own identifier.
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao),
 
-            // AM REC
+            Escritor_Ano("REC", REC_2018_::GeraAM_REC),
 
-            // AM ARC
+            Escritor_Ano("ARC", ARC_2018_::GeraAM_ARC),
 
-            // AM LAO
+            Escritor_Ano("LAO", Escritores::GeraAM_LAO_Sem_PDF),
 
-            // AM AOC
+            Escritor_Ano("AOC", AOC_2018_::GeraAM_AOC),
 
             Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar),
 

@@ -2,6 +2,7 @@
 // includes A
 
 // includes B
+#include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
 #include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
@@ -37,6 +38,10 @@ std::vector<TTabelaRegistro> Registros2018()
              // A
 
              // B
+             Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
+             REC_2018_::Tabelas(),
+             ARC_2018_::Tabelas(),
+             AOC_2018_::Tabelas(),
 
              // C1
              DecretosComAdesoes::Tabelas(),

@@ -10,6 +10,26 @@ std::vector<TTabelaRegistro> Registros2018();
 // ---- A
 
 // ---- B
+class TClientDataSet;
+class TModuloGerador;
+namespace REC_2018_ {
+void GeraAM_REC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+// ARC's records: the reversals' per nature and per source.
+std::vector<TTabelaRegistro> Tabelas_ARC();
+// The month's collections (records 10 and 11) or, `correcao`, reversals (20
+// and 21) of the entity into the running writer's file, from `naturezas`
+// and `fontes`.
+void Gravar(TModuloGerador& dm, bool correcao, TClientDataSet& naturezas, TClientDataSet& fontes);
+} // namespace REC_2018_
+namespace ARC_2018_ {
+void GeraAM_ARC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace ARC_2018_
+namespace AOC_2018_ {
+void GeraAM_AOC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace AOC_2018_
 
 // ---- C1
 #include "generators/common/modulo/Homologados.h"

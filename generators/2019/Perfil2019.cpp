@@ -24,6 +24,7 @@
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 
 // includes B
+#include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
@@ -308,7 +309,7 @@ TPerfilAno cria()
 
             Escritor_Ano("ARC", ARC_2019_::GeraAM_ARC),
 
-            Escritor_Ano("LAO", LAO_2019_::GeraAM_LAO),
+            Escritor_Ano("LAO", Escritores::GeraAM_LAO_Sem_PDF),
 
             Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC),
 

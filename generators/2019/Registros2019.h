@@ -36,7 +36,6 @@ namespace ARC_2019_ {
 void GeraAM_ARC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2019_
-namespace LAO_2019_ { void GeraAM_LAO(TModuloGerador& dm); }
 namespace AOC_2019_ {
 void GeraAM_AOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();

@@ -8,8 +8,8 @@
 // well (98 also for kind 14), from an account with an allocation, or with
 // none when it is no extraordinary credit.
 // Records: the shared AOCFonteTresDigitos writes them, records 11 and 14 in
-// its tables without the justification and the contract; origem is this
-// year's own.
+// its tables without the justification and the contract, the origins by
+// Origem_Recursos_Reabertos_98.
 #include "generators/2019/Registros2019.h"
 
 #include "generators/common/arquivos/AM/AOC/AOCFonteTresDigitos.h"
@@ -18,20 +18,6 @@ namespace AOC_2019_ {
 
 namespace A = AOCFonteTresDigitos;
 
-// A zero alteration is none of the month's: its rule never applies.
-QString origem(bool acrescimo)
-{
-    const QString semOrigem =
-        acrescimo ? QStringLiteral("c.tipo_decreto IN ('05', '06', '07', '08', '09', '10', '12', '13')")
-                  : QStringLiteral("c.tipo_decreto IN ('05', '06', '07', '08', '09', '10', '12', '13', '14')");
-    const QString dotacao = acrescimo ? QStringLiteral("dd.dotac >= 0")
-                                      : QStringLiteral("(dd.dotac > 0 OR (dd.dotac = 0 AND COALESCE(dd.credito, '') <> 'EX'))");
-    return QStringLiteral("CAST(CASE WHEN ") + semOrigem + QStringLiteral(" THEN '98' WHEN ") + dotacao
-           + QStringLiteral(" AND ds.ie = 3 THEN '01' WHEN ") + dotacao + QStringLiteral(" AND ds.ie = 2 THEN '02' WHEN ")
-           + dotacao + QStringLiteral(" AND ds.ie = 1 THEN '03' WHEN ") + dotacao
-           + QStringLiteral(" AND ds.ie = 4 THEN '04' ELSE '' END AS VARCHAR(2))");
-}
-
 const A::TAno& Ano()
 {
     static const A::TAno a{.registro11 = &A::Registro11_Sem_Justificativa(),
@@ -39,7 +25,7 @@ const A::TAno& Ano()
                            .leiDoDecreto = A::Lei_Pelo_Numero_E_Data(),
                            .registro10 = &A::Linha_Registro10,
                            .decretos = QString(),
-                           .origem = &origem};
+                           .origem = &A::Origem_Recursos_Reabertos_98};
     return a;
 }
 

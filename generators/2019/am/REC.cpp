@@ -5,8 +5,7 @@
 // agreement prefixes (174810 among them twice), under this year's advice
 // that names them. A deduction's sources are those of its own identifier,
 // so two deductions of one nature never repeat each other's totals.
-// Records: Registro10 (record 10), this year's own; record 11 the shared
-// Registro11_Documentos.
+// Records: the shared Registro10_Sem_Repasse and Registro11_Documentos.
 #include "generators/2019/Registros2019.h"
 #include "generators/common/arquivos/AM/ReceitasMes.h"
 #include "generators/common/modulo/TModuloGerador.h"
@@ -15,24 +14,9 @@ namespace REC_2019_ {
 
 using namespace ReceitasMes;
 
-// The layout's record 10 without the transfer's regularization, its year
-// and the amendment.
-const TTabelaCampos<TValores>& Registro10()
-{
-    static const TTabelaCampos<TValores> t = [] {
-        TTabelaCampos<TValores> r = Registro10_Repasse();
-        std::erase_if(r, [](const TCampo<TValores>& c) {
-            const QByteArray n(c.nome);
-            return n == "regularizacaoRepasse" || n == "anoRepasse" || n == "emendaParlamentar";
-        });
-        return r;
-    }();
-    return t;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<TValores>(QStringLiteral("REC"), {{"10", &Registro10()}, {"11", &Registro11_Documentos()}});
+    return Descrever<TValores>(QStringLiteral("REC"), {{"10", &Registro10_Sem_Repasse()}, {"11", &Registro11_Documentos()}});
 }
 
 const QStringList& Convenios()
@@ -51,7 +35,7 @@ void GeraAM_REC(TModuloGerador& dm)
     dm.Contador = 0;
     if (!dm.Abrir_Arquivo())
         return;
-    Gravar_Receitas(dm, false, false, Convenios(), Chave_Fonte_Da_Deducao, Registro10(), Registro11_Documentos(),
+    Gravar_Receitas(dm, false, false, Convenios(), Chave_Fonte_Da_Deducao, Registro10_Sem_Repasse(), Registro11_Documentos(),
                     dm.CdsAux, dm.CdsAux1);
     dm.Fechar_Arquivo();
 }

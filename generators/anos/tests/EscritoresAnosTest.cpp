@@ -395,8 +395,11 @@ const std::vector<Linha> kLinhas = {
     // The updates of the estimate of the layouts of three-digit sources.
     // 2019 gives a deduction the sources of its own identifier: alike where
     // no two deductions of one nature and kind meet (its golden month).
-    {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021", "2020", "2019"}},
-    {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    // Two deductions of one nature and kind, each with its own sources, in
+    // 2018 as in 2019.
+    {{"AM", "PAREC", "duas_deducoes", "05"}, {"2019", "2018"}},
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -409,10 +412,15 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     // 2020 asks no law's PDF: the law without number alike in every year.
     {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}},
-    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    // The laws of both kinds, articles as read, in 2018 as in 2019.
+    {{"AM", "LAO", "leis_do_mes", "05"}, {"2019", "2018"}},
     // 2019 checks no article: laws without number with whole articles,
     // alike in every year.
     {{"AM", "LAO", "leis_sem_numero", "05"}, {"2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"}},
+    // 2018 logs one row for the same error of two lines: one law without
+    // number, its article whole, alike in every year.
+    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2018", "2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"}},
     // The revenue collected: a revenue and a deduction with their sources,
     // a deduction without code, the documents a source must carry, another
     // client base's rows, a month without revenue.
@@ -935,7 +943,14 @@ const std::vector<Linha> kLinhas = {
      {},
      {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
     // The chamber sends no decree, in 2019 as in 2020.
-    {{"AM", "AOC", "camara", "05", 2, "01"}, {"2020", "2019"}},
+    {{"AM", "AOC", "camara", "05", 2, "01"}, {"2020", "2019", "2018"}},
+    // A decree without number adding to one account, nothing reduced: 2018's
+    // single record 14 compares with the credit added of the newer layouts
+    // in the fields both take alike.
+    {{"AM", "AOC", "credito_acrescido", "05"},
+     {"2018", "2019", "2020", "2021", "2022"},
+     {},
+     {{"justificativa", "(11) JUSTIFICATIVA DO DECRETO"}}},
     // 2020 asks no decree's PDF: a decree without number, its credit added
     // and the one it reduces, alike in the four years (2019's origins of
     // revenue excess are 2020's).

@@ -2235,6 +2235,31 @@ const std::vector<Passo> kPassos = {
          // ---- A
 
          // ---- B
+         // REC and ARC: a source's record names the pension fund's
+         // contributing body by its CNPJ, without the document's type,
+         // number or the agreement; ARC sends no corrections.
+         QStringLiteral("REC 11 campo 4 cnpjOrgaoContribuinte: novo (ST 14)"),
+         QStringLiteral("REC 11 campo tipoDocumento: retirado (ST 1)"),
+         QStringLiteral("REC 11 campo nroDocumento: retirado (ST 14)"),
+         QStringLiteral("REC 11 campo nroConvenio: retirado (ST 30)"),
+         QStringLiteral("REC 11 campo dataAssinatura: retirado (DS 8)"),
+         QStringLiteral("ARC 21 campo 4 cnpjOrgaoContribuinte: novo (ST 14)"),
+         QStringLiteral("ARC 21 campo tipoDocumento: retirado (ST 1)"),
+         QStringLiteral("ARC 21 campo nroDocumento: retirado (ST 14)"),
+         QStringLiteral("ARC 21 campo nroConvenio: retirado (ST 30)"),
+         QStringLiteral("ARC 21 campo dataAssinatura: retirado (DS 8)"),
+         // AOC: one record 14 per account altered, its kind of alteration
+         // after the origin, the sending entity's organ, the amount of
+         // either kind, no origin code and no record 15.
+         QStringLiteral("AOC 14 campo 4 tipoAlteracao: novo (TF 1)"),
+         QStringLiteral("AOC 14 campo 5 codOrgao: outro valor"),
+         QStringLiteral("AOC 14 campo 14 vlAcrescimoReducao: novo (VL 14)"),
+         QStringLiteral("AOC 14 campo codOrigem: retirado (ST 15)"),
+         QStringLiteral("AOC 14 campo vlAcrescimo: retirado (VL 14)"),
+         QStringLiteral("ARC 10: retirado"),
+         QStringLiteral("ARC 11: retirado"),
+         QStringLiteral("ARC 12: retirado"),
+         QStringLiteral("AOC 15: retirado"),
 
          // ---- C1
 

@@ -98,6 +98,19 @@ const TTabelaCampos<TValores>& Registro10_Repasse()
     return t;
 }
 
+const TTabelaCampos<TValores>& Registro10_Sem_Repasse()
+{
+    static const TTabelaCampos<TValores> t = [] {
+        TTabelaCampos<TValores> r = Registro10_Repasse();
+        std::erase_if(r, [](const TCampo<TValores>& c) {
+            const QByteArray n(c.nome);
+            return n == "regularizacaoRepasse" || n == "anoRepasse" || n == "emendaParlamentar";
+        });
+        return r;
+    }();
+    return t;
+}
+
 namespace ReceitasMes_ {
 
 // A source's record: its type, its documents and its amount.

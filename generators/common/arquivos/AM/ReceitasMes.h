@@ -45,6 +45,9 @@ QString semSinal(const TValores& v);
 const TTabelaCampos<TValores>& Registro10_Repasse();
 const TTabelaCampos<TValores>& Registro11_Documentos();
 const TTabelaCampos<TValores>& Registro21_Documentos();
+// REC 10 of the layouts whose collections say no transfer: the nature's
+// without the regularization, its year and the amendment.
+const TTabelaCampos<TValores>& Registro10_Sem_Repasse();
 
 // The reversal per nature of the layouts of three-digit sources (ARC 20):
 // the organ before the sequence, the amount unsigned.

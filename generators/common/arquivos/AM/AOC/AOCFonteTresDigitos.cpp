@@ -6,6 +6,8 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
+#include <optional>
+
 namespace AOCFonteTresDigitos {
 
 bool Tem_Campo(const TTabelaCampos<TValores>& tabela, const char* nome)
@@ -206,6 +208,10 @@ void abrirDecretos(TModuloGerador& dm, const TAno& ano)
                                    + base + QStringLiteral(" AND ds.valor > 0"),
                                QStringLiteral("1, 2, 3"), QStringLiteral("1, 2, 3")),
                       dm.CdsAux3, periodo);
+    if (ano.sqlCreditos) {
+        dm.Abrir_Consulta(ano.sqlCreditos(dm, ano), dm.CdsAux4, periodo);
+        return;
+    }
     dm.Abrir_Consulta(sqlCreditos(dm, ano, true, Tem_Campo(*ano.registro14, "nroContratoOp")), dm.CdsAux4, periodo);
     dm.Abrir_Consulta(sqlCreditos(dm, ano, false, false), dm.CdsAux5, periodo);
 }
@@ -222,28 +228,6 @@ void registro11(TModuloGerador& dm, const TAno& ano, const QString& numero)
                            + AvisosDecreto::Local_Justificativa(campo(cds, "TIPODECRETO")),
                        false});
     dm.Gravar_Linha(Formata_Registro(*ano.registro11, TValores{dm, cds, numero, QString()}), true);
-}
-
-// A law behind the decree: the current row of CdsAux2. The court names the
-// law of percentages LAOP; only a LAO law says the kind of alteration.
-void registro12(TModuloGerador& dm, const QString& numero)
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    const QString tipoLei = campo(cds, "TPLEIORIGDECRETO").trimmed();
-    if (tipoLei.isEmpty())
-        dm.Gravar_Log({QStringLiteral("(12) TIPO DE LEI QUE ORIGINOU O DECRETO"),
-                       QStringLiteral("NÃO INFORMADO. LEI Nº: ") + campo(cds, "NROLEIALTERACAO") + QLatin1Char(' '),
-                       QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO"),
-                       false});
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12")) + Formata_Campo(QStringLiteral("ST"), 15, numero)
-            + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "NROLEIALTERACAO"))
-            + Formata_Campo(QStringLiteral("DS"), 8, campo(cds, "DATALEIALTERACAO"))
-            + Formata_Campo(QStringLiteral("ST"), 4, tipoLei == QLatin1String("AOP") ? QStringLiteral("LAOP") : tipoLei)
-            + Formata_Campo(QStringLiteral("ST"), 1,
-                            tipoLei == QLatin1String("LAO") ? campo(cds, "TIPOLEIALTERACAO") : QString())
-            + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "VALOR")),
-        true);
 }
 
 // An origin of the decree's resources: the current row of CdsAux3.
@@ -285,10 +269,13 @@ void gravarDecretos(TModuloGerador& dm, const TAno& ano)
     const TLinhasPorChave acrescidos(dm.CdsAux4, [&dm] {
         return TLinhasPorChave::chave({campo(dm.CdsAux4, "DECRETONUM"), campo(dm.CdsAux4, "ORIGEM").trimmed()});
     });
-    const TLinhasPorChave reduzidos(dm.CdsAux5, [&dm] {
-        return TLinhasPorChave::chave(
-            {campo(dm.CdsAux5, "DECRETONUM"), campo(dm.CdsAux5, "ORIGEM").trimmed(), campo(dm.CdsAux5, "CODORIGEM")});
-    });
+    // A year of its own records below 13 opens no credits reduced.
+    std::optional<TLinhasPorChave> reduzidos;
+    if (!ano.registroCredito)
+        reduzidos.emplace(dm.CdsAux5, [&dm] {
+            return TLinhasPorChave::chave({campo(dm.CdsAux5, "DECRETONUM"), campo(dm.CdsAux5, "ORIGEM").trimmed(),
+                                           campo(dm.CdsAux5, "CODORIGEM")});
+        });
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     for (dm.CdsAux.First(); !dm.CdsAux.Eof(); dm.Proximo_Registro()) {
         const QString numero = campo(dm.CdsAux, "DECRETONUM");
@@ -301,7 +288,7 @@ void gravarDecretos(TModuloGerador& dm, const TAno& ano)
         }
         for (const int linha : leis.linhas(numero)) {
             dm.CdsAux2.setRecNo(linha);
-            registro12(dm, numero);
+            ano.registro12(dm, numero);
             ++dm.Contador;
         }
         for (const int linha : origens.linhas(numero)) {
@@ -309,6 +296,14 @@ void gravarDecretos(TModuloGerador& dm, const TAno& ano)
             const QString origemRec = campo(dm.CdsAux3, "ORIGEM").trimmed();
             registro13(dm, numero, origemRec);
             ++dm.Contador;
+            if (ano.registroCredito) {
+                for (const int credito : acrescidos.linhas(TLinhasPorChave::chave({numero, origemRec}))) {
+                    dm.CdsAux4.setRecNo(credito);
+                    ano.registroCredito(dm, numero, origemRec);
+                    ++dm.Contador;
+                }
+                continue;
+            }
             for (const int acrescido : acrescidos.linhas(TLinhasPorChave::chave({numero, origemRec}))) {
                 dm.CdsAux4.setRecNo(acrescido);
                 const QString par = campo(dm.CdsAux4, "CODORIGEM");
@@ -316,7 +311,7 @@ void gravarDecretos(TModuloGerador& dm, const TAno& ano)
                 ++dm.Contador;
                 if (par.trimmed().isEmpty())
                     continue;
-                for (const int reduzido : reduzidos.linhas(TLinhasPorChave::chave({numero, origemRec, par}))) {
+                for (const int reduzido : reduzidos->linhas(TLinhasPorChave::chave({numero, origemRec, par}))) {
                     dm.CdsAux5.setRecNo(reduzido);
                     registro15(dm, numero, origemRec);
                     ++dm.Contador;
@@ -359,6 +354,54 @@ QString Origem_Recursos(bool acrescimo)
                             "WHEN dd.dotac >= 0 AND ds.ie = 4 THEN '04' ELSE '' END AS VARCHAR(2))");
 }
 
+QString Origem_Recursos_Reabertos_98(bool acrescimo)
+{
+    const QString semOrigem =
+        acrescimo ? QStringLiteral("c.tipo_decreto IN ('05', '06', '07', '08', '09', '10', '12', '13')")
+                  : QStringLiteral("c.tipo_decreto IN ('05', '06', '07', '08', '09', '10', '12', '13', '14')");
+    const QString dotacao = acrescimo ? QStringLiteral("dd.dotac >= 0")
+                                      : QStringLiteral("(dd.dotac > 0 OR (dd.dotac = 0 AND COALESCE(dd.credito, '') <> 'EX'))");
+    // A zero alteration is none of the month's: its rule never applies.
+    return QStringLiteral("CAST(CASE WHEN ") + semOrigem + QStringLiteral(" THEN '98' WHEN ") + dotacao
+           + QStringLiteral(" AND ds.ie = 3 THEN '01' WHEN ") + dotacao + QStringLiteral(" AND ds.ie = 2 THEN '02' WHEN ")
+           + dotacao + QStringLiteral(" AND ds.ie = 1 THEN '03' WHEN ") + dotacao
+           + QStringLiteral(" AND ds.ie = 4 THEN '04' ELSE '' END AS VARCHAR(2))");
+}
+
+void Verificar_Tipo_Lei(TModuloGerador& dm)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    if (CamposCds::campo(cds, "TPLEIORIGDECRETO").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(12) TIPO DE LEI QUE ORIGINOU O DECRETO"),
+                       QStringLiteral("NÃO INFORMADO. LEI Nº: ") + CamposCds::campo(cds, "NROLEIALTERACAO")
+                           + QLatin1Char(' '),
+                       QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO"),
+                       false});
+}
+
+// The court names the law of percentages LAOP.
+void Linha_Registro12(TModuloGerador& dm, const QString& numero, const QString& tipoAlteracao)
+{
+    using CamposCds::campo;
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString tipoLei = campo(cds, "TPLEIORIGDECRETO").trimmed();
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12")) + Formata_Campo(QStringLiteral("ST"), 15, numero)
+            + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "NROLEIALTERACAO"))
+            + Formata_Campo(QStringLiteral("DS"), 8, campo(cds, "DATALEIALTERACAO"))
+            + Formata_Campo(QStringLiteral("ST"), 4, tipoLei == QLatin1String("AOP") ? QStringLiteral("LAOP") : tipoLei)
+            + Formata_Campo(QStringLiteral("ST"), 1, tipoAlteracao)
+            + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "VALOR")),
+        true);
+}
+
+void Registro12_Tipo_Para_LAO(TModuloGerador& dm, const QString& numero)
+{
+    Verificar_Tipo_Lei(dm);
+    const bool lao = CamposCds::campo(dm.CdsAux2, "TPLEIORIGDECRETO").trimmed() == QLatin1String("LAO");
+    Linha_Registro12(dm, numero, lao ? CamposCds::campo(dm.CdsAux2, "TIPOLEIALTERACAO") : QString());
+}
+
 QString Lei_Pelo_Numero_E_Data() { return QStringLiteral("a.lei = CAST(c.lei AS VARCHAR(20)) AND a.dtlei = c.dtlei "); }
 
 void Linha_Registro10(TModuloGerador& dm, const QString& numero)
@@ -377,6 +420,9 @@ const TTabelaCampos<TValores>& Registro14() { return AOCFonteTresDigitos_::Regis
 std::vector<TTabelaRegistro> Descrever(const TAno& ano)
 {
     using namespace AOCFonteTresDigitos_;
+    if (ano.registroCredito)
+        return ::Descrever<TValores>(QStringLiteral("AOC"),
+                                     {{"10", &Registro10_()}, {"11", ano.registro11}, {"14", ano.registro14}});
     return ::Descrever<TValores>(
         QStringLiteral("AOC"),
         {{"10", &Registro10_()}, {"11", ano.registro11}, {"14", ano.registro14}, {"15", &Registro15_()}});

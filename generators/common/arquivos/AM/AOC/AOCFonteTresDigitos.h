@@ -53,6 +53,18 @@ void Registro10_Com_PDF(TModuloGerador& dm, const QString& numero);
 // the account dd and the alteration ds: of a credit added (records 13 and
 // 14) or reduced (15), tested in the court's order.
 QString Origem_Recursos(bool acrescimo);
+// The same where a reopened credit's decree (types 06 and 07) has no
+// origin of its own (98) and the types 14 and 15 have one; a credit reduced
+// takes its kind of resource as well (98 also for type 14), from an account
+// with an allocation, or with none when it is no extraordinary credit.
+QString Origem_Recursos_Reabertos_98(bool acrescimo);
+
+// Record 12's check of the law's kind and its line for the law of CdsAux2's
+// current row, the kind of alteration `tipoAlteracao` as given.
+void Verificar_Tipo_Lei(TModuloGerador& dm);
+void Linha_Registro12(TModuloGerador& dm, const QString& numero, const QString& tipoAlteracao);
+// The layouts' record 12: only a LAO law says the kind of alteration.
+void Registro12_Tipo_Para_LAO(TModuloGerador& dm, const QString& numero);
 
 struct TAno {
     const TTabelaCampos<TValores>* registro11 = &Registro11();
@@ -67,6 +79,15 @@ struct TAno {
     QString decretos = QStringLiteral("c.decretotipo = 'D'");
     // The year's origin of the resources, where its rule is its own.
     QString (*origem)(bool acrescimo) = &Origem_Recursos;
+    // The year's record 12, where it is its own.
+    void (*registro12)(TModuloGerador& dm, const QString& numero) = &Registro12_Tipo_Para_LAO;
+    // The year's own records below a record 13, where they are its own: the
+    // statement of their rows (into CdsAux4, on :MES and :ANO, each row of a
+    // DECRETONUM and an ORIGEM) and the record of a row, counted. Without
+    // them the credits added (14), each followed by the credits reduced (15)
+    // of its origin code.
+    QString (*sqlCreditos)(const TModuloGerador& dm, const TAno& ano) = nullptr;
+    void (*registroCredito)(TModuloGerador& dm, const QString& numero, const QString& origem) = nullptr;
 };
 
 // The tables described for the comparison of years.

@@ -166,6 +166,14 @@ void Escritores::GeraAM_LAO(TModuloGerador& dm)
     GeraAM_LAO_Com_Artigo(dm, LAO_Registro11());
 }
 
+void Escritores::GeraAM_LAO_Sem_PDF(TModuloGerador& dm)
+{
+    GeraAM_LAO_Com_Artigo(dm, LAO_Registro11_Texto512(), &LAO_Registro_Lei_Sem_PDF,
+                          [](TModuloGerador& dm, const QString& lei, const TTabelaCampos<TArtigoLAO>& campos) {
+                              dm.Gravar_Linha(Formata_Registro(campos, LAO_::artigo(dm, lei)), true);
+                          });
+}
+
 void Escritores::GeraAM_LAO_Com_Artigo(TModuloGerador& dm, const TTabelaCampos<TArtigoLAO>& registro11,
                                        TRegistroLei registroLei, TRegistroArtigo registroArtigo)
 {

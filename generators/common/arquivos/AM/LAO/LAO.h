@@ -46,6 +46,9 @@ using TRegistroArtigo = void (*)(TModuloGerador& dm, const QString& lei, const T
 void LAO_Registro11_Verificado(TModuloGerador& dm, const QString& lei, const TTabelaCampos<TArtigoLAO>& campos);
 
 void GeraAM_LAO(TModuloGerador& dm);
+// The layouts that ask no law's PDF and check no article: the article text
+// of 512 characters, each article written as read.
+void GeraAM_LAO_Sem_PDF(TModuloGerador& dm);
 // The same with the year's record 11 (its table and its record) and law
 // record; the article text is selected to the width of its field
 // "descricaoArtigo".
