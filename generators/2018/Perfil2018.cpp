@@ -20,6 +20,7 @@
 // includes C2
 
 // includes E
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
 
@@ -249,9 +250,9 @@ TPerfilAno cria()
 
             // AM DISPENSA
 
-            // AM CONTRATOS
+            Escritor_Ano("CONTRATOS", CONTRATOS_2018_::GeraAM_CONTRATOS),
 
-            // AM CONV
+            Escritor_Ano("CONV", Proprio<&TdmGera2018::GeraAM_CONV>),
 
             // AM CTB
 
@@ -295,7 +296,7 @@ TPerfilAno cria()
 
             // AM IDERP
 
-            // AM CONGE
+            Escritor_Ano("CONGE", Proprio<&TdmGera2018::GeraAM_CONGE>),
 
             // AM TCE
 

@@ -8,6 +8,7 @@
 // includes C2
 
 // includes E
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
 
@@ -37,6 +38,9 @@ std::vector<TTabelaRegistro> Registros2018()
              // C2
 
              // E
+             Escritores::Tabelas_CONTRATOS_Prazo_Texto(),
+             CONV_2018_::Tabelas(),
+             CONGE_2018_::Tabelas(),
 
              // F
 

@@ -31,6 +31,7 @@
 // includes C2
 
 // includes E
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
 #include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
@@ -325,7 +326,7 @@ TPerfilAno cria()
 
             Escritor_Ano("DISPENSA", DISPENSA_2019_::GeraAM_DISPENSA),
 
-            Escritor_Ano("CONTRATOS", CONTRATOS_2019_::GeraAM_CONTRATOS),
+            Escritor_Ano("CONTRATOS", Escritores::GeraAM_CONTRATOS_Prazo_Texto),
 
             Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>),
 

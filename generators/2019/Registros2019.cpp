@@ -14,6 +14,7 @@
 
 // includes E
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
 #include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
@@ -75,7 +76,7 @@ std::vector<TTabelaRegistro> Registros2019()
              DISPENSA_2019_::Tabelas(),
 
              // E
-             CONTRATOS_2019_::Tabelas(),
+             Escritores::Tabelas_CONTRATOS_Prazo_Texto(),
              CONV_2019_::Tabelas(),
              ConveniosConcedidos::Descrever_Repasses_Com_Conta(),
 
