@@ -1,20 +1,18 @@
 #include "generators/common/arquivos/AM/CONV/AditivosSemCodigo.h"
 
+#include "generators/common/arquivos/AM/CONV/ConveniosSemContrapartida.h"
+
+// The record 20 of the layouts whose values leave out the counterpart,
+// without the amendment's number in the file.
 const TTabelaCampos<Escritores::TAditivoCONV>& Escritores::Registro20_CONV_Sem_Codigo()
 {
-    using V = TAditivoCONV;
-    static const TTabelaCampos<V> campos = {
-        {"tipoRegistro", u"TF", 2, Fixo<u'2', u'0'>},
-        {"codOrgao", u"TF", 2, Membro<&V::orgao>},
-        {"nroConvenio", u"ST", 30, Membro<&V::numero>},
-        {"dataAssiOrig", u"DS", 8, Membro<&V::assinatura>},
-        {"nroSeqTermo", u"IN", 2, Membro<&V::seqTermo>},
-        {"dscAlteracao", u"ST", 500, Membro<&V::descricao>},
-        {"dataAssiAdit", u"DS", 8, Membro<&V::dataAditivo>},
-        {"dataFimVigencia", u"DS", 8, Membro<&V::fimVigencia>},
-        {"valorAtualizado", u"VL", 14, Membro<&V::valorAditivoOuConvenioSemContrapartida>},
-        {"vlContraAtualizado", u"VL", 14, Membro<&V::contrapartidaConvenio>},
-    };
+    static const TTabelaCampos<TAditivoCONV> campos = [] {
+        TTabelaCampos<TAditivoCONV> c;
+        for (const TCampo<TAditivoCONV>& campo : Registro20_CONV_Sem_Contrapartida())
+            if (QLatin1String(campo.nome) != QLatin1String("codAditivo"))
+                c.push_back(campo);
+        return c;
+    }();
     return campos;
 }
 
