@@ -49,6 +49,9 @@ const Caso kCasos[] = {
     // without instalments, renderings or measures; no agreement.
     {{"AM", "CONGE", "maio", "05"}, {}, Lista({"61", "60", "", "64"})},
     {{"AM", "CONGE", "instrumentos", "05"}, {}, Lista({"61", "60", "", "64"})},
+    // An instrument without a beneficiary is sent with its beneficiary's
+    // fields empty, each logged.
+    {{"AM", "CONGE", "sem_beneficiario", "05"}, {}, Lista({"61", "60", ""})},
     {{"AM", "CONGE", "sem_convenio", "05"}, {}, {}},
 };
 
