@@ -27,6 +27,7 @@
 #include "generators/common/arquivos/AM/DISPENSA/DispensaProcesso12.h"
 
 // includes E
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
 
@@ -257,9 +258,9 @@ TPerfilAno cria()
 
             Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2018_::Condicoes>),
 
-            // AM CONTRATOS
+            Escritor_Ano("CONTRATOS", CONTRATOS_2018_::GeraAM_CONTRATOS),
 
-            // AM CONV
+            Escritor_Ano("CONV", Proprio<&TdmGera2018::GeraAM_CONV>),
 
             // AM CTB
 
@@ -303,7 +304,7 @@ TPerfilAno cria()
 
             // AM IDERP
 
-            // AM CONGE
+            Escritor_Ano("CONGE", Proprio<&TdmGera2018::GeraAM_CONGE>),
 
             // AM TCE
 

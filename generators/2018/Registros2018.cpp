@@ -15,6 +15,7 @@
 #include "generators/common/arquivos/AM/DISPENSA/DispensaProcesso12.h"
 
 // includes E
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
 
@@ -54,6 +55,9 @@ std::vector<TTabelaRegistro> Registros2018()
              Escritores::Tabelas_AM_DISPENSA_Processo12(),
 
              // E
+             Escritores::Tabelas_CONTRATOS_Prazo_Texto(),
+             CONV_2018_::Tabelas(),
+             CONGE_2018_::Tabelas(),
 
              // F
 

@@ -78,6 +78,13 @@ QString Condicoes();
 } // namespace DISPENSA_2018_
 
 // ---- E
+// CONTRATOS: the shared writer of the execution period as a text, the
+// contractor alone cited; CONV: the agreements' and grantors' records the
+// year's, the amendments' the shared; CONGE: the shared records 10 and 20.
+class TModuloGerador;
+namespace CONTRATOS_2018_ { void GeraAM_CONTRATOS(TModuloGerador& dm); }
+namespace CONV_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
 

@@ -34,6 +34,10 @@ public:
     // ---- C2
 
     // ---- E
+    // The agreements received (CONV).
+    void GeraAM_CONV();
+    // The agreements granted (CONGE).
+    void GeraAM_CONGE();
 
     // ---- F
 

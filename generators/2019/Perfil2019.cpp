@@ -37,6 +37,7 @@
 #include "generators/common/arquivos/AM/DISPENSA/DispensaProcesso12.h"
 
 // includes E
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
 #include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
@@ -331,7 +332,7 @@ TPerfilAno cria()
 
             Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2019_::Condicoes>),
 
-            Escritor_Ano("CONTRATOS", CONTRATOS_2019_::GeraAM_CONTRATOS),
+            Escritor_Ano("CONTRATOS", Escritores::GeraAM_CONTRATOS_Prazo_Texto),
 
             Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>),
 

@@ -20,6 +20,7 @@
 
 // includes E
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
 #include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
@@ -81,7 +82,7 @@ std::vector<TTabelaRegistro> Registros2019()
              Escritores::Tabelas_AM_DISPENSA_Processo12(),
 
              // E
-             CONTRATOS_2019_::Tabelas(),
+             Escritores::Tabelas_CONTRATOS_Prazo_Texto(),
              CONV_2019_::Tabelas(),
              ConveniosConcedidos::Descrever_Repasses_Com_Conta(),
 

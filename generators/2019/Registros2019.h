@@ -89,15 +89,8 @@ QString Condicoes();
 } // namespace DISPENSA_2019_
 
 // ---- E
-// CONTRATOS: the shared walk with the year's records 10, 11 and 21 (its
-// writer a row of the profile's table); CONV: the agreements' and grantors'
-// records of the shared tables, the amendments' record 20 the year's;
-// CONGE: the shared records.
-class TModuloGerador;
-namespace CONTRATOS_2019_ {
-std::vector<TTabelaRegistro> Tabelas();
-void GeraAM_CONTRATOS(TModuloGerador& dm);
-} // namespace CONTRATOS_2019_
+// CONTRATOS: the shared writer of the execution period as a text; CONV:
+// the shared tables; CONGE: the shared records.
 namespace CONV_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F

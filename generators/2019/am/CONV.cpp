@@ -9,30 +9,11 @@
 #include "generators/2019/Registros2019.h"
 #include "generators/2019/TdmGera2019.h"
 
+#include "generators/common/arquivos/AM/CONV/AditivosSemCodigo.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosSemContrapartida.h"
 #include "generators/common/arquivos/AM/CONV/PrevisoesReceitaConvenio.h"
 
 namespace CONV_2019_ {
-
-using Escritores::TAditivoCONV;
-
-const TTabelaCampos<TAditivoCONV>& Registro20()
-{
-    using V = TAditivoCONV;
-    static const TTabelaCampos<V> campos = {
-        {"tipoRegistro", u"TF", 2, Fixo<u'2', u'0'>},
-        {"codOrgao", u"TF", 2, Membro<&V::orgao>},
-        {"nroConvenio", u"ST", 30, Membro<&V::numero>},
-        {"dataAssiOrig", u"DS", 8, Membro<&V::assinatura>},
-        {"nroSeqTermo", u"IN", 2, Membro<&V::seqTermo>},
-        {"dscAlteracao", u"ST", 500, Membro<&V::descricao>},
-        {"dataAssiAdit", u"DS", 8, Membro<&V::dataAditivo>},
-        {"dataFimVigencia", u"DS", 8, Membro<&V::fimVigencia>},
-        {"valorAtualizado", u"VL", 14, Membro<&V::valorAditivoOuConvenioSemContrapartida>},
-        {"vlContraAtualizado", u"VL", 14, Membro<&V::contrapartidaConvenio>},
-    };
-    return campos;
-}
 
 // The court's agreement revenues of 2019: the natures that begin with one
 // of these.
@@ -46,19 +27,6 @@ const QStringList& Prefixos_Receita_Convenio()
     return prefixos;
 }
 
-// The amendments of the period, each one record 20.
-void Aditivos(TModuloGerador& dm)
-{
-    Escritores::Abrir_Aditivos_CONV(dm, {});
-    int codAditivo = 0;
-    for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
-        Escritores::Registro20_CONV(dm, QString::number(++codAditivo), Registro20());
-        ++dm.Contador;
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
-        dm.Processar_Mensagens();
-    }
-}
-
 } // namespace CONV_2019_
 
 std::vector<TTabelaRegistro> CONV_2019_::Tabelas()
@@ -66,7 +34,7 @@ std::vector<TTabelaRegistro> CONV_2019_::Tabelas()
     const QString c = QStringLiteral("CONV");
     return {Descrever(c, QStringLiteral("10"), Escritores::Registro10_CONV_Sem_Contrapartida()),
             Descrever(c, QStringLiteral("11"), Escritores::Registro11_CONV_Sem_Contrapartida()),
-            Descrever(c, QStringLiteral("20"), Registro20()),
+            Descrever(c, QStringLiteral("20"), Escritores::Registro20_CONV_Sem_Codigo()),
             Descrever(c, QStringLiteral("30"), Escritores::Registro30_CONV_Fonte_Propria())};
 }
 
@@ -76,7 +44,7 @@ void TdmGera2019::GeraAM_CONV()
         return;
     Contador = 0;
     Escritores::Convenios_CONV_Sem_Contrapartida(*this);
-    CONV_2019_::Aditivos(*this);
+    Escritores::Aditivos_CONV_Sem_Codigo(*this);
     if (mesAtu == QLatin1String("12"))
         Escritores::Previsoes_Receita_Convenio_CONV(*this, CONV_2019_::Prefixos_Receita_Convenio(),
                                                     Escritores::Fontes_CONV_Sem_Contrapartida(),

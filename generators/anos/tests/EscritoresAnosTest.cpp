@@ -357,10 +357,13 @@ const std::vector<Linha> kLinhas = {
     // An amendment alone without a value or counterpart of its own: records
     // 20 and 21 alike in every year (2022 writes its agreements and their
     // grantors itself).
-    // 2019's layout has no record 21.
+    // 2019's and 2018's layouts have no record 21.
     {.caso = {"AM", "CONV", "aditivo_sem_valor", "05"},
-     .anos = {"2023", "2026", "2025", "2024", "2022", "2021", "2020", "2019"},
-     .semRegistros = {{"2019", "21"}}},
+     .anos = {"2023", "2026", "2025", "2024", "2022", "2021", "2020", "2019", "2018"},
+     .semRegistros = {{"2019", "21"}, {"2018", "21"}}},
+    // The amendments alone of agreements reported before the month, as 2019
+    // writes them too (2018 writes its agreements and their grantors itself).
+    {{"AM", "CONV", "aditivos", "05"}, {"2018", "2019"}},
     // The agreements whose source is their own, with their grantors and
     // amendments.
     {{"AM", "CONV", "maio", "05"}, {"2022", "2021"}},
@@ -872,7 +875,20 @@ const std::vector<Linha> kLinhas = {
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // A month of one apostille, its fields alike.
-    {{"AM", "CONTRATOS", "apostila_do_mes", "05"}, {"2022", "2023", "2024", "2025", "2026", "2021", "2020", "2019"}},
+    {{"AM", "CONTRATOS", "apostila_do_mes", "05"},
+     {"2022", "2023", "2024", "2025", "2026", "2021", "2020", "2019", "2018"}},
+    // The layouts of the execution period as a text: the month's contracts,
+    // the processes of earlier exercises, the amendments, apostilles and
+    // terminations (one without amendment, one whose amendments meet several
+    // allocations and commitments), numbers without digits.
+    {.caso = {"AM", "CONTRATOS", "contratos_do_mes", "05"}, .anos = {"2019", "2018"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {.pacote = "AM", .arquivo = "CONTRATOS", .caso = "processos_anteriores", .mes = "05",
+              .anterior = "processos_anteriores_2018.sql"},
+     .anos = {"2019", "2018"},
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2019", "2018"}, .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, .anos = {"2019", "2018"},
+     .janela = &Orgao_Licitacao_2024},
     // The contracts of the layouts without readjustment: those of the month
     // with their items, allocations and signatories, and the amendments,
     // apostilles and terminations.
@@ -976,6 +992,13 @@ const std::vector<Linha> kLinhas = {
     // exercise's database is missing, as 2020 writes them too (2019 never
     // reads that database).
     {{"AM", "CONGE", "maio", "05"}, {"2019", "2020"}},
+    // The instruments and amendments of a month without instalments,
+    // renderings or measures, as every year writes them (2018 sends no
+    // other records).
+    {{"AM", "CONGE", "instrumentos", "05"},
+     {"2018", "2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"},
+     {},
+     kInstrumentoConge},
     // The layouts whose amendment keeps the agreement's own counterpart: the
     // month of instruments, amendments, instalments with their accounts,
     // renderings of both databases and measures.

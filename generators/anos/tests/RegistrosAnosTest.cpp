@@ -2266,6 +2266,39 @@ const std::vector<Passo> kPassos = {
          // ---- C2
 
          // ---- E
+         // CONV: 2018's record 10 sends no fund source, its validity and
+         // counterpart under the layout's own names; record 11 the document
+         // type 2 and the tax number's digits of every grantor, a sphere of
+         // three kinds and no foreign grantor's description; no December
+         // forecasts.
+         QStringLiteral("CONV 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("CONV 10 campo 2 codConvenio: outro valor"),
+         QStringLiteral("CONV 10 campo 3 codOrgao: outro valor"),
+         QStringLiteral("CONV 10 campo 4 nroConvenio: outro valor"),
+         QStringLiteral("CONV 10 campo 5 dataAssinatura: outro valor"),
+         QStringLiteral("CONV 10 campo 6 objetoConvenio: outro valor"),
+         QStringLiteral("CONV 10 campo 7 dataIniVigencia: novo (DS 8)"),
+         QStringLiteral("CONV 10 campo 8 dataFimVigencia: novo (DS 8)"),
+         QStringLiteral("CONV 10 campo 9 vlConvenio: outro valor"),
+         QStringLiteral("CONV 10 campo 10 vlContraPartida: novo (VL 14)"),
+         QStringLiteral("CONV 10 campo dataInicioVigencia: retirado (DS 8)"),
+         QStringLiteral("CONV 10 campo dataFinalVigencia: retirado (DS 8)"),
+         QStringLiteral("CONV 10 campo codFontRecursos: retirado (ST 3)"),
+         QStringLiteral("CONV 10 campo vlContrapartida: retirado (VL 14)"),
+         QStringLiteral("CONV 11 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("CONV 11 campo 2 codConvenio: outro valor"),
+         QStringLiteral("CONV 11 campo 3 tipoDocumento: outro valor"),
+         QStringLiteral("CONV 11 campo 4 nroDocumento: outro valor"),
+         QStringLiteral("CONV 11 campo 5 esfera: novo (ST 1)"),
+         QStringLiteral("CONV 11 campo 6 valorConcedido: outro valor"),
+         QStringLiteral("CONV 11 campo esferaConcedente: retirado (ST 1)"),
+         QStringLiteral("CONV 11 campo dscExterior: retirado (ST 120)"),
+         QStringLiteral("CONV 30: retirado"),
+         // CONGE: 2018 sends the agreements and their amendments alone, no
+         // instalments, renderings of accounts or measures.
+         QStringLiteral("CONGE 30: retirado"),
+         QStringLiteral("CONGE 40: retirado"),
+         QStringLiteral("CONGE 50: retirado"),
 
          // ---- F
 

@@ -637,7 +637,7 @@ void Gravar_Instrumentos(TModuloGerador& dm, const TRegistros& r)
                                            "A.DATA, A.DTVENC, A.FORMA_REPASSE, I.CODTIP AS CODTIP_INC, "
                                            "I.INSMF AS INSMF_INC, I.CODIF AS CODIF_INC, B.CODIF AS CODIF_BEN, A.NUMPARCELA, A.VALOR, A.VALORCONTRAPARTIDA, "
                                            "B.CODTIP, B.INSMF "
-                                           "FROM CADCONV A JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB "
+                                           "FROM CADCONV A LEFT JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB "
                                            "JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
                                            "LEFT JOIN DESFOR I ON I.CODIF = A.CODIF_INCENTIVADOR AND I.DB = A.DB")
                           + kUnidade + QStringLiteral("WHERE") + kDoEnte + QStringLiteral("AND")

@@ -971,8 +971,12 @@ void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
                                    false});
             }
             Contratos::Gravar_Representantes(dm, contrato, signatarios, [&] {
-                listas.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux3, "CODIF"));
-                listas.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux3, "CODIFREPRESENTANTE"));
+                if (proprio.pessoas13) {
+                    proprio.pessoas13(listas, dm.CdsAux3);
+                } else {
+                    listas.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux3, "CODIF"));
+                    listas.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux3, "CODIFREPRESENTANTE"));
+                }
                 if (proprio.registro13)
                     proprio.registro13(dm, contrato);
                 else

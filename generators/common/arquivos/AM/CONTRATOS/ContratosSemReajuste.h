@@ -83,6 +83,10 @@ struct TProprioSemReajuste {
     void (*registro11)(TModuloGerador& dm, const Contratos::TContrato& c) = nullptr;
     void (*abrirItensAditados)(TModuloGerador& dm, const TMotorGerador::TValores& valores) = nullptr;
     void (*registro21)(TModuloGerador& dm, const QString& seq) = nullptr;
+    // The persons a record 13 of CdsAux3's current row cites, into the
+    // persons list: the contractor and its legal representative where not
+    // given.
+    void (*pessoas13)(TListasRemessa& listas, TClientDataSet& cds) = nullptr;
 };
 // Record 13 of CdsAux3's current row for the layouts that send no document
 // kind of the representative: the contractor and its representative's CPF,

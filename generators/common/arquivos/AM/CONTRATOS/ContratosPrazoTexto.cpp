@@ -1,18 +1,18 @@
-// 4.20 CONTRATOS: the contracts of the month and their items,
-// allocations, contractors, amendments, apostilles and terminations on the
-// walk of the layouts without readjustment, with the year's records 10, 11
-// and 21.
-// Unlike 2020: record 10 has 28 fields (no kind of registration; the
-// execution period as a text "O prazo inicial é ..." in place of the term's
-// unit and length), a contract rectified in the month is not reported again,
-// no contract is an adhesion of origin 4 and its checks are not those of
-// the process's dates, the term or the works, while a missing guarantee is
-// logged also under the contract's code; the responsible unit of a process
-// homologated in an earlier exercise comes from that exercise's database at
-// any distance, the entity's own unit when that database does not open;
-// records 11 and 21 carry no works fields, and the items of contracts and
-// amendments are read without their procurement process.
-#include "generators/2019/Registros2019.h"
+// CONTRATOS of the layouts whose record 10 has 28 fields: the contracts of
+// the month and their items, allocations, contractors, amendments,
+// apostilles and terminations on the walk of the layouts without
+// readjustment, with their own records 10, 11 and 21. Record 10 has no kind
+// of registration and sends the execution period as a text "O prazo inicial
+// é ..." in place of the term's unit and length; a contract rectified in the
+// month is not reported again; no contract is an adhesion of origin 4 and
+// its checks are not those of the process's dates, the term or the works,
+// while a missing guarantee is logged also under the contract's code; the
+// responsible unit of a process homologated in an earlier exercise comes
+// from that exercise's database at any distance, the entity's own unit when
+// that database does not open; records 11 and 21 carry no works fields, and
+// the items of contracts and amendments are read without their procurement
+// process.
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 #include "core/Funcoes.h"
 #include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
@@ -22,7 +22,7 @@
 
 #include <cmath>
 
-namespace CONTRATOS_2019_ {
+namespace ContratosPrazoTexto_ {
 
 using T10 = Escritores::TContrato10SemReajuste;
 using CamposCds::campo;
@@ -231,10 +231,11 @@ const Escritores::TProprioSemReajuste kProprio{
     .abrirItensAditados = Abrir_Itens_Aditados,
     .registro21 = Item_Aditado};
 
-} // namespace CONTRATOS_2019_
+} // namespace ContratosPrazoTexto_
 
-std::vector<TTabelaRegistro> CONTRATOS_2019_::Tabelas()
+std::vector<TTabelaRegistro> Escritores::Tabelas_CONTRATOS_Prazo_Texto()
 {
+    using namespace ContratosPrazoTexto_;
     std::vector<TTabelaRegistro> t = Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
         Registro10(), Escritores::Campos13_CONTRATOS_Sem_Tipo_Representante());
     const QString c = QStringLiteral("CONTRATOS");
@@ -243,7 +244,15 @@ std::vector<TTabelaRegistro> CONTRATOS_2019_::Tabelas()
     return t;
 }
 
-void CONTRATOS_2019_::GeraAM_CONTRATOS(TModuloGerador& dm)
+void Escritores::GeraAM_CONTRATOS_Prazo_Texto(TModuloGerador& dm)
 {
-    Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, Registro10(), kProprio);
+    Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, ContratosPrazoTexto_::Registro10(), ContratosPrazoTexto_::kProprio);
+}
+
+void Escritores::GeraAM_CONTRATOS_Prazo_Texto_Pessoas13(TModuloGerador& dm,
+                                                       void (*pessoas13)(TListasRemessa& listas, TClientDataSet& cds))
+{
+    TProprioSemReajuste proprio = ContratosPrazoTexto_::kProprio;
+    proprio.pessoas13 = pessoas13;
+    Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, ContratosPrazoTexto_::Registro10(), proprio);
 }
