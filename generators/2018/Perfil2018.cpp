@@ -260,7 +260,7 @@ TPerfilAno cria()
 
             // AM CAIXA
 
-            // AM EMP
+            Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {

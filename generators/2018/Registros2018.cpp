@@ -43,6 +43,7 @@ std::vector<TTabelaRegistro> Registros2018()
              // F
 
              // G
+             EMP_2018_::Tabelas(),
              Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
              Escritores::Tabelas_LQD_Primeiro_Liquidante(),
              Escritores::Tabelas_ALQ_Com_Anulacoes_DA(),

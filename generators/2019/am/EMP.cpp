@@ -12,60 +12,11 @@
 #include "generators/2019/Registros2019.h"
 #include "generators/2019/TdmGera2019.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
-#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-#include "core/FuncoesTexto.h"
-
-#include <QDate>
-#include <map>
 #include <memory>
-#include <optional>
 
 namespace EMP_2019_ {
-
-using CamposCds::campo;
-
-// The CPF of CdsAux's current row's officer: the first of the unit's
-// officers over the commitment's date (none found: Completar_Empenho's,
-// empty, its error logged).
-QString primeiroOrdenador(TModuloGerador& dm, const EmpenhosMes::TConsultas& consultas, const EmpenhosMes::TEmpenho& e)
-{
-    const QDate data = dm.CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
-    for (const EmpenhosMes::TOrdenador& o : consultas.ordenadores)
-        if (o.inicio <= data && data <= o.fim && o.codlo == e.unidadeCompleta)
-            return Somente_Numeros(o.cpf);
-    return e.cpf;
-}
-
-// The units of the exercises read so far in the file: none for a database
-// that does not open.
-using TUnidadesAnteriores = std::map<QString, std::optional<QString>>;
-
-// The unit responsible for CdsAux's current row's process of kind 2 or 3
-// that has none: the entity's as the database of the homologation's
-// exercise keeps it, for an earlier exercise.
-void unidadeResponsavel(TModuloGerador& dm, const EmpenhosMes::TConsultas& consultas, EmpenhosMes::TEmpenho& e,
-                        TUnidadesAnteriores& anteriores)
-{
-    if (consultas.semLicitacao || (e.licitacao != QLatin1String("2") && e.licitacao != QLatin1String("3")))
-        return;
-    const QString homologacao = campo(dm.CdsAux, "EXERCICIOHOMOLOGACAO").trimmed();
-    if (!campo(dm.CdsAux, "UNIDRESP").isEmpty() || homologacao.isEmpty())
-        return;
-    if (homologacao >= dm.AnoAtu) {
-        e.unidResp = dm.CodUnid_Resplic;
-        return;
-    }
-    auto ano = anteriores.find(homologacao);
-    if (ano == anteriores.end()) {
-        std::optional<QString> unidade;
-        if (const auto r = dm.Resplic_Do_Exercicio(homologacao))
-            unidade = r->unidade;
-        ano = anteriores.emplace(homologacao, unidade).first;
-    }
-    e.unidResp = ano->second ? *ano->second : dm.CodUnid_Resplic;
-}
 
 EmpenhosMes::TAno ano(TdmGera2019& dm)
 {
@@ -86,13 +37,13 @@ void GeraAM_EMP(TModuloGerador& modulo)
     EmpenhosMes::TAno a = ano(dm);
     const QString resolverRPPS = QStringLiteral(
         "Informar em: Contas > Despesa > Empenho > Aba GAV-RO. Outra opção é em: Módulo VORDEL > Contas > Empenhos RPPS");
-    auto anteriores = std::make_shared<TUnidadesAnteriores>();
+    auto anteriores = std::make_shared<EmpenhosMes::TUnidadesAnteriores>();
     // The rules are read at each commitment, from the year's own TAno.
     a.empenho = [&dm, &a, resolverRPPS, anteriores](const EmpenhosMes::TConsultas& consultas) {
         EmpenhosMes::TEmpenho e = EmpenhosMes::Ler_Empenho(dm, resolverRPPS, a.regras);
         EmpenhosMes::Completar_Empenho(dm, consultas, e, a.regras);
-        e.cpf = primeiroOrdenador(dm, consultas, e);
-        unidadeResponsavel(dm, consultas, e, *anteriores);
+        e.cpf = EmpenhosMes::Primeiro_Ordenador(dm, consultas, e);
+        EmpenhosMes::Unidade_Da_Homologacao(dm, consultas, e, *anteriores);
         return e;
     };
     EmpenhosMes::Gerar(dm, a);
