@@ -4,31 +4,60 @@
 // otherwise than 2019's; what the years write alike is proven in the
 // cross-year test.
 #include "generators/2018/tests/Ano2018.h"
+#include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "core/testkit/FixturaSQL.h"
+#include "core/testkit/TestInstalacao.h"
 
 #include <gtest/gtest.h>
 
 namespace EmpenhoGoldenTest2018_ {
 
-struct ArquivosEmpenho2018 : ::testing::TestWithParam<TCasoMes> {};
+struct TCaso {
+    TCasoMes caso;
+    // An earlier exercise whose database holds <caso>_<exercicio>.sql.
+    const char* exercicio = nullptr;
+    // The entity's unit responsible for procurements, as the window binds it.
+    const char* unidResplic = nullptr;
+};
+
+struct ArquivosEmpenho2018 : ::testing::TestWithParam<TCaso> {};
 
 TEST_P(ArquivosEmpenho2018, FileAndLogAsTheCourtReceivesThem)
 {
-    const TCasoMes& c = GetParam();
-    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2018::kAno, Ano2018::kAno, c);
-    ExecucaoAno::Confere_Golden(Ano2018::kAno, c, s);
+    const TCaso& c = GetParam();
+    ExecucaoAno::TPreparo preparo;
+    if (c.exercicio)
+        preparo = [&c](TestInstalacao& inst, const QString& fixturas) {
+            const QString pasta = fixturas + QString::fromLatin1(c.caso.pacote) + QLatin1Char('/');
+            const QString base = QString::fromLatin1(c.caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.caso.caso);
+            FixturaSQL::Carrega(inst, pasta, base + QStringLiteral(".sql"));
+            const QString ano = QString::fromLatin1(c.exercicio);
+            inst.CriaBase(ano);
+            FixturaSQL::Carrega(inst, pasta, base + QLatin1Char('_') + ano + QStringLiteral(".sql"), ano);
+        };
+    ExecucaoAno::TJanela janela;
+    if (c.unidResplic)
+        janela = [&c](TModuloGerador& dm) { dm.CodUnid_Resplic = QString::fromLatin1(c.unidResplic); };
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2018::kAno, Ano2018::kAno, c.caso, preparo, nullptr, janela);
+    ExecucaoAno::Confere_Golden(Ano2018::kAno, c.caso, s);
 }
 
-const TCasoMes kCasos[] = {
+const TCaso kCasos[] = {
     // A contract signed after the month and an agreement signed after it
     // are sent as signed ("1") with their numbers and dates; a congener
     // agreement without date likewise; a commitment without contract keeps
     // its amendment term; a commitment of April liquidated in May is no late
     // link; the pension fund's advice names this module as 2018 calls it.
-    {"AM", "EMP", "contratos_e_convenios", "05", 1, "05"},
+    {{"AM", "EMP", "contratos_e_convenios", "05", 1, "05"}},
+    // The first of two officers over the date signs; a carona of a price
+    // registration is a trading session (kind 2) with its process; a process
+    // homologated in 2012 takes its unit from that exercise's database, one
+    // of an exercise without database and one of the exercise the entity's.
+    {{"AM", "EMP", "oficiais_e_processos", "05", 1, "05"}, "2012", "04001"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2018, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
 
 } // namespace EmpenhoGoldenTest2018_
