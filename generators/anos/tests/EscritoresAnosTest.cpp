@@ -512,6 +512,13 @@ const std::vector<Linha> kLinhas = {
     // A returned advance by its liquidation's NUMSUB and an ordinary
     // annulment, in 2021 as in 2020.
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2021", "2020"}},
+    // The walks 2018 takes from 2019: the first of two officers signs a
+    // liquidation; a cancellation on a Fundeb source and a month without
+    // configuration document; an annulment-type commitment's liquidation.
+    {{"AM", "LQD", "dois_liquidantes", "05"}, {"2019", "2018"}},
+    {{"AM", "RSP", "fonte_fundeb", "05"}, {"2019", "2018"}},
+    {{"AM", "RSP", "sem_documento", "05"}, {"2019", "2018"}},
+    {{"AM", "ALQ", "anulacao_da", "05"}, {"2019", "2018"}},
     // The planning instruments the years share: the single account's law
     // missing, a type held twice, the bodies with and without code or
     // manager, the budget law with and without parameters, the units, the
