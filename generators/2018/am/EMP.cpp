@@ -12,8 +12,6 @@
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-#include <memory>
-
 namespace EMP_2018_ {
 
 // The 2019 tables without the late links.
@@ -51,18 +49,12 @@ void GeraAM_EMP(TModuloGerador& modulo)
     EmpenhosMes::TAno a = ano(dm);
     const QString resolverRPPS = QStringLiteral(
         "Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é em: Módulo GAVRO > Contas > Empenhos RPPS");
-    auto anteriores = std::make_shared<EmpenhosMes::TUnidadesAnteriores>();
-    // The rules are read at each commitment, from the year's own TAno.
-    a.empenho = [&dm, &a, resolverRPPS, anteriores](const EmpenhosMes::TConsultas& consultas) {
-        EmpenhosMes::TEmpenho e = EmpenhosMes::Ler_Empenho(dm, resolverRPPS, a.regras);
-        const QString termo = e.termo;
-        EmpenhosMes::Completar_Empenho(dm, consultas, e, a.regras);
-        if (e.despContrato == QLatin1String("2"))
-            e.termo = termo;
-        e.cpf = EmpenhosMes::Primeiro_Ordenador(dm, consultas, e);
-        EmpenhosMes::Unidade_Da_Homologacao(dm, consultas, e, *anteriores);
-        return e;
-    };
+    // A commitment without contract still sends the term it was read with.
+    EmpenhosMes::Ler_Com_Primeiro_Ordenador(dm, a, resolverRPPS,
+                                            [](EmpenhosMes::TEmpenho& e, const EmpenhosMes::TEmpenho& lido) {
+                                                if (e.despContrato == QLatin1String("2"))
+                                                    e.termo = lido.termo;
+                                            });
     EmpenhosMes::Gerar(dm, a);
 }
 

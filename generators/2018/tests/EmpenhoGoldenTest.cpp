@@ -4,46 +4,21 @@
 // otherwise than 2019's; what the years write alike is proven in the
 // cross-year test.
 #include "generators/2018/tests/Ano2018.h"
-#include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/testkit/ExecucaoAno.h"
-#include "core/testkit/FixturaSQL.h"
-#include "core/testkit/TestInstalacao.h"
 
 #include <gtest/gtest.h>
 
 namespace EmpenhoGoldenTest2018_ {
 
-struct TCaso {
-    TCasoMes caso;
-    // An earlier exercise whose database holds <caso>_<exercicio>.sql.
-    const char* exercicio = nullptr;
-    // The entity's unit responsible for procurements, as the window binds it.
-    const char* unidResplic = nullptr;
-};
-
-struct ArquivosEmpenho2018 : ::testing::TestWithParam<TCaso> {};
+struct ArquivosEmpenho2018 : ::testing::TestWithParam<ExecucaoAno::TCasoExercicio> {};
 
 TEST_P(ArquivosEmpenho2018, FileAndLogAsTheCourtReceivesThem)
 {
-    const TCaso& c = GetParam();
-    ExecucaoAno::TPreparo preparo;
-    if (c.exercicio)
-        preparo = [&c](TestInstalacao& inst, const QString& fixturas) {
-            const QString pasta = fixturas + QString::fromLatin1(c.caso.pacote) + QLatin1Char('/');
-            const QString base = QString::fromLatin1(c.caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.caso.caso);
-            FixturaSQL::Carrega(inst, pasta, base + QStringLiteral(".sql"));
-            const QString ano = QString::fromLatin1(c.exercicio);
-            inst.CriaBase(ano);
-            FixturaSQL::Carrega(inst, pasta, base + QLatin1Char('_') + ano + QStringLiteral(".sql"), ano);
-        };
-    ExecucaoAno::TJanela janela;
-    if (c.unidResplic)
-        janela = [&c](TModuloGerador& dm) { dm.CodUnid_Resplic = QString::fromLatin1(c.unidResplic); };
-    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2018::kAno, Ano2018::kAno, c.caso, preparo, nullptr, janela);
-    ExecucaoAno::Confere_Golden(Ano2018::kAno, c.caso, s);
+    const ExecucaoAno::TCasoExercicio& c = GetParam();
+    ExecucaoAno::Confere_Golden(Ano2018::kAno, c.caso, ExecucaoAno::Executa_Com_Exercicio(Ano2018::kAno, c));
 }
 
-const TCaso kCasos[] = {
+const ExecucaoAno::TCasoExercicio kCasos[] = {
     // A contract signed after the month and an agreement signed after it
     // are sent as signed ("1") with their numbers and dates; a congener
     // agreement without date likewise; a commitment without contract keeps

@@ -14,8 +14,6 @@
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-#include <memory>
-
 namespace EMP_2019_ {
 
 EmpenhosMes::TAno ano(TdmGera2019& dm)
@@ -37,15 +35,7 @@ void GeraAM_EMP(TModuloGerador& modulo)
     EmpenhosMes::TAno a = ano(dm);
     const QString resolverRPPS = QStringLiteral(
         "Informar em: Contas > Despesa > Empenho > Aba GAV-RO. Outra opção é em: Módulo VORDEL > Contas > Empenhos RPPS");
-    auto anteriores = std::make_shared<EmpenhosMes::TUnidadesAnteriores>();
-    // The rules are read at each commitment, from the year's own TAno.
-    a.empenho = [&dm, &a, resolverRPPS, anteriores](const EmpenhosMes::TConsultas& consultas) {
-        EmpenhosMes::TEmpenho e = EmpenhosMes::Ler_Empenho(dm, resolverRPPS, a.regras);
-        EmpenhosMes::Completar_Empenho(dm, consultas, e, a.regras);
-        e.cpf = EmpenhosMes::Primeiro_Ordenador(dm, consultas, e);
-        EmpenhosMes::Unidade_Da_Homologacao(dm, consultas, e, *anteriores);
-        return e;
-    };
+    EmpenhosMes::Ler_Com_Primeiro_Ordenador(dm, a, resolverRPPS);
     EmpenhosMes::Gerar(dm, a);
 }
 

@@ -6,6 +6,7 @@
 #include "core/FuncoesTexto.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace EmpenhosMes {
 
@@ -1034,6 +1035,23 @@ void Unidade_Da_Homologacao(TModuloGerador& dm, const TConsultas& consultas, TEm
         ano = anteriores.emplace(homologacao, unidade).first;
     }
     e.unidResp = ano->second ? *ano->second : dm.CodUnid_Resplic;
+}
+
+void Ler_Com_Primeiro_Ordenador(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS,
+                                std::function<void(TEmpenho& e, const TEmpenho& lido)> doAno)
+{
+    auto anteriores = std::make_shared<TUnidadesAnteriores>();
+    // The rules are read at each commitment, from the year's own TAno.
+    ano.empenho = [&dm, &ano, resolverRPPS, anteriores, doAno = std::move(doAno)](const TConsultas& consultas) {
+        TEmpenho e = Ler_Empenho(dm, resolverRPPS, ano.regras);
+        const TEmpenho lido = e;
+        Completar_Empenho(dm, consultas, e, ano.regras);
+        e.cpf = Primeiro_Ordenador(dm, consultas, e);
+        Unidade_Da_Homologacao(dm, consultas, e, *anteriores);
+        if (doAno)
+            doAno(e, lido);
+        return e;
+    };
 }
 
 void Ler_E_Completar(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS)

@@ -319,6 +319,14 @@ using TUnidadesAnteriores = std::map<QString, std::optional<QString>>;
 void Unidade_Da_Homologacao(TModuloGerador& dm, const TConsultas& consultas, TEmpenho& e,
                             TUnidadesAnteriores& anteriores);
 
+// TAno::empenho of the years whose first officer signs and whose earlier
+// exercises' units are read however far back: Ler_Empenho (with the year's
+// advice `resolverRPPS`), Completar_Empenho, Primeiro_Ordenador and
+// Unidade_Da_Homologacao, on `ano`'s rules; then the year's own step
+// `doAno`, given the commitment as Ler_Empenho read it.
+void Ler_Com_Primeiro_Ordenador(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS,
+                                std::function<void(TEmpenho& e, const TEmpenho& lido)> doAno = {});
+
 // TAno::empenho of the years without checks of their own: Ler_Empenho (with
 // the year's advice `resolverRPPS`) then Completar_Empenho, on `ano`'s
 // rules.
