@@ -32,6 +32,9 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/RSP/RestosDocumento.h"
 
 // includes H
 
@@ -266,15 +269,21 @@ TPerfilAno cria()
 
             // AM CAIXA
 
-            // AM EMP
+            Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP),
 
-            // AM ANL
+            Escritor_Ano("ANL",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }),
 
-            // AM RSP
+            // The unpaid commitments the configuration document lists, the
+            // entity's.
+            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }),
 
-            // AM LQD
+            // A month without liquidations sends its empty-file record, as ALQ does.
+            Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante),
 
-            // AM ALQ
+            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA),
 
             // AM EXT
 

@@ -20,6 +20,8 @@
 // includes F
 
 // includes G
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
 
@@ -62,6 +64,10 @@ std::vector<TTabelaRegistro> Registros2018()
              // F
 
              // G
+             EMP_2018_::Tabelas(),
+             Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
+             Escritores::Tabelas_LQD_Primeiro_Liquidante(),
+             Escritores::Tabelas_ALQ_Com_Anulacoes_DA(),
 
              // H
 

@@ -89,6 +89,13 @@ namespace CONGE_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- F
 
 // ---- G
+// EMP: the shared walk without late links, contracts and agreements by kind
+// alone.
+class TModuloGerador;
+namespace EMP_2018_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_EMP(TModuloGerador& dm);
+} // namespace EMP_2018_
 
 // ---- H
 

@@ -43,6 +43,7 @@
 #include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/RSP/RestosDocumento.h"
 
@@ -353,9 +354,9 @@ TPerfilAno cria()
             // entity's; no source without act.
             Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }),
 
-            Escritor_Ano("LQD", LQD_2019_::GeraAM_LQD),
+            Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante),
 
-            Escritor_Ano("ALQ", ALQ_2019_::GeraAM_ALQ),
+            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA),
 
             Escritor_Ano("EXT", Proprio<&TdmGera2019::GeraAM_EXT>),
 

@@ -26,6 +26,7 @@
 #include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
@@ -93,8 +94,8 @@ std::vector<TTabelaRegistro> Registros2019()
              // G
              EMP_2019_::Tabelas(),
              Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()),
-             LQD_2019_::Tabelas(),
-             ALQ_2019_::Tabelas(),
+             Escritores::Tabelas_LQD_Primeiro_Liquidante(),
+             Escritores::Tabelas_ALQ_Com_Anulacoes_DA(),
 
              // H
              EXTSemIndependentes::Tabelas(),

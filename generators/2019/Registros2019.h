@@ -99,22 +99,12 @@ namespace CVC_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- G
 // EMP: the shared walk with the year's own officer, procurement kind and
-// earlier exercises' unit; LQD: the shared walk with the year's own officer;
-// ALQ: the year's own annulments; RSP: the shared walk of the configured
-// unpaid commitments.
+// earlier exercises' unit.
 class TModuloGerador;
 namespace EMP_2019_ {
 std::vector<TTabelaRegistro> Tabelas();
 void GeraAM_EMP(TModuloGerador& dm);
 } // namespace EMP_2019_
-namespace LQD_2019_ {
-std::vector<TTabelaRegistro> Tabelas();
-void GeraAM_LQD(TModuloGerador& dm);
-} // namespace LQD_2019_
-namespace ALQ_2019_ {
-std::vector<TTabelaRegistro> Tabelas();
-void GeraAM_ALQ(TModuloGerador& dm);
-} // namespace ALQ_2019_
 
 // ---- H
 // AOP: the shared walk's record 11 by the suite's own commitment number.

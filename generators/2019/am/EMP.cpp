@@ -12,42 +12,9 @@
 #include "generators/2019/Registros2019.h"
 #include "generators/2019/TdmGera2019.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
-#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-#include "core/FuncoesTexto.h"
-
-#include <QDate>
-#include <memory>
-
 namespace EMP_2019_ {
-
-using CamposCds::campo;
-
-// The CPF of CdsAux's current row's officer: the first of the unit's
-// officers over the commitment's date (none found: Completar_Empenho's,
-// empty, its error logged).
-QString primeiroOrdenador(TModuloGerador& dm, const EmpenhosMes::TConsultas& consultas, const EmpenhosMes::TEmpenho& e)
-{
-    const QDate data = dm.CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
-    for (const EmpenhosMes::TOrdenador& o : consultas.ordenadores)
-        if (o.inicio <= data && data <= o.fim && o.codlo == e.unidadeCompleta)
-            return Somente_Numeros(o.cpf);
-    return e.cpf;
-}
-
-// The unit responsible for CdsAux's current row's process of kind 2 or 3
-// that has none, by the exercise of its homologation however far back.
-void unidadeResponsavel(TModuloGerador& dm, const EmpenhosMes::TConsultas& consultas, EmpenhosMes::TEmpenho& e,
-                        TModuloGerador::TUnidadesExercicios& anteriores)
-{
-    if (consultas.semLicitacao || (e.licitacao != QLatin1String("2") && e.licitacao != QLatin1String("3")))
-        return;
-    const QString unidade = campo(dm.CdsAux, "UNIDRESP");
-    if (!unidade.isEmpty())
-        return;
-    e.unidResp = dm.Unidade_Resplic_Qualquer_Ano(unidade, campo(dm.CdsAux, "EXERCICIOHOMOLOGACAO"), &anteriores);
-}
 
 EmpenhosMes::TAno ano(TdmGera2019& dm)
 {
@@ -68,15 +35,7 @@ void GeraAM_EMP(TModuloGerador& modulo)
     EmpenhosMes::TAno a = ano(dm);
     const QString resolverRPPS = QStringLiteral(
         "Informar em: Contas > Despesa > Empenho > Aba GAV-RO. Outra opção é em: Módulo VORDEL > Contas > Empenhos RPPS");
-    auto anteriores = std::make_shared<TModuloGerador::TUnidadesExercicios>();
-    // The rules are read at each commitment, from the year's own TAno.
-    a.empenho = [&dm, &a, resolverRPPS, anteriores](const EmpenhosMes::TConsultas& consultas) {
-        EmpenhosMes::TEmpenho e = EmpenhosMes::Ler_Empenho(dm, resolverRPPS, a.regras);
-        EmpenhosMes::Completar_Empenho(dm, consultas, e, a.regras);
-        e.cpf = primeiroOrdenador(dm, consultas, e);
-        unidadeResponsavel(dm, consultas, e, *anteriores);
-        return e;
-    };
+    EmpenhosMes::Ler_Com_Primeiro_Ordenador(dm, a, resolverRPPS);
     EmpenhosMes::Gerar(dm, a);
 }
 

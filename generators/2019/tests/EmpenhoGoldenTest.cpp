@@ -5,46 +5,21 @@
 // otherwise than 2020's; what the years write alike is proven in the
 // cross-year test.
 #include "generators/2019/tests/Ano2019.h"
-#include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/testkit/ExecucaoAno.h"
-#include "core/testkit/FixturaSQL.h"
-#include "core/testkit/TestInstalacao.h"
 
 #include <gtest/gtest.h>
 
 namespace EmpenhoGoldenTest2019_ {
 
-struct TCaso {
-    TCasoMes caso;
-    // An earlier exercise whose database holds <caso>_<exercicio>.sql.
-    const char* exercicio = nullptr;
-    // The entity's unit responsible for procurements, as the window binds it.
-    const char* unidResplic = nullptr;
-};
-
-struct ArquivosEmpenho2019 : ::testing::TestWithParam<TCaso> {};
+struct ArquivosEmpenho2019 : ::testing::TestWithParam<ExecucaoAno::TCasoExercicio> {};
 
 TEST_P(ArquivosEmpenho2019, FileAndLogAsTheCourtReceivesThem)
 {
-    const TCaso& c = GetParam();
-    ExecucaoAno::TPreparo preparo;
-    if (c.exercicio)
-        preparo = [&c](TestInstalacao& inst, const QString& fixturas) {
-            const QString pasta = fixturas + QString::fromLatin1(c.caso.pacote) + QLatin1Char('/');
-            const QString base = QString::fromLatin1(c.caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.caso.caso);
-            FixturaSQL::Carrega(inst, pasta, base + QStringLiteral(".sql"));
-            const QString ano = QString::fromLatin1(c.exercicio);
-            inst.CriaBase(ano);
-            FixturaSQL::Carrega(inst, pasta, base + QLatin1Char('_') + ano + QStringLiteral(".sql"), ano);
-        };
-    ExecucaoAno::TJanela janela;
-    if (c.unidResplic)
-        janela = [&c](TModuloGerador& dm) { dm.CodUnid_Resplic = QString::fromLatin1(c.unidResplic); };
-    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2019::kAno, Ano2019::kAno, c.caso, preparo, nullptr, janela);
-    ExecucaoAno::Confere_Golden(Ano2019::kAno, c.caso, s);
+    const ExecucaoAno::TCasoExercicio& c = GetParam();
+    ExecucaoAno::Confere_Golden(Ano2019::kAno, c.caso, ExecucaoAno::Executa_Com_Exercicio(Ano2019::kAno, c));
 }
 
-const TCaso kCasos[] = {
+const ExecucaoAno::TCasoExercicio kCasos[] = {
     // The first of two officers over the date signs; a carona of a price
     // registration is a trading session (kind 2) with its process; a process
     // homologated seven exercises back takes its unit from that exercise's

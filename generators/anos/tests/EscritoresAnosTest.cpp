@@ -503,10 +503,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "so_posicao", "05"}, {"2021", "2020", "2019"}},
     {{"AM", "CAIXA", "sem_caixa", "05"}, {"2021", "2020", "2019"}},
     {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "ANL", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "ANL", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "RSP", "janeiro", "01", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"AM", "RSP", "janeiro_sem_restos", "01"}, {"2026", "2025", "2024"}},
     {{"AM", "RSP", "janeiro_base_nao_gravada", "01", 1, "02", 1}, {"2026", "2025", "2024"}},
@@ -518,23 +518,30 @@ const std::vector<Linha> kLinhas = {
     // The payables as the configuration document lists them, the entity's
     // rows only: January's balances, creditor and a cancellation; May's
     // cancellations, one without source.
-    {{"AM", "RSP", "janeiro", "01", 1, "02", -1, 6}, {"2019", "2020"}},
-    {{"AM", "RSP", "maio", "05", 1, "02", -1, 6}, {"2019", "2020"}},
+    {{"AM", "RSP", "janeiro", "01", 1, "02", -1, 6}, {"2019", "2020", "2018"}},
+    {{"AM", "RSP", "maio", "05", 1, "02", -1, 6}, {"2019", "2020", "2018"}},
     {{"AM", "RSP", "janeiro", "01"}, {"2022", "2021"}},
     {{"AM", "RSP", "cancelamentos", "05"}, {"2022", "2021"}},
     {{"AM", "RSP", "sem_movimento", "05"}, {"2022", "2021"}},
     {{"AM", "LQD", "liquidacoes_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "LQD", "responsavel_por_periodo", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
-    {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // (2024 and 2023 also log a liquidator's CPF that no natural person has:
     // their own golden cases; here the liquidator is one.)
-    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // A returned advance by its liquidation's NUMSUB and an ordinary
     // annulment, in 2021 as in 2020.
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2021", "2020"}},
+    // The walks 2018 takes from 2019: the first of two officers signs a
+    // liquidation; a cancellation on a Fundeb source and a month without
+    // configuration document; an annulment-type commitment's liquidation.
+    {{"AM", "LQD", "dois_liquidantes", "05"}, {"2019", "2018"}},
+    {{"AM", "RSP", "fonte_fundeb", "05"}, {"2019", "2018"}},
+    {{"AM", "RSP", "sem_documento", "05"}, {"2019", "2018"}},
+    {{"AM", "ALQ", "anulacao_da", "05"}, {"2019", "2018"}},
     // The planning instruments the years share: the single account's law
     // missing, a type held twice, the bodies with and without code or
     // manager, the budget law with and without parameters, the units, the
@@ -808,12 +815,12 @@ const std::vector<Linha> kLinhas = {
     // month's commitments with their creditors and links; records 10, 12 and
     // 30 compare in the fields the years' tables take alike (2023's records
     // 11 too: its CO as it stands).
-    {{"AM", "EMP", "so_reforco", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "EMP", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "EMP", "so_reforco", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "EMP", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "EMP", "duas_fichas", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "EMP", "descricao_outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The bidding and agreement month: 2026's check of a congener
     // agreement's instrument type, a field only its table has, leaves the

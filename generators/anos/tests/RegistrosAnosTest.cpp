@@ -2303,6 +2303,8 @@ const std::vector<Passo> kPassos = {
          // ---- F
 
          // ---- G
+         // EMP: 2018's layout has no late links of contracts and agreements.
+         QStringLiteral("EMP 30: retirado"),
 
          // ---- H
 

@@ -166,4 +166,22 @@ QByteArray Texto_Log(TMotorGerador& motor)
     return texto;
 }
 
+TSaida Executa_Com_Exercicio(const TAnoTeste& ano, const TCasoExercicio& c)
+{
+    TPreparo preparo;
+    if (c.exercicio)
+        preparo = [&c](TestInstalacao& inst, const QString& fixturas) {
+            const QString pasta = fixturas + QString::fromLatin1(c.caso.pacote) + QLatin1Char('/');
+            const QString base = QString::fromLatin1(c.caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.caso.caso);
+            FixturaSQL::Carrega(inst, pasta, base + QStringLiteral(".sql"));
+            const QString exercicio = QString::fromLatin1(c.exercicio);
+            inst.CriaBase(exercicio);
+            FixturaSQL::Carrega(inst, pasta, base + QLatin1Char('_') + exercicio + QStringLiteral(".sql"), exercicio);
+        };
+    TJanela janela;
+    if (c.unidResplic)
+        janela = [&c](TModuloGerador& dm) { dm.CodUnid_Resplic = QString::fromLatin1(c.unidResplic); };
+    return Executa(ano, ano, c.caso, preparo, nullptr, janela);
+}
+
 } // namespace ExecucaoAno

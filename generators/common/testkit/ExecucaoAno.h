@@ -41,6 +41,16 @@ TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes
 // A year's case on its own fixtures.
 inline TSaida Executa(const TAnoTeste& ano, const TCasoMes& caso) { return Executa(ano, ano, caso); }
 
+// A case that also reads the database of the earlier exercise `exercicio`
+// (none: the case as it stands), which holds <caso>_<exercicio>.sql, with the entity's unit responsible for procurements
+// `unidResplic` as the window binds it (none: the module's), on `ano`.
+struct TCasoExercicio {
+    TCasoMes caso;
+    const char* exercicio = nullptr;
+    const char* unidResplic = nullptr;
+};
+TSaida Executa_Com_Exercicio(const TAnoTeste& ano, const TCasoExercicio& c);
+
 // The case's golden files of the year, under the source tree, without extension.
 QString Golden(const TAnoTeste& ano, const TCasoMes& caso);
 

@@ -28,6 +28,40 @@ QDate data(const QString& texto)
     return QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
 }
 
+
+// SQL: the month's liquidations of annulment-type commitments d, whose
+// annulled commitment da's liquidation va is of the exercise, in the columns
+// of SQL_Anulacoes_Liquidacao.
+QString SQL_Anulacoes_DA(TModuloGerador& dm)
+{
+    const QString restos = Escritores::SQL_Liquidacao_Restos(QStringLiteral("dd"));
+    const QString numero = QStringLiteral("CAST(COALESCE(v.liqseq_ordcronol, v.numsub) AS INTEGER)");
+    return QStringLiteral("SELECT CAST('10' AS VARCHAR(2)), "
+                          "CAST(RIGHT('0000000' || v.pkemp, 7) || RIGHT('0000000' || v.numsub, 7) AS VARCHAR(14)), "
+                          "CAST(te.codaudesp AS VARCHAR(10)), CAST(")
+           + Escritores::SQL_Unidade_Liquidacao()
+           + QStringLiteral(" AS VARCHAR(20)), CAST(d.nempg AS INTEGER), "
+                            "CAST(COALESCE(r.nro_emp_tce, d.nempg) AS VARCHAR(22)), da.datae, ")
+           + numero + QStringLiteral(", va.datae, ") + numero
+           + QStringLiteral(", CAST(v.datae AS DATE), CAST(CASE WHEN ") + restos
+           + QStringLiteral(" THEN 2 ELSE 1 END AS INTEGER), CAST(CASE WHEN ") + restos + QStringLiteral(" THEN ")
+           + dm.SQL_Fonte_Recurso(QStringLiteral("d"), true) + QStringLiteral(" ELSE ")
+           + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+           + QStringLiteral(" END AS VARCHAR(7)), CAST(COALESCE(d.fonro, dd.fonro, 0) AS VARCHAR(4)), "
+                            "CAST(SUBSTRING(v.produ FROM 1 FOR 500) AS VARCHAR(500)), "
+                            "CAST(v.vadem AS NUMERIC(18,4)), CAST(d.fonte_tce_ant AS VARCHAR(10)), "
+                            "CAST(dd.fonro AS VARCHAR(4)), CAST(")
+           + Escritores::SQL_Unidade_Ficha_Liquidacao()
+           + QStringLiteral(" AS VARCHAR(20)) FROM viewliq v ") + Escritores::SQL_Juncoes_Liquidacao()
+           + QStringLiteral("JOIN despes da ON da.pkemp = d.pkempa "
+                            "JOIN viewliq va ON va.pkemp = da.pkemp AND va.numsub = v.numsuba "
+                            "WHERE v.vadem < 0 AND ")
+           + dm.SQL_No_Mes(QStringLiteral("v.datae"))
+           + QStringLiteral(" AND EXTRACT(YEAR FROM va.datae) = :ANO AND d.tpem = 'DA' AND ")
+           + Escritores::SQL_Ficha_Liquidacao(dm, QStringLiteral("dd")) + QStringLiteral(" AND dd.empresa = :EMPRESA ")
+           + dm.SQL_Da_Base(QStringLiteral("dd"));
+}
+
 } // namespace ALQ_
 
 namespace Escritores::CamposAnulacaoLiquidacao {
@@ -249,4 +283,19 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
                        SQL_Anulacoes_Liquidacao(dm) + QStringLiteral(" UNION ") + devolvidos
                            + QStringLiteral(" ORDER BY 6, 7, 8, 9, 10, 11"),
                        valores, registro10 ? *registro10 : Registro10_ALQ(), registro11);
+}
+
+void Escritores::GeraAM_ALQ_Com_Anulacoes_DA(TModuloGerador& dm)
+{
+    // By commitment number and date, then annulment number and date.
+    GeraAM_ALQ_Selecao(dm,
+                       SQL_Anulacoes_Liquidacao(dm) + QStringLiteral(" UNION ") + ALQ_::SQL_Anulacoes_DA(dm)
+                           + QStringLiteral(" ORDER BY 6, 7, 10, 11"),
+                       Valores_Anulacoes_Liquidacao(dm), Registro10_ALQ_Ficha(), Registro11_ALQ_Fonte3());
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_ALQ_Com_Anulacoes_DA()
+{
+    return {::Descrever(QStringLiteral("ALQ"), QStringLiteral("10"), Registro10_ALQ_Ficha()),
+            ::Descrever(QStringLiteral("ALQ"), QStringLiteral("11"), Registro11_ALQ_Fonte3())};
 }

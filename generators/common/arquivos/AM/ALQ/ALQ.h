@@ -29,4 +29,12 @@ QString SQL_Anulacoes_Liquidacao(TModuloGerador& dm);
 // without any.
 void GeraAM_ALQ_Selecao(TModuloGerador& dm, const QString& selecao, const TModuloGerador::TValores& valores,
                         const TTabelaAnulacaoLiquidacao& tabela10, const TTabelaFonteLiquidacao& registro11);
-}
+
+// The years that send a liquidation of an annulment-type commitment ("DA")
+// of the month as the annulment of its annulled commitment's liquidation of
+// the exercise, its own number both the liquidation's and the annulment's,
+// without returned advances, by commitment, then by annulment; and their
+// records 10 and 11 described.
+void GeraAM_ALQ_Com_Anulacoes_DA(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas_ALQ_Com_Anulacoes_DA();
+} // namespace Escritores

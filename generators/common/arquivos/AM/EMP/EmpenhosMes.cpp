@@ -6,6 +6,7 @@
 #include "core/FuncoesTexto.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace EmpenhosMes {
 
@@ -151,10 +152,6 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
 {
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     const TModuloGerador::TValores doMes = dm.Valores_No_Mes(entidade);
-    // Record 10 also tells what was signed up to the month (SQL_Assinado).
-    TModuloGerador::TValores periodo = doMes;
-    periodo.emplace_back(QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt())));
-    periodo.emplace_back(QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt())));
     const QString unidade = QString::fromLatin1(kUnidade);
     // The commitments of the month on the entity's budgetary lines.
     const QString juncoesMes = QStringLiteral(" FROM despes d "
@@ -179,6 +176,14 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
             : QStringLiteral("CASE WHEN c.codigo IS NULL OR c.ataregpreco = 'S' THEN '2' WHEN ") + assinado("c.dtassi")
                   + QStringLiteral(" THEN (CASE WHEN c.empresa = dd.empresa THEN '1' ELSE '3' END) "
                                    "ELSE (CASE WHEN c.empresa = dd.empresa THEN '4' ELSE '5' END) END");
+    const QString despConvenio = !ano.despConvenio10.isEmpty()
+                                     ? ano.despConvenio10
+                                     : QStringLiteral("CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN (CASE WHEN ")
+                                           + assinado("cv.dtassi") + QStringLiteral(" THEN '1' ELSE '4' END) ELSE '2' END");
+    const QString despConge = !ano.despConge10.isEmpty()
+                                  ? ano.despConge10
+                                  : QStringLiteral("CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN (CASE WHEN ")
+                                        + assinado("cv.dtassi") + QStringLiteral(" THEN '1' ELSE '4' END) ELSE '2' END");
     const QString despLicitacao = !ano.despLicitacao10.isEmpty()
                                       ? ano.despLicitacao10
                                       : QStringLiteral("COALESCE(NULLIF(TRIM(cl.execucao_obra), ''), '")
@@ -234,14 +239,12 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                          "AND xd.cfpro IS NOT DISTINCT FROM dd.cfpro ORDER BY x.pkemp) AS especificacaoempenho, ")
         + despContrato
         + QStringLiteral(" AS despdeccontrato, "
-                         "c.codigo AS nrocontrato, c.ano AS exerciciocontrato, d.termo AS nroseqtermoaditivo, "
-                         "CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN (CASE WHEN ")
-        + assinado("cv.dtassi")
-        + QStringLiteral(" THEN '1' ELSE '4' END) ELSE '2' END AS despdecconvenio, "
-                         "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvenio, cv.dtassi AS dataassiconvenio, "
-                         "CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN (CASE WHEN ")
-        + assinado("cv.dtassi")
-        + QStringLiteral(" THEN '1' ELSE '4' END) ELSE '2' END AS despdecconvconge, "
+                         "c.codigo AS nrocontrato, c.ano AS exerciciocontrato, d.termo AS nroseqtermoaditivo, ")
+        + despConvenio
+        + QStringLiteral(" AS despdecconvenio, "
+                         "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvenio, cv.dtassi AS dataassiconvenio, ")
+        + despConge
+        + QStringLiteral(" AS despdecconvconge, "
                          "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvconge, cv.dtassi AS dataassiconvconge, ")
         + despLicitacao + QStringLiteral(" AS despdeclicitacao, ")
         + tipoProcesso
@@ -269,6 +272,13 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
     QStringList grupo;
     for (qsizetype i = 1; i <= colunas.size(); ++i)
         grupo << QString::number(i);
+    // Record 10 also tells what was signed up to the month (SQL_Assinado),
+    // where the year's kinds go by signing date.
+    TModuloGerador::TValores periodo = doMes;
+    if (linhas10.contains(QLatin1String(":MES"))) {
+        periodo.emplace_back(QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt())));
+        periodo.emplace_back(QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt())));
+    }
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "))
                           + QStringLiteral(", SUM(vadem) AS vlbruto FROM (") + linhas10 + QStringLiteral(") GROUP BY ")
                           + grupo.join(QStringLiteral(", "))
@@ -309,6 +319,8 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                           + dm.SQL_No_Mes_De_Todo_Ano(QStringLiteral("r.datae")) + QLatin1Char(' ')
                           + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(" ORDER BY r.datae, r.pkemp"),
                       dm.CdsAux3, dm.Valores_No_Mes_De_Todo_Ano(entidade));
+    if (ano.tabelas.registro30.empty())
+        return;
     // Record 30: contracts and agreements signed in a month after the
     // commitment's, for commitments liquidated in the month: read from the
     // month's liquidations, not by a look-up for each commitment of the year.
@@ -554,11 +566,13 @@ const TTabelaCampos<TValoresVinculo>& Registro30_Assinatura()
 std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
 {
     const QString emp = QStringLiteral("EMP");
-    return {::Descrever(emp, QStringLiteral("10"), tabelas.registro10),
-            ::Descrever(emp, QStringLiteral("11"), tabelas.registro11),
-            ::Descrever(emp, QStringLiteral("12"), tabelas.registro12),
-            ::Descrever(emp, QStringLiteral("20"), tabelas.registro20),
-            ::Descrever(emp, QStringLiteral("30"), tabelas.registro30)};
+    std::vector<TTabelaRegistro> r{::Descrever(emp, QStringLiteral("10"), tabelas.registro10),
+                                   ::Descrever(emp, QStringLiteral("11"), tabelas.registro11),
+                                   ::Descrever(emp, QStringLiteral("12"), tabelas.registro12),
+                                   ::Descrever(emp, QStringLiteral("20"), tabelas.registro20)};
+    if (!tabelas.registro30.empty())
+        r.push_back(::Descrever(emp, QStringLiteral("30"), tabelas.registro30));
+    return r;
 }
 
 // The steps as the layout numbers them.
@@ -972,12 +986,14 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
         dm.Processar_Mensagens();
     }
 
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux4.RecordCount(), false);
-    for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
-        EmpenhosMes_::registro30(dm, ano);
-        ++dm.Contador;
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
-        dm.Processar_Mensagens();
+    if (!ano.tabelas.registro30.empty()) {
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux4.RecordCount(), false);
+        for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
+            EmpenhosMes_::registro30(dm, ano);
+            ++dm.Contador;
+            dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+            dm.Processar_Mensagens();
+        }
     }
     dm.CdsAux1.Close();
     dm.CdsAux2.Close();
@@ -988,6 +1004,54 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     dm.Fechar_Bases_Anteriores();
     dm.Limpar_Filtros();
     dm.Fechar_Arquivo();
+}
+
+QString Primeiro_Ordenador(TModuloGerador& dm, const TConsultas& consultas, const TEmpenho& e)
+{
+    const QDate data = dm.CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
+    for (const TOrdenador& o : consultas.ordenadores)
+        if (o.inicio <= data && data <= o.fim && o.codlo == e.unidadeCompleta)
+            return Somente_Numeros(o.cpf);
+    return e.cpf;
+}
+
+void Unidade_Da_Homologacao(TModuloGerador& dm, const TConsultas& consultas, TEmpenho& e,
+                            TUnidadesAnteriores& anteriores)
+{
+    if (consultas.semLicitacao || (e.licitacao != QLatin1String("2") && e.licitacao != QLatin1String("3")))
+        return;
+    const QString homologacao = campo(dm.CdsAux, "EXERCICIOHOMOLOGACAO").trimmed();
+    if (!campo(dm.CdsAux, "UNIDRESP").isEmpty() || homologacao.isEmpty())
+        return;
+    if (homologacao >= dm.AnoAtu) {
+        e.unidResp = dm.CodUnid_Resplic;
+        return;
+    }
+    auto ano = anteriores.find(homologacao);
+    if (ano == anteriores.end()) {
+        std::optional<QString> unidade;
+        if (const auto r = dm.Resplic_Do_Exercicio(homologacao))
+            unidade = r->unidade;
+        ano = anteriores.emplace(homologacao, unidade).first;
+    }
+    e.unidResp = ano->second ? *ano->second : dm.CodUnid_Resplic;
+}
+
+void Ler_Com_Primeiro_Ordenador(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS,
+                                std::function<void(TEmpenho& e, const TEmpenho& lido)> doAno)
+{
+    auto anteriores = std::make_shared<TUnidadesAnteriores>();
+    // The rules are read at each commitment, from the year's own TAno.
+    ano.empenho = [&dm, &ano, resolverRPPS, anteriores, doAno = std::move(doAno)](const TConsultas& consultas) {
+        TEmpenho e = Ler_Empenho(dm, resolverRPPS, ano.regras);
+        const TEmpenho lido = e;
+        Completar_Empenho(dm, consultas, e, ano.regras);
+        e.cpf = Primeiro_Ordenador(dm, consultas, e);
+        Unidade_Da_Homologacao(dm, consultas, e, *anteriores);
+        if (doAno)
+            doAno(e, lido);
+        return e;
+    };
 }
 
 void Ler_E_Completar(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS)

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -207,6 +208,7 @@ QString dataContrato(const TValoresVinculo& v);
 } // namespace Campos30
 
 // The records' fields as a year's layout lists them.
+// A layout without late links has no record 30 table: none read or written.
 struct TTabelas {
     TTabelaCampos<TValoresEmpenho> registro10{};
     TTabelaCampos<TValoresFonte> registro11{};
@@ -249,6 +251,9 @@ struct TAno {
     // The year's own SQL (over d, dd, c, cv, cl) of the commitment's kinds of
     // contract, of procurement and of process; empty: the shared ones.
     QString despContrato10{}, despLicitacao10{}, tipoProcesso10{};
+    // The year's own SQL (over cv) of the kinds of agreement and of congener
+    // agreement; empty: the shared ones, by signing date.
+    QString despConvenio10{}, despConge10{};
     // The year's own SQL (over c and its managing unit tu) of the unit the
     // contract look-up gives record 10; empty: the shared one.
     QString unidadeContrato{};
@@ -297,6 +302,30 @@ void Processo_Por_Modalidade(TAno& ano);
 // modality names, with or without public call (Processo_Por_Modalidade's
 // kinds).
 void Licitacao_Pelo_Inicio(TAno& ano);
+
+// The CPF of CdsAux's current commitment's officer: the first of its unit's
+// officers over the commitment's date (none found: e.cpf, which
+// Completar_Empenho left empty with its error logged).
+QString Primeiro_Ordenador(TModuloGerador& dm, const TConsultas& consultas, const TEmpenho& e);
+
+// The units responsible for procurements of the exercises read so far in
+// the file: none for a database that does not open.
+using TUnidadesAnteriores = std::map<QString, std::optional<QString>>;
+
+// The unit responsible for CdsAux's current row's process of kind 2 or 3
+// that has none: the entity's as the database of the homologation's
+// exercise keeps it, however far back (the entity's own when that database
+// does not open or the exercise is not earlier).
+void Unidade_Da_Homologacao(TModuloGerador& dm, const TConsultas& consultas, TEmpenho& e,
+                            TUnidadesAnteriores& anteriores);
+
+// TAno::empenho of the years whose first officer signs and whose earlier
+// exercises' units are read however far back: Ler_Empenho (with the year's
+// advice `resolverRPPS`), Completar_Empenho, Primeiro_Ordenador and
+// Unidade_Da_Homologacao, on `ano`'s rules; then the year's own step
+// `doAno`, given the commitment as Ler_Empenho read it.
+void Ler_Com_Primeiro_Ordenador(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS,
+                                std::function<void(TEmpenho& e, const TEmpenho& lido)> doAno = {});
 
 // TAno::empenho of the years without checks of their own: Ler_Empenho (with
 // the year's advice `resolverRPPS`) then Completar_Empenho, on `ano`'s

@@ -423,3 +423,19 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
     dm.Limpar_Filtros();
     dm.Fechar_Arquivo();
 }
+
+void Escritores::GeraAM_LQD_Primeiro_Liquidante(TModuloGerador& dm)
+{
+    GeraAM_LQD_Ano(dm, {.pessoaFisica = true,
+                        .registro10 = &Registro10_LQD_Ficha(),
+                        .registro11 = &Registro11_LQD_Chave(),
+                        .codigoPorChave = true,
+                        .ordemPorNumero = true,
+                        .liquidante = [](const QStringList& cpfs) { return cpfs.first(); }});
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_LQD_Primeiro_Liquidante()
+{
+    return {::Descrever(QStringLiteral("LQD"), QStringLiteral("10"), Registro10_LQD_Ficha()),
+            ::Descrever(QStringLiteral("LQD"), QStringLiteral("11"), Registro11_LQD_Chave())};
+}

@@ -150,6 +150,12 @@ const TTabelaFonteLiquidacao& Registro11_ALQ_Fonte3();
 // record 11 by the year's table (the newer years' when none).
 void GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica = false, const TTabelaFonteLiquidacao* registro11 = nullptr);
 void GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano);
+// The years whose liquidation code is its keys, by commitment number, each
+// liquidator's CPF (an empty one too) looked up among the natural persons,
+// the first officer of the unit over the liquidation's date signing under
+// RESP_LIQ "N"; and their records 10 and 11 described.
+void GeraAM_LQD_Primeiro_Liquidante(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas_LQD_Primeiro_Liquidante();
 
 // SQL condition: a liquidation of an unpaid commitment (balance 3211 on the
 // allocation `alias`).
