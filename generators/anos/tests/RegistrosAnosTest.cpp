@@ -2256,10 +2256,6 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("AOC 14 campo 14 vlAcrescimoReducao: novo (VL 14)"),
          QStringLiteral("AOC 14 campo codOrigem: retirado (ST 15)"),
          QStringLiteral("AOC 14 campo vlAcrescimo: retirado (VL 14)"),
-         QStringLiteral("ARC 10: retirado"),
-         QStringLiteral("ARC 11: retirado"),
-         QStringLiteral("ARC 12: retirado"),
-         QStringLiteral("AOC 15: retirado"),
 
          // ---- C1
 
@@ -2293,18 +2289,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONV 11 campo 6 valorConcedido: outro valor"),
          QStringLiteral("CONV 11 campo esferaConcedente: retirado (ST 1)"),
          QStringLiteral("CONV 11 campo dscExterior: retirado (ST 120)"),
-         QStringLiteral("CONV 30: retirado"),
-         // CONGE: 2018 sends the agreements and their amendments alone, no
-         // instalments, renderings of accounts or measures.
-         QStringLiteral("CONGE 30: retirado"),
-         QStringLiteral("CONGE 40: retirado"),
-         QStringLiteral("CONGE 50: retirado"),
 
          // ---- F
 
          // ---- G
-         // EMP: 2018's layout has no late links of contracts and agreements.
-         QStringLiteral("EMP 30: retirado"),
 
          // ---- H
 
@@ -2315,6 +2303,19 @@ const std::vector<Passo> kPassos = {
          // ---- BALANCETE
 
          // ---- DCASP
+         // ---- the records 2019 added, after every other difference
+         QStringLiteral("ARC 10: retirado"),
+         QStringLiteral("ARC 11: retirado"),
+         QStringLiteral("ARC 12: retirado"),
+         QStringLiteral("AOC 15: retirado"),
+         QStringLiteral("CONV 30: retirado"),
+         // CONGE: 2018 sends the agreements and their amendments alone, no
+         // instalments, renderings of accounts or measures.
+         QStringLiteral("CONGE 30: retirado"),
+         QStringLiteral("CONGE 40: retirado"),
+         QStringLiteral("CONGE 50: retirado"),
+         // EMP: 2018's layout has no late links of contracts and agreements.
+         QStringLiteral("EMP 30: retirado"),
      },
      true, &Comuns_2018},
 };
