@@ -8,6 +8,9 @@
 
 std::vector<TTabelaRegistro> Registros2018();
 // ---- A
+class TModuloGerador;
+namespace PESSOA_2018_ { void GeraAM_PESSOA(TModuloGerador& dm); }
+namespace ORGAO_2018_ { void GeraAM_ORGAO(TModuloGerador& dm); }
 
 // ---- B
 
