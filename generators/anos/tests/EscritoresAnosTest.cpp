@@ -273,6 +273,9 @@ const std::vector<Linha> kLinhas = {
     // '03' as foreign, under its own code: its own golden months.)
     {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    // Persons changed after a send of an earlier month or of this very one, or
+    // registered and changed in the month: 2019's May, alike in 2018.
+    {{"AM", "PESSOA", "alterados", "05"}, {"2019", "2018"}},
     // 2021's and 2020's May of new, changed, invalid and foreign persons,
     // one cited by the month's files and registered in July.
     {.caso = {"AM", "PESSOA", "citados", "05"}, .anos = {"2021", "2020", "2019"}, .janela = &Pessoas_Citadas_Em_Maio},
@@ -844,6 +847,11 @@ const std::vector<Linha> kLinhas = {
     // and a budget's officer neither sent nor checked, terms that begin and
     // end within the month, a CPF typed otherwise than its supplier's.
     {{"AM", "ORGAO", "responsaveis", "05"}, {"2021", "2020", "2019", "2018"}},
+    // The advisory's document whatever its supplier's kind, none without a
+    // supplier, a term without an end in force: 2019's months, alike in 2018.
+    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2019", "2018"}},
+    {{"AM", "ORGAO", "assessoria_sem_fornecedor", "05"}, {"2019", "2018"}},
+    {{"AM", "ORGAO", "responsavel_sem_fim", "05"}, {"2019", "2018"}},
     // The monthly identification of 2022, 2021 and 2020: the city hall's CNPJ in
     // the chamber's run, none at all, one line per client base.
     {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021", "2020", "2019", "2018"}},
