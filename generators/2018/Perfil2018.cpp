@@ -299,7 +299,8 @@ TPerfilAno cria()
             // The pension fund's projection is not sent in this layout: always empty.
             Escritor_Ano("PARPPS", [](TModuloGerador& dm) { dm.Gravar_Somente_Vazio(); }),
 
-            // AM DCLRF
+            // The complementary LRF data, the measures taken within record 10.
+            Escritor_Ano("DCLRF", DCLRF_2018_::GeraAM_DCLRF),
 
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM,
                          "4.40\tCRONEM – Cronograma de Execução Mensal de Desembolso"),

@@ -35,6 +35,7 @@ std::vector<TTabelaRegistro> Registros2018()
              Escritores::Tabelas_AM_ORGAO_Quatro_Tipos(),
              Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
              Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem(),
+             DCLRF_2018_::Tabelas(),
 
              // B
 

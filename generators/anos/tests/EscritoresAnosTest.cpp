@@ -972,13 +972,13 @@ const std::vector<Linha> kLinhas = {
     // management report with its link, in the fields the years' tables take
     // alike. (Each year's advice names its own module, so the months whose
     // data or publications lack a field are each year's own golden cases.)
-    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // 2024's months of the data with their measures, the credit operations
     // and the publications, as 2023 writes them too (its personnel expenses
     // not executed in the budget: its own golden months). 2022 takes the
     // months whose log names no module.
     {{"AM", "DCLRF", "fevereiro", "02"}, {"2024", "2023"}},
-    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "DCLRF", "dezembro", "12"}, {"2024", "2023"}},
     {{"AM", "DCLRF", "outro_orgao", "02", 1, "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
     // The trial balance of the data module's base: January on the exercise

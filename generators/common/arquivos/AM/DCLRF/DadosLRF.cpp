@@ -300,15 +300,8 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano)
                 const QString meta = seVerdade(bimestre, campo(dados, "metaCumprida"));
                 dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro10, TValoresDados{dm, dados, meta}), true);
                 ++dm.Contador;
-                TClientDataSet medidas;
-                if (meta == QLatin1String("2") && Carregar(medidas, "DADOSLRF_MEDIDAS.XML")) {
-                    Do_Mes(medidas, "mesReferencia", mes);
-                    for (; !medidas.Eof(); medidas.Next()) {
-                        registro11(dm, medidas);
-                        ++dm.Contador;
-                        passo();
-                    }
-                }
+                if (meta == QLatin1String("2") && ano.medidas)
+                    ano.medidas(dm, mes);
             }
         }
 
@@ -384,6 +377,76 @@ const TTabelas& Tabelas_Com_Alienacao()
                 {.nome = "localPublicacao", .tipo = u"ST", .tamanho = 1000, .valor = local},
                 {.nome = "periodoReferencia", .tipo = u"ST", .tamanho = 1, .valor = periodo},
                 {.nome = "exercicioReferencia", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
+            },
+    };
+    return t;
+}
+
+void Gravar_Medidas(TModuloGerador& dm, const QString& mes)
+{
+    TClientDataSet medidas;
+    if (!Carregar(medidas, "DADOSLRF_MEDIDAS.XML"))
+        return;
+    Do_Mes(medidas, "mesReferencia", mes);
+    for (; !medidas.Eof(); medidas.Next()) {
+        registro11(dm, medidas);
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+}
+
+namespace Campos10 {
+QString recurNaoAplic(const TValoresDados& v)
+{
+    // Sent in January; every other month 0, and 0 from a document kept
+    // without them.
+    if (v.dm.mesAtu != QLatin1String("01") || !v.dados.FindField(QLatin1StringView("recurNaoAplic")))
+        return Formata_Valor(0.0, 2);
+    return Valor(v.dados, "recurNaoAplic");
+}
+} // namespace Campos10
+
+const TTabelas& Tabelas_Com_Nao_Aplicados()
+{
+    using namespace Campos10;
+    using namespace Campos20;
+    static const TTabelas t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
+                {.nome = "passReconhecidos", .tipo = u"VL", .tamanho = 14, .valor = passReconhecidos},
+                {.nome = "concInterna", .tipo = u"VL", .tamanho = 14, .valor = concInterna},
+                {.nome = "concExterna", .tipo = u"VL", .tamanho = 14, .valor = concExterna},
+                {.nome = "contrInterna", .tipo = u"VL", .tamanho = 14, .valor = contrInterna},
+                {.nome = "contrExterna", .tipo = u"VL", .tamanho = 14, .valor = contrExterna},
+                {.nome = "medidasCorretivas", .tipo = u"ST", .tamanho = 4000, .valor = medidasCorretivas},
+                {.nome = "recAlienInv", .tipo = u"VL", .tamanho = 14, .valor = recAlienInv},
+                {.nome = "dotAtuContr", .tipo = u"VL", .tamanho = 14, .valor = dotAtuContr},
+                {.nome = "empContr", .tipo = u"VL", .tamanho = 14, .valor = empContr},
+                {.nome = "dotAtuInst", .tipo = u"VL", .tamanho = 14, .valor = dotAtuInst},
+                {.nome = "empInst", .tipo = u"VL", .tamanho = 14, .valor = empInst},
+                {.nome = "liqContr", .tipo = u"VL", .tamanho = 14, .valor = liqContr},
+                {.nome = "liqInst", .tipo = u"VL", .tamanho = 14, .valor = liqInst},
+                {.nome = "RPNPContr", .tipo = u"VL", .tamanho = 14, .valor = RPNPContr},
+                {.nome = "RPNPInst", .tipo = u"VL", .tamanho = 14, .valor = RPNPInst},
+                {.nome = "recurNaoAplic", .tipo = u"VL", .tamanho = 14, .valor = recurNaoAplic},
+                {.nome = "aproprDeposJudic", .tipo = u"VL", .tamanho = 14, .valor = aproprDeposJudic},
+                {.nome = "outrosAjustes", .tipo = u"VL", .tamanho = 14, .valor = outrosAjustes},
+                {.nome = "metaCumprida", .tipo = u"ST", .tamanho = 1, .valor = metaCumprida},
+            },
+        .publicacao = Tabelas_Com_Alienacao().publicacao,
+        .registro20 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos20::tipo},
+                {.nome = "contOpCredito", .tipo = u"IN", .tamanho = 1, .valor = contOpCredito},
+                {.nome = "descricao", .tipo = u"ST", .tamanho = 1000, .valor = descricao},
+                {.nome = "opCredVedadas", .tipo = u"IN", .tamanho = 1, .valor = opCredVedadas},
+                {.nome = "captacaoAntec", .tipo = u"ST", .tamanho = 1, .valor = captacaoAntec},
+                {.nome = "recebimentoAntec", .tipo = u"ST", .tamanho = 1, .valor = recebimentoAntec},
+                {.nome = "assuncaoDireta", .tipo = u"ST", .tamanho = 1, .valor = assuncaoDireta},
+                {.nome = "assuncaoObrig", .tipo = u"ST", .tamanho = 1, .valor = assuncaoObrig},
             },
     };
     return t;
