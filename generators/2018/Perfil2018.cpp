@@ -17,6 +17,7 @@
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/DDC/DividaSemAvisoDeOrgao.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
@@ -294,7 +295,13 @@ TPerfilAno cria()
 
             // AM CVC
 
-            // AM DDC
+            // The consolidated debt; its creditors join the cited persons. A
+            // movement of kind 8 counts as an update, as in 2019: left out, the
+            // month's movements would not add up to its balances.
+            Escritor_Ano("DDC",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(dm, dynamic_cast<TdmGera2018&>(dm));
+                         }),
 
             // The pension fund's projection is not sent in this layout: always empty.
             Escritor_Ano("PARPPS", [](TModuloGerador& dm) { dm.Gravar_Somente_Vazio(); }),

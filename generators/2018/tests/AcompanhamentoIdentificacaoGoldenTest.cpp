@@ -1,7 +1,7 @@
 // The 2018 monthly files of this year's own code against their golden files:
 // the entity without any responsible person, May's persons with the cited
 // ones never sent, the pension fund's projection never sent, the LRF
-// data with the measures taken.
+// data with the measures taken, a debt's updates.
 // The months the files share with 2019 are the other years' (generators/anos).
 #include "generators/2018/tests/Ano2018.h"
 #include "generators/common/modulo/TListasRemessa.h"
@@ -36,6 +36,9 @@ const TCaso kCasos[] = {
     {{"AM", "PESSOA", "citados", "05"}, &Pessoas_Citadas},
     // December's projection of the pension fund: the empty-file record.
     {{"AM", "PARPPS", "dezembro", "12", 3, "05"}},
+    // A debt's updates of kinds 8, 11 and 2 in the month: all in its update,
+    // so its movements add up to its balances.
+    {{"AM", "DDC", "atualizacoes", "05"}},
     // February's complementary data with the goal not met: the measures
     // taken end record 10, no record 11; a publication without its place.
     {{"AM", "DCLRF", "fevereiro", "02"}},

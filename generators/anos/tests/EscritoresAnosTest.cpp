@@ -257,8 +257,12 @@ const std::vector<Linha> kLinhas = {
     // The debt files whose laws and registered debts are records of their
     // own, 2022's and 2021's alike.
     {{"AM", "DDC", "maio", "05"}, {"2022", "2021", "2020"}},
-    {{"AM", "DDC", "janeiro", "01"}, {"2022", "2021", "2020", "2019"}},
-    {{"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "DDC", "janeiro", "01"}, {"2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    // May's debts with a subtype "0", a debt of an entity without its court
+    // body code sent without a log row: 2019's months, alike in 2018.
+    {{"AM", "DDC", "maio", "05"}, {"2019", "2018"}},
+    {{"AM", "DDC", "sem_codigo_orgao", "05"}, {"2019", "2018"}},
     // The disbursement schedule: groups left out, none at all, no budget.
     {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
