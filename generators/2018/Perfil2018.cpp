@@ -314,7 +314,8 @@ TPerfilAno cria()
 
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.41\tMETAREAL – Metas Físicas Realizadas"),
 
-            // AM IDERP
+            // The payables inscribed at the year's end, the cash of their sources.
+            Escritor_Ano("IDERP", IDERP_2018_::GeraAM_IDERP),
 
             // AM CONGE
 

@@ -1,7 +1,7 @@
 // The 2018 monthly files of this year's own code against their golden files:
 // the entity without any responsible person, May's persons with the cited
 // ones never sent, the pension fund's projection never sent, the LRF
-// data with the measures taken, a debt's updates.
+// data with the measures taken, a debt's updates, the payables' cash.
 // The months the files share with 2019 are the other years' (generators/anos).
 #include "generators/2018/tests/Ano2018.h"
 #include "generators/common/modulo/TListasRemessa.h"
@@ -39,6 +39,12 @@ const TCaso kCasos[] = {
     // A debt's updates of kinds 8, 11 and 2 in the month: all in its update,
     // so its movements add up to its balances.
     {{"AM", "DDC", "atualizacoes", "05"}},
+    // December's payables of source 100: the cash of that source only, not
+    // of a source without code that no inscribed row carries.
+    {.mes = {.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5}},
+    // The same with the cash below what is owed: the available cash 0,00,
+    // the other amounts as they are.
+    {.mes = {.pacote = "AM", .arquivo = "IDERP", .caso = "caixa_negativa", .mes = "12", .tamanhoEmp = 5}},
     // February's complementary data with the goal not met: the measures
     // taken end record 10, no record 11; a publication without its place.
     {{"AM", "DCLRF", "fevereiro", "02"}},

@@ -300,7 +300,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
     // The chamber's commitment without unit: the document's rows and record
     // 10 alike in every year (2022 writes its sources and cash itself).
-    {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020", "2019"}},
+    {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020", "2019", "2018"}},
     // The three-character sources' file, 2022's and 2021's alike.
     {{.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5}, {"2022", "2021", "2020"}},
     {{"AM", "IDERP", "sem_documento", "12"}, {"2022", "2021", "2020"}},
