@@ -7,6 +7,8 @@
 #include "generators/common/modulo/CamposCds.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <string_view>
 
 namespace DadosLRF {
 
@@ -407,51 +409,6 @@ QString recurNaoAplic(const TValoresDados& v)
 }
 } // namespace Campos10
 
-const TTabelas& Tabelas_Com_Nao_Aplicados()
-{
-    using namespace Campos10;
-    using namespace Campos20;
-    static const TTabelas t = {
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
-                {.nome = "passReconhecidos", .tipo = u"VL", .tamanho = 14, .valor = passReconhecidos},
-                {.nome = "concInterna", .tipo = u"VL", .tamanho = 14, .valor = concInterna},
-                {.nome = "concExterna", .tipo = u"VL", .tamanho = 14, .valor = concExterna},
-                {.nome = "contrInterna", .tipo = u"VL", .tamanho = 14, .valor = contrInterna},
-                {.nome = "contrExterna", .tipo = u"VL", .tamanho = 14, .valor = contrExterna},
-                {.nome = "medidasCorretivas", .tipo = u"ST", .tamanho = 4000, .valor = medidasCorretivas},
-                {.nome = "recAlienInv", .tipo = u"VL", .tamanho = 14, .valor = recAlienInv},
-                {.nome = "dotAtuContr", .tipo = u"VL", .tamanho = 14, .valor = dotAtuContr},
-                {.nome = "empContr", .tipo = u"VL", .tamanho = 14, .valor = empContr},
-                {.nome = "dotAtuInst", .tipo = u"VL", .tamanho = 14, .valor = dotAtuInst},
-                {.nome = "empInst", .tipo = u"VL", .tamanho = 14, .valor = empInst},
-                {.nome = "liqContr", .tipo = u"VL", .tamanho = 14, .valor = liqContr},
-                {.nome = "liqInst", .tipo = u"VL", .tamanho = 14, .valor = liqInst},
-                {.nome = "RPNPContr", .tipo = u"VL", .tamanho = 14, .valor = RPNPContr},
-                {.nome = "RPNPInst", .tipo = u"VL", .tamanho = 14, .valor = RPNPInst},
-                {.nome = "recurNaoAplic", .tipo = u"VL", .tamanho = 14, .valor = recurNaoAplic},
-                {.nome = "aproprDeposJudic", .tipo = u"VL", .tamanho = 14, .valor = aproprDeposJudic},
-                {.nome = "outrosAjustes", .tipo = u"VL", .tamanho = 14, .valor = outrosAjustes},
-                {.nome = "metaCumprida", .tipo = u"ST", .tamanho = 1, .valor = metaCumprida},
-            },
-        .publicacao = Tabelas_Com_Alienacao().publicacao,
-        .registro20 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos20::tipo},
-                {.nome = "contOpCredito", .tipo = u"IN", .tamanho = 1, .valor = contOpCredito},
-                {.nome = "descricao", .tipo = u"ST", .tamanho = 1000, .valor = descricao},
-                {.nome = "opCredVedadas", .tipo = u"IN", .tamanho = 1, .valor = opCredVedadas},
-                {.nome = "captacaoAntec", .tipo = u"ST", .tamanho = 1, .valor = captacaoAntec},
-                {.nome = "recebimentoAntec", .tipo = u"ST", .tamanho = 1, .valor = recebimentoAntec},
-                {.nome = "assuncaoDireta", .tipo = u"ST", .tamanho = 1, .valor = assuncaoDireta},
-                {.nome = "assuncaoObrig", .tipo = u"ST", .tamanho = 1, .valor = assuncaoObrig},
-            },
-    };
-    return t;
-}
-
 const TTabelas& Tabelas_Com_Passivos()
 {
     static const TTabelas t = [] {
@@ -462,5 +419,26 @@ const TTabelas& Tabelas_Com_Passivos()
     }();
     return t;
 }
+
+const TTabelas& Tabelas_Com_Nao_Aplicados()
+{
+    static const TTabelas t = [] {
+        TTabelas r = Tabelas_Com_Passivos();
+        const auto sem = [](auto& tabela, std::initializer_list<const char*> nomes) {
+            for (const char* nome : nomes)
+                std::erase_if(tabela, [&](const auto& c) { return std::string_view(c.nome) == nome; });
+        };
+        sem(r.registro10, {"dotIniContr", "dotIniInst", "ajustesRPPS"});
+        const auto depositos = std::find_if(r.registro10.begin(), r.registro10.end(), [](const auto& c) {
+            return std::string_view(c.nome) == "aproprDeposJudic";
+        });
+        r.registro10.insert(depositos,
+                            {.nome = "recurNaoAplic", .tipo = u"VL", .tamanho = 14, .valor = Campos10::recurNaoAplic});
+        sem(r.registro20, {"institFinanc"});
+        return r;
+    }();
+    return t;
+}
+
 
 } // namespace DadosLRF
