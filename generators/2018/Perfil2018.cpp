@@ -12,6 +12,16 @@
 #include "generators/2018/TdmGera2018.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/AOB/AOB.h"
+#include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/DDC/DividaSemAvisoDeOrgao.h"
+#include "generators/common/arquivos/AM/IDE/IDE.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
+#include "generators/common/arquivos/AM/TCE/TCE.h"
 
 // includes B
 #include "generators/common/arquivos/AM/LAO/LAO.h"
@@ -226,11 +236,12 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
-            // AM IDE
+            Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
 
-            // AM ORGAO
+            // Four types of responsible person; the advisory goes to the persons file.
+            Escritor_Ano("ORGAO", ORGAO_2018_::GeraAM_ORGAO),
 
-            // AM CONSOR
+            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
 
             // A deduction's sources are those of its own identifier.
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao),
@@ -267,7 +278,7 @@ TPerfilAno cria()
 
             // AM CTB
 
-            // AM CAIXA
+            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
 
             Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP),
 
@@ -293,33 +304,48 @@ TPerfilAno cria()
 
             // AM AOP
 
-            // AM OBELAC
+            // Other write-offs of commitments and their annulments: always empty.
+            Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
 
-            // AM AOB
+            Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
             // AM NTF
 
             // AM CVC
 
-            // AM DDC
+            // The consolidated debt; its creditors join the cited persons. A
+            // movement of kind 8 counts as an update, as in 2019: left out, the
+            // month's movements would not add up to its balances.
+            Escritor_Ano("DDC",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(dm, dynamic_cast<TdmGera2018&>(dm));
+                         }),
 
-            // AM PARPPS
+            // The pension fund's projection is not sent in this layout: always empty.
+            Escritor_Ano("PARPPS", [](TModuloGerador& dm) { dm.Gravar_Somente_Vazio(); }),
 
-            // AM DCLRF
+            // The complementary LRF data, the measures taken within record 10.
+            Escritor_Ano("DCLRF", DCLRF_2018_::GeraAM_DCLRF),
 
-            // AM CRONEM
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM,
+                         "4.40\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
 
-            // AM METAREAL
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.41\tMETAREAL – Metas Físicas Realizadas"),
 
-            // AM IDERP
+            // The payables inscribed at the year's end, the cash of their sources.
+            Escritor_Ano("IDERP", IDERP_2018_::GeraAM_IDERP),
 
             Escritor_Ano("CONGE", Proprio<&TdmGera2018::GeraAM_CONGE>),
 
-            // AM TCE
+            // The special audits: no register, the empty-file record only.
+            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
 
-            // AM CONSID
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
 
-            // AM PESSOA
+            // Last of all but the items: the persons the other files cited that
+            // were never sent, every person of kind '03' under its own code; a
+            // run of the log alone marks none.
+            Escritor_Ano("PESSOA", PESSOA_2018_::GeraAM_PESSOA),
 
             // The products the other files cited; a run of the log alone marks no
             // cited product as sent.

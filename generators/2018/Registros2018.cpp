@@ -1,5 +1,8 @@
 #include "generators/2018/Registros2018.h"
 // includes A
+#include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
+#include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 
 // includes B
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
@@ -39,6 +42,10 @@ std::vector<TTabelaRegistro> Registros2018()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : std::vector<std::vector<TTabelaRegistro>>{
              // A
+             Escritores::Tabelas_AM_ORGAO_Quatro_Tipos(),
+             Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
+             Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem(),
+             DCLRF_2018_::Tabelas(),
 
              // B
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),

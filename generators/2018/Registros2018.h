@@ -8,6 +8,14 @@
 
 std::vector<TTabelaRegistro> Registros2018();
 // ---- A
+class TModuloGerador;
+namespace PESSOA_2018_ { void GeraAM_PESSOA(TModuloGerador& dm); }
+namespace ORGAO_2018_ { void GeraAM_ORGAO(TModuloGerador& dm); }
+namespace IDERP_2018_ { void GeraAM_IDERP(TModuloGerador& dm); }
+namespace DCLRF_2018_ {
+void GeraAM_DCLRF(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace DCLRF_2018_
 
 // ---- B
 class TClientDataSet;

@@ -16,6 +16,7 @@
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/DDC/DividaSemAvisoDeOrgao.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
@@ -376,7 +377,10 @@ TPerfilAno cria()
             Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>),
 
             // The consolidated debt; its creditors join the cited persons.
-            Escritor_Ano("DDC", DDC_2019_::GeraAM_DDC),
+            Escritor_Ano("DDC",
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(dm, dynamic_cast<TdmGera2019&>(dm));
+                         }),
 
             // The pension fund's projection, in December.
             Escritor_Ano("PARPPS", PARPPS_2019_::GeraAM_PARPPS),

@@ -19,7 +19,6 @@ namespace DCLRF_2019_ {
 void GeraAM_DCLRF(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace DCLRF_2019_
-namespace DDC_2019_ { void GeraAM_DDC(TModuloGerador& dm); }
 namespace IDERP_2019_ { void GeraAM_IDERP(TModuloGerador& dm); }
 
 // ---- B

@@ -243,12 +243,12 @@ const std::vector<Linha> kLinhas = {
     // The consortia of the layouts of three-digit sources: December's
     // balances of the year's accountability. (2021's and 2020's May send a
     // consortium of the month only with an accountability: their own rows.)
-    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021", "2020", "2019", "2018"}},
     // 2021's and 2020's May of consortia with and without an accountability
     // and an entity row of code 0, their December, the chamber's "99;".
-    {{"AM", "CONSOR", "mes", "05"}, {"2021", "2020", "2019"}},
-    {{"AM", "CONSOR", "dezembro", "12"}, {"2021", "2020", "2019"}},
-    {{"AM", "CONSOR", "camara_com_consorcio", "05", 2, "01"}, {"2021", "2020", "2019"}},
+    {{"AM", "CONSOR", "mes", "05"}, {"2021", "2020", "2019", "2018"}},
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2021", "2020", "2019", "2018"}},
+    {{"AM", "CONSOR", "camara_com_consorcio", "05", 2, "01"}, {"2021", "2020", "2019", "2018"}},
     {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONSOR", "dezembro", "12"}, {"2026", "2025"}},
     {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -269,22 +269,29 @@ const std::vector<Linha> kLinhas = {
     // The debt files whose laws and registered debts are records of their
     // own, 2022's and 2021's alike.
     {{"AM", "DDC", "maio", "05"}, {"2022", "2021", "2020"}},
-    {{"AM", "DDC", "janeiro", "01"}, {"2022", "2021", "2020", "2019"}},
-    {{"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "DDC", "janeiro", "01"}, {"2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    // May's debts with a subtype "0", a debt of an entity without its court
+    // body code sent without a log row: 2019's months, alike in 2018.
+    {{"AM", "DDC", "maio", "05"}, {"2019", "2018"}},
+    {{"AM", "DDC", "sem_codigo_orgao", "05"}, {"2019", "2018"}},
     // The disbursement schedule: groups left out, none at all, no budget.
-    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The city hall's goals achieved in December; another month; the chamber.
-    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The monthly persons and items: June after May sent what June
     // registered, persons without a name, May's new and changed products, a
     // month without products. (2023, 2022 and 2021 take every person of kind
     // '03' as foreign, under its own code: its own golden months.)
-    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    // Persons changed after a send of an earlier month or of this very one, or
+    // registered and changed in the month: 2019's May, alike in 2018.
+    {{"AM", "PESSOA", "alterados", "05"}, {"2019", "2018"}},
     // 2021's and 2020's May of new, changed, invalid and foreign persons,
     // one cited by the month's files and registered in July.
     {.caso = {"AM", "PESSOA", "citados", "05"}, .anos = {"2021", "2020", "2019"}, .janela = &Pessoas_Citadas_Em_Maio},
@@ -305,13 +312,13 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
     // The chamber's commitment without unit: the document's rows and record
     // 10 alike in every year (2022 writes its sources and cash itself).
-    {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020", "2019"}},
+    {{"AM", "IDERP", "camara_sem_unidade", "12", 2, "01"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020", "2019", "2018"}},
     // The three-character sources' file, 2022's and 2021's alike.
     {{.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5}, {"2022", "2021", "2020"}},
     {{"AM", "IDERP", "sem_documento", "12"}, {"2022", "2021", "2020"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2022", "2021", "2020"}},
     // The special audits, always empty.
-    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The pension fund's statement: every record type of the month, another
     // month, January's headers, the documents missing, unreadable or of
     // another entity, a detail without code, a city hall's.
@@ -324,11 +331,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
     {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025", "2024", "2023"}},
     // The considerations of the month's package, and none.
-    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // Memo bytes in UTF-8: a whole text read as such, a mixed one without
     // the C1 controls its CP1252 reading brings, alike in both code pages.
-    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The considerations of the month's trial balance.
     {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
@@ -343,8 +350,8 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "CONSID", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2025.sql"},
      {"2026", "2025"}},
     // The files always sent empty.
-    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The agreements received: grantors, amendments, December's forecasts;
     // the grantor by its key, on a database of two client bases, beside
     // another entity's agreement of the same code.
@@ -493,15 +500,15 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
     // A cash position whose entries have no detail, alike in every year
     // (2022 writes its sources and movements by its own tables).
-    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020", "2019"}},
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020", "2019", "2018"}},
     // The cash whose sources go in the order they first come, of 2021 and
     // 2020: the month's movements of every kind, a revenue of two natures
     // counted by its parts, a cash without postings, none at all.
-    {{"AM", "CAIXA", "movimentos", "05"}, {"2021", "2020", "2019"}},
-    {{"AM", "CAIXA", "duas_naturezas", "05"}, {"2021", "2020", "2019"}},
-    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2021", "2020", "2019"}},
-    {{"AM", "CAIXA", "so_posicao", "05"}, {"2021", "2020", "2019"}},
-    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2021", "2020", "2019"}},
+    {{"AM", "CAIXA", "movimentos", "05"}, {"2021", "2020", "2019", "2018"}},
+    {{"AM", "CAIXA", "duas_naturezas", "05"}, {"2021", "2020", "2019", "2018"}},
+    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2021", "2020", "2019", "2018"}},
+    {{"AM", "CAIXA", "so_posicao", "05"}, {"2021", "2020", "2019", "2018"}},
+    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2021", "2020", "2019", "2018"}},
     {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
@@ -860,25 +867,30 @@ const std::vector<Linha> kLinhas = {
     // sends no tesoureiro, so the incomplete ones and the chamber's, which
     // have one, are not its rows (its and 2020's month of the persons).
     {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"},
-     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"},
      {},
      kRGResponsaveis},
     {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020"}, {}, kRGResponsaveis},
-    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024", "2023", "2022"}, {}, kRGResponsaveis},
     // The four types of responsible person of 2021 and 2020: a tesoureiro
     // and a budget's officer neither sent nor checked, terms that begin and
     // end within the month, a CPF typed otherwise than its supplier's.
-    {{"AM", "ORGAO", "responsaveis", "05"}, {"2021", "2020", "2019"}},
+    {{"AM", "ORGAO", "responsaveis", "05"}, {"2021", "2020", "2019", "2018"}},
+    // The advisory's document whatever its supplier's kind, none without a
+    // supplier, a term without an end in force: 2019's months, alike in 2018.
+    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2019", "2018"}},
+    {{"AM", "ORGAO", "assessoria_sem_fornecedor", "05"}, {"2019", "2018"}},
+    {{"AM", "ORGAO", "responsavel_sem_fim", "05"}, {"2019", "2018"}},
     // The monthly identification of 2022, 2021 and 2020: the city hall's CNPJ in
     // the chamber's run, none at all, one line per client base.
-    {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021", "2020", "2019"}},
-    {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2022", "2021", "2020", "2019"}},
-    {{"AM", "IDE", "dois_cadcli", "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "IDE", "camara", "05", 2, "01"}, {"2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "IDE", "dois_cadcli", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024", "2023"}},
     // A month of one apostille, its fields alike.
@@ -1021,13 +1033,13 @@ const std::vector<Linha> kLinhas = {
     // management report with its link, in the fields the years' tables take
     // alike. (Each year's advice names its own module, so the months whose
     // data or publications lack a field are each year's own golden cases.)
-    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "DCLRF", "camara", "02", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // 2024's months of the data with their measures, the credit operations
     // and the publications, as 2023 writes them too (its personnel expenses
     // not executed in the budget: its own golden months). 2022 takes the
     // months whose log names no module.
     {{"AM", "DCLRF", "fevereiro", "02"}, {"2024", "2023"}},
-    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "DCLRF", "janeiro", "01"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "DCLRF", "dezembro", "12"}, {"2024", "2023"}},
     {{"AM", "DCLRF", "outro_orgao", "02", 1, "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
     // The trial balance of the data module's base: January on the exercise

@@ -2233,6 +2233,8 @@ const std::vector<Passo> kPassos = {
     {"2018", &Perfil2018, "2019", &Perfil2019,
      {
          // ---- A
+         // DCLRF's measures taken within record 10, in place of 2019's record 11.
+         QStringLiteral("DCLRF 10 campo 22 medidasAdotadas: novo (ST 4000)"),
 
          // ---- B
          // REC and ARC: a source's record names the pension fund's

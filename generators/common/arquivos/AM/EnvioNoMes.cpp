@@ -3,9 +3,11 @@
 #include <QDate>
 #include <QSet>
 
-void EnvioNoMes::Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigos, const TCadastro& c)
+namespace EnvioNoMes_ {
+
+// Each listed code once, in the list's order, blank ones left out.
+QStringList Listados(const QStringList& codigos)
 {
-    // Each code once, in the list's order.
     QStringList listados;
     QSet<QString> vistos;
     for (const QString& codigo : codigos) {
@@ -15,22 +17,21 @@ void EnvioNoMes::Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigo
             listados << limpo;
         }
     }
-    if (listados.isEmpty())
-        return;
-    const QDate inicio = QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"));
+    return listados;
+}
+
+// The period's first day as the send date of each of `listados` never sent
+// (only those of `somente` when given), all in one transaction.
+void Marcar(TModuloGerador& dm, const QStringList& listados, const EnvioNoMes::TCadastro& c, const QDate& inicio,
+            const QSet<QString>* somente)
+{
     const QString tabela = QLatin1String(c.tabela);
     const QString chave = QLatin1String(c.chave);
     const QString envio = QLatin1String(c.envio);
     // The codes go in as values, one statement each, never spliced into a list.
-    QSet<QString> posteriores;
-    dm.Para_Cada_Linha(QStringLiteral("SELECT DISTINCT T.%1 AS CODIGO FROM %2 T WHERE T.%3 IS NULL AND T.%4 >= :PROXIMO ")
-                               .arg(chave, tabela, envio, QLatin1String(c.cadastro))
-                           + TModuloGerador::SQL_Da_Base(QStringLiteral("T")),
-                       {{QStringLiteral("PROXIMO"), Variant(inicio.addMonths(1))}},
-                       [&] { posteriores.insert(dm.Aux8(QStringLiteral("CODIGO")).trimmed()); });
     std::vector<std::pair<QString, TModuloGerador::TValores>> comandos;
     for (const QString& codigo : listados) {
-        if (!posteriores.contains(codigo))
+        if (somente && !somente->contains(codigo))
             continue;
         const Variant valor = c.chaveNumerica ? Variant(codigo.toLongLong()) : Variant(codigo);
         comandos.push_back({QStringLiteral("UPDATE %1 T SET T.%2 = :INICIO WHERE T.%3 = :CODIGO AND T.%2 IS NULL ")
@@ -39,6 +40,36 @@ void EnvioNoMes::Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigo
                             {{QStringLiteral("INICIO"), Variant(inicio)}, {QStringLiteral("CODIGO"), valor}}});
     }
     dm.Executar_Reparo(comandos);
+}
+
+QDate Inicio(const TModuloGerador& dm)
+{
+    return QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace EnvioNoMes_
+
+void EnvioNoMes::Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigos, const TCadastro& c)
+{
+    const QStringList listados = EnvioNoMes_::Listados(codigos);
+    if (listados.isEmpty())
+        return;
+    const QDate inicio = EnvioNoMes_::Inicio(dm);
+    QSet<QString> posteriores;
+    dm.Para_Cada_Linha(QStringLiteral("SELECT DISTINCT T.%1 AS CODIGO FROM %2 T WHERE T.%3 IS NULL AND T.%4 >= :PROXIMO ")
+                               .arg(QLatin1String(c.chave), QLatin1String(c.tabela), QLatin1String(c.envio),
+                                    QLatin1String(c.cadastro))
+                           + TModuloGerador::SQL_Da_Base(QStringLiteral("T")),
+                       {{QStringLiteral("PROXIMO"), Variant(inicio.addMonths(1))}},
+                       [&] { posteriores.insert(dm.Aux8(QStringLiteral("CODIGO")).trimmed()); });
+    EnvioNoMes_::Marcar(dm, listados, c, inicio, &posteriores);
+}
+
+void EnvioNoMes::Marcar_Nunca_Enviados(TModuloGerador& dm, const QStringList& codigos, const TCadastro& c)
+{
+    const QStringList listados = EnvioNoMes_::Listados(codigos);
+    if (!listados.isEmpty())
+        EnvioNoMes_::Marcar(dm, listados, c, EnvioNoMes_::Inicio(dm), nullptr);
 }
 
 TModuloGerador::TValores EnvioNoMes::Valores_Periodo(const TModuloGerador& dm)

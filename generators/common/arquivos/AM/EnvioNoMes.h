@@ -21,6 +21,9 @@ struct TCadastro {
 // registration month comes after the run's get the period's first day as
 // their send date, all in one transaction.
 void Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigos, const TCadastro& cadastro);
+// Every listed code (blank ones ignored) never sent, whatever its
+// registration month, gets the period's first day as its send date.
+void Marcar_Nunca_Enviados(TModuloGerador& dm, const QStringList& codigos, const TCadastro& cadastro);
 
 // The period's first and last day as :INICIO and :FIM.
 TModuloGerador::TValores Valores_Periodo(const TModuloGerador& dm);

@@ -7,6 +7,8 @@
 #include "generators/common/modulo/CamposCds.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <string_view>
 
 namespace DadosLRF {
 
@@ -300,15 +302,8 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano)
                 const QString meta = seVerdade(bimestre, campo(dados, "metaCumprida"));
                 dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro10, TValoresDados{dm, dados, meta}), true);
                 ++dm.Contador;
-                TClientDataSet medidas;
-                if (meta == QLatin1String("2") && Carregar(medidas, "DADOSLRF_MEDIDAS.XML")) {
-                    Do_Mes(medidas, "mesReferencia", mes);
-                    for (; !medidas.Eof(); medidas.Next()) {
-                        registro11(dm, medidas);
-                        ++dm.Contador;
-                        passo();
-                    }
-                }
+                if (meta == QLatin1String("2") && ano.medidas)
+                    ano.medidas(dm, mes);
             }
         }
 
@@ -389,6 +384,31 @@ const TTabelas& Tabelas_Com_Alienacao()
     return t;
 }
 
+void Gravar_Medidas(TModuloGerador& dm, const QString& mes)
+{
+    TClientDataSet medidas;
+    if (!Carregar(medidas, "DADOSLRF_MEDIDAS.XML"))
+        return;
+    Do_Mes(medidas, "mesReferencia", mes);
+    for (; !medidas.Eof(); medidas.Next()) {
+        registro11(dm, medidas);
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+}
+
+namespace Campos10 {
+QString recurNaoAplic(const TValoresDados& v)
+{
+    // Sent in January; every other month 0, and 0 from a document kept
+    // without them.
+    if (v.dm.mesAtu != QLatin1String("01") || !v.dados.FindField(QLatin1StringView("recurNaoAplic")))
+        return Formata_Valor(0.0, 2);
+    return Valor(v.dados, "recurNaoAplic");
+}
+} // namespace Campos10
+
 const TTabelas& Tabelas_Com_Passivos()
 {
     static const TTabelas t = [] {
@@ -399,5 +419,26 @@ const TTabelas& Tabelas_Com_Passivos()
     }();
     return t;
 }
+
+const TTabelas& Tabelas_Com_Nao_Aplicados()
+{
+    static const TTabelas t = [] {
+        TTabelas r = Tabelas_Com_Passivos();
+        const auto sem = [](auto& tabela, std::initializer_list<const char*> nomes) {
+            for (const char* nome : nomes)
+                std::erase_if(tabela, [&](const auto& c) { return std::string_view(c.nome) == nome; });
+        };
+        sem(r.registro10, {"dotIniContr", "dotIniInst", "ajustesRPPS"});
+        const auto depositos = std::find_if(r.registro10.begin(), r.registro10.end(), [](const auto& c) {
+            return std::string_view(c.nome) == "aproprDeposJudic";
+        });
+        r.registro10.insert(depositos,
+                            {.nome = "recurNaoAplic", .tipo = u"VL", .tamanho = 14, .valor = Campos10::recurNaoAplic});
+        sem(r.registro20, {"institFinanc"});
+        return r;
+    }();
+    return t;
+}
+
 
 } // namespace DadosLRF

@@ -56,6 +56,8 @@ QString ajustesRPPS(const TValoresDados& v);
 QString vlVariacaoDC(const TValoresDados& v);
 QString outrosAjustes(const TValoresDados& v);
 QString metaCumprida(const TValoresDados& v);
+// Only in January, else 0.
+QString recurNaoAplic(const TValoresDados& v);
 } // namespace Campos10
 
 // Records 30 and 40: what follows "published" only for a published row.
@@ -104,6 +106,9 @@ struct TTabelas {
 };
 std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 
+// Records 11: the month's corrective measures of DADOSLRF_MEDIDAS.XML.
+void Gravar_Medidas(TModuloGerador& dm, const QString& mes);
+
 struct TAno {
     // The suite's module where the LRF data are entered.
     QString modulo;
@@ -113,6 +118,9 @@ struct TAno {
     // Whether a store without PUBLICLRF.XML logs the month's publications
     // as missing.
     bool avisaSemPublicacoes = true;
+    // The corrective measures of a month whose goal was not met, after
+    // record 10; none for a layout whose record 10 carries them.
+    std::function<void(TModuloGerador& dm, const QString& mes)> medidas = &Gravar_Medidas;
 };
 
 // Record 10 with the revenue from the sale of assets after the corrective
@@ -122,6 +130,10 @@ const TTabelas& Tabelas_Com_Alienacao();
 // The same with the liabilities recognised (passReconhecidos) after the
 // body's code in record 10.
 const TTabelas& Tabelas_Com_Passivos();
+// Record 10 with the liabilities recognised, without the initial
+// appropriations nor the pension fund's adjustments, with the resources not
+// applied (in January only); record 20 without the financial institution.
+const TTabelas& Tabelas_Com_Nao_Aplicados();
 
 // The file's records for the entity's body type after Abrir_Arquivo: only
 // the city hall (02) has records 10 to 20, the chamber (01) too has the

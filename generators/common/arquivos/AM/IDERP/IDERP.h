@@ -2,6 +2,8 @@
 // IDERP, the same file in every year that includes this header.
 #include "generators/common/modulo/TModuloGerador.h"
 
+#include <QSet>
+#include <QString>
 #include <initializer_list>
 #include <vector>
 
@@ -56,7 +58,16 @@ void Registro10_IDERP(TModuloGerador& dm, const TInscricoesIDERP::Empenho& e, co
 // Records 10 and 11 of the layouts of three-character sources, record 11
 // without a CO code: the document's commitments of the entity, each with
 // its sources, every line counted in Contador.
-void Registros10e11_IDERP_Fonte_Tres(TModuloGerador& dm);
+// The sources of the document's rows come back.
+QSet<QString> Registros10e11_IDERP_Fonte_Tres(TModuloGerador& dm);
+// The cash per source into CdsAux2 (CODFONTRECURSOS, VLCAIXABRUTA,
+// VLRSPEXERCICIOSANTERIORES, VLRESTITUIVEISRECOLHER,
+// VLRESTITUIVEISATIVOFINANCEIRO, VLSALDODISPCAIXA and the latter never below
+// zero, VLSALDODISPCAIXAPOSITIVO): the balances of every account's detail,
+// the payables at the end of the exercise and the refundable balances of the
+// extra-budget accounts, by entity and padded source pair, summed per source
+// of the run's entity.
+void Abrir_Caixa_IDERP_Detalhes(TModuloGerador& dm);
 // Record 20 of CdsAux2's current row, a source of three characters: its
 // `valores`, the amounts the year's layout lists in their order.
 void Registro20_IDERP_Fonte_Tres(TModuloGerador& dm, std::initializer_list<const char*> valores);

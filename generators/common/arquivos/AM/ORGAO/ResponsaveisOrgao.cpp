@@ -183,44 +183,65 @@ QString SQL_Fim_No_Mes_Ou_Depois()
                           "OR EXTRACT(YEAR FROM r.DATA_FIM) > :ANO)");
 }
 
-void Gravar_Responsaveis(TModuloGerador& dm, const TEntidade& e,
-                         const std::function<void(const TResponsavel&)>& registro11,
-                         std::span<const TTipoResponsavel> tipos, const QString& fim)
+TPresentes Percorrer_Responsaveis(TModuloGerador& dm, const TEntidade& e,
+                                  const std::function<void(const TResponsavel&)>& registro11,
+                                  std::span<const TTipoResponsavel> tipos, const QString& fim)
 {
     const int mes = dm.mesAtu.toInt();
     const int ano = dm.AnoAtu.toInt();
     const QDate inicioMes(ano, mes, 1);
     const QDate fimMes(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
     abrirResponsaveis(dm, e, mes, ano, tipos, fim);
-    const bool nenhum = dm.CdsAux2.Eof();
-    bool temContador = false, temControle = false, temGestor = false;
+    TPresentes p;
+    p.nenhum = dm.CdsAux2.Eof();
     const QString resolver = QStringLiteral("INFORMAR EM CONFIGURAÇÕES - RESPONSÁVEIS. ENTIDADE:  ") + e.nome;
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
         const QString tipo = campo(dm.CdsAux2, "TIPO_RELAT");
         const TipoResponsavel* t = tipoDe(tipos, tipo);
         if (!t)
             continue;
-        temContador |= tipo == QLatin1String("CONTADOR");
-        temControle |= tipo == QLatin1String("CONTROLE INTERNO");
-        temGestor |= tipo == QLatin1String("GESTOR");
+        p.contador |= tipo == QLatin1String("CONTADOR");
+        p.controle |= tipo == QLatin1String("CONTROLE INTERNO");
+        p.gestor |= tipo == QLatin1String("GESTOR");
         registro11(lerResponsavel(dm, *t, inicioMes, fimMes, resolver));
     }
-    const QString resolverSicom = QStringLiteral("SICOM > Configurações > Responsáveis");
-    if (nenhum) {
-        dm.Gravar_Log({QStringLiteral("Responsáveis"),
-                       QStringLiteral("Nenhum Responsável foi cadastrado com vigência no mês ") + dm.mesAtu
-                           + QStringLiteral(". Empresa: ") + e.empresa,
-                       resolverSicom, false});
-    } else {
-        const QString naoCadastrado = QStringLiteral("NÃO FOI CADASTRADO. Empresa: ") + e.empresa;
-        if (!temContador)
-            dm.Gravar_Log({QStringLiteral("RESPONSÁVEL CONTADOR"), naoCadastrado, resolverSicom, false});
-        if (!temControle)
-            dm.Gravar_Log({QStringLiteral("RESPONSÁVEL CONTROLE INTERNO"), naoCadastrado, resolverSicom, false});
-        if (!temGestor)
-            dm.Gravar_Log({QStringLiteral("RESPONSÁVEL GESTOR"), naoCadastrado, resolverSicom, false});
-    }
     dm.CdsAux2.Close();
+    return p;
+}
+
+QString Resolver_Responsaveis()
+{
+    return QStringLiteral("SICOM > Configurações > Responsáveis");
+}
+
+void Gravar_Tipos_Faltantes(TModuloGerador& dm, const TEntidade& e, const TPresentes& p)
+{
+    const QString naoCadastrado = QStringLiteral("NÃO FOI CADASTRADO. Empresa: ") + e.empresa;
+    if (!p.contador)
+        dm.Gravar_Log({QStringLiteral("RESPONSÁVEL CONTADOR"), naoCadastrado, Resolver_Responsaveis(), false});
+    if (!p.controle)
+        dm.Gravar_Log({QStringLiteral("RESPONSÁVEL CONTROLE INTERNO"), naoCadastrado, Resolver_Responsaveis(), false});
+    if (!p.gestor)
+        dm.Gravar_Log({QStringLiteral("RESPONSÁVEL GESTOR"), naoCadastrado, Resolver_Responsaveis(), false});
+}
+
+void Gravar_Sem_Responsavel_No_Mes(TModuloGerador& dm, const TEntidade& e)
+{
+    dm.Gravar_Log({QStringLiteral("Responsáveis"),
+                   QStringLiteral("Nenhum Responsável foi cadastrado com vigência no mês ") + dm.mesAtu
+                       + QStringLiteral(". Empresa: ") + e.empresa,
+                   Resolver_Responsaveis(), false});
+}
+
+void Gravar_Responsaveis(TModuloGerador& dm, const TEntidade& e,
+                         const std::function<void(const TResponsavel&)>& registro11,
+                         std::span<const TTipoResponsavel> tipos, const QString& fim)
+{
+    const TPresentes p = Percorrer_Responsaveis(dm, e, registro11, tipos, fim);
+    if (p.nenhum)
+        Gravar_Sem_Responsavel_No_Mes(dm, e);
+    else
+        Gravar_Tipos_Faltantes(dm, e, p);
 }
 
 void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identidade)

@@ -83,6 +83,20 @@ void Gravar_Responsaveis(TModuloGerador& dm, const TEntidade& e,
                          const std::function<void(const TResponsavel&)>& registro11,
                          std::span<const TTipoResponsavel> tipos, const QString& fim);
 
+// Gravar_Responsaveis in its steps: `registro11` for each person, saying
+// whether there was none and which of the three required types occurred;
+// the errors for each required type missing; the error for no person at all
+// in the wording of the newer layouts; where the messages send the user.
+struct TPresentes {
+    bool nenhum = true, contador = false, controle = false, gestor = false;
+};
+TPresentes Percorrer_Responsaveis(TModuloGerador& dm, const TEntidade& e,
+                                  const std::function<void(const TResponsavel&)>& registro11,
+                                  std::span<const TTipoResponsavel> tipos, const QString& fim);
+void Gravar_Tipos_Faltantes(TModuloGerador& dm, const TEntidade& e, const TPresentes& p);
+void Gravar_Sem_Responsavel_No_Mes(TModuloGerador& dm, const TEntidade& e);
+QString Resolver_Responsaveis();
+
 // The checks of a person's CRC and its state (contador), its position,
 // `identidade` its identity card and issuer, and its CPF; of its e-mail and
 // of its CPF in the supplier register.

@@ -96,18 +96,33 @@ QString Escritores::SQL_Pessoas_Do_Mes(TPessoasDoMes escolha)
            + QStringLiteral("ORDER BY 4, 2, 1");
 }
 
-void Escritores::GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao)
+QString Escritores::SQL_Pessoas_Enviadas_Uma_Vez(TPessoasDoMes pessoas)
+{
+    // A person without a registration date was not registered in the month.
+    return SQL_Pessoas_Novas(pessoas) + QStringLiteral("UNION ")
+           + SQL_Pessoas_Parte("2", pessoas,
+                               QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
+                                              "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
+                                              "AND (D.DTENVIO_TCE IS NULL OR D.DTENVIO_TCE NOT BETWEEN :INICIO AND :FIM) "))
+           + QStringLiteral("ORDER BY 4, 2, 1");
+}
+
+void Escritores::Verificar_Nome_Pessoa(TModuloGerador& dm, const QString& codif, const QString& nome)
+{
+    // The court refuses a person without a name; it is sent as it is.
+    if (nome.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(10) NOME DA PESSOA"), QStringLiteral("NÃO INFORMADO. FORNECEDOR: ") + codif,
+                       QStringLiteral("INFORMAR EM: CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), true});
+}
+
+void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& selecao, const TVerificaPessoa& verificar)
 {
     using PESSOA_AM_::campo;
-    if (!dm.Abrir_Arquivo())
-        return;
-    EnvioNoMes::Trazer_Para_O_Mes(dm, citados, {"DESFOR", "CODIF", "DTCAD", "DTENVIO_TCE", true});
     TClientDataSet& cds = dm.CdsAux;
     dm.Abrir_Consulta(selecao, cds, EnvioNoMes::Valores_Periodo(dm));
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     if (cds.IsEmpty()) {
         dm.Gravar_Arquivo_Vazio();
-        dm.Fechar_Arquivo();
         return;
     }
     const auto f = [](const char* codigo, int largura, const QString& valor) {
@@ -123,16 +138,26 @@ void Escritores::GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, c
                            QStringLiteral("NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR ") + campo(cds, "CODIF")
                                + QStringLiteral(" - ") + nome + QStringLiteral("."),
                            QStringLiteral("CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), false});
-        // The court refuses a person without a name; it is sent as it is.
-        if (nome.trimmed().isEmpty())
-            dm.Gravar_Log({QStringLiteral("(10) NOME DA PESSOA"),
-                           QStringLiteral("NÃO INFORMADO. FORNECEDOR: ") + campo(cds, "CODIF"),
-                           QStringLiteral("INFORMAR EM: CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), true});
+        if (verificar)
+            verificar(dm, campo(cds, "CODIF"), nome);
         dm.Gravar_Linha(f("TF", 2, QStringLiteral("10")) + f("TF", 1, tipoDocumento) + f("ST", 14, digitos)
                             + f("ST", 120, nome) + f("TF", 1, tipoCadastro)
                             + f("ST", 100, tipoCadastro == QLatin1String("2") ? QStringLiteral("ATUALIZACAO") : QString()),
                         true);
         dm.Proximo_Registro();
     }
+}
+
+void Escritores::GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao)
+{
+    if (!dm.Abrir_Arquivo())
+        return;
+    EnvioNoMes::Trazer_Para_O_Mes(dm, citados, Cadastro_Pessoas());
+    Gravar_Pessoas_Do_Mes(dm, selecao, &Verificar_Nome_Pessoa);
     dm.Fechar_Arquivo();
+}
+
+EnvioNoMes::TCadastro Escritores::Cadastro_Pessoas()
+{
+    return {"DESFOR", "CODIF", "DTCAD", "DTENVIO_TCE", true};
 }

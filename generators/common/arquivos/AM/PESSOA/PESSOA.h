@@ -1,9 +1,11 @@
 #pragma once
 // PESSOA of the monthly package: the walk every year that includes this
 // header shares; each year gives its own selection of the persons.
+#include "generators/common/arquivos/AM/EnvioNoMes.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace Escritores {
 
@@ -13,6 +15,15 @@ namespace Escritores {
 // CODIF, TIPODOCUMENTO, NRODOCUMENTO, NOME over the period :INICIO to :FIM),
 // its document checked.
 void GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao);
+// A year's own check of a person (its code and its name as written).
+using TVerificaPessoa = std::function<void(TModuloGerador&, const QString& codif, const QString& nome)>;
+// What GeraAM_PESSOA writes into its open file after the marks: the records
+// of `selecao`, each document checked, then `verificar` when given.
+void Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& selecao, const TVerificaPessoa& verificar);
+// GeraAM_PESSOA's check: a person without a name, a warning.
+void Verificar_Nome_Pessoa(TModuloGerador& dm, const QString& codif, const QString& nome);
+// The supplier register as the marks of the cited persons read it.
+EnvioNoMes::TCadastro Cadastro_Pessoas();
 
 // Which rows of DESFOR are persons the court receives, and the document a
 // person of kind '03' is sent with.
@@ -35,5 +46,9 @@ QString SQL_Pessoas_Do_Mes(TPessoasDoMes pessoas);
 // `tipo`. A selection unites them and orders them by "ORDER BY 4, 2, 1".
 QString SQL_Pessoas_Novas(TPessoasDoMes pessoas);
 QString SQL_Pessoas_Parte(const char* tipo, TPessoasDoMes pessoas, const QString& condicao);
+// The new ones as SQL_Pessoas_Novas; changed in the period, not registered
+// in it, whatever the month they were sent in but for one sent in this very
+// period, which goes once, as new (TIPOCADASTRO '2').
+QString SQL_Pessoas_Enviadas_Uma_Vez(TPessoasDoMes pessoas);
 
 } // namespace Escritores

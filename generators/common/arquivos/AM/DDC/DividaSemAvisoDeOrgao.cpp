@@ -1,18 +1,16 @@
-// 4.38 DDC: the laws of the month's debts (10), the debts registered in the
+// DDC: the laws of the month's debts (10), the debts registered in the
 // month (20), every debt's month (30) and the pension fund's balance (40),
-// over the shared walk.
-// Unlike 2020: a blank body code is sent without a log row; a debt of
-// another origin than 1 or 2 has the subtype "0" (a number).
-// Records: registro10, registro20 and registro30, this year's own.
-#include "generators/2019/Registros2019.h"
-#include "generators/2019/TdmGera2019.h"
+// over the shared walk; a blank body code is sent without a log row, a debt
+// of another origin than 1 or 2 has the subtype "0" (a number).
+#include "generators/common/arquivos/AM/DDC/DividaSemAvisoDeOrgao.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
-namespace DDC_2019_ {
+namespace DividaSemAvisoDeOrgao_ {
 
 using CamposCds::campo;
 
@@ -62,12 +60,13 @@ void registro30(TModuloGerador& dm, TClientDataSet& cds)
     dm.Gravar_Linha(linha, true);
 }
 
-void GeraAM_DDC(TModuloGerador& dm)
+} // namespace DividaSemAvisoDeOrgao_
+
+void Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(TModuloGerador& dm, TListasRemessa& listas)
 {
-    Escritores::GeraAM_DDC_Registros(dm, dynamic_cast<TdmGera2019&>(dm),
+    using namespace DividaSemAvisoDeOrgao_;
+    Escritores::GeraAM_DDC_Registros(dm, listas,
                                      {.registro10 = [&dm](TClientDataSet& cds) { registro10(dm, cds); },
                                       .registro20 = [&dm](TClientDataSet& cds) { registro20(dm, cds); },
                                       .registro30 = [&dm](TClientDataSet& cds) { registro30(dm, cds); }});
 }
-
-} // namespace DDC_2019_
