@@ -329,11 +329,14 @@ Adesoes::TTabelas Adesoes::Tabelas_Processo16()
 
 QString Adesoes::Origem()
 {
-    return QStringLiteral("FROM CADPRO CP LEFT JOIN CADLIC CL ON CL.NUMLIC = CP.NUMLIC "
+    // The process and its document joined, not left joined: the conditions
+    // keep only rows that have both, and so the few processes of the month
+    // are found first and their items looked up, not every item walked.
+    return QStringLiteral("FROM CADPRO CP JOIN CADLIC CL ON CL.NUMLIC = CP.NUMLIC "
                           "LEFT JOIN CADPROLIC_DETALHE CD ON CD.NUMLIC = CP.NUMLIC AND CD.ITEM = CP.ITEM "
                           "AND CD.CADPRO = CP.CADPRO "
                           "LEFT JOIN CADPROLIC CPL ON CPL.NUMLIC = CD.NUMLIC AND CPL.ITEM = CD.ITEM_CADPROLIC "
-                          "LEFT JOIN REGPRECODOC DOC ON DOC.NUMLIC = CL.NUMLIC ");
+                          "JOIN REGPRECODOC DOC ON DOC.NUMLIC = CL.NUMLIC ");
 }
 
 QString Adesoes::Condicoes(bool comRetificacao)
