@@ -40,6 +40,7 @@
 #include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
@@ -47,6 +48,8 @@
 #include "generators/common/arquivos/AM/RSP/RestosDocumento.h"
 
 // includes H
+#include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 
@@ -298,9 +301,9 @@ TPerfilAno cria()
 
             // AM EXT
 
-            // AM AEX
+            Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            // AM OPS
+            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
 
             // AM AOP
 
@@ -309,7 +312,7 @@ TPerfilAno cria()
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            // AM NTF
+            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
 
             // AM CVC
 
