@@ -299,7 +299,7 @@ TPerfilAno cria()
 
             Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA),
 
-            // AM EXT
+            Escritor_Ano("EXT", Proprio<&TdmGera2018::GeraAM_EXT>),
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 

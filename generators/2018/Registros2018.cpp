@@ -28,6 +28,7 @@
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
+#include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
 #include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
@@ -80,6 +81,7 @@ std::vector<TTabelaRegistro> Registros2018()
              Escritores::Tabelas_ALQ_Com_Anulacoes_DA(),
 
              // H
+             EXTSemIndependentes::Tabelas(),
              OPSEmpenhoSuite::Tabelas(),
 
              // IP
