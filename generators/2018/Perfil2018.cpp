@@ -49,6 +49,7 @@
 
 // includes H
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/AOP/AOPPagosAnulados.h"
 #include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
@@ -305,7 +306,7 @@ TPerfilAno cria()
 
             Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
 
-            // AM AOP
+            Escritor_Ano("AOP", AOPPagosAnulados::Gerar),
 
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),

@@ -30,6 +30,7 @@
 // includes H
 #include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
 #include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
+#include "generators/common/arquivos/AM/AOP/AOPPagosAnulados.h"
 
 // includes IP
 
@@ -83,6 +84,7 @@ std::vector<TTabelaRegistro> Registros2018()
              // H
              EXTSemIndependentes::Tabelas(),
              OPSEmpenhoSuite::Tabelas(),
+             AOPPagosAnulados::Tabelas(),
 
              // IP
 

@@ -464,6 +464,10 @@ const std::vector<Linha> kLinhas = {
     // The withholdings typed by the revenue's name as written.
     {{"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4}, {"2021", "2020", "2019", "2018"}},
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
+    // The annulled payments and the commitments annulled after their
+    // payment, each of their orders once.
+    {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2019", "2018"}},
+    {{"AM", "AOP", "pago_e_anulado", "05", 1, "02", -1, 6, 4}, {"2019", "2018"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2022", "2021", "2020"}},
     // An advance on an unpaid commitment of an earlier exercise returned to
     // the commitment's own source.
