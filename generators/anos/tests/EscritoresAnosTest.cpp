@@ -454,11 +454,11 @@ const std::vector<Linha> kLinhas = {
     // registered without a balance row (each year writes its own record
     // 20). The payment orders by their sequences: an order paid on two
     // days, a month without any; their annulments and a returned advance.
-    {{"AM", "EXT", "codigo_novo_sem_saldo", "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "EXT", "codigo_novo_sem_saldo", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The balances' natures on the chamber's and the pension fund's sides,
     // the latter's transfers by their signs, never the previous line's.
-    {{"AM", "EXT", "camara", "05", 2, "01"}, {"2021", "2020", "2019"}},
-    {{"AM", "EXT", "instituto", "05", 3, "05"}, {"2021", "2020", "2019"}},
+    {{"AM", "EXT", "camara", "05", 2, "01"}, {"2021", "2020", "2019", "2018"}},
+    {{"AM", "EXT", "instituto", "05", 3, "05"}, {"2021", "2020", "2019", "2018"}},
     {{"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4}, {"2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The withholdings typed by the revenue's name as written.
@@ -474,7 +474,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOP", "devolucao_de_restos", "05", 1, "02", -1, 6, 4}, {"2021", "2022", "2020"}},
     // A budget commitment's payment partly annulled, alike in the years of
     // the suite's own commitment numbers and in the newer ones.
-    {{"AM", "AOP", "anulacao_do_orcamento", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019"}},
+    {{"AM", "AOP", "anulacao_do_orcamento", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019", "2018"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
