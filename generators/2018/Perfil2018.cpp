@@ -40,6 +40,7 @@
 #include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
@@ -47,6 +48,9 @@
 #include "generators/common/arquivos/AM/RSP/RestosDocumento.h"
 
 // includes H
+#include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/AOP/AOPPagosAnulados.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 
@@ -296,20 +300,20 @@ TPerfilAno cria()
 
             Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA),
 
-            // AM EXT
+            Escritor_Ano("EXT", Proprio<&TdmGera2018::GeraAM_EXT>),
 
-            // AM AEX
+            Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            // AM OPS
+            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
 
-            // AM AOP
+            Escritor_Ano("AOP", AOPPagosAnulados::Gerar),
 
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            // AM NTF
+            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
 
             // AM CVC
 

@@ -21,12 +21,16 @@
 #include "generators/common/arquivos/AM/CONTRATOS/ContratosPrazoTexto.h"
 
 // includes F
+#include "generators/common/arquivos/AM/NTF/NTFUnidadeLocal.h"
 
 // includes G
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 
 // includes H
+#include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
+#include "generators/common/arquivos/AM/AOP/AOPPagosAnulados.h"
 
 // includes IP
 
@@ -69,6 +73,7 @@ std::vector<TTabelaRegistro> Registros2018()
              CONGE_2018_::Tabelas(),
 
              // F
+             NTFUnidadeLocal::Tabelas(),
 
              // G
              EMP_2018_::Tabelas(),
@@ -77,6 +82,9 @@ std::vector<TTabelaRegistro> Registros2018()
              Escritores::Tabelas_ALQ_Com_Anulacoes_DA(),
 
              // H
+             EXTSemIndependentes::Tabelas(),
+             OPSEmpenhoSuite::Tabelas(),
+             AOPPagosAnulados::Tabelas(),
 
              // IP
 

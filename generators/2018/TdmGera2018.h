@@ -44,6 +44,8 @@ public:
     // ---- G
 
     // ---- H
+    // The extra-budget items (EXT).
+    void GeraAM_EXT();
 
     // ---- IP
 

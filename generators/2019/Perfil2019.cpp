@@ -50,6 +50,7 @@
 
 // includes H
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
+#include "generators/common/arquivos/AM/AOP/AOPPagosAnulados.h"
 #include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
@@ -365,7 +366,7 @@ TPerfilAno cria()
 
             Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
 
-            Escritor_Ano("AOP", Proprio<&TdmGera2019::GeraAM_AOP>),
+            Escritor_Ano("AOP", AOPPagosAnulados::Gerar),
 
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),

@@ -32,6 +32,7 @@
 // includes H
 #include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
 #include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
+#include "generators/common/arquivos/AM/AOP/AOPPagosAnulados.h"
 
 // includes IP
 #include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
@@ -100,7 +101,7 @@ std::vector<TTabelaRegistro> Registros2019()
              // H
              EXTSemIndependentes::Tabelas(),
              OPSEmpenhoSuite::Tabelas(),
-             AOP_2019_::Tabelas(),
+             AOPPagosAnulados::Tabelas(),
 
              // IP
              Escritores::Tabelas_UOC_Sempre_Dois(),

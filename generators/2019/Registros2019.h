@@ -106,8 +106,6 @@ void GeraAM_EMP(TModuloGerador& dm);
 } // namespace EMP_2019_
 
 // ---- H
-// AOP: the shared walk's record 11 by the suite's own commitment number.
-namespace AOP_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- IP
 

@@ -47,7 +47,6 @@ public:
 
     // ---- H
     void GeraAM_EXT();
-    void GeraAM_AOP();
 
     // ---- IP
 

@@ -448,29 +448,33 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AEX", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     // The annulments by the orders' sequence numbers: a month with two, one
     // with a discount; a month without any.
-    {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021", "2020", "2019"}},
-    {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The extra-budget items by the orders' sequence numbers: a code
     // registered without a balance row (each year writes its own record
     // 20). The payment orders by their sequences: an order paid on two
     // days, a month without any; their annulments and a returned advance.
-    {{"AM", "EXT", "codigo_novo_sem_saldo", "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "EXT", "codigo_novo_sem_saldo", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The balances' natures on the chamber's and the pension fund's sides,
     // the latter's transfers by their signs, never the previous line's.
-    {{"AM", "EXT", "camara", "05", 2, "01"}, {"2021", "2020", "2019"}},
-    {{"AM", "EXT", "instituto", "05", 3, "05"}, {"2021", "2020", "2019"}},
-    {{"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4}, {"2022", "2021", "2020", "2019"}},
-    {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "EXT", "camara", "05", 2, "01"}, {"2021", "2020", "2019", "2018"}},
+    {{"AM", "EXT", "instituto", "05", 3, "05"}, {"2021", "2020", "2019", "2018"}},
+    {{"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4}, {"2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The withholdings typed by the revenue's name as written.
-    {{"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4}, {"2021", "2020", "2019"}},
+    {{"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4}, {"2021", "2020", "2019", "2018"}},
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
+    // The annulled payments and the commitments annulled after their
+    // payment, each of their orders once.
+    {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2019", "2018"}},
+    {{"AM", "AOP", "pago_e_anulado", "05", 1, "02", -1, 6, 4}, {"2019", "2018"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2022", "2021", "2020"}},
     // An advance on an unpaid commitment of an earlier exercise returned to
     // the commitment's own source.
     {{"AM", "AOP", "devolucao_de_restos", "05", 1, "02", -1, 6, 4}, {"2021", "2022", "2020"}},
     // A budget commitment's payment partly annulled, alike in the years of
     // the suite's own commitment numbers and in the newer ones.
-    {{"AM", "AOP", "anulacao_do_orcamento", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019"}},
+    {{"AM", "AOP", "anulacao_do_orcamento", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019", "2018"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -948,15 +952,15 @@ const std::vector<Linha> kLinhas = {
     // and document kind, is a row of its tables only; 2022 does not check a
     // key's digit, so the key that fails it is not its month; 2021's record
     // 20 sends the series of an electronic invoice too).
-    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023"}},
-    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
-    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'

@@ -237,6 +237,12 @@ void Registro31(TModuloGerador& dm, const TTabelaCampos<TDocumento>& campos, con
     dm.Gravar_Linha(Formata_Registro(campos, d), true);
 }
 
+void Registro31_Sem_Conferencia(TModuloGerador& dm, const TTabelaCampos<TDocumento>& campos, const TDocumento& d,
+                                const QString&)
+{
+    dm.Gravar_Linha(Formata_Registro(campos, d), true);
+}
+
 const TTabelaCampos<TDocumento>& Campos31()
 {
     static const TTabelaCampos<TDocumento> t = {
@@ -258,31 +264,43 @@ std::vector<TTabelaRegistro> Tabelas(const TTabelaCampos<TDocumento>& registro31
     return {Descrever(QStringLiteral("EXT"), QStringLiteral("31"), registro31)};
 }
 
-void Registro20(TModuloGerador& dm, const TSaldo& s)
+TNaturezas Naturezas_Sem_Terceiros(TModuloGerador& dm, const TSaldo& s)
 {
     using EXTPorSequencia_::porSinal;
     TClientDataSet& cds = dm.CdsAux;
     const QString tipo = EXTPorSequencia_::campo(cds, "TIPO").trimmed();
     const QString subtipo = EXTPorSequencia_::campo(cds, "SUBTIPO").trimmed();
     // Every row has its natures of its own, never the previous line's.
-    QString naturezaInicial = EXTPorSequencia_::lado(tipo, subtipo, dm.tipoOrgao);
-    QString naturezaFinal = naturezaInicial;
-    if (naturezaInicial.isEmpty()) {
-        naturezaInicial = porSinal(s.inicial);
-        naturezaFinal =
-            tipo == QLatin1String("3") && Arredonda(s.final_, 2) == 0 ? QStringLiteral("D") : porSinal(s.final_);
-    }
+    const QString lado = EXTPorSequencia_::lado(tipo, subtipo, dm.tipoOrgao);
+    if (!lado.isEmpty())
+        return {lado, lado};
+    return {porSinal(s.inicial), porSinal(s.final_)};
+}
+
+void Registro20_Com_Naturezas(TModuloGerador& dm, const TSaldo& s, const TNaturezas& n)
+{
+    TClientDataSet& cds = dm.CdsAux;
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
                         + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
                         + Formata_Campo(QStringLiteral("ST"), 15, EXTPorSequencia_::campo(cds, "CODEXT"))
                         + Formata_Campo(QStringLiteral("ST"), 3, EXTPorSequencia_::campo(cds, "CODFONTERECURSO"))
                         + Formata_Campo(QStringLiteral("VL"), 14, Valor(std::fabs(s.inicial)))
-                        + Formata_Campo(QStringLiteral("ST"), 1, naturezaInicial)
+                        + Formata_Campo(QStringLiteral("ST"), 1, n.inicial)
                         + Formata_Campo(QStringLiteral("VL"), 14, Valor(s.debitos))
                         + Formata_Campo(QStringLiteral("VL"), 14, Valor(s.creditos))
                         + Formata_Campo(QStringLiteral("VL"), 14, Valor(std::fabs(s.final_)))
-                        + Formata_Campo(QStringLiteral("ST"), 1, naturezaFinal),
+                        + Formata_Campo(QStringLiteral("ST"), 1, n.final_),
                     true);
+}
+
+void Registro20(TModuloGerador& dm, const TSaldo& s)
+{
+    TNaturezas n = Naturezas_Sem_Terceiros(dm, s);
+    const QString tipo = EXTPorSequencia_::campo(dm.CdsAux, "TIPO").trimmed();
+    if (EXTPorSequencia_::lado(tipo, EXTPorSequencia_::campo(dm.CdsAux, "SUBTIPO").trimmed(), dm.tipoOrgao).isEmpty()
+        && tipo == QLatin1String("3") && Arredonda(s.final_, 2) == 0)
+        n.final_ = QStringLiteral("D");
+    Registro20_Com_Naturezas(dm, s, n);
 }
 
 QString Valor(double v)

@@ -38,6 +38,9 @@ using TRegistro31 = void (*)(TModuloGerador& dm, const TTabelaCampos<TDocumento>
 // A document of type 99 without a description logged, then written.
 void Registro31(TModuloGerador& dm, const TTabelaCampos<TDocumento>& campos, const TDocumento& d,
                 const QString& nroOp);
+// Written as it is, unchecked.
+void Registro31_Sem_Conferencia(TModuloGerador& dm, const TTabelaCampos<TDocumento>& campos, const TDocumento& d,
+                                const QString& nroOp);
 
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
            const TTabelaCampos<TDocumento>& registro31 = Campos31(), TRegistro31 escreve31 = Registro31);
@@ -62,5 +65,14 @@ TSaldo Saldo_Sem_Independentes(TModuloGerador& dm);
 // every other balance (and another body's transfers) by its sign; a type 3
 // item ending at zero is a debit.
 void Registro20(TModuloGerador& dm, const TSaldo& s);
+
+// The natures of record 20 (opening, final): the transfers' sides as above,
+// every other balance by its sign.
+struct TNaturezas {
+    QString inicial, final_;
+};
+TNaturezas Naturezas_Sem_Terceiros(TModuloGerador& dm, const TSaldo& s);
+// Record 20 of CdsAux's current row with the amounts `s` and natures `n`.
+void Registro20_Com_Naturezas(TModuloGerador& dm, const TSaldo& s, const TNaturezas& n);
 
 } // namespace EXTPorSequencia

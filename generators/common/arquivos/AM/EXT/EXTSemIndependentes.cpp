@@ -10,11 +10,15 @@ namespace EXTSemIndependentes {
 
 using EXTPorSequencia::TDocumento;
 
+bool Zerado(const EXTPorSequencia::TSaldo& s)
+{
+    return Arredonda(s.inicial, 2) == 0 && Arredonda(s.debitos, 2) == 0 && Arredonda(s.creditos, 2) == 0;
+}
+
 bool Registro20(TModuloGerador& dm)
 {
     const EXTPorSequencia::TSaldo s = EXTPorSequencia::Saldo_Sem_Independentes(dm);
-    // Nothing the court would read but zeros (in cents).
-    if (Arredonda(s.inicial, 2) == 0 && Arredonda(s.debitos, 2) == 0 && Arredonda(s.creditos, 2) == 0)
+    if (Zerado(s))
         return false;
     EXTPorSequencia::Registro20(dm, s);
     return true;

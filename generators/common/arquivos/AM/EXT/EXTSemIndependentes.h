@@ -12,6 +12,8 @@ class TModuloGerador;
 
 namespace EXTSemIndependentes {
 
+// Nothing the court would read but zeros (in cents): the row is left out.
+bool Zerado(const EXTPorSequencia::TSaldo& s);
 // Record 20 of CdsAux's balance row; false for one of zeros (in cents).
 bool Registro20(TModuloGerador& dm);
 // Record 31 with the account's court code alone.

@@ -1,18 +1,11 @@
-// 4.33 AOP: the month's annulled payments of the shared walk by the orders'
-// sequence numbers (AOPPorSequencia), with the unit of the former local
-// code, the apportionment rows below zero and record 11 by the suite's own
-// commitment number, and this year's own second selection.
-// Unlike 2020: no returned advances; the commitments annulled after their
-// payment (an annulling commitment of kind "DA" paid back in the month) are
-// annulments too, numbered by the liquidation and dated by the annulling
-// commitment, each of its payment orders once.
-#include "generators/2019/Registros2019.h"
-#include "generators/2019/TdmGera2019.h"
+// AOP by the orders' sequence numbers; see AOPPagosAnulados.h.
+#include "generators/common/arquivos/AM/AOP/AOPPagosAnulados.h"
 
 #include "generators/common/arquivos/AM/AOP/AOPPorSequencia.h"
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
-namespace AOP_2019_ {
+namespace AOPPagosAnulados_ {
 
 // The annulling commitments dp (kind "DA", paid back in the month) of the
 // entity, the commitment each annuls (dpa), its liquidations (v) and the
@@ -35,40 +28,40 @@ QString pagosAnulados(const TModuloGerador& dm, const QString& colunas)
            + TModuloGerador::SQL_Da_Base(QStringLiteral("dp"));
 }
 
-} // namespace AOP_2019_
+} // namespace AOPPagosAnulados_
 
-void TdmGera2019::GeraAM_AOP()
+void AOPPagosAnulados::Gerar(TModuloGerador& dm)
 {
     namespace P = PagamentosPorSequencia;
     const AOPPorSequencia::TAnulacoesAno& ano = AOPPorSequencia::Anulacoes_Sem_Restos();
-    if (!Abrir_Arquivo())
+    if (!dm.Abrir_Arquivo())
         return;
-    const TValores periodo = AOPPorSequencia::Periodo(*this);
-    const AOPPorSequencia::TAnulacoes anulacoes = AOPPorSequencia::Anulacoes_Do_Mes(*this, ano);
-    Abrir_Consulta(anulacoes.registro10
+    const auto periodo = AOPPorSequencia::Periodo(dm);
+    const AOPPorSequencia::TAnulacoes anulacoes = AOPPorSequencia::Anulacoes_Do_Mes(dm, ano);
+    dm.Abrir_Consulta(anulacoes.registro10
                        + QStringLiteral(" UNION ALL SELECT codunidade, nroop, dtpagamento, nroanulacaoop, dtanulacaoop, "
                                         "justificativaanulacao, SUM(vadem) * -1 FROM (")
-                       + AOP_2019_::pagosAnulados(
-                           *this, P::SQL_Unidade(true)
+                       + AOPPagosAnulados_::pagosAnulados(
+                           dm, P::SQL_Unidade(true)
                                       + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, "
                                                        "CAST(op.dtpag AS DATE) AS dtpagamento, "
                                                        "v.numsub AS nroanulacaoop, dp.datae AS dtanulacaoop, "
                                                        "CAST(SUBSTRING(op.produ FROM 1 FOR 500) AS VARCHAR(500)) "
                                                        "AS justificativaanulacao, dp.vadem"))
                        + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 2, 3"),
-                   CdsAux, periodo);
+                   dm.CdsAux, periodo);
     // An unpaid commitment of an earlier exercise annulled comes back to its
     // commitment's source.
     const QString fonte = QStringLiteral("CASE WHEN dd.extra = 'S' AND dd.balco LIKE '3211%' THEN ")
                           + P::SQL_Fonte("dp", "frc") + QStringLiteral(" ELSE ") + P::SQL_Fonte("dd", "foncodigo")
                           + QStringLiteral(" END");
     const QString colunas11 = AOPPorSequencia::Colunas11();
-    Abrir_Consulta(
+    dm.Abrir_Consulta(
         QStringLiteral("SELECT ") + colunas11 + QStringLiteral(", SUM(vlanulacaoop) AS vlanulacaoop FROM (")
             + anulacoes.registro11 + QStringLiteral(" UNION ALL SELECT ") + colunas11
             + QStringLiteral(", SUM(vadem) * -1 FROM (")
-            + AOP_2019_::pagosAnulados(
-                *this, QStringLiteral("'1' AS tipopagamento, ") + P::SQL_Unidade(true)
+            + AOPPagosAnulados_::pagosAnulados(
+                dm, QStringLiteral("'1' AS tipopagamento, ") + P::SQL_Unidade(true)
                            + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, "
                                             "CAST(dpa.nempg AS VARCHAR(22)) AS nroempenho, "
                                             "CAST(dpa.nempg AS VARCHAR(22)) AS nro_emp_kwim, dpa.datae AS dtempenho, "
@@ -77,11 +70,11 @@ void TdmGera2019::GeraAM_AOP()
                            + fonte + QStringLiteral(" AS codfonterecursos, dp.vadem"))
             + QStringLiteral(") GROUP BY ") + colunas11 + QStringLiteral(") GROUP BY ") + colunas11
             + QStringLiteral(" ORDER BY nroop, dtpagamento, nroempenho, nroliquidacao"),
-        CdsAux1, periodo);
-    AOPPorSequencia::Gravar(*this, ano);
+        dm.CdsAux1, periodo);
+    AOPPorSequencia::Gravar(dm, ano);
 }
 
-std::vector<TTabelaRegistro> AOP_2019_::Tabelas()
+std::vector<TTabelaRegistro> AOPPagosAnulados::Tabelas()
 {
     return AOPPorSequencia::Tabelas(AOPPorSequencia::Campos11_Empenho_Suite());
 }
