@@ -28,6 +28,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/arquivos/AM/JULGLIC/JulgamentoProcesso12.h"
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
@@ -262,7 +263,7 @@ TPerfilAno cria()
 
             // AM HABLIC
 
-            // AM JULGLIC
+            Escritor_Ano("JULGLIC", Escritores::GeraAM_JULGLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>),
 
             Escritor_Ano("HOMOLIC", Escritores::GeraAM_HOMOLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>),
 

@@ -1238,6 +1238,18 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("HOMOLIC", "homologacao"),
      .janela = &Orgao_Licitacao_2024},
+    // 2019's judgements through 2018, every process released: two
+    // processes with a discount by lote, the last one's record 40 after the
+    // discounts; the layout's record 30 of the entity of code 0.
+    {.caso = {.pacote = "AM", .arquivo = "JULGLIC", .caso = "julgamento", .mes = "05",
+              .anterior = "julgamento_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("JULGLIC", "julgamento"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "JULGLIC", "entidade_zero", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("JULGLIC", "entidade_zero"),
+     .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "PARELIC", "pareceres", "05"},
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("PARELIC", "pareceres"),
