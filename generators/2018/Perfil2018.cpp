@@ -28,6 +28,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/arquivos/AM/HABLIC/HabilitacaoProcesso12.h"
 #include "generators/common/arquivos/AM/JULGLIC/JulgamentoProcesso12.h"
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
@@ -261,7 +262,7 @@ TPerfilAno cria()
 
             // AM RESPLIC
 
-            // AM HABLIC
+            Escritor_Ano("HABLIC", Escritores::GeraAM_HABLIC_Do_Mes<&LICITACOES_2018_::Homologadas_Do_Mes>),
 
             Escritor_Ano("JULGLIC", Escritores::GeraAM_JULGLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>),
 

@@ -8,6 +8,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/modulo/HabilitacaoAM.h"
 #include "generators/common/arquivos/AM/JULGLIC/JulgamentoProcesso12.h"
 #include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
@@ -57,6 +58,7 @@ std::vector<TTabelaRegistro> Registros2018()
              // C1
              DecretosComAdesoes::Tabelas(),
              AberturaComAdesoes::Tabelas(),
+             HabilitacaoAM::Tabelas(),
              Escritores::Tabelas_AM_JULGLIC_Processo12(),
 
              // C2

@@ -51,6 +51,8 @@ namespace LICITACOES_2018_ {
 // `comHomologacao` neither the kind nor the ratification tested, only the
 // release and the period.
 QString Do_Mes(const QString& alias = QStringLiteral("CL"), bool comHomologacao = true);
+// The same, ratified, over `alias` (for the writers that take the alias alone).
+QString Homologadas_Do_Mes(const QString& alias);
 // The competitive kinds by the process's own text, no exemption.
 QString Modalidades(const QString& alias = QStringLiteral("CL"));
 // The entity's processes of the month of the competitive kinds.

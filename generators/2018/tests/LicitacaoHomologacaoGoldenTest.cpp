@@ -1,4 +1,4 @@
-// The 2018 monthly procurement files JULGLIC, HOMOLIC, PARELIC, REGADESAO
+// The 2018 monthly procurement files HABLIC, JULGLIC, HOMOLIC, PARELIC, REGADESAO
 // and DISPENSA against their golden files: the base month of
 // fixtures/AM/base.sql plus each case's rows, the year's writer run with the
 // year's clock and the entity's procurement body and unit set, the file
@@ -11,6 +11,11 @@
 namespace LicitacaoHomologacaoGoldenTest_2018_ {
 
 const TCasoMes kCasos[] = {
+    // 2019's qualification month a year back, 3401 alone released: its
+    // company winner with its two partners, the layout's record 20 of the
+    // entity of code 0; 3702, whose win was in 3402 (not released), is not
+    // qualified in 3401.
+    {"AM", "HABLIC", "liberados", "05"},
     // 2019's judgements a year back, 501 and 503 released to purchasing:
     // each one's final prices followed by its judgement; 502 and 504, not
     // released, neither in record 10 nor 20 nor 40.

@@ -45,6 +45,8 @@ const TCasoMes kCasos[] = {
     // differ in their registration sent once with the first of them, the
     // single partner of another participation than 3, the empty record 20.
     {"AM", "HABLIC", "vencedores", "05"},
+    // The same month with each supplier in one process only.
+    {"AM", "HABLIC", "um_processo_por_fornecedor", "05"},
 };
 
 // The entity's procurement body and unit as the window binds them.

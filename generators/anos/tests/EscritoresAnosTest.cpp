@@ -1238,6 +1238,15 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("HOMOLIC", "homologacao"),
      .janela = &Orgao_Licitacao_2024},
+    // 2019's qualification month through 2018, every process released: a
+    // company qualified by its win in another process, partners of differing
+    // registrations, a single partner of another participation than 3, the
+    // layout's record 20 of the entity of code 0 (each supplier in one
+    // process: 2018's log keeps one row of a message the file repeats).
+    {.caso = {"AM", "HABLIC", "um_processo_por_fornecedor", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("HABLIC", "um_processo_por_fornecedor"),
+     .janela = &Orgao_Licitacao_2026},
     // 2019's judgements through 2018, every process released: two
     // processes with a discount by lote, the last one's record 40 after the
     // discounts; the layout's record 30 of the entity of code 0.
