@@ -260,7 +260,7 @@ TPerfilAno cria()
 
             Escritor_Ano("ABERLIC", ABERLIC_2018_::GeraAM_ABERLIC),
 
-            // AM RESPLIC
+            Escritor_Ano("RESPLIC", RESPLIC_2018_::GeraAM_RESPLIC),
 
             Escritor_Ano("HABLIC", Escritores::GeraAM_HABLIC_Do_Mes<&LICITACOES_2018_::Homologadas_Do_Mes>),
 

@@ -8,6 +8,7 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/arquivos/AM/RESPLIC/ResponsaveisProcesso12.h"
 #include "generators/common/modulo/HabilitacaoAM.h"
 #include "generators/common/arquivos/AM/JULGLIC/JulgamentoProcesso12.h"
 #include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
@@ -58,6 +59,7 @@ std::vector<TTabelaRegistro> Registros2018()
              // C1
              DecretosComAdesoes::Tabelas(),
              AberturaComAdesoes::Tabelas(),
+             ResponsaveisProcesso12::Tabelas(),
              HabilitacaoAM::Tabelas(),
              Escritores::Tabelas_AM_JULGLIC_Processo12(),
 

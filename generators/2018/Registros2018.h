@@ -68,6 +68,7 @@ inline TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, 
 } // namespace LICITACOES_2018_
 namespace ABERLIC_2018_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
 namespace ITEM_2018_ { void GeraAM_ITEM(TModuloGerador& dm); }
+namespace RESPLIC_2018_ { void GeraAM_RESPLIC(TModuloGerador& dm); }
 
 // ---- C2
 // HOMOLIC and PARELIC: the shared files over the month's processes of the

@@ -1238,6 +1238,13 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("HOMOLIC", "homologacao"),
      .janela = &Orgao_Licitacao_2024},
+    // 2019's commission members through 2018, every process released
+    // (elsewhere 2018 asks a trading session that came by adhesion for its
+    // auctioneer too).
+    {.caso = {"AM", "RESPLIC", "so_comissao", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("RESPLIC", "so_comissao"),
+     .janela = &Orgao_Licitacao_2026},
     // 2019's qualification month through 2018, every process released: a
     // company qualified by its win in another process, partners of differing
     // registrations, a single partner of another participation than 3, the
