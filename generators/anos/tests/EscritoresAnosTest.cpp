@@ -1238,9 +1238,15 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("HOMOLIC", "homologacao"),
      .janela = &Orgao_Licitacao_2024},
-    // 2019's commission members through 2018, every process released
-    // (elsewhere 2018 asks a trading session that came by adhesion for its
-    // auctioneer too).
+    // 2019's responsibles and commission members through 2018, every
+    // process released, none by adhesion (2018 asks a trading session that
+    // came by adhesion for its auctioneer too): the kinds each process
+    // misses, a kind 0 not written, two sessions without an auctioneer.
+    {.caso = {.pacote = "AM", .arquivo = "RESPLIC", .caso = "sem_adesao", .mes = "05",
+              .anterior = "responsaveis_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("RESPLIC", "sem_adesao"),
+     .janela = &Orgao_Licitacao_2026},
     {.caso = {"AM", "RESPLIC", "so_comissao", "05"},
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("RESPLIC", "so_comissao"),
