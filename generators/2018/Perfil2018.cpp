@@ -28,6 +28,8 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/arquivos/AM/HABLIC/HabilitacaoProcesso12.h"
+#include "generators/common/arquivos/AM/JULGLIC/JulgamentoProcesso12.h"
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
 // includes C2
@@ -262,11 +264,11 @@ TPerfilAno cria()
 
             Escritor_Ano("ABERLIC", ABERLIC_2018_::GeraAM_ABERLIC),
 
-            // AM RESPLIC
+            Escritor_Ano("RESPLIC", RESPLIC_2018_::GeraAM_RESPLIC),
 
-            // AM HABLIC
+            Escritor_Ano("HABLIC", Escritores::GeraAM_HABLIC_Do_Mes<&LICITACOES_2018_::Homologadas_Do_Mes>),
 
-            // AM JULGLIC
+            Escritor_Ano("JULGLIC", Escritores::GeraAM_JULGLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>),
 
             Escritor_Ano("HOMOLIC", Escritores::GeraAM_HOMOLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>),
 

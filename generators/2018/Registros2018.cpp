@@ -8,6 +8,9 @@
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 
 // includes C1
+#include "generators/common/arquivos/AM/RESPLIC/ResponsaveisProcesso12.h"
+#include "generators/common/modulo/HabilitacaoAM.h"
+#include "generators/common/arquivos/AM/JULGLIC/JulgamentoProcesso12.h"
 #include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 
@@ -60,6 +63,9 @@ std::vector<TTabelaRegistro> Registros2018()
              // C1
              DecretosComAdesoes::Tabelas(),
              AberturaComAdesoes::Tabelas(),
+             ResponsaveisProcesso12::Tabelas(),
+             HabilitacaoAM::Tabelas(),
+             Escritores::Tabelas_AM_JULGLIC_Processo12(),
 
              // C2
              Escritores::Tabelas_AM_HOMOLIC_Processo12(),

@@ -51,6 +51,8 @@ namespace LICITACOES_2018_ {
 // `comHomologacao` neither the kind nor the ratification tested, only the
 // release and the period.
 QString Do_Mes(const QString& alias = QStringLiteral("CL"), bool comHomologacao = true);
+// The same, ratified, over `alias` (for the writers that take the alias alone).
+QString Homologadas_Do_Mes(const QString& alias);
 // The competitive kinds by the process's own text, no exemption.
 QString Modalidades(const QString& alias = QStringLiteral("CL"));
 // The entity's processes of the month of the competitive kinds.
@@ -66,6 +68,7 @@ inline TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, 
 } // namespace LICITACOES_2018_
 namespace ABERLIC_2018_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
 namespace ITEM_2018_ { void GeraAM_ITEM(TModuloGerador& dm); }
+namespace RESPLIC_2018_ { void GeraAM_RESPLIC(TModuloGerador& dm); }
 
 // ---- C2
 // HOMOLIC and PARELIC: the shared files over the month's processes of the

@@ -24,6 +24,11 @@ QString Do_Mes(const QString& alias, bool comHomologacao)
     return sql.replace(QStringLiteral("CL."), alias + QLatin1Char('.'));
 }
 
+QString Homologadas_Do_Mes(const QString& alias)
+{
+    return Do_Mes(alias);
+}
+
 QString Modalidades(const QString& alias)
 {
     return TModuloEdital::SQL_Modalidades_Por_Texto().replace(QStringLiteral("CL."), alias + QLatin1Char('.'));

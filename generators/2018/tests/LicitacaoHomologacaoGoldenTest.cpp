@@ -1,5 +1,5 @@
-// The 2018 monthly procurement files HOMOLIC, PARELIC, REGADESAO and
-// DISPENSA against their golden files: the base month of
+// The 2018 monthly procurement files RESPLIC, HABLIC, JULGLIC, HOMOLIC,
+// PARELIC, REGADESAO and DISPENSA against their golden files: the base month of
 // fixtures/AM/base.sql plus each case's rows, the year's writer run with the
 // year's clock and the entity's procurement body and unit set, the file
 // compared byte for byte and the log rows as text.
@@ -11,6 +11,18 @@
 namespace LicitacaoHomologacaoGoldenTest_2018_ {
 
 const TCasoMes kCasos[] = {
+    // 2019's responsibles a year back, every process released: 51, a
+    // trading session that came by adhesion, logs its missing auctioneer.
+    {.pacote = "AM", .arquivo = "RESPLIC", .caso = "pregao_por_adesao", .mes = "05", .anterior = "responsaveis_2017.sql"},
+    // 2019's qualification month a year back, 3401 alone released: its
+    // company winner with its two partners, the layout's record 20 of the
+    // entity of code 0; 3702, whose win was in 3402 (not released), is not
+    // qualified in 3401.
+    {"AM", "HABLIC", "liberados", "05"},
+    // 2019's judgements a year back, 501 and 503 released to purchasing:
+    // each one's final prices followed by its judgement; 502 and 504, not
+    // released, neither in record 10 nor 20 nor 40.
+    {.pacote = "AM", .arquivo = "JULGLIC", .caso = "liberados", .mes = "05", .anterior = "julgamento_2017.sql"},
     // 2019's homologations a year back, 501 and 503 released to purchasing:
     // 501's winner of two contracts sent once per item and price; 503,
     // ratified in 2017 without body, with the body and unit of 2017's

@@ -36,6 +36,9 @@ const TCasoMes kCasos[] = {
     // chamber's commission left out.
     {.pacote = "AM", .arquivo = "RESPLIC", .caso = "responsaveis", .mes = "05", .anterior = "responsaveis_2018.sql"},
     // A commission without phase responsibles: the empty-file record.
+    // The same month with no process brought by adhesion: 51's trading
+    // session without an auctioneer is told too.
+    {.pacote = "AM", .arquivo = "RESPLIC", .caso = "sem_adesao", .mes = "05", .anterior = "responsaveis_2018.sql"},
     {"AM", "RESPLIC", "so_comissao", "05"},
     // A responsible of kind 0 alone: every kind missing and no line, so the
     // empty-file record.
@@ -45,6 +48,8 @@ const TCasoMes kCasos[] = {
     // differ in their registration sent once with the first of them, the
     // single partner of another participation than 3, the empty record 20.
     {"AM", "HABLIC", "vencedores", "05"},
+    // The same month with each supplier in one process only.
+    {"AM", "HABLIC", "um_processo_por_fornecedor", "05"},
 };
 
 // The entity's procurement body and unit as the window binds them.

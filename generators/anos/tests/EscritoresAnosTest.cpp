@@ -1242,6 +1242,40 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("HOMOLIC", "homologacao"),
      .janela = &Orgao_Licitacao_2024},
+    // 2019's responsibles and commission members through 2018, every
+    // process released, none by adhesion (2018 asks a trading session that
+    // came by adhesion for its auctioneer too): the kinds each process
+    // misses, a kind 0 not written, two sessions without an auctioneer.
+    {.caso = {.pacote = "AM", .arquivo = "RESPLIC", .caso = "sem_adesao", .mes = "05",
+              .anterior = "responsaveis_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("RESPLIC", "sem_adesao"),
+     .janela = &Orgao_Licitacao_2026},
+    {.caso = {"AM", "RESPLIC", "so_comissao", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("RESPLIC", "so_comissao"),
+     .janela = &Orgao_Licitacao_2026},
+    // 2019's qualification month through 2018, every process released: a
+    // company qualified by its win in another process, partners of differing
+    // registrations, a single partner of another participation than 3, the
+    // layout's record 20 of the entity of code 0 (each supplier in one
+    // process: 2018's log keeps one row of a message the file repeats).
+    {.caso = {"AM", "HABLIC", "um_processo_por_fornecedor", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("HABLIC", "um_processo_por_fornecedor"),
+     .janela = &Orgao_Licitacao_2026},
+    // 2019's judgements through 2018, every process released: two
+    // processes with a discount by lote, the last one's record 40 after the
+    // discounts; the layout's record 30 of the entity of code 0.
+    {.caso = {.pacote = "AM", .arquivo = "JULGLIC", .caso = "julgamento", .mes = "05",
+              .anterior = "julgamento_2018.sql"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("JULGLIC", "julgamento"),
+     .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "JULGLIC", "entidade_zero", "05"},
+     .anos = {"2019", "2018"},
+     .preparo = Compras_Liberadas("JULGLIC", "entidade_zero"),
+     .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "PARELIC", "pareceres", "05"},
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("PARELIC", "pareceres"),

@@ -27,8 +27,9 @@ const TipoResponsavel kTipos[] = {
 
 QString Nome_Tipo(const QString& tipo)
 {
+    // A year that tells the kind unpadded names it alike.
     for (const TipoResponsavel& t : kTipos)
-        if (tipo == QLatin1String(t.tipo))
+        if (Completa_Zeros(tipo, 2) == QLatin1String(t.tipo))
             return QString::fromUtf8(t.nome);
     return tipo;
 }
