@@ -56,6 +56,8 @@
 
 // includes IP
 
+// includes IPb
+
 // includes AIP
 
 // includes BALANCETE
@@ -160,7 +162,33 @@ TPerfilAno cria()
         .lrfAtivo = true,
     },
         {
-            // IP writers
+            // IP IDE
+
+            // IP ORGAO
+
+            // IP LPP
+
+            // IP LOA
+
+            // IP LDO
+
+            // IP UOC
+
+            // IP PRO
+
+            // IP AMP
+
+            // IP DSP
+
+            // IP REC
+
+            // IP MTFIS
+
+            // IP RFIS
+
+            // IP MTBIARREC
+
+            // IP CONSID
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),

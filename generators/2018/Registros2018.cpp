@@ -37,6 +37,8 @@
 
 // includes IP
 
+// includes IPb
+
 // includes AIP
 
 // includes BALANCETE
@@ -93,6 +95,8 @@ std::vector<TTabelaRegistro> Registros2018()
              AOPPagosAnulados::Tabelas(),
 
              // IP
+
+             // IPb
 
              // AIP
 

@@ -49,6 +49,8 @@ public:
 
     // ---- IP
 
+    // ---- IPb
+
     // ---- AIP
 
     // ---- BALANCETE

@@ -131,6 +131,8 @@ std::vector<TTabelaRegistro> Comuns_2018()
 
              // IP
 
+             // IPb
+
              // AIP
 
              // BALANCETE
@@ -2299,6 +2301,8 @@ const std::vector<Passo> kPassos = {
          // ---- H
 
          // ---- IP
+
+         // ---- IPb
 
          // ---- AIP
 
