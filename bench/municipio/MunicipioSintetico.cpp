@@ -23,7 +23,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "28";
+constexpr const char* kVersao = "29";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -213,6 +213,21 @@ TValor emVezDoPadrao(int tipo, int tamanho, std::function<Variant(qint64)> valor
         Padrao(g, TColuna{QString(), tipo, 0, 0, tamanho, false});
         return valor(i);
     };
+}
+// The same in the exercises that send the court's three-character sources
+// (2022 and before); the newer ones keep what the type drew.
+TValor emVezDoPadraoAte2022(int tipo, int tamanho, std::function<Variant(qint64)> valor)
+{
+    return [tipo, tamanho, valor](TGerador& g, qint64 i) {
+        Variant padrao = Padrao(g, TColuna{QString(), tipo, 0, 0, tamanho, false});
+        return g.ano() <= 2022 ? valor(i) : padrao;
+    };
+}
+// A card's source code: its second character is the three-character
+// source's first (2022 and before).
+TValor codigoDaFonte()
+{
+    return [](TGerador& g, qint64) { return Variant(g.ano() <= 2022 ? "01" : "000"); };
 }
 TValor dataMes()
 {
@@ -566,6 +581,14 @@ const char* const kGruposFonte[] = {"500", "501", "600", "659"};
 // The same sources in the court's three characters of 2022 and before: the
 // code's second character and the link group's last two (100, 101, 102, 118).
 const char* const kVinculosFonte[] = {"100", "101", "102", "118"};
+
+// The link group whose last two characters end the three-character source.
+TValor vinculoDaFonte(std::function<qint64(qint64)> ficha)
+{
+    return emVezDoPadraoAte2022(37, 3, [ficha](qint64 i) {
+        return Variant(kVinculosFonte[ficha(i) % qint64(std::size(kVinculosFonte))]);
+    });
+}
 
 Decimal valorDe(quint64 semente, qint64 minimoReais, qint64 faixaReais)
 {
@@ -1867,7 +1890,10 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         {"TPEM", escolha({"OR", "OR", "ES", "GL"})}, {"SUBEM", fixo(1)}, {"DESCO", fixo(Decimal(0, 4))},
         {"DTPAG", diaDe(TLado::Pagamento)}, {"PRODU", texto(500)}, {"CODIF", ref(kFornecedores)},
         {"CATEC", naturezaRef()}, {"PKEMPA", nulo()}, {"ANO_RESTO", nulo()}, {"REFORCO", fixo("N")},
-        {"CODLO_ANT", nulo()}};
+        {"CODLO_ANT", nulo()},
+        // An extra-budget card's commitment carries its own source.
+        {"FRC", emVezDoPadraoAte2022(37, 3, [](qint64) { return Variant("01"); })},
+        {"VINGRUPO", vinculoDaFonte([](qint64 i) { return fichaDespesa(i); })}};
     const TRegras liquidacao = {
         {"PKEMP", seq()}, {"DB", fixo(-1)}, {"NUMSUB", fixo(1)}, {"NUMSUBA", nulo()}, {"LIQSEQ_ORDCRONOL", fixo(1)},
         {"CODPER", [](TGerador&, qint64 i) { return Variant(1 + kUnidades + (fichaDespesa(i) - 1) % kUnidades); }},
@@ -1935,7 +1961,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         {"DESDIS", kFichasDespesa,
          {{"FICHA", seq()}, {"PK_DESDIS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kFichasDespesa)},
           {"EXTRA", escolha({"N", "N", "N", "N", "N", "N", "N", "N", "N", "S"})}, {"CATEC", naturezaRef()},
-          {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "501", "600", "659"})}, {"FONCODIGO", fixo("000")},
+          {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "501", "600", "659"})}, {"FONCODIGO", codigoDaFonte()},
+          {"VINGRUPO", vinculoDaFonte([](qint64 i) { return i; })},
           {"FONRO", fixo("0000")}, {"CODLO", unidadeDe([](qint64 i) { return i; })},
           {"ORGAO", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(orgaoDa(i), 2, 10, QLatin1Char('0'))); }},
           {"UNIDADE", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
@@ -2258,7 +2285,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"EMPRESA", entidadeDoCadastro(kFichasRestos)}, {"EXTRA", fixo("N")},
           {"BALCO", [](TGerador&, qint64 i) { return Variant(QString::fromLatin1(i % 2 ? "321120000" : "321110000")); }},
           {"RPROC", [](TGerador&, qint64 i) { return Variant(QString::fromLatin1(i % 2 ? "N" : "S")); }},
-          {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "600"})}, {"FONCODIGO", fixo("000")},
+          {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "600"})}, {"FONCODIGO", codigoDaFonte()},
+          {"VINGRUPO", vinculoDaFonte([](qint64 i) { return i; })},
           {"FONRO", fixo("0000")}, {"CODLO", unidadeDe([](qint64 i) { return i; })}, {"FICHA_EXTRA", nulo()},
           {"ORGAO", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(orgaoDa(i), 2, 10, QLatin1Char('0'))); }},
           {"UNIDADE", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
