@@ -25,9 +25,11 @@ const TCasoMes kCasos[] = {
     // 2019's January a year earlier: the 1st in the opening balance, a
     // reversal's revenue, other movements ("99") without a description.
     {"AM", "CTB", "janeiro", "01"},
-    // A cash account opened in the month keeps its bank (none: logged and
-    // zeros) and its agreement; only the agreement signed in the month is a
-    // record 40, not the one sent in it nor the one of May of another year.
+    // A cash account opened in the month keeps its bank (none: zeros, one
+    // log row for its two lines) and its agreements, a record 10 each; only
+    // the agreement signed in the month is a record 40, not the one sent in
+    // it nor the one of May of another year; an account closed in April is
+    // left out, one closed in May keeps its balance, movement and record 50.
     {"AM", "CTB", "convenios_e_caixa", "05"},
     // Only another entity's account: "99;".
     {"AM", "CTB", "sem_contas", "05"},

@@ -126,7 +126,8 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p, con
                                            "LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
                                            "AND cv.TIPO BETWEEN 4 AND 7 WHERE dc.EMPRESA = :EMPRESA AND ")
                           + Tipo_Conta("dc") + QStringLiteral(" <> 0 AND CAST(dc.DTLAN AS DATE) BETWEEN :INI AND :FIM")
-                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY dc.CONTA"),
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc"))
+                          + QStringLiteral(" ORDER BY dc.CONTA, cv.PK_CADCONV"),
                       c, p.valores({"EMPRESA", "INI", "FIM"}));
     for (; !c.Eof(); c.Next()) {
         const PartesConta partes = Partes_Da_Conta(c, partesSeparadas, &Segunda_Parte);
