@@ -62,7 +62,8 @@ void registro21(TModuloGerador& dm, const QStringList& m, const Movimento& mov)
 }
 
 // The walk's revenue key holds the movement's source after the nature: the
-// movement's own, which the 2018 line does not repeat.
+// movement's own, which the 2018 line does not repeat. Only a deduction has
+// an identifier: no other revenue kind takes a code beginning with "9".
 void registro22(TModuloGerador& dm, const QStringList& r, const Decimal& v)
 {
     dm.Gravar_Linha(Formata_Registro(Registro22(), TReceita{r[0], r[1], r[2], r[3], ContasBancarias::valor(v)}),
