@@ -310,7 +310,7 @@ TPerfilAno cria()
 
             Escritor_Ano("CONV", Proprio<&TdmGera2018::GeraAM_CONV>),
 
-            // AM CTB
+            Escritor_Ano("CTB", CTB_2018_::GeraAM_CTB),
 
             Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
 

@@ -81,6 +81,7 @@ std::vector<TTabelaRegistro> Registros2018()
              CONGE_2018_::Tabelas(),
 
              // F
+             CTB_2018_::Tabelas(),
              NTFUnidadeLocal::Tabelas(),
 
              // G

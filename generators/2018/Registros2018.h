@@ -98,6 +98,12 @@ namespace CONV_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
+// CTB: the shared walk with the year's records 10, 21, 22 and 40.
+class TModuloGerador;
+namespace CTB_2018_ {
+void GeraAM_CTB(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace CTB_2018_
 
 // ---- G
 // EMP: the shared walk without late links, contracts and agreements by kind

@@ -852,8 +852,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CTB", "abertura_e_movimentos", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "alteradas_encerradas", "05"}, {"2026", "2025", "2024", "2023"}},
     // Only accounts changed, with an agreement or closed: the lines 2022
-    // writes as the later years do.
-    {{"AM", "CTB", "alteradas_sem_saldo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    // writes as the later years do; 2018's agreement signed in the month
+    // and not yet sent alike.
+    {{"AM", "CTB", "alteradas_sem_saldo", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "CTB", "deducao_e_caixa", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "partes_separadas", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},

@@ -124,6 +124,29 @@ std::vector<TTabelaRegistro> Comuns_2018()
              // E
 
              // F
+             // CTB 21 and 22 as the bank accounts' walk writes 2019's, field
+             // by field without a table.
+             {{QStringLiteral("CTB"),
+               QStringLiteral("21"),
+               {{QStringLiteral("tipoRegistro"), QStringLiteral("TF"), 2},
+                {QStringLiteral("codCTB"), QStringLiteral("ST"), 20},
+                {QStringLiteral("codFontRecursos"), QStringLiteral("TF"), 3},
+                {QStringLiteral("codReduzidoMov"), QStringLiteral("ST"), 15},
+                {QStringLiteral("tipoMovimentacao"), QStringLiteral("TF"), 1},
+                {QStringLiteral("tipoEntrSaida"), QStringLiteral("TF"), 2},
+                {QStringLiteral("dscOutrasMov"), QStringLiteral("ST"), 50},
+                {QStringLiteral("valorEntrSaida"), QStringLiteral("VL"), 14},
+                {QStringLiteral("codCTBTransf"), QStringLiteral("ST"), 20},
+                {QStringLiteral("codFonteCTBTransf"), QStringLiteral("ST"), 3}}},
+              {QStringLiteral("CTB"),
+               QStringLiteral("22"),
+               {{QStringLiteral("tipoRegistro"), QStringLiteral("TF"), 2},
+                {QStringLiteral("codReduzidoMov"), QStringLiteral("ST"), 15},
+                {QStringLiteral("eDeducaoDeReceita"), QStringLiteral("IN"), 1},
+                {QStringLiteral("identificadorDeducao"), QStringLiteral("ST"), 2},
+                {QStringLiteral("naturezaReceita"), QStringLiteral("ST"), 8},
+                {QStringLiteral("codFontRecursos"), QStringLiteral("ST"), 3},
+                {QStringLiteral("vlrReceitaCont"), QStringLiteral("VL"), 14}}}},
 
              // G
 
@@ -2295,6 +2318,26 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONV 11 campo dscExterior: retirado (ST 120)"),
 
          // ---- F
+         // CTB: 2018's movements without a description of other movements
+         // and their revenue without its source; 2019's walk writes both
+         // records field by field, so every field takes another value.
+         QStringLiteral("CTB 21 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("CTB 21 campo 2 codCTB: outro valor"),
+         QStringLiteral("CTB 21 campo 3 codFontRecursos: outro valor"),
+         QStringLiteral("CTB 21 campo 4 codReduzidoMov: outro valor"),
+         QStringLiteral("CTB 21 campo 5 tipoMovimentacao: outro valor"),
+         QStringLiteral("CTB 21 campo 6 tipoEntrSaida: outro valor"),
+         QStringLiteral("CTB 21 campo 7 valorEntrSaida: outro valor"),
+         QStringLiteral("CTB 21 campo 8 codCTBTransf: outro valor"),
+         QStringLiteral("CTB 21 campo 9 codFonteCTBTransf: outro valor"),
+         QStringLiteral("CTB 21 campo dscOutrasMov: retirado (ST 50)"),
+         QStringLiteral("CTB 22 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("CTB 22 campo 2 codReduzidoMov: outro valor"),
+         QStringLiteral("CTB 22 campo 3 eDeducaoDeReceita: outro valor"),
+         QStringLiteral("CTB 22 campo 4 identificadorDeducao: outro valor"),
+         QStringLiteral("CTB 22 campo 5 naturezaReceita: outro valor"),
+         QStringLiteral("CTB 22 campo 6 vlrReceitaCont: outro valor"),
+         QStringLiteral("CTB 22 campo codFontRecursos: retirado (ST 3)"),
 
          // ---- G
 

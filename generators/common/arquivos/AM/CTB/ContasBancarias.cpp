@@ -697,36 +697,51 @@ void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condica
     dm.CdsAux4.Close();
 }
 
-void Gravar_Alteradas(TModuloGerador& dm, const Periodo& p)
+QString Alteradas_Do_Mes()
 {
-    TModuloGerador::TValores valores = p.valores({"EMPRESA", "MES", "ANO"});
-    valores.emplace_back(QStringLiteral("DINI"), Variant(comoData(dm.DataINI)));
-    valores.emplace_back(QStringLiteral("DFIM"), Variant(comoData(dm.DataFIM)));
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT ") + Codigo_Conta("dc")
-            + QStringLiteral(" AS CODCTB, dc.NOME_COMPLETO, CAST('' AS VARCHAR(30)) AS NROCONV, "
-                             "CAST(NULL AS DATE) AS DTASSI FROM DESCON dc WHERE dc.EMPRESA = :EMPRESA AND ")
-            + Tipo_Conta("dc")
-            + QStringLiteral(" <> 0 AND EXTRACT(MONTH FROM dc.DT_ALTERAR) = :MES "
-                             "AND EXTRACT(YEAR FROM dc.DT_ALTERAR) = :ANO "
-                             "AND NOT (dc.DTLAN IS NOT NULL AND EXTRACT(MONTH FROM dc.DTLAN) = :MES "
-                             "AND EXTRACT(YEAR FROM dc.DTLAN) = :ANO)")
-            + Nao_Encerrada("dc") + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" UNION SELECT ")
-            + Codigo_Conta("dc")
-            + QStringLiteral(", dc.NOME_COMPLETO, CAST(COALESCE(NULLIF(TRIM(cv.NUMCONV_PADRAOTCE), ''), cv.NUMCONV) "
-                             "AS VARCHAR(30)), cv.DTASSI FROM DESCON dc JOIN CADCONV cv ON cv.CONTA = dc.CONTA "
-                             "AND cv.DB = dc.DB AND cv.TIPO BETWEEN 4 AND 7 WHERE dc.EMPRESA = :EMPRESA AND ")
-            + Tipo_Conta("dc")
-            + QStringLiteral(" <> 0 AND ((cv.DTASSI BETWEEN :DINI AND :DFIM AND cv.DTENVIO_TCE IS NULL) "
-                             "OR cv.DTENVIO_TCE BETWEEN :DINI AND :DFIM)")
-            + Nao_Encerrada("dc") + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY 1"),
-        dm.CdsAux5, valores);
+    return QStringLiteral("SELECT ") + Codigo_Conta("dc")
+           + QStringLiteral(" AS CODCTB, dc.NOME_COMPLETO, CAST('' AS VARCHAR(30)) AS NROCONV, "
+                            "CAST(NULL AS DATE) AS DTASSI FROM DESCON dc WHERE dc.EMPRESA = :EMPRESA AND ")
+           + Tipo_Conta("dc")
+           + QStringLiteral(" <> 0 AND EXTRACT(MONTH FROM dc.DT_ALTERAR) = :MES "
+                            "AND EXTRACT(YEAR FROM dc.DT_ALTERAR) = :ANO "
+                            "AND NOT (dc.DTLAN IS NOT NULL AND EXTRACT(MONTH FROM dc.DTLAN) = :MES "
+                            "AND EXTRACT(YEAR FROM dc.DTLAN) = :ANO)")
+           + Nao_Encerrada("dc") + TModuloGerador::SQL_Da_Base(QStringLiteral("dc"));
+}
+
+QString Convenios_Das_Contas(const QString& condicao)
+{
+    return QStringLiteral("SELECT ") + Codigo_Conta("dc")
+           + QStringLiteral(", dc.NOME_COMPLETO, CAST(COALESCE(NULLIF(TRIM(cv.NUMCONV_PADRAOTCE), ''), cv.NUMCONV) "
+                            "AS VARCHAR(30)), cv.DTASSI FROM DESCON dc JOIN CADCONV cv ON cv.CONTA = dc.CONTA "
+                            "AND cv.DB = dc.DB AND cv.TIPO BETWEEN 4 AND 7 WHERE dc.EMPRESA = :EMPRESA AND ")
+           + Tipo_Conta("dc") + QStringLiteral(" <> 0 AND ") + condicao + Nao_Encerrada("dc")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("dc"));
+}
+
+void Gravar_Registros40(TModuloGerador& dm)
+{
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux5.RecordCount(), false);
     for (; !dm.CdsAux5.Eof(); dm.CdsAux5.Next()) {
         registro40(dm);
         ++dm.Contador;
         passo(dm);
     }
+}
+
+void Gravar_Alteradas(TModuloGerador& dm, const Periodo& p)
+{
+    TModuloGerador::TValores valores = p.valores({"EMPRESA", "MES", "ANO"});
+    valores.emplace_back(QStringLiteral("DINI"), Variant(comoData(dm.DataINI)));
+    valores.emplace_back(QStringLiteral("DFIM"), Variant(comoData(dm.DataFIM)));
+    dm.Abrir_Consulta(Alteradas_Do_Mes() + QStringLiteral(" UNION ")
+                          + Convenios_Das_Contas(QStringLiteral("((cv.DTASSI BETWEEN :DINI AND :DFIM AND "
+                                                                "cv.DTENVIO_TCE IS NULL) "
+                                                                "OR cv.DTENVIO_TCE BETWEEN :DINI AND :DFIM)"))
+                          + QStringLiteral(" ORDER BY 1"),
+                      dm.CdsAux5, valores);
+    Gravar_Registros40(dm);
 }
 
 void Gravar_Encerradas(TModuloGerador& dm, const Periodo& p)

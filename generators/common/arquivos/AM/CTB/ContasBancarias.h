@@ -188,6 +188,15 @@ void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condica
 // Records 40 (the accounts changed, or linked to an agreement due in the
 // period) and 50 (those closed or reopened in the month); each line counted.
 void Gravar_Alteradas(TModuloGerador& dm, const Periodo& p);
+// Record 40's selections, over :EMPRESA, :MES and :ANO: the open accounts
+// changed in the month and not opened in it (CODCTB, NOME_COMPLETO, NROCONV
+// and DTASSI, no agreement), and the open accounts with an agreement of
+// kinds 4 to 7 (cv) that `condicao` keeps, the same columns.
+QString Alteradas_Do_Mes();
+QString Convenios_Das_Contas(const QString& condicao);
+// Record 40 of each row of CdsAux5 (CODCTB, NOME_COMPLETO, NROCONV, DTASSI);
+// each line counted.
+void Gravar_Registros40(TModuloGerador& dm);
 void Gravar_Encerradas(TModuloGerador& dm, const Periodo& p);
 
 // December: the accounts whose bank statements go with the package, printed

@@ -82,6 +82,28 @@ QString Contas_Da_Entidade()
            + Tipo_Conta("DC") + QStringLiteral(" <> 0");
 }
 
+QStringList Conta_Registrada(TClientDataSet& c, const PartesConta& partes)
+{
+    const int tipo = c.FieldByName(QStringLiteral("TIPO")).AsInteger();
+    QString nroConvenio = texto(c, "NUMCONV_PADRAOTCE");
+    if (nroConvenio.isEmpty())
+        nroConvenio = texto(c, "NUMCONV");
+    // Only an investment account has an investment kind.
+    return {texto(c, "CODCTB"),
+            texto(c, "BANCO"),
+            partes.agencia,
+            partes.agenciaDV,
+            partes.conta,
+            partes.contaDV,
+            Completa_Zeros(QString::number(tipo), 2),
+            tipo == 2 ? texto(c, "TIPOAPLICMG") : QString(),
+            QString(),
+            c.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50),
+            texto(c, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1"),
+            nroConvenio,
+            data(c, "DTASSI")};
+}
+
 namespace ContasOrdemDeChegada_ {
 
 QString campo(const char* tipo, int largura, const QString& v)
@@ -91,7 +113,7 @@ QString campo(const char* tipo, int largura, const QString& v)
 
 // Record 10: the accounts opened in the month at their registered agency,
 // one per agreement of kinds 4 to 7, read and checked before any line.
-std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p)
+std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p, const TAno& ano)
 {
     std::vector<QStringList> contas;
     const bool partesSeparadas = Partes_Separadas();
@@ -104,29 +126,25 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p)
                                            "LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
                                            "AND cv.TIPO BETWEEN 4 AND 7 WHERE dc.EMPRESA = :EMPRESA AND ")
                           + Tipo_Conta("dc") + QStringLiteral(" <> 0 AND CAST(dc.DTLAN AS DATE) BETWEEN :INI AND :FIM")
-                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY dc.CONTA"),
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc"))
+                          + QStringLiteral(" ORDER BY dc.CONTA, cv.PK_CADCONV"),
                       c, p.valores({"EMPRESA", "INI", "FIM"}));
     for (; !c.Eof(); c.Next()) {
-        const int tipo = c.FieldByName(QStringLiteral("TIPO")).AsInteger();
-        const QString banco = tipo == 3 ? QStringLiteral("900") : texto(c, "BANCO");
         const PartesConta partes = Partes_Da_Conta(c, partesSeparadas, &Segunda_Parte);
-        const QString tipoConta = Completa_Zeros(QString::number(tipo), 2);
-        const QString nome = c.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50);
-        Verificar_Conta10(dm, texto(c, "CONTAC"), banco, partes, nome);
-        // Only an investment account has an investment kind.
-        const QString aplicacao = tipo == 2 ? texto(c, "TIPOAPLICMG") : QString();
-        QString convenio = texto(c, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
-        QString nroConvenio = texto(c, "NUMCONV_PADRAOTCE");
-        if (nroConvenio.isEmpty())
-            nroConvenio = texto(c, "NUMCONV");
-        QString dtConvenio = data(c, "DTASSI");
-        if (tipoConta == QLatin1String("03")) {
-            convenio = QStringLiteral("2");
-            nroConvenio.clear();
-            dtConvenio.clear();
+        if (ano.conta10) {
+            contas.push_back(ano.conta10(dm, c, partes));
+            continue;
         }
-        contas.push_back({texto(c, "CODCTB"), banco, partes.agencia, partes.agenciaDV, partes.conta, partes.contaDV,
-                          tipoConta, aplicacao, QString(), nome, convenio, nroConvenio, dtConvenio});
+        QStringList f = Conta_Registrada(c, partes);
+        // A cash account is at bank "900" and has no agreement.
+        if (f[6] == QLatin1String("03")) {
+            f[1] = QStringLiteral("900");
+            f[10] = QStringLiteral("2");
+            f[11].clear();
+            f[12].clear();
+        }
+        Verificar_Conta10(dm, texto(c, "CONTAC"), f[1], partes, f[9]);
+        contas.push_back(f);
     }
     c.Close();
     return contas;
@@ -306,7 +324,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     dm.Contador = 0;
     const Periodo p = Periodo_Do_Mes(dm);
 
-    const std::vector<QStringList> contas10 = ContasOrdemDeChegada_::contasAbertas(dm, p);
+    const std::vector<QStringList> contas10 = ContasOrdemDeChegada_::contasAbertas(dm, p, ano);
     std::vector<Saldo20> saldos;
     ContasOrdemDeChegada_::somas(dm, p, QStringLiteral("< :SINI"), false, saldos, ano);
     ContasOrdemDeChegada_::somas(dm, p, QStringLiteral("<= :FIM"), true, saldos, ano);
@@ -329,21 +347,30 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
             if (MenorSemCaixa::compara(m[kConta], s.chave[0]) != 0 || MenorSemCaixa::compara(m[kFonte], s.chave[1]) != 0
                 || mov.valor.isZero())
                 continue;
-            ContasOrdemDeChegada_::registro21(dm, m, mov);
+            if (ano.registro21)
+                ano.registro21(dm, m, mov);
+            else
+                ContasOrdemDeChegada_::registro21(dm, m, mov);
             ++dm.Contador;
             if (!Eh_Receita(m[kTipoES]))
                 continue;
             for (const auto& [r, v] : receitas) {
                 if (r[0] != mov.codReduzido)
                     continue;
-                ContasOrdemDeChegada_::registro22(dm, r, v);
+                if (ano.registro22)
+                    ano.registro22(dm, r, v);
+                else
+                    ContasOrdemDeChegada_::registro22(dm, r, v);
                 ++dm.Contador;
             }
         }
     }
     if (ano.depoisDosSaldos)
         ano.depoisDosSaldos(dm);
-    Gravar_Alteradas(dm, p);
+    if (ano.alteradas)
+        ano.alteradas(dm, p);
+    else
+        Gravar_Alteradas(dm, p);
     Gravar_Encerradas_Tres(dm, p);
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();

@@ -12,7 +12,9 @@
 #include "platform/decimal/Decimal.h"
 
 #include <QString>
+#include <QStringList>
 
+class TClientDataSet;
 class TModuloGerador;
 
 namespace ContasOrdemDeChegada {
@@ -30,6 +32,13 @@ QString Tipo_Movimento(const QString& correcao);
 QString Livro_Caixa();
 // The entity's bank accounts whose entries count (over DC).
 QString Contas_Da_Entidade();
+// Record 10 of the opened account at the current row of the accounts'
+// selection `c` as registered, its agency and account `partes`: CodCtb,
+// Banco, Agencia, AgenciaDV, ContaBancaria, ContaBancariaDV, TipoConta,
+// TipoAplicacao (an investment account's), nroSeqAplicacao (empty),
+// DescContaBancaria (50 characters), ContaConvenio, NroConvenio,
+// DtAssinaturaConvenio; not checked.
+QStringList Conta_Registrada(TClientDataSet& c, const ContasBancarias::PartesConta& partes);
 
 // What a year's layout adds to the walk, each its own code (none: nothing).
 struct TAno {
@@ -45,6 +54,19 @@ struct TAno {
     void (*conferir)(TModuloGerador& dm, const ContasBancarias::Periodo& p) = nullptr;
     // Records after the balances and movements, before record 40.
     void (*depoisDosSaldos)(TModuloGerador& dm) = nullptr;
+    // The year's own record 10 of the opened account at `c`'s current row,
+    // checked (none: the walk's, a cash account at bank "900" without
+    // agreement).
+    QStringList (*conta10)(TModuloGerador& dm, TClientDataSet& c, const ContasBancarias::PartesConta& partes) = nullptr;
+    // The year's own record 21 of a movement, keyed by CodCtb,
+    // CodFontRecursos, TipoMovimentacao, TipoEntrSaida, CodCtbTransf and
+    // CodFonteCTBTransf, and record 22 of a revenue, keyed by
+    // codReduzidoMov, EDeducaoDeReceita, IdentificadorDeducao,
+    // NaturezaReceita and CodFontRecursos (none: the walk's).
+    void (*registro21)(TModuloGerador& dm, const QStringList& chave, const ContasBancarias::Movimento& m) = nullptr;
+    void (*registro22)(TModuloGerador& dm, const QStringList& chave, const Decimal& valor) = nullptr;
+    // The year's own records 40 (none: the walk's, Gravar_Alteradas).
+    void (*alteradas)(TModuloGerador& dm, const ContasBancarias::Periodo& p) = nullptr;
 };
 
 void Gerar(TModuloGerador& dm, const TAno& ano);
