@@ -18,10 +18,15 @@ const TCasoMes kCasos[] = {
     // of March of the year before left out.
     {"AIP", "INCPRO", "leis_do_mes", "03"},
     {"AIP", "INCPRO", "mes_sem_leis", "05"},
+    // A second client base in the database: the exercise is the run's.
+    {"AIP", "INCPRO", "dois_cadcli", "03", 1, "02", 1},
     // Two lines of one action's goals in one unit, each with its own
     // values; "UNIDADE" as "UN"; an action of an April law sent in March.
     {"AIP", "INCAMP", "linha_por_linha", "03"},
     {"AIP", "INCAMP", "sem_inclusoes", "03"},
+    // A program's objective longer than the purpose's 500 characters is cut,
+    // not refused by the database.
+    {"AIP", "INCAMP", "objetivo_longo", "03"},
     // The units of the appropriations registered in March, the fund of
     // bodies 2, 1, 9 and 5; a name of blanks logged.
     {"AIP", "IUOC", "unidades_do_mes", "03"},
