@@ -31,6 +31,8 @@ const TCasoMes kCasos[] = {
     // bodies 2, 1, 9 and 5; a name of blanks logged.
     {"AIP", "IUOC", "unidades_do_mes", "03"},
     {"AIP", "IUOC", "mes_sem_unidades", "05"},
+    // A body code that is no number writes the unit, as body and fund 00.
+    {"AIP", "IUOC", "orgao_sem_numero", "03"},
 };
 
 struct ArquivosInclusao2018 : ::testing::TestWithParam<TCasoMes> {};
