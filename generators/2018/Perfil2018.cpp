@@ -59,6 +59,8 @@
 // includes IPb
 
 // includes AIP
+#include "generators/common/arquivos/AIP/CONSID/CONSID.h"
+#include "generators/common/arquivos/AIP/IDE/IDE.h"
 
 // includes BALANCETE
 
@@ -206,7 +208,11 @@ TPerfilAno cria()
         .mesAtivo = true,
     },
         {
-            // AIP writers
+            Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
+            Escritor_Ano("INCPRO", INCPRO_2018_::GeraAIP_INCPRO),
+            Escritor_Ano("INCAMP", INCAMP_2018_::GeraAIP_INCAMP),
+            Escritor_Ano("IUOC", IUOC_2018_::GeraAIP_IUOC),
+            Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
     // The persons and items files come last, as they send what the others cited.
     p.tipos.push_back(Tipo_Geracao(

@@ -40,6 +40,7 @@
 // includes IPb
 
 // includes AIP
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 
 // includes BALANCETE
 
@@ -100,6 +101,9 @@ std::vector<TTabelaRegistro> Registros2018()
              // IPb
 
              // AIP
+             INCPRO_2018_::Tabelas(),
+             Escritores::Tabelas_INCAMP(),
+             IUOC_2018_::Tabelas(),
 
              // BALANCETE
 

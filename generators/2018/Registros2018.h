@@ -119,6 +119,18 @@ void GeraAM_EMP(TModuloGerador& dm);
 // ---- IP
 
 // ---- AIP
+// INCPRO and IUOC: lines without a record type; INCAMP: the shared walk,
+// the goals line by line.
+class TModuloGerador;
+namespace INCPRO_2018_ {
+void GeraAIP_INCPRO(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace INCPRO_2018_
+namespace INCAMP_2018_ { void GeraAIP_INCAMP(TModuloGerador& dm); }
+namespace IUOC_2018_ {
+void GeraAIP_IUOC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace IUOC_2018_
 
 // ---- BALANCETE
 

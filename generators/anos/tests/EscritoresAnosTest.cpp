@@ -214,8 +214,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2026"}},
     {{"IP", "IDE", "conta_unica"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     // The city hall without CNPJ logged as the entity's; the chamber's
@@ -615,7 +615,7 @@ const std::vector<Linha> kLinhas = {
     {{"AIP", "INCUTE", "sem_lei", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AIP", "INCUTE", "sem_data", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AIP", "INCUTE", "sem_conta_unica", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AIP", "CONSID", "inclusoes"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AIP", "CONSID", "inclusoes"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // 2021's units of the budget rows, of a cost centre and the body-level
     // ones, every line ending in 2, one without name; each body's revenue
     // with its own sources, the deductions named by their kind, none; the
@@ -690,6 +690,10 @@ const std::vector<Linha> kLinhas = {
     // action of the plan and every inclusion: its own golden cases).
     {{"IP", "AMP", "plano_em_vigor"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021", "2019"}},
     {{"AIP", "INCAMP", "inclusoes_do_mes", "03"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021", "2019"}},
+    // The same month with each group of goals on one line of the plan, which
+    // 2018 writes line by line and the newer years summed per group.
+    {{"AIP", "INCAMP", "metas_de_uma_linha", "03"},
+     {"2018", "2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The planning files of 2020's own that 2019 writes alike: the ten goals
     // with their shares of the product, the risks with an amount, every
     // action of the plan, the inclusions without the kind of credit and every

@@ -2348,6 +2348,29 @@ const std::vector<Passo> kPassos = {
          // ---- IPb
 
          // ---- AIP
+         // INCPRO: 2018's line has no record type, each field one place
+         // before 2019's, written by the year's own table.
+         QStringLiteral("INCPRO 10 campo 1 codPrograma: outro valor"),
+         QStringLiteral("INCPRO 10 campo 2 nomePrograma: outro valor"),
+         QStringLiteral("INCPRO 10 campo 3 objetivo: outro valor"),
+         QStringLiteral("INCPRO 10 campo 4 totRecursos1Ano: outro valor"),
+         QStringLiteral("INCPRO 10 campo 5 totRecursos2Ano: outro valor"),
+         QStringLiteral("INCPRO 10 campo 6 totRecursos3Ano: outro valor"),
+         QStringLiteral("INCPRO 10 campo 7 totRecursos4Ano: outro valor"),
+         QStringLiteral("INCPRO 10 campo 8 nroLei: outro valor"),
+         QStringLiteral("INCPRO 10 campo 9 dataLei: outro valor"),
+         QStringLiteral("INCPRO 10 campo 10 dataPublicacaoLei: outro valor"),
+         QStringLiteral("INCPRO 10 campo tipoRegistro: retirado (TF 2)"),
+         // INCAMP: 2018's unit of measure is the court's two characters.
+         QStringLiteral("INCAMP 10 campo 7 unidadeMedida: ST 15 -> ST 2"),
+         // IUOC: no record type either; the fund a number of two digits
+         // from the entity's body code, not the unit's.
+         QStringLiteral("IUOC 10 campo 1 codOrgao: outro valor"),
+         QStringLiteral("IUOC 10 campo 2 codUnidadeSub: outro valor"),
+         QStringLiteral("IUOC 10 campo 3 idFundo: ST 2 -> TF 2"),
+         QStringLiteral("IUOC 10 campo 4 descUnidadeSub: outro valor"),
+         QStringLiteral("IUOC 10 campo 5 esubUnidade: outro valor"),
+         QStringLiteral("IUOC 10 campo tipoRegistro: retirado (TF 2)"),
 
          // ---- BALANCETE
 

@@ -3,12 +3,18 @@
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-void Escritores::GeraAIP_INCAMP_Todas_Inclusoes(TModuloGerador& dm, const InclusaoAcoes::TTabelas& tabelas)
+InclusaoAcoes::TSelecao Escritores::Selecao_INCAMP_Todas_Inclusoes(TModuloGerador& dm,
+                                                                   const InclusaoAcoes::TTabelas& tabelas)
 {
     InclusaoAcoes::TSelecao s = Selecao_INCAMP(QStringLiteral("WHERE AC.TIPO_LANC = 'IN' AND AC.EMPRESA = :EMPRESA "),
                                                {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
     s.tabelas = tabelas;
-    InclusaoAcoes::Gravar(dm, s);
+    return s;
+}
+
+void Escritores::GeraAIP_INCAMP_Todas_Inclusoes(TModuloGerador& dm, const InclusaoAcoes::TTabelas& tabelas)
+{
+    InclusaoAcoes::Gravar(dm, Selecao_INCAMP_Todas_Inclusoes(dm, tabelas));
 }
 
 // A function's own static: the profile reads the tables while the program

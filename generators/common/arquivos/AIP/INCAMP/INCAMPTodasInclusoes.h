@@ -8,6 +8,9 @@ class TModuloGerador;
 
 namespace Escritores {
 void GeraAIP_INCAMP_Todas_Inclusoes(TModuloGerador& dm, const InclusaoAcoes::TTabelas& tabelas);
+// Its selection, the goals summed per unit, function, sub-function, program
+// and action.
+InclusaoAcoes::TSelecao Selecao_INCAMP_Todas_Inclusoes(TModuloGerador& dm, const InclusaoAcoes::TTabelas& tabelas);
 // The records with the unit of measure in the court's 15 characters, as in
 // the planning file of actions: two would make "UN" of both "UNIDADE" and
 // "UNIDADE FAMILIAR".

@@ -75,6 +75,14 @@ void Gravar(TModuloGerador& dm, const TSelecao& s)
         return;
     dm.Contador = 0;
     dm.Verificar_Importacao_PPA();
+    Gravar_Acoes(dm, s);
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
+}
+
+void Gravar_Acoes(TModuloGerador& dm, const TSelecao& s)
+{
     dm.Abrir_Consulta(s.acoes, dm.CdsAux, s.valores);
     dm.Abrir_Consulta(s.metas, dm.CdsAux1, s.valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
@@ -91,9 +99,6 @@ void Gravar(TModuloGerador& dm, const TSelecao& s)
         dm.Proximo_Registro();
     }
     dm.CdsAux1.Close();
-    if (dm.Contador < 1)
-        dm.Gravar_Arquivo_Vazio();
-    dm.Fechar_Arquivo();
 }
 
 } // namespace InclusaoAcoes

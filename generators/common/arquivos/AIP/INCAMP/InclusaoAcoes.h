@@ -50,5 +50,8 @@ struct TSelecao {
 
 // INCAMP.CSV, "99;" when no action was included.
 void Gravar(TModuloGerador& dm, const TSelecao& s);
+// The actions and their goals into the open file, each line counted in
+// Contador; no check and no empty-file record.
+void Gravar_Acoes(TModuloGerador& dm, const TSelecao& s);
 
 } // namespace InclusaoAcoes
