@@ -38,6 +38,7 @@
 // includes IP
 
 // includes IPb
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
 
 // includes AIP
 
@@ -97,6 +98,7 @@ std::vector<TTabelaRegistro> Registros2018()
              // IP
 
              // IPb
+             Escritores::Tabelas_DSP_Fonte_Tres(),
 
              // AIP
 

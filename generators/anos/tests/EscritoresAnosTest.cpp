@@ -598,12 +598,12 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "RFIS", "riscos"}, {"2026", "2025"}},
     {{"IP", "RFIS", "sem_riscos"}, {"2026", "2025"}},
     {{"IP", "RFIS", "providencia_sem_descricao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "MTBIARREC", "previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "MTBIARREC", "sem_previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "MTBIARREC", "previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "MTBIARREC", "sem_previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The planning considerations of the exercise, none, a long text.
-    {{"IP", "CONSID", "planejamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "CONSID", "sem_documento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "CONSID", "texto_longo"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "CONSID", "planejamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "CONSID", "sem_documento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "CONSID", "texto_longo"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The program inclusions: the month's laws and none, the units
     // registered in the month, the single treasury account with and without
     // its law, the package's considerations.
@@ -657,8 +657,8 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "DSP", "orcamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The three-digit source's lineage: one key in three appropriations, a
     // stale number renumbered, a source logged; no appropriation.
-    {{"IP", "DSP", "orcamento"}, {"2022", "2021", "2020", "2019"}},
-    {{"IP", "DSP", "sem_dotacao"}, {"2022", "2021", "2020", "2019"}},
+    {{"IP", "DSP", "orcamento"}, {"2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "DSP", "sem_dotacao"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The seventeen goals of both columns for the exercise and the two years
     // after it, one without a row, another code left out.
     {{"IP", "MTFIS", "metas"}, {"2022", "2021"}},
@@ -688,17 +688,17 @@ const std::vector<Linha> kLinhas = {
     // 2020's plan actions in force on 1 January and the month's inclusions
     // of the entity, which every newer year sends alike (2020 sends every
     // action of the plan and every inclusion: its own golden cases).
-    {{"IP", "AMP", "plano_em_vigor"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021", "2019"}},
+    {{"IP", "AMP", "plano_em_vigor"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021", "2019", "2018"}},
     {{"AIP", "INCAMP", "inclusoes_do_mes", "03"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021", "2019"}},
     // The planning files of 2020's own that 2019 writes alike: the ten goals
     // with their shares of the product, the risks with an amount, every
     // action of the plan, the inclusions without the kind of credit and every
     // inclusion of the entity in each month (2019's unit of measure in 15).
-    {{"IP", "MTFIS", "metas"}, {"2020", "2019"}},
-    {{"IP", "MTFIS", "sem_metas"}, {"2020", "2019"}},
+    {{"IP", "MTFIS", "metas"}, {"2020", "2019", "2018"}},
+    {{"IP", "MTFIS", "sem_metas"}, {"2020", "2019", "2018"}},
     {{"IP", "RFIS", "riscos"}, {"2020", "2019"}},
     {{"IP", "RFIS", "sem_valor"}, {"2020", "2019"}},
-    {{"IP", "AMP", "todas_as_acoes"}, {"2020", "2019"}},
+    {{"IP", "AMP", "todas_as_acoes"}, {"2020", "2019", "2018"}},
     {{"AIP", "INCPRO", "incluido_e_alterado", "03"}, {"2020", "2019"}},
     {{"AIP", "INCAMP", "todos_os_meses", "03"}, {"2020", "2019"}},
     // The accounting statements: the identification (two client records, the
