@@ -13,21 +13,9 @@ namespace IP_RFIS_2018_ {
 
 QString Tipo(const QString& descricao)
 {
-    static const char* const kTipos[][2] = {
-        {"Demandas Judiciais", "01"},
-        {"Dívidas em Processo de Reconhecimento", "02"},
-        {"Avais e Garantias Concedidas", "03"},
-        {"Assunção de Passivos", "04"},
-        {"Assistências Diversas", "05"},
-        {"Outros Passivos Contingentes", "06"},
-        {"Frustração de Arrecadação", "07"},
-        {"Restituição de Tributos a Maior", "08"},
-        {"Discrepância de Projeções", "09"},
-        {"Outros Riscos Fiscais", "10"},
-    };
-    for (const auto& t : kTipos)
-        if (descricao.contains(QString::fromUtf8(t[0]), Qt::CaseSensitive))
-            return QString::fromLatin1(t[1]);
+    for (const auto& [texto, tipo] : RFIS::Tipos_Do_Anexo())
+        if (descricao.contains(texto, Qt::CaseSensitive))
+            return tipo;
     return QString();
 }
 
@@ -50,8 +38,9 @@ void GeraIP_RFIS(TModuloGerador& dm)
         const QString tipo = Tipo(risco);
         if (tipo.isEmpty()) {
             dm.Gravar_Log({.campo = QStringLiteral("(10) TIPO DO RISCO FISCAL"),
-                           .descricao = QStringLiteral("NÃO IDENTIFICADO NA DESCRIÇÃO \"%1\": O RISCO NÃO FOI ENVIADO.")
-                                            .arg(risco.left(50).trimmed()),
+                           .descricao =
+                               QStringLiteral("NÃO IDENTIFICADO NA DESCRIÇÃO \"%1\": O RISCO NÃO FOI ENVIADO.")
+                                   .arg(risco.left(50).trimmed()),
                            .resolver = QStringLiteral("INFORMAR EM PPA/LDO > LDO > DIGITAÇÃO DA LDO > ABA RISCOS "
                                                       "A DESCRIÇÃO COM O TEXTO DE UM DOS TIPOS DE RISCO DO TRIBUNAL "
                                                       "(EX.: \"Demandas Judiciais\", \"Outros Riscos Fiscais\")."),
