@@ -80,23 +80,35 @@ void Registro11(TModuloGerador& dm, const QString& numero, const QString& provid
                     true);
 }
 
+bool Abrir_Riscos(TModuloGerador& dm, const QString& consulta)
+{
+    if (!dm.Abrir_Arquivo())
+        return false;
+    dm.Abrir_Consulta(consulta, dm.CdsAux);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    if (!dm.CdsAux.Eof())
+        return true;
+    dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
+    return false;
+}
+
+QString SQL_Riscos_Com_Valor()
+{
+    return QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
+                          "where coalesce(vano1, 0) <> 0 order by cod, pk_ldo_riscos");
+}
+
 } // namespace RFIS
 
 void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
 {
-    if (!dm.Abrir_Arquivo())
+    if (!RFIS::Abrir_Riscos(dm, QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
+                                               "where (coalesce(vano1, 0) <> 0 or coalesce(vano2, 0) <> 0) "
+                                               "and coalesce(trim(tot), '') = ''")
+                                    + (regras.exigeDescricao ? QStringLiteral(" and coalesce(trim(desc1), '') <> ''")
+                                                             : QString())))
         return;
-    dm.Abrir_Consulta(QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
-                                     "where (coalesce(vano1, 0) <> 0 or coalesce(vano2, 0) <> 0) "
-                                     "and coalesce(trim(tot), '') = ''")
-                          + (regras.exigeDescricao ? QStringLiteral(" and coalesce(trim(desc1), '') <> ''") : QString()),
-                      dm.CdsAux);
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
-    if (dm.CdsAux.Eof()) {
-        dm.Gravar_Arquivo_Vazio();
-        dm.Fechar_Arquivo();
-        return;
-    }
     int i = 0;
     while (!dm.CdsAux.Eof()) {
         const QString risco = dm.CdsAux.FieldByName(QStringLiteral("DESC1")).AsString();

@@ -29,6 +29,13 @@ const std::vector<std::pair<QString, QString>>& Tipos_Do_Anexo();
 // description holds, in any case; a description of none is "other fiscal
 // risks" (10).
 QString Tipo_Pelo_Texto(const QString& descricao);
+// The file opened, the risks of `consulta` read on CdsAux and counted on the
+// partial bar: true. False when the file is refused, or when there is no
+// risk: then the single "99;" is written and the file closed.
+bool Abrir_Riscos(TModuloGerador& dm, const QString& consulta);
+// The risks that have an amount, in the annex's order (DESC1, VANO1, DESC2,
+// VANO2).
+QString SQL_Riscos_Com_Valor();
 void Registro10(TModuloGerador& dm, const QString& numero, const QString& tipo, const QString& risco, double valorRisco);
 void Registro11(TModuloGerador& dm, const QString& numero, const QString& providencia, double valorProvidencia);
 }
