@@ -14,6 +14,9 @@ const TCasoMes kCasos[] = {
     // their kind, each under the source of the revenue it deducts; one
     // without a kind logged, one of kind 94 unnamed and unlogged.
     {"IP", "REC", "deducoes"},
+    // A deduction whose account and revenue share body and source: the
+    // case the years before 2022 write alike (generators/anos).
+    {"IP", "REC", "receitas"},
     {"IP", "REC", "sem_previsao"},
     // The risks whose descriptions hold a kind's text as written, numbered
     // in order; the others not sent, each logged; none with an amount (99);
@@ -21,6 +24,8 @@ const TCasoMes kCasos[] = {
     {"IP", "RFIS", "riscos"},
     {"IP", "RFIS", "sem_riscos"},
     {"IP", "RFIS", "sem_tipo"},
+    // A measure without description: the case every year writes alike.
+    {"IP", "RFIS", "uma_providencia_sem_descricao"},
 };
 
 struct ArquivosPlanejamento2018 : ::testing::TestWithParam<TCasoMes> {};

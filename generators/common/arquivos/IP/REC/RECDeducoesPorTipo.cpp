@@ -5,7 +5,6 @@
 // without a kind is logged; a deduction group adding up to zero is sent too.
 // Records: Registro10, Registro11.
 #include "generators/common/arquivos/IP/REC/RECDeducoesPorTipo.h"
-#include "generators/common/arquivos/IP/REC/EscritorREC.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
@@ -47,6 +46,21 @@ QString Linhas()
                             "JOIN TABEMPRESA TE ON TE.EMPRESA = RO.EMPRESA "
                             "GROUP BY 1, 2, 3, 4, 5 "
                             "ORDER BY 1, 4, 2 DESC, 3, 5");
+}
+
+// The sources of the revenues proper. `fonte` is the source of RECORC RO.
+QString Fontes_Receitas(const QString& fonte)
+{
+    return QStringLiteral("SELECT TE.CODAUDESP AS CODIGOORGAO, '2' AS DEDUCAORECEITA, "
+                          "SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) AS NATUREZARECEITA, ")
+           + fonte
+           + QStringLiteral(" AS CODFONTRECURSOS, SUM(RO.TOTOR) AS VLFONTE "
+                            "FROM RECORC RO "
+                            "JOIN RECTAB RT ON RT.PK_RECTAB = RO.FK_RECTAB "
+                            "JOIN RECTAB RTO ON RTO.CODRE = RT.CODRE_ORIGEM "
+                            "JOIN TABEMPRESA TE ON TE.EMPRESA = RO.EMPRESA "
+                            "WHERE ")
+           + kReceita + QStringLiteral(" GROUP BY 1, 2, 3, 4");
 }
 
 // Flag, nature and body tie a line to its sources, so that a body's line
@@ -152,7 +166,7 @@ void RECDeducoesPorTipo::Gerar(TModuloGerador& dm, TFontesDeducoes fontesDeducoe
     dm.Contador = 0;
     dm.Abrir_Consulta(Linhas(), dm.CdsAux);
     const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("RO"), false);
-    dm.Abrir_Consulta(EscritorREC::SQL_Fontes_Receitas(fonte) + QStringLiteral(" UNION ALL ") + fontesDeducoes(fonte)
+    dm.Abrir_Consulta(Fontes_Receitas(fonte) + QStringLiteral(" UNION ALL ") + fontesDeducoes(fonte)
                           + QStringLiteral(" ORDER BY 1, 2, 3, 4"),
                       dm.CdsAux1);
     const TLinhasPorChave fontes(dm.CdsAux1, [&dm] { return Chave(dm.CdsAux1); });
