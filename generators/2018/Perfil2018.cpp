@@ -57,6 +57,11 @@
 // includes IP
 
 // includes IPb
+#include "generators/common/arquivos/IP/AMP/AMPTodasAcoes.h"
+#include "generators/common/arquivos/IP/CONSID/CONSID.h"
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
+#include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/MTFIS/MTFISDezMetas.h"
 
 // includes AIP
 #include "generators/common/arquivos/AIP/CONSID/CONSID.h"
@@ -178,19 +183,20 @@ TPerfilAno cria()
 
             // IP PRO
 
-            // IP AMP
+            Escritor_Ano("AMP", Escritores::GeraIP_AMP_Todas_Acoes),
 
-            // IP DSP
+            // Renumbered in every run, the log alone's too, all of it or nothing.
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
 
-            // IP REC
+            Escritor_Ano("REC", IP_REC_2018_::GeraIP_REC),
 
-            // IP MTFIS
+            Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dez_Metas),
 
-            // IP RFIS
+            Escritor_Ano("RFIS", IP_RFIS_2018_::GeraIP_RFIS),
 
-            // IP MTBIARREC
+            Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
 
-            // IP CONSID
+            Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),

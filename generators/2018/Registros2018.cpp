@@ -38,6 +38,7 @@
 // includes IP
 
 // includes IPb
+#include "generators/common/arquivos/IP/DSP/DSPFonteTres.h"
 
 // includes AIP
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
@@ -99,6 +100,7 @@ std::vector<TTabelaRegistro> Registros2018()
              // IP
 
              // IPb
+             Escritores::Tabelas_DSP_Fonte_Tres(),
 
              // AIP
              INCPRO_2018_::Tabelas(),

@@ -118,6 +118,17 @@ void GeraAM_EMP(TModuloGerador& dm);
 
 // ---- IP
 
+// ---- IPb
+// REC: the shared walk with the deductions' sources of the deducted
+// revenue; RFIS: the risks of a kind the court's texts name as written.
+class TModuloGerador;
+namespace IP_REC_2018_ { void GeraIP_REC(TModuloGerador& dm); }
+namespace IP_RFIS_2018_ {
+// The court's kind of a risk by its description; empty when none matches.
+QString Tipo(const QString& descricao);
+void GeraIP_RFIS(TModuloGerador& dm);
+} // namespace IP_RFIS_2018_
+
 // ---- AIP
 // INCPRO and IUOC: lines without a record type; INCAMP: the shared walk,
 // the goals line by line.

@@ -598,12 +598,16 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "RFIS", "riscos"}, {"2026", "2025"}},
     {{"IP", "RFIS", "sem_riscos"}, {"2026", "2025"}},
     {{"IP", "RFIS", "providencia_sem_descricao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "MTBIARREC", "previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "MTBIARREC", "sem_previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    // One measure without description, which 2018 logs alike (the same
+    // message on two lines is one row of its log).
+    {{"IP", "RFIS", "uma_providencia_sem_descricao"},
+     {"2018", "2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "MTBIARREC", "previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "MTBIARREC", "sem_previsao"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The planning considerations of the exercise, none, a long text.
-    {{"IP", "CONSID", "planejamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "CONSID", "sem_documento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "CONSID", "texto_longo"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "CONSID", "planejamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "CONSID", "sem_documento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "CONSID", "texto_longo"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The program inclusions: the month's laws and none, the units
     // registered in the month, the single treasury account with and without
     // its law, the package's considerations.
@@ -625,6 +629,11 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "UOC", "sem_nome"}, {"2021", "2020", "2019"}},
     {{"IP", "REC", "deducoes"}, {"2021", "2020", "2019"}},
     {{"IP", "REC", "sem_previsao"}, {"2021", "2020", "2019"}},
+    // The revenue of two bodies, each line with its own sources, and a
+    // deduction whose account shares the deducted revenue's body and source,
+    // which 2018 sends alike (it takes a deduction's source from the revenue
+    // it deducts, the others from the deduction's account: its own cases).
+    {{"IP", "REC", "receitas"}, {"2018", "2021", "2020", "2019"}},
     {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2021", "2020", "2019"}},
     // The files of the planning instruments and inclusions whose older years
     // read the plan module's own tables: the plan's and guidelines' laws, a
@@ -648,17 +657,17 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "UOC", "sem_nome"}, {"2023", "2022", "2021", "2020", "2019"}},
     // 2022 compares in the fields its tables take alike: its source is the
     // three-digit one.
-    {{"IP", "DSP", "orcamento"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "DSP", "orcamento"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"IP", "DSP", "fonte_invalida"}, {"2025", "2024", "2023"}},
     {{"IP", "DSP", "funcional_fora_padrao"}, {"2025", "2024", "2023"}},
     // The budget's lines of 2026, with and without a municipal amendment,
     // compare in the fields the years' tables take alike: the flag is a field
     // of 2026's record 10 only, the three-digit source 2022's record 11.
-    {{"IP", "DSP", "orcamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "DSP", "orcamento"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The three-digit source's lineage: one key in three appropriations, a
     // stale number renumbered, a source logged; no appropriation.
-    {{"IP", "DSP", "orcamento"}, {"2022", "2021", "2020", "2019"}},
-    {{"IP", "DSP", "sem_dotacao"}, {"2022", "2021", "2020", "2019"}},
+    {{"IP", "DSP", "orcamento"}, {"2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "DSP", "sem_dotacao"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The seventeen goals of both columns for the exercise and the two years
     // after it, one without a row, another code left out.
     {{"IP", "MTFIS", "metas"}, {"2022", "2021"}},
@@ -688,7 +697,7 @@ const std::vector<Linha> kLinhas = {
     // 2020's plan actions in force on 1 January and the month's inclusions
     // of the entity, which every newer year sends alike (2020 sends every
     // action of the plan and every inclusion: its own golden cases).
-    {{"IP", "AMP", "plano_em_vigor"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021", "2019"}},
+    {{"IP", "AMP", "plano_em_vigor"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021", "2019", "2018"}},
     {{"AIP", "INCAMP", "inclusoes_do_mes", "03"}, {"2020", "2026", "2025", "2024", "2023", "2022", "2021", "2019"}},
     // The same month with each group of goals on one line of the plan, which
     // 2018 writes line by line and the newer years summed per group.
@@ -698,11 +707,11 @@ const std::vector<Linha> kLinhas = {
     // with their shares of the product, the risks with an amount, every
     // action of the plan, the inclusions without the kind of credit and every
     // inclusion of the entity in each month (2019's unit of measure in 15).
-    {{"IP", "MTFIS", "metas"}, {"2020", "2019"}},
-    {{"IP", "MTFIS", "sem_metas"}, {"2020", "2019"}},
+    {{"IP", "MTFIS", "metas"}, {"2020", "2019", "2018"}},
+    {{"IP", "MTFIS", "sem_metas"}, {"2020", "2019", "2018"}},
     {{"IP", "RFIS", "riscos"}, {"2020", "2019"}},
     {{"IP", "RFIS", "sem_valor"}, {"2020", "2019"}},
-    {{"IP", "AMP", "todas_as_acoes"}, {"2020", "2019"}},
+    {{"IP", "AMP", "todas_as_acoes"}, {"2020", "2019", "2018"}},
     {{"AIP", "INCPRO", "incluido_e_alterado", "03"}, {"2020", "2019"}},
     {{"AIP", "INCAMP", "todos_os_meses", "03"}, {"2020", "2019"}},
     // The accounting statements: the identification (two client records, the

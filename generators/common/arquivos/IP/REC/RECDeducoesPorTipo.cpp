@@ -48,10 +48,8 @@ QString Linhas()
                             "ORDER BY 1, 4, 2 DESC, 3, 5");
 }
 
-// The sources: of the revenues proper, and of the deductions (the deduction
-// accounts' own rows, beginning with 9, give entity and source, the
-// deducted row the nature). `fonte` is the source of RECORC RO.
-QString Fontes(const QString& fonte)
+// The sources of the revenues proper. `fonte` is the source of RECORC RO.
+QString Fontes_Receitas(const QString& fonte)
 {
     return QStringLiteral("SELECT TE.CODAUDESP AS CODIGOORGAO, '2' AS DEDUCAORECEITA, "
                           "SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) AS NATUREZARECEITA, ")
@@ -62,18 +60,7 @@ QString Fontes(const QString& fonte)
                             "JOIN RECTAB RTO ON RTO.CODRE = RT.CODRE_ORIGEM "
                             "JOIN TABEMPRESA TE ON TE.EMPRESA = RO.EMPRESA "
                             "WHERE ")
-           + kReceita
-           + QStringLiteral(" GROUP BY 1, 2, 3, 4 UNION ALL "
-                            "SELECT TE.CODAUDESP, '1', SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR 8), ")
-           + fonte
-           + QStringLiteral(", -SUM(DED.VALOR) "
-                            "FROM RECORC_DEDUCOES DED "
-                            "JOIN RECORC RO ON RO.CODRE = DED.CODRE_REF "
-                            "JOIN RECORC Z ON Z.FICHA = DED.FICHA "
-                            "JOIN RECTAB RT ON RT.PK_RECTAB = Z.FK_RECTAB "
-                            "JOIN TABEMPRESA TE ON TE.EMPRESA = RO.EMPRESA "
-                            "WHERE RO.CODRE STARTING WITH '9' "
-                            "GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4");
+           + kReceita + QStringLiteral(" GROUP BY 1, 2, 3, 4");
 }
 
 // Flag, nature and body tie a line to its sources, so that a body's line
@@ -152,14 +139,36 @@ void Registro11(TModuloGerador& dm, const QString& codigo)
 
 } // namespace RECDeducoesPorTipo_
 
+QString RECDeducoesPorTipo::Fontes_Das_Contas_De_Deducao(const QString& fonte)
+{
+    return QStringLiteral("SELECT TE.CODAUDESP, '1', SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR 8), ")
+           + fonte
+           + QStringLiteral(", -SUM(DED.VALOR) "
+                            "FROM RECORC_DEDUCOES DED "
+                            "JOIN RECORC RO ON RO.CODRE = DED.CODRE_REF "
+                            "JOIN RECORC Z ON Z.FICHA = DED.FICHA "
+                            "JOIN RECTAB RT ON RT.PK_RECTAB = Z.FK_RECTAB "
+                            "JOIN TABEMPRESA TE ON TE.EMPRESA = RO.EMPRESA "
+                            "WHERE RO.CODRE STARTING WITH '9' "
+                            "GROUP BY 1, 2, 3, 4");
+}
+
 void Escritores::GeraIP_REC_Deducoes_Por_Tipo(TModuloGerador& dm)
+{
+    RECDeducoesPorTipo::Gerar(dm, &RECDeducoesPorTipo::Fontes_Das_Contas_De_Deducao);
+}
+
+void RECDeducoesPorTipo::Gerar(TModuloGerador& dm, TFontesDeducoes fontesDeducoes)
 {
     using namespace RECDeducoesPorTipo_;
     if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     dm.Abrir_Consulta(Linhas(), dm.CdsAux);
-    dm.Abrir_Consulta(Fontes(dm.SQL_Fonte_Recurso(QStringLiteral("RO"), false)), dm.CdsAux1);
+    const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("RO"), false);
+    dm.Abrir_Consulta(Fontes_Receitas(fonte) + QStringLiteral(" UNION ALL ") + fontesDeducoes(fonte)
+                          + QStringLiteral(" ORDER BY 1, 2, 3, 4"),
+                      dm.CdsAux1);
     const TLinhasPorChave fontes(dm.CdsAux1, [&dm] { return Chave(dm.CdsAux1); });
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     int numero = 0;

@@ -10,21 +10,9 @@ namespace RFIS_ {
 // is "other fiscal risks".
 QString TipoRisco(const QString& descricao)
 {
-    static const char* const kTipos[][2] = {
-        {"Demandas Judiciais", "01"},
-        {"Dívidas em Processo de Reconhecimento", "02"},
-        {"Avais e Garantias Concedidas", "03"},
-        {"Assunção de Passivos", "04"},
-        {"Assistências Diversas", "05"},
-        {"Outros Passivos Contingentes", "06"},
-        {"Frustração de Arrecadação", "07"},
-        {"Restituição de Tributos a Maior", "08"},
-        {"Discrepância de Projeções", "09"},
-        {"Outros Riscos Fiscais", "10"},
-    };
-    for (const auto& t : kTipos)
-        if (descricao == QString::fromUtf8(t[0]))
-            return QString::fromLatin1(t[1]);
+    for (const auto& [texto, tipo] : RFIS::Tipos_Do_Anexo())
+        if (descricao == texto)
+            return tipo;
     return QStringLiteral("10");
 }
 
@@ -32,24 +20,35 @@ QString TipoRisco(const QString& descricao)
 
 namespace RFIS {
 
+const std::vector<std::pair<QString, QString>>& Tipos_Do_Anexo()
+{
+    static const std::vector<std::pair<QString, QString>> t = [] {
+        static const char* const kTipos[][2] = {
+            {"Demandas Judiciais", "01"},
+            {"Dívidas em Processo de Reconhecimento", "02"},
+            {"Avais e Garantias Concedidas", "03"},
+            {"Assunção de Passivos", "04"},
+            {"Assistências Diversas", "05"},
+            {"Outros Passivos Contingentes", "06"},
+            {"Frustração de Arrecadação", "07"},
+            {"Restituição de Tributos a Maior", "08"},
+            {"Discrepância de Projeções", "09"},
+            {"Outros Riscos Fiscais", "10"},
+        };
+        std::vector<std::pair<QString, QString>> r;
+        for (const auto& k : kTipos)
+            r.emplace_back(QString::fromUtf8(k[0]), QString::fromLatin1(k[1]));
+        return r;
+    }();
+    return t;
+}
+
 QString Tipo_Pelo_Texto(const QString& descricao)
 {
-    static const char* const kTipos[][2] = {
-        {"DEMANDAS JUDICIAIS", "01"},
-        {"DÍVIDAS EM PROCESSO DE RECONHECIMENTO", "02"},
-        {"AVAIS E GARANTIAS CONCEDIDAS", "03"},
-        {"ASSUNÇÃO DE PASSIVOS", "04"},
-        {"ASSISTÊNCIAS DIVERSAS", "05"},
-        {"OUTROS PASSIVOS CONTINGENTES", "06"},
-        {"FRUSTRAÇÃO DE ARRECADAÇÃO", "07"},
-        {"RESTITUIÇÃO DE TRIBUTOS A MAIOR", "08"},
-        {"DISCREPÂNCIA DE PROJEÇÕES", "09"},
-        {"OUTROS RISCOS FISCAIS", "10"},
-    };
     const QString maiusculas = descricao.toUpper();
-    for (const auto& t : kTipos)
-        if (maiusculas.contains(QString::fromUtf8(t[0])))
-            return QString::fromLatin1(t[1]);
+    for (const auto& [texto, tipo] : Tipos_Do_Anexo())
+        if (maiusculas.contains(texto.toUpper()))
+            return tipo;
     return QStringLiteral("10");
 }
 
@@ -81,23 +80,35 @@ void Registro11(TModuloGerador& dm, const QString& numero, const QString& provid
                     true);
 }
 
+bool Abrir_Riscos(TModuloGerador& dm, const QString& consulta)
+{
+    if (!dm.Abrir_Arquivo())
+        return false;
+    dm.Abrir_Consulta(consulta, dm.CdsAux);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    if (!dm.CdsAux.Eof())
+        return true;
+    dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
+    return false;
+}
+
+QString SQL_Riscos_Com_Valor()
+{
+    return QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
+                          "where coalesce(vano1, 0) <> 0 order by cod, pk_ldo_riscos");
+}
+
 } // namespace RFIS
 
 void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
 {
-    if (!dm.Abrir_Arquivo())
+    if (!RFIS::Abrir_Riscos(dm, QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
+                                               "where (coalesce(vano1, 0) <> 0 or coalesce(vano2, 0) <> 0) "
+                                               "and coalesce(trim(tot), '') = ''")
+                                    + (regras.exigeDescricao ? QStringLiteral(" and coalesce(trim(desc1), '') <> ''")
+                                                             : QString())))
         return;
-    dm.Abrir_Consulta(QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
-                                     "where (coalesce(vano1, 0) <> 0 or coalesce(vano2, 0) <> 0) "
-                                     "and coalesce(trim(tot), '') = ''")
-                          + (regras.exigeDescricao ? QStringLiteral(" and coalesce(trim(desc1), '') <> ''") : QString()),
-                      dm.CdsAux);
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
-    if (dm.CdsAux.Eof()) {
-        dm.Gravar_Arquivo_Vazio();
-        dm.Fechar_Arquivo();
-        return;
-    }
     int i = 0;
     while (!dm.CdsAux.Eof()) {
         const QString risco = dm.CdsAux.FieldByName(QStringLiteral("DESC1")).AsString();

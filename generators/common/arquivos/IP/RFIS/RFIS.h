@@ -1,7 +1,10 @@
 #pragma once
 // 4.12 RFIS: the fiscal risks of the budget-guidelines law (record 10) and
 // the measure planned against each (record 11).
-class QString;
+#include <QString>
+#include <utility>
+#include <vector>
+
 class TModuloGerador;
 
 namespace Escritores {
@@ -19,10 +22,20 @@ void GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras = {});
 // the measure against it (logged without description), as the years whose
 // walk selects its risks otherwise write them.
 namespace RFIS {
+// The court's kinds of risk as the annex names them, in the order they are
+// tried: the text and the kind's code.
+const std::vector<std::pair<QString, QString>>& Tipos_Do_Anexo();
 // The court's kind of a risk: the first of the kinds' texts that its
 // description holds, in any case; a description of none is "other fiscal
 // risks" (10).
 QString Tipo_Pelo_Texto(const QString& descricao);
+// The file opened, the risks of `consulta` read on CdsAux and counted on the
+// partial bar: true. False when the file is refused, or when there is no
+// risk: then the single "99;" is written and the file closed.
+bool Abrir_Riscos(TModuloGerador& dm, const QString& consulta);
+// The risks that have an amount, in the annex's order (DESC1, VANO1, DESC2,
+// VANO2).
+QString SQL_Riscos_Com_Valor();
 void Registro10(TModuloGerador& dm, const QString& numero, const QString& tipo, const QString& risco, double valorRisco);
 void Registro11(TModuloGerador& dm, const QString& numero, const QString& providencia, double valorProvidencia);
 }

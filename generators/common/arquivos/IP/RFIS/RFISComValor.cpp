@@ -5,17 +5,8 @@
 
 void Escritores::GeraIP_RFIS_Com_Valor(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo())
+    if (!RFIS::Abrir_Riscos(dm, RFIS::SQL_Riscos_Com_Valor()))
         return;
-    dm.Abrir_Consulta(QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
-                                     "where coalesce(vano1, 0) <> 0 order by cod, pk_ldo_riscos"),
-                      dm.CdsAux);
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
-    if (dm.CdsAux.Eof()) {
-        dm.Gravar_Arquivo_Vazio();
-        dm.Fechar_Arquivo();
-        return;
-    }
     int numero = 0;
     while (!dm.CdsAux.Eof()) {
         const QString risco = dm.CdsAux.FieldByName(QStringLiteral("DESC1")).AsString();
