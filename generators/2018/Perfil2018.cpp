@@ -70,6 +70,7 @@
 // includes BALANCETE
 
 // includes DCASP
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 namespace Perfil2018_ {
 
@@ -437,9 +438,19 @@ TPerfilAno cria()
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     },
         {
-            // DCASP writers
+            Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
+            Escritor_Ano("BO", BO_2018_::GeraDCASP_BO),
+            Escritor_Ano("BF", BF_2018_::GeraDCASP_BF),
+            Escritor_Ano("BP", BP_2018_::GeraDCASP_BP),
+            Escritor_Ano("DVP", DVP_2018_::GeraDCASP_DVP),
+            Escritor_Ano("DFC", DFC_2018_::GeraDCASP_DFC),
+            Escritor_Ano("RPSD", RPSD_2018_::GeraDCASP_RPSD),
         }));
     // DCASP rules
+    // The identification's last record and each statement's last line go
+    // without their line end (the statements warn of no missing sheet:
+    // their writers say so).
+    p.demonstracaoUltimaSemFim = true;
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
                            {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},

@@ -46,6 +46,9 @@
 // includes BALANCETE
 
 // includes DCASP
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOReaberturas.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 std::vector<TTabelaRegistro> Registros2018()
 {
@@ -110,6 +113,11 @@ std::vector<TTabelaRegistro> Registros2018()
              // BALANCETE
 
              // DCASP
+             Escritores::Tabelas_BO_Reaberturas(),
+             Escritores::Tabelas_BF_Sem_Conferencia(),
+             BP_2018_::Tabelas(),
+             EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), EscritorDemonstracoes::Planilhas_DVP()),
+             DFC_2018_::Tabelas(),
 
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

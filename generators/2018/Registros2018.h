@@ -146,4 +146,19 @@ std::vector<TTabelaRegistro> Tabelas();
 // ---- BALANCETE
 
 // ---- DCASP
+// The statements without warnings of missing sheets: BO, BF and DVP the
+// shared tables; BP and DFC a record 10 of their own; RPSD its empty record.
+class TModuloGerador;
+namespace BO_2018_ { void GeraDCASP_BO(TModuloGerador& dm); }
+namespace BF_2018_ { void GeraDCASP_BF(TModuloGerador& dm); }
+namespace BP_2018_ {
+void GeraDCASP_BP(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace BP_2018_
+namespace DVP_2018_ { void GeraDCASP_DVP(TModuloGerador& dm); }
+namespace DFC_2018_ {
+void GeraDCASP_DFC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace DFC_2018_
+namespace RPSD_2018_ { void GeraDCASP_RPSD(TModuloGerador& dm); }
 

@@ -751,13 +751,13 @@ const std::vector<Linha> kLinhas = {
     // types of the cash flows; the variations of the isolated kind without
     // their last sheet.
     {{.pacote = "DCASP", .arquivo = "IDE", .caso = "dois_cadcli", .mes = "12", .base = 1, .tipoDCASP = "CONSOLIDADO"},
-     {"2022", "2021", "2020", "2019"}},
-    {Demonstracao("IDE", "isolado_sem_cnpj", "ISOLADO"), {"2022", "2021", "2020", "2019"}},
+     {"2022", "2021", "2020", "2019", "2018"}},
+    {Demonstracao("IDE", "isolado_sem_cnpj", "ISOLADO"), {"2022", "2021", "2020", "2019", "2018"}},
     {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2022", "2021"}},
     {Demonstracao("BO", "so_de_outro_tipo_ou_ano", "CONSOLIDADO"), {"2021", "2022", "2020", "2019"}},
-    {Demonstracao("BF", "sem_conferencia", "CONSOLIDADO"), {"2022", "2021", "2020", "2019"}},
+    {Demonstracao("BF", "sem_conferencia", "CONSOLIDADO"), {"2022", "2021", "2020", "2019", "2018"}},
     {Demonstracao("DFC", "tres_registros", "CONSOLIDADO"), {"2022", "2021", "2020"}},
-    {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2022", "2021", "2020", "2019"}},
+    {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2022", "2021", "2020", "2019", "2018"}},
     // The payables without cash by the sources of three digits: commitments
     // of 2018 and 2019, which both years send (2022 only those of 2012 to
     // 2019: its own golden case); no inscription, no previous database, the
@@ -780,7 +780,8 @@ const std::vector<Linha> kLinhas = {
     // no lawsuits; 2020 neither the other credits nor the fiscal transfers,
     // but the obligations of sharing out: the fields each takes alike
     // compare.)
-    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"),
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // 2020's own budget balance, patrimonial balance and payables without
     // cash that 2019 writes alike: every record type by phase with the
     // reopened credits and the other debts; the isolated kind without its
@@ -788,8 +789,8 @@ const std::vector<Linha> kLinhas = {
     // surplus's sources (2019 sends a zero source and leaves out one with
     // journal entries: its own golden cases); the payables numbered from the
     // settings document, in one client base or two, and the isolated run.
-    {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2020", "2019"}},
-    {Demonstracao("BO", "isolado_sem_registro_50", "ISOLADO"), {"2020", "2019"}},
+    {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2020", "2019", "2018"}},
+    {Demonstracao("BO", "isolado_sem_registro_50", "ISOLADO"), {"2020", "2019", "2018"}},
     {Demonstracao("RPSD", "consolidado", "CONSOLIDADO", "consolidado_2019.sql"), {"2020", "2019"}},
     {{.pacote = "DCASP", .arquivo = "RPSD", .caso = "outra_base", .mes = "12", .base = 1,
       .anterior = "consolidado_2019.sql", .tipoDCASP = "CONSOLIDADO"},

@@ -2375,6 +2375,32 @@ const std::vector<Passo> kPassos = {
          // ---- BALANCETE
 
          // ---- DCASP
+         // BP: 2018's record 10 has the long-term credits, temporary
+         // investments, stocks and prepaid decreases in place of the
+         // long-term receivables; both totals are the sheet's, not added.
+         QStringLiteral("BP 10 campo 8 VL_ATV_NCIRC_CRED: novo (VL 14)"),
+         QStringLiteral("BP 10 campo 9 VL_ATV_NCIRC_INVEST_TEMP: novo (VL 14)"),
+         QStringLiteral("BP 10 campo 10 VL_ATV_NCIRC_ESTOQUES: novo (VL 14)"),
+         QStringLiteral("BP 10 campo 11 VL_ATV_NCIRC_VPD_ANTECIP: novo (VL 14)"),
+         QStringLiteral("BP 10 campo 15 VL_TOTAL_ATIVO: novo (VL 14)"),
+         QStringLiteral("BP 10 campo VL_ATV_NCIRC_RLP: retirado (VL 14)"),
+         QStringLiteral("BP 10 campo totalAtivo: retirado (VL 14)"),
+         QStringLiteral("BP 20 campo 25 VL_TOTAL_PASS_PATLIQ: novo (VL 14)"),
+         QStringLiteral("BP 20 campo totalPassivo: retirado (VL 14)"),
+         // DFC: 2018's operational receipts are the derived and original
+         // ones, the current transfers and the others, before the total.
+         QStringLiteral("DFC 10 campo 2 VL_REC_DERIV_ORIG: novo (VL 14)"),
+         QStringLiteral("DFC 10 campo 3 VL_TRANSF_CORR_RECEB: novo (VL 14)"),
+         QStringLiteral("DFC 10 campo 4 VL_OUTROS_INGR_OPER: novo (VL 14)"),
+         QStringLiteral("DFC 10 campo VL_REC_TRIBUTARIA: retirado (VL 14)"),
+         QStringLiteral("DFC 10 campo VL_REC_CONTRIBUICAO: retirado (VL 14)"),
+         QStringLiteral("DFC 10 campo VL_REC_PATRIMONIAL: retirado (VL 14)"),
+         QStringLiteral("DFC 10 campo VL_REC_AGROPECUARIA: retirado (VL 14)"),
+         QStringLiteral("DFC 10 campo VL_REC_INDUSTRIAL: retirado (VL 14)"),
+         QStringLiteral("DFC 10 campo VL_REC_SERVICOS: retirado (VL 14)"),
+         QStringLiteral("DFC 10 campo VL_REMUN_DISPONIB: retirado (VL 14)"),
+         QStringLiteral("DFC 10 campo VL_OUTRAS_RECEITAS: retirado (VL 14)"),
+         QStringLiteral("DFC 10 campo VL_TRANSF_RECEBIDAS: retirado (VL 14)"),
          // ---- the records 2019 added, after every other difference
          QStringLiteral("ARC 10: retirado"),
          QStringLiteral("ARC 11: retirado"),

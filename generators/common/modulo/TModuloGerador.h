@@ -150,6 +150,9 @@ public:
         QString descricao;
         QString resolver;
         std::vector<TRegistroDemonstracao> registros;
+        // Missing sheets warned of as the year's rule says; off, a statement
+        // or record type without its sheet goes without a word.
+        bool avisos = true;
     };
     void Gravar_Demonstracao(const TDemonstracao& d);
     // Whether the line a statement writes now ends with CR LF: false only for

@@ -61,6 +61,12 @@ void EscritorDemonstracoes::Copiar(TModuloGerador& dm, TModuloGerador::TDemonstr
     dm.Gravar_Demonstracao(d);
 }
 
+TModuloGerador::TDemonstracao EscritorDemonstracoes::Sem_Avisos(TModuloGerador::TDemonstracao d)
+{
+    d.avisos = false;
+    return d;
+}
+
 void TModuloGerador::Carregar_XMLForFiles(const QString& nome, TClientDataSet& cds)
 {
     cds.Close();
@@ -99,8 +105,9 @@ void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
     // One part per record type: the list holds the sheets of every year and kind.
     Atualizar_Progresso(tela.progParcial, 0, int(d.registros.size()), false);
     bool copiou = false;
+    const bool avisaFaltas = d.avisos && perfil().demonstracaoAvisaFaltas;
     if (CdsAux.IsEmpty()) {
-        if (perfil().demonstracaoAvisaFaltas)
+        if (avisaFaltas)
             Gravar_Log({d.nome + QStringLiteral(" (TODOS REGISTROS)"), d.descricao, d.resolver, true});
         Atualizar_Progresso(tela.progParcial, -1, -99, false);
     } else {
@@ -111,7 +118,7 @@ void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
                                      + QLatin1Char('_') + AnoAtu + QStringLiteral(".XML"),
                                  CdsAux1);
             if (!CdsAux1.Active() || CdsAux1.IsEmpty()) {
-                if (perfil().demonstracaoAvisaFaltas)
+                if (avisaFaltas)
                     Gravar_Log({d.nome + QStringLiteral(" - REGISTRO ") + r.tipo, d.descricao, d.resolver, true});
             } else {
                 copiou = true;
@@ -142,7 +149,7 @@ void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
     }
     // A year that does not warn of each sheet still warns of a statement with
     // none of its kind and year: its file goes without any record.
-    if (!perfil().demonstracaoAvisaFaltas && !copiou)
+    if (d.avisos && !perfil().demonstracaoAvisaFaltas && !copiou)
         Gravar_Log({d.nome + QStringLiteral(" (TODOS REGISTROS)"), d.descricao, d.resolver, true});
     CdsAux1.setIndexFieldNames(QString());
     CdsAux.setFiltered(false);

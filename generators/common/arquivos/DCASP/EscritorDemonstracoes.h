@@ -70,6 +70,8 @@ QString Total_Passivo(const TLinhaPlanilha& l);
 TModuloGerador::TRegistroDemonstracao Copia(TModuloGerador& dm, const TRegistroPlanilha& r, const QString& indice);
 // The statement `d` whose records are each copied so, by TIPO_REGISTRO.
 void Copiar(TModuloGerador& dm, TModuloGerador::TDemonstracao d, const TTabelas& tabelas);
+// The statement `d` for a year whose statements warn of no missing sheet.
+TModuloGerador::TDemonstracao Sem_Avisos(TModuloGerador::TDemonstracao d);
 
 void IDE(TModuloGerador& dm);
 // The same with the year's advice `resolverSemCnpj` for an entity without CNPJ.
@@ -80,6 +82,8 @@ void IDE_Parametros_Gerais(TModuloGerador& dm);
 void BO(TModuloGerador& dm, const TTabelas& tabelas);
 // BO with the rows of every record type in every phase, ordered by phase.
 void BO_Todas_Fases(TModuloGerador& dm, const TTabelas& tabelas);
+// Those records, each copied by TIPO_REGISTRO and FASE.
+std::vector<TModuloGerador::TRegistroDemonstracao> Registros_Por_Fase(TModuloGerador& dm, const TTabelas& tabelas);
 // BO's and BF's names and log texts around the records `registros`.
 TModuloGerador::TDemonstracao Demonstracao_BO(std::vector<TModuloGerador::TRegistroDemonstracao> registros);
 TModuloGerador::TDemonstracao Demonstracao_BF(std::vector<TModuloGerador::TRegistroDemonstracao> registros);
@@ -91,6 +95,12 @@ void BF(TModuloGerador& dm, const TTabelas& tabelas);
 // sees each row of 71 in their place and says whether it is written.
 using TConferirFonte = std::function<bool(TModuloGerador&, const TLinhaPlanilha&)>;
 void BP(TModuloGerador& dm, const TTabelas& tabelas, const TConferirFonte& conferir = {});
+// BP's records so and its names and log texts around them; `conferir` must
+// outlive their writing, after which the sources' CdsAux2 is the writer's
+// to close.
+std::vector<TModuloGerador::TRegistroDemonstracao> Registros_BP(TModuloGerador& dm, const TTabelas& tabelas,
+                                                                const TConferirFonte& conferir);
+TModuloGerador::TDemonstracao Demonstracao_BP(std::vector<TModuloGerador::TRegistroDemonstracao> registros);
 // A source sent with the journal entries the accounting module found for
 // it (SEQ_DIARIO): they carry no court source, and the balance must be
 // printed again once they are corrected. The record is still sent; a zero
@@ -112,6 +122,13 @@ const TTabelas& Planilhas_BP_Fontes_Tres();
 // BO's tables of the same years (record 20's surplus by phase).
 const TTabelas& Planilhas_BO();
 void DFC(TModuloGerador& dm, const TTabelas& tabelas);
+// DVP's and DFC's names and log texts, without records.
+TModuloGerador::TDemonstracao Demonstracao_DVP();
+TModuloGerador::TDemonstracao Demonstracao_DFC();
+// DFC's tables of the years whose financing receipts (70) carry the capital
+// transfers received, between the dependent entities' integration and the
+// other financial receipts.
+const TTabelas& Planilhas_DFC_Transferencias_Capital();
 // DVP and DFC copied with those tables, as a year's writers.
 void Copiar_DVP(TModuloGerador& dm);
 void Copiar_DFC(TModuloGerador& dm);

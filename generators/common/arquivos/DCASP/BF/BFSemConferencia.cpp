@@ -60,6 +60,11 @@ const EscritorDemonstracoes::TTabelas& tabelas()
 
 } // namespace BFSemConferencia_
 
+const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_BF_Sem_Conferencia()
+{
+    return BFSemConferencia_::tabelas();
+}
+
 void Escritores::GeraDCASP_BF_Sem_Conferencia(TModuloGerador& dm)
 {
     EscritorDemonstracoes::Copiar(dm, EscritorDemonstracoes::Demonstracao_BF({}), BFSemConferencia_::tabelas());

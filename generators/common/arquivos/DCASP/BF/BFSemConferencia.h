@@ -1,11 +1,13 @@
 #pragma once
 // 5.03 BF: the financial balance, receipts (10) and expenditures (20), copied
 // from the stored sheets without checking a row's amounts against its total.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 #include <vector>
 
-class TModuloGerador;
+namespace EscritorDemonstracoes {
+const TTabelas& Planilhas_BF_Sem_Conferencia();
+}
 
 namespace Escritores {
 void GeraDCASP_BF_Sem_Conferencia(TModuloGerador& dm);

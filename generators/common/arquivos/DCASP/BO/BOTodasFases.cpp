@@ -29,13 +29,19 @@ const EscritorDemonstracoes::TTabelas& tabelas()
 
 } // namespace BOTodasFases_
 
-void EscritorDemonstracoes::BO_Todas_Fases(TModuloGerador& dm, const TTabelas& tabelas)
+std::vector<TModuloGerador::TRegistroDemonstracao>
+EscritorDemonstracoes::Registros_Por_Fase(TModuloGerador& dm, const TTabelas& tabelas)
 {
     // Every record type ordered by its phase.
     std::vector<TModuloGerador::TRegistroDemonstracao> registros;
     for (const TRegistroPlanilha& r : tabelas)
         registros.push_back(Copia(dm, r, QStringLiteral("TIPO_REGISTRO;FASE")));
-    dm.Gravar_Demonstracao(Demonstracao_BO(std::move(registros)));
+    return registros;
+}
+
+void EscritorDemonstracoes::BO_Todas_Fases(TModuloGerador& dm, const TTabelas& tabelas)
+{
+    dm.Gravar_Demonstracao(Demonstracao_BO(Registros_Por_Fase(dm, tabelas)));
 }
 
 void Escritores::GeraDCASP_BO_Todas_Fases(TModuloGerador& dm)

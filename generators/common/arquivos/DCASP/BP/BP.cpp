@@ -309,7 +309,8 @@ QString EscritorDemonstracoes::Total(const TLinhaPlanilha& l, std::initializer_l
     return BP_::total(l, colunas);
 }
 
-void EscritorDemonstracoes::BP(TModuloGerador& dm, const TTabelas& tabelas, const TConferirFonte& conferir)
+std::vector<TModuloGerador::TRegistroDemonstracao>
+EscritorDemonstracoes::Registros_BP(TModuloGerador& dm, const TTabelas& tabelas, const TConferirFonte& conferir)
 {
     const QString indice = QStringLiteral("TIPO_REGISTRO");
     const TTabelaPlanilha& campos71 = BP_::campos(tabelas, "71");
@@ -331,13 +332,23 @@ void EscritorDemonstracoes::BP(TModuloGerador& dm, const TTabelas& tabelas, cons
                                                          dm.CdsAux2);
                              }});
     }
-    dm.Gravar_Demonstracao(
-        {QStringLiteral("BP"),
-         QStringLiteral("BALANÇO PATRIMONIAL"),
-         QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
-         QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O "
-                        "BALANÇO PATRIMONIAL"),
-         registros});
+    return registros;
+}
+
+TModuloGerador::TDemonstracao
+EscritorDemonstracoes::Demonstracao_BP(std::vector<TModuloGerador::TRegistroDemonstracao> registros)
+{
+    return {QStringLiteral("BP"),
+            QStringLiteral("BALANÇO PATRIMONIAL"),
+            QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
+            QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O "
+                           "BALANÇO PATRIMONIAL"),
+            std::move(registros)};
+}
+
+void EscritorDemonstracoes::BP(TModuloGerador& dm, const TTabelas& tabelas, const TConferirFonte& conferir)
+{
+    dm.Gravar_Demonstracao(Demonstracao_BP(Registros_BP(dm, tabelas, conferir)));
     dm.CdsAux2.Close();
 }
 

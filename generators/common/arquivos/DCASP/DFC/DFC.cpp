@@ -100,19 +100,45 @@ const EscritorDemonstracoes::TTabelas& tabelas()
     return t;
 }
 
+// The tables with record 70's capital transfers received. A function's own
+// static, as the others.
+const EscritorDemonstracoes::TTabelas& transferencias_capital()
+{
+    static const EscritorDemonstracoes::TTabelas t = [] {
+        EscritorDemonstracoes::TTabelas r = tabelas();
+        for (EscritorDemonstracoes::TRegistroPlanilha& registro : r)
+            if (QLatin1String(registro.tipo) == QLatin1String("70"))
+                registro.campos = {
+                    {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+                    {.nome = "VL_OPERA_CRED", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_OPERA_CRED">},
+                    {.nome = "VL_INTEGRA_DEPEND", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_INTEGRA_DEPEND">},
+                    {.nome = "VL_TRANSF_CAP_RECEB", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TRANSF_CAP_RECEB">},
+                    {.nome = "VL_OUTROS_INGR_FINAN", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_OUTROS_INGR_FINAN">},
+                    {.nome = "VL_TOTAL_INGR_FINAN", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TOTAL_INGR_FINAN">},
+                };
+        return r;
+    }();
+    return t;
+}
+
 } // namespace DFC_
 
-void EscritorDemonstracoes::DFC(TModuloGerador& dm, const TTabelas& tabelas)
+const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_DFC_Transferencias_Capital()
 {
-    Copiar(dm,
-           {QStringLiteral("DFC"),
+    return DFC_::transferencias_capital();
+}
+
+TModuloGerador::TDemonstracao EscritorDemonstracoes::Demonstracao_DFC()
+{
+    return {QStringLiteral("DFC"),
             QStringLiteral("DEMONSTRAÇÃO FLUXO CAIXA"),
             QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
             QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "
                            "BALANÇOS E DEMONSTRATIVOS"),
-            {}},
-           tabelas);
+            {}};
 }
+
+void EscritorDemonstracoes::DFC(TModuloGerador& dm, const TTabelas& tabelas) { Copiar(dm, Demonstracao_DFC(), tabelas); }
 
 const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_DFC() { return DFC_::tabelas(); }
 

@@ -51,17 +51,17 @@ const EscritorDemonstracoes::TTabelas& tabelas()
 
 } // namespace DVP_
 
-void EscritorDemonstracoes::DVP(TModuloGerador& dm, const TTabelas& tabelas)
+TModuloGerador::TDemonstracao EscritorDemonstracoes::Demonstracao_DVP()
 {
-    Copiar(dm,
-           {QStringLiteral("DVP"),
+    return {QStringLiteral("DVP"),
             QStringLiteral("DEMONSTRAÇÃO VARIÁVEIS PATRIMONIAIS"),
             QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
             QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "
                            "BALANÇOS E DEMONSTRATIVOS"),
-            {}},
-           tabelas);
+            {}};
 }
+
+void EscritorDemonstracoes::DVP(TModuloGerador& dm, const TTabelas& tabelas) { Copiar(dm, Demonstracao_DVP(), tabelas); }
 
 const EscritorDemonstracoes::TTabelas& EscritorDemonstracoes::Planilhas_DVP() { return DVP_::tabelas(); }
 
