@@ -20,45 +20,15 @@ namespace BalanceteExecucaoTest2018_ {
 
 using T = TdmGera2018::TTipo;
 
-const QString kCompras = QStringLiteral(
-    "As movimentações retroativas do Módulo Compras a partir da data 31.01.2018 serão bloqueadas.\r"
-    "Caso deseje retirar a trava posteriormente, acesse o menu \"09.02 - Bloquear\" do Módulo Compras.");
-
 struct ExecucaoBalancete : TBalanceteTeste<TdmGera2018> {
     ExecucaoBalancete() : TBalanceteTeste(Ano2018::kAno, &Ano2018::Modulo, &Instala_PCASP) {}
 
     void SetUp() override
     {
         TBalanceteTeste::SetUp();
-        // The journal posted up to January; a second client base.
-        inst.Executa(inst.Ano(),
-                     {QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2018-01-31' WHERE EMPRESA = 1"),
-                      QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = NULL"),
-                      QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EST, CLNT1, HABITANTES, EMPRESA) "
-                                     "SELECT 2, 2, CGC, MEXER, EST, CLNT1, HABITANTES, EMPRESA FROM CADCLI")});
+        Duas_Bases_Ate_Janeiro();
     }
-    // The module as the window leaves it for the trial balance of January,
-    // every file ticked.
-    void Prepara_Janela()
-    {
-        dm = std::make_unique<TdmGera2018>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        for (const TTipoGeracaoAno& t : Perfil2018().tipos)
-            g.comboTIPO.inserirItem(t.nome);
-        g.comboTIPO.selecionar(T::tBALANCETE);
-        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
-        g.comboMUN.selecionar(0);
-        g.comboMES.inserirItem(QStringLiteral("01 - JANEIRO"));
-        g.comboMES.selecionar(0);
-        g.edPasta.valor = saida.path();
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
-        g.checkTXT = {};
-        for (const QString& item : Perfil2018().tipos[size_t(T::tBALANCETE)].itens)
-            g.checkTXT.adicionar(item, true);
-        dialogos.Clear();
-    }
+    void Prepara_Janela() { TBalanceteTeste::Prepara_Janela(Perfil2018(), T::tBALANCETE, "01 - JANEIRO"); }
     // One client base; the fixture's details complete (an attribute and a
     // source each), so that January logs nothing of its own.
     void Uma_Base_Completa(const QStringList& mais = {})
@@ -69,13 +39,6 @@ struct ExecucaoBalancete : TBalanceteTeste<TdmGera2018> {
                                  QStringLiteral("UPDATE CONDIA_TCE SET FONCODIGO = '1', VINGRUPO = '00' "
                                                 "WHERE BALCO = '113110100'")}
                          + mais);
-    }
-    QStringList Mensagens()
-    {
-        QStringList m;
-        for (const auto& c : dialogos.Calls())
-            m << c.text;
-        return m;
     }
     qint64 Bloqueadas()
     {
@@ -108,7 +71,7 @@ TEST_F(ExecucaoBalancete, TheTrialBalanceLocksEveryClientBaseBeforeItsWriters)
     }
     EXPECT_EQ(Bloqueadas(), 2);
     ASSERT_FALSE(Mensagens().isEmpty());
-    EXPECT_EQ(Mensagens().first(), kCompras);
+    EXPECT_EQ(Mensagens().first(), Mensagem_Compras_Janeiro());
     EXPECT_EQ(dialogos.Calls().front().type, mtInformation);
 }
 
@@ -122,7 +85,7 @@ TEST_F(ExecucaoBalancete, ACleanJanuaryWritesThePackage)
     ASSERT_TRUE(dm->confirmar(1)) << Mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Bloqueadas(), 1);
     ASSERT_FALSE(Mensagens().isEmpty());
-    EXPECT_EQ(Mensagens().first(), kCompras);
+    EXPECT_EQ(Mensagens().first(), Mensagem_Compras_Janeiro());
     EXPECT_EQ(Log(), QStringList{});
     EXPECT_EQ(Arquivo(QStringLiteral("FUNDOS.CSV")), QStringLiteral("99;\r\n"));
     EXPECT_EQ(Arquivo(QStringLiteral("CONSID.CSV")), QStringLiteral("99;\r\n"));
