@@ -3,7 +3,7 @@
 // current-account details, on the shared rebuild and file with the shared
 // details of the types 11 to 23, 25 and 26.
 // Unlike 2019: the fund is "00000000" for every body, a pension body's too
-// (no CADFUNDO look-up); the layout has no types 27 and 28, whose accounts
+// (no CADFUNDO look-up), in record 10 as in the details; the layout has no types 27 and 28, whose accounts
 // get their account row alone; a type-24 detail names the entity's own
 // court body (CodigoSicom) before its unit, and its query reads no
 // conceding or receiving body.

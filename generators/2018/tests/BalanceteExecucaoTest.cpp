@@ -62,17 +62,7 @@ struct ExecucaoBalancete : TBalanceteTeste<TdmGera2018> {
 // the two bases, and the lock stays.
 TEST_F(ExecucaoBalancete, TheTrialBalanceLocksEveryClientBaseBeforeItsWriters)
 {
-    Prepara_Janela();
-    try {
-        dm->confirmar(1);
-        ADD_FAILURE() << "no refusal of the two client bases";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
-    }
-    EXPECT_EQ(Bloqueadas(), 2);
-    ASSERT_FALSE(Mensagens().isEmpty());
-    EXPECT_EQ(Mensagens().first(), Mensagem_Compras_Janeiro());
-    EXPECT_EQ(dialogos.Calls().front().type, mtInformation);
+    Confere_Trava_Compras_Duas_Bases(Perfil2018(), T::tBALANCETE);
 }
 
 // A clean January of one client base: its base locked, the message first;

@@ -44,17 +44,7 @@ struct Execucao : TBalanceteTeste<TdmGera2019> {
 // the two bases, and the lock stays.
 TEST_F(Execucao, TheTrialBalanceLocksEveryClientBaseBeforeItsWriters)
 {
-    Prepara_Janela(T::tBALANCETE, "01 - JANEIRO");
-    try {
-        dm->confirmar(1);
-        ADD_FAILURE() << "no refusal of the two client bases";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
-    }
-    EXPECT_EQ(Bloqueadas(), 2);
-    ASSERT_FALSE(Mensagens().isEmpty());
-    EXPECT_EQ(Mensagens().first(), Mensagem_Compras_Janeiro());
-    EXPECT_EQ(dialogos.Calls().front().type, mtInformation);
+    Confere_Trava_Compras_Duas_Bases(Perfil2019(), T::tBALANCETE);
 }
 
 // No purchases lock for the closing month, for a run of the log alone, nor

@@ -254,6 +254,29 @@ struct TBalanceteTeste : ::testing::Test {
                                 "\"09.02 - Bloquear\" do Módulo Compras.");
     }
 
+    // January's trial balance of `perfil` on the two client bases of
+    // Duas_Bases_Ate_Janeiro: both bases locked, the message shown first,
+    // before any writer ran; the trial balance's own writer then refuses the
+    // two bases, and the lock stays.
+    void Confere_Trava_Compras_Duas_Bases(const TPerfilAno& perfil, int tipoBalancete)
+    {
+        Prepara_Janela(perfil, tipoBalancete, "01 - JANEIRO");
+        try {
+            dm->confirmar(1);
+            ADD_FAILURE() << "no refusal of the two client bases";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
+        }
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI WHERE BLOQUEIOC = :D"),
+                                            {Variant(QDate(ano.ano.toInt(), 1, 31))})
+                      .toInt64(),
+                  2);
+        ASSERT_FALSE(Mensagens().isEmpty());
+        EXPECT_EQ(Mensagens().first(), Mensagem_Compras_Janeiro());
+        EXPECT_EQ(dialogos.Calls().front().type, mtInformation);
+    }
+
     // The module as the window leaves it for `tipo` of `perfil` and the month
     // `mes` (a text of the month combo), every file of the type ticked, the
     // city hall's body 02; a fresh window each time and no message yet.
