@@ -68,6 +68,9 @@
 #include "generators/common/arquivos/AIP/IDE/IDE.h"
 
 // includes BALANCETE
+#include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
+#include "generators/common/arquivos/BALANCETE/FUNDOS/FundosEntidadeZero.h"
+#include "generators/common/arquivos/BALANCETE/IDE/IDE.h"
 
 // includes DCASP
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
@@ -415,9 +418,29 @@ TPerfilAno cria()
         .controles = {QStringLiteral("chkAtualizaSaldo")},
     },
         {
-            // BALANCETE writers
+            Escritor_Ano("IDE", Escritores::GeraBALANCETE_IDE),
+            Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS_Entidade_Zero,
+                         "4.02\tFUNDOS – Cadastro dos Fundos Municipais"),
+            // Refused on a database of two client bases before any balance
+            // is touched; a month without lines leaves the file empty.
+            Escritor_Ano("BALANCETE",
+                [](TModuloGerador& dm) { dm.Gravar_Balancete({.aoAbrir = [&dm] { dm.Recusar_Varias_Bases(); }}); }),
+            Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     // BALANCETE rules
+    // The trial balance as 2019's: January lists the accounts with opening
+    // balances only and an opening entry replaces the detail's opening booked
+    // before it; no event-version check and no duodécimo check; the type-17
+    // line asks for its source whatever its attribute; a zero balance's
+    // nature by the account's first digit; the closing month books the
+    // debits and credits apart.
+    p.balanceteJaneiroComAbertura = true;
+    p.balanceteJaneiroSomaAberturas = false;
+    p.balanceteVerificaEventos = false;
+    p.balanceteDuodecimoTipo24 = false;
+    p.balanceteTipo17FonteSempre = true;
+    p.balanceteNaturezaPeloPlano = false;
+    p.balanceteEncerramentoLiquido = false;
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
         .versaoLayout = QStringLiteral("Versão 3.0"),

@@ -54,6 +54,17 @@ public:
     // ---- AIP
 
     // ---- BALANCETE
+    // The trial balance: the details of types 11 to 26 without CO parts, the
+    // earlier commitments of GAVRO_RESTOS.XML; a detail checked at each of
+    // the month's movements during the rebuild, not at its line.
+    QString Consulta_Fundo_Saldos() const override;
+    TChaveContaCorrente Chave_Detalhe(int tipo, const TLerColuna& coluna, const TContextoChave& ctx) override;
+    std::optional<TConsultaContaCorrente> Consulta_Detalhe(int tipo, bool atual) override;
+    QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
+    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;
+    bool Restos_Abertos() override;
+    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto) override;
+    void Lancar_Detalhe(const TLancamentoDetalhe& l) override;
 
     // ---- DCASP
 };

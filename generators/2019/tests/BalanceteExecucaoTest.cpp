@@ -18,55 +18,15 @@ namespace BalanceteExecucaoTest2019_ {
 
 using T = TdmGera2019::TTipo;
 
-const QString kCompras = QStringLiteral(
-    "As movimentações retroativas do Módulo Compras a partir da data 31.01.2019 serão bloqueadas.\r"
-    "Caso deseje retirar a trava posteriormente, acesse o menu \"09.02 - Bloquear\" do Módulo Compras.");
-
 struct Execucao : TBalanceteTeste<TdmGera2019> {
     Execucao() : TBalanceteTeste(Ano2019::kAno, &Ano2019::Modulo, &Instala_PCASP) {}
 
     void SetUp() override
     {
         TBalanceteTeste::SetUp();
-        // The journal posted up to January; a second client base.
-        inst.Executa(inst.Ano(),
-                     {QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2019-01-31' WHERE EMPRESA = 1"),
-                      QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = NULL"),
-                      QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EST, CLNT1, HABITANTES, EMPRESA) "
-                                     "SELECT 2, 2, CGC, MEXER, EST, CLNT1, HABITANTES, EMPRESA FROM CADCLI")});
+        Duas_Bases_Ate_Janeiro();
     }
-    // The module as the window leaves it for `tipo` and the month `mes` (a
-    // text of the month combo), every file of the type ticked.
-    void Prepara_Janela(int tipo, const char* mes)
-    {
-        dm = std::make_unique<TdmGera2019>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        // A fresh window each time: the combos of an earlier case are emptied.
-        for (TelaGravador_::Combo* c : {&g.comboTIPO, &g.comboMUN, &g.comboMES})
-            c->limparItens();
-        for (const TTipoGeracaoAno& t : Perfil2019().tipos)
-            g.comboTIPO.inserirItem(t.nome);
-        g.comboTIPO.selecionar(tipo);
-        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
-        g.comboMUN.selecionar(0);
-        g.comboMES.inserirItem(QString::fromUtf8(mes));
-        g.comboMES.selecionar(0);
-        g.edPasta.valor = saida.path();
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
-        g.checkTXT = {};
-        for (const QString& item : Perfil2019().tipos[size_t(tipo)].itens)
-            g.checkTXT.adicionar(item, true);
-        dialogos.Clear();
-    }
-    QStringList Mensagens()
-    {
-        QStringList m;
-        for (const auto& c : dialogos.Calls())
-            m << c.text;
-        return m;
-    }
+    void Prepara_Janela(int tipo, const char* mes) { TBalanceteTeste::Prepara_Janela(Perfil2019(), tipo, mes); }
     qint64 Bloqueadas()
     {
         return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI WHERE BLOQUEIOC = '2019-01-31'"))
@@ -84,17 +44,7 @@ struct Execucao : TBalanceteTeste<TdmGera2019> {
 // the two bases, and the lock stays.
 TEST_F(Execucao, TheTrialBalanceLocksEveryClientBaseBeforeItsWriters)
 {
-    Prepara_Janela(T::tBALANCETE, "01 - JANEIRO");
-    try {
-        dm->confirmar(1);
-        ADD_FAILURE() << "no refusal of the two client bases";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
-    }
-    EXPECT_EQ(Bloqueadas(), 2);
-    ASSERT_FALSE(Mensagens().isEmpty());
-    EXPECT_EQ(Mensagens().first(), kCompras);
-    EXPECT_EQ(dialogos.Calls().front().type, mtInformation);
+    Confere_Trava_Compras_Duas_Bases(Perfil2019(), T::tBALANCETE);
 }
 
 // No purchases lock for the closing month, for a run of the log alone, nor
@@ -149,7 +99,7 @@ TEST_F(Execucao, ACleanRunTellsTheJournalLockAfterABlank)
                    false, [](TdmGera2019& m) { return m.confirmar(1); });
     EXPECT_EQ(Bloqueadas(), 1);
     ASSERT_FALSE(Mensagens().isEmpty());
-    EXPECT_EQ(Mensagens().first(), kCompras);
+    EXPECT_EQ(Mensagens().first(), Mensagem_Compras_Janeiro());
     EXPECT_TRUE(Mensagens().last().startsWith(
         QStringLiteral("Arquivos Gerados com Sucesso! Trava do Diário atualizada para '31/01/2019!'")))
         << Mensagens().last().toStdString();

@@ -220,8 +220,8 @@ const std::vector<Linha> kLinhas = {
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     // The city hall without CNPJ logged as the entity's; the chamber's
     // closing month with the city hall's CNPJ.
-    {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2023", "2022", "2021", "2020", "2019"}},
-    {{"BALANCETE", "IDE", "camara_encerramento", "13", 2, "01"}, {"2023", "2022", "2021", "2020", "2019"}},
+    {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"BALANCETE", "IDE", "camara_encerramento", "13", 2, "01"}, {"2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     {{"EDITAL", "IDE", "prefeitura", "05"}, {"2023", "2022", "2021"}},
     {{.pacote = "EDITAL", .arquivo = "IDE", .caso = "sem_cnpj", .mes = "05", .entidade = 2, .tipoOrgao = "01",
@@ -337,13 +337,13 @@ const std::vector<Linha> kLinhas = {
     // the C1 controls its CP1252 reading brings, alike in both code pages.
     {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The considerations of the month's trial balance.
-    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
     {{"BALANCETE", "FUNDOS", "sem_fundos", "05"}, {"2025", "2024"}},
     {{"BALANCETE", "FUNDOS", "entidade_zero", "05"}, {"2025", "2024"}},
     // With an entity of code 0, its records of empty values, each an error.
-    {{"BALANCETE", "FUNDOS", "sem_fundos", "05"}, {"2022", "2021", "2020", "2019"}},
-    {{"BALANCETE", "FUNDOS", "entidade_zero", "05"}, {"2022", "2021", "2020", "2019"}},
+    {{"BALANCETE", "FUNDOS", "sem_fundos", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    {{"BALANCETE", "FUNDOS", "entidade_zero", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The procurement package's considerations: every process type, another
     // entity's process, one unknown; a process of the year before.
     {{"EDITAL", "CONSID", "processos", "05"}, {"2026", "2025"}},
@@ -1068,13 +1068,14 @@ const std::vector<Linha> kLinhas = {
     // year's: its own golden cases).
     {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024", "2023", "2022"}, &Exercicio_Balancete},
     // January on the accounts that every year writes alike, 2021 with them.
-    {{"BALANCETE", "BALANCETE", "contas_comuns", "01"}, {"2021", "2022", "2023", "2024", "2025", "2026", "2020", "2019"},
+    {{"BALANCETE", "BALANCETE", "contas_comuns", "01"},
+     {"2021", "2022", "2023", "2024", "2025", "2026", "2020", "2019", "2018"},
      &Exercicio_Balancete_Contas_Comuns},
     // The unpaid commitments' detail of the layouts without CO parts: units
     // and number of the exercise's commitment and of an earlier one whose
     // configuration is missing, told once.
     {{.pacote = "BALANCETE", .arquivo = "BALANCETE", .caso = "empenhos", .mes = "01", .tamanhoEmp = 6},
-     {"2020", "2021", "2019"},
+     {"2020", "2021", "2019", "2018"},
      &Exercicio_Balancete_Empenhos},
     // The works' situations of June.
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024", "2023"}},

@@ -127,9 +127,11 @@ public:
     Decimal Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
                                  const QString& chave, const Decimal& padrao,
                                  const QString& segundaChave = QString()) const;
-    void Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta, const Decimal& inicial,
-                        const Decimal& debito, const Decimal& credito, const Decimal& final,
-                        const QString& segundaChave = QString());
+    // No opening (`inicial` empty): the row keeps the one it has, none on a
+    // new row.
+    void Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta,
+                        const std::optional<Decimal>& inicial, const Decimal& debito, const Decimal& credito,
+                        const Decimal& final, const QString& segundaChave = QString());
     // The chart rules' column list of a current-account type in a mode
     // ("TCES" the court file's select list, "TCEG" its group list): the
     // year's module reads the rules the session installed (DM->PCASP_OBJ).
@@ -200,7 +202,8 @@ public:
     void Recusar_Varias_Bases();
     // The rebuild's fund code ("00000000" outside a pension body).
     QString FundoSaldos = QStringLiteral("00000000");
-    // A pension body's fund code: the first row's FUNDO of this query.
+    // A pension body's fund code: the first row's FUNDO of this query; an
+    // empty one, "00000000" for every body.
     virtual QString Consulta_Fundo_Saldos() const
     {
         return QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, FUNDO) AS FUNDO FROM CADFUNDO");

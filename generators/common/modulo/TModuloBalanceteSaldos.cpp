@@ -90,9 +90,6 @@ bool Pode_Levar(const std::vector<TMovimento>& atuais, const TChavesDetalhes& le
     return true;
 }
 
-// "No opening": the row keeps an empty opening balance.
-const Decimal kSemInicial(9999999990000, 4);
-
 Decimal Valor(const TField& f)
 {
     return f.IsNull() ? Decimal(0, 4) : f.AsCurrency();
@@ -247,8 +244,10 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
     m_contasMes.clear();
 
     FundoSaldos = QStringLiteral("00000000");
-    if (tipoOrgao == QLatin1String("05")) {
-        Abrir_Consulta(Consulta_Fundo_Saldos(), CdsAux);
+    // A year without the pension body's fund gives no query.
+    const QString consultaFundo = Consulta_Fundo_Saldos();
+    if (tipoOrgao == QLatin1String("05") && !consultaFundo.isEmpty()) {
+        Abrir_Consulta(consultaFundo, CdsAux);
         if (!CdsAux.Eof())
             FundoSaldos = CdsAux.FieldByName(QStringLiteral("FUNDO")).AsString().trimmed();
     }
@@ -702,9 +701,13 @@ void TModuloBalancete::Calcular_Saldo(const QString& ano, const QString& mes, in
         Acumular_Saldo(tipo, chave, conta, debito - credito, zero, zero, zero, segundaChave);
         return;
     }
-    const Decimal abertura = mesAtu == QLatin1String("01")
-                                 ? Saldos_::kSemInicial
-                                 : Saldo_Final_Anterior(ano, mes, entidade, tipo, chave, zero, segundaChave);
+    // January's ordinary movements leave the opening as it is (none on a new
+    // row): only an opening entry sets it. Later months carry the previous
+    // final, whatever amount it is.
+    const std::optional<Decimal> abertura =
+        mesAtu == QLatin1String("01")
+            ? std::nullopt
+            : std::optional<Decimal>(Saldo_Final_Anterior(ano, mes, entidade, tipo, chave, zero, segundaChave));
     Acumular_Saldo(tipo, chave, conta, abertura, debito, credito, zero, segundaChave);
 }
 
@@ -722,11 +725,11 @@ Decimal TModuloBalancete::Saldo_Final_Anterior(const QString& ano, const QString
 }
 
 void TModuloBalancete::Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta,
-                                 const Decimal& inicial, const Decimal& debito, const Decimal& credito,
-                                 const Decimal& final, const QString& segundaChave)
+                                 const std::optional<Decimal>& inicial, const Decimal& debito,
+                                 const Decimal& credito, const Decimal& final, const QString& segundaChave)
 {
     Q_UNUSED(final);
-    const bool semInicial = inicial == Saldos_::kSemInicial;
+    const bool semInicial = !inicial;
     // A new row's key goes in as it was looked up, its hash taken once.
     TChaveSaldo k{tipo, conta, chave};
     auto i = m_indiceSaldosMes.find(k);
@@ -734,8 +737,7 @@ void TModuloBalancete::Acumular_Saldo(const QString& tipo, const QString& chave,
         i = m_indiceSaldosMes.find({tipo, conta, segundaChave});
     if (i == m_indiceSaldosMes.end()) {
         TLinhaSaldo l{tipo, conta, chave, std::nullopt, debito, credito};
-        if (!semInicial)
-            l.inicial = inicial;
+        l.inicial = inicial;
         m_indiceSaldosMes.emplace(std::move(k), m_saldosMes.size());
         m_saldosMes.push_back(std::move(l));
         return;
@@ -743,8 +745,8 @@ void TModuloBalancete::Acumular_Saldo(const QString& tipo, const QString& chave,
     TLinhaSaldo& l = m_saldosMes[i->second];
     if (!semInicial)
         l.inicial = mesAtu == QLatin1String("01") && perfil().balanceteJaneiroSomaAberturas
-                        ? l.inicial.value_or(Decimal(0, 4)) + inicial
-                        : inicial;
+                        ? l.inicial.value_or(Decimal(0, 4)) + *inicial
+                        : *inicial;
     l.debito += debito;
     l.credito += credito;
 }

@@ -178,6 +178,139 @@ struct TBalanceteTeste : ::testing::Test {
         EXPECT_EQ(SaldosBalancete::Linhas(1, 1, ano.ano.toInt()), antes);
     }
 
+    // A row the database refuses while the month is stored (any row of
+    // `conta`, whose January then changes) ends the rebuild with the
+    // database's error and leaves the month's stored rows as they were:
+    // neither the month deleted nor a row silently lost.
+    void Confere_Linha_Recusada(const char* conta)
+    {
+        const int exercicio = ano.ano.toInt();
+        Reconstroi("01");
+        const QStringList antes = SaldosBalancete::Linhas(1, 1, exercicio);
+        inst.Executa(inst.Ano(), {QStringLiteral("CREATE EXCEPTION E_SALDO_RECUSADO 'recusado'"),
+                                  QStringLiteral("CREATE TRIGGER T_SALDO_RECUSADO FOR SICOM_MG_SALDOS BEFORE INSERT "
+                                                 "AS BEGIN IF (NEW.CONTACONTABIL = '%1') THEN EXCEPTION "
+                                                 "E_SALDO_RECUSADO; END")
+                                      .arg(QLatin1String(conta))});
+        inst.Executa(inst.Ano(),
+                     QStringLiteral("UPDATE CONPLA_TCE_MES SET DEBIT = DEBIT + 5, SALDO_FINAL = SALDO_FINAL + 5 "
+                                    "WHERE BALCO = :B AND MES = '01'"),
+                     {Variant(QString::fromLatin1(conta))});
+        Prepara("01");
+        EXPECT_ANY_THROW(dm->Atualizar_Saldos_Balancete());
+        EXPECT_EQ(SaldosBalancete::Linhas(1, 1, exercicio), antes);
+    }
+
+    // An earlier commitment of GAVRO_RESTOS.XML (of the year before) is
+    // found by the suite's number read as a whole number in the
+    // commitment's exercise; a number that is no whole number finds no row
+    // instead of ending the run, and its detail keeps the units and the
+    // number empty, which the checks then tell.
+    void Confere_Resto_Sem_Numero()
+    {
+        const QString anterior = QString::number(ano.ano.toInt() - 1);
+        inst.Executa(inst.Ano(), {SaldosBalancete::Documento_Restos(ano.ano.toInt() - 1)});
+        Prepara("05");
+        ASSERT_TRUE(dm->Restos_Abertos());
+        const QByteArray exercicio = ano.ano.toLatin1();
+        TModuloBalancete::TContextoChave ctx = BalanceteTeste::Contexto_Maio(exercicio.constData());
+        ctx.restosAbertos = true;
+        ctx.buscarResto = [this](const QString& ndoc, const QString& a, TModuloBalancete::TResto& r) {
+            return dm->Buscar_Resto(ndoc, a, r);
+        };
+        QHash<QString, QString> linha = {
+            {QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.01.01")}, {QStringLiteral("CODTCE"), QString()},
+            {QStringLiteral("CODLO"), QStringLiteral("020105")},         {QStringLiteral("CDFUNCAO"), QStringLiteral("04")},
+            {QStringLiteral("CDSUBFUNCAO"), QStringLiteral("122")},      {QStringLiteral("CDPROGRAMA"), QStringLiteral("0001")},
+            {QStringLiteral("CDPROJATIV"), QString()},                   {QStringLiteral("FONTERECURSO"), QStringLiteral("100")},
+            {QStringLiteral("ANO_DOC"), anterior},                       {QStringLiteral("NDOC"), QStringLiteral("012")},
+        };
+        const TModuloBalancete::TLerColuna ler = BalanceteTeste::Colunas(linha);
+        const QString meio = QStringLiteral("04;122;0001;0000; ;319001;01;100;");
+        EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+                  QStringLiteral("111;00000000;02;02003;02001;") + meio + QStringLiteral("12;") + anterior + QLatin1Char(';'));
+        linha[QStringLiteral("NDOC")] = QStringLiteral("A9");
+        EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+                  QStringLiteral("111;00000000;02;;;") + meio + QLatin1Char(';') + anterior + QLatin1Char(';'));
+    }
+
+    // A run's start: the journal posted up to January of the exercise, no
+    // purchases lock yet, and a second client base; the message of the
+    // purchases lock that January's package sets.
+    void Duas_Bases_Ate_Janeiro()
+    {
+        inst.Executa(inst.Ano(),
+                     QStringLiteral("UPDATE TABEMPRESA SET TRAVA = :TRAVA WHERE EMPRESA = 1"),
+                     {Variant(QDate(ano.ano.toInt(), 1, 31))});
+        inst.Executa(inst.Ano(),
+                     {QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = NULL"),
+                      QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EST, CLNT1, HABITANTES, EMPRESA) "
+                                     "SELECT 2, 2, CGC, MEXER, EST, CLNT1, HABITANTES, EMPRESA FROM CADCLI")});
+    }
+    QString Mensagem_Compras_Janeiro() const
+    {
+        return QStringLiteral("As movimentações retroativas do Módulo Compras a partir da data 31.01.") + ano.ano
+               + QStringLiteral(" serão bloqueadas.\rCaso deseje retirar a trava posteriormente, acesse o menu "
+                                "\"09.02 - Bloquear\" do Módulo Compras.");
+    }
+
+    // January's trial balance of `perfil` on the two client bases of
+    // Duas_Bases_Ate_Janeiro: both bases locked, the message shown first,
+    // before any writer ran; the trial balance's own writer then refuses the
+    // two bases, and the lock stays.
+    void Confere_Trava_Compras_Duas_Bases(const TPerfilAno& perfil, int tipoBalancete)
+    {
+        Prepara_Janela(perfil, tipoBalancete, "01 - JANEIRO");
+        try {
+            dm->confirmar(1);
+            ADD_FAILURE() << "no refusal of the two client bases";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
+        }
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI WHERE BLOQUEIOC = :D"),
+                                            {Variant(QDate(ano.ano.toInt(), 1, 31))})
+                      .toInt64(),
+                  2);
+        ASSERT_FALSE(Mensagens().isEmpty());
+        EXPECT_EQ(Mensagens().first(), Mensagem_Compras_Janeiro());
+        EXPECT_EQ(dialogos.Calls().front().type, mtInformation);
+    }
+
+    // The module as the window leaves it for `tipo` of `perfil` and the month
+    // `mes` (a text of the month combo), every file of the type ticked, the
+    // city hall's body 02; a fresh window each time and no message yet.
+    void Prepara_Janela(const TPerfilAno& perfil, int tipo, const char* mes)
+    {
+        dm = std::make_unique<TModulo>();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        for (TelaGravador_::Combo* c : {&g.comboTIPO, &g.comboMUN, &g.comboMES})
+            c->limparItens();
+        for (const TTipoGeracaoAno& t : perfil.tipos)
+            g.comboTIPO.inserirItem(t.nome);
+        g.comboTIPO.selecionar(tipo);
+        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+        g.comboMUN.selecionar(0);
+        g.comboMES.inserirItem(QString::fromUtf8(mes));
+        g.comboMES.selecionar(0);
+        g.edPasta.valor = saida.path();
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        g.checkTXT = {};
+        for (const QString& item : perfil.tipos[size_t(tipo)].itens)
+            g.checkTXT.adicionar(item, true);
+        dialogos.Clear();
+    }
+    // The texts of the messages shown, in order.
+    QStringList Mensagens()
+    {
+        QStringList m;
+        for (const auto& c : dialogos.Calls())
+            m << c.text;
+        return m;
+    }
+
     // January's package run as the window runs it, every file of `tipo`
     // ticked, after `comandos`, then the post-run step: an empty log moves the
     // journal lock to the month's end; a run with errors makes its package and
@@ -187,26 +320,9 @@ struct TBalanceteTeste : ::testing::Test {
                         FConfirma confirma)
     {
         inst.Executa(inst.Ano(), comandos);
-        dm = std::make_unique<TModulo>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        for (const TTipoGeracaoAno& t : perfil.tipos)
-            g.comboTIPO.inserirItem(t.nome);
-        g.comboTIPO.selecionar(tipo);
-        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
-        g.comboMUN.selecionar(0);
-        g.comboMES.inserirItem(QStringLiteral("01 - JANEIRO"));
-        g.comboMES.selecionar(0);
-        g.edPasta.valor = saida.path();
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
-        g.checkTXT = {};
-        for (const QString& item : perfil.tipos[size_t(tipo)].itens)
-            g.checkTXT.adicionar(item, true);
+        Prepara_Janela(perfil, tipo, "01 - JANEIRO");
         const bool ok = confirma(*dm);
-        QStringList mensagens;
-        for (const auto& m : dialogos.Calls())
-            mensagens << m.text;
+        const QStringList mensagens = Mensagens();
         ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(dm->CdsLog.RecordCount() > 0, comErro) << Log().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(dm->ErrosGeral > 0, comErro);

@@ -39,4 +39,33 @@ void Confere_Consultas_Dos_Tipos(TestInstalacao& inst, int exercicio,
 void Confere_Mes_Sem_Saldos_Anteriores(TestInstalacao& inst, int exercicio,
                                        const std::function<QStringList(const char* mes, bool desdeJaneiro)>& reconstroi);
 
+// A row of Linhas: account | type | key | the amounts ("opening | debits |
+// credits | final"); an account's own row (type 00, key account;fund;).
+QString Linha(const char* conta, const char* tipo, const QString& detalhe, const char* valores);
+QString Conta(const char* conta, const char* valores);
+
+// The allocation 522110101's keys of type 11 on the unit 01005 and on the
+// unit TABUNIDADE lacks ("0"), body 02.
+extern const char* const kUnidade01005;
+extern const char* const kUnidadeZero;
+
+// The accounts that the trial-balance tests of the layouts of types 11 to
+// 28 add to the exercise `exercicio`: a budget account of type 11
+// (522110101) moving in January on the unit 020105 (no court code: 01005)
+// and on the unit 990101, which TABUNIDADE lacks, in March on 020105, with
+// December's stored finals, its closing months 13 and 14 and December's
+// closing entries; a type-16 liability (218910000) moving in January with
+// attribute "P" and no source, only carried in March; another one
+// (218920000) whose only movement, in March, has neither attribute nor
+// source and no amount; March's movement of 111110100.
+QStringList Contas_Do_Ano(int exercicio);
+// Their rows (Linhas) and those of the exercise's fixture, worked out by
+// hand: March rebuilt from January, the closing month.
+QStringList Marco_Das_Contas_Do_Ano();
+QStringList Encerramento_Das_Contas_Do_Ano();
+
+// GAVRO_RESTOS.XML with one earlier commitment: the suite's number 12 of
+// `exercicioEmpenho`, units 02003 and 02001, the court's number 12.
+QString Documento_Restos(int exercicioEmpenho);
+
 } // namespace SaldosBalancete
