@@ -82,6 +82,7 @@ std::vector<TTabelaRegistro> Registros2018()
 
              // F
              NTFUnidadeLocal::Tabelas(),
+             CVC_2018_::Tabelas(),
 
              // G
              EMP_2018_::Tabelas(),

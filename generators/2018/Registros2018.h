@@ -98,6 +98,13 @@ namespace CONV_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
+// CVC: the shared walk's records, records 10 and 20 checked by the year,
+// record 10 in the year's fields.
+class TModuloGerador;
+namespace CVC_2018_ {
+void GeraAM_CVC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace CVC_2018_
 
 // ---- G
 // EMP: the shared walk without late links, contracts and agreements by kind

@@ -2295,6 +2295,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONV 11 campo dscExterior: retirado (ST 120)"),
 
          // ---- F
+         // CVC: a hired vehicle is one whose situation is found among
+         // "02, 03", its owner's document the supplier's tax number.
+         QStringLiteral("CVC 10 campo 16 TIPODOCUMENTO: outro valor"),
+         QStringLiteral("CVC 10 campo 17 NRODOCUMENTO: outro valor"),
 
          // ---- G
 
