@@ -91,14 +91,15 @@ const CVCBaixa40::TAno& ano()
         .ondeUnidade = QStringLiteral("VERIFICAR EM MÓDULO GAVRO >> FROTA >> VEÍCULOS"),
         .ondeBaixa = QStringLiteral("INFORMAR EM: GAVRO > FROTA > VEÍCULOS"),
         .marcar = CVCBaixa40::Marcar_Envio_Centro,
-        .selecionar = selecionar,
-        .registro10 = registro10,
-        .registro20 = registro20};
+        .selecionar = selecionar};
     return a;
 }
 
 std::vector<TTabelaRegistro> Tabelas() { return CVCBaixa40::Descrever(ano().tabelas); }
 
-void GeraAM_CVC(TModuloGerador& dm) { CVCBaixa40::Gerar(dm, ano()); }
+void GeraAM_CVC(TModuloGerador& dm)
+{
+    CVCBaixa40::Gerar(dm, ano(), {.registro10 = registro10, .registro20 = registro20});
+}
 
 } // namespace CVC_2018_

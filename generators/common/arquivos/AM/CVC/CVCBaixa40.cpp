@@ -564,7 +564,8 @@ void Marcar_Envio_Centro(TModuloGerador& dm, const QDate& inicio)
 }
 
 void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
-                      const std::function<void(const QString& codif)>& proprietario)
+                      const std::function<void(const QString& codif)>& proprietario,
+                      const TRegistrosProprios& proprios)
 {
     const QDate inicio = QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"));
     const QDate fim = QDate::fromString(dm.DataFIM, QStringLiteral("dd.MM.yyyy"));
@@ -572,14 +573,14 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
     if (!dm.Apenas_Log)
         ano.marcar(dm, inicio);
     ano.selecionar(dm, inicio, fim);
-    const QSet<QString> unidades = ano.registro10 ? QSet<QString>() : Unidades(dm);
+    const QSet<QString> unidades = proprios.registro10 ? QSet<QString>() : Unidades(dm);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         const QString codif = campo(dm.CdsAux, "CODIF");
         if (!codif.isEmpty())
             proprietario(codif);
-        if (ano.registro10)
-            ano.registro10(dm, ano);
+        if (proprios.registro10)
+            proprios.registro10(dm, ano);
         else
             CVCBaixa40_::registro10(dm, ano, unidades);
         ++dm.Contador;
@@ -587,8 +588,8 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
     }
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
-        if (ano.registro20)
-            ano.registro20(dm, ano);
+        if (proprios.registro20)
+            proprios.registro20(dm, ano);
         else
             CVCBaixa40_::registro20(dm, ano);
         ++dm.Contador;
@@ -603,13 +604,14 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
     }
 }
 
-void Gerar(TModuloGerador& dm, const TAno& ano)
+void Gerar(TModuloGerador& dm, const TAno& ano, const TRegistrosProprios& proprios)
 {
     if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     TListasRemessa& listas = dynamic_cast<TListasRemessa&>(dm);
-    Gravar_Registros(dm, ano, [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); });
+    Gravar_Registros(
+        dm, ano, [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); }, proprios);
     if (dm.Contador <= 0)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();

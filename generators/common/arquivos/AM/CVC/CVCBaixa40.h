@@ -182,9 +182,12 @@ struct TAno {
     // only) and its selections of the four records.
     std::function<void(TModuloGerador&, const QDate& inicio)> marcar;
     std::function<void(TModuloGerador&, const QDate& inicio, const QDate& fim)> selecionar;
-    // A layout that checks a registration or an expense otherwise writes
-    // that record itself from its dataset's current row; empty: the checks
-    // above, the registration's unit among the known ones (Unidades).
+};
+
+// A layout that checks a registration or an expense otherwise writes that
+// record itself from its dataset's current row; empty: the checks above,
+// the registration's unit among the known ones (Unidades).
+struct TRegistrosProprios {
     std::function<void(TModuloGerador&, const TAno&)> registro10, registro20;
 };
 
@@ -192,9 +195,10 @@ struct TAno {
 // selections, then records 10 (each owner's code but an empty one told to
 // `proprietario`), 20, 30 and 40.
 void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
-                      const std::function<void(const QString& codif)>& proprietario);
+                      const std::function<void(const QString& codif)>& proprietario,
+                      const TRegistrosProprios& proprios = {});
 // The whole file: opened, its records (each owner to the persons file),
 // "99;" without any, closed.
-void Gerar(TModuloGerador& dm, const TAno& ano);
+void Gerar(TModuloGerador& dm, const TAno& ano, const TRegistrosProprios& proprios = {});
 
 } // namespace CVCBaixa40
