@@ -361,7 +361,7 @@ TPerfilAno cria()
 
             Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
 
-            // AM CVC
+            Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC),
 
             // The consolidated debt; its creditors join the cited persons. A
             // movement of kind 8 counts as an update, as in 2019: left out, the

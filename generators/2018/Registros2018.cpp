@@ -88,6 +88,7 @@ std::vector<TTabelaRegistro> Registros2018()
              // F
              CTB_2018_::Tabelas(),
              NTFUnidadeLocal::Tabelas(),
+             CVC_2018_::Tabelas(),
 
              // G
              EMP_2018_::Tabelas(),

@@ -104,6 +104,12 @@ namespace CTB_2018_ {
 void GeraAM_CTB(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace CTB_2018_
+// CVC: the shared walk's records, records 10 and 20 checked by the year,
+// record 10 in the year's fields.
+namespace CVC_2018_ {
+void GeraAM_CVC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace CVC_2018_
 
 // ---- G
 // EMP: the shared walk without late links, contracts and agreements by kind

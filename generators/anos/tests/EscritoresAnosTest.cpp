@@ -960,7 +960,7 @@ const std::vector<Linha> kLinhas = {
     // entity's registrations, expenses without readings (record 20 compares
     // in the fields the years' tables take alike), a school route and a
     // write-off; the chamber's stay out.
-    {{"AM", "CVC", "frota_da_entidade", "05", 1, "02", -1, 6}, {"2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "CVC", "frota_da_entidade", "05", 1, "02", -1, 6}, {"2023", "2022", "2021", "2020", "2019", "2018"}},
     // The invoices: electronic ones and a booklet's, a key with payables of
     // earlier years, series and consumer invoices, another client base's,
     // each older year's electronic keys; records 10 and 20 compare in the

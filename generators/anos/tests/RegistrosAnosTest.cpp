@@ -2338,6 +2338,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CTB 22 campo 5 naturezaReceita: outro valor"),
          QStringLiteral("CTB 22 campo 6 vlrReceitaCont: outro valor"),
          QStringLiteral("CTB 22 campo codFontRecursos: retirado (ST 3)"),
+         // CVC: a hired vehicle is one whose situation is found among
+         // "02, 03", its owner's document the supplier's tax number.
+         QStringLiteral("CVC 10 campo 16 TIPODOCUMENTO: outro valor"),
+         QStringLiteral("CVC 10 campo 17 NRODOCUMENTO: outro valor"),
 
          // ---- G
 

@@ -40,14 +40,7 @@ void registro10(TModuloGerador& dm, const TAno& ano, const QSet<QString>& unidad
     TClientDataSet& cds = dm.CdsAux;
     auto c = [&cds](const char* nome) { return campo(cds, nome); };
     TValoresVeiculo v(dm, cds);
-    v.veiculo = c("CODVEICULO");
-    v.unidade = c("CODUNIDADE");
-    v.tipo = c("TIPO_TCE").left(2);
-    v.subtipo = c("SUBTIPO_TCE").left(2);
-    v.marca = Preparado(c("DESCRICAO_MAR"), 50);
-    v.modelo = Preparado(c("MODELO"), 50);
-    v.situacao = c("VINCULO_TCE").left(2);
-    v.automotor = v.tipo == QLatin1String("03");
+    Ler_Veiculo(v);
     const bool terceiro = v.situacao == QLatin1String("02") || v.situacao == QLatin1String("03");
     if (terceiro) {
         const QString codtip = c("CODTIP");
@@ -60,29 +53,7 @@ void registro10(TModuloGerador& dm, const TAno& ano, const QSet<QString>& unidad
         v.nroDocumento = Somente_Numeros(c("AUDESP_NUMERO"));
     }
 
-    const QString informar = QStringLiteral("INFORMAR PARA VEÍCULO ") + v.veiculo
-                             + QStringLiteral(" EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS. ");
-    const QString noVeiculo = QStringLiteral("INFORMAR PARA VEÍCULO ") + v.veiculo
-                              + QStringLiteral(" EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS > ");
-    if (branco(c("PLACA")))
-        erro(dm, QStringLiteral("(10) PLACA"), kNaoInformado, informar);
-    if (branco(v.unidade))
-        erro(dm, QStringLiteral("(10) UNIDADE ORÇAMENTÁRIA"),
-             QStringLiteral("NÃO INFORMADO. ESSA INFORMAÇÃO É RETIRADA DO CENTRO DE CUSTO LIGADO AO VEÍCULO."),
-             noVeiculo + QStringLiteral("CENTROS DE CUSTO LIGADOS AO VEÍCULO "));
-    if (branco(v.tipo))
-        erro(dm, QStringLiteral("(10) TIPO DO VEÍCULO"), kNaoInformado, informar);
-    if (branco(v.subtipo))
-        erro(dm, QStringLiteral("(10) SUBTIPO DO VEÍCULO"), kNaoInformado, informar);
-    if (branco(v.marca))
-        erro(dm, QStringLiteral("(10) MARCA SEM INFORMAÇÃO!"), kNaoInformado, informar);
-    if (branco(v.modelo))
-        erro(dm, QStringLiteral("(10) MODELO DO VEÍCULO"), kNaoInformado, informar);
-    if (branco(c("ANO")))
-        erro(dm, QStringLiteral("(10) ANO DO VEÍCULO"), kNaoInformado, informar);
-    if (branco(v.situacao))
-        erro(dm, QStringLiteral("(10) SITUAÇÃO"), kNaoInformado,
-             noVeiculo + QStringLiteral("CAMPO VÍNCULO DA ABA TRIBUNAL DE CONTAS "));
+    Verificar_Veiculo(v);
     const QString empresa = QString::number(dm.CodEntidade) + QLatin1Char('|');
     if (!branco(v.unidade) && !unidades.contains(empresa + v.unidade.trimmed()))
         dm.Gravar_Log(
@@ -94,7 +65,8 @@ void registro10(TModuloGerador& dm, const TAno& ano, const QSet<QString>& unidad
              QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"));
     if (terceiro && branco(v.nroDocumento))
         erro(dm, QStringLiteral("(10) NÚMERO DO DOCUMENTO DO FORNECEDOR"), kNaoInformado,
-             noVeiculo + QStringLiteral("ABA TRIBUNAL DE CONTAS "));
+             QStringLiteral("INFORMAR PARA VEÍCULO ") + v.veiculo
+                 + QStringLiteral(" EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS > ABA TRIBUNAL DE CONTAS "));
     dm.Gravar_Linha(Formata_Registro(*ano.tabelas.registro10, v), true);
 }
 
@@ -104,20 +76,9 @@ void registro20(TModuloGerador& dm, const TAno& ano)
     TClientDataSet& cds = dm.CdsAux1;
     auto c = [&cds](const char* nome) { return campo(cds, nome); };
     TValoresGasto v(dm, cds);
-    const QString placa = c("PLACA");
-    v.unidade = c("CODUNIDADE");
+    Ler_Gasto(v);
     const QString produto = c("CODITEM");
-    const QString requisicao = c("REQUISICAO");
-    const bool comEmpenho = c("ORIGEM") == QLatin1String("2");
-    if (comEmpenho) {
-        v.unidadeEmpenho = c("CODUNIDADEEMPENHO");
-        v.numero = c("NROEMPENHO");
-        if (!branco(v.numero))
-            v.numero = Completa_Zeros(v.numero, dm.tamanhoEmp);
-        v.dataEmpenho = CamposCds::data(cds, "DTEMPENHO");
-    }
-    v.tipoGasto = c("TIPOPRO_TCE").left(2);
-    const QString naRequisicao = QStringLiteral("VERIFICAR NA REQUISIÇÃO ") + requisicao
+    const QString naRequisicao = QStringLiteral("VERIFICAR NA REQUISIÇÃO ") + c("REQUISICAO")
                                  + QStringLiteral(" PARA PRODUTO CÓDIGO: ") + produto
                                  + QStringLiteral(" EM: COMPRAS > REQUISIÇÕES > LANÇAMENTOS DE SAÍDA");
     if (Arredonda(cds.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 2) <= 0)
@@ -131,22 +92,7 @@ void registro20(TModuloGerador& dm, const TAno& ano)
              QStringLiteral("INFORMAR PARA PRODUTO, CÓDIGO: ") + produto
                  + QStringLiteral(" EM: COMPRAS > CADASTROS > PRODUTOS > CADASTRO DE PRODUTOS > ABA \"TRIBUNAL DE "
                                   "CONTAS\", CAMPO \"TIPO DO PRODUTO\" "));
-    if (comEmpenho) {
-        const QString motivo =
-            QStringLiteral("POSSÍVEL MOTIVO: NÚMERO DO EMPENHO (NÚMERO AO LADO DIREITO DO TEXTO "
-                           "\"Nº EMPENHO\") OU ID DO EMPENHO (NÚMERO ABAIXO DO TEXTO \"Nº EMPENHO\") "
-                           "NÃO FORAM INFORMADOS NA REQUISIÇÃO: ")
-            + requisicao + QStringLiteral(".");
-        if (branco(v.unidadeEmpenho))
-            erro(dm, QStringLiteral("(20) UNIDADE DO EMPENHO"), kNaoInformado, motivo);
-        if (branco(v.numero))
-            erro(dm, QStringLiteral("(20) NÚMERO DO EMPENHO"), kNaoInformado, motivo);
-        if (Data_Vazia(v.dataEmpenho))
-            erro(dm, QStringLiteral("(20) DATA DO EMPENHO"), kNaoInformado, motivo);
-    }
-    if (branco(v.unidade))
-        erro(dm, QStringLiteral("(20) CÓDIGO DA UNIDADE ORÇAMENTÁRIA"),
-             QStringLiteral("NÃO INFORMADO. VEÍCULO PLACA: ") + placa + QStringLiteral(" "), ano.ondeUnidade);
+    Verificar_Empenho(v, ano.ondeUnidade);
     dm.Gravar_Linha(Formata_Registro(*ano.tabelas.registro20, v), true);
 }
 
@@ -178,6 +124,88 @@ QString Inteiro(TClientDataSet& cds, const char* nome)
 {
     TField& f = cds.FieldByName(QString::fromLatin1(nome));
     return f.IsNull() ? QString() : QString::number(qint64(std::trunc(f.AsFloat())));
+}
+
+void Ler_Veiculo(TValoresVeiculo& v)
+{
+    auto c = [&v](const char* nome) { return campo(v.cds, nome); };
+    v.veiculo = c("CODVEICULO");
+    v.unidade = c("CODUNIDADE");
+    v.tipo = c("TIPO_TCE").left(2);
+    v.subtipo = c("SUBTIPO_TCE").left(2);
+    v.marca = Preparado(c("DESCRICAO_MAR"), 50);
+    v.modelo = Preparado(c("MODELO"), 50);
+    v.situacao = c("VINCULO_TCE").left(2);
+    v.automotor = v.tipo == QLatin1String("03");
+}
+
+void Verificar_Veiculo(const TValoresVeiculo& v)
+{
+    using namespace CVCBaixa40_;
+    TModuloGerador& dm = v.dm;
+    const QString informar = QStringLiteral("INFORMAR PARA VEÍCULO ") + v.veiculo
+                             + QStringLiteral(" EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS. ");
+    const QString noVeiculo = QStringLiteral("INFORMAR PARA VEÍCULO ") + v.veiculo
+                              + QStringLiteral(" EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS > ");
+    // The plate as read: the kind's rule blanks it only in the file.
+    if (branco(campo(v.cds, "PLACA")))
+        erro(dm, QStringLiteral("(10) PLACA"), kNaoInformado, informar);
+    if (branco(v.unidade))
+        erro(dm, QStringLiteral("(10) UNIDADE ORÇAMENTÁRIA"),
+             QStringLiteral("NÃO INFORMADO. ESSA INFORMAÇÃO É RETIRADA DO CENTRO DE CUSTO LIGADO AO VEÍCULO."),
+             noVeiculo + QStringLiteral("CENTROS DE CUSTO LIGADOS AO VEÍCULO "));
+    if (branco(v.tipo))
+        erro(dm, QStringLiteral("(10) TIPO DO VEÍCULO"), kNaoInformado, informar);
+    if (branco(v.subtipo))
+        erro(dm, QStringLiteral("(10) SUBTIPO DO VEÍCULO"), kNaoInformado, informar);
+    if (branco(v.marca))
+        erro(dm, QStringLiteral("(10) MARCA SEM INFORMAÇÃO!"), kNaoInformado, informar);
+    if (branco(v.modelo))
+        erro(dm, QStringLiteral("(10) MODELO DO VEÍCULO"), kNaoInformado, informar);
+    if (branco(campo(v.cds, "ANO")))
+        erro(dm, QStringLiteral("(10) ANO DO VEÍCULO"), kNaoInformado, informar);
+    if (branco(v.situacao))
+        erro(dm, QStringLiteral("(10) SITUAÇÃO"), kNaoInformado,
+             noVeiculo + QStringLiteral("CAMPO VÍNCULO DA ABA TRIBUNAL DE CONTAS "));
+}
+
+void Ler_Gasto(TValoresGasto& v)
+{
+    auto c = [&v](const char* nome) { return campo(v.cds, nome); };
+    v.unidade = c("CODUNIDADE");
+    if (c("ORIGEM") == QLatin1String("2")) {
+        v.unidadeEmpenho = c("CODUNIDADEEMPENHO");
+        v.numero = c("NROEMPENHO");
+        // A number that is not there stays empty: zeros would name a
+        // commitment 0.
+        if (!CVCBaixa40_::branco(v.numero))
+            v.numero = Completa_Zeros(v.numero, v.dm.tamanhoEmp);
+        v.dataEmpenho = CamposCds::data(v.cds, "DTEMPENHO");
+    }
+    v.tipoGasto = c("TIPOPRO_TCE").left(2);
+}
+
+void Verificar_Empenho(const TValoresGasto& v, const QString& ondeUnidade)
+{
+    using namespace CVCBaixa40_;
+    TModuloGerador& dm = v.dm;
+    if (campo(v.cds, "ORIGEM") == QLatin1String("2")) {
+        const QString motivo =
+            QStringLiteral("POSSÍVEL MOTIVO: NÚMERO DO EMPENHO (NÚMERO AO LADO DIREITO DO TEXTO "
+                           "\"Nº EMPENHO\") OU ID DO EMPENHO (NÚMERO ABAIXO DO TEXTO \"Nº EMPENHO\") "
+                           "NÃO FORAM INFORMADOS NA REQUISIÇÃO: ")
+            + campo(v.cds, "REQUISICAO") + QStringLiteral(".");
+        if (branco(v.unidadeEmpenho))
+            erro(dm, QStringLiteral("(20) UNIDADE DO EMPENHO"), kNaoInformado, motivo);
+        if (branco(v.numero))
+            erro(dm, QStringLiteral("(20) NÚMERO DO EMPENHO"), kNaoInformado, motivo);
+        if (Data_Vazia(v.dataEmpenho))
+            erro(dm, QStringLiteral("(20) DATA DO EMPENHO"), kNaoInformado, motivo);
+    }
+    if (branco(v.unidade))
+        erro(dm, QStringLiteral("(20) CÓDIGO DA UNIDADE ORÇAMENTÁRIA"),
+             QStringLiteral("NÃO INFORMADO. VEÍCULO PLACA: ") + campo(v.cds, "PLACA") + QStringLiteral(" "),
+             ondeUnidade);
 }
 
 namespace Campos10 {
@@ -431,9 +459,8 @@ void Abrir_Gastos(TModuloGerador& dm, const TGastos& g, const QDate& inicio)
             "CAST(CASE WHEN dd.EXTRA = 'S' AND dd.BALCO LIKE '3211%' "
             "THEN COALESCE(NULLIF(TRIM(ta.CODTCE), ''), ta.ORGAO || '0' || ta.UNIDADE) "
             "ELSE COALESCE(NULLIF(TRIM(tl.CODTCE), ''), tl.ORGAO || '0' || tl.UNIDADE) END AS VARCHAR(20)) "
-            "AS CODUNIDADEEMPENHO, d.NEMPG AS NROEMPENHO, "
-            "CASE WHEN d.REFORCO = 'S' THEN (SELECT a.DATAE FROM DESPES a WHERE a.PKEMP = d.PKEMPA) "
-            "ELSE d.DATAE END AS DTEMPENHO FROM (");
+            "AS CODUNIDADEEMPENHO, d.NEMPG AS NROEMPENHO, ")
+        + g.dataEmpenho + QStringLiteral(" AS DTEMPENHO FROM (");
     const QString doEmpenho = QStringLiteral(") x JOIN DESPES d ON d.PKEMP = x.PKEMP_COMPRA "
                                              "JOIN DESDIS dd ON dd.FICHA = d.FICHA "
                                              "LEFT JOIN TABUNIDADE tl ON tl.CODLO = dd.CODLO ")
@@ -537,7 +564,8 @@ void Marcar_Envio_Centro(TModuloGerador& dm, const QDate& inicio)
 }
 
 void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
-                      const std::function<void(const QString& codif)>& proprietario)
+                      const std::function<void(const QString& codif)>& proprietario,
+                      const TRegistrosProprios& proprios)
 {
     const QDate inicio = QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"));
     const QDate fim = QDate::fromString(dm.DataFIM, QStringLiteral("dd.MM.yyyy"));
@@ -545,19 +573,25 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
     if (!dm.Apenas_Log)
         ano.marcar(dm, inicio);
     ano.selecionar(dm, inicio, fim);
-    const QSet<QString> unidades = Unidades(dm);
+    const QSet<QString> unidades = proprios.registro10 ? QSet<QString>() : Unidades(dm);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         const QString codif = campo(dm.CdsAux, "CODIF");
         if (!codif.isEmpty())
             proprietario(codif);
-        CVCBaixa40_::registro10(dm, ano, unidades);
+        if (proprios.registro10)
+            proprios.registro10(dm, ano);
+        else
+            CVCBaixa40_::registro10(dm, ano, unidades);
         ++dm.Contador;
         dm.Proximo_Registro();
     }
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
-        CVCBaixa40_::registro20(dm, ano);
+        if (proprios.registro20)
+            proprios.registro20(dm, ano);
+        else
+            CVCBaixa40_::registro20(dm, ano);
         ++dm.Contador;
     }
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
@@ -570,13 +604,14 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
     }
 }
 
-void Gerar(TModuloGerador& dm, const TAno& ano)
+void Gerar(TModuloGerador& dm, const TAno& ano, const TRegistrosProprios& proprios)
 {
     if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     TListasRemessa& listas = dynamic_cast<TListasRemessa&>(dm);
-    Gravar_Registros(dm, ano, [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); });
+    Gravar_Registros(
+        dm, ano, [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); }, proprios);
     if (dm.Contador <= 0)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();

@@ -6,7 +6,8 @@
 // (CdsAux for 10, CdsAux1 for 20, CdsAux2 for 30, CdsAux3 for 40) with the
 // selections given here and the pieces its layout makes its own (units,
 // readings, stock issues), and says how it stamps the registrations used
-// before they were due.
+// before they were due; a layout with other checks of a registration or an
+// expense writes that record itself from the pieces given here.
 #include "generators/common/motor/TCampo.h"
 
 #include <QDate>
@@ -51,6 +52,16 @@ struct TValoresLinha {
 QString Preparado(const QString& texto, int tamanho);
 // The integer part of a reading; empty when there is none.
 QString Inteiro(TClientDataSet& cds, const char* nome);
+
+// Record 10's values of CdsAux's current row but the owner's document,
+// and the checks of the vehicle every layout makes: plate, unit, kind,
+// subtype, make, model, year and situation.
+void Ler_Veiculo(TValoresVeiculo& v);
+void Verificar_Veiculo(const TValoresVeiculo& v);
+// Record 20's values of CdsAux1's current row, and the checks of the
+// commitment (origin "2") and of the unit (`ondeUnidade` the advice).
+void Ler_Gasto(TValoresGasto& v);
+void Verificar_Empenho(const TValoresGasto& v, const QString& ondeUnidade);
 
 namespace Campos10 {
 QString orgao(const TValoresVeiculo& v);
@@ -132,6 +143,10 @@ struct TGastos {
     QString colunas, inicio, fim;
     // A stock issue: an SQL condition on r.
     QString estoque = QStringLiteral("COALESCE(r.ENTR_SAID, '') = ''");
+    // The commitment's date over d: a reinforcement's is that of the
+    // commitment it reinforces.
+    QString dataEmpenho = QStringLiteral(
+        "CASE WHEN d.REFORCO = 'S' THEN (SELECT a.DATAE FROM DESPES a WHERE a.PKEMP = d.PKEMPA) ELSE d.DATAE END");
 };
 // Record 20 on CdsAux1.
 void Abrir_Gastos(TModuloGerador& dm, const TGastos& g, const QDate& inicio);
@@ -169,13 +184,21 @@ struct TAno {
     std::function<void(TModuloGerador&, const QDate& inicio, const QDate& fim)> selecionar;
 };
 
+// A layout that checks a registration or an expense otherwise writes that
+// record itself from its dataset's current row; empty: the checks above,
+// the registration's unit among the known ones (Unidades).
+struct TRegistrosProprios {
+    std::function<void(TModuloGerador&, const TAno&)> registro10, registro20;
+};
+
 // The records of the open file, counted in Contador: the stamping, the
 // selections, then records 10 (each owner's code but an empty one told to
 // `proprietario`), 20, 30 and 40.
 void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
-                      const std::function<void(const QString& codif)>& proprietario);
+                      const std::function<void(const QString& codif)>& proprietario,
+                      const TRegistrosProprios& proprios = {});
 // The whole file: opened, its records (each owner to the persons file),
 // "99;" without any, closed.
-void Gerar(TModuloGerador& dm, const TAno& ano);
+void Gerar(TModuloGerador& dm, const TAno& ano, const TRegistrosProprios& proprios = {});
 
 } // namespace CVCBaixa40

@@ -16,7 +16,19 @@ namespace CVCLeiturasSeis {
 const TTabelaCampos<CVCBaixa40::TValoresGasto>& Registro20();
 
 // Records 10 (CdsAux), 20 (CdsAux1), 30 (CdsAux2) and 40 (CdsAux3) of the
-// period from `inicio` to `fim`.
+// period from `inicio` to `fim`, a cost centre without unit under unit
+// "00".
 void Selecionar(TModuloGerador& dm, const QDate& inicio, const QDate& fim);
+
+// What a layout's selections take of its own: the cost centre's body and
+// unit (over cc), the columns record 10 reads besides the shared ones, and
+// the expense's commitment date (over d).
+struct TSelecao {
+    QString centro;
+    QString colunas10;
+    QString dataEmpenho = CVCBaixa40::TGastos{}.dataEmpenho;
+};
+// The same records over the layout's `s`.
+void Selecionar_Com(TModuloGerador& dm, const QDate& inicio, const QDate& fim, const TSelecao& s);
 
 } // namespace CVCLeiturasSeis
