@@ -60,18 +60,7 @@ void GeraIP_IDE(TModuloGerador& dm)
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
 
     // The checks look at the real identity, also in the court's test environment.
-    if (dm.CodigoSicom.trimmed() == QLatin1String("00"))
-        dm.Gravar_Log({QStringLiteral("CÓDIGO DO ORGÃO, CONFORME CADASTRADO NO PORTAL SICOM"),
-                       QStringLiteral("NÃO INFORMADO."), QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ABA ENTIDADES"),
-                       false});
-    if (Texto_Em_Branco(dm.CodMunENT))
-        dm.Gravar_Log({QStringLiteral("CÓDIGO TRIBUNAL DO MUNICIPIO"), QStringLiteral("NÃO ENCONTRADO"),
-                       QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS."), false});
-    if (Texto_Em_Branco(dm.CgcENT))
-        dm.Gravar_Log({QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
-                       QStringLiteral("INFORMAR EM: MÓDULO ORÇAMENTO - CADASTROS AUXILIARES - ENTIDADES CONTABEIS "
-                                      "- ABA DADOS DA ENTIDADE"),
-                       false});
+    dm.Verificar_Identificacao_Planejamento();
 
     const int primeiroAno = dm.Primeiro_Ano_PPA(dm.AnoAtu.toInt());
     const bool teste = dm.VbGerarEmAmbienteTeste;

@@ -74,19 +74,20 @@ void GeraIP_LOA(TModuloGerador& dm)
     using CamposCds::data;
     if (!dm.Abrir_Arquivo())
         return;
-    dm.Abrir_Consulta(QStringLiteral("SELECT LEI, DTLEI, DTPUBLICACAO, "
-                                     "CASE WHEN DOTACAO = 'E' THEN '1' ELSE '2' END AS DISCRIDESPLOA, "
-                                     "'1' AS TIPOAUTORIZACAO, PERCE "
-                                     "FROM PARAMORC"),
-                      dm.CdsAux);
+    dm.Abrir_Consulta(QStringLiteral("SELECT LEI, DTLEI, DTPUBLICACAO, DOTACAO, PERCE FROM PARAMORC"), dm.CdsAux);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     // Only the first row counts; without one the checks fire and both
-    // records still go out, from empty values.
+    // records still go out, from empty values: the appropriations by
+    // element (1) or not (2) and the authorisation always of kind 1 are
+    // the row's.
+    const bool comLinha = !dm.CdsAux.IsEmpty();
     const QString lei = campo(dm.CdsAux, "LEI");
     TValores v{.dataLei = data(dm.CdsAux, "DTLEI"),
                .dataPublicacao = data(dm.CdsAux, "DTPUBLICACAO"),
-               .discriDespLOA = campo(dm.CdsAux, "DISCRIDESPLOA"),
-               .tipoAutorizacao = campo(dm.CdsAux, "TIPOAUTORIZACAO"),
+               .discriDespLOA = !comLinha                                       ? QString()
+                                : campo(dm.CdsAux, "DOTACAO") == QLatin1String("E") ? QStringLiteral("1")
+                                                                                    : QStringLiteral("2"),
+               .tipoAutorizacao = comLinha ? QStringLiteral("1") : QString(),
                .percentual = Formata_Valor(dm.CdsAux.FieldByName(QStringLiteral("PERCE")).AsFloat(), 2)};
     const bool cabe = Numero_Lei(lei, v.lei);
     const QString naoInformado = QStringLiteral("NÃO INFORMADO.");

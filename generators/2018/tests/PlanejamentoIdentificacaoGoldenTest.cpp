@@ -1,7 +1,7 @@
 // The 2018 planning-instrument files of this year's own code against their
-// golden files: the identification, the budget law and the units, and the
-// bodies under this year's table of body types. The files alike are proven
-// in generators/anos.
+// golden files: the identification, the budget law and the units; and the
+// shared bodies and programs under this year's table of body types and its
+// log of one row per message. The files alike are proven in generators/anos.
 #include "generators/2018/tests/Ano2018.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -49,6 +49,9 @@ const TCaso kCasos[] = {
     // Each entity under its own type: a type the table lacks is "00",
     // logged with that entity's name; type 10 is "07".
     {{"IP", "ORGAO", "tipo_fora_da_tabela"}},
+    // Programs without name or objective: a message of two lines is one log
+    // row; a name of blanks is not missing.
+    {{"IP", "PRO", "sem_nome_objetivo"}},
     // The law's number zero-padded to the court's six digits.
     {{"IP", "LOA", "parametros"}},
     // A number written with its year sends the number alone.
