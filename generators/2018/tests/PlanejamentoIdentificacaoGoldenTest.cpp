@@ -65,6 +65,8 @@ const TCaso kCasos[] = {
     {{"IP", "UOC", "unidades"}},
     // A unit without name logged, one of blanks not.
     {{"IP", "UOC", "sem_nome"}},
+    // Codes that are no numbers do not stop the run: body "00", fund "99".
+    {{"IP", "UOC", "codigos_nao_numericos"}},
     // No budget row: the file stays empty.
     {{"IP", "UOC", "vazio"}},
 };
