@@ -55,6 +55,10 @@
 #include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
+#include "generators/common/arquivos/IP/LDO/LDOAlteracaoUnica.h"
+#include "generators/common/arquivos/IP/LPP/LPP.h"
+#include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
+#include "generators/common/arquivos/IP/PRO/PRO.h"
 
 // includes IPb
 #include "generators/common/arquivos/IP/AMP/AMPTodasAcoes.h"
@@ -173,19 +177,20 @@ TPerfilAno cria()
         .lrfAtivo = true,
     },
         {
-            // IP IDE
+            Escritor_Ano("IDE", IP_IDE_2018_::GeraIP_IDE, "4.01 - IDE - Identificação da Remessa"),
 
-            // IP ORGAO
+            // Every entity of the database, each under its own body type.
+            Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
 
-            // IP LPP
+            Escritor_Ano("LPP", Escritores::GeraIP_LPP),
 
-            // IP LOA
+            Escritor_Ano("LOA", IP_LOA_2018_::GeraIP_LOA),
 
-            // IP LDO
+            Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
 
-            // IP UOC
+            Escritor_Ano("UOC", IP_UOC_2018_::GeraIP_UOC),
 
-            // IP PRO
+            Escritor_Ano("PRO", Escritores::GeraIP_PRO),
 
             Escritor_Ano("AMP", Escritores::GeraIP_AMP_Todas_Acoes),
 
@@ -486,6 +491,10 @@ TPerfilAno cria()
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     // The court's three-character funding sources.
     p.fonteTresDigitosAte = 2022;
+    // The planning bodies: every entity, whatever its managers' terms. UOC,
+    // PRO and AMP: only a description without any character is missing.
+    p.orgaoGestorDoExercicio = false;
+    p.descricaoBrancaFalta = false;
     p.registros = Registros2018();
     return p;
 }

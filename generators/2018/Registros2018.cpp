@@ -102,6 +102,9 @@ std::vector<TTabelaRegistro> Registros2018()
              AOPPagosAnulados::Tabelas(),
 
              // IP
+             IP_IDE_2018_::Tabelas(),
+             IP_LOA_2018_::Tabelas(),
+             IP_UOC_2018_::Tabelas(),
 
              // IPb
              Escritores::Tabelas_DSP_Fonte_Tres(),

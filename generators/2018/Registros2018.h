@@ -123,6 +123,20 @@ void GeraAM_EMP(TModuloGerador& dm);
 // ---- H
 
 // ---- IP
+// IDE, LOA and UOC: this year's own walks and tables.
+class TModuloGerador;
+namespace IP_IDE_2018_ {
+void GeraIP_IDE(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace IP_IDE_2018_
+namespace IP_LOA_2018_ {
+void GeraIP_LOA(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace IP_LOA_2018_
+namespace IP_UOC_2018_ {
+void GeraIP_UOC(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace IP_UOC_2018_
 
 // ---- IPb
 // REC: the shared walk with the deductions' sources of the deducted

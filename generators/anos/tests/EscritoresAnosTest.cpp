@@ -571,8 +571,8 @@ const std::vector<Linha> kLinhas = {
     // manager (logged, empty CPF), the city hall under its manager and a
     // former one, a fund without its court code (logged) whose manager's
     // term has no end.
-    {{"IP", "ORGAO", "gestores"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "ORGAO", "sem_cpf"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "ORGAO", "gestores"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "ORGAO", "sem_cpf"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"IP", "LOA", "parametros"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"IP", "LOA", "sem_lei"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"IP", "LOA", "sem_data"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
@@ -639,10 +639,10 @@ const std::vector<Linha> kLinhas = {
     // read the plan module's own tables: the plan's and guidelines' laws, a
     // unit's name of blanks, the budget's lines renumbered, the programs and
     // the actions with their goals, the actions the month's laws included.
-    {{"IP", "LPP", "duas_leis"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "LPP", "sem_lei"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "LPP", "sem_data"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "LPP", "sem_publicacao"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "LPP", "duas_leis"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "LPP", "sem_lei"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "LPP", "sem_data"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "LPP", "sem_publicacao"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"IP", "LDO", "lei_diretrizes"}, {"2025", "2024"}},
     {{"IP", "LDO", "sem_lei"}, {"2025", "2024"}},
     {{"IP", "LDO", "sem_data"}, {"2025", "2024"}},
@@ -651,8 +651,8 @@ const std::vector<Linha> kLinhas = {
     // 2023's and 2022's guidelines laws, every amending law's line the one
     // of the highest number, and their units of the budget rows, of the cost
     // centres and of the bodies.
-    {{"IP", "LDO", "lei_diretrizes"}, {"2023", "2022", "2021", "2020", "2019"}},
-    {{"IP", "LDO", "sem_dados"}, {"2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "LDO", "lei_diretrizes"}, {"2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "LDO", "sem_dados"}, {"2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"IP", "UOC", "unidades"}, {"2023", "2022"}},
     {{"IP", "UOC", "sem_nome"}, {"2023", "2022", "2021", "2020", "2019"}},
     // 2022 compares in the fields its tables take alike: its source is the
@@ -671,14 +671,15 @@ const std::vector<Linha> kLinhas = {
     // The seventeen goals of both columns for the exercise and the two years
     // after it, one without a row, another code left out.
     {{"IP", "MTFIS", "metas"}, {"2022", "2021"}},
-    {{"IP", "PRO", "programas"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "PRO", "programas"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // (2022 logs a missing name once per line that lacks it, as its log
-    // keys hold the line: left to its own cases.)
+    // keys hold the line, and 2018 the same message once in the file: left
+    // to their own cases.)
     {{"IP", "PRO", "sem_nome_objetivo"}, {"2025", "2024", "2023"}},
-    {{"IP", "PRO", "vazio"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "PRO", "vazio"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The programs that both modules' lists give alike: 2026 reads the
     // planning module's, the others the plan module's.
-    {{"IP", "PRO", "dois_modulos"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"IP", "PRO", "dois_modulos"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"IP", "AMP", "acoes_metas"}, {"2025", "2024", "2023", "2022", "2021"}},
     {{"IP", "AMP", "sem_nome"}, {"2025", "2024", "2023"}},
     {{"IP", "AMP", "vazio"}, {"2025", "2024", "2023", "2022", "2021"}},

@@ -153,6 +153,35 @@ std::vector<TTabelaRegistro> Comuns_2018()
              // H
 
              // IP
+             // IDE and LOA as 2019's shared writers write them, field by
+             // field without a table.
+             {{QStringLiteral("IDE"),
+               QStringLiteral("10"),
+               {{QStringLiteral("codMunicipio"), QStringLiteral("TF"), 5},
+                {QStringLiteral("cnpjMunicipio"), QStringLiteral("SP"), 14},
+                {QStringLiteral("codOrgao"), QStringLiteral("TF"), 2},
+                {QStringLiteral("tipoOrgao"), QStringLiteral("ST"), 2},
+                {QStringLiteral("exercicioReferencia"), QStringLiteral("IN"), 4},
+                {QStringLiteral("exercicioInicialPPA"), QStringLiteral("IN"), 4},
+                {QStringLiteral("exercicioFinalPPA"), QStringLiteral("IN"), 4},
+                {QStringLiteral("opcaoSemestralidade"), QStringLiteral("IN"), 1},
+                {QStringLiteral("contaUnica"), QStringLiteral("IN"), 1},
+                {QStringLiteral("leiContaUnica"), QStringLiteral("ST"), 6},
+                {QStringLiteral("dataLeiContaUnica"), QStringLiteral("DS"), 8},
+                {QStringLiteral("dataGeracao"), QStringLiteral("DS"), 8},
+                {QStringLiteral("codControleRemessa"), QStringLiteral("ST"), 20}}},
+              {QStringLiteral("LOA"),
+               QStringLiteral("10"),
+               {{QStringLiteral("tipoRegistro"), QStringLiteral("ST"), 2},
+                {QStringLiteral("nroLeiOrcamento"), QStringLiteral("ST"), 6},
+                {QStringLiteral("dataLeiOrcamento"), QStringLiteral("DS"), 8},
+                {QStringLiteral("dataPubLeiOrcamento"), QStringLiteral("DS"), 8},
+                {QStringLiteral("discriDespLOA"), QStringLiteral("IN"), 1}}},
+              {QStringLiteral("LOA"),
+               QStringLiteral("11"),
+               {{QStringLiteral("tipoRegistro"), QStringLiteral("ST"), 2},
+                {QStringLiteral("tipoAutorizacao"), QStringLiteral("IN"), 1},
+                {QStringLiteral("percentualAutorizado"), QStringLiteral("VL2"), 6}}}},
 
              // IPb
 
@@ -2348,6 +2377,36 @@ const std::vector<Passo> kPassos = {
          // ---- H
 
          // ---- IP
+         // IDE: 2018 walks its own, ten fields: the body type of every
+         // entity zero-padded, no single treasury account.
+         QStringLiteral("IDE 10 campo 1 codMunicipio: outro valor"),
+         QStringLiteral("IDE 10 campo 2 cnpjMunicipio: outro valor"),
+         QStringLiteral("IDE 10 campo 3 codOrgao: outro valor"),
+         QStringLiteral("IDE 10 campo 4 tipoOrgao: ST 2 -> TF 2"),
+         QStringLiteral("IDE 10 campo 5 exercicioReferencia: outro valor"),
+         QStringLiteral("IDE 10 campo 6 exercicioInicialPPA: outro valor"),
+         QStringLiteral("IDE 10 campo 7 exercicioFinalPPA: outro valor"),
+         QStringLiteral("IDE 10 campo 8 opcaoSemestralidade: outro valor"),
+         QStringLiteral("IDE 10 campo 9 dataGeracao: outro valor"),
+         QStringLiteral("IDE 10 campo contaUnica: retirado (IN 1)"),
+         QStringLiteral("IDE 10 campo leiContaUnica: retirado (ST 6)"),
+         QStringLiteral("IDE 10 campo dataLeiContaUnica: retirado (DS 8)"),
+         // LOA: 2018 walks its own; the law's number is numeric.
+         QStringLiteral("LOA 10 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("LOA 10 campo 2 nroLeiOrcamento: ST 6 -> IN 6"),
+         QStringLiteral("LOA 10 campo 3 dataLeiOrcamento: outro valor"),
+         QStringLiteral("LOA 10 campo 4 dataPubLeiOrcamento: outro valor"),
+         QStringLiteral("LOA 10 campo 5 discriDespLOA: outro valor"),
+         QStringLiteral("LOA 11 campo 1 tipoRegistro: outro valor"),
+         QStringLiteral("LOA 11 campo 2 tipoAutorizacao: outro valor"),
+         QStringLiteral("LOA 11 campo 3 percentualAutorizado: outro valor"),
+         // UOC: the same fields over 2018's own walk (the budget rows'
+         // units alone, coded from the local code).
+         QStringLiteral("UOC 10 campo 1 codOrgao: outro valor"),
+         QStringLiteral("UOC 10 campo 2 codUnidadeSub: outro valor"),
+         QStringLiteral("UOC 10 campo 3 idFundo: outro valor"),
+         QStringLiteral("UOC 10 campo 4 descUnidadeSub: outro valor"),
+         QStringLiteral("UOC 10 campo 5 esubUnidade: outro valor"),
 
          // ---- IPb
 

@@ -51,6 +51,22 @@ QString TModuloIdentificacao::Linha_Identificacao_Mensal(const QString& cnpj) co
            + Formata_Campo(QStringLiteral("ST"), 20, QString());
 }
 
+void TModuloIdentificacao::Verificar_Identificacao_Planejamento()
+{
+    if (CodigoSicom.trimmed() == QLatin1String("00"))
+        Gravar_Log({QStringLiteral("CÓDIGO DO ORGÃO, CONFORME CADASTRADO NO PORTAL SICOM"),
+                    QStringLiteral("NÃO INFORMADO."), QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ABA ENTIDADES"),
+                    false});
+    if (Texto_Em_Branco(CodMunENT))
+        Gravar_Log({QStringLiteral("CÓDIGO TRIBUNAL DO MUNICIPIO"), QStringLiteral("NÃO ENCONTRADO"),
+                    QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS."), false});
+    if (Texto_Em_Branco(CgcENT))
+        Gravar_Log({QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
+                    QStringLiteral("INFORMAR EM: MÓDULO ORÇAMENTO - CADASTROS AUXILIARES - ENTIDADES CONTABEIS "
+                                   "- ABA DADOS DA ENTIDADE"),
+                    false});
+}
+
 void TModuloIdentificacao::Verificar_Identificacao(const QString& municipio, const QString& cnpj, const QString& nome,
                                              const TLinhaLog& semCnpj)
 {

@@ -25,6 +25,10 @@ public:
     // The identification line of the monthly packages: the fields above, the
     // exercise, the month, the date and the reserved text.
     QString Linha_Identificacao_Mensal(const QString& cnpj) const;
+    // The planning instruments' checks before their identification's
+    // lines: the body's court code, the municipality code and the entity's
+    // CNPJ of the run.
+    void Verificar_Identificacao_Planejamento();
     // The checks before the identification's lines, in this order: the
     // municipality code, the CNPJ (`semCnpj` logged when `cnpj` is empty)
     // and today's date (DataATU); the first and the last name the entity

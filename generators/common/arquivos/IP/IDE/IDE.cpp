@@ -51,18 +51,7 @@ void Escritores::GeraIP_IDE(TModuloGerador& dm, const TRegrasIP_IDE& regras)
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     const QString hoje = dm.Campo_Data_Geracao();
 
-    if (dm.CodigoSicom.trimmed() == QLatin1String("00"))
-        dm.Gravar_Log({QStringLiteral("CÓDIGO DO ORGÃO, CONFORME CADASTRADO NO PORTAL SICOM"),
-                       QStringLiteral("NÃO INFORMADO."), QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ABA ENTIDADES"),
-                       false});
-    if (Texto_Em_Branco(dm.CodMunENT))
-        dm.Gravar_Log({QStringLiteral("CÓDIGO TRIBUNAL DO MUNICIPIO"), QStringLiteral("NÃO ENCONTRADO"),
-                       QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS."), false});
-    if (Texto_Em_Branco(dm.CgcENT))
-        dm.Gravar_Log({QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
-                       QStringLiteral("INFORMAR EM: MÓDULO ORÇAMENTO - CADASTROS AUXILIARES - ENTIDADES CONTABEIS "
-                                      "- ABA DADOS DA ENTIDADE"),
-                       false});
+    dm.Verificar_Identificacao_Planejamento();
 
     while (!dm.CdsAux.Eof()) {
         const QString contaUnica = dm.CdsAux.FieldByName(QStringLiteral("CONTA_UNICA")).AsString();
