@@ -71,16 +71,16 @@ const TCaso kCasos[] = {
     {{"IP", "UOC", "vazio"}},
 };
 
-struct ArquivosPlanejamento2018 : ::testing::TestWithParam<TCaso> {};
+struct ArquivosIdentificacaoPlanejamento2018 : ::testing::TestWithParam<TCaso> {};
 
-TEST_P(ArquivosPlanejamento2018, FileAndLogAsTheCourtReceivesThem)
+TEST_P(ArquivosIdentificacaoPlanejamento2018, FileAndLogAsTheCourtReceivesThem)
 {
     const TCaso& c = GetParam();
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2018::kAno, Ano2018::kAno, c.mes, {}, nullptr, c.janela);
     ExecucaoAno::Confere_Golden(Ano2018::kAno, c.mes, s);
 }
 
-INSTANTIATE_TEST_SUITE_P(IP, ArquivosPlanejamento2018, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(IP, ArquivosIdentificacaoPlanejamento2018, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.mes); });
 
 } // namespace PlanejamentoIdentificacaoGoldenTest2018_

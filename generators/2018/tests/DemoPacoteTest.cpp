@@ -1,0 +1,76 @@
+// The demo's exercise 2018 as scripts/demo --ano 2018 makes it: May's whole
+// monthly package, run as the window runs it, zips its 45 files; each file
+// a city hall can fill holds records and the log is empty. The run locks
+// no movement; the purchases lock of every client base is set before the
+// writers, as for a trial balance.
+#include "generators/2018/Perfil2018.h"
+#include "generators/2018/TdmGera2018.h"
+#include "generators/2018/tests/DemoAno2018.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/EscolhasDemo.h"
+
+#include "core/TDM.h"
+#include "platform/testkit/Printers.h"
+#include "platform/testkit/ZipLido.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace DemoPacote2018Test_ {
+
+// The files that only say "nothing this month" in any city hall's May: no
+// other write-offs nor their annulments are kept by the suite; payables
+// inscribed and goals achieved go in December; the pension fund's
+// projection is the pension fund's; the court's own file is always empty.
+const QStringList kSemRegistros = {
+    QStringLiteral("AOB"),    QStringLiteral("IDERP"),  QStringLiteral("METAREAL"),
+    QStringLiteral("OBELAC"), QStringLiteral("PARPPS"), QStringLiteral("TCE"),
+};
+
+struct DemoPacoteMaio2018 : DemoAno2018::Maio {
+    static qint64 Linhas_Cadcli(const QString& filtro)
+    {
+        return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI") + filtro).toInt64();
+    }
+};
+
+// The package holds the 45 files, every file but the six above with
+// records of May, the procurement files among them; the log is empty.
+TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
+{
+    TdmGera2018 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre(g, dm, Perfil2018(), TdmGera2018::tAM, saida.path()))
+        << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2018::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(),
+              QFileInfo(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2018.ZIP")).absoluteFilePath());
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!"));
+    // No movement lock; the purchases lock on every client base.
+    EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIO IS NOT NULL")), 0);
+    EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIOC IS NULL")), 0);
+
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    QStringList nomes, vazios;
+    for (const auto& [nome, bytes] : *conteudo) {
+        nomes << nome;
+        if (bytes == QByteArray("99;\r\n"))
+            vazios << QFileInfo(nome).completeBaseName();
+        EXPECT_FALSE(bytes.isEmpty()) << nome.toStdString();
+    }
+    nomes.sort();
+    vazios.sort();
+    const QStringList nomes45 = EscolhasDemo::Nomes_Do_Pacote(Perfil2018(), TdmGera2018::tAM);
+    ASSERT_EQ(nomes45.size(), 45);
+    EXPECT_EQ(nomes, nomes45);
+    QStringList esperados = kSemRegistros;
+    esperados.sort();
+    EXPECT_EQ(vazios, esperados);
+}
+
+} // namespace DemoPacote2018Test_
