@@ -12,7 +12,6 @@
 
 #include "core/TDM.h"
 #include "platform/testkit/Printers.h"
-#include "platform/testkit/ZipLido.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -54,23 +53,7 @@ TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
     EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIO IS NOT NULL")), 0);
     EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIOC IS NULL")), 0);
 
-    const auto conteudo = ZipLido::Conteudo(r.pacote);
-    ASSERT_TRUE(conteudo.has_value());
-    QStringList nomes, vazios;
-    for (const auto& [nome, bytes] : *conteudo) {
-        nomes << nome;
-        if (bytes == QByteArray("99;\r\n"))
-            vazios << QFileInfo(nome).completeBaseName();
-        EXPECT_FALSE(bytes.isEmpty()) << nome.toStdString();
-    }
-    nomes.sort();
-    vazios.sort();
-    const QStringList nomes45 = EscolhasDemo::Nomes_Do_Pacote(Perfil2018(), TdmGera2018::tAM);
-    ASSERT_EQ(nomes45.size(), 45);
-    EXPECT_EQ(nomes, nomes45);
-    QStringList esperados = kSemRegistros;
-    esperados.sort();
-    EXPECT_EQ(vazios, esperados);
+    EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2018(), TdmGera2018::tAM, 45, kSemRegistros);
 }
 
 } // namespace DemoPacote2018Test_

@@ -12,7 +12,6 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "platform/testkit/Printers.h"
-#include "platform/testkit/ZipLido.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -64,23 +63,7 @@ TEST_F(DemoPacoteMaio2020, TheWholePackageOfMayHoldsItsRecordsAndACleanRunLocksT
                        "bloqueadas.")))
         << r.mensagem.toStdString();
 
-    const auto conteudo = ZipLido::Conteudo(r.pacote);
-    ASSERT_TRUE(conteudo.has_value());
-    QStringList nomes, vazios;
-    for (const auto& [nome, bytes] : *conteudo) {
-        nomes << nome;
-        if (bytes == QByteArray("99;\r\n"))
-            vazios << QFileInfo(nome).completeBaseName();
-        EXPECT_FALSE(bytes.isEmpty()) << nome.toStdString();
-    }
-    nomes.sort();
-    vazios.sort();
-    const QStringList nomes46 = EscolhasDemo::Nomes_Do_Pacote(Perfil2020(), TdmGera2020::tAM);
-    ASSERT_EQ(nomes46.size(), 46);
-    EXPECT_EQ(nomes, nomes46);
-    QStringList esperados = kSemRegistros;
-    esperados.sort();
-    EXPECT_EQ(vazios, esperados);
+    EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2020(), TdmGera2020::tAM, 46, kSemRegistros);
 }
 
 } // namespace DemoPacote2020Test_

@@ -87,24 +87,8 @@ TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     EXPECT_FALSE(r.travaGravada);
     EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIO IS NOT NULL")), 0);
 
-    const auto conteudo = ZipLido::Conteudo(r.pacote);
-    ASSERT_TRUE(conteudo.has_value());
-    QStringList nomes, vazios;
-    std::map<QString, QByteArray> arquivos;
-    for (const auto& [nome, bytes] : *conteudo) {
-        nomes << nome;
-        arquivos[nome] = bytes;
-        if (bytes == QByteArray("99;\r\n"))
-            vazios << QFileInfo(nome).completeBaseName();
-        EXPECT_FALSE(bytes.isEmpty()) << nome.toStdString();
-    }
-    nomes.sort();
-    vazios.sort();
-    ASSERT_EQ(Nomes46().size(), 46);
-    EXPECT_EQ(nomes, Nomes46());
-    QStringList esperados = kSemRegistros;
-    esperados.sort();
-    EXPECT_EQ(vazios, esperados);
+    std::map<QString, QByteArray> arquivos =
+        EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2021(), TdmGera2021::tAM, 46, kSemRegistros);
     // The user's consideration on the bank accounts file, and the return's
     // annulment of the 31st, as the package carries them.
     EXPECT_EQ(arquivos[QStringLiteral("CONSID.CSV")],

@@ -80,22 +80,7 @@ TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     EXPECT_FALSE(r.travaGravada);
     EXPECT_TRUE(bloqueio().isNull());
 
-    const auto conteudo = ZipLido::Conteudo(r.pacote);
-    ASSERT_TRUE(conteudo.has_value());
-    QStringList nomes, vazios;
-    for (const auto& [nome, bytes] : *conteudo) {
-        nomes << nome;
-        if (bytes == QByteArray("99;\r\n"))
-            vazios << QFileInfo(nome).completeBaseName();
-        EXPECT_FALSE(bytes.isEmpty()) << nome.toStdString();
-    }
-    nomes.sort();
-    vazios.sort();
-    ASSERT_EQ(Nomes48().size(), 48);
-    EXPECT_EQ(nomes, Nomes48());
-    QStringList esperados = kSemRegistros;
-    esperados.sort();
-    EXPECT_EQ(vazios, esperados);
+    EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2022(), TdmGera2022::tAM, 48, kSemRegistros);
 }
 
 // Without the laws' warnings the run is clean: an empty log, the 48 files

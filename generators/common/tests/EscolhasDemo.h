@@ -7,6 +7,11 @@
 #include "generators/common/motor/TTituloLayout.h"
 #include "generators/common/perfil/TPerfilAno.h"
 #include "generators/common/tests/TelaGravador.h"
+#include "platform/testkit/ZipLido.h"
+
+#include <QFileInfo>
+#include <map>
+#include <gtest/gtest.h>
 
 namespace EscolhasDemo {
 
@@ -49,6 +54,33 @@ inline QStringList Nomes_Do_Pacote(const TPerfilAno& perfil, int tipo)
         nomes << TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV");
     nomes.sort();
     return nomes;
+}
+
+// The package's files by name, once checked as every demo package is: the
+// type's files, each `quantos` of them there and none empty, and only the
+// files of `semRegistros` saying just "nothing this month" ("99;").
+inline std::map<QString, QByteArray> Arquivos_Conferidos(const QString& pacote, const TPerfilAno& perfil, int tipo,
+                                                         int quantos, QStringList semRegistros)
+{
+    const auto conteudo = ZipLido::Conteudo(pacote);
+    EXPECT_TRUE(conteudo.has_value()) << pacote.toStdString();
+    if (!conteudo)
+        return {};
+    QStringList nomes, vazios;
+    for (const auto& [nome, bytes] : *conteudo) {
+        nomes << nome;
+        if (bytes == QByteArray("99;\r\n"))
+            vazios << QFileInfo(nome).completeBaseName();
+        EXPECT_FALSE(bytes.isEmpty()) << nome.toStdString();
+    }
+    nomes.sort();
+    vazios.sort();
+    semRegistros.sort();
+    const QStringList doTipo = Nomes_Do_Pacote(perfil, tipo);
+    EXPECT_EQ(doTipo.size(), quantos);
+    EXPECT_EQ(nomes, doTipo);
+    EXPECT_EQ(vazios, semRegistros);
+    return *conteudo;
 }
 
 // The files of the run's log rows of a status, one per row.
