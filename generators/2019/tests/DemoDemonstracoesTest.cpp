@@ -30,16 +30,7 @@ struct DemoDezembro2019 : DemoAno2019::Maio {
     }
 };
 
-// The lines of a file, without their CR LF.
-QByteArrayList Linhas(const QByteArray& bytes)
-{
-    QByteArrayList linhas = bytes.split('\n');
-    for (QByteArray& l : linhas)
-        l.chop(l.endsWith('\r') ? 1 : 0);
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    return linhas;
-}
+using ExecucaoAno::Linhas;
 
 TEST_F(DemoDezembro2019, TheExercisesStatementsAreCopiedWithoutALogRow)
 {

@@ -27,15 +27,7 @@ inline void Carrega(TestInstalacao& inst)
 }
 
 // The lines of a file, without their CR LF.
-inline QByteArrayList Linhas(const QByteArray& bytes)
-{
-    QByteArrayList linhas = bytes.split('\n');
-    for (QByteArray& l : linhas)
-        l.chop(l.endsWith('\r') ? 1 : 0);
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    return linhas;
-}
+using ExecucaoAno::Linhas;
 
 // The demo loaded, the suite's module created, the year's clock: a file of
 // May written by its writer alone, as the golden tests run it.

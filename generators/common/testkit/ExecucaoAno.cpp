@@ -184,4 +184,14 @@ TSaida Executa_Com_Exercicio(const TAnoTeste& ano, const TCasoExercicio& c)
     return Executa(ano, ano, c.caso, preparo, nullptr, janela);
 }
 
+QByteArrayList Linhas(const QByteArray& bytes)
+{
+    QByteArrayList linhas = bytes.split('\n');
+    for (QByteArray& l : linhas)
+        l.chop(l.endsWith('\r') ? 1 : 0);
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
 } // namespace ExecucaoAno

@@ -4,6 +4,7 @@
 #include "generators/common/testkit/TAnoTeste.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -77,5 +78,8 @@ void Preparar_Edital(TModuloGerador& dm, const TCasoMes& caso);
 // The log rows of a run, one a line: status, file, line, caption,
 // description, advice.
 QByteArray Texto_Log(TMotorGerador& motor);
+
+// The lines of a file, without their CR LF.
+QByteArrayList Linhas(const QByteArray& bytes);
 
 } // namespace ExecucaoAno
