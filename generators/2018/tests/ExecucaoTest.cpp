@@ -18,10 +18,6 @@ namespace ExecucaoTest2018_ {
 
 using T = TdmGera2018::TTipo;
 
-const QString kCompras = QStringLiteral(
-    "As movimentações retroativas do Módulo Compras a partir da data 31.01.2018 serão bloqueadas.\r"
-    "Caso deseje retirar a trava posteriormente, acesse o menu \"09.02 - Bloquear\" do Módulo Compras.");
-
 struct Execucao : TBalanceteTeste<TdmGera2018> {
     Execucao() : TBalanceteTeste(Ano2018::kAno, &Ano2018::Modulo, &Instala_PCASP) {}
 
@@ -29,44 +25,11 @@ struct Execucao : TBalanceteTeste<TdmGera2018> {
     {
         TBalanceteTeste::SetUp();
         // The journal posted up to January; a second client base.
-        inst.Executa(inst.Ano(),
-                     {QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2018-01-31' WHERE EMPRESA = 1"),
-                      QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = NULL"),
-                      QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EST, CLNT1, HABITANTES, EMPRESA) "
-                                     "SELECT 2, 2, CGC, MEXER, EST, CLNT1, HABITANTES, EMPRESA FROM CADCLI")});
+        Duas_Bases_Ate_Janeiro();
     }
     // The module as the window leaves it for `tipo` and the month `mes` (a
     // text of the month combo), every file of the type ticked.
-    void Prepara_Janela(int tipo, const char* mes)
-    {
-        dm = std::make_unique<TdmGera2018>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        // A fresh window each time: the combos of an earlier case are emptied.
-        for (TelaGravador_::Combo* c : {&g.comboTIPO, &g.comboMUN, &g.comboMES})
-            c->limparItens();
-        for (const TTipoGeracaoAno& t : Perfil2018().tipos)
-            g.comboTIPO.inserirItem(t.nome);
-        g.comboTIPO.selecionar(tipo);
-        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
-        g.comboMUN.selecionar(0);
-        g.comboMES.inserirItem(QString::fromUtf8(mes));
-        g.comboMES.selecionar(0);
-        g.edPasta.valor = saida.path();
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
-        g.checkTXT = {};
-        for (const QString& item : Perfil2018().tipos[size_t(tipo)].itens)
-            g.checkTXT.adicionar(item, true);
-        dialogos.Clear();
-    }
-    QStringList Mensagens()
-    {
-        QStringList m;
-        for (const auto& c : dialogos.Calls())
-            m << c.text;
-        return m;
-    }
+    void Prepara_Janela(int tipo, const char* mes) { TBalanceteTeste::Prepara_Janela(Perfil2018(), tipo, mes); }
     qint64 Bloqueadas()
     {
         return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI WHERE BLOQUEIOC = '2018-01-31'"))
@@ -87,7 +50,7 @@ TEST_F(Execucao, TheMonthlyPackageLocksEveryClientBaseBeforeItsWriters)
     EXPECT_TRUE(dm->confirmar(1));
     EXPECT_EQ(Bloqueadas(), 2);
     ASSERT_FALSE(Mensagens().isEmpty());
-    EXPECT_EQ(Mensagens().first(), kCompras);
+    EXPECT_EQ(Mensagens().first(), Mensagem_Compras_Janeiro());
 }
 
 // No purchases lock for the closing month, nor for a run of the log alone;
