@@ -55,12 +55,14 @@ TEST_F(DemoPlanejamento2018, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
     EXPECT_EQ(Linhas(TCasoMes{"IP", "RFIS", "demo", "05"}).first,
               (QByteArrayList{"10;000000000000001;02;2018;01; ;115000,00;",
                               "11;000000000000001;000001;Reserva de contingencia;115000,00;"}));
-    // The units of the allocations, each with its register's name, the
-    // sports secretariat of May among them.
+    // The units of the allocations, each with its register's name: the
+    // finance secretariat of the expenses, the education and sports
+    // secretariats of the included actions among them.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "UOC", "demo", "05"}).first,
               (QByteArrayList{"02;02001; ;SECRETARIA DE ADMINISTRACAO;2;",
                               "02;02041; ;FUNDO MUNICIPAL DE SAUDE - ATENCAO BASICA;2;",
                               "02;02042; ;SECRETARIA DE ADMINISTRACAO - SERVICOS;2;",
+                              "02;02005; ;SECRETARIA DE FINANCAS;2;", "02;02006; ;SECRETARIA DE EDUCACAO;2;",
                               "02;02007; ;SECRETARIA DE ESPORTES E LAZER;2;"}));
 }
 
@@ -80,6 +82,13 @@ TEST_F(DemoPlanejamento2018, TheProgramInclusionsOfMayGoOutWithoutAnErrorRow)
     const QByteArrayList acoes = Linhas(TCasoMes{"AIP", "INCAMP", "demo", "05"}).first;
     ASSERT_EQ(acoes.size(), 4);
     EXPECT_EQ(acoes[3], QByteArray("12;02;02007;27;812;0017;1017; ;3,00;4,00;4,00;0,00;45000,00;60000,00;60000,00;0,00;"));
+    // March has its own: the early-childhood program and the education
+    // secretariat registered on March 5.
+    EXPECT_EQ(Linhas(TCasoMes{"AIP", "INCPRO", "demo", "03"}).first,
+              (QByteArrayList{"0016;Primeira Infancia;Ampliar as vagas em creches;0,00;0,00;0,00;150000,00;1185;"
+                              "02032018;03032018;"}));
+    EXPECT_EQ(Linhas(TCasoMes{"AIP", "IUOC", "demo", "03"}).first,
+              (QByteArrayList{"02;02006;02;SECRETARIA DE EDUCACAO;2;"}));
 }
 
 } // namespace DemoPlanejamento2018Test_
