@@ -54,10 +54,13 @@ void TModuloVerificacoes::Executar_Reparo(const std::vector<std::pair<QString, T
             c.ExecSQL(QStringLiteral("SAVEPOINT GAVRO_REPARO"));
         else
             c.StartTransaction();
+        // One query for all: a command that repeats the one before it (the
+        // marks of a month's codes) keeps its prepared statement.
+        TFDQuery q;
+        q.setConnection(&c);
         for (const auto& [sql, valores] : comandos) {
-            TFDQuery q;
-            q.setConnection(&c);
-            q.setSQL(sql);
+            if (q.SQL() != sql)
+                q.setSQL(sql);
             for (const auto& [nome, valor] : valores)
                 q.ParamByName(nome).setValue(valor);
             Vincular_Base(q);
