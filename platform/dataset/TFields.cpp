@@ -42,14 +42,30 @@ TField* find(const std::vector<std::unique_ptr<TField>>& items, const Texto& nam
 
 } // namespace TFields_
 
+template <typename Texto>
+TField* TFields::lembrado(const Texto& name) const
+{
+    const quintptr endereco = reinterpret_cast<quintptr>(name.data());
+    TLembrado& l = m_lembrados[((endereco >> 3) ^ (endereco >> 9)) % m_lembrados.size()];
+    // A name of plain letters equal to the field's but for their case finds
+    // the fields the lookup would: the one kept is the first of them.
+    if (l.campo && l.texto == name.data() && l.tamanho == name.size() && l.campo->FieldName().size() == name.size()
+        && TFields_::asciiIgual(l.campo->FieldName(), name))
+        return l.campo;
+    TField* f = TFields_::find(m_items, name);
+    if (f && f->NameKey() != 0)
+        l = {name.data(), name.size(), f};
+    return f;
+}
+
 TField* TFields::FindField(const QString& name) const
 {
-    return TFields_::find(m_items, QStringView(name));
+    return lembrado(QStringView(name));
 }
 
 TField* TFields::FindField(QLatin1StringView name) const
 {
-    return TFields_::find(m_items, name);
+    return lembrado(name);
 }
 
 TField& TFields::FieldByName(const QString& name) const
@@ -78,6 +94,7 @@ int TFields::IndexOf(const TField* f) const
 
 TField& TFields::Add(std::unique_ptr<TField> f)
 {
+    esquece();
     m_items.push_back(std::move(f));
     return *m_items.back();
 }
@@ -88,6 +105,7 @@ void TFields::Move(TField* f, int newIndex)
     if (i < 0)
         return;
     newIndex = std::clamp(newIndex, 0, Count() - 1);
+    esquece();
     auto item = std::move(m_items[size_t(i)]);
     m_items.erase(m_items.begin() + i);
     m_items.insert(m_items.begin() + newIndex, std::move(item));
@@ -99,6 +117,7 @@ void TFields::Remove(TField* f)
     int i = IndexOf(f);
     if (i >= 0)
         m_items.erase(m_items.begin() + i);
+    esquece();
 }
 
 std::unique_ptr<TField> TFields::Take(TField* f)
@@ -106,6 +125,7 @@ std::unique_ptr<TField> TFields::Take(TField* f)
     int i = IndexOf(f);
     if (i < 0)
         return nullptr;
+    esquece();
     std::unique_ptr<TField> out = std::move(m_items[size_t(i)]);
     m_items.erase(m_items.begin() + i);
     return out;
