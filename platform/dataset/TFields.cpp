@@ -45,16 +45,37 @@ TField* find(const std::vector<std::unique_ptr<TField>>& items, const Texto& nam
 template <typename Texto>
 TField* TFields::lembrado(const Texto& name) const
 {
+    // Open addressing by the name's address, a few places tried from its
+    // own; with none free, everything kept is forgotten and kept anew.
+    constexpr size_t kTentativas = 8;
     const quintptr endereco = reinterpret_cast<quintptr>(name.data());
-    TLembrado& l = m_lembrados[((endereco >> 3) ^ (endereco >> 9)) % m_lembrados.size()];
-    // A name of plain letters equal to the field's but for their case finds
-    // the fields the lookup would: the one kept is the first of them.
-    if (l.campo && l.texto == name.data() && l.tamanho == name.size() && l.campo->FieldName().size() == name.size()
-        && TFields_::asciiIgual(l.campo->FieldName(), name))
-        return l.campo;
+    const size_t inicio = size_t((quint64(endereco) * 0x9E3779B97F4A7C15ull) >> 58) % m_lembrados.size();
+    TLembrado* livre = nullptr;
+    for (size_t i = 0; i < kTentativas; ++i) {
+        TLembrado& l = m_lembrados[(inicio + i) % m_lembrados.size()];
+        if (!l.campo) {
+            livre = &l;
+            break;
+        }
+        if (l.texto != name.data() || l.tamanho != name.size())
+            continue;
+        // The name read there now may be another: the field is taken only
+        // for a name equal to its own (plain letters, case aside), and then
+        // it is the first field of that name, as the lookup would find.
+        const QString& nome = l.campo->FieldName();
+        if (nome.size() == name.size() && (nome == name || TFields_::asciiIgual(nome, name)))
+            return l.campo;
+        livre = &l;
+        break;
+    }
     TField* f = TFields_::find(m_items, name);
-    if (f && f->NameKey() != 0)
-        l = {name.data(), name.size(), f};
+    if (!f || f->NameKey() == 0)
+        return f;
+    if (!livre) {
+        m_lembrados.fill({});
+        livre = &m_lembrados[inicio];
+    }
+    *livre = {name.data(), name.size(), f};
     return f;
 }
 
