@@ -5,8 +5,79 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace TDataSet_ {
+
+// The rows of a large dataset closed for good are freed on a thread of
+// their own: a writer closes tens of thousands of rows between two court
+// files, and the run need not wait while their memory goes back. Whatever
+// is still queued is freed before the program ends.
+constexpr size_t kLinhasLiberadasAParte = 4096;
+// Set once the thread is gone: a dataset closed after it frees its own rows.
+std::atomic<bool> g_liberadorEncerrado{false};
+
+class Liberador {
+public:
+    ~Liberador()
+    {
+        {
+            const std::lock_guard<std::mutex> trava(m_mutex);
+            m_fim = true;
+        }
+        m_sinal.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+        g_liberadorEncerrado = true;
+    }
+    void liberar(std::shared_ptr<TRecordStore>&& linhas)
+    {
+        {
+            const std::lock_guard<std::mutex> trava(m_mutex);
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { laco(); });
+            m_fila.push_back(std::move(linhas));
+        }
+        m_sinal.notify_one();
+    }
+
+private:
+    void laco()
+    {
+        std::unique_lock<std::mutex> trava(m_mutex);
+        while (true) {
+            m_sinal.wait(trava, [this] { return m_fim || !m_fila.empty(); });
+            if (m_fila.empty())
+                return;
+            std::shared_ptr<TRecordStore> linhas = std::move(m_fila.front());
+            m_fila.pop_front();
+            trava.unlock();
+            linhas.reset();
+            trava.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_sinal;
+    std::deque<std::shared_ptr<TRecordStore>> m_fila;
+    bool m_fim = false;
+    std::thread m_thread;
+};
+
+void liberar(std::shared_ptr<TRecordStore>&& linhas)
+{
+    // Rows a clone still reads stay where they are.
+    if (!linhas || linhas.use_count() > 1 || linhas->all().size() < kLinhasLiberadasAParte || g_liberadorEncerrado) {
+        linhas.reset();
+        return;
+    }
+    static Liberador liberador;
+    liberador.liberar(std::move(linhas));
+}
 
 const Variant& nullValue()
 {
@@ -431,7 +502,7 @@ void TDataSet::releaseData()
 {
     if (m_store)
         m_store->detach(this);
-    m_store.reset();
+    TDataSet_::liberar(std::move(m_store));
     m_order.clear();
     m_filtered.clear();
     m_filterExpr.reset();

@@ -42,14 +42,51 @@ TField* find(const std::vector<std::unique_ptr<TField>>& items, const Texto& nam
 
 } // namespace TFields_
 
+template <typename Texto>
+TField* TFields::lembrado(const Texto& name) const
+{
+    // Open addressing by the name's address, a few places tried from its
+    // own; with none free, everything kept is forgotten and kept anew.
+    constexpr size_t kTentativas = 8;
+    const quintptr endereco = reinterpret_cast<quintptr>(name.data());
+    const size_t inicio = size_t((quint64(endereco) * 0x9E3779B97F4A7C15ull) >> 58) % m_lembrados.size();
+    TLembrado* livre = nullptr;
+    for (size_t i = 0; i < kTentativas; ++i) {
+        TLembrado& l = m_lembrados[(inicio + i) % m_lembrados.size()];
+        if (!l.campo) {
+            livre = &l;
+            break;
+        }
+        if (l.texto != name.data() || l.tamanho != name.size())
+            continue;
+        // The name read there now may be another: the field is taken only
+        // for a name equal to its own (plain letters, case aside), and then
+        // it is the first field of that name, as the lookup would find.
+        const QString& nome = l.campo->FieldName();
+        if (nome.size() == name.size() && (nome == name || TFields_::asciiIgual(nome, name)))
+            return l.campo;
+        livre = &l;
+        break;
+    }
+    TField* f = TFields_::find(m_items, name);
+    if (!f || f->NameKey() == 0)
+        return f;
+    if (!livre) {
+        m_lembrados.fill({});
+        livre = &m_lembrados[inicio];
+    }
+    *livre = {name.data(), name.size(), f};
+    return f;
+}
+
 TField* TFields::FindField(const QString& name) const
 {
-    return TFields_::find(m_items, QStringView(name));
+    return lembrado(QStringView(name));
 }
 
 TField* TFields::FindField(QLatin1StringView name) const
 {
-    return TFields_::find(m_items, name);
+    return lembrado(name);
 }
 
 TField& TFields::FieldByName(const QString& name) const
@@ -78,6 +115,7 @@ int TFields::IndexOf(const TField* f) const
 
 TField& TFields::Add(std::unique_ptr<TField> f)
 {
+    esquece();
     m_items.push_back(std::move(f));
     return *m_items.back();
 }
@@ -88,6 +126,7 @@ void TFields::Move(TField* f, int newIndex)
     if (i < 0)
         return;
     newIndex = std::clamp(newIndex, 0, Count() - 1);
+    esquece();
     auto item = std::move(m_items[size_t(i)]);
     m_items.erase(m_items.begin() + i);
     m_items.insert(m_items.begin() + newIndex, std::move(item));
@@ -99,6 +138,7 @@ void TFields::Remove(TField* f)
     int i = IndexOf(f);
     if (i >= 0)
         m_items.erase(m_items.begin() + i);
+    esquece();
 }
 
 std::unique_ptr<TField> TFields::Take(TField* f)
@@ -106,6 +146,7 @@ std::unique_ptr<TField> TFields::Take(TField* f)
     int i = IndexOf(f);
     if (i < 0)
         return nullptr;
+    esquece();
     std::unique_ptr<TField> out = std::move(m_items[size_t(i)]);
     m_items.erase(m_items.begin() + i);
     return out;

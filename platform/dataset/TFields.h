@@ -2,6 +2,7 @@
 // The fields of a dataset, in display order.
 #include "platform/dataset/TField.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -23,12 +24,30 @@ public:
     void Move(TField* f, int newIndex);
     void Remove(TField* f);
     std::unique_ptr<TField> Take(TField* f);
-    void Clear() { m_items.clear(); }
+    void Clear()
+    {
+        m_items.clear();
+        esquece();
+    }
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 
 private:
+    // Writers look the same fields up on every row, each by a name of the
+    // program's own text: the field found for a name is kept by the name's
+    // address, and found again there while the list does not change, once
+    // the name read there still is the field's.
+    struct TLembrado {
+        const void* texto = nullptr;
+        qsizetype tamanho = 0;
+        TField* campo = nullptr;
+    };
+    template <typename Texto>
+    TField* lembrado(const Texto& name) const;
+    void esquece() { m_lembrados.fill({}); }
+
     TDataSet* m_dataSet;
     std::vector<std::unique_ptr<TField>> m_items;
+    mutable std::array<TLembrado, 64> m_lembrados{};
 };

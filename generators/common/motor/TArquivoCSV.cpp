@@ -116,6 +116,8 @@ constexpr qsizetype kBloco = 1 << 20;
 // The written bytes reach the deflate in pieces of this size, so that most of
 // a file is compressed before it closes, even a file of one block.
 constexpr qsizetype kLote = 1 << 17;
+// Room beyond a piece for the line that completes it.
+constexpr qsizetype kFolgaLote = 1 << 12;
 
 // The first C1 control of the text, -1 when none: both code pages would
 // write it as a raw byte that is no character of the court's file.
@@ -200,6 +202,10 @@ void TArquivoCSV::entregaLinha(const QByteArray& bytes)
 {
     if (!m_fluxo)
         return;
+    // The piece gets its whole room at once: growing it line by line cost
+    // a copy at every doubling.
+    if (m_lote.capacity() < TArquivoCSV_::kLote)
+        m_lote.reserve(TArquivoCSV_::kLote + TArquivoCSV_::kFolgaLote);
     m_lote.append(bytes);
     if (m_lote.size() >= TArquivoCSV_::kLote)
         m_fluxo->Acrescentar(std::exchange(m_lote, QByteArray()));

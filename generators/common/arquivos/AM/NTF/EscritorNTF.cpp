@@ -167,7 +167,7 @@ struct TChavesNota {
         bool daNota = true;
         for (const Igual& k : chaves)
             if (!branco(k.valor)) {
-                const QString deLa = QString::fromLatin1(k.coluna) == QLatin1String("DTEMISSAONF")
+                const QString deLa = QLatin1StringView(k.coluna) == QLatin1StringView("DTEMISSAONF")
                                          ? data(ligacao, k.coluna)
                                          : campo(ligacao, k.coluna);
                 daNota = daNota && deLa == k.valor;
