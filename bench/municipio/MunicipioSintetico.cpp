@@ -23,7 +23,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "29";
+constexpr const char* kVersao = "30";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -1141,7 +1141,11 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"FK_TABCATEC", de([](qint64 i) { return Variant(1 + i % kNaturezas); })}, {"CATEGORIA", fixo("3")},
           {"MODALIDADE", fixo("90")}, {"ELEMENTO", de([](qint64 i) { return Variant(QString::number(30 + i % kNaturezas / 20)); })},
           {"DESDOBRO", de([](qint64 i) { return Variant(zeros(i % kNaturezas % 20, 2)); })}, {"FONINDUSO", fixo("1")},
-          {"FONGRUPO", escolha({"500", "501", "600", "659"})}, {"FONCODIGO", fixo("000")}},
+          {"FONGRUPO", escolha({"500", "501", "600", "659"})}, {"FONCODIGO", codigoDaFonte()},
+          // Only the listed columns are drawn here: the link group draws nothing.
+          {"VINGRUPO", [](TGerador& g, qint64 i) {
+               return g.ano() <= 2022 ? Variant(kVinculosFonte[i % qint64(std::size(kVinculosFonte))]) : Variant();
+           }}},
          true},
         {"LDO_META", 30,
          {{"PK_LDO_META", seq()}, {"DB", fixo(-1)}, {"COD", seq()}, {"ANO", fixo(QString::number(a))}, {"VCRRA", valor()},
