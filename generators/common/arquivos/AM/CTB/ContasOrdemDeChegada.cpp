@@ -387,9 +387,14 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     for (const Saldo20& s : saldos) {
         ContasOrdemDeChegada_::registro20(dm, s);
         ++dm.Contador;
-        for (const auto& [m, mov] : linhas) {
-            if (MenorSemCaixa::compara(m[kConta], s.chave[0]) != 0 || MenorSemCaixa::compara(m[kFonte], s.chave[1]) != 0
-                || mov.valor.isZero())
+        // The movements of a balance's account and source come together in
+        // the ordered keys, from the first not below those two.
+        for (auto it = linhas.lower_bound(QStringList{s.chave[0], s.chave[1]});
+             it != linhas.end() && MenorSemCaixa::compara(it->first[kConta], s.chave[0]) == 0
+             && MenorSemCaixa::compara(it->first[kFonte], s.chave[1]) == 0;
+             ++it) {
+            const auto& [m, mov] = *it;
+            if (mov.valor.isZero())
                 continue;
             if (ano.registro21)
                 ano.registro21(dm, m, mov);
@@ -398,9 +403,10 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
             ++dm.Contador;
             if (!Eh_Receita(m[kTipoES]))
                 continue;
-            for (const auto& [r, v] : receitas) {
-                if (r[0] != mov.codReduzido)
-                    continue;
+            // The number is digits only: its revenues come together.
+            for (auto r22 = receitas.lower_bound(QStringList{mov.codReduzido});
+                 r22 != receitas.end() && r22->first[0] == mov.codReduzido; ++r22) {
+                const auto& [r, v] = *r22;
                 if (ano.registro22)
                     ano.registro22(dm, r, v);
                 else
