@@ -8,7 +8,8 @@
 #include "core/FuncoesTexto.h"
 
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ContasOrdemDeChegada {
@@ -150,6 +151,38 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p, con
     return contas;
 }
 
+// A key of strings hashed as spelled.
+struct HashLista {
+    size_t operator()(const QStringList& l) const noexcept { return qHash(l); }
+};
+
+// The cash book's fields read on every row, found once by name.
+struct CamposMovimento {
+    explicit CamposMovimento(TClientDataSet& c)
+        : conta(c.FieldByName(QStringLiteral("CONTA"))), fonte(c.FieldByName(QStringLiteral("FONTE"))),
+          tipoMov(c.FieldByName(QStringLiteral("TIPOMOV"))), tipo(c.FieldByName(QStringLiteral("TIPO"))),
+          outra(c.FieldByName(QStringLiteral("OUTRACONTA"))), fonteOutra(c.FieldByName(QStringLiteral("FONTEOUTRA"))),
+          ident(c.FieldByName(QStringLiteral("IDENT"))), natureza(c.FieldByName(QStringLiteral("NATUREZA"))),
+          lanc(c.FieldByName(QStringLiteral("NLANC"))), ordem(c.FieldByName(QStringLiteral("ORDPG"))),
+          receita(c.FieldByName(QStringLiteral("RECEITA"))), varec(c.FieldByName(QStringLiteral("VAREC"))),
+          valor(c.FieldByName(QStringLiteral("VALOR")))
+    {
+    }
+    // As Valor_Do_Tipo: a receipt's value for the revenue kinds (less for
+    // the deductions), else the entry's.
+    Decimal valorDoTipo(const QString& tipo) const
+    {
+        const auto de = [](const TField& x) { return x.IsNull() ? Decimal() : x.AsCurrency(); };
+        if (tipo == QLatin1String("01") || tipo == QLatin1String("04"))
+            return de(varec);
+        if (tipo == QLatin1String("02") || tipo == QLatin1String("03"))
+            return -de(varec);
+        return de(valor);
+    }
+    TField &conta, &fonte, &tipoMov, &tipo, &outra, &fonteOutra, &ident, &natureza, &lanc, &ordem, &receita, &varec,
+        &valor;
+};
+
 // A balance row: account code and source; its two balances.
 struct Saldo20 {
     QStringList chave;
@@ -240,21 +273,32 @@ void movimentos(TModuloGerador& dm, const Periodo& p, const TAno& ano, Linhas21&
     // its receipts once in the revenue of the revenue kinds.
     enum { gConta, gFonte, gTipoMov, gTipo, gOutra, gFonteOutra, gIdent, gNatureza, gLanc, gOrdem };
     std::map<QStringList, Decimal, MenorSemCaixa> grupos;
-    std::set<QStringList> contados;
+    // A key met again as it was spelled finds its group without the
+    // letter-case comparison of the ordered groups.
+    std::unordered_map<QStringList, Decimal*, ContasOrdemDeChegada_::HashLista> vistos;
+    std::unordered_set<QStringList, ContasOrdemDeChegada_::HashLista> contados;
+    const ContasOrdemDeChegada_::CamposMovimento f(cds);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (; !cds.Eof(); cds.Next()) {
-        const QString codigo = texto(cds, "TIPO");
-        const QStringList chave{texto(cds, "CONTA"),      texto(cds, "FONTE"), texto(cds, "TIPOMOV"),
-                                codigo,                   texto(cds, "OUTRACONTA"), texto(cds, "FONTEOUTRA"),
-                                texto(cds, "IDENT"),      texto(cds, "NATUREZA"),   texto(cds, "NLANC"),
-                                texto(cds, "ORDPG")};
+        const QString codigo = f.tipo.AsString().trimmed();
+        const QStringList chave{f.conta.AsString().trimmed(), f.fonte.AsString().trimmed(),
+                                f.tipoMov.AsString().trimmed(), codigo,
+                                f.outra.AsString().trimmed(), f.fonteOutra.AsString().trimmed(),
+                                f.ident.AsString().trimmed(), f.natureza.AsString().trimmed(),
+                                f.lanc.AsString().trimmed(), f.ordem.AsString().trimmed()};
         const bool receita = codigo == QLatin1String("01") || codigo == QLatin1String("04")
                              || codigo == QLatin1String("02") || codigo == QLatin1String("03");
-        QStringList vez = chave.mid(0, gIdent);
-        vez << chave[gLanc] << (receita ? texto(cds, "RECEITA") : QString());
-        if (!contados.insert(vez).second)
+        QStringList vez;
+        vez.reserve(gIdent + 2);
+        for (int i = 0; i < gIdent; ++i)
+            vez << chave[i];
+        vez << chave[gLanc] << (receita ? f.receita.AsString().trimmed() : QString());
+        if (!contados.insert(std::move(vez)).second)
             continue;
-        grupos[chave] += Valor_Do_Tipo(cds, codigo);
+        auto v = vistos.find(chave);
+        if (v == vistos.end())
+            v = vistos.emplace(chave, &grupos[chave]).first;
+        *v->second += f.valorDoTipo(codigo);
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
         dm.Processar_Mensagens();
     }
@@ -343,9 +387,14 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     for (const Saldo20& s : saldos) {
         ContasOrdemDeChegada_::registro20(dm, s);
         ++dm.Contador;
-        for (const auto& [m, mov] : linhas) {
-            if (MenorSemCaixa::compara(m[kConta], s.chave[0]) != 0 || MenorSemCaixa::compara(m[kFonte], s.chave[1]) != 0
-                || mov.valor.isZero())
+        // The movements of a balance's account and source come together in
+        // the ordered keys, from the first not below those two.
+        for (auto it = linhas.lower_bound(QStringList{s.chave[0], s.chave[1]});
+             it != linhas.end() && MenorSemCaixa::compara(it->first[kConta], s.chave[0]) == 0
+             && MenorSemCaixa::compara(it->first[kFonte], s.chave[1]) == 0;
+             ++it) {
+            const auto& [m, mov] = *it;
+            if (mov.valor.isZero())
                 continue;
             if (ano.registro21)
                 ano.registro21(dm, m, mov);
@@ -354,9 +403,10 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
             ++dm.Contador;
             if (!Eh_Receita(m[kTipoES]))
                 continue;
-            for (const auto& [r, v] : receitas) {
-                if (r[0] != mov.codReduzido)
-                    continue;
+            // The number is digits only: its revenues come together.
+            for (auto r22 = receitas.lower_bound(QStringList{mov.codReduzido});
+                 r22 != receitas.end() && r22->first[0] == mov.codReduzido; ++r22) {
+                const auto& [r, v] = *r22;
                 if (ano.registro22)
                     ano.registro22(dm, r, v);
                 else
