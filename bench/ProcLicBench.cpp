@@ -192,12 +192,17 @@ int main(int argc, char** argv)
             buscaImportacao(); // warm the cache and the heap
 
             std::vector<double> bruta, emBranco, preenchida, pesquisa, brutaPesquisa;
+            double picoImportacao = 0;
             for (int r = 0; r < kRodadas; ++r) {
                 qint64 linhas = 0;
                 bruta.push_back(ms([&] { linhas = buscaImportacao(); }));
                 if (linhas != 3 * kProcessos)
                     throw Exception(QStringLiteral("linhas inesperadas: %1").arg(linhas));
+                // The import's own peak, not the bare fetch's before it.
+                malloc_trim(0);
+                ZerarPico();
                 emBranco.push_back(ms(importa));
+                picoImportacao = std::max(picoImportacao, PicoMB());
                 if (dm.cdsProclic.ChangeCount() != kProcessos || DM->cdsAuxiliar.ChangeCount() != kProcessos)
                     throw Exception(QStringLiteral("a importação não preencheu todos os processos"));
                 if (r + 1 < kRodadas)
@@ -235,8 +240,8 @@ int main(int argc, char** argv)
             const double mb = mediana(bruta), mi = mediana(emBranco), mp = mediana(preenchida);
             const double mbf = mediana(brutaPreenchida);
             const double mbp = mediana(brutaPesquisa), mpq = mediana(pesquisa);
-            std::printf("memória com a página aberta %.0f MB, com a importação pendente %.0f MB\n", comPagina,
-                        antesGravacaoBruta);
+            std::printf("memória com a página aberta %.0f MB, com a importação pendente %.0f MB (pico %.0f MB)\n",
+                        comPagina, antesGravacaoBruta, picoImportacao);
             std::printf("busca simples das linhas da importação (3 consultas): %8.1f ms\n", mb);
             std::printf("importação em colunas em branco:                    %8.1f ms  razão %.2f\n", mi, mi / mb);
             std::printf("comandos simples da mesma gravação:                 %8.1f ms\n", salvarBruta);

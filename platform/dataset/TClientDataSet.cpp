@@ -235,11 +235,11 @@ std::vector<TClientDataSet::TPendingChange> TClientDataSet::PendingChanges() con
             if (a->deleted)
                 continue;
             if (!r->live) {
-                out.push_back({TUpdateKind::ukDelete, r, r->id, &a->values, nullptr});
+                out.push_back({TUpdateKind::ukDelete, r, r->id, &r->appliedValues(), nullptr});
                 continue;
             }
             bool same = true;
-            for (size_t i = 0; i < r->values.size() && same; ++i)
+            for (size_t i = 0; i < r->values.size() && same && a->kept; ++i)
                 same = r->values[i].type() == a->values[i].type() && r->values[i] == a->values[i];
             if (!same)
                 out.push_back({TUpdateKind::ukModify, r, r->id, &a->values, &r->values});

@@ -167,6 +167,7 @@ bool TRecordStore::modify(TRecord* r, std::vector<Variant>&& values, bool log)
         same = values[i].type() == r->values[i].type() && values[i] == r->values[i];
     if (same)
         return false;
+    keepApplied(r);
     auto observers = m_observers;
     for (TStoreObserver* o : observers)
         o->recordLeaving(r, &values);
@@ -266,7 +267,8 @@ void TRecordStore::undoSinceApplied(TRecord* r)
     const TAppliedChange& a = *r->applied;
     if (a.deleted)
         return;
-    r->values = a.values;
+    if (a.kept)
+        r->values = a.values;
     r->status = a.status;
     if (!r->live) {
         r->live = true;
@@ -285,7 +287,7 @@ void TRecordStore::revert(TRecord* r)
         const bool wasLive = r->live;
         if (wasLive)
             for (TStoreObserver* o : observers)
-                o->recordLeaving(r, &r->applied->values);
+                o->recordLeaving(r, &r->appliedValues());
         undoSinceApplied(r);
         for (TStoreObserver* o : observers)
             o->recordEntering(r, wasLive);
@@ -368,8 +370,19 @@ void TRecordStore::markApplied(TRecord* r, const std::vector<std::pair<int, Vari
         modify(r, std::move(values), false);
     }
     a->deleted = !r->live;
-    a->values = r->live ? r->values : r->originalValues();
+    if (!r->live) {
+        a->values = r->originalValues();
+        a->kept = true;
+    }
     r->applied = std::move(a);
+}
+
+void TRecordStore::keepApplied(TRecord* r)
+{
+    if (r->applied && !r->applied->kept) {
+        r->applied->values = r->values;
+        r->applied->kept = true;
+    }
 }
 
 void TRecordStore::settleApplied(TRecord* r, bool committed)
@@ -386,11 +399,11 @@ void TRecordStore::settleApplied(TRecord* r, bool committed)
         if (!r->live) {
             // Deleted after it was written: that deletion is still to write.
             r->status = TUpdateStatus::usDeleted;
-            r->original = std::make_unique<std::vector<Variant>>(std::move(a->values));
+            r->original = std::make_unique<std::vector<Variant>>(a->kept ? std::move(a->values) : r->values);
             return;
         }
         bool same = true;
-        for (size_t i = 0; i < r->values.size() && same; ++i)
+        for (size_t i = 0; i < r->values.size() && same && a->kept; ++i)
             same = r->values[i].type() == a->values[i].type() && r->values[i] == a->values[i];
         if (same) {
             unlog(r);
@@ -410,7 +423,7 @@ void TRecordStore::settleApplied(TRecord* r, bool committed)
     std::vector<Variant> values = r->values;
     for (const auto& [slot, old] : a->replaced) {
         Variant& v = values[size_t(slot)];
-        const Variant& written = a->values[size_t(slot)];
+        const Variant& written = (a->kept ? a->values : r->values)[size_t(slot)];
         if (v.type() == written.type() && v == written)
             v = old;
     }

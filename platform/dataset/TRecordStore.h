@@ -17,7 +17,11 @@
 struct TAppliedChange {
     TUpdateStatus status;                          // of the record when it was first written
     bool deleted = false;
-    std::vector<Variant> values;                   // as written, with the values the database gave back
+    // As written, with the values the database gave back; a record's own
+    // values serve until it changes again (kept false), so a save does not
+    // copy every row it writes.
+    std::vector<Variant> values;
+    bool kept = false;
     std::vector<std::pair<int, Variant>> replaced; // (column, value) that a value given back replaced
 };
 
@@ -36,6 +40,8 @@ struct TRecord {
 
     // The values the database holds for this record (before any pending change).
     const std::vector<Variant>& originalValues() const { return original ? *original : values; }
+    // The values written in the open transaction (applied set).
+    const std::vector<Variant>& appliedValues() const { return applied->kept ? applied->values : values; }
 };
 
 // What a cursor is told about changes of the shared records.
@@ -122,6 +128,8 @@ private:
     void unlog(TRecord* r);
     // A written change gets back the values it was written with.
     void undoSinceApplied(TRecord* r);
+    // The record is about to change: its written values are copied first.
+    void keepApplied(TRecord* r);
 
     TFieldDefs m_defs;
     int m_slotCount;

@@ -399,6 +399,33 @@ TEST_F(QueryProvider, ChangesAppliedInACallersTransactionAreMergedWhenItCommits)
     EXPECT_EQ(table(QStringLiteral("CODIGO = 'F'")), QStringList{"101|7|F|depois|"});
 }
 
+// A row written in the caller's transaction and changed again before it ends:
+// the undo gives back what was written, a deletion finds the written row.
+TEST_F(QueryProvider, ARowChangedAfterItsWriteGetsBackWhatWasWritten)
+{
+    cds.Open();
+    cds.Locate(QStringLiteral("CODIGO"), Variant("A"));
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("escrito"));
+    cds.Post();
+    conn().StartTransaction();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("depois"));
+    cds.Post();
+    cds.CancelUpdates();
+    ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGO"), Variant("A")));
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("escrito"));
+    cds.Delete();
+    conn().Commit();
+
+    ASSERT_EQ(cds.ChangeCount(), 1);
+    EXPECT_EQ(table(QStringLiteral("CODIGO = 'A'")), QStringList{"1|7|A|escrito|10,5"});
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    EXPECT_EQ(table(QStringLiteral("CODIGO = 'A'")), QStringList{});
+}
+
 TEST_F(QueryProvider, AnInsertDeletedBeforeTheCallersRollbackLeavesNothing)
 {
     cds.Open();
