@@ -195,7 +195,25 @@ void TArquivoCSV::grava(const QByteArray& bytes)
     if (m_arquivo.write(bytes) != bytes.size() || !m_arquivo.flush())
         abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
     m_gravados += bytes.size();
+    contaLinhas(bytes);
     entregaLinha(bytes);
+}
+
+void TArquivoCSV::contaLinhas(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    const char* p = bytes.data();
+    qint64 fins = 0;
+    bool depoisDeCR = m_depoisDeCR;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        fins += (p[i] == '\r') | ((p[i] == '\n') & !depoisDeCR);
+        depoisDeCR = p[i] == '\r';
+    }
+    m_linhas += fins;
+    const char ultimo = p[bytes.size() - 1];
+    m_depoisDeCR = ultimo == '\r';
+    m_linhaAberta = ultimo != '\r' && ultimo != '\n';
 }
 
 void TArquivoCSV::entregaLinha(const QByteArray& bytes)
@@ -429,6 +447,7 @@ void TArquivoCSV::Fechar()
     if (m_iso && m_linhaAberta) {
         m_buffer.append("\r\n", 2);
         m_linhaAberta = false;
+        ++m_linhas;
     }
     const QString falhou = QStringLiteral("Não foi possível fechar o arquivo %1: %2");
     if (!descarrega() || !m_arquivo.flush())

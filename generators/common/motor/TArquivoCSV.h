@@ -44,6 +44,10 @@ public:
     QString Caminho() const { return m_arquivo.fileName(); }
     // Whether anything was written since opening (or emptying), buffered or not.
     bool TemConteudo() const { return m_gravados > 0; }
+    // The lines of what was written since opening (or emptying) as a reader
+    // of the file counts them: each CR, each LF not after a CR, and a last
+    // line without its end. Once closed, the lines of the file on disk.
+    qint64 Linhas() const { return m_linhas + (m_linhaAberta ? 1 : 0); }
 
     // Writes one line: every ";" that directly follows another ";" gets one
     // blank before it (an empty field is one blank), then CR LF when
@@ -87,6 +91,8 @@ public:
 
 private:
     void grava(const QByteArray& bytes);
+    // The plain form's line ends in bytes written as they are.
+    void contaLinhas(QByteArrayView bytes);
     void gravaAscii(QStringView linha, bool fimDeLinha);
     // ISO-8859-1 form: the bytes with their line ends made CR LF, into the buffer.
     void acumula(QByteArrayView bytes);
@@ -113,8 +119,9 @@ private:
     // The plain form's line being written.
     QByteArray m_linha;
     qint64 m_gravados = 0;
-    // ISO-8859-1 form: the last byte was a CR (a LF after it is its pair),
-    // a line has begun and not ended, the lines begun so far.
+    // The last byte was a CR (a LF after it is its pair), a line has begun
+    // and not ended, the line ends so far (in the ISO-8859-1 form, those of
+    // the file as delivered).
     bool m_depoisDeCR = false;
     bool m_linhaAberta = false;
     qint64 m_linhas = 0;

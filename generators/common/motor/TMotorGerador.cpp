@@ -473,6 +473,9 @@ void TMotorGerador::Fechar_Arquivo()
         esvaziarSeRecusado();
     Processar_Mensagens();
     const QString caminho = PathCSV + Arq;
+    // The writer counted the lines of the file it closes here; a file it
+    // does not have open is counted on disk by the list.
+    const bool escrito = m_arquivo.Aberto() && m_arquivo.Caminho() == caminho;
     {
         const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
         // Written in ISO-8859-1 as it went when the profile says so.
@@ -490,7 +493,8 @@ void TMotorGerador::Fechar_Arquivo()
             CdsNomesArquivos.Post();
         }
     }
-    Finalizar_Item_Lista(caminho, TArquivoCSV::TextoTamanho(caminho), QtdErros, TipoERRO);
+    Finalizar_Item_Lista(caminho, TArquivoCSV::TextoTamanho(caminho), QtdErros, TipoERRO,
+                         escrito ? int(m_arquivo.Linhas()) : -1);
     tempoFim = Relogio::agora();
 }
 

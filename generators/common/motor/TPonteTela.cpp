@@ -142,13 +142,15 @@ void TPonteTela::Iniciar_Item_Lista(const QString& arq, const QString& arqZip)
 }
 
 void TPonteTela::Finalizar_Item_Lista(const QString& caminhoArquivo, const QString& tamanho,
-                                      int qtdErros, const QString& tipoErro)
+                                      int qtdErros, const QString& tipoErro, int linhasContadas)
 {
     const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Finalizar_Item_Lista");
     auto* l = dynamic_cast<IListaArquivosTela*>(tela.LstArqs);
     if (!l || tela.iLst < 0)
         return;
-    const int linhas = QFileInfo::exists(caminhoArquivo) ? Conta_Linhas(caminhoArquivo) : 0;
+    const int linhas = linhasContadas >= 0            ? linhasContadas
+                       : QFileInfo::exists(caminhoArquivo) ? Conta_Linhas(caminhoArquivo)
+                                                           : 0;
     const int linha = tela.iLst;
     l->adicionarSubItem(linha, QString::number(linhas));
     l->adicionarSubItem(linha, Regional::DateToStr(Relogio::hoje()));

@@ -36,9 +36,10 @@ public:
     // The row of the file being opened: caption `arq`, image 2, the package.
     void Iniciar_Item_Lista(const QString& arq, const QString& arqZip);
     // Completes the row: lines of the file, today's date, size + " Kb" and
-    // the status of the file's log rows.
+    // the status of the file's log rows. `linhasContadas` is the count its
+    // writer made; -1 counts them on the file (0 when there is none).
     void Finalizar_Item_Lista(const QString& caminhoArquivo, const QString& tamanho, int qtdErros,
-                              const QString& tipoErro);
+                              const QString& tipoErro, int linhasContadas = -1);
     // Lets the window repaint and see the cancel click. Runs the event loop
     // at most every few milliseconds, so a writer may call it per record.
     void Processar_Mensagens();

@@ -8,6 +8,7 @@
 #include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 
+#include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace CasosProtocolo_ {
 
@@ -119,6 +121,68 @@ TEST_P(Protocolo, FileWithoutRecordsGetsTheEmptyRecord)
     m->Gravar_Arquivo_Vazio();
     m->Fechar_Arquivo();
     EXPECT_EQ(ler(caminho("CONSOR.CSV")), QByteArray("99;\r\n"));
+}
+
+// The list's line count is the one a reader of the file finds, whatever
+// way the file was written: last line without its end, the empty-file
+// record, nothing written, a line in two writes, a line break inside a
+// field, a file written again in the same run over one of an earlier run.
+TEST_P(Protocolo, ListedLinesAreThoseOfTheFileOnDisk)
+{
+    struct Escrita {
+        const char* texto; // null: the empty-file record
+        bool fim;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<std::vector<Escrita>> passadas; // one opening each
+        int linhas;
+        int imagem;
+    };
+    const std::vector<Caso> casos = {
+        {"sem fim na ultima", {{{"10;A;", true}, {"11;B;", false}}}, 2, 1},
+        {"so o fim", {{{"10;A;", true}, {"", true}}}, 2, 1},
+        {"registro vazio", {{{nullptr, true}}}, 1, 1},
+        {"nada escrito", {{}}, 0, 3},
+        {"linha em duas escritas", {{{"10;A", false}, {";B;", true}, {"11;C;", true}}}, 2, 1},
+        {"quebra no campo", {{{"10;A\r\nB;", true}, {"11;C\rD\nE;", false}}}, 5, 1},
+        {"CR numa escrita e LF na outra", {{{"10;A\r", false}, {"\n11;B;", true}}}, 2, 1},
+        {"escrito duas vezes", {{{"10;A;", true}, {"10;B;", true}, {"10;C;", true}}, {{"10;D;", true}}}, 1, 1},
+    };
+    QDir().mkpath(m->PathCSV);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // What an earlier run left under the name.
+        QFile antigo(caminho("IDE.CSV"));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        antigo.write("10;X;\r\n10;Y;\r\n10;Z;\r\n10;W;\r\n");
+        antigo.close();
+        g.LstArqs.linhas.clear();
+        for (const auto& escritas : c.passadas) {
+            ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+            for (const Escrita& e : escritas) {
+                if (e.texto)
+                    m->Gravar_Linha(QString::fromLatin1(e.texto), e.fim);
+                else
+                    m->Gravar_Arquivo_Vazio();
+            }
+            m->Fechar_Arquivo();
+        }
+        ASSERT_EQ(g.LstArqs.linhas.size(), c.passadas.size());
+        const auto& linha = g.LstArqs.linhas.back();
+        EXPECT_EQ(linha.subItens.value(1), QString::number(c.linhas));
+        EXPECT_EQ(linha.subItens.value(1), QString::number(Conta_Linhas(caminho("IDE.CSV"))));
+        EXPECT_EQ(linha.imagem, c.imagem);
+    }
+    // A second closing with no file open counts the file on disk again.
+    g.LstArqs.linhas.clear();
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Gravar_Linha(QStringLiteral("10;A;"));
+    m->Fechar_Arquivo();
+    m->Fechar_Arquivo();
+    ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
+    EXPECT_EQ(g.LstArqs.linhas[0].subItens.value(1), QStringLiteral("1"));
+    EXPECT_EQ(g.LstArqs.linhas[0].subItens.value(5), QStringLiteral("1"));
 }
 
 TEST_P(Protocolo, UntickedFileIsNeitherCreatedNorDeleted)
@@ -327,6 +391,7 @@ TEST_P(Permissao, UserRefusedFilesWithErrorsGetsAnEmptyFile)
     if (!m->perfil().esvaziarComErros) {
         // The years that zip a file with errors like any other keep it whole, whoever runs them.
         EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;X;\r\n"));
+        EXPECT_EQ(g.LstArqs.linhas.at(0).subItens.value(1), QStringLiteral("1"));
         EXPECT_FALSE(m->arquivo_com_erro);
         EXPECT_EQ(m->CdsLog.RecordCount(), 1);
         ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
@@ -335,6 +400,7 @@ TEST_P(Permissao, UserRefusedFilesWithErrorsGetsAnEmptyFile)
         return;
     }
     EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray());
+    EXPECT_EQ(g.LstArqs.linhas.at(0).subItens.value(1), QStringLiteral("0"));
     EXPECT_TRUE(m->arquivo_com_erro);
     EXPECT_EQ(m->CdsLog.RecordCount(), 2);
     m->CdsLog.Last();

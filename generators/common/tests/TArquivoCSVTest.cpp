@@ -1,4 +1,5 @@
 #include "generators/common/motor/TArquivoCSV.h"
+#include "core/FuncoesTexto.h"
 #include "generators/common/tests/DiscoCheio.h"
 #include "platform/base/Exception.h"
 #include "platform/testkit/Printers.h"
@@ -139,6 +140,46 @@ TEST_F(ArquivoCSV, OpenedForIso88591TheFileIsWhatTheConversionDelivers)
         EXPECT_EQ(arq.TemConteudo(), !c.linhas.empty());
         arq.Fechar();
         EXPECT_EQ(TArquivoCSVTest_::le(caminho), c.entregue);
+    }
+}
+
+// The lines the writer counts are those a reader of the closed file counts,
+// in both forms, and none once the file is emptied.
+TEST_F(ArquivoCSV, CountedLinesAreThoseOfTheClosedFile)
+{
+    const struct {
+        std::vector<std::pair<const char*, bool>> linhas;
+        qint64 contadas;
+    } casos[] = {
+        {{}, 0},
+        {{{"", false}}, 0},
+        {{{"99;", true}}, 1},
+        {{{"10;A;", true}, {"20;;B;", false}}, 2},
+        {{{"10;Ação – 5 €;", true}, {"", true}}, 2},
+        {{{"10;A;\n20;B;\r30;C;\r\n\r\n40;D;", false}}, 5},
+        {{{"10;Obs\r", false}, {"\nmais;", true}}, 2},
+        {{{"10;Obs\r", false}, {"\rmais;", false}}, 3},
+        {{{"10;\r\r\n", false}}, 2},
+        {{{"10;A", false}, {";B;", true}}, 1},
+    };
+    for (const bool iso : {false, true}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << iso << " " << c.contadas);
+            arq.Abrir(caminho, iso);
+            for (const auto& [texto, fim] : c.linhas)
+                arq.GravarLinha(QString::fromUtf8(texto), fim);
+            arq.Fechar();
+            EXPECT_EQ(arq.Linhas(), c.contadas);
+            EXPECT_EQ(Conta_Linhas(caminho), c.contadas);
+        }
+        arq.Abrir(caminho, iso);
+        arq.GravarLinha(u"10;A;", true);
+        arq.GravarLinha(u"11;B;", false);
+        EXPECT_EQ(arq.Linhas(), 2);
+        arq.Esvaziar();
+        EXPECT_EQ(arq.Linhas(), 0);
+        arq.Fechar();
+        EXPECT_EQ(arq.Linhas(), 0);
     }
 }
 
