@@ -56,6 +56,23 @@ bool Nulo(const TField& f)
     return Nulo(Valor(f));
 }
 
+// Whether the column's amount is zero in four decimals, as Valor(f).isZero()
+// tells, without making the amount for a null, a zero or a double of 10^-4 or
+// more, which most of the month's rows hold.
+bool Zero(const TField& f)
+{
+    const Variant& v = f.Value();
+    if (v.isNull())
+        return true;
+    if (v.type() == Variant::Type::Float && std::isfinite(v.floatValue())) {
+        if (v.floatValue() == 0)
+            return true;
+        if (std::fabs(v.floatValue()) >= 0.0001)
+            return false;
+    }
+    return Valor(f).isZero();
+}
+
 // The rows of SICOM_MG_SALDOS in CdsAux: `comTipo` holds the accounts with
 // a current-account type, `detalheMove` those with a detail that moves. Each
 // line is built in one text kept for the whole file.
@@ -86,22 +103,22 @@ struct Escritor {
 bool Escritor::colunasSaldo()
 {
     const QString conta = contaContabil.AsString();
-    const Decimal inicial = Valor(valores.inicial);
-    const Decimal debito = Valor(valores.debito);
-    const Decimal credito = Valor(valores.credito);
-    const Decimal final = Valor(valores.final);
-    // Most rows are all zeros and are not written: their columns are not
-    // made. The chart's natures are still read at the first of them, as the
-    // columns would.
-    if (inicial.isZero() && debito.isZero() && credito.isZero() && final.isZero()
+    // Most rows are all zeros and are not written: their columns and amounts
+    // are not made. The chart's natures are still read at the first of them,
+    // as the columns would.
+    if (Zero(valores.inicial) && Zero(valores.debito) && Zero(valores.credito) && Zero(valores.final)
         && !(contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
              && detalheMove.count(conta.trimmed()))) {
         if (!naturezasLidas) {
-            dm.Natureza_Saldo_Plano(conta, QString(), final);
+            dm.Natureza_Saldo_Plano(conta, QString(), Valor(valores.final));
             naturezasLidas = true;
         }
         return false;
     }
+    const Decimal inicial = Valor(valores.inicial);
+    const Decimal debito = Valor(valores.debito);
+    const Decimal credito = Valor(valores.credito);
+    const Decimal final = Valor(valores.final);
     if (final.isZero())
         naturezasLidas = true;
     textoInicial = Texto(dm.Valor_Absoluto(inicial));
