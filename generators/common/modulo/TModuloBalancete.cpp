@@ -35,14 +35,10 @@ QString Texto(const Decimal& valor)
     return Formata_Valor(valor.toDouble(), 2);
 }
 
-bool Nulo(const Decimal& valor)
-{
-    return valor.rescaled(2).isZero();
-}
-
-// Whether the column's amount is zero in cents. A double of a cent or more
-// is never read below a cent, so only smaller ones go through the amount.
-bool Nulo(const TField& f)
+// Whether the column's amount is zero in `casas` decimals (2 or 4), without
+// making the amount for a null, a zero or a double of a unit of those
+// decimals or more, which is never read below it; most rows hold these.
+bool Nulo(const TField& f, int casas)
 {
     const Variant& v = f.Value();
     if (v.isNull())
@@ -50,10 +46,10 @@ bool Nulo(const TField& f)
     if (v.type() == Variant::Type::Float && std::isfinite(v.floatValue())) {
         if (v.floatValue() == 0)
             return true;
-        if (std::fabs(v.floatValue()) >= 0.01)
+        if (std::fabs(v.floatValue()) >= (casas == 2 ? 0.01 : 0.0001))
             return false;
     }
-    return Nulo(Valor(f));
+    return Valor(f).rescaled(casas).isZero();
 }
 
 // The rows of SICOM_MG_SALDOS in CdsAux: `comTipo` holds the accounts with
@@ -86,22 +82,22 @@ struct Escritor {
 bool Escritor::colunasSaldo()
 {
     const QString conta = contaContabil.AsString();
-    const Decimal inicial = Valor(valores.inicial);
-    const Decimal debito = Valor(valores.debito);
-    const Decimal credito = Valor(valores.credito);
-    const Decimal final = Valor(valores.final);
-    // Most rows are all zeros and are not written: their columns are not
-    // made. The chart's natures are still read at the first of them, as the
-    // columns would.
-    if (inicial.isZero() && debito.isZero() && credito.isZero() && final.isZero()
+    // Most rows are all zeros and are not written: their columns and amounts
+    // are not made. The chart's natures are still read at the first of them,
+    // as the columns would.
+    if (Nulo(valores.inicial, 4) && Nulo(valores.debito, 4) && Nulo(valores.credito, 4) && Nulo(valores.final, 4)
         && !(contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
              && detalheMove.count(conta.trimmed()))) {
         if (!naturezasLidas) {
-            dm.Natureza_Saldo_Plano(conta, QString(), final);
+            dm.Natureza_Saldo_Plano(conta, QString(), Valor(valores.final));
             naturezasLidas = true;
         }
         return false;
     }
+    const Decimal inicial = Valor(valores.inicial);
+    const Decimal debito = Valor(valores.debito);
+    const Decimal credito = Valor(valores.credito);
+    const Decimal final = Valor(valores.final);
     if (final.isZero())
         naturezasLidas = true;
     textoInicial = Texto(dm.Valor_Absoluto(inicial));
@@ -251,7 +247,7 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
         if (contaCorrente.AsString() == QLatin1String("00"))
             continue;
         using BALANCETE_::Nulo;
-        if (!Nulo(valores.inicial) || !Nulo(valores.debito) || !Nulo(valores.credito) || !Nulo(valores.final))
+        if (!Nulo(valores.inicial, 2) || !Nulo(valores.debito, 2) || !Nulo(valores.credito, 2) || !Nulo(valores.final, 2))
             detalheMove.insert(contaContabil.AsString().trimmed());
     }
 
