@@ -25,7 +25,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "31";
+constexpr const char* kVersao = "32";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -951,6 +951,18 @@ qint64 programaDaAcao(qint64 a)
     return a < kAcoesPlano ? a % kProgramasPlano : kProgramasPlano + (a - kAcoesPlano) % kProgramasIncluidos;
 }
 QString codigoAcao(qint64 a) { return zeros(a < kAcoesPlano ? 2001 + a : 1001 + a - kAcoesPlano, 4); }
+// An action's resources in the plan's year `ano` (1 to 4), up to 1.000.000,00,
+// and its goal, up to 1.000 units.
+TValor recursoDaAcao(int ano)
+{
+    return [ano](TGerador&, qint64 a) {
+        return Variant(Decimal(qint64(1 + mistura(quint64(a) * 8 + quint64(ano)) % 100000000) * 100, 4));
+    };
+}
+TValor metaDaAcao(int ano)
+{
+    return [ano](TGerador&, qint64 a) { return Variant(Decimal(qint64(1 + mistura(quint64(a) * 8 + 4 + quint64(ano)) % 1000), 0)); };
+}
 
 // ---- procurement: per entity tenders, dispensations, adhesions to another
 // body's price registration and events (deserted or failed tenders); the
@@ -1160,7 +1172,13 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
          {{"PK_PPA_ACOES", seq()}, {"DB", fixo(-1)}, {"FK_TABPROJATIV", seq()},
           {"EMPRESA", de([](qint64 i) { return Variant(qint64(i % 10 == 9 ? kOutraEntidade : kEntidade)); })},
           {"TIPO_LANC", de([](qint64 i) { return Variant(i < kAcoesPlano ? "NV" : "IN"); })},
-          {"CODLEI", de([](qint64 i) { return Variant(qint64(i < kAcoesPlano ? 1 : 2)); })}},
+          {"CODLEI", de([](qint64 i) { return Variant(qint64(i < kAcoesPlano ? 1 : 2)); })},
+          // Its program, and its resources and goals for the plan's four
+          // years, as the plan's list of actions reads them (a function of
+          // the row: nothing is drawn for them).
+          {"CODPROG", de([](qint64 i) { return Variant(zeros(1 + programaDaAcao(i), 4)); })},
+          {"ANO1", recursoDaAcao(1)}, {"ANO2", recursoDaAcao(2)}, {"ANO3", recursoDaAcao(3)}, {"ANO4", recursoDaAcao(4)},
+          {"META1", metaDaAcao(1)}, {"META2", metaDaAcao(2)}, {"META3", metaDaAcao(3)}, {"META4", metaDaAcao(4)}},
          true},
         {"PPA_ACAOALT", 10,
          {{"PK_PPA_ACAOALT", seq()}, {"DB", fixo(-1)}, {"FK_PPA_ACOES", de([](qint64 i) { return Variant(1 + 37 * i); })},
