@@ -13,17 +13,19 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "30";
+constexpr const char* kVersao = "32";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -180,6 +182,9 @@ struct TTabela {
     // The script's years, dates and two-digit years of numbers one year
     // back (the 2026 demo's rows for 2025, as the demo's own sed makes them).
     bool umAnoAntes = false;
+    // Rows made by the statements of this text, as by `script`'s (the text
+    // of scripts the exercise makes as the demo does).
+    std::function<QString(const QString& pastaSchema)> texto = nullptr;
 };
 
 Variant Padrao(TGerador& g, const TColuna& c);
@@ -840,6 +845,53 @@ constexpr const char* kConsideracoes = "demo/142_dipr_consid.sql";
 // The scripts the list runs below the schema folder: they count in the cache's name.
 constexpr const char* kScripts[] = {kPlanilhasDemonstracoes, kPlanilhasDemonstracoes2024, kDocumentosLRF, kConsideracoes};
 
+// The exercises whose statements' sheets are the demo's of that exercise as
+// scripts/demo makes it (2024 keeps its own folder's, 2025 and 2026 the
+// demo's of 2026): their layouts name other columns than the newer ones.
+constexpr int kPrimeiroExercicioPlanilhas = 2018;
+constexpr int kUltimoExercicioPlanilhas = 2023;
+
+// The statements' scripts of the demo's exercise `ano` (their names hold
+// "dcasp"), by name, as scripts/demo makes them: a folder with an
+// um_ano_antes.sed takes the next exercise's a year earlier through it,
+// names too, then its own.
+std::map<QString, QString> ScriptsDemonstracoes(const QDir& demo, int ano)
+{
+    std::map<QString, QString> textos;
+    const QDir doAno(demo.filePath(QString::number(ano)));
+    const QString regras = doAno.filePath(QStringLiteral("um_ano_antes.sed"));
+    if (QFile::exists(regras))
+        for (const auto& [nome, texto] : ScriptsDemonstracoes(demo, ano + 1)) {
+            QProcess sed;
+            sed.start(QStringLiteral("sed"), {QStringLiteral("-f"), regras});
+            sed.write(texto.toUtf8());
+            sed.closeWriteChannel();
+            if (!sed.waitForFinished(-1) || sed.exitStatus() != QProcess::NormalExit || sed.exitCode() != 0)
+                throw Exception(QStringLiteral("sed -f %1 em %2: %3")
+                                    .arg(regras, nome, QString::fromLocal8Bit(sed.readAllStandardError())));
+            textos[QString(nome).replace(QString::number(ano + 1), QString::number(ano))] =
+                QString::fromUtf8(sed.readAllStandardOutput());
+        }
+    for (const QString& nome : doAno.entryList({QStringLiteral("*dcasp*.sql")}, QDir::Files, QDir::Name)) {
+        QFile arquivo(doAno.filePath(nome));
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("Não foi possível ler %1").arg(arquivo.fileName()));
+        textos[nome] = QString::fromUtf8(arquivo.readAll());
+    }
+    return textos;
+}
+
+// Those scripts of the exercise `ano` one after the other; empty outside
+// the exercises that take them.
+QString PlanilhasDoExercicio(const QString& pastaSchema, int ano)
+{
+    QString texto;
+    if (ano >= kPrimeiroExercicioPlanilhas && ano <= kUltimoExercicioPlanilhas)
+        for (const auto& [nome, script] : ScriptsDemonstracoes(QDir(QDir(pastaSchema).filePath(QStringLiteral("demo"))), ano))
+            texto += script + QLatin1Char('\n');
+    return texto;
+}
+
 // ---- planning, procurement, works and the basic registration: what the
 // packages other than the monthly one read. Every link is a function of the
 // row, so that a process's items, proposals and winners agree.
@@ -856,6 +908,24 @@ TValor tipoFornecedor()
     return [](TGerador&, qint64 i) { return Variant(QString::fromLatin1(i % 4 == 0 ? "01" : i % 100 == 99 ? "03" : "02")); };
 }
 qint64 pessoa(qint64 m) { return 1 + 4 * (m % 40); }
+
+// A fiscal risk's description; the exercise 2018's risks file sends a risk
+// only when its description holds the court's kind as written, so there
+// each begins with one of them in turn (the text drawn all the same).
+TValor riscoFiscal()
+{
+    static const char* const kTipos[] = {"Demandas Judiciais", "Dívidas em Processo de Reconhecimento",
+                                         "Avais e Garantias Concedidas", "Assunção de Passivos",
+                                         "Assistências Diversas", "Outros Passivos Contingentes",
+                                         "Frustração de Arrecadação", "Restituição de Tributos a Maior",
+                                         "Discrepância de Projeções", "Outros Riscos Fiscais"};
+    return [](TGerador& g, qint64 i) {
+        const QString texto = g.texto(100);
+        if (g.ano() > 2018)
+            return Variant(texto);
+        return Variant((QString::fromUtf8(kTipos[i % qint64(std::size(kTipos))]) + QStringLiteral(": ") + texto).left(100));
+    };
+}
 
 // The plan: functions, sub-functions, programs and actions; the last
 // programs and actions are the ones the month's laws include.
@@ -881,6 +951,18 @@ qint64 programaDaAcao(qint64 a)
     return a < kAcoesPlano ? a % kProgramasPlano : kProgramasPlano + (a - kAcoesPlano) % kProgramasIncluidos;
 }
 QString codigoAcao(qint64 a) { return zeros(a < kAcoesPlano ? 2001 + a : 1001 + a - kAcoesPlano, 4); }
+// An action's resources in the plan's year `ano` (1 to 4), up to 1.000.000,00,
+// and its goal, up to 1.000 units.
+TValor recursoDaAcao(int ano)
+{
+    return [ano](TGerador&, qint64 a) {
+        return Variant(Decimal(qint64(1 + mistura(quint64(a) * 8 + quint64(ano)) % 100000000) * 100, 4));
+    };
+}
+TValor metaDaAcao(int ano)
+{
+    return [ano](TGerador&, qint64 a) { return Variant(Decimal(qint64(1 + mistura(quint64(a) * 8 + 4 + quint64(ano)) % 1000), 0)); };
+}
 
 // ---- procurement: per entity tenders, dispensations, adhesions to another
 // body's price registration and events (deserted or failed tenders); the
@@ -1090,7 +1172,13 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
          {{"PK_PPA_ACOES", seq()}, {"DB", fixo(-1)}, {"FK_TABPROJATIV", seq()},
           {"EMPRESA", de([](qint64 i) { return Variant(qint64(i % 10 == 9 ? kOutraEntidade : kEntidade)); })},
           {"TIPO_LANC", de([](qint64 i) { return Variant(i < kAcoesPlano ? "NV" : "IN"); })},
-          {"CODLEI", de([](qint64 i) { return Variant(qint64(i < kAcoesPlano ? 1 : 2)); })}},
+          {"CODLEI", de([](qint64 i) { return Variant(qint64(i < kAcoesPlano ? 1 : 2)); })},
+          // Its program, and its resources and goals for the plan's four
+          // years, as the plan's list of actions reads them (a function of
+          // the row: nothing is drawn for them).
+          {"CODPROG", de([](qint64 i) { return Variant(zeros(1 + programaDaAcao(i), 4)); })},
+          {"ANO1", recursoDaAcao(1)}, {"ANO2", recursoDaAcao(2)}, {"ANO3", recursoDaAcao(3)}, {"ANO4", recursoDaAcao(4)},
+          {"META1", metaDaAcao(1)}, {"META2", metaDaAcao(2)}, {"META3", metaDaAcao(3)}, {"META4", metaDaAcao(4)}},
          true},
         {"PPA_ACAOALT", 10,
          {{"PK_PPA_ACAOALT", seq()}, {"DB", fixo(-1)}, {"FK_PPA_ACOES", de([](qint64 i) { return Variant(1 + 37 * i); })},
@@ -1153,7 +1241,7 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
          true},
         {"LDO_RISCOS", 10,
          {{"PK_LDO_RISCOS", seq()}, {"DB", fixo(-1)}, {"COD", de([](qint64 i) { return Variant(i < 9 ? i + 1 : 99); })},
-          {"ANO", fixo(QString::number(a))}, {"DESC1", texto(100)}, {"VANO1", valor()}, {"DESC2", texto(100)},
+          {"ANO", fixo(QString::number(a))}, {"DESC1", riscoFiscal()}, {"VANO1", valor()}, {"DESC2", texto(100)},
           {"VANO2", valor()}, {"TOT", de([](qint64 i) { return i < 9 ? Variant() : Variant("S"); })}},
          true},
         {"PARAMORC", 1,
@@ -1177,14 +1265,19 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"UNIDADE", de([](qint64 i) { return Variant(zeros(unidadeDa(i), 2)); })}},
          true},
         // The statements' sheets as the accounting module stores them.
-        {.nome = "XMLFORFILES",
-         .linhas = 0,
-         .regras = {},
-         .somenteRegras = false,
-         .carga = nullptr,
-         .incluir = nullptr,
-         .script = a == 2024 ? kPlanilhasDemonstracoes2024 : kPlanilhasDemonstracoes,
-         .umAnoAntes = a == 2025},
+        a >= kPrimeiroExercicioPlanilhas && a <= kUltimoExercicioPlanilhas
+            ? TTabela{.nome = "XMLFORFILES",
+                      .linhas = 0,
+                      .regras = {},
+                      .texto = [a](const QString& pastaSchema) { return PlanilhasDoExercicio(pastaSchema, a); }}
+            : TTabela{.nome = "XMLFORFILES",
+                      .linhas = 0,
+                      .regras = {},
+                      .somenteRegras = false,
+                      .carga = nullptr,
+                      .incluir = nullptr,
+                      .script = a == 2024 ? kPlanilhasDemonstracoes2024 : kPlanilhasDemonstracoes,
+                      .umAnoAntes = a == 2025},
         {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kDocumentosLRF},
         {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kConsideracoes},
 
@@ -1675,11 +1768,13 @@ std::vector<TTabela> Acertos()
         acerto("XMLFORFILES", "UPDATE XMLFORFILES SET ARQUIVO = REPLACE(ARQUIVO, 'VL_RECORC_RECUR_VINC_ASS_SOC', "
                               "'VL_RECORC_RECUR_VINC_ASSISTSOC') WHERE NOMEARQUIVO STARTING WITH 'BF_REG10_' "
                               "AND NOMEARQUIVO CONTAINING '_2025.'"),
-        // The 2024 demo keeps the consolidated sheets only: the city hall's
-        // own are the same figures.
+        // The demo's exercises before 2025 keep the consolidated sheets
+        // only: the city hall's own are the same figures.
         acerto("XMLFORFILES", "INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) "
-                              "SELECT REPLACE(NOMEARQUIVO, '_CONSOLIDADO_', '_ISOLADO_'), ARQUIVO, DB FROM XMLFORFILES "
-                              "WHERE NOMEARQUIVO CONTAINING '_CONSOLIDADO_2024.'"),
+                              "SELECT REPLACE(X.NOMEARQUIVO, '_CONSOLIDADO_', '_ISOLADO_'), X.ARQUIVO, X.DB "
+                              "FROM XMLFORFILES X WHERE X.NOMEARQUIVO CONTAINING '_CONSOLIDADO_' AND NOT EXISTS "
+                              "(SELECT 1 FROM XMLFORFILES I WHERE I.NOMEARQUIVO = "
+                              "REPLACE(X.NOMEARQUIVO, '_CONSOLIDADO_', '_ISOLADO_'))"),
         // Each item of a process on the allocation its detail names, for
         // the whole of its reference price: what the 2024 tenders' budget
         // resources read.
@@ -2496,18 +2591,28 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t, const QString& p
     }
     QElapsedTimer relogio;
     relogio.start();
-    if (t.script) {
+    if (t.script || t.texto) {
         const qint64 antes = c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + nome).toInt64();
-        QFile arquivo(QDir(pastaSchema).filePath(QString::fromLatin1(t.script)));
-        if (!arquivo.open(QIODevice::ReadOnly))
-            throw Exception(QStringLiteral("Não foi possível ler %1").arg(arquivo.fileName()));
-        // A statement starts on a line of its own; only this table's stay.
+        QString texto, origem;
+        if (t.texto) {
+            texto = t.texto(pastaSchema);
+            origem = QDir(pastaSchema).filePath(QStringLiteral("demo"));
+        } else {
+            QFile arquivo(QDir(pastaSchema).filePath(QString::fromLatin1(t.script)));
+            if (!arquivo.open(QIODevice::ReadOnly))
+                throw Exception(QStringLiteral("Não foi possível ler %1").arg(arquivo.fileName()));
+            texto = QString::fromUtf8(arquivo.readAll());
+            origem = arquivo.fileName();
+        }
+        // A statement starts on a line of its own; only this table's stay
+        // (a sheet viewed again is deleted before its new row).
         QString daTabela;
         bool fica = false;
-        for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'))) {
+        for (const QString& linha : texto.split(QLatin1Char('\n'))) {
             for (const char* inicio : {"INSERT ", "UPDATE ", "DELETE ", "--"})
                 if (linha.startsWith(QLatin1String(inicio)))
-                    fica = linha.startsWith(QStringLiteral("INSERT INTO ") + nome + QLatin1Char(' '));
+                    fica = linha.startsWith(QStringLiteral("INSERT INTO ") + nome + QLatin1Char(' '))
+                           || linha.startsWith(QStringLiteral("DELETE FROM ") + nome + QLatin1Char(' '));
             if (fica)
                 daTabela += linha + QLatin1Char('\n');
         }
@@ -2515,7 +2620,7 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t, const QString& p
             for (const auto& [de, para] : {std::pair{"2025", "2024"}, {"2026", "2025"}, {"/25'", "/24'"}, {"/26'", "/25'"}})
                 daTabela.replace(QLatin1String(de), QLatin1String(para));
         TFDScript script(c);
-        script.ExecuteText(daTabela, arquivo.fileName());
+        script.ExecuteText(daTabela, origem);
         const qint64 depois = c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + nome).toInt64();
         std::printf("  %-20s %8lld linhas  %6.1f s\n", t.nome, qlonglong(depois - antes), relogio.nsecsElapsed() / 1e9);
         return;
@@ -2661,6 +2766,7 @@ QString MunicipioSintetico::Chave(const TOpcoes& o)
         if (arquivo.open(QIODevice::ReadOnly))
             inicio += arquivo.readAll();
     }
+    inicio += MunicipioSintetico_::PlanilhasDoExercicio(o.pastaSchema, o.ano).toUtf8();
     return QStringLiteral("municipio-%1-%2%3%4-%5")
         .arg(o.semente)
         .arg(o.ano)

@@ -102,6 +102,30 @@ TEST_F(Renumeracao, OneNumberPerKeyStampedOnEachAppropriationAndStable)
     EXPECT_EQ(Carimbos(), carimbos);
 }
 
+// A numbering that is already the keys' stays as it was: a second run writes
+// none of its rows again; one whose number was changed by hand is numbered
+// again in full.
+TEST_F(Renumeracao, ARightNumberingIsNotWrittenAgain)
+{
+    Cria();
+    const QString versoes = QStringLiteral("SELECT COD || '@' || RDB$RECORD_VERSION AS V FROM RELACIONAMENTO_TCE_I "
+                                           "WHERE DESPESA IS NOT NULL ORDER BY COD");
+    dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("DSP"));
+    const QStringList escritas = Linhas(inst, versoes);
+    ASSERT_EQ(escritas.size(), 4);
+    dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("DSP"));
+    EXPECT_EQ(Linhas(inst, versoes), escritas);
+    inst.Executa(inst.Ano(), QStringLiteral("UPDATE RELACIONAMENTO_TCE_I SET COD = :NOVO WHERE COD = :COD"),
+                 {Variant(qint64(9)), Variant(qint64(2))});
+    dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("DSP"));
+    EXPECT_EQ(Numeracao(), (QStringList{QStringLiteral("1=102010412200022001319011"),
+                                        QStringLiteral("2=102010412200022002339030"),
+                                        QStringLiteral("3=103011236100101005449052"),
+                                        QStringLiteral("4=201010103100012001339030"), QStringLiteral("900=<null>")}));
+    EXPECT_EQ(Carimbos(), (QStringList{QStringLiteral("1=1"), QStringLiteral("2=1"), QStringLiteral("3=1"),
+                                       QStringLiteral("4=2"), QStringLiteral("5=3"), QStringLiteral("6=4")}));
+}
+
 // The stamp of the appropriations fails after the numbering was rewritten:
 // the numbering and the stamps stay as they were, and the run learns of it.
 TEST_F(Renumeracao, AFailureMidwayLeavesTheOldNumberingWhole)

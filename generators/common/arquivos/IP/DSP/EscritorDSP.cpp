@@ -56,15 +56,26 @@ void Renumerar(TModuloGerador& dm)
                                                     "AND TP.ELEMENTO = DS.ELEMENTO AND TP.DESDOBRO = DS.DESDOBRO)");
     const QString numero = QStringLiteral("(SELECT MIN(R.COD) FROM RELACIONAMENTO_TCE_I R WHERE R.DESPESA = ") + kChave
                            + naturezaPartes + QStringLiteral(")");
+    const QString chaves = QStringLiteral("(SELECT DISTINCT ") + chave
+                           + QStringLiteral(" AS DESPESA FROM DESORC DS LEFT JOIN TABCATEC TC ON TC.PK_TABCATEC = "
+                                            "DS.FK_TABCATEC) K WHERE K.DESPESA IS NOT NULL");
     dm.Executar_Reparo({
-        {QStringLiteral("DELETE FROM RELACIONAMENTO_TCE_I WHERE DESPESA IS NOT NULL"), {}},
+        // A numbering that is already the keys' is not written again: the
+        // rows go only when their count or one key's number differs.
+        {QStringLiteral("DELETE FROM RELACIONAMENTO_TCE_I WHERE DESPESA IS NOT NULL AND ("
+                        "(SELECT COUNT(*) FROM RELACIONAMENTO_TCE_I E WHERE E.DESPESA IS NOT NULL) <> "
+                        "(SELECT COUNT(*) FROM ")
+             + chaves
+             + QStringLiteral(") OR EXISTS (SELECT 1 FROM (SELECT ROW_NUMBER() OVER (ORDER BY K.DESPESA) AS COD, "
+                              "K.DESPESA FROM ")
+             + chaves
+             + QStringLiteral(") N WHERE NOT EXISTS (SELECT 1 FROM RELACIONAMENTO_TCE_I E "
+                              "WHERE E.DESPESA = N.DESPESA AND E.COD = N.COD)))"),
+         {}},
         {QStringLiteral("INSERT INTO RELACIONAMENTO_TCE_I (COD, DESPESA) "
-                        "SELECT ROW_NUMBER() OVER (ORDER BY K.DESPESA), K.DESPESA FROM "
-                        "(SELECT DISTINCT ")
-             + chave
-             + QStringLiteral(" AS DESPESA FROM DESORC DS LEFT JOIN TABCATEC TC ON TC.PK_TABCATEC = DS.FK_TABCATEC) K "
-                              "WHERE K.DESPESA IS NOT NULL AND NOT EXISTS "
-                              "(SELECT 1 FROM RELACIONAMENTO_TCE_I R WHERE R.DESPESA = K.DESPESA)"),
+                        "SELECT ROW_NUMBER() OVER (ORDER BY K.DESPESA), K.DESPESA FROM ")
+             + chaves
+             + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RELACIONAMENTO_TCE_I R WHERE R.DESPESA = K.DESPESA)"),
          {}},
         // An appropriation whose number stays is not written again: no new
         // version of the row for every run.
