@@ -52,6 +52,16 @@ bool Nulo(const TField& f, int casas)
     return Valor(f).rescaled(casas).isZero();
 }
 
+// Whether the column holds `texto`, compared where it stands for a text
+// column: most rows are only looked at, never written.
+bool Igual(const TField& f, QLatin1StringView texto)
+{
+    const Variant& v = f.Value();
+    if (v.type() == Variant::Type::String)
+        return v.stringValue() == texto;
+    return f.AsString() == texto;
+}
+
 // The rows of SICOM_MG_SALDOS in CdsAux: `comTipo` holds the accounts with
 // a current-account type, `detalheMove` those with a detail that moves. Each
 // line is built in one text kept for the whole file.
@@ -62,6 +72,8 @@ struct Escritor {
     const std::set<QString>& comTipo;
     const std::set<QString>& detalheMove;
     const QString zero = Texto(Decimal(0, 2));
+    // The amount field of a zero, made once: many written rows hold zeros.
+    const QString campoZero = Formata_Campo(QStringLiteral("VL"), 14, zero);
     QString linha;
     // The balance columns of the current row, set by colunasSaldo.
     QString textoInicial, natInicial, textoDebito, textoCredito, textoFinal, natFinal;
@@ -72,6 +84,23 @@ struct Escritor {
     QString naturezaConta;
 
     bool colunasSaldo();
+    // An account row whose account has a type and a detail that moves: kept
+    // even when its amounts are zeros.
+    bool contaMantida(const QString& conta) const
+    {
+        if (!Igual(contaCorrente, QLatin1StringView("00")))
+            return false;
+        const QString aparada = conta.trimmed();
+        return comTipo.count(aparada) && detalheMove.count(aparada);
+    }
+    QString texto(const Decimal& valor) const { return valor.isZero() ? zero : Texto(valor); }
+    void valor(const QString& texto)
+    {
+        if (texto == zero)
+            linha += campoZero;
+        else
+            Formata_Campo(linha, u"VL", 14, texto);
+    }
     void gravar();
     void registro10();
     void registroDetalhe();
@@ -81,30 +110,30 @@ struct Escritor {
 // end with; false when the row is not written.
 bool Escritor::colunasSaldo()
 {
-    const QString conta = contaContabil.AsString();
     // Most rows are all zeros and are not written: their columns and amounts
-    // are not made. The chart's natures are still read at the first of them,
-    // as the columns would.
+    // are not made, nor their account's text unless it may be kept. The
+    // chart's natures are still read at the first of them, as the columns
+    // would.
     if (Nulo(valores.inicial, 4) && Nulo(valores.debito, 4) && Nulo(valores.credito, 4) && Nulo(valores.final, 4)
-        && !(contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
-             && detalheMove.count(conta.trimmed()))) {
+        && !contaMantida(contaContabil.AsString())) {
         if (!naturezasLidas) {
-            dm.Natureza_Saldo_Plano(conta, QString(), Valor(valores.final));
+            dm.Natureza_Saldo_Plano(contaContabil.AsString(), QString(), Valor(valores.final));
             naturezasLidas = true;
         }
         return false;
     }
+    const QString conta = contaContabil.AsString();
     const Decimal inicial = Valor(valores.inicial);
     const Decimal debito = Valor(valores.debito);
     const Decimal credito = Valor(valores.credito);
     const Decimal final = Valor(valores.final);
     if (final.isZero())
         naturezasLidas = true;
-    textoInicial = Texto(dm.Valor_Absoluto(inicial));
+    textoInicial = texto(dm.Valor_Absoluto(inicial));
     natInicial = dm.Natureza_Saldo(conta, inicial);
-    textoDebito = Texto(debito);
-    textoCredito = Texto(credito);
-    textoFinal = Texto(dm.Valor_Absoluto(final));
+    textoDebito = texto(debito);
+    textoCredito = texto(credito);
+    textoFinal = texto(dm.Valor_Absoluto(final));
     // A zero final balance takes the chart's nature of its account, which
     // the account's details that follow ask for again.
     if (!final.isZero())
@@ -116,19 +145,18 @@ bool Escritor::colunasSaldo()
         natFinal = naturezaConta;
 
     if (textoInicial == zero && debito.isZero() && credito.isZero() && textoFinal == zero)
-        return contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
-               && detalheMove.count(conta.trimmed());
+        return contaMantida(conta);
     return true;
 }
 
 // The line so far, ended by the balance columns.
 void Escritor::gravar()
 {
-    Formata_Campo(linha, u"VL", 14, textoInicial);
+    valor(textoInicial);
     Formata_Campo(linha, u"TF", 1, natInicial);
-    Formata_Campo(linha, u"VL", 14, textoDebito);
-    Formata_Campo(linha, u"VL", 14, textoCredito);
-    Formata_Campo(linha, u"VL", 14, textoFinal);
+    valor(textoDebito);
+    valor(textoCredito);
+    valor(textoFinal);
     Formata_Campo(linha, u"TF", 1, natFinal);
     dm.Gravar_Linha(linha, true);
 }
@@ -244,7 +272,7 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
     const TField& campoDetalhe = CdsAux.FieldByName(QStringLiteral("DETALHE"));
     std::set<QString> detalheMove;
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
-        if (contaCorrente.AsString() == QLatin1String("00"))
+        if (BALANCETE_::Igual(contaCorrente, QLatin1StringView("00")))
             continue;
         using BALANCETE_::Nulo;
         if (!Nulo(valores.inicial, 2) || !Nulo(valores.debito, 2) || !Nulo(valores.credito, 2) || !Nulo(valores.final, 2))
@@ -257,7 +285,7 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
     CdsAux.First();
     while (!CdsAux.Eof()) {
         if (escritor.colunasSaldo()) {
-            if (contaCorrente.AsString() == QLatin1String("00"))
+            if (BALANCETE_::Igual(contaCorrente, QLatin1StringView("00")))
                 escritor.registro10();
             else
                 escritor.registroDetalhe();
