@@ -83,7 +83,17 @@ struct Escritor {
     std::optional<QString> contaNatureza;
     QString naturezaConta;
 
-    bool colunasSaldo();
+    // `zeros`: the row's four amounts are zero in four decimals.
+    bool colunasSaldo(bool zeros);
+    // A row of zeros not written. The chart's natures are still read at the
+    // first of them, as the columns would.
+    void pulada()
+    {
+        if (!naturezasLidas) {
+            dm.Natureza_Saldo_Plano(contaContabil.AsString(), QString(), Valor(valores.final));
+            naturezasLidas = true;
+        }
+    }
     // An account row whose account has a type and a detail that moves: kept
     // even when its amounts are zeros.
     bool contaMantida(const QString& conta) const
@@ -108,18 +118,12 @@ struct Escritor {
 
 // The balance columns of the current row, which the account and its details
 // end with; false when the row is not written.
-bool Escritor::colunasSaldo()
+bool Escritor::colunasSaldo(bool zeros)
 {
     // Most rows are all zeros and are not written: their columns and amounts
-    // are not made, nor their account's text unless it may be kept. The
-    // chart's natures are still read at the first of them, as the columns
-    // would.
-    if (Nulo(valores.inicial, 4) && Nulo(valores.debito, 4) && Nulo(valores.credito, 4) && Nulo(valores.final, 4)
-        && !contaMantida(contaContabil.AsString())) {
-        if (!naturezasLidas) {
-            dm.Natureza_Saldo_Plano(contaContabil.AsString(), QString(), Valor(valores.final));
-            naturezasLidas = true;
-        }
+    // are not made, nor their account's text unless it may be kept.
+    if (zeros && !contaMantida(contaContabil.AsString())) {
+        pulada();
         return false;
     }
     const QString conta = contaContabil.AsString();
@@ -270,11 +274,21 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
     const TField& contaContabil = CdsAux.FieldByName(QStringLiteral("CONTACONTABIL"));
     const TField& contaCorrente = CdsAux.FieldByName(QStringLiteral("CONTACORRENTE"));
     const TField& campoDetalhe = CdsAux.FieldByName(QStringLiteral("DETALHE"));
+    // Each row's kind, told in the same walk: most rows are details of
+    // zeros, which the writing walk then passes without reading them again.
+    enum Tipo : unsigned char { Movida, ContaZerada, DetalheZerado };
+    std::vector<Tipo> tipos;
+    tipos.reserve(size_t(CdsAux.RecordCount()));
     std::set<QString> detalheMove;
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
-        if (BALANCETE_::Igual(contaCorrente, QLatin1StringView("00")))
-            continue;
         using BALANCETE_::Nulo;
+        const bool conta = BALANCETE_::Igual(contaCorrente, QLatin1StringView("00"));
+        const bool zeros =
+            Nulo(valores.inicial, 4) && Nulo(valores.debito, 4) && Nulo(valores.credito, 4) && Nulo(valores.final, 4);
+        tipos.push_back(!zeros ? Movida : conta ? ContaZerada : DetalheZerado);
+        // Zero in four decimals is zero in two: such a detail does not move.
+        if (conta || zeros)
+            continue;
         if (!Nulo(valores.inicial, 2) || !Nulo(valores.debito, 2) || !Nulo(valores.credito, 2) || !Nulo(valores.final, 2))
             detalheMove.insert(contaContabil.AsString().trimmed());
     }
@@ -282,10 +296,22 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
     BALANCETE_::Escritor escritor{*this, valores, contaContabil, contaCorrente, campoDetalhe, comTipo, detalheMove};
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     int linhas = 0;
+    // The rows passed since the last one stepped, the bar moved by them at once.
+    int passadas = 0;
+    size_t linha = 0;
     CdsAux.First();
-    while (!CdsAux.Eof()) {
-        if (escritor.colunasSaldo()) {
-            if (BALANCETE_::Igual(contaCorrente, QLatin1StringView("00")))
+    for (; !CdsAux.Eof(); ++linha) {
+        const Tipo tipo = linha < tipos.size() ? tipos[linha] : Movida;
+        if (tipo == DetalheZerado) {
+            escritor.pulada();
+            CdsAux.Next();
+            ++passadas;
+            continue;
+        }
+        Avancar_Progresso(tela.progParcial, passadas);
+        passadas = 0;
+        if (escritor.colunasSaldo(tipo != Movida)) {
+            if (tipo == ContaZerada || BALANCETE_::Igual(contaCorrente, QLatin1StringView("00")))
                 escritor.registro10();
             else
                 escritor.registroDetalhe();
@@ -294,6 +320,8 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
         }
         Proximo_Registro();
     }
+    Avancar_Progresso(tela.progParcial, passadas);
+    Processar_Mensagens();
     if (opcoes.antesDeFechar)
         opcoes.antesDeFechar(linhas);
     Fechar_Arquivo();
