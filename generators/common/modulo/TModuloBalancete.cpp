@@ -52,6 +52,16 @@ bool Nulo(const TField& f, int casas)
     return Valor(f).rescaled(casas).isZero();
 }
 
+// Whether the column holds `texto`, compared where it stands for a text
+// column: most rows are only looked at, never written.
+bool Igual(const TField& f, QLatin1StringView texto)
+{
+    const Variant& v = f.Value();
+    if (v.type() == Variant::Type::String)
+        return v.stringValue() == texto;
+    return f.AsString() == texto;
+}
+
 // The rows of SICOM_MG_SALDOS in CdsAux: `comTipo` holds the accounts with
 // a current-account type, `detalheMove` those with a detail that moves. Each
 // line is built in one text kept for the whole file.
@@ -62,6 +72,8 @@ struct Escritor {
     const std::set<QString>& comTipo;
     const std::set<QString>& detalheMove;
     const QString zero = Texto(Decimal(0, 2));
+    // The amount field of a zero, made once: many written rows hold zeros.
+    const QString campoZero = Formata_Campo(QStringLiteral("VL"), 14, zero);
     QString linha;
     // The balance columns of the current row, set by colunasSaldo.
     QString textoInicial, natInicial, textoDebito, textoCredito, textoFinal, natFinal;
@@ -71,7 +83,34 @@ struct Escritor {
     std::optional<QString> contaNatureza;
     QString naturezaConta;
 
-    bool colunasSaldo();
+    // `zeros`: the row's four amounts are zero in four decimals.
+    bool colunasSaldo(bool zeros);
+    // A row of zeros not written. The chart's natures are still read at the
+    // first of them, as the columns would.
+    void pulada()
+    {
+        if (!naturezasLidas) {
+            dm.Natureza_Saldo_Plano(contaContabil.AsString(), QString(), Valor(valores.final));
+            naturezasLidas = true;
+        }
+    }
+    // An account row whose account has a type and a detail that moves: kept
+    // even when its amounts are zeros.
+    bool contaMantida(const QString& conta) const
+    {
+        if (!Igual(contaCorrente, QLatin1StringView("00")))
+            return false;
+        const QString aparada = conta.trimmed();
+        return comTipo.count(aparada) && detalheMove.count(aparada);
+    }
+    QString texto(const Decimal& valor) const { return valor.isZero() ? zero : Texto(valor); }
+    void valor(const QString& texto)
+    {
+        if (texto == zero)
+            linha += campoZero;
+        else
+            Formata_Campo(linha, u"VL", 14, texto);
+    }
     void gravar();
     void registro10();
     void registroDetalhe();
@@ -79,32 +118,26 @@ struct Escritor {
 
 // The balance columns of the current row, which the account and its details
 // end with; false when the row is not written.
-bool Escritor::colunasSaldo()
+bool Escritor::colunasSaldo(bool zeros)
 {
-    const QString conta = contaContabil.AsString();
     // Most rows are all zeros and are not written: their columns and amounts
-    // are not made. The chart's natures are still read at the first of them,
-    // as the columns would.
-    if (Nulo(valores.inicial, 4) && Nulo(valores.debito, 4) && Nulo(valores.credito, 4) && Nulo(valores.final, 4)
-        && !(contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
-             && detalheMove.count(conta.trimmed()))) {
-        if (!naturezasLidas) {
-            dm.Natureza_Saldo_Plano(conta, QString(), Valor(valores.final));
-            naturezasLidas = true;
-        }
+    // are not made, nor their account's text unless it may be kept.
+    if (zeros && !contaMantida(contaContabil.AsString())) {
+        pulada();
         return false;
     }
+    const QString conta = contaContabil.AsString();
     const Decimal inicial = Valor(valores.inicial);
     const Decimal debito = Valor(valores.debito);
     const Decimal credito = Valor(valores.credito);
     const Decimal final = Valor(valores.final);
     if (final.isZero())
         naturezasLidas = true;
-    textoInicial = Texto(dm.Valor_Absoluto(inicial));
+    textoInicial = texto(dm.Valor_Absoluto(inicial));
     natInicial = dm.Natureza_Saldo(conta, inicial);
-    textoDebito = Texto(debito);
-    textoCredito = Texto(credito);
-    textoFinal = Texto(dm.Valor_Absoluto(final));
+    textoDebito = texto(debito);
+    textoCredito = texto(credito);
+    textoFinal = texto(dm.Valor_Absoluto(final));
     // A zero final balance takes the chart's nature of its account, which
     // the account's details that follow ask for again.
     if (!final.isZero())
@@ -116,19 +149,18 @@ bool Escritor::colunasSaldo()
         natFinal = naturezaConta;
 
     if (textoInicial == zero && debito.isZero() && credito.isZero() && textoFinal == zero)
-        return contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
-               && detalheMove.count(conta.trimmed());
+        return contaMantida(conta);
     return true;
 }
 
 // The line so far, ended by the balance columns.
 void Escritor::gravar()
 {
-    Formata_Campo(linha, u"VL", 14, textoInicial);
+    valor(textoInicial);
     Formata_Campo(linha, u"TF", 1, natInicial);
-    Formata_Campo(linha, u"VL", 14, textoDebito);
-    Formata_Campo(linha, u"VL", 14, textoCredito);
-    Formata_Campo(linha, u"VL", 14, textoFinal);
+    valor(textoDebito);
+    valor(textoCredito);
+    valor(textoFinal);
     Formata_Campo(linha, u"TF", 1, natFinal);
     dm.Gravar_Linha(linha, true);
 }
@@ -242,11 +274,21 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
     const TField& contaContabil = CdsAux.FieldByName(QStringLiteral("CONTACONTABIL"));
     const TField& contaCorrente = CdsAux.FieldByName(QStringLiteral("CONTACORRENTE"));
     const TField& campoDetalhe = CdsAux.FieldByName(QStringLiteral("DETALHE"));
+    // Each row's kind, told in the same walk: most rows are details of
+    // zeros, which the writing walk then passes without reading them again.
+    enum Tipo : unsigned char { Movida, ContaZerada, DetalheZerado };
+    std::vector<Tipo> tipos;
+    tipos.reserve(size_t(CdsAux.RecordCount()));
     std::set<QString> detalheMove;
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
-        if (contaCorrente.AsString() == QLatin1String("00"))
-            continue;
         using BALANCETE_::Nulo;
+        const bool conta = BALANCETE_::Igual(contaCorrente, QLatin1StringView("00"));
+        const bool zeros =
+            Nulo(valores.inicial, 4) && Nulo(valores.debito, 4) && Nulo(valores.credito, 4) && Nulo(valores.final, 4);
+        tipos.push_back(!zeros ? Movida : conta ? ContaZerada : DetalheZerado);
+        // Zero in four decimals is zero in two: such a detail does not move.
+        if (conta || zeros)
+            continue;
         if (!Nulo(valores.inicial, 2) || !Nulo(valores.debito, 2) || !Nulo(valores.credito, 2) || !Nulo(valores.final, 2))
             detalheMove.insert(contaContabil.AsString().trimmed());
     }
@@ -254,10 +296,22 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
     BALANCETE_::Escritor escritor{*this, valores, contaContabil, contaCorrente, campoDetalhe, comTipo, detalheMove};
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     int linhas = 0;
+    // The rows passed since the last one stepped, the bar moved by them at once.
+    int passadas = 0;
+    size_t linha = 0;
     CdsAux.First();
-    while (!CdsAux.Eof()) {
-        if (escritor.colunasSaldo()) {
-            if (contaCorrente.AsString() == QLatin1String("00"))
+    for (; !CdsAux.Eof(); ++linha) {
+        const Tipo tipo = linha < tipos.size() ? tipos[linha] : Movida;
+        if (tipo == DetalheZerado) {
+            escritor.pulada();
+            CdsAux.Next();
+            ++passadas;
+            continue;
+        }
+        Avancar_Progresso(tela.progParcial, passadas);
+        passadas = 0;
+        if (escritor.colunasSaldo(tipo != Movida)) {
+            if (tipo == ContaZerada || BALANCETE_::Igual(contaCorrente, QLatin1StringView("00")))
                 escritor.registro10();
             else
                 escritor.registroDetalhe();
@@ -266,6 +320,8 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
         }
         Proximo_Registro();
     }
+    Avancar_Progresso(tela.progParcial, passadas);
+    Processar_Mensagens();
     if (opcoes.antesDeFechar)
         opcoes.antesDeFechar(linhas);
     Fechar_Arquivo();

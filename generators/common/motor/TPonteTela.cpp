@@ -118,6 +118,17 @@ void TPonteTela::Atualizar_Progresso(TControleTela* barra, int feitas, int total
         b->definirTotal(total);
 }
 
+void TPonteTela::Avancar_Progresso(TControleTela* barra, int passos)
+{
+    if (passos <= 0)
+        return;
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Atualizar_Progresso");
+    if (desativaProgressBar)
+        return;
+    if (auto* b = dynamic_cast<IBarraProgressoTela*>(barra))
+        b->definirFeitas(b->feitas() + passos);
+}
+
 void TPonteTela::Limpar_Lista()
 {
     const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Limpar_Lista");

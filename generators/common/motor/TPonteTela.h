@@ -32,6 +32,8 @@ public:
     bool CheckBox_Marcado(TControleTela* controle) const;
     // -99 leaves a value as it is; feitas -1 fills the bar.
     void Atualizar_Progresso(TControleTela* barra, int feitas, int total, bool incremento);
+    // `passos` records done at once, as that many increments would.
+    void Avancar_Progresso(TControleTela* barra, int passos);
     void Limpar_Lista();
     // The row of the file being opened: caption `arq`, image 2, the package.
     void Iniciar_Item_Lista(const QString& arq, const QString& arqZip);

@@ -42,6 +42,20 @@ TEST_F(Ponte, ProgressRule)
     }
 }
 
+TEST_F(Ponte, ProgressAdvancedByManySteps)
+{
+    g.progParcial.f = 3;
+    g.progParcial.t = 10;
+    p.Avancar_Progresso(p.tela.progParcial, 4);
+    EXPECT_EQ(g.progParcial.f, 7);
+    p.Avancar_Progresso(p.tela.progParcial, 0);
+    EXPECT_EQ(g.progParcial.f, 7);
+    p.desativaProgressBar = true;
+    p.Avancar_Progresso(p.tela.progParcial, 2);
+    EXPECT_EQ(g.progParcial.f, 7);
+    EXPECT_EQ(g.progParcial.t, 10);
+}
+
 TEST_F(Ponte, VerbsByCommandWord)
 {
     QVariant r = 5;
