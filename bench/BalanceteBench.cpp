@@ -24,10 +24,12 @@
 #include "pcasp/InstalaPCASP.h"
 #include "platform/db/FirebirdEnv.h"
 #include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
 #include "platform/os/ProcessLocale.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -380,6 +382,32 @@ int main(int argc, char** argv)
                             "OR ABS(A.CREDIT - X.C) >= 0.005 OR ABS(A.SALDOFINAL - X.F) >= 0.005"),
                         {entidade[0], Variant(dm.AnoAtu.toLongLong()), Variant(qint64(meses.back())), entidade[0],
                          Variant(dm.AnoAtu.toLongLong()), Variant(qint64(meses.back()))})));
+        // The stored rows of every month as the last run left them, in one
+        // digest: a change to the rebuild must leave it as it was.
+        {
+            TFDQuery q;
+            q.setConnection(&DM->Conexao);
+            q.setSQL(QStringLiteral("SELECT MES, CONTACONTABIL, CONTACORRENTE, DETALHE, CODIGO, SALDOINICIAL, DEBIT, "
+                                    "CREDIT, SALDOFINAL FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND "
+                                    "EXERCICIO = :ANO ORDER BY MES, CONTACONTABIL, CONTACORRENTE, DETALHE, CODIGO"));
+            q.ParamByName(QStringLiteral("EMPRESA")).setValue(entidade[0]);
+            q.ParamByName(QStringLiteral("ANO")).setValue(Variant(dm.AnoAtu.toLongLong()));
+            q.Open();
+            QCryptographicHash resumo(QCryptographicHash::Sha1);
+            qint64 linhas = 0;
+            for (; !q.Eof(); q.Next(), ++linhas) {
+                QStringList campos;
+                for (int i = 0; i < q.Fields().Count(); ++i) {
+                    const TField& f = q.Fields()[i];
+                    campos << (f.IsNull() ? QStringLiteral("-")
+                               : i >= 5  ? QString::number(f.AsFloat(), 'g', 17)
+                                         : f.AsString());
+                }
+                resumo.addData(campos.join(QLatin1Char('|')).toUtf8() + '\n');
+            }
+            std::printf("resumo SHA-1 das %lld linhas de SICOM_MG_SALDOS da entidade: %s\n", qlonglong(linhas),
+                        resumo.result().toHex().constData());
+        }
         std::printf("linhas do log de erros da última execução: %d (erros %d)\n", dm.Total_Linhas(), dm.ErrosGeral);
         for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
             std::printf("  %s | %s | %s\n", qPrintable(dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed()),

@@ -346,6 +346,28 @@ TEST_F(Saldos, RebuildingUnchangedMonthsKeepsTheirRecords)
     EXPECT_TRUE(Log().isEmpty());
 }
 
+// January's stored rows read back in another order than the one they were
+// written in, with nothing changed: they are still the computed ones, and
+// are kept.
+TEST_F(Saldos, StoredRowsInAnotherOrderAreKept)
+{
+    Reconstroi("02", true);
+    const QString colunas = QStringLiteral("CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, CONTACORRENTE, DETALHE, "
+                                           "SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL");
+    const QString janeiro = QStringLiteral(" FROM SICOM_MG_SALDOS WHERE EMPRESA = 1 AND EXERCICIO = 2026 AND MES = ");
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("UPDATE SICOM_MG_SALDOS SET MES = 99 WHERE EMPRESA = 1 AND EXERCICIO = 2026 AND MES = 1"),
+                  QStringLiteral("INSERT INTO SICOM_MG_SALDOS (") + colunas + QStringLiteral(") SELECT ")
+                      + QString(colunas).replace(QStringLiteral(" MES,"), QStringLiteral(" 1,")) + janeiro
+                      + QStringLiteral("99 ORDER BY CONTACONTABIL DESC, CONTACORRENTE DESC, DETALHE DESC"),
+                  QStringLiteral("DELETE") + janeiro + QStringLiteral("99")});
+    const QStringList antes = Registros(1), fevereiro = Registros(2);
+    Reconstroi("02", true);
+    EXPECT_EQ(Linhas(1, 1), kJaneiro);
+    EXPECT_EQ(Registros(1), antes);
+    EXPECT_EQ(Registros(2), fevereiro);
+}
+
 // January's stored rows changed behind the rebuild in any way: January is
 // written anew with the computed rows; February, whose computed rows are the
 // stored ones again, keeps its records.

@@ -8,6 +8,7 @@
 #include "generators/common/motor/TMedidorFases.h"
 #include "platform/base/Exception.h"
 #include "platform/db/IFDRowSink.h"
+#include "platform/db/TFDCommand.h"
 #include "platform/db/TFDQuery.h"
 
 #include <QDate>
@@ -139,23 +140,38 @@ private:
 };
 
 // A statement of the rebuild on the main connection, prepared once for all
-// the rows it is run for: a month writes tens of thousands of them.
+// the rows it is run for: a month writes tens of thousands of them. The
+// values come by name in the same order every time: each name is found
+// once, at the first row, not again for every row written.
 class TComando {
 public:
-    explicit TComando(const QString& sql)
-    {
-        m_q.setConnection(&DM->Conexao);
-        m_q.setSQL(sql);
-    }
+    explicit TComando(const QString& sql) : m_c(DM->Conexao) { m_c.SetCommandText(sql); }
     void Executar(const TModuloBalancete::TValores& valores)
     {
-        for (const auto& [nome, valor] : valores)
-            m_q.ParamByName(nome).setValue(valor);
-        m_q.ExecSQL();
+        if (m_posicoes.empty()) {
+            if (valores.size() != size_t(m_c.Params().Count()))
+                throw Exception(QStringLiteral("O comando tem %1 parâmetros e recebeu %2 valores.")
+                                    .arg(m_c.Params().Count())
+                                    .arg(valores.size()));
+            for (const auto& v : valores) {
+                int i = 0;
+                while (i < m_c.Params().Count() && m_c.Params()[i].Name().compare(v.first, Qt::CaseInsensitive) != 0)
+                    ++i;
+                if (i == m_c.Params().Count())
+                    throw Exception(QStringLiteral("O comando não tem o parâmetro %1.").arg(v.first));
+                m_posicoes.push_back(i);
+            }
+        }
+        for (size_t i = 0; i < valores.size(); ++i) {
+            Q_ASSERT(m_c.Params()[m_posicoes[i]].Name().compare(valores[i].first, Qt::CaseInsensitive) == 0);
+            m_c.Params()[m_posicoes[i]].SetValue(valores[i].second);
+        }
+        m_c.Execute();
     }
 
 private:
-    TFDQuery m_q;
+    TFDCommand m_c;
+    std::vector<int> m_posicoes;
 };
 
 // The log and the bars come back whatever ends the rebuild, so that the
@@ -590,15 +606,31 @@ bool TModuloBalancete::Saldos_Mes_Inalterados(int mes, int ano)
     std::vector<bool> achadas(m_saldosMes.size(), false);
     size_t lidas = 0;
     bool iguais = true;
+    // The rows read back mostly in the order they were written: the row
+    // after the one last found is tried first, the keys' table otherwise.
+    size_t seguinte = 0;
     Saldos_::TLinhasLidas linhas([&](const std::vector<Variant>& r) {
         // CODIGO, CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL
         if (++lidas > m_saldosMes.size() || r[0].isNull() || r[0].toInt64() != 0 || r[3].isNull())
             return iguais = false;
-        const auto i = m_indiceSaldosMes.find({r[2].toString(), r[1].toString(), r[3].toString()});
-        if (i == m_indiceSaldosMes.end() || achadas[i->second])
-            return iguais = false;
-        achadas[i->second] = true;
-        const TLinhaSaldo& l = m_saldosMes[i->second];
+        size_t n = m_saldosMes.size();
+        if (seguinte < m_saldosMes.size() && !achadas[seguinte]) {
+            const TLinhaSaldo& s = m_saldosMes[seguinte];
+            const auto mesmo = [](const Variant& v, const QString& t) {
+                return v.type() == Variant::Type::String ? v.stringValue() == t : v.toString() == t;
+            };
+            if (mesmo(r[3], s.detalhe) && mesmo(r[1], s.conta) && mesmo(r[2], s.tipo))
+                n = seguinte;
+        }
+        if (n == m_saldosMes.size()) {
+            const auto i = m_indiceSaldosMes.find({r[2].toString(), r[1].toString(), r[3].toString()});
+            if (i == m_indiceSaldosMes.end() || achadas[i->second])
+                return iguais = false;
+            n = i->second;
+        }
+        achadas[n] = true;
+        seguinte = n + 1;
+        const TLinhaSaldo& l = m_saldosMes[n];
         iguais = !l.detalhe.isEmpty() && Saldos_::Igual(r[4], l.inicial) && Saldos_::Igual(r[5], l.debito)
                  && Saldos_::Igual(r[6], l.credito)
                  && Saldos_::Igual(r[7], l.inicial.value_or(Decimal(0, 4)) + l.debito - l.credito);
