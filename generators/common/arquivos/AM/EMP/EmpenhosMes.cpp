@@ -6,7 +6,10 @@
 #include "core/FuncoesTexto.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <span>
 
 namespace EmpenhosMes {
 
@@ -33,6 +36,105 @@ QString antesDaBarra(const QString& texto)
     const qsizetype barra = texto.indexOf(QLatin1Char('/'));
     return barra > 0 ? texto.left(barra) : texto;
 }
+
+// The description as the file takes it: ";" as ",", no line breaks, at most
+// `tamanho` characters; one pass, for every commitment's long text.
+QString descricao(const QString& texto, qsizetype tamanho)
+{
+    QString r(std::min(texto.size(), tamanho), Qt::Uninitialized);
+    QChar* o = r.data();
+    qsizetype n = 0;
+    for (const QChar c : texto) {
+        if (n == tamanho)
+            break;
+        if (c == u'\r' || c == u'\n')
+            continue;
+        o[n++] = c == u';' ? QChar(u',') : c;
+    }
+    r.truncate(n);
+    return r;
+}
+
+// The rows of a commitment's detail (its sources, its creditors) by the
+// commitment's unit, number and date, in the selection's order. The number
+// and the date are kept as values that are equal when their texts are, so
+// that a commitment finds its rows without a text made and hashed per row.
+class TLinhasPorEmpenho {
+public:
+    struct TChave {
+        qint64 numero = 0;
+        qint64 dia = 0;
+        // A number that is no integer written plainly is compared as text.
+        bool inteiro = true;
+        QString numeroTexto;
+        QString unidade;
+
+        friend bool operator<(const TChave& a, const TChave& b)
+        {
+            if (a.numero != b.numero)
+                return a.numero < b.numero;
+            if (a.dia != b.dia)
+                return a.dia < b.dia;
+            if (a.inteiro != b.inteiro)
+                return a.inteiro < b.inteiro;
+            if (const int t = a.numeroTexto.compare(b.numeroTexto))
+                return t < 0;
+            return a.unidade.compare(b.unidade) < 0;
+        }
+    };
+
+    // The key of the current row of `cds`: CODUNIDADE, NROEMPENHO and
+    // DTEMPENHO as campo and digitosData read them.
+    static TChave chave(TClientDataSet& cds)
+    {
+        TChave k;
+        k.unidade = campo(cds, "CODUNIDADE");
+        const TField& numero = cds.FieldByName(QLatin1StringView("NROEMPENHO"));
+        if (const Variant& v = numero.Value(); v.type() == Variant::Type::Int) {
+            k.numero = v.intValue();
+        } else {
+            const QString texto = numero.AsString();
+            bool ok = false;
+            k.numero = texto.toLongLong(&ok);
+            if (!ok || QString::number(k.numero) != texto) {
+                k.numero = 0;
+                k.inteiro = false;
+                k.numeroTexto = texto;
+            }
+        }
+        // Every date that is no valid one is written empty.
+        const QDate d = cds.FieldByName(QLatin1StringView("DTEMPENHO")).AsDate();
+        k.dia = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+        return k;
+    }
+
+    TLinhasPorEmpenho(TClientDataSet& cds)
+    {
+        std::vector<std::pair<TChave, int>> linhas;
+        linhas.reserve(size_t(std::max(cds.RecordCount(), 0)));
+        for (cds.First(); !cds.Eof(); cds.Next())
+            linhas.emplace_back(chave(cds), cds.RecNo());
+        std::stable_sort(linhas.begin(), linhas.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_chaves.reserve(linhas.size());
+        m_linhas.reserve(linhas.size());
+        for (auto& [k, linha] : linhas) {
+            m_chaves.push_back(std::move(k));
+            m_linhas.push_back(linha);
+        }
+    }
+
+    // The record numbers (for setRecNo) of the rows with this key.
+    std::span<const int> linhas(const TChave& k) const
+    {
+        const auto [de, ate] = std::equal_range(m_chaves.begin(), m_chaves.end(), k);
+        return {m_linhas.data() + (de - m_chaves.begin()), size_t(ate - de)};
+    }
+
+private:
+    std::vector<TChave> m_chaves;
+    std::vector<int> m_linhas;
+};
 
 // The commitment's budget unit: the unit's court code, else organ "0" unit.
 const char* const kUnidade = "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)";
@@ -585,11 +687,9 @@ TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS, const TReg
     e.numero = c("NROEMPENHO");
     e.data = digitosData(dm.CdsAux, "DTEMPENHO");
     e.numeroPad = Completa_Zeros(e.numero, dm.tamanhoEmp);
-    e.chave = CamposCds::TLinhasPorChave::chave({e.unidade, e.numero, e.data});
 
     // The commitment's description.
-    QString especificacao = c("ESPECIFICACAOEMPENHO");
-    e.especificacao = Remove_Quebra_Linha(especificacao.replace(QLatin1Char(';'), QLatin1Char(','))).left(500);
+    e.especificacao = EmpenhosMes_::descricao(c("ESPECIFICACAOEMPENHO"), 500);
     if (regras.semSinais)
         e.especificacao = Remove_Caracteres_Especiais(e.especificacao);
 
@@ -952,24 +1052,19 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
 
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     // Records 11 and 12 by commitment: unit, number, date.
-    using CamposCds::TLinhasPorChave;
-    const auto porEmpenho = [](TClientDataSet& cds) {
-        return [&cds] {
-            return TLinhasPorChave::chave(
-                {campo(cds, "CODUNIDADE"), campo(cds, "NROEMPENHO"), digitosData(cds, "DTEMPENHO")});
-        };
-    };
-    const TLinhasPorChave fontes(dm.CdsAux1, porEmpenho(dm.CdsAux1));
-    const TLinhasPorChave credores(dm.CdsAux2, porEmpenho(dm.CdsAux2));
+    using EmpenhosMes_::TLinhasPorEmpenho;
+    const TLinhasPorEmpenho fontes(dm.CdsAux1);
+    const TLinhasPorEmpenho credores(dm.CdsAux2);
     while (!dm.CdsAux.Eof()) {
+        const TLinhasPorEmpenho::TChave chave = TLinhasPorEmpenho::chave(dm.CdsAux);
         const TEmpenho empenho = ano.empenho(consultas);
         dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro10, TValoresEmpenho{dm, empenho}), true);
-        for (const int linha : fontes.linhas(empenho.chave)) {
+        for (const int linha : fontes.linhas(chave)) {
             dm.CdsAux1.setRecNo(linha);
             EmpenhosMes_::registro11(dm, empenho, ano);
             ++dm.Contador;
         }
-        for (const int linha : credores.linhas(empenho.chave)) {
+        for (const int linha : credores.linhas(chave)) {
             dm.CdsAux2.setRecNo(linha);
             EmpenhosMes_::registro12(dm, empenho, ano);
             ++dm.Contador;

@@ -14,12 +14,12 @@ class TModuloGerador;
 
 namespace EscritorNTF {
 
-// CdsAux's current row, an invoice: its number in the file and the series
-// and keys its kind keeps.
+// CdsAux's current row, an invoice: its number in the file, the series
+// and keys its kind keeps and its total (written twice, read once).
 struct TValoresNota {
     TModuloGerador& dm;
     int codigo = 0;
-    QString serie, chave, outraChave;
+    QString serie, chave, outraChave, total;
 };
 // CdsAux2's current row, a liquidation the invoice supports, with the series
 // and key its kind keeps and its commitment's number as the court knows it.
