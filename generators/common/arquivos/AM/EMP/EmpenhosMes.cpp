@@ -117,22 +117,29 @@ public:
         std::stable_sort(linhas.begin(), linhas.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         m_chaves.reserve(linhas.size());
+        m_numeroDia.reserve(linhas.size());
         m_linhas.reserve(linhas.size());
         for (auto& [k, linha] : linhas) {
+            m_numeroDia.emplace_back(k.numero, k.dia);
             m_chaves.push_back(std::move(k));
             m_linhas.push_back(linha);
         }
     }
 
-    // The record numbers (for setRecNo) of the rows with this key.
+    // The record numbers (for setRecNo) of the rows with this key: the rows
+    // of its number and date are sought among those two values alone, which
+    // lie close together, then the rest of the key among them.
     std::span<const int> linhas(const TChave& k) const
     {
-        const auto [de, ate] = std::equal_range(m_chaves.begin(), m_chaves.end(), k);
-        return {m_linhas.data() + (de - m_chaves.begin()), size_t(ate - de)};
+        const auto [de, ate] = std::equal_range(m_numeroDia.begin(), m_numeroDia.end(), std::pair(k.numero, k.dia));
+        const auto inicio = m_chaves.begin() + (de - m_numeroDia.begin());
+        const auto [a, b] = std::equal_range(inicio, inicio + (ate - de), k);
+        return {m_linhas.data() + (a - m_chaves.begin()), size_t(b - a)};
     }
 
 private:
     std::vector<TChave> m_chaves;
+    std::vector<std::pair<qint64, qint64>> m_numeroDia;
     std::vector<int> m_linhas;
 };
 
@@ -764,8 +771,10 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
 
     // The procurement kind.
     e.licitacao = c("DESPDECLICITACAO");
-    if (e.licitacao == QLatin1String("3") && !c("NUMLIC").trimmed().isEmpty()) {
-        const auto l = consultas.licitacoes.find(c("NUMLIC"));
+    const QString processo = c("NROPROCESSOLICITATORIO");
+    if (const QString numlic = e.licitacao == QLatin1String("3") ? c("NUMLIC") : QString();
+        !numlic.trimmed().isEmpty()) {
+        const auto l = consultas.licitacoes.find(numlic);
         if (l == consultas.licitacoes.end() || Somente_Numeros(l->second.execucaoObra) != QLatin1String("2")) {
             e.licitacao = QStringLiteral("1");
         } else {
@@ -776,7 +785,7 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
             if (artigo.contains(QLatin1String("24")) && inciso)
                 dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
                                QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ")
-                                   + c("NROPROCESSOLICITATORIO") + QStringLiteral(" DO EXERCÍCIO ")
+                                   + processo + QStringLiteral(" DO EXERCÍCIO ")
                                    + c("EXERCICIOPROCLICITATORIO") + QStringLiteral(" REFERENTE AO EMPENHO NRO. ")
                                    + e.numero + QStringLiteral("."),
                                QStringLiteral("VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE "
@@ -818,7 +827,7 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
             comProcesso = regras.comProcesso.contains(e.licitacao);
         }
         if (comProcesso) {
-            e.nroProcesso = c("NROPROCESSOLICITATORIO");
+            e.nroProcesso = processo;
             e.anoProcesso = c("EXERCICIOPROCLICITATORIO");
         }
         if (e.nroProcesso.trimmed().isEmpty() && e.licitacao == QLatin1String("3"))
@@ -832,7 +841,6 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
         e.tipoProcesso.clear();
     }
     // The process's own number: a year may leave it out of the record.
-    const QString processo = c("NROPROCESSOLICITATORIO");
     if ((e.licitacao == QLatin1String("N") || e.licitacao == QLatin1String("S")) && !processo.isEmpty())
         dm.Gravar_Log({QStringLiteral("10 - EMPENHO: ") + e.numero + regras.modalidadeProcesso + processo
                            + regras.modalidadeFim,

@@ -137,8 +137,18 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
         Erro(dm, QStringLiteral("(10) UF FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
              fornecedores);
 
-    const EscritorNTF::TValoresNota nota{dm, codigo, serie, chave, outraChave,
-                                         CamposCds::valorArredondado(cds, "NFVALORTOTAL")};
+    const EscritorNTF::TValoresNota nota{.dm = dm,
+                                         .codigo = codigo,
+                                         .serie = serie,
+                                         .chave = chave,
+                                         .outraChave = outraChave,
+                                         .total = CamposCds::valorArredondado(cds, "NFVALORTOTAL"),
+                                         .numero = nf,
+                                         .documento = digitosDocumento,
+                                         .cep = cep,
+                                         .uf = uf,
+                                         .emissao = emissao,
+                                         .eletronica = tipo};
     dm.Gravar_Linha(Formata_Registro(tabelas.registro10, nota), true);
     if (regras.itens)
         regras.itens(nota);
@@ -401,22 +411,22 @@ using namespace NTF_Campos_;
 QString tipo(const TValoresNota&) { return QStringLiteral("10"); }
 QString codigo(const TValoresNota& v) { return QString::number(v.codigo); }
 QString orgao(const TValoresNota& v) { return v.dm.CodigoSicom; }
-QString numero(const TValoresNota& v) { return campo(v.dm.CdsAux, "NFNUMERO"); }
+QString numero(const TValoresNota& v) { return v.numero; }
 QString serie(const TValoresNota& v) { return v.serie; }
 QString tipoDocumento(const TValoresNota& v) { return campo(v.dm.CdsAux, "TIPODOCUMENTO"); }
 QString tipoDocumentoNacional(const TValoresNota& v) { return nacional(tipoDocumento(v)); }
-QString documento(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "NRODOCUMENTO")); }
+QString documento(const TValoresNota& v) { return v.documento; }
 QString nomeEstrangeiro(const TValoresNota& v) { return campo(v.dm.CdsAux, "NOMEESTRANGEIRO"); }
 QString inscEstadual(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "NROINSCESTADUAL")); }
 QString inscMunicipal(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "NROINSCMUNICIPAL")); }
 QString municipio(const TValoresNota& v) { return campo(v.dm.CdsAux, "NOMEMUNICIPIO"); }
-QString cep(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "CEPMUNICIPIO")); }
-QString uf(const TValoresNota& v) { return campo(v.dm.CdsAux, "UFCREDOR"); }
-QString eletronica(const TValoresNota& v) { return campo(v.dm.CdsAux, "NOTAFISCALELETRONICA").trimmed(); }
+QString cep(const TValoresNota& v) { return v.cep; }
+QString uf(const TValoresNota& v) { return v.uf; }
+QString eletronica(const TValoresNota& v) { return v.eletronica; }
 QString chave(const TValoresNota& v) { return v.chave; }
 QString outraChave(const TValoresNota& v) { return v.outraChave; }
 QString aidf(const TValoresNota& v) { return campo(v.dm.CdsAux, "NFAIDF"); }
-QString emissao(const TValoresNota& v) { return data(v.dm.CdsAux, "DTEMISSAONF"); }
+QString emissao(const TValoresNota& v) { return v.emissao; }
 QString vencimento(const TValoresNota& v) { return data(v.dm.CdsAux, "DTVENCIMENTONF"); }
 QString total(const TValoresNota& v) { return v.total; }
 QString desconto(const TValoresNota&) { return QStringLiteral("0,00"); }
