@@ -5,6 +5,7 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -56,39 +57,73 @@ QString descricao(const QString& texto, qsizetype tamanho)
 }
 
 // The rows of a commitment's detail (its sources, its creditors) by the
-// commitment's unit, number and date, in the selection's order. The number
-// and the date are kept as values that are equal when their texts are, so
-// that a commitment finds its rows without a text made and hashed per row.
+// commitment's unit, number and date, in the selection's order. The key is
+// kept as numbers that are equal when the texts campo and digitosData read
+// are: the number and the date by their values, the unit (and a number that
+// is no integer written plainly) by its place among the texts the detail
+// holds; so a commitment finds its rows without a text made, hashed or
+// compared per row.
 class TLinhasPorEmpenho {
 public:
+    explicit TLinhasPorEmpenho(TClientDataSet& cds)
+    {
+        std::vector<std::pair<TChave, int>> linhas;
+        linhas.reserve(size_t(std::max(cds.RecordCount(), 0)));
+        for (cds.First(); !cds.Eof(); cds.Next())
+            linhas.emplace_back(chave(cds, true), cds.RecNo());
+        // The record numbers grow in the selection's order.
+        std::sort(linhas.begin(), linhas.end());
+        m_chaves.reserve(linhas.size());
+        m_linhas.reserve(linhas.size());
+        for (const auto& [k, linha] : linhas) {
+            m_chaves.push_back(k);
+            m_linhas.push_back(linha);
+        }
+    }
+
+    // The record numbers (for setRecNo) of the rows with the key of the
+    // current row of `cds`.
+    std::span<const int> linhas(TClientDataSet& cds) const
+    {
+        const TChave k = chave(cds, false);
+        if (k.unidade < 0 || k.texto == kSemTexto)
+            return {};
+        const auto [de, ate] = std::equal_range(m_chaves.begin(), m_chaves.end(), k);
+        return {m_linhas.data() + (de - m_chaves.begin()), size_t(ate - de)};
+    }
+
+private:
     struct TChave {
         qint64 numero = 0;
         qint64 dia = 0;
-        // A number that is no integer written plainly is compared as text.
-        bool inteiro = true;
-        QString numeroTexto;
-        QString unidade;
-
-        friend bool operator<(const TChave& a, const TChave& b)
-        {
-            if (a.numero != b.numero)
-                return a.numero < b.numero;
-            if (a.dia != b.dia)
-                return a.dia < b.dia;
-            if (a.inteiro != b.inteiro)
-                return a.inteiro < b.inteiro;
-            if (const int t = a.numeroTexto.compare(b.numeroTexto))
-                return t < 0;
-            return a.unidade.compare(b.unidade) < 0;
-        }
+        // kInteiro, else the number's text's place.
+        int texto = 0;
+        int unidade = 0;
+        friend auto operator<=>(const TChave&, const TChave&) = default;
     };
+    static constexpr int kInteiro = -1;
+    // A text the detail does not hold.
+    static constexpr int kSemTexto = -2;
 
-    // The key of the current row of `cds`: CODUNIDADE, NROEMPENHO and
-    // DTEMPENHO as campo and digitosData read them.
-    static TChave chave(TClientDataSet& cds)
+    // The place of `texto` among the detail's texts; with `novo`, a text not
+    // held yet is added, else it is kSemTexto.
+    int lugar(const QString& texto, bool novo) const
+    {
+        if (const auto t = m_textos.constFind(texto); t != m_textos.cend())
+            return t.value();
+        if (!novo)
+            return kSemTexto;
+        const int n = int(m_textos.size());
+        m_textos.insert(texto, n);
+        return n;
+    }
+
+    // The current row's CODUNIDADE, NROEMPENHO and DTEMPENHO.
+    TChave chave(TClientDataSet& cds, bool novo) const
     {
         TChave k;
-        k.unidade = campo(cds, "CODUNIDADE");
+        k.unidade = lugar(campo(cds, "CODUNIDADE"), novo);
+        k.texto = kInteiro;
         const TField& numero = cds.FieldByName(QLatin1StringView("NROEMPENHO"));
         if (const Variant& v = numero.Value(); v.type() == Variant::Type::Int) {
             k.numero = v.intValue();
@@ -98,8 +133,7 @@ public:
             k.numero = texto.toLongLong(&ok);
             if (!ok || QString::number(k.numero) != texto) {
                 k.numero = 0;
-                k.inteiro = false;
-                k.numeroTexto = texto;
+                k.texto = lugar(texto, novo);
             }
         }
         // Every date that is no valid one is written empty.
@@ -108,38 +142,8 @@ public:
         return k;
     }
 
-    TLinhasPorEmpenho(TClientDataSet& cds)
-    {
-        std::vector<std::pair<TChave, int>> linhas;
-        linhas.reserve(size_t(std::max(cds.RecordCount(), 0)));
-        for (cds.First(); !cds.Eof(); cds.Next())
-            linhas.emplace_back(chave(cds), cds.RecNo());
-        std::stable_sort(linhas.begin(), linhas.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        m_chaves.reserve(linhas.size());
-        m_numeroDia.reserve(linhas.size());
-        m_linhas.reserve(linhas.size());
-        for (auto& [k, linha] : linhas) {
-            m_numeroDia.emplace_back(k.numero, k.dia);
-            m_chaves.push_back(std::move(k));
-            m_linhas.push_back(linha);
-        }
-    }
-
-    // The record numbers (for setRecNo) of the rows with this key: the rows
-    // of its number and date are sought among those two values alone, which
-    // lie close together, then the rest of the key among them.
-    std::span<const int> linhas(const TChave& k) const
-    {
-        const auto [de, ate] = std::equal_range(m_numeroDia.begin(), m_numeroDia.end(), std::pair(k.numero, k.dia));
-        const auto inicio = m_chaves.begin() + (de - m_numeroDia.begin());
-        const auto [a, b] = std::equal_range(inicio, inicio + (ate - de), k);
-        return {m_linhas.data() + (a - m_chaves.begin()), size_t(b - a)};
-    }
-
-private:
+    mutable QHash<QString, int> m_textos;
     std::vector<TChave> m_chaves;
-    std::vector<std::pair<qint64, qint64>> m_numeroDia;
     std::vector<int> m_linhas;
 };
 
@@ -1064,15 +1068,16 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     const TLinhasPorEmpenho fontes(dm.CdsAux1);
     const TLinhasPorEmpenho credores(dm.CdsAux2);
     while (!dm.CdsAux.Eof()) {
-        const TLinhasPorEmpenho::TChave chave = TLinhasPorEmpenho::chave(dm.CdsAux);
+        const std::span<const int> suasFontes = fontes.linhas(dm.CdsAux);
+        const std::span<const int> seusCredores = credores.linhas(dm.CdsAux);
         const TEmpenho empenho = ano.empenho(consultas);
         dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro10, TValoresEmpenho{dm, empenho}), true);
-        for (const int linha : fontes.linhas(chave)) {
+        for (const int linha : suasFontes) {
             dm.CdsAux1.setRecNo(linha);
             EmpenhosMes_::registro11(dm, empenho, ano);
             ++dm.Contador;
         }
-        for (const int linha : credores.linhas(chave)) {
+        for (const int linha : seusCredores) {
             dm.CdsAux2.setRecNo(linha);
             EmpenhosMes_::registro12(dm, empenho, ano);
             ++dm.Contador;
