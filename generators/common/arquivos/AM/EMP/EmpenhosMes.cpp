@@ -5,8 +5,12 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
+#include <QHash>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <span>
 
 namespace EmpenhosMes {
 
@@ -33,6 +37,115 @@ QString antesDaBarra(const QString& texto)
     const qsizetype barra = texto.indexOf(QLatin1Char('/'));
     return barra > 0 ? texto.left(barra) : texto;
 }
+
+// The description as the file takes it: ";" as ",", no line breaks, at most
+// `tamanho` characters; one pass, for every commitment's long text.
+QString descricao(const QString& texto, qsizetype tamanho)
+{
+    QString r(std::min(texto.size(), tamanho), Qt::Uninitialized);
+    QChar* o = r.data();
+    qsizetype n = 0;
+    for (const QChar c : texto) {
+        if (n == tamanho)
+            break;
+        if (c == u'\r' || c == u'\n')
+            continue;
+        o[n++] = c == u';' ? QChar(u',') : c;
+    }
+    r.truncate(n);
+    return r;
+}
+
+// The rows of a commitment's detail (its sources, its creditors) by the
+// commitment's unit, number and date, in the selection's order. The key is
+// kept as numbers that are equal when the texts campo and digitosData read
+// are: the number and the date by their values, the unit (and a number that
+// is no integer written plainly) by its place among the texts the detail
+// holds; so a commitment finds its rows without a text made, hashed or
+// compared per row.
+class TLinhasPorEmpenho {
+public:
+    explicit TLinhasPorEmpenho(TClientDataSet& cds)
+    {
+        std::vector<std::pair<TChave, int>> linhas;
+        linhas.reserve(size_t(std::max(cds.RecordCount(), 0)));
+        for (cds.First(); !cds.Eof(); cds.Next())
+            linhas.emplace_back(chave(cds, true), cds.RecNo());
+        // The record numbers grow in the selection's order.
+        std::sort(linhas.begin(), linhas.end());
+        m_chaves.reserve(linhas.size());
+        m_linhas.reserve(linhas.size());
+        for (const auto& [k, linha] : linhas) {
+            m_chaves.push_back(k);
+            m_linhas.push_back(linha);
+        }
+    }
+
+    // The record numbers (for setRecNo) of the rows with the key of the
+    // current row of `cds`.
+    std::span<const int> linhas(TClientDataSet& cds) const
+    {
+        const TChave k = chave(cds, false);
+        if (k.unidade < 0 || k.texto == kSemTexto)
+            return {};
+        const auto [de, ate] = std::equal_range(m_chaves.begin(), m_chaves.end(), k);
+        return {m_linhas.data() + (de - m_chaves.begin()), size_t(ate - de)};
+    }
+
+private:
+    struct TChave {
+        qint64 numero = 0;
+        qint64 dia = 0;
+        // kInteiro, else the number's text's place.
+        int texto = 0;
+        int unidade = 0;
+        friend auto operator<=>(const TChave&, const TChave&) = default;
+    };
+    static constexpr int kInteiro = -1;
+    // A text the detail does not hold.
+    static constexpr int kSemTexto = -2;
+
+    // The place of `texto` among the detail's texts; with `novo`, a text not
+    // held yet is added, else it is kSemTexto.
+    int lugar(const QString& texto, bool novo) const
+    {
+        if (const auto t = m_textos.constFind(texto); t != m_textos.cend())
+            return t.value();
+        if (!novo)
+            return kSemTexto;
+        const int n = int(m_textos.size());
+        m_textos.insert(texto, n);
+        return n;
+    }
+
+    // The current row's CODUNIDADE, NROEMPENHO and DTEMPENHO.
+    TChave chave(TClientDataSet& cds, bool novo) const
+    {
+        TChave k;
+        k.unidade = lugar(campo(cds, "CODUNIDADE"), novo);
+        k.texto = kInteiro;
+        const TField& numero = cds.FieldByName(QLatin1StringView("NROEMPENHO"));
+        if (const Variant& v = numero.Value(); v.type() == Variant::Type::Int) {
+            k.numero = v.intValue();
+        } else {
+            const QString texto = numero.AsString();
+            bool ok = false;
+            k.numero = texto.toLongLong(&ok);
+            if (!ok || QString::number(k.numero) != texto) {
+                k.numero = 0;
+                k.texto = lugar(texto, novo);
+            }
+        }
+        // Every date that is no valid one is written empty.
+        const QDate d = cds.FieldByName(QLatin1StringView("DTEMPENHO")).AsDate();
+        k.dia = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+        return k;
+    }
+
+    mutable QHash<QString, int> m_textos;
+    std::vector<TChave> m_chaves;
+    std::vector<int> m_linhas;
+};
 
 // The commitment's budget unit: the unit's court code, else organ "0" unit.
 const char* const kUnidade = "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)";
@@ -585,11 +698,9 @@ TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS, const TReg
     e.numero = c("NROEMPENHO");
     e.data = digitosData(dm.CdsAux, "DTEMPENHO");
     e.numeroPad = Completa_Zeros(e.numero, dm.tamanhoEmp);
-    e.chave = CamposCds::TLinhasPorChave::chave({e.unidade, e.numero, e.data});
 
     // The commitment's description.
-    QString especificacao = c("ESPECIFICACAOEMPENHO");
-    e.especificacao = Remove_Quebra_Linha(especificacao.replace(QLatin1Char(';'), QLatin1Char(','))).left(500);
+    e.especificacao = EmpenhosMes_::descricao(c("ESPECIFICACAOEMPENHO"), 500);
     if (regras.semSinais)
         e.especificacao = Remove_Caracteres_Especiais(e.especificacao);
 
@@ -664,8 +775,10 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
 
     // The procurement kind.
     e.licitacao = c("DESPDECLICITACAO");
-    if (e.licitacao == QLatin1String("3") && !c("NUMLIC").trimmed().isEmpty()) {
-        const auto l = consultas.licitacoes.find(c("NUMLIC"));
+    const QString processo = c("NROPROCESSOLICITATORIO");
+    if (const QString numlic = e.licitacao == QLatin1String("3") ? c("NUMLIC") : QString();
+        !numlic.trimmed().isEmpty()) {
+        const auto l = consultas.licitacoes.find(numlic);
         if (l == consultas.licitacoes.end() || Somente_Numeros(l->second.execucaoObra) != QLatin1String("2")) {
             e.licitacao = QStringLiteral("1");
         } else {
@@ -676,7 +789,7 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
             if (artigo.contains(QLatin1String("24")) && inciso)
                 dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
                                QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ")
-                                   + c("NROPROCESSOLICITATORIO") + QStringLiteral(" DO EXERCÍCIO ")
+                                   + processo + QStringLiteral(" DO EXERCÍCIO ")
                                    + c("EXERCICIOPROCLICITATORIO") + QStringLiteral(" REFERENTE AO EMPENHO NRO. ")
                                    + e.numero + QStringLiteral("."),
                                QStringLiteral("VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE "
@@ -718,7 +831,7 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
             comProcesso = regras.comProcesso.contains(e.licitacao);
         }
         if (comProcesso) {
-            e.nroProcesso = c("NROPROCESSOLICITATORIO");
+            e.nroProcesso = processo;
             e.anoProcesso = c("EXERCICIOPROCLICITATORIO");
         }
         if (e.nroProcesso.trimmed().isEmpty() && e.licitacao == QLatin1String("3"))
@@ -732,7 +845,6 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
         e.tipoProcesso.clear();
     }
     // The process's own number: a year may leave it out of the record.
-    const QString processo = c("NROPROCESSOLICITATORIO");
     if ((e.licitacao == QLatin1String("N") || e.licitacao == QLatin1String("S")) && !processo.isEmpty())
         dm.Gravar_Log({QStringLiteral("10 - EMPENHO: ") + e.numero + regras.modalidadeProcesso + processo
                            + regras.modalidadeFim,
@@ -952,24 +1064,20 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
 
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     // Records 11 and 12 by commitment: unit, number, date.
-    using CamposCds::TLinhasPorChave;
-    const auto porEmpenho = [](TClientDataSet& cds) {
-        return [&cds] {
-            return TLinhasPorChave::chave(
-                {campo(cds, "CODUNIDADE"), campo(cds, "NROEMPENHO"), digitosData(cds, "DTEMPENHO")});
-        };
-    };
-    const TLinhasPorChave fontes(dm.CdsAux1, porEmpenho(dm.CdsAux1));
-    const TLinhasPorChave credores(dm.CdsAux2, porEmpenho(dm.CdsAux2));
+    using EmpenhosMes_::TLinhasPorEmpenho;
+    const TLinhasPorEmpenho fontes(dm.CdsAux1);
+    const TLinhasPorEmpenho credores(dm.CdsAux2);
     while (!dm.CdsAux.Eof()) {
+        const std::span<const int> suasFontes = fontes.linhas(dm.CdsAux);
+        const std::span<const int> seusCredores = credores.linhas(dm.CdsAux);
         const TEmpenho empenho = ano.empenho(consultas);
         dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro10, TValoresEmpenho{dm, empenho}), true);
-        for (const int linha : fontes.linhas(empenho.chave)) {
+        for (const int linha : suasFontes) {
             dm.CdsAux1.setRecNo(linha);
             EmpenhosMes_::registro11(dm, empenho, ano);
             ++dm.Contador;
         }
-        for (const int linha : credores.linhas(empenho.chave)) {
+        for (const int linha : seusCredores) {
             dm.CdsAux2.setRecNo(linha);
             EmpenhosMes_::registro12(dm, empenho, ano);
             ++dm.Contador;

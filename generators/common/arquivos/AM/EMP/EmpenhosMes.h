@@ -76,10 +76,9 @@ struct TRegras {
     std::function<void(const TEmpenho&, const QString& fonte)> fonte11{};
 };
 
-// The commitment of CdsAux's current row with the values record 10 writes,
-// and the key its records 11 and 12 are found by.
+// The commitment of CdsAux's current row with the values record 10 writes.
 struct TEmpenho {
-    QString unidade, unidadeCompleta, numero, numeroPad, data, chave;
+    QString unidade, unidadeCompleta, numero, numeroPad, data;
     QString especificacao, termo;
     // The kinds of agreement; the number the agreement has whatever its kind.
     QString despConvenio, despConge, numeroConvenio;

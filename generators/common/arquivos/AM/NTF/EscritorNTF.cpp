@@ -54,25 +54,26 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
     const QString digitosDocumento = Somente_Numeros(documento);
     const QString uf = c("UFCREDOR");
     const QString emissao = data(cds, "DTEMISSAONF");
-    const QString digitosEmissao = Somente_Numeros(emissao);
-    const QString anoMes = digitosEmissao.mid(6, 2) + digitosEmissao.mid(2, 2);
     const QString tipo = c("NOTAFISCALELETRONICA").trimmed();
     QString serie = c("NFSERIE");
     QString chave;
     QString outraChave;
-    const QString resolver = QString::fromUtf8(kLiquidacao);
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Nota: ") + nf;
+    // The texts of the checks, made only for a row that fails one.
+    static const QString resolver = QString::fromUtf8(kLiquidacao);
+    const auto naoInformado = [&nf] { return QStringLiteral("NÃO INFORMADO. Nota: ") + nf; };
 
     // The access keys by the kind of invoice.
     if (tipo.isEmpty()) {
-        Erro(dm, QStringLiteral("(10) INFORMAR SE A NOTA FISCAL É ELETRÔNICA"), naoInformado, resolver);
+        Erro(dm, QStringLiteral("(10) INFORMAR SE A NOTA FISCAL É ELETRÔNICA"), naoInformado(), resolver);
     } else if (tipo == QLatin1String("1") || tipo == QLatin1String("4")) {
         chave = c("CHAVEACESSO");
         serie.clear();
         const QString campoChave = QStringLiteral("(10) CHAVE DE ACESSO");
         if (branco(chave)) {
-            Erro(dm, campoChave, naoInformado, resolver);
+            Erro(dm, campoChave, naoInformado(), resolver);
         } else {
+            const QString digitosEmissao = Somente_Numeros(emissao);
+            const QString anoMes = digitosEmissao.mid(6, 2) + digitosEmissao.mid(2, 2);
             const QString prefixo = QStringLiteral("(ERRO SICOM CÓD. %1) Nota: ") + nf;
             const QString emitente = chave.mid(6, 14);
             if (tipo == QLatin1String("1") && emitente != digitosDocumento)
@@ -112,16 +113,16 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
     } else if (tipo == QLatin1String("2")) {
         outraChave = c("OUTRACHAVEACESSO");
         if (branco(serie))
-            Erro(dm, QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado, resolver);
+            Erro(dm, QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado(), resolver);
         if (branco(outraChave))
-            Erro(dm, QStringLiteral("(10) CHAVE DE ACESSO (MUNICIPAL OU OUTRA)"), naoInformado, resolver);
+            Erro(dm, QStringLiteral("(10) CHAVE DE ACESSO (MUNICIPAL OU OUTRA)"), naoInformado(), resolver);
     } else if (tipo == QLatin1String("3")) {
         if (branco(serie))
-            Erro(dm, QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado, resolver);
+            Erro(dm, QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado(), resolver);
     }
 
     // The issuer.
-    const QString fornecedores = QString::fromUtf8(kFornecedores);
+    static const QString fornecedores = QString::fromUtf8(kFornecedores);
     if (branco(emissao))
         Erro(dm, QStringLiteral("(10) DATA DE EMISSÃO DA NOTA FISCAL"), QStringLiteral("NÃO INFORMADO. Nro. da nota: ") + nf,
              QString::fromUtf8(kNotaFiscal));
@@ -136,7 +137,18 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
         Erro(dm, QStringLiteral("(10) UF FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
              fornecedores);
 
-    const EscritorNTF::TValoresNota nota{dm, codigo, serie, chave, outraChave};
+    const EscritorNTF::TValoresNota nota{.dm = dm,
+                                         .codigo = codigo,
+                                         .serie = serie,
+                                         .chave = chave,
+                                         .outraChave = outraChave,
+                                         .total = CamposCds::valorArredondado(cds, "NFVALORTOTAL"),
+                                         .numero = nf,
+                                         .documento = digitosDocumento,
+                                         .cep = cep,
+                                         .uf = uf,
+                                         .emissao = emissao,
+                                         .eletronica = tipo};
     dm.Gravar_Linha(Formata_Registro(tabelas.registro10, nota), true);
     if (regras.itens)
         regras.itens(nota);
@@ -193,19 +205,22 @@ void registro20(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
                  + l("NFNUMERO"),
              QString::fromUtf8(kNotaFiscal));
     const QString tipoLigacao = l("NOTAFISCALELETRONICA").trimmed();
-    const QString ondeLiquidacao = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - LIQUIDAÇÃO ") + liquidacao
-                                   + QStringLiteral(" DO EMPENHO ") + empenhoKwim;
-    const QString naoInformadoLigacao = QStringLiteral("NÃO INFORMADO. Nota: ") + l("NFNUMERO");
+    // The texts of the checks, made only for a row that fails one.
+    const auto ondeLiquidacao = [&] {
+        return QStringLiteral("INFORMAR EM: MÓDULO CONTAS - LIQUIDAÇÃO ") + liquidacao + QStringLiteral(" DO EMPENHO ")
+               + empenhoKwim;
+    };
+    const auto naoInformadoLigacao = [&] { return QStringLiteral("NÃO INFORMADO. Nota: ") + l("NFNUMERO"); };
     QString serieLigacao = l("NFSERIE");
     QString chaveLigacao;
     if (tipoLigacao != QLatin1String("1") && tipoLigacao != QLatin1String("4")) {
         if (branco(serieLigacao))
-            Erro(dm, QStringLiteral("(20) SERIE DA NOTA FISCAL"), naoInformadoLigacao, ondeLiquidacao);
+            Erro(dm, QStringLiteral("(20) SERIE DA NOTA FISCAL"), naoInformadoLigacao(), ondeLiquidacao());
     } else {
         chaveLigacao = l("CHAVEACESSO");
         serieLigacao.clear();
         if (branco(chaveLigacao))
-            Erro(dm, QStringLiteral("(20) CHAVE DE ACESSO"), naoInformadoLigacao, ondeLiquidacao);
+            Erro(dm, QStringLiteral("(20) CHAVE DE ACESSO"), naoInformadoLigacao(), ondeLiquidacao());
         else if (regras.chaveVerificada && chaveLigacao.size() == 44 && !Valida_Chave_Acesso(chaveLigacao))
             Erro(dm, QStringLiteral("(20) CHAVE DE ACESSO"),
                  QStringLiteral("(ERRO SICOM CÓD. 631) Nota: ") + l("NFNUMERO")
@@ -301,13 +316,23 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     // The link rows by invoice number and by issuer document: an invoice
     // visits only the rows that can agree with it, one with neither value
-    // every row.
+    // every row. The lists by document and of every row are made for the
+    // first invoice without number (and document) only.
     using CamposCds::TLinhasPorChave;
     const TLinhasPorChave porNumero(dm.CdsAux2, [&dm] { return campo(dm.CdsAux2, "NFNUMERO"); });
-    const TLinhasPorChave porDocumento(dm.CdsAux2, [&dm] { return campo(dm.CdsAux2, "NRODOCUMENTO"); });
+    std::optional<TLinhasPorChave> porDocumento;
     std::vector<int> todasAsLinhas;
-    for (int r = 1; r <= dm.CdsAux2.RecordCount(); ++r)
-        todasAsLinhas.push_back(r);
+    const auto doDocumento = [&](const QString& documento) -> const std::vector<int>& {
+        if (!porDocumento)
+            porDocumento.emplace(dm.CdsAux2, [&dm] { return campo(dm.CdsAux2, "NRODOCUMENTO"); });
+        return porDocumento->linhas(documento);
+    };
+    const auto todas = [&]() -> const std::vector<int>& {
+        if (todasAsLinhas.empty())
+            for (int r = 1; r <= dm.CdsAux2.RecordCount(); ++r)
+                todasAsLinhas.push_back(r);
+        return todasAsLinhas;
+    };
     int codigoNota = 0;
     while (!dm.CdsAux.Eof()) {
         conta_fornecedor(dm.CdsAux);
@@ -321,8 +346,8 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
         const TChavesNota chaves(dm.CdsAux);
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
         const std::vector<int>& candidatas = !branco(nf)          ? porNumero.linhas(nf)
-                                                : !branco(documento) ? porDocumento.linhas(documento)
-                                                                     : todasAsLinhas;
+                                                : !branco(documento) ? doDocumento(documento)
+                                                                     : todas();
         for (const int linha : candidatas) {
             dm.CdsAux2.setRecNo(linha);
             if (!chaves.da_nota(dm.CdsAux2))
@@ -386,24 +411,24 @@ using namespace NTF_Campos_;
 QString tipo(const TValoresNota&) { return QStringLiteral("10"); }
 QString codigo(const TValoresNota& v) { return QString::number(v.codigo); }
 QString orgao(const TValoresNota& v) { return v.dm.CodigoSicom; }
-QString numero(const TValoresNota& v) { return campo(v.dm.CdsAux, "NFNUMERO"); }
+QString numero(const TValoresNota& v) { return v.numero; }
 QString serie(const TValoresNota& v) { return v.serie; }
 QString tipoDocumento(const TValoresNota& v) { return campo(v.dm.CdsAux, "TIPODOCUMENTO"); }
 QString tipoDocumentoNacional(const TValoresNota& v) { return nacional(tipoDocumento(v)); }
-QString documento(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "NRODOCUMENTO")); }
+QString documento(const TValoresNota& v) { return v.documento; }
 QString nomeEstrangeiro(const TValoresNota& v) { return campo(v.dm.CdsAux, "NOMEESTRANGEIRO"); }
 QString inscEstadual(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "NROINSCESTADUAL")); }
 QString inscMunicipal(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "NROINSCMUNICIPAL")); }
 QString municipio(const TValoresNota& v) { return campo(v.dm.CdsAux, "NOMEMUNICIPIO"); }
-QString cep(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "CEPMUNICIPIO")); }
-QString uf(const TValoresNota& v) { return campo(v.dm.CdsAux, "UFCREDOR"); }
-QString eletronica(const TValoresNota& v) { return campo(v.dm.CdsAux, "NOTAFISCALELETRONICA").trimmed(); }
+QString cep(const TValoresNota& v) { return v.cep; }
+QString uf(const TValoresNota& v) { return v.uf; }
+QString eletronica(const TValoresNota& v) { return v.eletronica; }
 QString chave(const TValoresNota& v) { return v.chave; }
 QString outraChave(const TValoresNota& v) { return v.outraChave; }
 QString aidf(const TValoresNota& v) { return campo(v.dm.CdsAux, "NFAIDF"); }
-QString emissao(const TValoresNota& v) { return data(v.dm.CdsAux, "DTEMISSAONF"); }
+QString emissao(const TValoresNota& v) { return v.emissao; }
 QString vencimento(const TValoresNota& v) { return data(v.dm.CdsAux, "DTVENCIMENTONF"); }
-QString total(const TValoresNota& v) { return CamposCds::valorArredondado(v.dm.CdsAux, "NFVALORTOTAL"); }
+QString total(const TValoresNota& v) { return v.total; }
 QString desconto(const TValoresNota&) { return QStringLiteral("0,00"); }
 } // namespace Campos10
 

@@ -14,12 +14,15 @@ class TModuloGerador;
 
 namespace EscritorNTF {
 
-// CdsAux's current row, an invoice: its number in the file and the series
-// and keys its kind keeps.
+// CdsAux's current row, an invoice: its number in the file, the series
+// and keys its kind keeps, its total (written twice, read once) and what
+// its checks read of it: its number, the issuer's document digits, CEP and
+// state, the issue date (DD/MM/YYYY) and its kind, trimmed.
 struct TValoresNota {
     TModuloGerador& dm;
     int codigo = 0;
-    QString serie, chave, outraChave;
+    QString serie, chave, outraChave, total;
+    QString numero, documento, cep, uf, emissao, eletronica;
 };
 // CdsAux2's current row, a liquidation the invoice supports, with the series
 // and key its kind keeps and its commitment's number as the court knows it.
