@@ -3,6 +3,8 @@
 #include "platform/dataset/TDataSet.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace TFields_ {
 
@@ -48,8 +50,10 @@ TField* TFields::lembrado(const Texto& name) const
     // Open addressing by the name's address, a few places tried from its
     // own; with none free, everything kept is forgotten and kept anew.
     constexpr size_t kTentativas = 8;
+    constexpr quint32 kUnidade = sizeof(*name.data());
     const quintptr endereco = reinterpret_cast<quintptr>(name.data());
     const size_t inicio = size_t((quint64(endereco) * 0x9E3779B97F4A7C15ull) >> 58) % m_lembrados.size();
+    const size_t bytes = size_t(name.size()) * kUnidade;
     TLembrado* livre = nullptr;
     for (size_t i = 0; i < kTentativas; ++i) {
         TLembrado& l = m_lembrados[(inicio + i) % m_lembrados.size()];
@@ -57,25 +61,36 @@ TField* TFields::lembrado(const Texto& name) const
             livre = &l;
             break;
         }
-        if (l.texto != name.data() || l.tamanho != name.size())
+        if (l.texto != name.data() || l.tamanho != quint32(name.size()) || l.unidade != kUnidade)
             continue;
         // The name read there now may be another: the field is taken only
-        // for a name equal to its own (plain letters, case aside), and then
-        // it is the first field of that name, as the lookup would find.
-        const QString& nome = l.campo->FieldName();
-        if (nome.size() == name.size() && (nome == name || TFields_::asciiIgual(nome, name)))
-            return l.campo;
+        // for the name it was found for, the first field of that name, as
+        // the lookup would find it again in the list unchanged since.
+        if (bytes <= sizeof l.bytes) {
+            if (std::memcmp(l.bytes, name.data(), bytes) == 0)
+                return l.campo;
+        } else {
+            const QString& nome = l.campo->FieldName();
+            if (nome.size() == name.size() && (nome == name || TFields_::asciiIgual(nome, name)))
+                return l.campo;
+        }
         livre = &l;
         break;
     }
     TField* f = TFields_::find(m_items, name);
-    if (!f || f->NameKey() == 0)
+    if (!f || f->NameKey() == 0 || quint64(name.size()) > std::numeric_limits<quint32>::max())
         return f;
     if (!livre) {
         m_lembrados.fill({});
         livre = &m_lembrados[inicio];
     }
-    *livre = {name.data(), name.size(), f};
+    m_algumLembrado = true;
+    livre->texto = name.data();
+    livre->campo = f;
+    livre->tamanho = quint32(name.size());
+    livre->unidade = kUnidade;
+    if (bytes <= sizeof livre->bytes)
+        std::memcpy(livre->bytes, name.data(), bytes);
     return f;
 }
 

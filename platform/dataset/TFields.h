@@ -37,17 +37,27 @@ private:
     // Writers look the same fields up on every row, each by a name of the
     // program's own text: the field found for a name is kept by the name's
     // address, and found again there while the list does not change, once
-    // the name read there still is the field's.
+    // the name read there still is the one it was (its bytes are kept for a
+    // plain comparison; a longer name is compared with the field's).
     struct TLembrado {
         const void* texto = nullptr;
-        qsizetype tamanho = 0;
         TField* campo = nullptr;
+        quint32 tamanho = 0; // units of the name
+        quint32 unidade = 0; // bytes of a unit
+        char bytes[40] = {};
     };
     template <typename Texto>
     TField* lembrado(const Texto& name) const;
-    void esquece() { m_lembrados.fill({}); }
+    // Nothing to forget while nothing was kept (fields added one by one).
+    void esquece()
+    {
+        if (m_algumLembrado)
+            m_lembrados.fill({});
+        m_algumLembrado = false;
+    }
 
     TDataSet* m_dataSet;
     std::vector<std::unique_ptr<TField>> m_items;
     mutable std::array<TLembrado, 64> m_lembrados{};
+    mutable bool m_algumLembrado = false;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace DatasetFieldTest_ {
 
 Decimal D(const char* s)
@@ -269,6 +271,45 @@ TEST(FieldNames, AFieldIsFoundByItsNameInAnyLetterCase)
             EXPECT_THROW(ds.FieldByName(QLatin1StringView(latin1)), EDatabaseError);
         }
     }
+}
+
+TEST(FieldNames, ANameRewrittenInThePlaceOfAnotherFindsItsOwnField)
+{
+    // Writers look names up by the address of their text: a text written
+    // over with another name of the same size, a long name among them, is
+    // found as a first lookup finds it.
+    TClientDataSet ds;
+    const QString longo = QStringLiteral("VALOR_DA_PARCELA_LIQUIDADA_NO_MES_DE_REFERENCIA_A");
+    QString outroLongo = longo;
+    outroLongo.back() = u'B';
+    for (const QString& nome : {QStringLiteral("CODIGO"), QStringLiteral("FONTES"), longo, outroLongo})
+        ds.FieldDefs().Add(nome, TFieldType::ftString, 10);
+    ds.CreateDataSet();
+    char texto[64] = {};
+    QString nome(longo.size(), u' ');
+    const auto pede = [&](const QString& pedido) {
+        std::memset(texto, 0, sizeof texto);
+        std::memcpy(texto, pedido.toLatin1().constData(), size_t(pedido.size()));
+        TField* porLatin1 = ds.FindField(QLatin1StringView(texto, pedido.size()));
+        nome.resize(pedido.size());
+        for (qsizetype i = 0; i < pedido.size(); ++i)
+            nome[i] = pedido[i]; // written in place: the text keeps its address
+        EXPECT_EQ(ds.FindField(nome), porLatin1);
+        return porLatin1;
+    };
+    const struct {
+        QString pedido;
+        int campo; // -1: none
+    } casos[] = {
+        {QStringLiteral("CODIGO"), 0}, {QStringLiteral("FONTES"), 1}, {QStringLiteral("codigo"), 0},
+        {QStringLiteral("CODIGA"), -1}, {QStringLiteral("fontes"), 1}, {longo, 2},
+        {outroLongo, 3}, {longo.toLower(), 2}, {QStringLiteral("CODIGO"), 0},
+    };
+    for (int volta = 0; volta < 2; ++volta)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.pedido.toStdString());
+            EXPECT_EQ(pede(c.pedido), c.campo < 0 ? nullptr : &ds.Fields()[c.campo]);
+        }
 }
 
 TEST(FieldNames, AColumnDefinitionIsFoundByItsNameInAnyLetterCaseTheFirstOfTwo)

@@ -9,10 +9,8 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
+#include "generators/common/arquivos/AM/EnvioNoMes.h"
 #include "generators/common/modulo/CamposCds.h"
-
-#include <QDate>
-#include <QSet>
 
 namespace ITEM_2018_ {
 
@@ -45,35 +43,6 @@ QString Sql()
            + QStringLiteral("ORDER BY 1, 5");
 }
 
-// Each cited product never sent (blank codes ignored, each once) gets the
-// month's first day as its send date, all in one transaction; the codes go
-// in as values.
-void Marcar_Citados(TModuloGerador& dm, const QStringList& citados)
-{
-    QSet<QString> vistos;
-    std::vector<std::pair<QString, TModuloGerador::TValores>> comandos;
-    const QDate inicio = QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"));
-    for (const QString& codigo : citados) {
-        const QString limpo = codigo.trimmed();
-        if (limpo.isEmpty() || vistos.contains(limpo))
-            continue;
-        vistos.insert(limpo);
-        comandos.push_back({QStringLiteral("UPDATE CADEST T SET T.ENVIADO_TCE = :INICIO "
-                                           "WHERE T.CADPRO = :CODIGO AND T.ENVIADO_TCE IS NULL ")
-                                + TModuloGerador::SQL_Da_Base(QStringLiteral("T")),
-                            {{QStringLiteral("INICIO"), Variant(inicio)}, {QStringLiteral("CODIGO"), Variant(limpo)}}});
-    }
-    if (!comandos.empty())
-        dm.Executar_Reparo(comandos);
-}
-
-// The period's first and last day as :INICIO and :FIM.
-TModuloGerador::TValores Periodo(const TModuloGerador& dm)
-{
-    const auto data = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
-    return {{QStringLiteral("INICIO"), data(dm.DataINI)}, {QStringLiteral("FIM"), data(dm.DataFIM)}};
-}
-
 void Registro10(TModuloGerador& dm, TClientDataSet& cds)
 {
     const auto f = [](const char* codigo, int largura, const QString& valor) {
@@ -100,11 +69,12 @@ void GeraAM_ITEM(TModuloGerador& modulo)
     // A run of the log alone writes nothing to the register.
     if (!dm.Apenas_Log) {
         dm.Limpar_Filtros();
-        Marcar_Citados(dm, dm.listaItensRemessa);
+        // Each cited product never sent gets the month's first day as its send date.
+        EnvioNoMes::Marcar_Nunca_Enviados(dm, dm.listaItensRemessa, {"CADEST", "CADPRO", "DTAINSERE", "ENVIADO_TCE", false});
     }
     dm.Limpar_Filtros();
     TClientDataSet& cds = dm.CdsAux;
-    dm.Abrir_Consulta(Sql(), cds, Periodo(dm));
+    dm.Abrir_Consulta(Sql(), cds, EnvioNoMes::Valores_Periodo(dm));
     if (cds.IsEmpty()) {
         dm.Gravar_Arquivo_Vazio();
         dm.Fechar_Arquivo();

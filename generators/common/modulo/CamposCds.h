@@ -77,18 +77,9 @@ class TLinhasPorChave {
 public:
     // No rows.
     TLinhasPorChave() = default;
-    TLinhasPorChave(TClientDataSet& cds, const std::function<QString()>& chaveDaLinha)
-    {
-        for (cds.First(); !cds.Eof(); cds.Next())
-            m_linhas[chaveDaLinha()].push_back(cds.RecNo());
-    }
+    TLinhasPorChave(TClientDataSet& cds, const std::function<QString()>& chaveDaLinha);
     // The record numbers (for setRecNo) of the rows with this key.
-    const std::vector<int>& linhas(const QString& chave) const
-    {
-        static const std::vector<int> nenhuma;
-        const auto k = m_linhas.find(chave);
-        return k == m_linhas.end() ? nenhuma : k.value();
-    }
+    const std::vector<int>& linhas(const QString& chave) const;
     // Each part followed by a unit separator, in one allocation: keys are
     // made for every row of the detail and of the record that visits it.
     static QString chave(std::initializer_list<QString> partes)
@@ -106,7 +97,25 @@ public:
     }
 
 private:
-    QHash<QString, std::vector<int>> m_linhas;
+    // A key's place among the keys' texts and its rows.
+    struct TGrupo {
+        qsizetype inicio;
+        qsizetype tamanho;
+        std::vector<int> linhas;
+    };
+    // The key's group, -1 when it has none, and the place where the probe
+    // stopped (the free one for a new key).
+    qsizetype procura(QStringView chave, size_t hash, size_t& lugar) const;
+    // The key's group, added when new.
+    qsizetype acrescenta(QStringView chave);
+    void dimensiona(size_t lugares);
+
+    // The keys' texts one after another (one block, not one per key); a
+    // table of open addressing whose places hold part of the key's hash
+    // beside its group, so that a probe reads no key of another hash.
+    std::vector<char16_t> m_textos;
+    std::vector<TGrupo> m_grupos;
+    std::vector<quint64> m_lugares;
 };
 
 } // namespace CamposCds

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QtEndian>
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace TArquivoCSV_ {
@@ -137,6 +139,15 @@ bool ascii(QStringView texto)
     return true;
 }
 
+// The bytes of the word equal to `b`, each marked by its high bit (exactly:
+// no other byte gets a mark).
+inline quint64 iguais(quint64 palavra, char b)
+{
+    constexpr quint64 k7F = 0x7F7F7F7F7F7F7F7Full;
+    const quint64 t = palavra ^ (0x0101010101010101ull * quint8(b));
+    return ~(((t & k7F) + k7F) | t | k7F);
+}
+
 } // namespace TArquivoCSV_
 
 TArquivoCSV::TArquivoCSV() = default;
@@ -204,14 +215,25 @@ void TArquivoCSV::contaLinhas(QByteArrayView bytes)
     if (bytes.isEmpty())
         return;
     const char* p = bytes.data();
+    const qsizetype n = bytes.size();
     qint64 fins = 0;
-    bool depoisDeCR = m_depoisDeCR;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    // Eight bytes at a time: each CR ends a line, each LF not after a CR.
+    quint64 crAntes = m_depoisDeCR ? 0x80 : 0; // the CR before the word, as its first byte's mark
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const quint64 palavra = qFromLittleEndian<quint64>(p + i);
+        const quint64 cr = TArquivoCSV_::iguais(palavra, '\r');
+        const quint64 lf = TArquivoCSV_::iguais(palavra, '\n');
+        fins += std::popcount(cr) + std::popcount(lf & ~((cr << 8) | crAntes));
+        crAntes = cr >> 56;
+    }
+    bool depoisDeCR = crAntes != 0;
+    for (; i < n; ++i) {
         fins += (p[i] == '\r') | ((p[i] == '\n') & !depoisDeCR);
         depoisDeCR = p[i] == '\r';
     }
     m_linhas += fins;
-    const char ultimo = p[bytes.size() - 1];
+    const char ultimo = p[n - 1];
     m_depoisDeCR = ultimo == '\r';
     m_linhaAberta = ultimo != '\r' && ultimo != '\n';
 }

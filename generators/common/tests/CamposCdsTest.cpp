@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 
 namespace CamposCdsTest_ {
 
@@ -65,4 +66,31 @@ TEST(TLinhasPorChave, EachKeyGetsItsRowsInTheDatasetsOrderAndAnUnknownKeyNone)
                       cds, indice, TLinhasPorChave::chave({QString::fromLatin1(c.unidade), QString::fromLatin1(c.nro)})),
                   c.fontes);
     }
+}
+
+TEST(TLinhasPorChave, ManyKeysOfOneSizeEachGetAllTheirRowsAndNoOther)
+{
+    // Thousands of keys of one length, some repeated far apart, an empty
+    // one among them: the index grows past its first size and finds each
+    // key's rows as a plain map of the same rows does.
+    using CamposCds::TLinhasPorChave;
+    TClientDataSet cds;
+    cds.FieldDefs().Add(QStringLiteral("CODIGO"), TFieldType::ftString, 8);
+    cds.CreateDataSet();
+    std::map<QString, std::vector<int>> esperadas;
+    for (int i = 0; i < 6000; ++i) {
+        const QString codigo = i % 997 == 0 ? QString() : QStringLiteral("%1").arg((i * 7919) % 2500, 8, 10, QLatin1Char('0'));
+        cds.Append();
+        cds.FieldByName(QStringLiteral("CODIGO")).setAsString(codigo);
+        cds.Post();
+        esperadas[codigo].push_back(i + 1);
+    }
+    const TLinhasPorChave indice(cds, [&cds] { return CamposCds::campo(cds, "CODIGO"); });
+    for (const auto& [codigo, linhas] : esperadas) {
+        SCOPED_TRACE(codigo.toStdString());
+        EXPECT_EQ(indice.linhas(codigo), linhas);
+    }
+    EXPECT_TRUE(indice.linhas(QStringLiteral("00002500")).empty());
+    EXPECT_TRUE(indice.linhas(QStringLiteral("0000250")).empty());
+    EXPECT_TRUE(TLinhasPorChave().linhas(QStringLiteral("00000000")).empty());
 }

@@ -183,6 +183,30 @@ TEST_F(ArquivoCSV, CountedLinesAreThoseOfTheClosedFile)
     }
 }
 
+// Line ends at every place of a long line, and a pair split between two
+// writes at every place, are counted as a reader of the file counts them.
+TEST_F(ArquivoCSV, LineEndsAnywhereInLongLinesAreCountedAsTheFileReads)
+{
+    for (const bool iso : {false, true}) {
+        for (const char* fim : {"\r", "\n", "\r\n", "\r\r", "\n\n", "\n\r"}) {
+            for (int antes = 0; antes < 20; ++antes) {
+                SCOPED_TRACE(testing::Message() << iso << " " << antes << " " << QByteArray(fim).toHex().constData());
+                const QString linha = QString(antes, u'A') + QLatin1String(fim) + QString(19 - antes, u'B');
+                arq.Abrir(caminho, iso);
+                arq.GravarLinha(linha, false);
+                arq.GravarLinha(linha + QLatin1Char('\r'), false);
+                arq.GravarLinha(QLatin1Char('\n') + linha, true);
+                arq.Fechar();
+                EXPECT_EQ(arq.Linhas(), Conta_Linhas(caminho));
+                // Each line's end or two ends, the pair between the last two
+                // writes, the end of the last.
+                const int dela = QByteArray(fim).size() == 1 || QByteArray(fim) == "\r\n" ? 1 : 2;
+                EXPECT_EQ(arq.Linhas(), 3 * dela + 2);
+            }
+        }
+    }
+}
+
 TEST_F(ArquivoCSV, OpenedForIso88591EmptyingDropsWhatWasBuffered)
 {
     arq.Abrir(caminho, true);
