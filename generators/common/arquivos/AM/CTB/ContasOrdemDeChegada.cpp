@@ -8,12 +8,12 @@
 #include "core/FuncoesTexto.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <numeric>
-#include <unordered_set>
 #include <vector>
 
 namespace ContasOrdemDeChegada {
@@ -160,6 +160,7 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p, con
 // case: a row's key of numbers sorts and groups as its texts would.
 class Textos {
 public:
+    explicit Textos(qsizetype linhas = 0) { numeros_.reserve(linhas); }
     int numero(const QString& t)
     {
         const auto it = numeros_.constFind(t);
@@ -193,9 +194,12 @@ private:
     std::vector<QString> textos_;
 };
 
-template <size_t N>
-struct HashNumeros {
-    size_t operator()(const std::array<int, N>& a) const noexcept { return qHashRange(a.begin(), a.end()); }
+// An entry as it counts once: the numbers of its movement's fields up to
+// the other account's source, of the entry and of its receipt.
+struct Vez {
+    std::array<int, 8> n;
+    friend bool operator==(const Vez& a, const Vez& b) { return a.n == b.n; }
+    friend size_t qHash(const Vez& v, size_t semente = 0) { return qHashRange(v.n.begin(), v.n.end(), semente); }
 };
 
 // The cash book's fields read on every row, found once by name.
@@ -332,14 +336,21 @@ void movimentos(TModuloGerador& dm, const Periodo& p, const TAno& ano, Linhas21&
     // row, each of its receipts once in the revenue of the revenue kinds.
     enum { gConta, gFonte, gTipoMov, gTipo, gOutra, gFonteOutra, gIdent, gNatureza, gLanc, gOrdem, gCampos };
     using Chave = std::array<int, gCampos>;
+    // A row counted: its texts' numbers, then their places.
     struct Linha {
         Chave chave;
+        Chave lugar;
         Decimal valor;
     };
+    const qsizetype total = cds.RecordCount();
     std::array<ContasOrdemDeChegada_::Textos, gCampos> textos;
-    ContasOrdemDeChegada_::Textos receitasDoCaixa;
+    for (ContasOrdemDeChegada_::Textos& t : textos)
+        t = ContasOrdemDeChegada_::Textos(total);
+    ContasOrdemDeChegada_::Textos receitasDoCaixa(total);
     std::vector<Linha> contadas;
-    std::unordered_set<std::array<int, gIdent + 2>, ContasOrdemDeChegada_::HashNumeros<gIdent + 2>> contados;
+    contadas.reserve(size_t(total));
+    QSet<ContasOrdemDeChegada_::Vez> contados;
+    contados.reserve(total);
     const ContasOrdemDeChegada_::CamposMovimento f(cds);
     const std::array<const TField*, gCampos> campos{&f.conta, &f.fonte, &f.tipoMov,  &f.tipo, &f.outra,
                                                     &f.fonteOutra, &f.ident, &f.natureza, &f.lanc, &f.ordem};
@@ -351,11 +362,13 @@ void movimentos(TModuloGerador& dm, const Periodo& p, const TAno& ano, Linhas21&
         const QString& codigo = textos[gTipo].texto(l.chave[gTipo]);
         const bool receita = codigo == QLatin1String("01") || codigo == QLatin1String("04")
                              || codigo == QLatin1String("02") || codigo == QLatin1String("03");
-        std::array<int, gIdent + 2> vez;
-        std::copy_n(l.chave.begin(), gIdent, vez.begin());
-        vez[gIdent] = l.chave[gLanc];
-        vez[gIdent + 1] = receitasDoCaixa.numero(receita ? f.receita.AsString().trimmed() : QString());
-        if (!contados.insert(vez).second)
+        ContasOrdemDeChegada_::Vez vez;
+        std::copy_n(l.chave.begin(), gIdent, vez.n.begin());
+        vez.n[gIdent] = l.chave[gLanc];
+        vez.n[gIdent + 1] = receitasDoCaixa.numero(receita ? f.receita.AsString().trimmed() : QString());
+        const qsizetype antes = contados.size();
+        contados.insert(vez);
+        if (contados.size() == antes)
             continue;
         l.valor = f.valorDoTipo(codigo);
         contadas.push_back(l);
@@ -367,13 +380,10 @@ void movimentos(TModuloGerador& dm, const Periodo& p, const TAno& ano, Linhas21&
     std::array<std::vector<int>, gCampos> lugares;
     for (int i = 0; i < gCampos; ++i)
         lugares[size_t(i)] = textos[size_t(i)].lugares();
-    const auto lugar = [&lugares](const Chave& c, int i) { return lugares[size_t(i)][size_t(c[size_t(i)])]; };
-    const auto menor = [&lugar](const Linha& a, const Linha& b) {
-        for (int i = 0; i < gCampos; ++i)
-            if (const int x = lugar(a.chave, i), y = lugar(b.chave, i); x != y)
-                return x < y;
-        return false;
-    };
+    for (Linha& l : contadas)
+        for (size_t i = 0; i < gCampos; ++i)
+            l.lugar[i] = lugares[i][size_t(l.chave[i])];
+    const auto menor = [](const Linha& a, const Linha& b) { return a.lugar < b.lugar; };
     std::stable_sort(contadas.begin(), contadas.end(), menor);
 
     int numero = 0;
@@ -386,7 +396,7 @@ void movimentos(TModuloGerador& dm, const Periodo& p, const TAno& ano, Linhas21&
     for (auto g = contadas.begin(); g != contadas.end();) {
         const Chave& c = g->chave;
         Decimal soma = g->valor;
-        for (++g; g != contadas.end() && !menor(*(g - 1), *g); ++g)
+        for (++g; g != contadas.end() && g->lugar == (g - 1)->lugar; ++g)
             soma += g->valor;
         if (soma.isZero())
             continue;
