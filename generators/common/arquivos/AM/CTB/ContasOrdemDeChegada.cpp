@@ -7,9 +7,13 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
 #include <map>
-#include <unordered_map>
-#include <unordered_set>
+#include <numeric>
 #include <vector>
 
 namespace ContasOrdemDeChegada {
@@ -151,9 +155,51 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p, con
     return contas;
 }
 
-// A key of strings hashed as spelled.
-struct HashLista {
-    size_t operator()(const QStringList& l) const noexcept { return qHash(l); }
+// The distinct texts of one column of the cash book, numbered as first
+// met (as spelled), and their places in the working sets' order without
+// case: a row's key of numbers sorts and groups as its texts would.
+class Textos {
+public:
+    explicit Textos(qsizetype linhas = 0) { numeros_.reserve(linhas); }
+    int numero(const QString& t)
+    {
+        const auto it = numeros_.constFind(t);
+        if (it != numeros_.cend())
+            return *it;
+        numeros_.insert(t, int(textos_.size()));
+        textos_.push_back(t);
+        return int(textos_.size()) - 1;
+    }
+    const QString& texto(int n) const { return textos_[size_t(n)]; }
+    // Each text's place: texts equal without case share one.
+    std::vector<int> lugares() const
+    {
+        std::vector<int> ordem(textos_.size());
+        std::iota(ordem.begin(), ordem.end(), 0);
+        std::sort(ordem.begin(), ordem.end(), [this](int a, int b) {
+            return MenorSemCaixa::compara(textos_[size_t(a)], textos_[size_t(b)]) < 0;
+        });
+        std::vector<int> lugar(textos_.size());
+        int l = 0;
+        for (size_t i = 0; i < ordem.size(); ++i) {
+            if (i > 0 && MenorSemCaixa::compara(textos_[size_t(ordem[i - 1])], textos_[size_t(ordem[i])]) != 0)
+                ++l;
+            lugar[size_t(ordem[i])] = l;
+        }
+        return lugar;
+    }
+
+private:
+    QHash<QString, int> numeros_;
+    std::vector<QString> textos_;
+};
+
+// An entry as it counts once: the numbers of its movement's fields up to
+// the other account's source, of the entry and of its receipt.
+struct Vez {
+    std::array<int, 8> n;
+    friend bool operator==(const Vez& a, const Vez& b) { return a.n == b.n; }
+    friend size_t qHash(const Vez& v, size_t semente = 0) { return qHashRange(v.n.begin(), v.n.end(), semente); }
 };
 
 // The cash book's fields read on every row, found once by name.
@@ -190,20 +236,36 @@ struct Saldo20 {
     Decimal final_;
 };
 
-// The balances in the order their rows first came: the opening balances,
-// then the pairs the closing ones add.
-Saldo20& saldoDe(std::vector<Saldo20>& saldos, const QStringList& chave)
-{
-    for (Saldo20& s : saldos)
-        if (!MenorSemCaixa()(s.chave, chave) && !MenorSemCaixa()(chave, s.chave))
-            return s;
-    saldos.push_back({chave, {}, {}});
-    return saldos.back();
-}
+// The balances in the order their rows first came (the opening balances,
+// then the pairs the closing ones add), each found by its key.
+class Saldos20 {
+public:
+    Saldo20& de(const QStringList& chave)
+    {
+        const auto [it, novo] = lugares_.try_emplace(chave, lista_.size());
+        if (novo)
+            lista_.push_back({chave, {}, {}});
+        return lista_[it->second];
+    }
+    void tirar(const Saldo20& s)
+    {
+        const size_t i = size_t(&s - lista_.data());
+        lugares_.erase(s.chave);
+        lista_.erase(lista_.begin() + std::ptrdiff_t(i));
+        for (auto& [chave, lugar] : lugares_)
+            if (lugar > i)
+                --lugar;
+    }
+    const std::vector<Saldo20>& lista() const { return lista_; }
+
+private:
+    std::vector<Saldo20> lista_;
+    std::map<QStringList, size_t, MenorSemCaixa> lugares_;
+};
 
 // The sums of the active accounts' details (CREDI - DEBIT) dated `limite`,
 // by account code and source.
-void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool final_, std::vector<Saldo20>& saldos,
+void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool final_, Saldos20& saldos,
            const TAno& ano)
 {
     TClientDataSet& q = dm.CdsAux1;
@@ -219,10 +281,10 @@ void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool fin
         q, final_ ? p.valores({"EMPRESA", "MES", "ANO", "FIM"}) : p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
     for (; !q.Eof(); q.Next()) {
         const QStringList chave{texto(q, "CODCTB"), texto(q, "FONTE")};
-        Saldo20& s = saldoDe(saldos, chave);
+        Saldo20& s = saldos.de(chave);
         (final_ ? s.final_ : s.inicial) += dinheiro(q, "VALOR");
         if (final_ && ano.semSaldo && ano.semSaldo(chave[1], s.inicial, s.final_))
-            saldos.erase(saldos.begin() + (&s - saldos.data()));
+            saldos.tirar(s);
     }
     q.Close();
 }
@@ -269,62 +331,106 @@ void movimentos(TModuloGerador& dm, const Periodo& p, const TAno& ano, Linhas21&
         cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
 
     // The groups in the order the movements are numbered: account, source,
-    // direction, kind. An entry counts once in its movement row, each of
-    // its receipts once in the revenue of the revenue kinds.
-    enum { gConta, gFonte, gTipoMov, gTipo, gOutra, gFonteOutra, gIdent, gNatureza, gLanc, gOrdem };
-    std::map<QStringList, Decimal, MenorSemCaixa> grupos;
-    // A key met again as it was spelled finds its group without the
-    // letter-case comparison of the ordered groups.
-    std::unordered_map<QStringList, Decimal*, ContasOrdemDeChegada_::HashLista> vistos;
-    std::unordered_set<QStringList, ContasOrdemDeChegada_::HashLista> contados;
+    // direction, kind (their fields compared without case, a group keeping
+    // the spelling of its first row). An entry counts once in its movement
+    // row, each of its receipts once in the revenue of the revenue kinds.
+    enum { gConta, gFonte, gTipoMov, gTipo, gOutra, gFonteOutra, gIdent, gNatureza, gLanc, gOrdem, gCampos };
+    using Chave = std::array<int, gCampos>;
+    // A row counted: its texts' numbers, then their places.
+    struct Linha {
+        Chave chave;
+        Chave lugar;
+        Decimal valor;
+    };
+    const qsizetype total = cds.RecordCount();
+    std::array<ContasOrdemDeChegada_::Textos, gCampos> textos;
+    for (ContasOrdemDeChegada_::Textos& t : textos)
+        t = ContasOrdemDeChegada_::Textos(total);
+    ContasOrdemDeChegada_::Textos receitasDoCaixa(total);
+    std::vector<Linha> contadas;
+    contadas.reserve(size_t(total));
+    QSet<ContasOrdemDeChegada_::Vez> contados;
+    contados.reserve(total);
     const ContasOrdemDeChegada_::CamposMovimento f(cds);
+    const std::array<const TField*, gCampos> campos{&f.conta, &f.fonte, &f.tipoMov,  &f.tipo, &f.outra,
+                                                    &f.fonteOutra, &f.ident, &f.natureza, &f.lanc, &f.ordem};
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (; !cds.Eof(); cds.Next()) {
-        const QString codigo = f.tipo.AsString().trimmed();
-        const QStringList chave{f.conta.AsString().trimmed(), f.fonte.AsString().trimmed(),
-                                f.tipoMov.AsString().trimmed(), codigo,
-                                f.outra.AsString().trimmed(), f.fonteOutra.AsString().trimmed(),
-                                f.ident.AsString().trimmed(), f.natureza.AsString().trimmed(),
-                                f.lanc.AsString().trimmed(), f.ordem.AsString().trimmed()};
+        Linha l;
+        for (int i = 0; i < gCampos; ++i)
+            l.chave[size_t(i)] = textos[size_t(i)].numero(campos[size_t(i)]->AsString().trimmed());
+        const QString& codigo = textos[gTipo].texto(l.chave[gTipo]);
         const bool receita = codigo == QLatin1String("01") || codigo == QLatin1String("04")
                              || codigo == QLatin1String("02") || codigo == QLatin1String("03");
-        QStringList vez;
-        vez.reserve(gIdent + 2);
-        for (int i = 0; i < gIdent; ++i)
-            vez << chave[i];
-        vez << chave[gLanc] << (receita ? f.receita.AsString().trimmed() : QString());
-        if (!contados.insert(std::move(vez)).second)
+        ContasOrdemDeChegada_::Vez vez;
+        std::copy_n(l.chave.begin(), gIdent, vez.n.begin());
+        vez.n[gIdent] = l.chave[gLanc];
+        vez.n[gIdent + 1] = receitasDoCaixa.numero(receita ? f.receita.AsString().trimmed() : QString());
+        const qsizetype antes = contados.size();
+        contados.insert(vez);
+        if (contados.size() == antes)
             continue;
-        auto v = vistos.find(chave);
-        if (v == vistos.end())
-            v = vistos.emplace(chave, &grupos[chave]).first;
-        *v->second += f.valorDoTipo(codigo);
+        l.valor = f.valorDoTipo(codigo);
+        contadas.push_back(l);
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
         dm.Processar_Mensagens();
     }
     cds.Close();
 
+    std::array<std::vector<int>, gCampos> lugares;
+    for (int i = 0; i < gCampos; ++i)
+        lugares[size_t(i)] = textos[size_t(i)].lugares();
+    for (Linha& l : contadas)
+        for (size_t i = 0; i < gCampos; ++i)
+            l.lugar[i] = lugares[i][size_t(l.chave[i])];
+    const auto menor = [](const Linha& a, const Linha& b) { return a.lugar < b.lugar; };
+    std::stable_sort(contadas.begin(), contadas.end(), menor);
+
     int numero = 0;
-    for (const auto& [g, soma] : grupos) {
+    // Consecutive groups spelled alike up to their other account's source go
+    // to one movement row; alike up to their nature too, to one revenue.
+    const Chave* anterior = nullptr;
+    Linhas21::iterator m;
+    QString codigo;
+    Linhas22::iterator r22 = receitas.end();
+    for (auto g = contadas.begin(); g != contadas.end();) {
+        const Chave& c = g->chave;
+        Decimal soma = g->valor;
+        for (++g; g != contadas.end() && g->lugar == (g - 1)->lugar; ++g)
+            soma += g->valor;
         if (soma.isZero())
             continue;
-        const QString& fonte = g[gFonte];
-        const QString& outra = g[gFonteOutra];
-        const QString codigo = ano.tipoAgrupado ? ano.tipoAgrupado(g[gTipo], g[gTipoMov], fonte, outra) : g[gTipo];
-        const QStringList chave{g[gConta], fonte, g[gTipoMov], codigo, g[gOutra], outra};
-        auto m = linhas.find(chave);
-        if (m == linhas.end()) {
-            m = linhas.emplace(chave, Movimento{}).first;
-            m->second.codReduzido = QString::number(++numero);
-            if (codigo == QLatin1String("99"))
-                m->second.descricao = QStringLiteral("Outras movimentações");
+        const auto texto = [&](int i) -> const QString& { return textos[size_t(i)].texto(c[size_t(i)]); };
+        const QString& fonte = texto(gFonte);
+        const bool mesmaLinha = anterior && std::equal(c.begin(), c.begin() + gIdent, anterior->begin());
+        const bool mesmaReceita = mesmaLinha && r22 != receitas.end() && c[gIdent] == (*anterior)[gIdent]
+                                  && c[gNatureza] == (*anterior)[gNatureza];
+        if (!mesmaLinha) {
+            const QString& outra = texto(gFonteOutra);
+            codigo = ano.tipoAgrupado ? ano.tipoAgrupado(texto(gTipo), texto(gTipoMov), fonte, outra) : texto(gTipo);
+            const QStringList chave{texto(gConta), fonte, texto(gTipoMov), codigo, texto(gOutra), outra};
+            m = linhas.find(chave);
+            if (m == linhas.end()) {
+                m = linhas.emplace(chave, Movimento{}).first;
+                m->second.codReduzido = QString::number(++numero);
+                if (codigo == QLatin1String("99"))
+                    m->second.descricao = QStringLiteral("Outras movimentações");
+            }
         }
+        anterior = &c;
         m->second.valor += soma;
-        if (Eh_Receita(codigo)) {
-            const bool deducao = codigo == QLatin1String("02") || codigo == QLatin1String("16");
-            receitas[{m->second.codReduzido, deducao ? QStringLiteral("1") : QStringLiteral("2"),
-                      deducao ? g[gIdent] : QString(), g[gNatureza], fonte}] += soma;
+        if (!Eh_Receita(codigo)) {
+            r22 = receitas.end();
+            continue;
         }
+        if (!mesmaReceita) {
+            const bool deducao = codigo == QLatin1String("02") || codigo == QLatin1String("16");
+            r22 = receitas
+                      .try_emplace({m->second.codReduzido, deducao ? QStringLiteral("1") : QStringLiteral("2"),
+                                    deducao ? texto(gIdent) : QString(), texto(gNatureza), fonte})
+                      .first;
+        }
+        r22->second += soma;
     }
 }
 
@@ -369,7 +475,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     const Periodo p = Periodo_Do_Mes(dm);
 
     const std::vector<QStringList> contas10 = ContasOrdemDeChegada_::contasAbertas(dm, p, ano);
-    std::vector<Saldo20> saldos;
+    ContasOrdemDeChegada_::Saldos20 saldos;
     ContasOrdemDeChegada_::somas(dm, p, QStringLiteral("< :SINI"), false, saldos, ano);
     ContasOrdemDeChegada_::somas(dm, p, QStringLiteral("<= :FIM"), true, saldos, ano);
 
@@ -384,7 +490,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
         Registro10_Tres(dm, c);
         ++dm.Contador;
     }
-    for (const Saldo20& s : saldos) {
+    for (const Saldo20& s : saldos.lista()) {
         ContasOrdemDeChegada_::registro20(dm, s);
         ++dm.Contador;
         // The movements of a balance's account and source come together in
