@@ -14,7 +14,7 @@
 #include "core/TDM.h"
 
 #include <QDate>
-#include <set>
+#include <QSet>
 #include <vector>
 
 namespace LQD_ {
@@ -38,7 +38,7 @@ struct Chave {
 // one of its unit over the period (RESP_LIQ "N"), else its own.
 // With `pessoasFisicas`, a CPF, as read, that no natural person has is logged.
 void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, const QString& respLiq,
-                const std::set<QString>* pessoasFisicas, const Escritores::TLiquidacoesAno& ano,
+                const QSet<QString>* pessoasFisicas, const Escritores::TLiquidacoesAno& ano,
                 const Escritores::TTabelaLiquidacao& tabela, const Chave& chave)
 {
     TClientDataSet& cds = dm.CdsAux;
@@ -74,7 +74,7 @@ void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, 
                                           "Liquidação\" "),
                            false});
     }
-    if (pessoasFisicas && (!ano.conferePessoa || ano.conferePessoa(cpf)) && !pessoasFisicas->count(cpf))
+    if (pessoasFisicas && (!ano.conferePessoa || ano.conferePessoa(cpf)) && !pessoasFisicas->contains(cpf))
         dm.Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
                        QStringLiteral("Cadastrar CPF como pessoa fisica: ") + cpf,
                        QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Fornecedores "), false});
@@ -334,7 +334,7 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
                                campo(dm.CdsAux3, "CPF")});
     dm.CdsAux3.Close();
     // The natural persons' tax numbers.
-    std::set<QString> pessoasFisicas;
+    QSet<QString> pessoasFisicas;
     if (pessoaFisica) {
         dm.Abrir_Consulta(QStringLiteral("SELECT f.insmf FROM desfor f WHERE f.codtip = '02' AND f.insmf IS NOT NULL ")
                               + dm.SQL_Da_Base(QStringLiteral("f")),

@@ -31,6 +31,7 @@ const char* const kOrdem = "COALESCE(rp.ordpgseq, op.ordpgseq)";
 
 struct Autorizador {
     QDate inicio, fim;
+    // The unit's local code; the CPF's digits, as record 10 takes them.
     QString codlo, cpf;
 };
 
@@ -90,7 +91,7 @@ void Escritor::registro10(double total, const QString& unidade, const QString& n
     QString cpf;
     for (const Autorizador& a : autorizadores)
         if (a.inicio <= dia && dia <= a.fim && a.codlo == local)
-            cpf = Somente_Numeros(a.cpf);
+            cpf = a.cpf;
     if (cpf.isEmpty())
         dm.Gravar_Log({QStringLiteral("CPF do Pagador da Despesa"),
                        QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + local,
@@ -268,7 +269,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
     for (; !CdsAux5.Eof(); CdsAux5.Next())
         e.autorizadores.push_back({CdsAux5.FieldByName(QStringLiteral("PERINICI")).AsDate(),
                                    CdsAux5.FieldByName(QStringLiteral("PERFINAL")).AsDate(), campo(CdsAux5, "CODLO"),
-                                   campo(CdsAux5, "CPF")});
+                                   Somente_Numeros(campo(CdsAux5, "CPF"))});
     CdsAux5.Close();
 
     const QString ordem = QString::fromLatin1(O::kOrdem);
