@@ -14,7 +14,7 @@
 #include "core/TDM.h"
 
 #include <QDate>
-#include <set>
+#include <QSet>
 #include <vector>
 
 namespace LQD_ {
@@ -29,18 +29,23 @@ struct Liquidante {
     QString codlo, cpf;
 };
 
+// What a liquidation's records 11 go by, read once from its row.
+struct Chave {
+    QString codigo, unidade, nroEmpenho, dtEmpenho, dtLiquidacao;
+};
+
 // The liquidation: the current row of CdsAux. Its responsible person is the
 // one of its unit over the period (RESP_LIQ "N"), else its own.
 // With `pessoasFisicas`, a CPF, as read, that no natural person has is logged.
 void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, const QString& respLiq,
-                const std::set<QString>* pessoasFisicas, const Escritores::TLiquidacoesAno& ano,
-                const Escritores::TTabelaLiquidacao& tabela)
+                const QSet<QString>* pessoasFisicas, const Escritores::TLiquidacoesAno& ano,
+                const Escritores::TTabelaLiquidacao& tabela, const Chave& chave)
 {
     TClientDataSet& cds = dm.CdsAux;
     const auto c = [&](const char* nome) { return campo(cds, nome); };
     const QString tipo = c("TPLIQUIDACAO");
     const QString unidCompleta = c("CODUNIDADECOMPLETO");
-    const QString nroLido = c("NROEMPENHO");
+    const QString& nroLido = chave.nroEmpenho;
     const QString nroEmpenho = tipo == QLatin1String("1") ? Completa_Zeros(nroLido, dm.tamanhoEmp) : nroLido;
     const QDate dataLiquidacao = cds.FieldByName(QStringLiteral("DTLIQUIDACAO")).AsDate();
     const QString nroLiquidacao = c("NROLIQUIDACAO");
@@ -69,13 +74,14 @@ void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, 
                                           "Liquidação\" "),
                            false});
     }
-    if (pessoasFisicas && (!ano.conferePessoa || ano.conferePessoa(cpf)) && !pessoasFisicas->count(cpf))
+    if (pessoasFisicas && (!ano.conferePessoa || ano.conferePessoa(cpf)) && !pessoasFisicas->contains(cpf))
         dm.Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
                        QStringLiteral("Cadastrar CPF como pessoa fisica: ") + cpf,
                        QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Fornecedores "), false});
     dm.Gravar_Linha(Formata_Registro(tabela, Escritores::TValoresLiquidacao{dm, nroEmpenho,
                                                                        Completa_Zeros(nroLiquidacao, dm.tamanhoLiq),
-                                                                       Somente_Numeros(cpf)}),
+                                                                       Somente_Numeros(cpf), chave.codigo, chave.unidade,
+                                                                       chave.dtEmpenho, chave.dtLiquidacao}),
                     true);
 }
 
@@ -96,14 +102,14 @@ QString codigoChave(const TValoresFonteLiquidacao& v) { return v.codigo; }
 
 namespace Escritores::CamposLiquidacao {
 QString tipo(const TValoresLiquidacao&) { return QStringLiteral("10"); }
-QString codigo(const TValoresLiquidacao& v) { return LQD_::campo(v.dm.CdsAux, "CODREDUZIDO"); }
-QString codigoChave(const TValoresLiquidacao& v) { return LQD_::campo(v.dm.CdsAux, "CODREDUZIDO"); }
+QString codigo(const TValoresLiquidacao& v) { return v.codigo; }
+QString codigoChave(const TValoresLiquidacao& v) { return v.codigo; }
 QString orgao(const TValoresLiquidacao& v) { return v.dm.CodigoSicom; }
-QString unidade(const TValoresLiquidacao& v) { return LQD_::campo(v.dm.CdsAux, "CODUNIDADE"); }
+QString unidade(const TValoresLiquidacao& v) { return v.unidade; }
 QString tpLiquidacao(const TValoresLiquidacao& v) { return LQD_::campo(v.dm.CdsAux, "TPLIQUIDACAO"); }
 QString nroEmpenho(const TValoresLiquidacao& v) { return v.nroEmpenho; }
-QString dtEmpenho(const TValoresLiquidacao& v) { return LQD_::digitosData(v.dm.CdsAux, "DTEMPENHO"); }
-QString dtLiquidacao(const TValoresLiquidacao& v) { return LQD_::digitosData(v.dm.CdsAux, "DTLIQUIDACAO"); }
+QString dtEmpenho(const TValoresLiquidacao& v) { return v.dtEmpenho; }
+QString dtLiquidacao(const TValoresLiquidacao& v) { return v.dtLiquidacao; }
 QString nroLiquidacao(const TValoresLiquidacao& v) { return v.nroLiquidacao; }
 QString valor(const TValoresLiquidacao& v) { return LQD_::valor(v.dm.CdsAux, "VLLIQUIDACAO"); }
 QString cpf(const TValoresLiquidacao& v) { return v.cpf; }
@@ -265,28 +271,36 @@ QString Escritores::SQL_Elemento_Competencia()
                           "WHEN COALESCE(d.catec, d.catec_ant) LIKE '3.1.__.92%' THEN '92' END");
 }
 
+namespace LQD_ {
+
+// Record 12: the current row of `cds`.
+void registro12(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const QString mes = campo(cds, "MESCOMPETENCIA");
+    const QString exercicio = campo(cds, "EXERCICIOCOMPETENCIA");
+    if (campo(cds, "ELEMENTO").trimmed() == QLatin1String("92")
+        && (mes.trimmed().isEmpty() || exercicio.trimmed().isEmpty()))
+        dm.Gravar_Log({QStringLiteral("(12) MÊS/EXERCÍCIO DE COMPETÊNCIA DA DESPESA"),
+                       QStringLiteral("NÃO INFORMADO. EMPENHO: ") + campo(cds, "NEMPG"),
+                       QStringLiteral("OBRIGATÓRIO QUANDO ELEMENTO DA NATUREZA DA DESPESA FOR \"92\". INFORMAR EM "
+                                      "CONTAS >> EMPENHO >> CAMPO DATA DE APURAÇÃO"),
+                       false});
+    QString linha;
+    Formata_Campo(linha, u"TF", 2, QStringLiteral("12"));
+    Formata_Campo(linha, u"ST", 15, campo(cds, "CODREDUZIDO2"));
+    Formata_Campo(linha, u"ST", 2, mes);
+    Formata_Campo(linha, u"ST", 4, exercicio);
+    Formata_Campo(linha, u"VL", 14, LQD_::valor(cds, "VLDESPEXERCANT"));
+    dm.Gravar_Linha(linha, true);
+}
+
+} // namespace LQD_
+
 void Escritores::Gravar_Competencia_Liquidacao(TModuloGerador& dm, TClientDataSet& cds, const QString& chave)
 {
-    using LQD_::campo;
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        if (campo(cds, "CODREDUZIDO2") != chave)
-            continue;
-        const QString mes = campo(cds, "MESCOMPETENCIA");
-        const QString exercicio = campo(cds, "EXERCICIOCOMPETENCIA");
-        if (campo(cds, "ELEMENTO").trimmed() == QLatin1String("92")
-            && (mes.trimmed().isEmpty() || exercicio.trimmed().isEmpty()))
-            dm.Gravar_Log({QStringLiteral("(12) MÊS/EXERCÍCIO DE COMPETÊNCIA DA DESPESA"),
-                           QStringLiteral("NÃO INFORMADO. EMPENHO: ") + campo(cds, "NEMPG"),
-                           QStringLiteral("OBRIGATÓRIO QUANDO ELEMENTO DA NATUREZA DA DESPESA FOR \"92\". INFORMAR EM "
-                                          "CONTAS >> EMPENHO >> CAMPO DATA DE APURAÇÃO"),
-                           false});
-        dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                            + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODREDUZIDO2"))
-                            + Formata_Campo(QStringLiteral("ST"), 2, mes)
-                            + Formata_Campo(QStringLiteral("ST"), 4, exercicio)
-                            + Formata_Campo(QStringLiteral("VL"), 14, LQD_::valor(cds, "VLDESPEXERCANT")),
-                        true);
-    }
+    for (cds.First(); !cds.Eof(); cds.Next())
+        if (LQD_::campo(cds, "CODREDUZIDO2") == chave)
+            LQD_::registro12(dm, cds);
 }
 
 void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica, const TTabelaFonteLiquidacao* registro11)
@@ -320,7 +334,7 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
                                campo(dm.CdsAux3, "CPF")});
     dm.CdsAux3.Close();
     // The natural persons' tax numbers.
-    std::set<QString> pessoasFisicas;
+    QSet<QString> pessoasFisicas;
     if (pessoaFisica) {
         dm.Abrir_Consulta(QStringLiteral("SELECT f.insmf FROM desfor f WHERE f.codtip = '02' AND f.insmf IS NOT NULL ")
                               + dm.SQL_Da_Base(QStringLiteral("f")),
@@ -401,21 +415,31 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
         dm.Gravar_Arquivo_Vazio();
     // Records 11 by liquidation.
     using CamposCds::TLinhasPorChave;
+    // Records 12 by liquidation, in their order.
+    const TLinhasPorChave competencias(dm.CdsAux2, [&dm] { return campo(dm.CdsAux2, "CODREDUZIDO2"); });
     const TLinhasPorChave fontes(dm.CdsAux5, [&dm] {
         return TLinhasPorChave::chave({campo(dm.CdsAux5, "CODREDUZIDO"), campo(dm.CdsAux5, "CODUNIDADE"),
                                        campo(dm.CdsAux5, "NROEMPENHO"), digitosData(dm.CdsAux5, "DTEMPENHO"),
                                        digitosData(dm.CdsAux5, "DTLIQUIDACAO")});
     });
+    // The line being written, its room kept from record to record.
+    QString linhaGravada;
     while (!dm.CdsAux.Eof()) {
-        const QString chave = campo(dm.CdsAux, "CODREDUZIDO");
-        LQD_::registro10(dm, liquidantes, respLiq, pessoaFisica ? &pessoasFisicas : nullptr, ano, tabela10);
+        const LQD_::Chave chave{campo(dm.CdsAux, "CODREDUZIDO"), campo(dm.CdsAux, "CODUNIDADE"),
+                                campo(dm.CdsAux, "NROEMPENHO"), digitosData(dm.CdsAux, "DTEMPENHO"),
+                                digitosData(dm.CdsAux, "DTLIQUIDACAO")};
+        LQD_::registro10(dm, liquidantes, respLiq, pessoaFisica ? &pessoasFisicas : nullptr, ano, tabela10, chave);
         for (const int linha : fontes.linhas(TLinhasPorChave::chave(
-                 {chave, campo(dm.CdsAux, "CODUNIDADE"), campo(dm.CdsAux, "NROEMPENHO"), digitosData(dm.CdsAux, "DTEMPENHO"),
-                  digitosData(dm.CdsAux, "DTLIQUIDACAO")}))) {
+                 {chave.codigo, chave.unidade, chave.nroEmpenho, chave.dtEmpenho, chave.dtLiquidacao}))) {
             dm.CdsAux5.setRecNo(linha);
-            dm.Gravar_Linha(Formata_Registro(tabela11, TValoresFonteLiquidacao{dm, dm.CdsAux5, chave}), true);
+            linhaGravada.resize(0);
+            Formata_Registro(linhaGravada, tabela11, TValoresFonteLiquidacao{dm, dm.CdsAux5, chave.codigo});
+            dm.Gravar_Linha(linhaGravada, true);
         }
-        Gravar_Competencia_Liquidacao(dm, dm.CdsAux2, chave);
+        for (const int linha : competencias.linhas(chave.codigo)) {
+            dm.CdsAux2.setRecNo(linha);
+            LQD_::registro12(dm, dm.CdsAux2);
+        }
         dm.Proximo_Registro();
     }
     dm.CdsAux2.Close();

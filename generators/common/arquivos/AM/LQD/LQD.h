@@ -37,10 +37,12 @@ const TTabelaFonteLiquidacao& Registro11_LQD();
 const TTabelaFonteLiquidacao& Registro11_ALQ();
 
 // Record 10 of LQD: CdsAux's current row, a liquidation, with its
-// commitment's and its own number as written and its liquidator's CPF.
+// commitment's and its own number as written and its liquidator's CPF; and
+// its code, unit and dates (digits) as read once for its records 11.
 struct TValoresLiquidacao {
     TModuloGerador& dm;
     QString nroEmpenho, nroLiquidacao, cpf;
+    QString codigo, unidade, dtEmpenho, dtLiquidacao;
 };
 namespace CamposLiquidacao {
 QString tipo(const TValoresLiquidacao& v);

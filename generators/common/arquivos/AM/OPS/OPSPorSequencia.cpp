@@ -9,8 +9,8 @@
 #include "core/FuncoesTexto.h"
 
 #include <QDate>
-#include <QSet>
-#include <map>
+#include <QHash>
+#include <algorithm>
 #include <vector>
 
 namespace OPSPorSequencia {
@@ -31,12 +31,33 @@ const char* const kOrdem = "COALESCE(rp.ordpgseq, op.ordpgseq)";
 
 struct Autorizador {
     QDate inicio, fim;
+    // The unit's local code; the CPF's digits, as record 10 takes them.
     QString codlo, cpf;
 };
 
 double valor(TClientDataSet& cds, const char* nome)
 {
     return cds.FieldByName(QLatin1StringView(nome)).AsFloat();
+}
+
+// The order's description as record 10 takes it: without line breaks, ";"
+// made ",", its first 200 characters; most need none of it and are kept.
+QString especificacao(const QString& texto)
+{
+    constexpr qsizetype kTamanho = 200;
+    const auto muda = [](QChar c) { return c == u'\r' || c == u'\n' || c == u';'; };
+    if (texto.size() <= kTamanho && std::none_of(texto.cbegin(), texto.cend(), muda))
+        return texto;
+    QString r;
+    r.reserve(std::min(texto.size(), kTamanho));
+    for (const QChar c : texto) {
+        if (c == u'\r' || c == u'\n')
+            continue;
+        if (r.size() == kTamanho)
+            break;
+        r.append(c == u';' ? QChar(u',') : c);
+    }
+    return r;
 }
 
 struct Escritor {
@@ -47,13 +68,22 @@ struct Escritor {
     // The lines of the current order; their number restarts with each order.
     int linha = 0;
     QString codigo;
+    // The line being written, its room kept from record to record.
+    QString linhaGravada;
 
-    void registro10(double total);
-    void registro11();
+    // The current row's unit, order number and payment date (digits), as
+    // the walk reads them.
+    void registro10(double total, const QString& unidade, const QString& numero, const QString& emissao);
+    // Returns the commitment's suite number, the liquidation and the kind:
+    // what the record's documents and withholdings go by.
+    struct TChavePaga {
+        QString kwim, liquidacao, tipo;
+    };
+    TChavePaga registro11();
     void registro12();
 };
 
-void Escritor::registro10(double total)
+void Escritor::registro10(double total, const QString& unidade, const QString& numero, const QString& emissao)
 {
     TClientDataSet& cds = dm.CdsAux;
     const QString local = campo(cds, "CODLOCAL");
@@ -61,33 +91,33 @@ void Escritor::registro10(double total)
     QString cpf;
     for (const Autorizador& a : autorizadores)
         if (a.inicio <= dia && dia <= a.fim && a.codlo == local)
-            cpf = Somente_Numeros(a.cpf);
+            cpf = a.cpf;
     if (cpf.isEmpty())
         dm.Gravar_Log({QStringLiteral("CPF do Pagador da Despesa"),
                        QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + local,
                        QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
                                       "Período ( Autorizador do Pagamento ) "),
                        false});
-    const QString especificacao =
-        Troca_Caractere(Remove_Quebra_Linha(campo(cds, "ESPECIFICACAOOP")), QLatin1Char(';'), QLatin1Char(',')).left(200);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "CODUNIDADESUB"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROOP"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMISSAOOP"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, P::Montante(total))
-                        + Formata_Campo(QStringLiteral("ST"), 200, especificacao)
-                        + Formata_Campo(QStringLiteral("ST"), 11, cpf),
-                    true);
+    linhaGravada.resize(0);
+    Formata_Campo(linhaGravada, u"TF", 2, QStringLiteral("10"));
+    Formata_Campo(linhaGravada, u"ST", 2, dm.CodigoSicom);
+    Formata_Campo(linhaGravada, u"ST", 8, unidade);
+    Formata_Campo(linhaGravada, u"ST", 22, numero);
+    Formata_Campo(linhaGravada, u"ST", 8, emissao);
+    Formata_Campo(linhaGravada, u"VL", 14, P::Montante(total));
+    Formata_Campo(linhaGravada, u"ST", 200, especificacao(campo(cds, "ESPECIFICACAOOP")));
+    Formata_Campo(linhaGravada, u"ST", 11, cpf);
+    dm.Gravar_Linha(linhaGravada, true);
 }
 
-void Escritor::registro11()
+Escritor::TChavePaga Escritor::registro11()
 {
     TClientDataSet& cds = dm.CdsAux1;
     auto c = [&cds](const char* n) { return campo(cds, n); };
     listas.Adicionar_Fornecedor_Remessa(c("CODIF"));
     const QString tipo = c("TIPOOP");
     const QString kwim = c("NRO_EMP_KWIM");
+    const QString liquidacao = c("NROLIQUIDACAO");
     const QString fonte = c("CODFONTERECURSOS");
     const QString documento = Somente_Numeros(c("NRODOCUMENTO"));
     if ((tipo == QLatin1String("1") || tipo == QLatin1String("2")) && documento.isEmpty()
@@ -118,7 +148,7 @@ void Escritor::registro11()
         .tipo = tipo,
         .empenho = P::Numero_Empenho(c("NROEMPENHO"), tipo, dm.tamanhoEmp),
         .dtEmpenho = digitosData(cds, "DTEMPENHO"),
-        .liquidacao = P::Numero_Liquidacao(c("NROLIQUIDACAO"), tipo, dm.tamanhoLiq),
+        .liquidacao = P::Numero_Liquidacao(liquidacao, tipo, dm.tamanhoLiq),
         .dtLiquidacao = tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"),
         .fonte = fonte,
         .valor = P::Montante(valor(cds, "VLOP")),
@@ -126,7 +156,10 @@ void Escritor::registro11()
         .codtipCredor = c("CODTIPCREDOR"),
         .documento = documento,
     };
-    dm.Gravar_Linha(Formata_Registro(*ano.registro11, p), true);
+    linhaGravada.resize(0);
+    Formata_Registro(linhaGravada, *ano.registro11, p);
+    dm.Gravar_Linha(linhaGravada, true);
+    return {kwim, liquidacao, tipo};
 }
 
 void Escritor::registro12()
@@ -150,7 +183,9 @@ void Escritor::registro12()
         .data = digitosData(cds, "DTEMISSAO"),
         .valor = P::Montante(valor(cds, "VLDOCUMENTO")),
     };
-    dm.Gravar_Linha(Formata_Registro(*ano.registro12, d), true);
+    linhaGravada.resize(0);
+    Formata_Registro(linhaGravada, *ano.registro12, d);
+    dm.Gravar_Linha(linhaGravada, true);
 }
 
 } // namespace OPSPorSequencia_
@@ -220,7 +255,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
                            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
 
-    O::Escritor e{dm, listas, ano, {}, 0, {}};
+    O::Escritor e{dm, listas, ano, {}, 0, {}, {}};
     TClientDataSet& CdsAux = dm.CdsAux;
     TClientDataSet& CdsAux1 = dm.CdsAux1;
     TClientDataSet& CdsAux2 = dm.CdsAux2;
@@ -234,7 +269,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
     for (; !CdsAux5.Eof(); CdsAux5.Next())
         e.autorizadores.push_back({CdsAux5.FieldByName(QStringLiteral("PERINICI")).AsDate(),
                                    CdsAux5.FieldByName(QStringLiteral("PERFINAL")).AsDate(), campo(CdsAux5, "CODLO"),
-                                   campo(CdsAux5, "CPF")});
+                                   Somente_Numeros(campo(CdsAux5, "CPF"))});
     CdsAux5.Close();
 
     const QString ordem = QString::fromLatin1(O::kOrdem);
@@ -340,9 +375,10 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
 
     // The order totals: every row of the order and unit, whatever its date
     // or description.
-    std::map<std::pair<QString, QString>, double> totalOrdem;
+    QHash<QString, double> totalOrdem;
+    totalOrdem.reserve(CdsAux.RecordCount());
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next())
-        totalOrdem[{campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "ORDPG") + QLatin1Char('/') + campo(CdsAux, "DB")}] +=
+        totalOrdem[TLinhasPorChave::chave({campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "ORDPG"), campo(CdsAux, "DB")})] +=
             O::valor(CdsAux, "VLOP");
     CdsAux.First();
 
@@ -364,33 +400,37 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
                                        campo(CdsAux3, "NROLIQUIDACAO"), campo(CdsAux3, "TIPOOP")});
     });
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, CdsAux.RecordCount(), false);
-    QString chaveAnterior;
+    // The record 10 written last: its unit, order number and order. The
+    // numbers are integers, so these three tell a record as its line's
+    // leading fields do.
+    QString unidAnterior, numeroAnterior, ordpgAnterior;
     bool escreveu = false;
     // The lines of each date the order was paid on in the month, under its
-    // one record 10, whose total covers them all.
-    QSet<QString> datas;
+    // one record 10, whose total covers them all; an order has few dates.
+    std::vector<QString> datas;
     while (!CdsAux.Eof()) {
         const QString unid = campo(CdsAux, "CODUNIDADESUB");
         const QString ordpg = campo(CdsAux, "ORDPG");
         const QString db = campo(CdsAux, "DB");
-        const QString chave = QStringLiteral("10;") + dm.CodigoSicom + QLatin1Char(';') + unid + QLatin1Char(';')
-                              + campo(CdsAux, "NROOP") + QLatin1Char(';') + ordpg;
-        if (chave != chaveAnterior) {
-            chaveAnterior = chave;
+        const QString numero = campo(CdsAux, "NROOP");
+        const QString emissao = digitosData(CdsAux, "DTEMISSAOOP");
+        if (!escreveu || unid != unidAnterior || numero != numeroAnterior || ordpg != ordpgAnterior) {
+            unidAnterior = unid;
+            numeroAnterior = numero;
+            ordpgAnterior = ordpg;
             datas.clear();
             e.linha = 0;
-            e.registro10(totalOrdem[{unid, ordpg + QLatin1Char('/') + db}]);
+            e.registro10(totalOrdem.value(TLinhasPorChave::chave({unid, ordpg, db})), unid, numero, emissao);
             escreveu = true;
         }
-        const QString emissao = digitosData(CdsAux, "DTEMISSAOOP");
-        if (!datas.contains(emissao)) {
-            datas.insert(emissao);
+        if (std::find(datas.cbegin(), datas.cend(), emissao) == datas.cend()) {
+            datas.push_back(emissao);
             for (const int linhaPaga : pagos.linhas(TLinhasPorChave::chave({ordpg, db, emissao, unid}))) {
                 CdsAux1.setRecNo(linhaPaga);
-                e.registro11();
-                const QString tipo = campo(CdsAux1, "TIPOOP");
-                const QString kwim = campo(CdsAux1, "NRO_EMP_KWIM");
-                const QString liquidacao = campo(CdsAux1, "NROLIQUIDACAO");
+                const O::Escritor::TChavePaga paga = e.registro11();
+                const QString& tipo = paga.tipo;
+                const QString& kwim = paga.kwim;
+                const QString& liquidacao = paga.liquidacao;
                 for (const int linha :
                      documentos.linhas(TLinhasPorChave::chave({ordpg, db, emissao, kwim, liquidacao, tipo}))) {
                     CdsAux2.setRecNo(linha);
