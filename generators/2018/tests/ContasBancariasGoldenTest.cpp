@@ -33,6 +33,9 @@ const TCasoMes kCasos[] = {
     {"AM", "CTB", "convenios_e_caixa", "05"},
     // Only another entity's account: "99;".
     {"AM", "CTB", "sem_contas", "05"},
+    // 2020's two codes differing only in letter case two years earlier:
+    // two accounts, their movements without a description.
+    {"AM", "CTB", "codigos_em_caixas", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosContas2018, ::testing::ValuesIn(kCasos),

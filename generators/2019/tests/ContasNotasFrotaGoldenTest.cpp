@@ -21,6 +21,9 @@ const TCasoMes kCasos[] = {
     {"AM", "CTB", "janeiro", "01"},
     // Only another entity's account: "99;".
     {"AM", "CTB", "sem_contas", "05"},
+    // 2020's two codes differing only in letter case a year earlier: two
+    // accounts.
+    {"AM", "CTB", "codigos_em_caixas", "05"},
     // 2020's fleet of May a year earlier with the hired machine's owner of
     // another kind (04): owner's type 3 and no log row of it; the
     // write-offs' advice names VORDEL.

@@ -155,9 +155,20 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p, con
     return contas;
 }
 
+// The working sets compare their texts as spelled: a code in another
+// letter case is another account (only the newer years' sets fold case).
+struct MenorExato {
+    static int compara(const QString& a, const QString& b) { return a.compare(b, Qt::CaseSensitive); }
+    bool operator()(const QStringList& a, const QStringList& b) const
+    {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](const QString& x, const QString& y) { return compara(x, y) < 0; });
+    }
+};
+
 // The distinct texts of one column of the cash book, numbered as first
-// met (as spelled), and their places in the working sets' order without
-// case: a row's key of numbers sorts and groups as its texts would.
+// met, and their places in the working sets' order: a row's key of
+// numbers sorts and groups as its texts would.
 class Textos {
 public:
     explicit Textos(qsizetype linhas = 0) { numeros_.reserve(linhas); }
@@ -171,18 +182,18 @@ public:
         return int(textos_.size()) - 1;
     }
     const QString& texto(int n) const { return textos_[size_t(n)]; }
-    // Each text's place: texts equal without case share one.
+    // Each text's place in the order of the texts.
     std::vector<int> lugares() const
     {
         std::vector<int> ordem(textos_.size());
         std::iota(ordem.begin(), ordem.end(), 0);
         std::sort(ordem.begin(), ordem.end(), [this](int a, int b) {
-            return MenorSemCaixa::compara(textos_[size_t(a)], textos_[size_t(b)]) < 0;
+            return MenorExato::compara(textos_[size_t(a)], textos_[size_t(b)]) < 0;
         });
         std::vector<int> lugar(textos_.size());
         int l = 0;
         for (size_t i = 0; i < ordem.size(); ++i) {
-            if (i > 0 && MenorSemCaixa::compara(textos_[size_t(ordem[i - 1])], textos_[size_t(ordem[i])]) != 0)
+            if (i > 0 && MenorExato::compara(textos_[size_t(ordem[i - 1])], textos_[size_t(ordem[i])]) != 0)
                 ++l;
             lugar[size_t(ordem[i])] = l;
         }
@@ -260,7 +271,7 @@ public:
 
 private:
     std::vector<Saldo20> lista_;
-    std::map<QStringList, size_t, MenorSemCaixa> lugares_;
+    std::map<QStringList, size_t, MenorExato> lugares_;
 };
 
 // The sums of the active accounts' details (CREDI - DEBIT) dated `limite`,
@@ -289,13 +300,13 @@ void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool fin
     q.Close();
 }
 
-// Keys of the working sets, compared without case: a movement row (21) by
+// Keys of the working sets, compared as spelled: a movement row (21) by
 // account, source, direction, type, other account and its source; a
 // revenue row (22) by its movement's code, deduction flag, identifier,
 // nature and source.
 enum { kConta, kFonte, kTipoMov, kTipoES, kOutra, kFonteOutra };
-using Linhas21 = std::map<QStringList, Movimento, MenorSemCaixa>;
-using Linhas22 = std::map<QStringList, Decimal, MenorSemCaixa>;
+using Linhas21 = std::map<QStringList, Movimento, MenorExato>;
+using Linhas22 = std::map<QStringList, Decimal, MenorExato>;
 
 // The month's cash book by kind of movement, and the revenue natures of
 // the revenue kinds.
@@ -331,8 +342,7 @@ void movimentos(TModuloGerador& dm, const Periodo& p, const TAno& ano, Linhas21&
         cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
 
     // The groups in the order the movements are numbered: account, source,
-    // direction, kind (their fields compared without case, a group keeping
-    // the spelling of its first row). An entry counts once in its movement
+    // direction, kind (their fields compared as spelled). An entry counts once in its movement
     // row, each of its receipts once in the revenue of the revenue kinds.
     enum { gConta, gFonte, gTipoMov, gTipo, gOutra, gFonteOutra, gIdent, gNatureza, gLanc, gOrdem, gCampos };
     using Chave = std::array<int, gCampos>;
@@ -496,8 +506,8 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
         // The movements of a balance's account and source come together in
         // the ordered keys, from the first not below those two.
         for (auto it = linhas.lower_bound(QStringList{s.chave[0], s.chave[1]});
-             it != linhas.end() && MenorSemCaixa::compara(it->first[kConta], s.chave[0]) == 0
-             && MenorSemCaixa::compara(it->first[kFonte], s.chave[1]) == 0;
+             it != linhas.end() && ContasOrdemDeChegada_::MenorExato::compara(it->first[kConta], s.chave[0]) == 0
+             && ContasOrdemDeChegada_::MenorExato::compara(it->first[kFonte], s.chave[1]) == 0;
              ++it) {
             const auto& [m, mov] = *it;
             if (mov.valor.isZero())
