@@ -262,6 +262,14 @@ bool MenorSemCaixa::operator()(const QStringList& a, const QStringList& b) const
     return a.size() < b.size();
 }
 
+bool MenorExato::operator()(const QStringList& a, const QStringList& b) const
+{
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (const int c = compara(a[i], b[i]); c != 0)
+            return c < 0;
+    return a.size() < b.size();
+}
+
 TModuloGerador::TValores Periodo::valores(std::initializer_list<const char*> nomes) const
 {
     TModuloGerador::TValores v;

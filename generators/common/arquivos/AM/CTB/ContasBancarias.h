@@ -25,6 +25,12 @@ struct MenorSemCaixa {
     bool operator()(const QStringList& a, const QStringList& b) const;
     static int compara(const QString& a, const QString& b);
 };
+// The same compared as spelled: a code in another letter case is another
+// account, in the order the selections sort their texts.
+struct MenorExato {
+    bool operator()(const QStringList& a, const QStringList& b) const;
+    static int compara(const QString& a, const QString& b) { return a.compare(b, Qt::CaseSensitive); }
+};
 
 // `semFonte`: read from a detail without funding source (not the empty
 // source of kind "4"), warned of as its line is written.
