@@ -41,8 +41,8 @@ const TCasoMes kCasos[] = {
     // between sources, a movement before its account's opening, an account
     // opened without a name; the lines are written all the same.
     {"AM", "CTB", "verificacoes", "05"},
-    // Two accounts whose codes differ only in letter case: each its own
-    // balance and movement, in the codes' order as spelled.
+    // 2024's two codes differing only in letter case a year earlier: each
+    // its own balance and movement, in the codes' order as spelled.
     {"AM", "CTB", "codigos_em_caixas", "05"},
 };
 
