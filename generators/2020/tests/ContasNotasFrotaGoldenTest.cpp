@@ -20,8 +20,8 @@ const TCasoMes kCasos[] = {
     {"AM", "CTB", "janeiro", "01"},
     // Only another entity's account: "99;".
     {"AM", "CTB", "sem_contas", "05"},
-    // Two accounts whose codes differ only in letter case: each its own
-    // balance and movement, in the codes' order as spelled.
+    // 2021's two codes differing only in letter case a year earlier: each
+    // its own balance and movement, in the codes' order as spelled.
     {"AM", "CTB", "codigos_em_caixas", "05"},
     // An NF-e, a paper invoice, a consumer invoice whose key has letters
     // (logged, not a stop) and a municipal one on an earlier year's unpaid

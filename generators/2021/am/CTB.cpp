@@ -78,8 +78,12 @@ QString tipoMovimento()
         .replace(QStringLiteral("%A"), Tipo_Conta("DC"));
 }
 
-// The balances by account code, source and kind (Saldos' key).
-void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool final_, Saldos& saldos)
+// The balances by account code, source and kind (Saldos' key), compared as
+// spelled: two codes differing only in letter case are two accounts, in the
+// order the selection sorts them.
+using Saldos21 = std::map<QStringList, Saldo, MenorExato>;
+
+void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool final_, Saldos21& saldos)
 {
     dm.Abrir_Consulta(
         QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(VALOR) AS VALOR FROM (SELECT ") + Codigo_Conta("a")
@@ -152,7 +156,7 @@ template <typename L>
 L& achar(std::vector<L>& linhas, const QStringList& chave, bool& nova)
 {
     for (L& l : linhas)
-        if (!MenorSemCaixa()(l.chave, chave) && !MenorSemCaixa()(chave, l.chave)) {
+        if (l.chave == chave) {
             nova = false;
             return l;
         }
@@ -216,9 +220,9 @@ void movimentos(TModuloGerador& dm, const Periodo& p, std::vector<Linha21>& linh
         cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
 
     // The groups in the order the movements are numbered: account, source,
-    // direction, kind.
+    // direction, kind (as spelled).
     enum { gConta, gFonte, gTipoMov, gTipo, gCec, gOutra, gFonteOutra, gCecOutra, gIdent, gNatureza };
-    std::map<QStringList, Decimal, MenorSemCaixa> grupos;
+    std::map<QStringList, Decimal, MenorExato> grupos;
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (; !cds.Eof(); cds.Next()) {
         const QString codigo = texto(cds, "TIPO");
@@ -298,7 +302,7 @@ void TdmGera2021::GeraAM_CTB()
     const Periodo p = Periodo_Do_Mes(*this);
 
     const std::vector<QStringList> contas10 = Contas_Abertas_Tres(*this, p);
-    Saldos saldos;
+    Saldos21 saldos;
     somas(*this, p, QStringLiteral("< :SINI"), false, saldos);
     somas(*this, p, QStringLiteral("<= :FIM"), true, saldos);
 
@@ -317,9 +321,8 @@ void TdmGera2021::GeraAM_CTB()
         registro20(*this, chave, s);
         ++Contador;
         for (const Linha21& l : linhas) {
-            if (l.chave[kConta].compare(chave[sConta], Qt::CaseInsensitive) != 0
-                || l.chave[kFonte].compare(chave[sFonte], Qt::CaseInsensitive) != 0
-                || l.chave[kCec].compare(chave[sCec], Qt::CaseInsensitive) != 0 || l.mov.valor.isZero())
+            if (l.chave[kConta] != chave[sConta] || l.chave[kFonte] != chave[sFonte] || l.chave[kCec] != chave[sCec]
+                || l.mov.valor.isZero())
                 continue;
             registro21(*this, l);
             ++Contador;

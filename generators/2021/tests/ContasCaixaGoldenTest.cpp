@@ -23,6 +23,10 @@ const TCasoMes kCasos[] = {
     // A detail of the court's 1113 group is of kind 1; an account with its
     // digits after "-" and an agreement, registered without any posting.
     {"AM", "CTB", "classe_1113", "05"},
+    // 2022's two codes differing only in letter case a year earlier: each
+    // its own balance and movement, in the codes' order as spelled; the
+    // fees, without a payment order, are other movements ("99").
+    {"AM", "CTB", "codigos_em_caixas", "05"},
     // 2022's cash months a year earlier: revenues, transfers out and in (one
     // "94" each way), a payment, a deduction's reversal, other movements.
     {"AM", "CAIXA", "movimentos", "05"},

@@ -77,7 +77,8 @@ public:
     }
 
 private:
-    std::map<QStringList, size_t, MenorSemCaixa> indice;
+    // As spelled: a code in another letter case is another account.
+    std::map<QStringList, size_t, MenorExato> indice;
 };
 
 // The sums of the entity's cash book per account, source and kind, of the
@@ -112,11 +113,11 @@ void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool fin
 
 // Key of a movement line (record 21): account, source, direction, kind,
 // class, other account, its source, its class.
-using Movimentos21 = std::map<QStringList, Movimento, MenorSemCaixa>;
+using Movimentos21 = std::map<QStringList, Movimento, MenorExato>;
 enum { kConta, kFonte, kTipoMov, kTipoES, kCec, kOutra, kFonteOutra, kCecOutra };
 // Key of a revenue line (record 22): codReduzidoMov, deduction flag, its
 // identifier, nature, source, class.
-using Receitas22 = std::map<QStringList, Decimal, MenorSemCaixa>;
+using Receitas22 = std::map<QStringList, Decimal, MenorExato>;
 
 // The month's cash book by kind of movement, and the revenue natures of
 // the revenue kinds.
@@ -175,9 +176,10 @@ void movimentos(TModuloGerador& dm, const Periodo& p, Movimentos21& linhas, Rece
         cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
 
     // The groups in the order the lines are numbered: account, source,
-    // direction, kind; the revenue entry and the payment order apart.
+    // direction, kind (as spelled); the revenue entry and the payment order
+    // apart.
     enum { gConta, gFonte, gTipoMov, gTipo, gCec, gOutra, gFonteOutra, gCecOutra, gIdent, gNatureza, gNlanc, gOrdpg };
-    std::map<QStringList, Decimal, MenorSemCaixa> grupos;
+    std::map<QStringList, Decimal, MenorExato> grupos;
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (; !cds.Eof(); cds.Next()) {
         const QString codigo = texto(cds, "TIPO");
@@ -268,9 +270,7 @@ void TdmGera2022::GeraAM_CTB()
         registro20(*this, s);
         ++Contador;
         for (const auto& [m, mov] : linhas) {
-            if (m[kConta].compare(s.chave[0], Qt::CaseInsensitive) != 0
-                || m[kFonte].compare(s.chave[1], Qt::CaseInsensitive) != 0
-                || m[kCec].compare(s.chave[2], Qt::CaseInsensitive) != 0 || mov.valor.isZero())
+            if (m[kConta] != s.chave[0] || m[kFonte] != s.chave[1] || m[kCec] != s.chave[2] || mov.valor.isZero())
                 continue;
             registro21(*this, m, mov);
             ++Contador;

@@ -25,6 +25,9 @@ const TCasoMes kCasos[] = {
     // An entity of type 8: the application's kind and sequence; accounts
     // opened and nothing else, no "99;" after them.
     {"AM", "CTB", "autarquia", "05", 2, "05"},
+    // Two accounts whose codes differ only in letter case: each its own
+    // balance and movement, in the codes' order as spelled.
+    {"AM", "CTB", "codigos_em_caixas", "05"},
 };
 
 struct ArquivosContasBancarias2022 : ::testing::TestWithParam<TCasoMes> {};

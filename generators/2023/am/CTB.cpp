@@ -46,14 +46,16 @@ TCamposSaldo campos()
     return TCamposSaldo{.saldoCec = &saldoCec, .entreOrgaos = QStringLiteral("TE.TIPO = 1 AND ")};
 }
 
-// The year's rules of the balances and movements: no pension-fund kind and
-// the year's six CO codes, as 2024's; nothing left out of the month.
+// The year's rules of the balances and movements: no pension-fund kind,
+// the year's six CO codes and the codes as spelled, as 2024's; nothing left
+// out of the month.
 TRegras regras()
 {
     TRegras r;
     r.previdencia = false;
     r.codigosCO = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
                    QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
+    r.semCaixa = false;
     return r;
 }
 
@@ -146,7 +148,7 @@ void TdmGera2023::GeraAM_CTB()
 
     // ---- record 20: the balances per source and kind, January's old sources
     Saldos saldos = Saldos_Do_Mes(*this, p, regras, campos);
-    Movimentos movimentos;
+    Movimentos movimentos(Ordem_Das_Chaves(regras));
     int numeroMovimento = 0;
     if (janeiro) {
         CTB_2023_::saldosAntigos(*this, p, saldos);
@@ -156,7 +158,7 @@ void TdmGera2023::GeraAM_CTB()
     Verificar_Movimento_Antes_Abertura(QString::number(CodEntidade), mesAtu, p.inicioSaldo, p.fimMes);
 
     // ---- records 21 and 22: the month's cash book by kind of movement
-    Receitas receitas;
+    Receitas receitas(Ordem_Das_Chaves(regras));
     Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento, regras, campos);
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 

@@ -41,6 +41,9 @@ const TCasoMes kCasos[] = {
     // between sources, a movement before its account's opening, an account
     // opened without a name; the lines are written all the same.
     {"AM", "CTB", "verificacoes", "05"},
+    // 2024's two codes differing only in letter case a year earlier: each
+    // its own balance and movement, in the codes' order as spelled.
+    {"AM", "CTB", "codigos_em_caixas", "05"},
 };
 
 // The run's preparations of the type, then what the window binds.

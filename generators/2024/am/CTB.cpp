@@ -1,6 +1,7 @@
 // 5.23 CTB: the entity's bank accounts, as the layout years write them
 // (ContasBancarias) but for: an account opened at an agency not registered
-// is written; three balance kinds, no pension-fund kind; the
+// is written; two codes differing only in letter case are two accounts,
+// in their order as spelled; three balance kinds, no pension-fund kind; the
 // year's six CO codes; sources of group 704 never move, and in January the
 // transfers between 704 and 720/721 inside an account are sent as "94"
 // movements naming the source they came from; every record 31 follows the
@@ -58,11 +59,13 @@ void fontesAntigas(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos,
 }
 
 // The year's rules of the movements: no source of group 704, and in January
-// none of the transfers that touch one (sent as "94" instead).
+// none of the transfers that touch one (sent as "94" instead); the codes
+// as spelled.
 TRegras regras(const TModuloGerador& dm)
 {
     TRegras r;
     r.previdencia = false;
+    r.semCaixa = false;
     r.codigosCO = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
                    QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
     r.condicaoMovimentos = QStringLiteral(" AND COALESCE(") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
@@ -95,7 +98,7 @@ void TdmGERA2024::GeraAM_CTB()
 
     // ---- record 20: the balances per source and kind
     const Saldos saldos = Saldos_Do_Mes(*this, p, regras);
-    Movimentos movimentos;
+    Movimentos movimentos(Ordem_Das_Chaves(regras));
     int numeroMovimento = 0;
     if (mesAtu == QLatin1String("01"))
         CTB_2024_::fontesAntigas(*this, p, movimentos, numeroMovimento);
@@ -103,7 +106,7 @@ void TdmGERA2024::GeraAM_CTB()
     Verificar_Abertura_Conta(QString::number(CodEntidade), mesAtu, p.inicioSaldo, p.fimMes);
 
     // ---- records 21 and 22: the month's cash book by kind of movement
-    Receitas receitas;
+    Receitas receitas(Ordem_Das_Chaves(regras));
     Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento, regras);
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 

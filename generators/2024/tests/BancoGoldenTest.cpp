@@ -31,6 +31,9 @@ const TCasoMes kCasos[] = {
     // December: the balances of an account without movement; the listing
     // goes beside the file.
     {"AM", "CTB", "dezembro", "12"},
+    // Two accounts whose codes differ only in letter case: each its own
+    // balance and movement, in the codes' order as spelled.
+    {"AM", "CTB", "codigos_em_caixas", "05"},
     // January: a source of group 720 opens under its old code of group 704
     // and moves by two "94" movements; one of group 721 without opening
     // balance keeps the month's movement once.

@@ -262,6 +262,14 @@ bool MenorSemCaixa::operator()(const QStringList& a, const QStringList& b) const
     return a.size() < b.size();
 }
 
+bool MenorExato::operator()(const QStringList& a, const QStringList& b) const
+{
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (const int c = compara(a[i], b[i]); c != 0)
+            return c < 0;
+    return a.size() < b.size();
+}
+
 TModuloGerador::TValores Periodo::valores(std::initializer_list<const char*> nomes) const
 {
     TModuloGerador::TValores v;
@@ -398,7 +406,7 @@ QString Soma_Caixa()
 
 Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras, const TCamposSaldo& campos)
 {
-    Saldos saldos;
+    Saldos saldos(Ordem_Das_Chaves(regras));
     const QString somaCaixa = Soma_Caixa();
     dm.Abrir_Consulta(QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL "
                                      "FROM (SELECT ")
@@ -535,7 +543,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
     // the payment order as part of the group.
     enum { gConta, gFonte, gTipoMov, gTipo, gCec, gOutra, gFonteOutra, gCecOutra, gIdent, gNatureza, gCodco, gNlanc,
            gOrdpg, gDesc };
-    std::map<QStringList, Decimal, MenorSemCaixa> grupos;
+    std::map<QStringList, Decimal, MenorChave> grupos(Ordem_Das_Chaves(regras));
     const QStringList& cos = regras.codigosCO;
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (; !cds.Eof(); cds.Next()) {
@@ -611,6 +619,8 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
 void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
                             const Movimentos& movimentos, const Receitas& receitas)
 {
+    // A movement goes under the balance of its account as the sets compare it.
+    const MenorChave chaves = saldos.key_comp();
     for (const Conta10& c : contas) {
         registro10(dm, c);
         ++dm.Contador;
@@ -619,9 +629,8 @@ void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& cont
         registro20(dm, s, saldo);
         ++dm.Contador;
         for (const auto& [m, mov] : movimentos) {
-            if (m[mConta].compare(s[sConta], Qt::CaseInsensitive) != 0
-                || m[mFonte].compare(s[sFonte], Qt::CaseInsensitive) != 0
-                || m[mCec].compare(s[sCec], Qt::CaseInsensitive) != 0 || mov.valor.isZero())
+            if (chaves.compara(m[mConta], s[sConta]) != 0 || chaves.compara(m[mFonte], s[sFonte]) != 0
+                || chaves.compara(m[mCec], s[sCec]) != 0 || mov.valor.isZero())
                 continue;
             registro21(dm, m, mov);
             ++dm.Contador;

@@ -25,6 +25,25 @@ struct MenorSemCaixa {
     bool operator()(const QStringList& a, const QStringList& b) const;
     static int compara(const QString& a, const QString& b);
 };
+// The same compared as spelled: a code in another letter case is another
+// account, in the order the selections sort their texts.
+struct MenorExato {
+    bool operator()(const QStringList& a, const QStringList& b) const;
+    static int compara(const QString& a, const QString& b) { return a.compare(b, Qt::CaseSensitive); }
+};
+// The keys of the walk's sets: without case where the year's sets fold it
+// (`semCaixa`), else as spelled.
+struct MenorChave {
+    bool semCaixa = true;
+    int compara(const QString& a, const QString& b) const
+    {
+        return semCaixa ? MenorSemCaixa::compara(a, b) : MenorExato::compara(a, b);
+    }
+    bool operator()(const QStringList& a, const QStringList& b) const
+    {
+        return semCaixa ? MenorSemCaixa()(a, b) : MenorExato()(a, b);
+    }
+};
 
 // `semFonte`: read from a detail without funding source (not the empty
 // source of kind "4"), warned of as its line is written.
@@ -42,16 +61,16 @@ struct Movimento {
 };
 
 // Key of a balance: CodCtb, CodFontRecursos, saldoCEC.
-using Saldos = std::map<QStringList, Saldo, MenorSemCaixa>;
+using Saldos = std::map<QStringList, Saldo, MenorChave>;
 enum { sConta, sFonte, sCec };
 // Key of a movement: CodCtb, CodFontRecursos, TipoMovimentacao,
 // TipoEntrSaida, saldoCEC, CodCtbTransf, CodFonteCTBTransf, saldoCECTransf,
 // codIdentificaFR.
-using Movimentos = std::map<QStringList, Movimento, MenorSemCaixa>;
+using Movimentos = std::map<QStringList, Movimento, MenorChave>;
 enum { mConta, mFonte, mTipoMov, mTipoES, mCec, mContaTransf, mFonteTransf, mCecTransf, mIdentFR };
 // Key of a revenue detail: codReduzidoMov, EDeducaoDeReceita,
 // IdentificadorDeducao, NaturezaReceita, CodFontRecursos, codco, saldoCEC.
-using Receitas = std::map<QStringList, Decimal, MenorSemCaixa>;
+using Receitas = std::map<QStringList, Decimal, MenorChave>;
 
 // The month's dates (day.month.year): its first day, the start of its
 // movements (the 2nd in January, whose 1st belongs to the opening balance)
@@ -100,9 +119,10 @@ QString Antes_Do_Traco(const QString& texto);
 QString Segunda_Parte(const QString& texto);
 
 // The year's rules of the balances and movements: the pension fund's kind
-// "4", the CO codes a revenue detail keeps (any other is "0") and a
-// condition of the year on the movements (" AND ...", on the cash book E
-// and its detail DD).
+// "4", the CO codes a revenue detail keeps (any other is "0"), a condition
+// of the year on the movements (" AND ...", on the cash book E and its
+// detail DD) and whether the sets fold letter case (two codes differing
+// only in case one account) or keep each code as spelled.
 struct TRegras {
     bool previdencia = true;
     QStringList codigosCO{QStringLiteral("3110"), QStringLiteral("3111"), QStringLiteral("3120"),
@@ -110,7 +130,11 @@ struct TRegras {
                           QStringLiteral("3220"), QStringLiteral("3221"), QStringLiteral("7000"),
                           QStringLiteral("7001"), QStringLiteral("7002"), QStringLiteral("7003")};
     QString condicaoMovimentos;
+    bool semCaixa = true;
 };
+// The sets' order by the year's rules: the movements and revenues a year
+// fills are built with it.
+inline MenorChave Ordem_Das_Chaves(const TRegras& regras) { return MenorChave{.semCaixa = regras.semCaixa}; }
 
 // A detail's balance kind (saldoCEC of records 20 to 22) as a layout year
 // words it: detail `d` of account `c`, the movements' form or the balances'.
@@ -161,7 +185,8 @@ Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras
                      const TCamposSaldo& campos = TCamposSaldo());
 
 // The month's cash book by kind of movement into `movimentos` (a new one
-// numbered after `numero`) and the revenue of each into `receitas`. An
+// numbered after `numero`) and the revenue of each into `receitas`, both
+// built with the order of `Ordem_Das_Chaves(regras)`. An
 // entry without its detail (ORDCAI.FK_DESCON_DETALHE) moves the account but
 // stays out of its balances: a warning each.
 void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas,

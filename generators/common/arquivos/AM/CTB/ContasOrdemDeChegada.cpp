@@ -155,17 +155,6 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p, con
     return contas;
 }
 
-// The working sets compare their texts as spelled: a code in another
-// letter case is another account (only the newer years' sets fold case).
-struct MenorExato {
-    static int compara(const QString& a, const QString& b) { return a.compare(b, Qt::CaseSensitive); }
-    bool operator()(const QStringList& a, const QStringList& b) const
-    {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [](const QString& x, const QString& y) { return compara(x, y) < 0; });
-    }
-};
-
 // The distinct texts of one column of the cash book, numbered as first
 // met, and their places in the working sets' order: a row's key of
 // numbers sorts and groups as its texts would.
@@ -506,8 +495,8 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
         // The movements of a balance's account and source come together in
         // the ordered keys, from the first not below those two.
         for (auto it = linhas.lower_bound(QStringList{s.chave[0], s.chave[1]});
-             it != linhas.end() && ContasOrdemDeChegada_::MenorExato::compara(it->first[kConta], s.chave[0]) == 0
-             && ContasOrdemDeChegada_::MenorExato::compara(it->first[kFonte], s.chave[1]) == 0;
+             it != linhas.end() && MenorExato::compara(it->first[kConta], s.chave[0]) == 0
+             && MenorExato::compara(it->first[kFonte], s.chave[1]) == 0;
              ++it) {
             const auto& [m, mov] = *it;
             if (mov.valor.isZero())

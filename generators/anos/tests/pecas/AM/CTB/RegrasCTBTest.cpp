@@ -3,7 +3,8 @@
 // and account 402 (court code 4020), whose source is of group 704, pays a
 // fee; on 2026's May pension-fund account 301 has two details of the
 // pension fund's investments (114110000, patrimonial) on sources 1800000
-// and 1801000 and a movement detail on 1802000.
+// and 1801000 and a movement detail on 1802000; on 2024's
+// codigos_em_caixas accounts "cx-a" and "CX-A" each receive and pay a fee.
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
 
 #include "generators/anos/tests/Anos.h"
@@ -18,6 +19,7 @@ using namespace ContasBancarias;
 
 const TCasoMes k2024{.pacote = "AM", .arquivo = "CTB", .caso = "maio", .mes = "05"};
 const TCasoMes kPrevidencia{.pacote = "AM", .arquivo = "CTB", .caso = "quatro_duas_fontes", .mes = "05"};
+const TCasoMes kCaixas{.pacote = "AM", .arquivo = "CTB", .caso = "codigos_em_caixas", .mes = "05"};
 
 struct Resultado {
     Saldos saldos;
@@ -32,6 +34,8 @@ Resultado Executa(const char* ano, const TCasoMes& mes, const TRegras& regras)
     ExecucaoPeca::Executa(*Anos::Ano(QString::fromLatin1(ano)), mes, [&](TModuloGerador& dm) {
         const Periodo p = Periodo_Do_Mes(dm);
         r.saldos = Saldos_Do_Mes(dm, p, regras);
+        r.movimentos = Movimentos(Ordem_Das_Chaves(regras));
+        r.receitas = Receitas(Ordem_Das_Chaves(regras));
         int numero = 0;
         Movimentos_Do_Mes(dm, p, r.movimentos, r.receitas, numero, regras);
     });
@@ -99,6 +103,44 @@ TEST(RegrasCTB, CadaValorDaPrevidencia)
     EXPECT_EQ(Chaves(Executa("2026", kPrevidencia, r).saldos),
               (QSet<QString>{QStringLiteral("301|1800000|2"), QStringLiteral("301|1801000|2"),
                              QStringLiteral("301|1802000|1")}));
+}
+
+// The balances as "account|source|kind|opening|closing" and the movements
+// as "account|number|amount", in the sets' order.
+QStringList Saldos_Em_Ordem(const Saldos& saldos)
+{
+    QStringList r;
+    for (const auto& [chave, s] : saldos)
+        r << chave.join(QLatin1Char('|')) + QLatin1Char('|') + s.inicial.rescaled(2).toString() + QLatin1Char('|')
+                 + s.final_.rescaled(2).toString();
+    return r;
+}
+QStringList Movimentos_Em_Ordem(const Movimentos& movimentos)
+{
+    QStringList r;
+    for (const auto& [chave, m] : movimentos)
+        r << chave[mConta] + QLatin1Char('|') + m.codReduzido + QLatin1Char('|') + m.valor.rescaled(2).toString();
+    return r;
+}
+
+TEST(RegrasCTB, CadaValorDaCaixaDosCodigos)
+{
+    // Folded, two codes differing only in letter case are one account with
+    // the sums of both.
+    const Resultado juntas = Executa("2024", kCaixas, TRegras());
+    ASSERT_EQ(juntas.saldos.size(), 1u);
+    EXPECT_EQ(juntas.saldos.begin()->second.inicial.rescaled(2).toString(), QStringLiteral("70.00"));
+    EXPECT_EQ(juntas.saldos.begin()->second.final_.rescaled(2).toString(), QStringLiteral("62.00"));
+    ASSERT_EQ(juntas.movimentos.size(), 1u);
+    EXPECT_EQ(juntas.movimentos.begin()->second.valor.rescaled(2).toString(), QStringLiteral("8.00"));
+    // As spelled, each is its own account, in the codes' order as spelled.
+    TRegras r;
+    r.semCaixa = false;
+    const Resultado apartadas = Executa("2024", kCaixas, r);
+    EXPECT_EQ(Saldos_Em_Ordem(apartadas.saldos),
+              (QStringList{QStringLiteral("CX-A|1500000|2|20.00|17.00"), QStringLiteral("cx-a|1500000|2|50.00|45.00")}));
+    EXPECT_EQ(Movimentos_Em_Ordem(apartadas.movimentos),
+              (QStringList{QStringLiteral("CX-A|1|3.00"), QStringLiteral("cx-a|2|5.00")}));
 }
 
 // A year's own wording of the balance kind: every balance and movement of
