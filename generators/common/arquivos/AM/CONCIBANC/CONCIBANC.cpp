@@ -201,23 +201,30 @@ std::vector<Escritores::TPendenciaConcibanc> Escritores::Contas_E_Pendencias_CON
     return itens;
 }
 
+Escritores::TPendenciasPorConta Escritores::Por_Conta_CONCIBANC(std::vector<TPendenciaConcibanc> itens)
+{
+    TPendenciasPorConta porConta;
+    for (TPendenciaConcibanc& p : itens)
+        porConta[p.codigo].push_back(std::move(p));
+    return porConta;
+}
+
 void Escritores::GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& regras)
 {
     using namespace CONCIBANC_;
     dm.Contador = 0;
     if (!dm.Abrir_Arquivo())
         return;
-    const std::vector<Pendencia> itens = Contas_E_Pendencias_CONCIBANC(dm, regras);
+    const TPendenciasPorConta porConta = Por_Conta_CONCIBANC(Contas_E_Pendencias_CONCIBANC(dm, regras));
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         ++dm.Contador;
         const QString codigo = Registro10_CONCIBANC(dm);
-        for (const Pendencia& p : itens) {
-            if (p.codigo != codigo)
-                continue;
-            ++dm.Contador;
-            registro11(dm, codigo, p);
-        }
+        if (const auto itens = porConta.constFind(codigo); itens != porConta.cend())
+            for (const Pendencia& p : *itens) {
+                ++dm.Contador;
+                registro11(dm, codigo, p);
+            }
         dm.Proximo_Registro();
     }
     if (dm.Contador < 1)
