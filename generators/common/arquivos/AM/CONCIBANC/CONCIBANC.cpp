@@ -160,7 +160,10 @@ std::vector<Escritores::TPendenciaConcibanc> Escritores::Contas_E_Pendencias_CON
     // The accounts' court codes are unique only within an entity, so the
     // items are the entity's as well.
     const QString base = dm.SQL_Da_Base(QStringLiteral("D"));
-    const QString naoConciliado = QStringLiteral("(O.DTCONCILIA IS NULL OR O.DTCONCILIA > :FIM) AND O.DTLAN <= :FIM "
+    // Not reconciled by the month end (never, or later) as the expression the
+    // cash book's pending index holds: the year's few open items are read,
+    // not every entry of the year.
+    const QString naoConciliado = QStringLiteral("COALESCE(O.DTCONCILIA, DATE '9999-12-31') > :FIM AND O.DTLAN <= :FIM "
                                                  "AND (O.NOME IS NULL OR O.NOME NOT LIKE 'Saldo de B%')");
     const QString pendenteBanco = QStringLiteral(
         "(B.DTCONCILIA IS NULL OR (EXTRACT(YEAR FROM B.DTCONTABILIZADO) < :ANO AND B.DTCONCILIA > :FIM))");
