@@ -56,6 +56,10 @@ using TFase = IMedidorFases::TFase;
 // --resumos: each file's and the log's digest after the per-file figures.
 bool g_resumos = false;
 
+// --arquivos: only these files of each type ticked (all when empty), to time
+// a few files without the whole package's run.
+QStringList g_arquivos;
+
 // With --janela: the same controls as widgets of a window that is shown (on
 // the offscreen platform when there is no display), so that the screen
 // updates cost what the window's do: a bar repaints itself when its percent
@@ -429,7 +433,13 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
     std::unique_ptr<Janela> comJanela;
     const std::unique_ptr<TModuloGerador> modulo = ano.criar();
     TModuloGerador& dm = *modulo;
-    const QStringList itens = ano.perfil().tipos[size_t(tipo)].itens;
+    QStringList itens = ano.perfil().tipos[size_t(tipo)].itens;
+    if (!g_arquivos.isEmpty())
+        itens.removeIf([](const QString& item) {
+            // An item is its number, the file's name and its title.
+            const QStringList partes = item.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            return partes.size() < 2 || !g_arquivos.contains(partes[1]);
+        });
     if (janela) {
         comJanela = std::make_unique<Janela>();
         dm.tela = comJanela->tela();
@@ -695,7 +705,7 @@ int uso()
 {
     std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--escala N] [--com-erros] [--ano-inteiro] [--refazer] "
                          "[--cache PASTA] [--janela] "
-                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N] [--ano 2018|2019|2020|2021|2022|2023|2024|2025|2026] [--resumos]]\n");
+                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N] [--ano 2018|2019|2020|2021|2022|2023|2024|2025|2026] [--resumos] [--arquivos A,B]]\n");
     return 2;
 }
 
@@ -725,6 +735,12 @@ int main(int argc, char** argv)
             continue;
         if (args[i] == QLatin1String("--resumos")) {
             g_resumos = true;
+            continue;
+        }
+        if (args[i] == QLatin1String("--arquivos")) {
+            if (i + 1 >= args.size())
+                return uso();
+            g_arquivos = args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts);
             continue;
         }
         if (args[i] == QLatin1String("--tipos")) {

@@ -9,8 +9,6 @@
 
 #include "core/Funcoes.h"
 
-#include <algorithm>
-
 namespace CONCIBANC_2022_ {
 
 using Pendencia = Escritores::TPendenciaConcibanc;
@@ -45,17 +43,15 @@ void TdmGera2022::GeraAM_CONCIBANC()
     Contador = 0;
     if (!Abrir_Arquivo())
         return;
-    const std::vector<Pendencia> itens =
-        semNumeroNoBanco(Escritores::Contas_E_Pendencias_CONCIBANC(*this, {.numeroDoLancamento = false}));
+    const Escritores::TPendenciasPorConta porConta = Escritores::Por_Conta_CONCIBANC(
+        semNumeroNoBanco(Escritores::Contas_E_Pendencias_CONCIBANC(*this, {.numeroDoLancamento = false})));
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         const QString codigo = CdsAux.FieldByName(QStringLiteral("CODCTB")).AsString();
-        if (std::any_of(itens.begin(), itens.end(), [&codigo](const Pendencia& p) { return p.codigo == codigo; })) {
+        if (const auto itens = porConta.constFind(codigo); itens != porConta.cend()) {
             ++Contador;
             Escritores::Registro10_CONCIBANC(*this);
-            for (const Pendencia& p : itens) {
-                if (p.codigo != codigo)
-                    continue;
+            for (const Pendencia& p : *itens) {
                 ++Contador;
                 registro11(*this, codigo, p);
             }

@@ -337,6 +337,7 @@ const Caso kCasos[] = {
     {"EXT", "sem_extra", "05"},
     {"EXT", "nulos", "05"},
     {"EXT", "conta_sem_fonte", "05"},
+    {"EXT", "limites_do_mes", "05"},
     {"AEX", "anulacao", "05"},
     {"AEX", "sem_anulacao", "05"},
     {"EXT", "outra_base", "05", 0, false, 1},

@@ -160,7 +160,10 @@ std::vector<Escritores::TPendenciaConcibanc> Escritores::Contas_E_Pendencias_CON
     // The accounts' court codes are unique only within an entity, so the
     // items are the entity's as well.
     const QString base = dm.SQL_Da_Base(QStringLiteral("D"));
-    const QString naoConciliado = QStringLiteral("(O.DTCONCILIA IS NULL OR O.DTCONCILIA > :FIM) AND O.DTLAN <= :FIM "
+    // Not reconciled by the month end (never, or later) as the expression the
+    // cash book's pending index holds: the year's few open items are read,
+    // not every entry of the year.
+    const QString naoConciliado = QStringLiteral("COALESCE(O.DTCONCILIA, DATE '9999-12-31') > :FIM AND O.DTLAN <= :FIM "
                                                  "AND (O.NOME IS NULL OR O.NOME NOT LIKE 'Saldo de B%')");
     const QString pendenteBanco = QStringLiteral(
         "(B.DTCONCILIA IS NULL OR (EXTRACT(YEAR FROM B.DTCONTABILIZADO) < :ANO AND B.DTCONCILIA > :FIM))");
@@ -201,23 +204,30 @@ std::vector<Escritores::TPendenciaConcibanc> Escritores::Contas_E_Pendencias_CON
     return itens;
 }
 
+Escritores::TPendenciasPorConta Escritores::Por_Conta_CONCIBANC(std::vector<TPendenciaConcibanc> itens)
+{
+    TPendenciasPorConta porConta;
+    for (TPendenciaConcibanc& p : itens)
+        porConta[p.codigo].push_back(std::move(p));
+    return porConta;
+}
+
 void Escritores::GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& regras)
 {
     using namespace CONCIBANC_;
     dm.Contador = 0;
     if (!dm.Abrir_Arquivo())
         return;
-    const std::vector<Pendencia> itens = Contas_E_Pendencias_CONCIBANC(dm, regras);
+    const TPendenciasPorConta porConta = Por_Conta_CONCIBANC(Contas_E_Pendencias_CONCIBANC(dm, regras));
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         ++dm.Contador;
         const QString codigo = Registro10_CONCIBANC(dm);
-        for (const Pendencia& p : itens) {
-            if (p.codigo != codigo)
-                continue;
-            ++dm.Contador;
-            registro11(dm, codigo, p);
-        }
+        if (const auto itens = porConta.constFind(codigo); itens != porConta.cend())
+            for (const Pendencia& p : *itens) {
+                ++dm.Contador;
+                registro11(dm, codigo, p);
+            }
         dm.Proximo_Registro();
     }
     if (dm.Contador < 1)

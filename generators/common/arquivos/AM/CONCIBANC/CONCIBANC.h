@@ -3,6 +3,7 @@
 // that call it.
 #include "generators/common/modulo/TModuloGerador.h"
 
+#include <QHash>
 #include <vector>
 
 namespace Escritores {
@@ -23,6 +24,10 @@ struct TPendenciaConcibanc {
     double valor = 0;
 };
 std::vector<TPendenciaConcibanc> Contas_E_Pendencias_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& regras);
+// The items by their account's court code, each account's in the walk's
+// order: an account finds its own without reading every other one's.
+using TPendenciasPorConta = QHash<QString, std::vector<TPendenciaConcibanc>>;
+TPendenciasPorConta Por_Conta_CONCIBANC(std::vector<TPendenciaConcibanc> itens);
 // Record 10 of CdsAux's current account (its court code returned, the key of
 // its items) and record 11 of an item, without checks.
 QString Registro10_CONCIBANC(TModuloGerador& dm);

@@ -383,25 +383,29 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
         "JOIN EXTRA C ON C.EXTRA = DD.FICHA_EXTRA AND C.EMPRESA = DD.EMPRESA AND C.DB = DD.DB "
         "JOIN TIPO_EXTRA TE ON TE.CODIGO = C.COD_TIPOEXTRA AND TE.DB = C.DB "
         "LEFT JOIN TABUNIDADE TU ON TU.CODLO = C.CODLO_EX AND TU.DB = C.DB ");
+    // The month's apportionments by their days' range, which the index on
+    // the apportionment's day serves; the extra-budget account is joined
+    // before the creditor (one row by its key, or none), so that the month's
+    // other apportionments are dropped before it is looked up.
     const QString rateios = QStringLiteral(
         "FROM RATEIO_PAGAMENTO RP "
         "JOIN DESPES DP ON DP.PKEMP = RP.PKEMP AND DP.DB = RP.DB "
         "JOIN ORDPAG OP ON OP.ORDPG = RP.ORDPG AND OP.DB = RP.DB "
-        "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF AND DF.DB = DP.DB "
         "JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB ")
         + contaExtra;
+    const QString credorDoRateio = QStringLiteral("LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF AND DF.DB = DP.DB ");
     const QString rateiosDoMes =
         QStringLiteral("WHERE DD.EXTRA = 'S' AND COALESCE(C.BALCO, '') NOT LIKE '3211%' AND DD.EMPRESA = :EMPRESA "
-                       "AND (RP.CHEQN IS NULL OR RP.CHEQN <> 'DESCONTO') "
-                       "AND EXTRACT(MONTH FROM RP.DTLAN) = :MES AND EXTRACT(YEAR FROM RP.DTLAN) = :ANO ")
-        + dm.SQL_Da_Base(QStringLiteral("DD"));
+                       "AND (RP.CHEQN IS NULL OR RP.CHEQN <> 'DESCONTO') AND ")
+        + dm.SQL_No_Mes(QStringLiteral("RP.DTLAN")) + QLatin1Char(' ') + dm.SQL_Da_Base(QStringLiteral("DD"));
     const QString devolucoes = QStringLiteral("JOIN RECDIS DD ON DD.FICHA = T.FICHARECEITA AND DD.DB = T.DB ")
                                + contaExtra;
     const QString devolucoesDoMes =
         QStringLiteral("WHERE T.TIPODEVOLUCAO = 'D' AND C.BALCO LIKE '3237%' AND DD.EXTRA = 'S' "
                        "AND DD.EMPRESA = :EMPRESA "
-                       "AND EXTRACT(MONTH FROM T.DTLAN) = :MES AND EXTRACT(YEAR FROM T.DTLAN) = :ANO ")
-        + dm.SQL_Da_Base(QStringLiteral("DD"));
+                       "AND ")
+        + dm.SQL_No_Mes(QStringLiteral("T.DTLAN")) + QLatin1Char(' ') + dm.SQL_Da_Base(QStringLiteral("DD"));
+    const TValores noMes = dm.Valores_No_Mes(entidade);
     const QString fonteDD = dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false);
     const QString grupo = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ");
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + codExt + QStringLiteral(" AS CODEXT, ") + fonteDD
@@ -411,7 +415,7 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
                           + QStringLiteral("CAST(SUBSTRING(COALESCE(NULLIF(OP.PRODU, ''), DP.PRODU) FROM 1 FOR 200) "
                                            "AS VARCHAR(200)) AS ESPECIFICACAOOP, "
                                            "OP.ORDPGSEQ, SUM(RP.VALOR) AS VLOP ")
-                          + rateios + rateiosDoMes + QStringLiteral("AND RP.VALOR > 0 ") + grupo
+                          + rateios + credorDoRateio + rateiosDoMes + QStringLiteral("AND RP.VALOR > 0 ") + grupo
                           + QStringLiteral("UNION SELECT ") + codExt + QStringLiteral(", ") + fonteDD
                           + QStringLiteral(", CAST(T.DTLAN AS DATE), T.TRANSFENTIDADE, ") + unidade
                           + QStringLiteral(", DF.CODIF, ") + credor
@@ -421,7 +425,7 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
                           + devolucoes + QStringLiteral("LEFT JOIN DESFOR DF ON DF.CODIF = C.CODIF AND DF.DB = C.DB ")
                           + devolucoesDoMes + QStringLiteral("AND T.VALOR < 0 ") + grupo
                           + QStringLiteral("ORDER BY 3, 4, 1, 2"),
-                      dm.CdsAux3, periodo);
+                      dm.CdsAux3, noMes);
 
     // Their documents.
     const QString contaBanco = QStringLiteral("COALESCE(NULLIF(H.CODIGO_TCE, ''), CAST(H.CONTA AS VARCHAR(20))) AS CONTA, ")
@@ -450,7 +454,7 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
                              "JOIN DESCON H ON H.CONTA = DET.CONTA AND H.DB = DET.DB "
                              "LEFT JOIN TIPO_DOC_FINANCEIRO DOC ON DOC.CODIGO = T.TIPODOCFINAN AND DOC.DB = T.DB ")
             + devolucoesDoMes + grupo + QStringLiteral("ORDER BY 3, 4, 6, 8"),
-        dm.CdsAux4, periodo);
+        dm.CdsAux4, noMes);
 
     if (dm.CdsAux.Eof()) {
         dm.CdsAux.Close();
