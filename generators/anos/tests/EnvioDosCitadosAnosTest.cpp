@@ -86,8 +86,9 @@ TEST_P(EnvioDosCitados, OnlyARealRunMarksTheCitedCodeAsSent)
     g_caso = nullptr;
     EXPECT_EQ(g_envio, apenasLog ? QString() : QString::fromLatin1(caso.enviadoEm));
     EXPECT_EQ(s.existe, !apenasLog);
-    if (!apenasLog && caso.linha)
+    if (!apenasLog && caso.linha) {
         EXPECT_TRUE(s.arquivo.contains(QByteArray(caso.linha) + "\r\n")) << s.arquivo.constData();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Anos, EnvioDosCitados, ::testing::Combine(::testing::ValuesIn(kCasos), ::testing::Bool()),

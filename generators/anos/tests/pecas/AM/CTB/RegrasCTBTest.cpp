@@ -152,7 +152,7 @@ TEST(RegrasCTB, OSaldoCecDoAnoServeSaldosEMovimentos)
     Resultado r;
     ExecucaoPeca::Executa(*Anos::Ano(QStringLiteral("2024")), k2024, [&](TModuloGerador& dm) {
         const Periodo p = Periodo_Do_Mes(dm);
-        const TCamposSaldo campos{.saldoCec = &Cec_Fixo};
+        const TCamposSaldo campos{.saldoCec = &Cec_Fixo, .entreOrgaos = {}};
         r.saldos = Saldos_Do_Mes(dm, p, TRegras(), campos);
         int numero = 0;
         Movimentos_Do_Mes(dm, p, r.movimentos, r.receitas, numero, TRegras(), campos);
