@@ -130,8 +130,9 @@ void Confere(const TMedidorFases& medidor, const QString& caminho, const std::ve
         for (const QString& v : Varreduras(plano))
             if (!Aceita(aceitas, usadas, c.arquivo, v))
                 erros << v;
-        EXPECT_TRUE(erros.isEmpty()) << c.arquivo.toStdString() << ": " << erros.join(QStringLiteral("; ")).toStdString()
-                                     << "\n" << c.sql.toStdString() << "\n" << plano.toStdString();
+        EXPECT_TRUE(erros.isEmpty()) << c.arquivo.toStdString() << ": "
+                                     << erros.join(QStringLiteral("; ")).toStdString() << "\n" << c.sql.toStdString()
+                                     << "\n" << plano.toStdString();
     }
     // A scan let pass that no query reads any more is taken out of the table.
     for (size_t i = 0; i < aceitas.size(); ++i)
