@@ -1,138 +1,45 @@
-// The monthly writers' queries as the engine plans them: none may read a
-// table whole once per row of another stream (a nested loop over a register
-// without the index of its join, a sub-select over the movement), since that
-// costs time in proportion to the month's size times the table's. Read from
-// the engine's plan of each query the writers opened on a real run, not from
-// the clock.
+// The 2026 monthly package's queries as the engine plans them: none may read a
+// table whole once per row of another stream, nor the month's movement whole
+// to hash it (PlanosConsultas).
+#include "generators/2026/Perfil2026.h"
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/Ano2026.h"
 #include "generators/2026/tests/PacoteMedido.h"
+#include "generators/common/testkit/PacotePlanos.h"
+#include "generators/common/testkit/PlanosConsultas.h"
 
-#include "core/TDM.h"
-#include "platform/db/FbClient.h"
-#include "platform/db/FbStatus.h"
-#include "platform/db/SqlText.h"
-#include "platform/testkit/TestDatabase.h"
+#include "core/testkit/FixturaDemo.h"
 
-#include <QRegularExpression>
-#include <QSet>
-#include <algorithm>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace AMPlanosTest_ {
-
-// The tables a month adds rows to: the movement and what hangs on it.
-const QSet<QString> kMovimento = {
-    QStringLiteral("DESPES"),      QStringLiteral("DESSUB"),           QStringLiteral("VIEWLIQ"),
-    QStringLiteral("VIEWVAPAG"),   QStringLiteral("ORDPAG"),           QStringLiteral("SUBORD"),
-    QStringLiteral("CHEQORD"),     QStringLiteral("RATEIO_PAGAMENTO"), QStringLiteral("DESCSUB"),
-    QStringLiteral("ORDCAI"),      QStringLiteral("RECEIT"),           QStringLiteral("RECALP"),
-    QStringLiteral("DESALD"),      QStringLiteral("NOTA"),             QStringLiteral("EXTRA_LANCAMENTO"),
-    QStringLiteral("CONDIA_TCE"),
-};
-
-// The engine's detailed plan of `sql` (its :NAME parameters as markers).
-QString Plano(Firebird::IAttachment* att, Firebird::ITransaction* tx, const QString& sql)
-{
-    FbStatus st;
-    const QByteArray texto = SqlText::findParams(sql).sql.toUtf8();
-    Firebird::IStatement* stmt = att->prepare(&st, tx, 0, texto.constData(), 3, Firebird::IStatement::PREPARE_PREFETCH_DETAILED_PLAN);
-    st.check();
-    const char* plano = stmt->getPlan(&st, true);
-    st.check();
-    const QString r = QString::fromUtf8(plano ? plano : "");
-    stmt->free(&st);
-    return r;
-}
-
-// What is wrong with a detailed plan: each full scan the engine repeats for
-// every row of another stream. That is a full scan below a nested loop that
-// is not the loop's first stream, and a full scan of a movement table in a
-// sub-select (every select expression but the last, the query's own, runs
-// per row of the query). Also a full scan of a movement table that feeds a
-// hash join: the whole month is read and hashed to find the few rows a
-// register's index would have led to.
-QStringList Varreduras(const QString& plano)
-{
-    static const QRegularExpression tabela(QStringLiteral("Table \"([A-Z0-9_$]+)\"(?: as \"[^\"]*\")* Full Scan"));
-    QStringList r;
-    struct Laco {
-        qsizetype recuo;
-        int filho = -1; // the stream being read: 0 the first
-    };
-    const QStringList expressoes = plano.split(QStringLiteral("Select Expression"), Qt::SkipEmptyParts);
-    for (qsizetype e = 0; e < expressoes.size(); ++e) {
-        const bool subconsulta = e + 1 < expressoes.size();
-        std::vector<Laco> lacos; // the nested loops above the current line
-        std::vector<qsizetype> hashes; // the hash joins above it
-        for (const QString& linha : expressoes[e].split(QLatin1Char('\n'))) {
-            const qsizetype recuo = linha.indexOf(QLatin1String("->"));
-            if (recuo < 0)
-                continue;
-            while (!lacos.empty() && recuo <= lacos.back().recuo)
-                lacos.pop_back();
-            while (!hashes.empty() && recuo <= hashes.back())
-                hashes.pop_back();
-            if (!lacos.empty() && recuo == lacos.back().recuo + 4)
-                ++lacos.back().filho;
-            const QRegularExpressionMatch m = tabela.match(linha);
-            if (m.hasMatch()) {
-                const QString nome = m.captured(1);
-                if (std::any_of(lacos.begin(), lacos.end(), [](const Laco& l) { return l.filho > 0; }))
-                    r << QStringLiteral("%1 lida inteira a cada linha do laço").arg(nome);
-                else if (subconsulta && kMovimento.contains(nome))
-                    r << QStringLiteral("%1 lida inteira a cada linha da consulta").arg(nome);
-                else if (!hashes.empty() && kMovimento.contains(nome))
-                    r << QStringLiteral("%1 lida inteira para um hash join").arg(nome);
-            }
-            if (linha.contains(QLatin1String("Nested Loop Join")))
-                lacos.push_back({recuo});
-            if (linha.contains(QLatin1String("Hash Join")))
-                hashes.push_back(recuo);
-        }
-    }
-    return r;
-}
 
 struct Planos : PacoteMedido {
     Planos() : PacoteMedido(QDateTime(QDate(2026, 6, 3), QTime(8, 0))) {}
     void SetUp() override { Preparar(QString(), 5); }
 };
 
+struct PlanosDemo : TPacotePlanos<TdmGERA2026> {
+    PlanosDemo() : TPacotePlanos(Ano2026::kAno) {}
+};
+
 } // namespace AMPlanosTest_
 
 using AMPlanosTest_::Planos;
+using AMPlanosTest_::PlanosDemo;
 
 TEST_F(Planos, NoMonthlyWriterQueryReadsATableWholeThatTheMonthGrows)
 {
     dm->confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
-    ASSERT_FALSE(medidor.Consultas().empty());
+    PlanosConsultas::Confere(medidor, inst.CaminhoBase(inst.Ano()));
+}
 
-    FbStatus st;
-    Firebird::IXpbBuilder* dpb = FbClient::util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertTag(&st, isc_dpb_utf8_filename);
-    dpb->insertString(&st, isc_dpb_user_name, TestDatabase::TestUser().toUtf8().constData());
-    dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
-    st.check();
-    const QByteArray base = inst.CaminhoBase(inst.Ano()).toUtf8();
-    Firebird::IAttachment* att = FbClient::provider()->attachDatabase(&st, base.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
-    dpb->dispose();
-    st.check();
-    Firebird::ITransaction* tx = att->startTransaction(&st, 0, nullptr);
-    st.check();
-
-    const bool mostrar = qEnvironmentVariableIsSet("GAVRO_MOSTRAR_PLANOS");
-    QSet<QString> vistas;
-    for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
-        if (c.origem != IMedidorFases::TFase::Formatacao || vistas.contains(c.sql))
-            continue;
-        vistas.insert(c.sql);
-        const QString plano = AMPlanosTest_::Plano(att, tx, c.sql);
-        if (mostrar)
-            std::printf("==== %s\n%s\n%s\n\n", qPrintable(c.arquivo), qPrintable(c.sql), qPrintable(plano));
-        const QStringList erros = AMPlanosTest_::Varreduras(plano);
-        EXPECT_TRUE(erros.isEmpty()) << c.arquivo.toStdString() << ": " << erros.join(QStringLiteral("; ")).toStdString()
-                                     << "\n" << c.sql.toStdString() << "\n" << plano.toStdString();
-    }
-    tx->rollback(&st);
-    att->detach(&st);
+// The demo's May, whose rows reach the branches the fixtures' month does not
+// (the bank checks among them).
+TEST_F(PlanosDemo, NoQueryOfTheDemosMayReadsATableWholeThatTheMonthGrows)
+{
+    FixturaDemo::Carrega(inst);
+    inst.CriaDM();
+    Confere(Perfil2026(), TdmGERA2026::tAM,
+            [](TdmGERA2026& dm) { return dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")); });
 }
