@@ -287,6 +287,9 @@ const Caso kCasos[] = {
     {"OPS", "conta_sem_fonte", "05"},
     {"OPS", "outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
     {"OPS", "conta_outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
+    // Withholdings of the orders dated 1 and 31 May (written), 30 April, 1
+    // June and May 2025 (not), each order paid by cheque in May.
+    {"OPS", "retencoes_limites_do_mes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "anulacoes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "sem_anulacao", "05"},
     {"AOP", "devolucao_e_divergencia", "05", 6, false, -1, 1, false, nullptr, "02", 4},
