@@ -19,6 +19,9 @@ const TCasoMes kCasos[] = {
     // An order of one unit paid on two days: one record 10 for both, the
     // lines of each day under it.
     {"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4},
+    // Withholdings on the discount rows of 1 and 31 May (written), of 30
+    // April, 1 June and May 2021 (not), under orders paid by cheque in May.
+    {"AM", "OPS", "retencoes_limites_do_mes", "05", 1, "02", -1, 6, 4},
     // No payment in the month: "99;".
     {"AM", "OPS", "sem_pagamento", "05"},
     // Annulments named by the orders' sequences: an advance returned (kind

@@ -19,6 +19,9 @@ const TCasoMes kCasos[] = {
     // commitment paid by transfer, its CO code from its source in the
     // earlier layout's code, its former unit without an authoriser.
     {"AM", "OPS", "pagamentos_e_retencoes", "05", 1, "02", -1, 6, 4},
+    // Withholdings on the discount rows of 1 and 31 May (written), of 30
+    // April, 1 June and May 2022 (not), under orders paid by cheque in May.
+    {"AM", "OPS", "retencoes_limites_do_mes", "05", 1, "02", -1, 6, 4},
     // The annulment of a processed unpaid commitment's payment, its CO code
     // from its source in the earlier layout's code, its INSS reversed.
     {"AM", "AOP", "restos_fonte_anterior", "05", 1, "02", -1, 6, 4},

@@ -287,6 +287,9 @@ const Caso kCasos[] = {
     {"OPS", "conta_sem_fonte", "05"},
     {"OPS", "outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
     {"OPS", "conta_outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
+    // Withholdings of the orders dated 1 and 31 May (written), 30 April, 1
+    // June and May 2025 (not), each order paid by cheque in May.
+    {"OPS", "retencoes_limites_do_mes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "anulacoes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "sem_anulacao", "05"},
     {"AOP", "devolucao_e_divergencia", "05", 6, false, -1, 1, false, nullptr, "02", 4},
@@ -295,6 +298,9 @@ const Caso kCasos[] = {
     {"AOP", "restos", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "justificativa_tipografica", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "limites_do_mes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
+    // INSS reversed through discount rows of 1 and 31 May (written), 30
+    // April, 1 June and May 2025 (not), each annulment by cheque in May.
+    {"AOP", "retencoes_limites_do_mes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"PROC", "dezembro", "12", 0, false, 1},
     {"PROC", "mes_nao_dezembro", "11"},
     {"PROC", "dezembro_sem_operacao", "12"},

@@ -1,6 +1,8 @@
 // What OPS and AOP share; see Pagamentos.h.
 #include "generators/common/arquivos/AM/Pagamentos.h"
 
+#include "generators/common/modulo/TModuloBaseCliente.h"
+
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
@@ -36,9 +38,8 @@ QString SQL_Retencoes_Descontadas(bool pagas, const QString& daBase)
         + (pagas ? QStringLiteral("WHERE a.valor > 0 ")
                  : QStringLiteral("LEFT JOIN descon dc ON dc.conta = e.conta "
                                   "WHERE a.valor < 0 AND COALESCE(dc.tipocontabancaria_ma, 1) <> 0 "))
-        + QStringLiteral("AND a.comp = 'S' AND e.cheqn = 'DESCONTO' AND e.empresa = :EMPRESA "
-                         "AND EXTRACT(MONTH FROM e.dtlan) = :MES AND EXTRACT(YEAR FROM e.dtlan) = :ANO AND %3")
-        + daBase;
+        + QStringLiteral("AND a.comp = 'S' AND e.cheqn = 'DESCONTO' AND e.empresa = :EMPRESA AND ")
+        + TModuloBaseCliente::SQL_No_Mes(QStringLiteral("e.dtlan")) + QStringLiteral(" AND %3") + daBase;
     const QString porNome = QStringLiteral("CASE WHEN ") + tem("INSS") + QStringLiteral(" THEN '0001' WHEN ") + tem("RPPS")
                             + QStringLiteral(" THEN '0002' WHEN ") + tem("IRRF") + QStringLiteral(" OR (") + tem("IMPOSTO")
                             + QStringLiteral(" AND ") + tem("RENDA") + QStringLiteral(" AND ") + tem("RETID")

@@ -34,7 +34,8 @@ QString SQL_Numero_Documento();
 QString SQL_Conta();
 
 // The withholdings of the month's discount rows (CHEQN 'DESCONTO') of the
-// entity's apportionment (:EMPRESA, :MES, :ANO): on budget revenue (or an
+// entity's apportionment (:EMPRESA, and the month's days as
+// TModuloBaseCliente::Valores_No_Mes binds them): on budget revenue (or an
 // unpaid commitment's) typed by the revenue's name, on extra-budget revenue
 // by its court subtype. `pagas`: those paid (VALOR above 0), per client
 // base (column db); else those annulled (below 0) through accounts whose

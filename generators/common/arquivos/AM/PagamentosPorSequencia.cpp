@@ -1,6 +1,8 @@
 // See PagamentosPorSequencia.h.
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
 
+#include "generators/common/modulo/TModuloBaseCliente.h"
+
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
@@ -85,9 +87,8 @@ QString SQL_Retencoes(const QString& daBase, const QString& porNome, const QStri
                          "LEFT JOIN rectab f ON f.pk_rectab = c.fk_rectab AND f.db = c.db "
                          "LEFT JOIN extra x ON x.extra = c.ficha_extra AND x.db = c.db "
                          "LEFT JOIN tipo_extra tx ON tx.codigo = x.cod_tipoextra AND tx.db = x.db "
-                         "WHERE a.valor > 0 AND a.comp = 'S' AND e.cheqn = 'DESCONTO' AND e.empresa = :EMPRESA "
-                         "AND EXTRACT(MONTH FROM e.dtlan) = :MES AND EXTRACT(YEAR FROM e.dtlan) = :ANO AND %3")
-        + daBase;
+                         "WHERE a.valor > 0 AND a.comp = 'S' AND e.cheqn = 'DESCONTO' AND e.empresa = :EMPRESA AND ")
+        + TModuloBaseCliente::SQL_No_Mes(QStringLiteral("e.dtlan")) + QStringLiteral(" AND %3") + daBase;
     const QString descricaoTipo =
         QStringLiteral("CAST(CASE WHEN tx.codsubtipo BETWEEN 1 AND 4 THEN '' ELSE tx.descr_subtipo END AS VARCHAR(100))");
     return QStringLiteral("SELECT tipoop, nroop, db, nroempenho, nroliquidacao, tiporetencao, descricaoretencao, "

@@ -37,7 +37,8 @@ QString SQL_Tipo_Documento();
 QString SQL_Descricao_Documento();
 QString SQL_Conta();
 // The withholdings of the month's paid discount rows (CHEQN 'DESCONTO') of
-// the entity's apportionment (:EMPRESA, :MES, :ANO): on budget revenue (or
+// the entity's apportionment (:EMPRESA, and the month's days as
+// TModuloBaseCliente::Valores_No_Mes binds them): on budget revenue (or
 // an unpaid commitment's) typed by `porNome`, an expression over the
 // revenue's name (rectab "f"), on extra-budget revenue by `porTipo`, one
 // over the extra-budget type (tipo_extra "tx"). `daBase` is the client-base

@@ -365,7 +365,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
     const double totalDocumentos = AOP_::totalAbsoluto(dm.CdsAux2, "VLDOCUMENTO");
 
     // Source 5: the withholdings reversed.
-    dm.Abrir_Consulta(P::SQL_Retencoes_Descontadas(false, dm.SQL_Da_Base(QStringLiteral("a"))), dm.CdsAux3, mes);
+    dm.Abrir_Consulta(P::SQL_Retencoes_Descontadas(false, dm.SQL_Da_Base(QStringLiteral("a"))), dm.CdsAux3, noMes);
 
     // Source 4: the payments' own documents up to the month, which an
     // annulment's document takes its kind, number and account from: those

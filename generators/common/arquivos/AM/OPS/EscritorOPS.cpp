@@ -336,10 +336,10 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
                              "LEFT JOIN rectab rt ON rt.pk_rectab = rd.fk_rectab AND rt.db = rd.db "
                              "LEFT JOIN extra e ON e.extra = rd.ficha_extra AND e.db = rd.db "
                              "LEFT JOIN tipo_extra tx ON tx.codigo = e.cod_tipoextra AND tx.db = e.db "
-                             "WHERE ds.valor > 0 AND o.comp = 'S' AND o.empresa = :EMPRESA "
-                             "AND EXTRACT(MONTH FROM o.dtpag) = :MES AND EXTRACT(YEAR FROM o.dtpag) = :ANO ")
-            + dm.SQL_Da_Base(QStringLiteral("ds")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 2, 4, 5, 6"),
-        dm.CdsAux3, periodo);
+                             "WHERE ds.valor > 0 AND o.comp = 'S' AND o.empresa = :EMPRESA AND ")
+            + dm.SQL_No_Mes(QStringLiteral("o.dtpag")) + QLatin1Char(' ') + dm.SQL_Da_Base(QStringLiteral("ds"))
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 2, 4, 5, 6"),
+        dm.CdsAux3, dm.Valores_No_Mes(entidade));
 
     for (dm.CdsAux.First(); !dm.CdsAux.Eof(); dm.CdsAux.Next())
         e.totalOrdem[{campo(dm.CdsAux, "CODUNIDADESUB"), campo(dm.CdsAux, "NROOP")}] += valor(dm.CdsAux, "VLOP");

@@ -43,9 +43,9 @@ struct TRegras {
     // The fields of record 11.
     TTabelaCampos<TPagamento> registro11{};
     // Where the year selects record 13's withholdings its own way: the SQL
-    // (on :EMPRESA, :MES and :ANO) with the walk's columns tipoop, nroop,
-    // db, nroempenho, nroliquidacao, tiporetencao, descricaoretencao and
-    // vlretencao.
+    // (on :EMPRESA and the month's days that dm.Valores_No_Mes binds) with
+    // the walk's columns tipoop, nroop, db, nroempenho, nroliquidacao,
+    // tiporetencao, descricaoretencao and vlretencao.
     std::function<QString(TModuloGerador& dm)> retencoes{};
 };
 

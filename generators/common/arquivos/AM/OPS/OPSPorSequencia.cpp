@@ -371,7 +371,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
 
     // The amounts withheld from the parcels the orders paid.
     dm.Abrir_Consulta(P::SQL_Retencoes(dm.SQL_Da_Base(QStringLiteral("a")), retencoes.porNome, retencoes.porTipo),
-                      CdsAux3, periodo);
+                      CdsAux3, dm.Valores_No_Mes({periodo[0]}));
 
     // The order totals: every row of the order and unit, whatever its date
     // or description.
