@@ -248,6 +248,8 @@ struct TArquivoTipo {
     qint64 linhasCsv = 0;
     qint64 bytes = 0;
     QByteArray resumo; // SHA-1 of the file's bytes, in hexadecimal
+    // Lines per record type (the line's first field).
+    std::map<QByteArray, qint64> registros;
 };
 
 // A labelled step inside the writers: its own time and the bare fetch of its
@@ -502,6 +504,9 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
             a.linhasCsv = tudo.count('\n');
             a.bytes = tudo.size();
             a.resumo = QCryptographicHash::hash(tudo, QCryptographicHash::Sha1).toHex();
+            for (const QByteArray& linha : tudo.split('\n'))
+                if (!linha.isEmpty())
+                    ++a.registros[linha.left(linha.indexOf(';'))];
         }
         if (const auto p = melhor.pura.find(a.nome); p != melhor.pura.end()) {
             a.consultas = p->second.consultas;
@@ -602,6 +607,13 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
         for (const TArquivoTipo& a : r.arquivos)
             std::printf("  %-10s %s\n", qPrintable(a.nome), a.resumo.isEmpty() ? "(sem arquivo)" : a.resumo.constData());
         std::printf("  %-10s %s\n", "log", r.resumoLog.constData());
+        std::printf("linhas por registro:\n");
+        for (const TArquivoTipo& a : r.arquivos) {
+            std::printf("  %-10s", qPrintable(a.nome));
+            for (const auto& [registro, linhas] : a.registros)
+                std::printf(" %s:%lld", registro.constData(), qlonglong(linhas));
+            std::printf("\n");
+        }
     }
     ImprimirConsultas(m.porConsulta);
     std::printf("linhas do log de erros: %d (erros %d)\n", r.linhasLog, r.erros);

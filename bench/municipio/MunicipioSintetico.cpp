@@ -25,7 +25,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "32";
+constexpr const char* kVersao = "33";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -1809,6 +1809,16 @@ std::vector<TTabela> Acertos()
                           "JOIN DESFOR_BANCO K ON K.CODIF = A.FK_CODIF WHERE O.ORDPG = Q.ORDPG) "
                           "WHERE EXISTS (SELECT 1 FROM SUBORD O JOIN DESPES D ON D.PKEMP = O.PKEMP "
                           "WHERE O.ORDPG = Q.ORDPG AND D.FK_CADCONV IS NOT NULL)"),
+        // A third of those payments, of every instalment, have the
+        // beneficiary's rendering of accounts analysed in the month (ten days
+        // after the payment, at the latest on the month's last day), approved
+        // without an extension by a person of the register.
+        acerto("DESPESPRESTACAO",
+               "INSERT INTO DESPESPRESTACAO (PK_DESPESPRESTACAO, DB, FK_DESSUB, DTPRESTACAO, RESULTADO_ANALISE, "
+               "PRORROGACAO_PRAZO, FK_DESFOR) SELECT S.PK_DESSUB, -1, S.PK_DESSUB, MINVALUE(DATEADD(10 DAY TO S.DTPAG), "
+               "DATEADD(-1 DAY TO DATEADD(1 MONTH TO DATEADD(1 - EXTRACT(DAY FROM S.DTPAG) DAY TO S.DTPAG)))), '1', '2', "
+               "2 + 4 * MOD(S.PK_DESSUB, 40) FROM DESSUB S WHERE S.NUMSUB = 2 AND S.FK_VIEWLIQ IS NOT NULL "
+               "AND MOD(S.PKEMP, 9) IN (0, 4, 8)"),
     };
 }
 
@@ -2704,6 +2714,7 @@ const TMovimento kMovimento[] = {
     {"RECEIT", {"NLANC", "PK_RECEIT"}, "DTLAN BETWEEN :INI AND :FIM"},
     {"RECALP", {"NLANC"}, "DTLAN BETWEEN :INI AND :FIM"},
     {"NOTA", {"PK_NOTA", "PKEMP"}, "DTLAN BETWEEN :INI AND :FIM"},
+    {"DESPESPRESTACAO", {"PK_DESPESPRESTACAO", "FK_DESSUB"}, "DTPRESTACAO BETWEEN :INI AND :FIM"},
 };
 // Above every key the month makes at the largest scale.
 constexpr qint64 kDeslocamentoMes = 10000000;

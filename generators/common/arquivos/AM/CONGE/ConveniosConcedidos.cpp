@@ -7,6 +7,9 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/Convenios.h"
 
+#include <array>
+#include <map>
+
 namespace ConveniosConcedidos {
 
 using CamposCds::campo;
@@ -556,14 +559,23 @@ QString SQL_Prestacoes(bool instrumento, bool baseAnterior, const QString& base)
            + (instrumento ? QStringLiteral("5") : QStringLiteral("4"));
 }
 
-// Whether the account row is of the instalment of record 30's row.
-bool Da_Parcela(TClientDataSet& conta, TClientDataSet& parcela)
+// What ties an account row to its instalment of record 30: unit, number,
+// signature, instalment and payment date.
+using TChaveParcela = std::array<QString, 5>;
+TChaveParcela Chave_Parcela(TClientDataSet& cds)
 {
-    return campo(conta, "CODUNIDADE") == campo(parcela, "CODUNIDADE")
-           && campo(conta, "NROCONVENIO") == campo(parcela, "NROCONVENIO")
-           && data(conta, "DTASSI") == data(parcela, "DTASSI")
-           && campo(conta, "PARCELA_CONVENIO") == campo(parcela, "PARCELA_CONVENIO")
-           && data(conta, "DTPAG") == data(parcela, "DTPAG");
+    return {campo(cds, "CODUNIDADE"), campo(cds, "NROCONVENIO"), data(cds, "DTASSI"), campo(cds, "PARCELA_CONVENIO"),
+            data(cds, "DTPAG")};
+}
+
+// The account rows of each instalment, by row number in the dataset's order:
+// read once, rather than the whole dataset again for every instalment.
+std::map<TChaveParcela, std::vector<int>> Contas_Por_Parcela(TClientDataSet& contas)
+{
+    std::map<TChaveParcela, std::vector<int>> r;
+    for (contas.First(); !contas.Eof(); contas.Next())
+        r[Chave_Parcela(contas)].push_back(contas.RecNo());
+    return r;
 }
 
 void Gravar_Registros(TModuloGerador& dm, const TRegistros& r)
@@ -736,6 +748,7 @@ void Gravar_Repasses(TModuloGerador& dm, const TRegistros& r)
                               + doMes + base + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 6)
                               + QStringLiteral(" HAVING SUM(S.VAPAG) > 0) G ORDER BY G.NROCONVENIO, G.PARCELA_CONVENIO"),
                           dm.CdsAux5, mes);
+    const std::map<TChaveParcela, std::vector<int>> contas = Contas_Por_Parcela(dm.CdsAux5);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
     int sequencia = 0;
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
@@ -743,9 +756,11 @@ void Gravar_Repasses(TModuloGerador& dm, const TRegistros& r)
         r.registro30(dm.CdsAux2, seq);
         ++dm.Contador;
         if (!Falta(campo(dm.CdsAux2, "PARCELA_CONVENIO")))
-            for (dm.CdsAux5.First(); !dm.CdsAux5.Eof(); dm.CdsAux5.Next())
-                if (Da_Parcela(dm.CdsAux5, dm.CdsAux2))
+            if (const auto c = contas.find(Chave_Parcela(dm.CdsAux2)); c != contas.end())
+                for (const int linha : c->second) {
+                    dm.CdsAux5.setRecNo(linha);
                     r.registro31(dm.CdsAux5, seq);
+                }
         Passo(dm);
     }
     dm.CdsAux5.Close();
