@@ -7,9 +7,6 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/Convenios.h"
 
-#include <array>
-#include <map>
-
 namespace ConveniosConcedidos {
 
 using CamposCds::campo;
@@ -561,21 +558,10 @@ QString SQL_Prestacoes(bool instrumento, bool baseAnterior, const QString& base)
 
 // What ties an account row to its instalment of record 30: unit, number,
 // signature, instalment and payment date.
-using TChaveParcela = std::array<QString, 5>;
-TChaveParcela Chave_Parcela(TClientDataSet& cds)
+QString Chave_Parcela(TClientDataSet& cds)
 {
-    return {campo(cds, "CODUNIDADE"), campo(cds, "NROCONVENIO"), data(cds, "DTASSI"), campo(cds, "PARCELA_CONVENIO"),
-            data(cds, "DTPAG")};
-}
-
-// The account rows of each instalment, by row number in the dataset's order:
-// read once, rather than the whole dataset again for every instalment.
-std::map<TChaveParcela, std::vector<int>> Contas_Por_Parcela(TClientDataSet& contas)
-{
-    std::map<TChaveParcela, std::vector<int>> r;
-    for (contas.First(); !contas.Eof(); contas.Next())
-        r[Chave_Parcela(contas)].push_back(contas.RecNo());
-    return r;
+    return CamposCds::TLinhasPorChave::chave({campo(cds, "CODUNIDADE"), campo(cds, "NROCONVENIO"), data(cds, "DTASSI"),
+                                              campo(cds, "PARCELA_CONVENIO"), data(cds, "DTPAG")});
 }
 
 void Gravar_Registros(TModuloGerador& dm, const TRegistros& r)
@@ -748,7 +734,9 @@ void Gravar_Repasses(TModuloGerador& dm, const TRegistros& r)
                               + doMes + base + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 6)
                               + QStringLiteral(" HAVING SUM(S.VAPAG) > 0) G ORDER BY G.NROCONVENIO, G.PARCELA_CONVENIO"),
                           dm.CdsAux5, mes);
-    const std::map<TChaveParcela, std::vector<int>> contas = Contas_Por_Parcela(dm.CdsAux5);
+    // Each instalment's account rows read once, not the whole dataset again
+    // for every instalment.
+    const CamposCds::TLinhasPorChave contas(dm.CdsAux5, [&dm] { return Chave_Parcela(dm.CdsAux5); });
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
     int sequencia = 0;
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
@@ -756,11 +744,10 @@ void Gravar_Repasses(TModuloGerador& dm, const TRegistros& r)
         r.registro30(dm.CdsAux2, seq);
         ++dm.Contador;
         if (!Falta(campo(dm.CdsAux2, "PARCELA_CONVENIO")))
-            if (const auto c = contas.find(Chave_Parcela(dm.CdsAux2)); c != contas.end())
-                for (const int linha : c->second) {
-                    dm.CdsAux5.setRecNo(linha);
-                    r.registro31(dm.CdsAux5, seq);
-                }
+            for (const int linha : contas.linhas(Chave_Parcela(dm.CdsAux2))) {
+                dm.CdsAux5.setRecNo(linha);
+                r.registro31(dm.CdsAux5, seq);
+            }
         Passo(dm);
     }
     dm.CdsAux5.Close();

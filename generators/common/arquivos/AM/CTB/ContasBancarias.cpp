@@ -254,7 +254,11 @@ int MenorSemCaixa::compara(const QString& a, const QString& b)
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-bool MenorSemCaixa::operator()(const QStringList& a, const QStringList& b) const
+namespace ContasBancarias_ {
+
+// Two keys field by field, the first field that differs deciding.
+template <typename Compara>
+bool Menor(const QStringList& a, const QStringList& b, Compara compara)
 {
     for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
         if (const int c = compara(a[i], b[i]); c != 0)
@@ -262,12 +266,16 @@ bool MenorSemCaixa::operator()(const QStringList& a, const QStringList& b) const
     return a.size() < b.size();
 }
 
+} // namespace ContasBancarias_
+
+bool MenorSemCaixa::operator()(const QStringList& a, const QStringList& b) const
+{
+    return ContasBancarias_::Menor(a, b, &MenorSemCaixa::compara);
+}
+
 bool MenorExato::operator()(const QStringList& a, const QStringList& b) const
 {
-    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (const int c = compara(a[i], b[i]); c != 0)
-            return c < 0;
-    return a.size() < b.size();
+    return ContasBancarias_::Menor(a, b, &MenorExato::compara);
 }
 
 TModuloGerador::TValores Periodo::valores(std::initializer_list<const char*> nomes) const
