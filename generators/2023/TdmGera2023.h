@@ -33,7 +33,7 @@ public:
     void Verificar_Processo_Licitatorio() override;
     void Verificar_Codigo_Produto() override;
     void Verificar_Codigo_Contrato() override;
-    void Verificar_Rateio_Pagamento() override;
+    std::vector<TLinhaLog> Achados_Rateio_Pagamento() override;
 
     // ---- the monthly files: identification, revenue and budget
     void GeraAM_IDE();

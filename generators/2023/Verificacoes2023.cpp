@@ -58,7 +58,7 @@ void TdmGera2023::Verificar_Codigo_Contrato()
     Verificar_Termos_Contrato(true);
 }
 
-void TdmGera2023::Verificar_Rateio_Pagamento()
+std::vector<TLinhaLog> TdmGera2023::Achados_Rateio_Pagamento()
 {
     const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
@@ -72,9 +72,10 @@ void TdmGera2023::Verificar_Rateio_Pagamento()
         if (achou)
             break;
     }
-    if (achou)
-        Gravar_Log({QStringLiteral("DETALHAMENTOS NÃO SERÃO GERADOS!"), QStringLiteral("EFETUAR RATEIO DE PAGAMENTO!"),
-                    QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
-                                   "P/ OS EMPENHOS. Se persistir, ver meses anteriores."),
-                    false});
+    if (!achou)
+        return {};
+    return {{QStringLiteral("DETALHAMENTOS NÃO SERÃO GERADOS!"), QStringLiteral("EFETUAR RATEIO DE PAGAMENTO!"),
+             QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
+                            "P/ OS EMPENHOS. Se persistir, ver meses anteriores."),
+             false}};
 }

@@ -91,6 +91,28 @@ TEST_F(VerificacoesOrcamento, ListOfOrdersCutAtFiveHundredCharacters)
                                    QStringLiteral("Verificar as OP´s: ") + lista)}));
 }
 
+// Every file that pays checks the apportionment: the orders are read once in
+// a run, so an order apportioned meanwhile still has its row under the next
+// file, as the first file saw it; another month reads them again.
+TEST_F(VerificacoesOrcamento, ApportionmentReadOnceAndLoggedUnderEachFile)
+{
+    g.checkTXT.adicionar(QStringLiteral("5.26 OPS - Ordens de Pagamento"), true);
+    Prepara({QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR) VALUES (1, 11, 1, 'S', "
+                            "'2026-05-10', 100)")});
+    dm->Verificar_Rateio_Pagamento();
+    DM->Conexao.ExecSQL(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (PK_RATEIO_PAGAMENTO, ORDPG, DTLAN, VALOR) "
+                                       "VALUES (1, 1, '2026-05-10', 100)"));
+    ASSERT_TRUE(dm->Abrir_Arquivo(QStringLiteral("5.26 OPS - Ordens de Pagamento")));
+    dm->Verificar_Rateio_Pagamento();
+    const QString semRateio = Erro(QStringLiteral("OP paga sem dados do empenho!"), QStringLiteral("Verificar as OP´s: 11"));
+    QString naOPS = semRateio;
+    naOPS.replace(QStringLiteral("| EMP |"), QStringLiteral("| OPS |"));
+    EXPECT_EQ(Texto(), Texto({semRateio, naOPS}));
+    dm->mesAtu = QStringLiteral("06");
+    dm->Verificar_Rateio_Pagamento();
+    EXPECT_EQ(Texto(), Texto({semRateio, naOPS}));
+}
+
 // Every paid order apportioned: the orders whose apportionment up to the
 // month differs from amount plus discount at two decimals.
 TEST_F(VerificacoesOrcamento, ApportionmentThatDoesNotAddUp)

@@ -92,6 +92,7 @@ void TModuloGerador::Iniciar_Confirmar(const TArgumentosExecucao& a)
 void TModuloGerador::Reiniciar_Execucao()
 {
     FazLRF = true;
+    Esquecer_Rateio_Pagamento();
     Iniciar_Arquivos_Execucao();
     PathDOCS.clear();
     ArqZipDOCS.clear();

@@ -5,6 +5,7 @@
 // Their bodies are in generators/common/verificacoes/.
 #include "generators/common/modulo/TModuloTabelasTribunal.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,14 +58,23 @@ public:
     // the month.
     void Verificar_Decreto_Duplicado();
     // Paid orders up to the month without apportionment, else orders whose
-    // apportionment does not add up to their amount. A year whose log says
-    // so otherwise has its own.
-    virtual void Verificar_Rateio_Pagamento();
+    // apportionment does not add up to their amount. Every file that pays
+    // calls it: the year's rows are read once per run, entity and month, and
+    // logged again under each later file.
+    void Verificar_Rateio_Pagamento();
     // The entity's paid orders up to :MES without apportionment, and those
     // whose apportionment up to :MES does not add up to their amount and
     // discount: the column ORDPGSEQ, :EMPRESA bound by the caller.
     static QString SQL_Ordens_Sem_Rateio();
     static QString SQL_Ordens_Rateio_Diferente();
+protected:
+    // What the apportionment check finds. A year whose log says so otherwise
+    // has its own.
+    virtual std::vector<TLinhaLog> Achados_Rateio_Pagamento();
+    // A new run reads the orders again.
+    void Esquecer_Rateio_Pagamento() { m_rateioPagamento.reset(); }
+
+public:
     // Functional-programmatic and economic classifications of the budget's
     // fichas and of the expense accounts.
     void Verificar_Funcional_Programatica();
@@ -144,4 +154,13 @@ public:
     // Without an entity: of all entities together, else of any entity of the
     // expense allocations.
     bool Verificar_Boletim_Caixa(const QString& DataInicial, const QString& DataFinal, const QString& Entidade);
+
+private:
+    struct TRateioLido {
+        qint64 entidade;
+        QString mes;
+        QString ano;
+        std::vector<TLinhaLog> linhas;
+    };
+    std::optional<TRateioLido> m_rateioPagamento;
 };

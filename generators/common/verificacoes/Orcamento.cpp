@@ -86,6 +86,16 @@ QString TModuloVerificacoes::SQL_Ordens_Rateio_Diferente()
 
 void TModuloVerificacoes::Verificar_Rateio_Pagamento()
 {
+    const qint64 entidade = CodEntidade;
+    if (!m_rateioPagamento || m_rateioPagamento->entidade != entidade || m_rateioPagamento->mes != mesAtu
+        || m_rateioPagamento->ano != AnoAtu)
+        m_rateioPagamento = TRateioLido{entidade, mesAtu, AnoAtu, Achados_Rateio_Pagamento()};
+    for (const TLinhaLog& linha : m_rateioPagamento->linhas)
+        Gravar_Log(linha);
+}
+
+std::vector<TLinhaLog> TModuloVerificacoes::Achados_Rateio_Pagamento()
+{
     const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
     // The orders' sequence numbers in order, cut as the log shows them.
@@ -99,19 +109,18 @@ void TModuloVerificacoes::Verificar_Rateio_Pagamento()
         return texto.trimmed().isEmpty() ? QString() : texto;
     };
     const QString semRateio = lista(SQL_Ordens_Sem_Rateio() + QStringLiteral(" ORDER BY O.ORDPGSEQ"));
-    if (!semRateio.isEmpty()) {
-        Gravar_Log({QStringLiteral("OP paga sem dados do empenho!"), Descricao_Padrao(),
-                    QStringLiteral("Verificar as OP´s: ") + semRateio, false});
-        return;
-    }
+    if (!semRateio.isEmpty())
+        return {{QStringLiteral("OP paga sem dados do empenho!"), Descricao_Padrao(),
+                 QStringLiteral("Verificar as OP´s: ") + semRateio, false}};
     const QString diferente = lista(SQL_Ordens_Rateio_Diferente() + QStringLiteral(" ORDER BY O.ORDPGSEQ"));
     if (!diferente.isEmpty())
-        Gravar_Log({QStringLiteral("Detalhamentos não serão gerados!"), QStringLiteral("Efetuar o rateio de pagamento!"),
-                    QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
-                                   "P/ OS EMPENHOS ATÉ O PERÍODO. Se persistir, desfaça o pagamento e baixe novamente "
-                                   "as OP´s: ")
-                        + diferente,
-                    false});
+        return {{QStringLiteral("Detalhamentos não serão gerados!"), QStringLiteral("Efetuar o rateio de pagamento!"),
+                 QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
+                                "P/ OS EMPENHOS ATÉ O PERÍODO. Se persistir, desfaça o pagamento e baixe novamente "
+                                "as OP´s: ")
+                     + diferente,
+                 false}};
+    return {};
 }
 
 void TModuloVerificacoes::Verificar_Funcional_Programatica()
