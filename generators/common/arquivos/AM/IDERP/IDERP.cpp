@@ -13,7 +13,8 @@
 #include "core/TDM.h"
 
 #include <QDate>
-#include <algorithm>
+#include <QHashFunctions>
+#include <unordered_map>
 #include <vector>
 
 namespace IDERP_ {
@@ -29,6 +30,13 @@ double moeda(double v)
 {
     return Arredonda(v, 4);
 }
+
+struct HashChave {
+    size_t operator()(const Chave& c) const
+    {
+        return qHashMulti(0, c.empresa, c.unidade, c.nroEmpenho, c.tipoResto, c.dispCaixa, c.datae);
+    }
+};
 
 // The commitment number as an integer field holds it; empty when it is none.
 QString numero(const QString& texto)
@@ -66,6 +74,9 @@ bool CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& emp
     if (!documento.Active())
         return false;
     const bool comCO = documento.FindField(QStringLiteral("CODCO")) != nullptr;
+    // A year's document holds tens of thousands of rows: each finds its
+    // commitment by hash, not by a pass over those found before.
+    std::unordered_map<Chave, size_t, HashChave> porChave;
     for (documento.First(); !documento.Eof(); documento.Next()) {
         if (documento.FieldByName(QStringLiteral("EMPRESA")).AsInteger() != dm.CodEntidade)
             continue;
@@ -78,10 +89,12 @@ bool CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& emp
         if (dataNaChave)
             chave.datae = campo(documento, "DATAE").left(10);
         const double aPagar = moeda(documento.FieldByName(QStringLiteral("APAGAR")).AsFloat());
-        auto e = std::find_if(empenhos.begin(), empenhos.end(), [&](const Empenho& x) { return x.chave == chave; });
-        if (e == empenhos.end())
-            e = empenhos.insert(empenhos.end(), Empenho{chave, 0});
-        e->vlInscricao = moeda(e->vlInscricao + aPagar);
+        const auto [posicao, nova] = porChave.try_emplace(chave, empenhos.size());
+        if (nova)
+            empenhos.push_back(Empenho{chave, 0, {}});
+        Empenho& e = empenhos[posicao->second];
+        e.vlInscricao = moeda(e.vlInscricao + aPagar);
+        e.fontes.push_back(fontes.size());
         fontes.push_back({chave, campo(documento, "FONTERECURSO").left(7),
                           comCO ? campo(documento, "CODCO").left(4) : QString(), aPagar});
     }
@@ -171,10 +184,8 @@ void Escritores::Gravar_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, co
             continue;
         if (regras.fontesSoComMarcas && (e.chave.tipoResto.trimmed().isEmpty() || e.chave.dispCaixa.trimmed().isEmpty()))
             continue;
-        for (const IDERP_::Fonte& f : fontes) {
-            if (!(f.chave == e.chave))
-                continue;
-            IDERP_::registro11(dm, f, seq);
+        for (const size_t f : e.fontes) {
+            IDERP_::registro11(dm, fontes[f], seq);
             ++dm.Contador;
         }
     }
@@ -256,11 +267,9 @@ QSet<QString> Escritores::Registros10e11_IDERP_Fonte_Tres(TModuloGerador& dm)
         Registro10_IDERP(dm, e, seq);
         if (e.chave.unidade.isEmpty() || e.chave.nroEmpenho.isEmpty())
             continue;
-        for (const TInscricoesIDERP::Fonte& f : inscricoes.fontes) {
-            if (!(f.chave == e.chave))
-                continue;
+        for (const size_t f : e.fontes) {
             ++dm.Contador;
-            IDERP_::registro11FonteTres(dm, f, seq);
+            IDERP_::registro11FonteTres(dm, inscricoes.fontes[f], seq);
         }
     }
     QSet<QString> inscritas;

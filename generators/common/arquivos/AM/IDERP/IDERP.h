@@ -42,6 +42,8 @@ struct TInscricoesIDERP {
     struct Empenho {
         TChaveIDERP chave;
         double vlInscricao = 0;
+        // Its rows in `fontes`, in the document's order.
+        std::vector<size_t> fontes;
     };
     struct Fonte {
         TChaveIDERP chave;
