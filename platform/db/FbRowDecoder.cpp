@@ -63,6 +63,9 @@ struct FbRowDecoder::Texts::Column {
         QString text; // null: a free slot (an empty text is never kept)
     };
     QString last; // the text of the previous row
+    // An earlier column of the same table's column (a name selected twice):
+    // its text of the row is looked at first.
+    int sibling = -1;
     std::vector<Slot> table;
     quint32 kept = 0;
     quint32 looked = 0;
@@ -91,7 +94,20 @@ struct FbRowDecoder::Texts::Column {
     }
 };
 
-FbRowDecoder::Texts::Texts(const FbRowDecoder& decoder) : m_columns(decoder.m_decoders.size()) {}
+FbRowDecoder::Texts::Texts(const FbRowDecoder& decoder) : m_columns(decoder.m_decoders.size())
+{
+    const auto text = [&](size_t i) {
+        const Kind k = decoder.m_decoders[i].kind;
+        return (k == Kind::Char || k == Kind::VarChar) && !decoder.m_columns[i].OriginColumn.isEmpty();
+    };
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        for (size_t j = 0; j < i && text(i); ++j)
+            if (text(j) && decoder.m_columns[j].OriginColumn == decoder.m_columns[i].OriginColumn
+                && decoder.m_columns[j].OriginTable == decoder.m_columns[i].OriginTable) {
+                m_columns[i].sibling = int(j);
+                break;
+            }
+}
 
 FbRowDecoder::Texts::~Texts() = default;
 
@@ -102,6 +118,10 @@ QString FbRowDecoder::Texts::take(size_t column, const char* chars, qsizetype si
     Column& c = m_columns[column];
     if (Codec::isCp1252Of(c.last, chars, size))
         return c.last;
+    if (c.sibling >= 0 && Codec::isCp1252Of(m_columns[size_t(c.sibling)].last, chars, size)) {
+        c.last = m_columns[size_t(c.sibling)].last;
+        return c.last;
+    }
     if (c.seldom) {
         c.last = Codec::fromCp1252(chars, size);
         return c.last;
