@@ -48,7 +48,105 @@ Variant exact(const unsigned char* at, int scale)
     return scale ? Variant(Decimal(v, scale)) : Variant(v);
 }
 
+// A column keeps this many distinct texts to share; past them its first
+// rows have shown whether its texts repeat.
+constexpr quint32 textsKept = 1024;
+// After this many texts looked up, a column whose texts seldom repeat (a
+// number of its own per row) is no longer looked up.
+constexpr quint32 textsTried = 1024;
+
 } // namespace FbRowDecoder_
+
+struct FbRowDecoder::Texts::Column {
+    struct Slot {
+        size_t hash = 0;
+        QString text; // null: a free slot (an empty text is never kept)
+    };
+    QString last; // the text of the previous row
+    // An earlier column of the same table's column (a name selected twice):
+    // its text of the row is looked at first.
+    int sibling = -1;
+    std::vector<Slot> table;
+    quint32 kept = 0;
+    quint32 looked = 0;
+    quint32 found = 0;
+    bool seldom = false;
+
+    void keep(size_t hash, const QString& text)
+    {
+        if (2 * (kept + 1) > table.size()) {
+            std::vector<Slot> old(table.size() ? 2 * table.size() : 64);
+            old.swap(table);
+            for (Slot& s : old)
+                if (!s.text.isNull())
+                    place(s.hash, std::move(s.text));
+        }
+        place(hash, text);
+        ++kept;
+    }
+    void place(size_t hash, QString text)
+    {
+        const size_t mask = table.size() - 1;
+        size_t k = hash & mask;
+        while (!table[k].text.isNull())
+            k = (k + 1) & mask;
+        table[k] = {hash, std::move(text)};
+    }
+};
+
+FbRowDecoder::Texts::Texts(const FbRowDecoder& decoder) : m_columns(decoder.m_decoders.size())
+{
+    const auto text = [&](size_t i) {
+        const Kind k = decoder.m_decoders[i].kind;
+        return (k == Kind::Char || k == Kind::VarChar) && !decoder.m_columns[i].OriginColumn.isEmpty();
+    };
+    for (size_t i = 0; i < m_columns.size(); ++i)
+        for (size_t j = 0; j < i && text(i); ++j)
+            if (text(j) && decoder.m_columns[j].OriginColumn == decoder.m_columns[i].OriginColumn
+                && decoder.m_columns[j].OriginTable == decoder.m_columns[i].OriginTable) {
+                m_columns[i].sibling = int(j);
+                break;
+            }
+}
+
+FbRowDecoder::Texts::~Texts() = default;
+
+QString FbRowDecoder::Texts::take(size_t column, const char* chars, qsizetype size)
+{
+    if (size == 0)
+        return Codec::fromCp1252(chars, size);
+    Column& c = m_columns[column];
+    if (Codec::isCp1252Of(c.last, chars, size))
+        return c.last;
+    if (c.sibling >= 0 && Codec::isCp1252Of(m_columns[size_t(c.sibling)].last, chars, size)) {
+        c.last = m_columns[size_t(c.sibling)].last;
+        return c.last;
+    }
+    if (c.seldom) {
+        c.last = Codec::fromCp1252(chars, size);
+        return c.last;
+    }
+    const size_t hash = qHash(QByteArrayView(chars, size));
+    ++c.looked;
+    if (!c.table.empty()) {
+        const size_t mask = c.table.size() - 1;
+        for (size_t k = hash & mask; !c.table[k].text.isNull(); k = (k + 1) & mask)
+            if (c.table[k].hash == hash && Codec::isCp1252Of(c.table[k].text, chars, size)) {
+                ++c.found;
+                c.last = c.table[k].text;
+                return c.last;
+            }
+    }
+    c.last = Codec::fromCp1252(chars, size);
+    if (c.looked == FbRowDecoder_::textsTried && c.found < c.looked / 4) {
+        c.seldom = true;
+        c.table = {};
+    } else if (c.kept < FbRowDecoder_::textsKept) {
+        c.keep(hash, c.last);
+    }
+    return c.last;
+}
+
 FbRowDecoder::FbRowDecoder(FbStatus& st, IMessageMetadata* meta) : m_meta(meta)
 {
     m_meta->addRef();
@@ -126,7 +224,7 @@ FbRowDecoder::~FbRowDecoder()
 }
 
 void FbRowDecoder::decode(FbStatus& st, IAttachment* att, ITransaction* tx, std::vector<Variant>& row,
-                          bool trimFixedChar)
+                          bool trimFixedChar, Texts* texts)
 {
     const unsigned char* buf = m_buffer.data();
     for (size_t i = 0; i < m_decoders.size(); ++i) {
@@ -144,10 +242,14 @@ void FbRowDecoder::decode(FbStatus& st, IAttachment* att, ITransaction* tx, std:
             if (trimFixedChar)
                 while (n > 0 && chars[n - 1] == ' ')
                     --n;
-            out = Codec::fromCp1252(chars, n);
+            out = texts ? texts->take(i, chars, n) : Codec::fromCp1252(chars, n);
             break;
         }
-        case Kind::VarChar: out = Codec::fromCp1252(chars + 2, FbRowDecoder_::get<quint16>(at)); break;
+        case Kind::VarChar: {
+            const qsizetype n = FbRowDecoder_::get<quint16>(at);
+            out = texts ? texts->take(i, chars + 2, n) : Codec::fromCp1252(chars + 2, n);
+            break;
+        }
         case Kind::Octets: out = QByteArray(chars + 2, FbRowDecoder_::get<quint16>(at)); break;
         case Kind::OctetsFixed: out = QByteArray(chars, qsizetype(c.length)); break;
         case Kind::Short: out = FbRowDecoder_::exact<qint16>(at, c.scale); break;

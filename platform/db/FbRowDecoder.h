@@ -22,10 +22,29 @@ public:
     Firebird::IMessageMetadata* metadata() const { return m_meta; }
     unsigned char* buffer() { return m_buffer.data(); }
 
+    // The texts of one fetch's rows: a text that repeats down a column (a
+    // unit's code, a flag, the creditor of several rows) is kept once and
+    // shared by the rows that carry it. Kept for the fetch only, so that no
+    // text outlives the rows that hold it.
+    class Texts {
+    public:
+        explicit Texts(const FbRowDecoder& decoder);
+        ~Texts();
+        Texts(const Texts&) = delete;
+        Texts& operator=(const Texts&) = delete;
+
+    private:
+        friend class FbRowDecoder;
+        struct Column;
+        QString take(size_t column, const char* chars, qsizetype size);
+        std::vector<Column> m_columns;
+    };
+
     // Decodes the message in buffer() into `row` (one value per column);
-    // blobs are read through `att` in `tx`.
+    // blobs are read through `att` in `tx`. With `texts`, a row's texts are
+    // those of earlier rows of the fetch where the same.
     void decode(FbStatus& st, Firebird::IAttachment* att, Firebird::ITransaction* tx, std::vector<Variant>& row,
-                bool trimFixedChar);
+                bool trimFixedChar, Texts* texts = nullptr);
 
 private:
     enum class Kind : quint8 { Null, Char, VarChar, Octets, OctetsFixed, Short, Long, Int64, Float, Double, Date, Time, TimeStamp, Boolean, TextBlob, BinaryBlob };

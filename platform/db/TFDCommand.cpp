@@ -264,6 +264,7 @@ qint64 TFDCommand::fetch(TFDConnection::AutoTransaction& tx, IFDRowSink* sink)
             m_stmt->openCursor(&st, tx.get(), m_input->metadata(), m_input->buffer(), m_output->metadata(), 0)};
         st.check();
         unsigned char* buffer = m_output->buffer();
+        FbRowDecoder::Texts texts(*m_output);
         while (cursor.rs->fetchNext(&st, buffer) == IStatus::RESULT_OK) {
             ++count;
             if (!sink)
@@ -272,7 +273,7 @@ qint64 TFDCommand::fetch(TFDConnection::AutoTransaction& tx, IFDRowSink* sink)
                 row.clear();
                 row.resize(width);
             }
-            m_output->decode(st, att, tx.get(), row, trim);
+            m_output->decode(st, att, tx.get(), row, trim, &texts);
             if (!sink->AddRow(std::move(row)))
                 break;
         }

@@ -68,3 +68,27 @@ TEST(Codec, TextFilesAreReadInTheirOwnEncoding)
     }
     EXPECT_THROW(Codec::decodeTextFile(QByteArray("\xef\xbb\xbf" "A\xe7\xe3o")), EEncodingError);
 }
+
+TEST(Codec, Cp1252ComparedWithoutDecoding)
+{
+    struct Caso {
+        const char* texto; // UTF-8
+        QByteArray bytes;  // CP1252
+        bool igual;
+    };
+    const Caso casos[] = {
+        {"S\xc3\xa3o", QByteArray("S\xe3o"), true},
+        {"Sao", QByteArray("S\xe3o"), false},
+        {"\xe2\x80\x9c" "ab" "\xe2\x80\x9d \xe2\x82\xac", QByteArray("\x93" "ab\x94 \x80"), true},
+        {"ab", QByteArray("ab "), false},
+        {"ab ", QByteArray("ab"), false},
+        {"", QByteArray(), true},
+        {"\xc2\x81", QByteArray("\x81"), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString texto = QString::fromUtf8(c.texto);
+        EXPECT_EQ(Codec::isCp1252Of(texto, c.bytes.constData(), c.bytes.size()), c.igual);
+        EXPECT_EQ(Codec::isCp1252Of(texto, c.bytes.constData(), c.bytes.size()), Codec::fromCp1252(c.bytes) == texto);
+    }
+}

@@ -287,6 +287,39 @@ TEST_F(DbCommand, ColumnsAreDescribedForTheDataset)
     EXPECT_TRUE(cols[16].OriginColumn.isEmpty());
 }
 
+// A text that repeats down a column, or a column selected twice, is kept once
+// for the rows of a fetch; texts that differ in a blank, an accent or a letter's case stay apart, and
+// a column of a number per row reads as it is stored.
+TEST_F(DbCommand, TextsThatRepeatDownAColumnReadBackAsStored)
+{
+    conn.ExecSQL("create table repete (id integer, codigo varchar(10), sigla char(4), numero varchar(12), grupo varchar(12))");
+    conn.ExecSQL(QString::fromUtf8(
+        "execute block as declare i integer = 0; begin while (i < 3000) do begin "
+        "insert into repete values (:i, decode(mod(:i, 6), 0, 'São', 1, 'Sao', 2, 'ab', 3, 'ab ', 4, '', 5, 'SAO'), "
+        "decode(mod(:i, 3), 0, 'X', 1, 'XY'), cast(:i as varchar(12)), cast(:i / 7 as varchar(12))); "
+        "i = i + 1; end end"));
+    const char* const codigos[] = {"São", "Sao", "ab", "ab ", "", "SAO"};
+    const auto r = rows("select codigo, sigla, numero, grupo, numero as outro from repete order by id");
+    ASSERT_EQ(r.size(), 3000u);
+    for (size_t i = 0; i < r.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r[i][0], Variant(QString::fromUtf8(codigos[i % 6])));
+        EXPECT_EQ(r[i][1], i % 3 == 0 ? Variant(QStringLiteral("X")) : i % 3 == 1 ? Variant(QStringLiteral("XY")) : Variant());
+        EXPECT_EQ(r[i][2], Variant(QString::number(i)));
+        EXPECT_EQ(r[i][3], Variant(QString::number(i / 7)));
+        EXPECT_EQ(r[i][4], r[i][2]);
+    }
+    // The repeated texts are the first row's, not copies of it.
+    for (size_t i = 6; i < 12; ++i)
+        if (i % 6 != 4) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(r[i][0].stringValue().constData(), r[i % 6][0].stringValue().constData());
+        }
+    EXPECT_EQ(r[2997][1].stringValue().constData(), r[0][1].stringValue().constData());
+    // A column selected twice is one text per row, also where no row repeats it.
+    EXPECT_EQ(r[2999][4].stringValue().constData(), r[2999][2].stringValue().constData());
+}
+
 TEST_F(DbCommand, FixedCharsAreTrimmedUnlessAskedToKeepTheBlanks)
 {
     conn.ExecSQL("create table p (c char(5), v varchar(5))");

@@ -75,6 +75,18 @@ void appendCp1252(QString& out, const char* data, qsizetype size)
         dst[i] = QChar(dec[uchar(data[i])]);
 }
 
+bool isCp1252Of(QStringView text, const char* data, qsizetype size)
+{
+    if (text.size() != size)
+        return false;
+    const auto& dec = Codec_::tables().decode;
+    const char16_t* t = text.utf16();
+    for (qsizetype i = 0; i < size; ++i)
+        if (t[i] != dec[uchar(data[i])])
+            return false;
+    return true;
+}
+
 QString fromCp1252(const char* data, qsizetype size)
 {
     // Plain ASCII is the common case and needs no table.

@@ -17,6 +17,8 @@ QString fromCp1252(QByteArrayView bytes);
 QString fromCp1252(const char* data, qsizetype size);
 // Appends the decoding to `out` (the fast path of the database layer).
 void appendCp1252(QString& out, const char* data, qsizetype size);
+// Whether `text` is the decoding of these bytes, without decoding them.
+bool isCp1252Of(QStringView text, const char* data, qsizetype size);
 
 // Encodes CP1252; raises EEncodingError for a character outside it.
 QByteArray toCp1252(QStringView text);

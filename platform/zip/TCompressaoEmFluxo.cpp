@@ -119,8 +119,13 @@ QString chave(const QString& caminho)
 bool deflaciona(TEstado& e, int flush)
 {
     for (;;) {
-        if (e.usados == e.saida.size())
-            e.saida.resize(std::max<qsizetype>(2 * e.saida.size(), 1 << 16));
+        // A quarter more each time, reserved exactly: the output of the
+        // file being written is held beside the rows that make it.
+        if (e.usados == e.saida.size()) {
+            const qsizetype tamanho = std::max<qsizetype>(e.saida.size() + e.saida.size() / 4, 1 << 16);
+            e.saida.reserve(tamanho);
+            e.saida.resize(tamanho);
+        }
         const qsizetype livre = std::min<qsizetype>(e.saida.size() - e.usados, qsizetype(1) << 30);
         e.z.next_out = reinterpret_cast<Bytef*>(e.saida.data() + e.usados);
         e.z.avail_out = uInt(livre);

@@ -570,7 +570,7 @@ void aditamentos(TdmGera2023& dm, const TValoresSQL& valores)
             natureza = 0;
         const QString codigo = campo(dm.CdsAux4, "CODIGO4");
         const QString termo = campo(dm.CdsAux4, "NROSEQTERMOADITIVO");
-        const std::vector<int>& itens = itensAditados.linhas(chaveAditamento(
+        const std::span<const int> itens = itensAditados.linhas(chaveAditamento(
             codigo, termo, dm.CdsAux4.FieldByName(QStringLiteral("DATAASSINATURATERMOADITIVO")).AsDate(),
             campo(dm.CdsAux4, "DB")));
         for (const int linha : itens) {
@@ -761,7 +761,7 @@ void TdmGera2023::GeraAM_CONTRATOS()
             const Contratos::TContrato contrato = registro10(*this, pequenaCompra);
             ++Contador;
             if (!contrato.semItens && !contrato.semNatureza) {
-                const std::vector<int>& doContrato = itens.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db));
+                const std::span<const int> doContrato = itens.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db));
                 for (const int linha : doContrato) {
                     CdsAux1.setRecNo(linha);
                     listaItensRemessa << campo(CdsAux1, "CADPRO");

@@ -73,7 +73,7 @@ QString Empenho(TClientDataSet& cds, const char* empresa, const char* numero, co
 
 // The payment of CdsAux2's row: its court unit and number from the first of
 // `restos`, the rows of TCE_RESTOS (in CdsAux1) of its commitment, if any.
-void registros10e11(TdmGera2023& dm, const std::vector<int>& restos, int sequencia)
+void registros10e11(TdmGera2023& dm, std::span<const int> restos, int sequencia)
 {
     ++dm.Contador;
     TPagamento p{

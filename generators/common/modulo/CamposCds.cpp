@@ -28,29 +28,39 @@ TLinhasPorChave::TLinhasPorChave(TClientDataSet& cds, const std::function<QStrin
     dimensiona(std::max<size_t>(16, 2 * previstas));
     // Each row's group first: then every group's rows are placed at once,
     // in one block of their exact size.
-    std::vector<std::pair<qsizetype, int>> doGrupo;
+    std::vector<std::pair<quint32, int>> doGrupo;
     doGrupo.reserve(previstas);
     for (cds.First(); !cds.Eof(); cds.Next()) {
         const QString chave = chaveDaLinha();
-        doGrupo.emplace_back(acrescenta(chave), cds.RecNo());
+        doGrupo.emplace_back(quint32(acrescenta(chave)), cds.RecNo());
     }
-    std::vector<int> quantas(m_grupos.size(), 0);
+    m_textos.shrink_to_fit();
+    m_grupos.shrink_to_fit();
     for (const auto& [g, recno] : doGrupo)
-        ++quantas[size_t(g)];
-    for (size_t g = 0; g < m_grupos.size(); ++g)
-        m_grupos[g].linhas.reserve(size_t(quantas[g]));
-    for (const auto& [g, recno] : doGrupo)
-        m_grupos[size_t(g)].linhas.push_back(recno);
+        ++m_grupos[g].quantas;
+    quint32 primeira = 0;
+    for (TGrupo& grupo : m_grupos) {
+        grupo.primeira = primeira;
+        primeira += grupo.quantas;
+        grupo.quantas = 0;
+    }
+    m_linhas.resize(doGrupo.size());
+    for (const auto& [g, recno] : doGrupo) {
+        TGrupo& grupo = m_grupos[g];
+        m_linhas[grupo.primeira + grupo.quantas++] = recno;
+    }
 }
 
-const std::vector<int>& TLinhasPorChave::linhas(const QString& chave) const
+std::span<const int> TLinhasPorChave::linhas(const QString& chave) const
 {
-    static const std::vector<int> nenhuma;
     if (m_grupos.empty())
-        return nenhuma;
+        return {};
     size_t lugar = 0;
     const qsizetype g = procura(chave, CamposCds_::hashDe(chave), lugar);
-    return g < 0 ? nenhuma : m_grupos[size_t(g)].linhas;
+    if (g < 0)
+        return {};
+    const TGrupo& grupo = m_grupos[size_t(g)];
+    return std::span<const int>(m_linhas).subspan(grupo.primeira, grupo.quantas);
 }
 
 qsizetype TLinhasPorChave::procura(QStringView chave, size_t hash, size_t& lugar) const
@@ -63,7 +73,7 @@ qsizetype TLinhasPorChave::procura(QStringView chave, size_t hash, size_t& lugar
             continue;
         const qsizetype g = qsizetype(quint32(l)) - 1;
         const TGrupo& grupo = m_grupos[size_t(g)];
-        if (grupo.tamanho == chave.size()
+        if (qsizetype(grupo.tamanho) == chave.size()
             && (chave.isEmpty() || std::memcmp(m_textos.data() + grupo.inicio, chave.utf16(), size_t(chave.size()) * sizeof(char16_t)) == 0))
             return g;
     }
@@ -77,7 +87,7 @@ qsizetype TLinhasPorChave::acrescenta(QStringView chave)
     if (const qsizetype g = procura(chave, hash, lugar); g >= 0)
         return g;
     const qsizetype g = qsizetype(m_grupos.size());
-    m_grupos.push_back({qsizetype(m_textos.size()), chave.size(), {}});
+    m_grupos.push_back({quint32(m_textos.size()), quint32(chave.size()), 0, 0});
     m_textos.insert(m_textos.end(), chave.utf16(), chave.utf16() + chave.size());
     m_lugares[lugar] = (quint64(CamposCds_::marca(hash)) << 32) | quint64(g + 1);
     // At most half the places taken: probes stay short.

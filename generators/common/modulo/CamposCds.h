@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace CamposCds {
@@ -79,7 +80,7 @@ public:
     TLinhasPorChave() = default;
     TLinhasPorChave(TClientDataSet& cds, const std::function<QString()>& chaveDaLinha);
     // The record numbers (for setRecNo) of the rows with this key.
-    const std::vector<int>& linhas(const QString& chave) const;
+    std::span<const int> linhas(const QString& chave) const;
     // Each part followed by a unit separator, in one allocation: keys are
     // made for every row of the detail and of the record that visits it.
     static QString chave(std::initializer_list<QString> partes)
@@ -97,11 +98,13 @@ public:
     }
 
 private:
-    // A key's place among the keys' texts and its rows.
+    // A key's place among the keys' texts and its rows' among all rows: a
+    // detail of one row per key costs no block of its own.
     struct TGrupo {
-        qsizetype inicio;
-        qsizetype tamanho;
-        std::vector<int> linhas;
+        quint32 inicio;
+        quint32 tamanho;
+        quint32 primeira;
+        quint32 quantas;
     };
     // The key's group, -1 when it has none, and the place where the probe
     // stopped (the free one for a new key).
@@ -115,6 +118,8 @@ private:
     // beside its group, so that a probe reads no key of another hash.
     std::vector<char16_t> m_textos;
     std::vector<TGrupo> m_grupos;
+    // The record numbers, group after group.
+    std::vector<int> m_linhas;
     std::vector<quint64> m_lugares;
 };
 

@@ -88,7 +88,8 @@ TEST(TLinhasPorChave, ManyKeysOfOneSizeEachGetAllTheirRowsAndNoOther)
     const TLinhasPorChave indice(cds, [&cds] { return CamposCds::campo(cds, "CODIGO"); });
     for (const auto& [codigo, linhas] : esperadas) {
         SCOPED_TRACE(codigo.toStdString());
-        EXPECT_EQ(indice.linhas(codigo), linhas);
+        const std::span<const int> achadas = indice.linhas(codigo);
+        EXPECT_EQ(std::vector<int>(achadas.begin(), achadas.end()), linhas);
     }
     EXPECT_TRUE(indice.linhas(QStringLiteral("00002500")).empty());
     EXPECT_TRUE(indice.linhas(QStringLiteral("0000250")).empty());

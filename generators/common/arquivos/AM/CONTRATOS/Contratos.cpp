@@ -509,7 +509,7 @@ QString Contratos::Chave_Linhas(const QString& codigo, const QString& db)
 
 void Contratos::Gravar_Itens(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& itens)
 {
-    const std::vector<int>& doContrato = itens.linhas(Chave_Linhas(c.codigo, c.db));
+    const std::span<const int> doContrato = itens.linhas(Chave_Linhas(c.codigo, c.db));
     for (const int linha : doContrato) {
         dm.CdsAux1.setRecNo(linha);
         Contratos_::registro11(dm, c);
@@ -782,7 +782,7 @@ void Contratos::Gravar_Dotacao(TModuloGerador& dm, const TContrato& c)
 
 int Contratos::Gravar_Dotacoes(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& dotacoes)
 {
-    const std::vector<int>& linhas = dotacoes.linhas(Chave_Linhas(c.codigo, c.db));
+    const std::span<const int> linhas = dotacoes.linhas(Chave_Linhas(c.codigo, c.db));
     for (const int linha : linhas) {
         dm.CdsAux2.setRecNo(linha);
         Gravar_Dotacao(dm, c);

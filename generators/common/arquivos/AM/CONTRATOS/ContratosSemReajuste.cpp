@@ -472,7 +472,7 @@ void aditamentos(TModuloGerador& dm, TListasRemessa& listas, const TValoresSQL& 
             natureza = 0;
         const QString codigo = campo(dm.CdsAux4, "CODIGO4");
         const QString termo = campo(dm.CdsAux4, "NROSEQTERMOADITIVO");
-        const std::vector<int>& itens = itensAditados.linhas(chaveAditamento(
+        const std::span<const int> itens = itensAditados.linhas(chaveAditamento(
             codigo, termo, dm.CdsAux4.FieldByName(QStringLiteral("DATAASSINATURATERMOADITIVO")).AsDate(),
             campo(dm.CdsAux4, "DB")));
         for (const int linha : itens) {
@@ -944,7 +944,7 @@ void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
                 = proprio.registro10 ? proprio.registro10(dm) : registro10(dm, campos10, proprio);
             ++dm.Contador;
             if (!contrato.semItens && !contrato.semNatureza) {
-                const std::vector<int>& doContrato = itens.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db));
+                const std::span<const int> doContrato = itens.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db));
                 for (const int linha : doContrato) {
                     dm.CdsAux1.setRecNo(linha);
                     listas.listaItensRemessa << campo(dm.CdsAux1, "CADPRO");
@@ -956,7 +956,7 @@ void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
                 }
                 if (doContrato.empty())
                     Contratos::Sem_Itens(dm, contrato);
-                const std::vector<int>& fichas = dotacoes.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db));
+                const std::span<const int> fichas = dotacoes.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db));
                 for (const int linha : fichas) {
                     dm.CdsAux2.setRecNo(linha);
                     registro12(dm, contrato);

@@ -441,7 +441,7 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
         int natureza = campo(dm.CdsAux4, "NATUREZAOBJETO").toInt(&natOk);
         if (!natOk)
             natureza = 0;
-        const std::vector<int>& itens = itensAditados.linhas(
+        const std::span<const int> itens = itensAditados.linhas(
             chaveAditamento(aditamento.codigo, aditamento.termo, aditamento.assinatura, campo(dm.CdsAux4, "DB")));
         for (const int linha : itens) {
             dm.CdsAux5.setRecNo(linha);

@@ -342,7 +342,7 @@ void Gravador::registro10()
 void Gravador::registro11()
 {
     TClientDataSet& cds = dm.CdsAux1;
-    const std::vector<int>& linhas = doMes.lotes.linhas(pk);
+    const std::span<const int> linhas = doMes.lotes.linhas(pk);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(linhas.size()), false);
     for (const int n : linhas) {
         cds.setRecNo(n);
@@ -360,7 +360,7 @@ void Gravador::registro11()
 void Gravador::registro12()
 {
     TClientDataSet& cds = dm.CdsAux6;
-    const std::vector<int>& linhas = doMes.itens.linhas(pk);
+    const std::span<const int> linhas = doMes.itens.linhas(pk);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(linhas.size()), false);
     for (const int n : linhas) {
         cds.setRecNo(n);
@@ -418,7 +418,7 @@ void Gravador::registro15()
 // errors of its details without one.
 void Gravador::registro16()
 {
-    const std::vector<int>& fichas = doMes.fichas.linhas(pk);
+    const std::span<const int> fichas = doMes.fichas.linhas(pk);
     if (fichas.empty())
         return;
     TClientDataSet& semFicha = dm.CdsAux8;

@@ -494,14 +494,14 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
             continue;
         }
         const QString fonte = campo(dm.CdsAux, "CODFONTERECURSO");
-        const std::vector<int>& daFonte = pagamentosDaFonte.linhas(TLinhasPorChave::chave({extra, fonte}));
+        const std::span<const int> daFonte = pagamentosDaFonte.linhas(TLinhasPorChave::chave({extra, fonte}));
         // An old three-digit source matches any payment of the code, outside January.
         const bool soCodigo = daFonte.empty() && !janeiro && fonte.size() == 3;
         for (const int pagamento : soCodigo ? pagamentosDoCodigo.linhas(extra) : daFonte) {
             dm.CdsAux3.setRecNo(pagamento);
             e.registro30();
             // An old three-digit source matches any document of the payment, outside January.
-            const std::vector<int>& comFonte = documentosComFonte.linhas(chavePagamento(dm.CdsAux3, true));
+            const std::span<const int> comFonte = documentosComFonte.linhas(chavePagamento(dm.CdsAux3, true));
             const QString fontePag = campo(dm.CdsAux3, "CODFONTERECURSO");
             const bool porFonte = !comFonte.empty() || janeiro || fontePag.size() != 3;
             for (const int documento :

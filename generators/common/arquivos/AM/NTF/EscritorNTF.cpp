@@ -322,12 +322,12 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
     const TLinhasPorChave porNumero(dm.CdsAux2, [&dm] { return campo(dm.CdsAux2, "NFNUMERO"); });
     std::optional<TLinhasPorChave> porDocumento;
     std::vector<int> todasAsLinhas;
-    const auto doDocumento = [&](const QString& documento) -> const std::vector<int>& {
+    const auto doDocumento = [&](const QString& documento) -> std::span<const int> {
         if (!porDocumento)
             porDocumento.emplace(dm.CdsAux2, [&dm] { return campo(dm.CdsAux2, "NRODOCUMENTO"); });
         return porDocumento->linhas(documento);
     };
-    const auto todas = [&]() -> const std::vector<int>& {
+    const auto todas = [&]() -> std::span<const int> {
         if (todasAsLinhas.empty())
             for (int r = 1; r <= dm.CdsAux2.RecordCount(); ++r)
                 todasAsLinhas.push_back(r);
@@ -345,7 +345,7 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
         const QString documento = campo(dm.CdsAux, "NRODOCUMENTO");
         const TChavesNota chaves(dm.CdsAux);
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
-        const std::vector<int>& candidatas = !branco(nf)          ? porNumero.linhas(nf)
+        const std::span<const int> candidatas = !branco(nf)          ? porNumero.linhas(nf)
                                                 : !branco(documento) ? doDocumento(documento)
                                                                      : todas();
         for (const int linha : candidatas) {
