@@ -9,7 +9,24 @@ bool lista_tem(const QString& lista, const QString& codigo, bool noTexto)
 {
     if (noTexto)
         return lista.contains(codigo);
-    for (const QStringView item : QStringView(lista).split(u','))
+    const QStringView l(lista);
+    // A code with no blank at its ends and no comma is found in the text
+    // and taken where only blanks part it from the commas around it: the
+    // writers ask for every row, and a list's split made a list each time.
+    if (!codigo.isEmpty() && !codigo.front().isSpace() && !codigo.back().isSpace() && !codigo.contains(u',')) {
+        for (qsizetype p = l.indexOf(codigo); p >= 0; p = l.indexOf(codigo, p + 1)) {
+            qsizetype a = p;
+            while (a > 0 && l[a - 1].isSpace())
+                --a;
+            qsizetype b = p + codigo.size();
+            while (b < l.size() && l[b].isSpace())
+                ++b;
+            if ((a == 0 || l[a - 1] == u',') && (b == l.size() || l[b] == u','))
+                return true;
+        }
+        return false;
+    }
+    for (const QStringView item : l.split(u','))
         if (item.trimmed() == codigo)
             return true;
     return false;

@@ -190,6 +190,21 @@ TEST(COFonteAnos, WholeEntriesOnlyKeepAShortKeyOut)
               QStringLiteral("1001"));
 }
 
+// Whole entries as the lists spell them: blanks around an entry do not
+// count, a code inside a longer entry is none.
+TEST(COFonteAnos, WholeEntriesAmongBlanksAndLongerEntries)
+{
+    TCOFonteAno t;
+    t.regras = {{QStringLiteral("5000001, 500000 "), QStringLiteral("10010,  1001 ,2111")}};
+    const auto co = [&t](const char* fonte, const char* codigo) {
+        return TModuloGerador::Validar_CO_Fonte(QString::fromLatin1(fonte), QString::fromLatin1(codigo), t);
+    };
+    EXPECT_EQ(co("1500000", "1001"), QStringLiteral("1001"));
+    EXPECT_EQ(co("1500000", "2111"), QStringLiteral("2111"));
+    EXPECT_EQ(co("1500000", "0010"), QStringLiteral("0000"));
+    EXPECT_EQ(co("1000000", "1001"), QStringLiteral("0000"));
+}
+
 // The database's reason of a write the run goes on without: what its codes
 // mean in Portuguese, then the engine's own lines on one line.
 TEST(MotivoFalha, TheEnginesCodesInPortugueseThenItsText)

@@ -11,6 +11,9 @@
 #include <QDate>
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace ContasBancarias {
 
@@ -19,20 +22,22 @@ QString valor(const Decimal& v)
     return Formata_Valor(v.toDouble(), 2);
 }
 
+// The names as views of their literals: the field's lookup remembers a
+// name by its address.
 QString texto(TClientDataSet& cds, const char* campo)
 {
-    return cds.FieldByName(QString::fromLatin1(campo)).AsString().trimmed();
+    return cds.FieldByName(QLatin1StringView(campo)).AsString().trimmed();
 }
 
 Decimal dinheiro(TClientDataSet& cds, const char* campo)
 {
-    TField& f = cds.FieldByName(QString::fromLatin1(campo));
+    TField& f = cds.FieldByName(QLatin1StringView(campo));
     return f.IsNull() ? Decimal() : f.AsCurrency();
 }
 
 QString data(TClientDataSet& cds, const char* campo)
 {
-    TField& f = cds.FieldByName(QString::fromLatin1(campo));
+    TField& f = cds.FieldByName(QLatin1StringView(campo));
     return f.IsNull() ? QString() : Regional::DateToStr(f.AsDateTime().date());
 }
 
@@ -264,6 +269,69 @@ bool Menor(const QStringList& a, const QStringList& b, Compara compara)
         if (const int c = compara(a[i], b[i]); c != 0)
             return c < 0;
     return a.size() < b.size();
+}
+
+// An entry of the month and its value, in the order read; its description
+// follows from its kind, a field of the key, and so takes no part in the
+// order.
+struct TEntrada {
+    QStringList chave;
+    Decimal valor;
+    QString descricao;
+};
+
+// The entries' groups in the order of the keys' set (`menor`), each once
+// with the first entry read of it and the sum of its values in the order
+// read, as a map of the keys would hold them. Keys of ASCII fields alone,
+// nearly all of them, are sorted as one text each of their fields folded
+// as `menor` folds them, each field closed by a NUL that sorts before any
+// character: the same order, compared at once instead of field by field.
+template <typename Grupo>
+void Por_Grupo(const std::vector<TEntrada>& entradas, const MenorChave& menor, Grupo&& grupo)
+{
+    std::vector<int> ordem(entradas.size());
+    for (size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = int(i);
+    std::string textos;
+    std::vector<size_t> inicio;
+    inicio.reserve(entradas.size() + 1);
+    bool ascii = true;
+    for (const TEntrada& e : entradas) {
+        inicio.push_back(textos.size());
+        for (const QString& campo : e.chave) {
+            for (const QChar ch : campo) {
+                char16_t u = ch.unicode();
+                if (u == 0 || u >= 0x80) {
+                    ascii = false;
+                    break;
+                }
+                if (menor.semCaixa && u >= u'A' && u <= u'Z')
+                    u = char16_t(u + 32);
+                textos.push_back(char(u));
+            }
+            if (!ascii)
+                break;
+            textos.push_back('\0');
+        }
+        if (!ascii)
+            break;
+    }
+    inicio.push_back(textos.size());
+    const auto texto = [&](int i) {
+        return std::string_view(textos.data() + inicio[size_t(i)], inicio[size_t(i) + 1] - inicio[size_t(i)]);
+    };
+    const auto antes = [&](int a, int b) {
+        return ascii ? texto(a) < texto(b) : menor(entradas[size_t(a)].chave, entradas[size_t(b)].chave);
+    };
+    std::stable_sort(ordem.begin(), ordem.end(), antes);
+    for (size_t i = 0; i < ordem.size();) {
+        Decimal soma;
+        size_t j = i;
+        for (; j < ordem.size() && (j == i || !antes(ordem[i], ordem[j])); ++j)
+            soma += entradas[size_t(ordem[j])].valor;
+        grupo(entradas[size_t(ordem[i])], soma);
+        i = j;
+    }
 }
 
 } // namespace ContasBancarias_
@@ -550,16 +618,26 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
     // The entries grouped by what they report, with the revenue entry and
     // the payment order as part of the group.
     enum { gConta, gFonte, gTipoMov, gTipo, gCec, gOutra, gFonteOutra, gCecOutra, gIdent, gNatureza, gCodco, gNlanc,
-           gOrdpg, gDesc };
-    std::map<QStringList, Decimal, MenorChave> grupos(Ordem_Das_Chaves(regras));
+           gOrdpg };
+    const MenorChave menor = Ordem_Das_Chaves(regras);
+    std::vector<ContasBancarias_::TEntrada> entradas;
+    entradas.reserve(size_t(std::max(cds.RecordCount(), 0)));
     const QStringList& cos = regras.codigosCO;
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    // The columns found once: every entry reads them all.
+    const auto coluna = [&cds](const char* nome) -> TField& { return cds.FieldByName(QLatin1StringView(nome)); };
+    TField &cTipo = coluna("TIPO"), &cFonro = coluna("FONRO"), &cSemDetalhe = coluna("SEMDETALHE"),
+           &cConta = coluna("CONTA"), &cFonte = coluna("FONTE"), &cTipoMov = coluna("TIPOMOV"),
+           &cCec = coluna("SALDOCEC"), &cOutra = coluna("OUTRACONTA"), &cFonteOutra = coluna("FONTEOUTRACONTA"),
+           &cCecOutra = coluna("CECOUTRACONTA"), &cIdent = coluna("IDENT"), &cNatureza = coluna("NATUREZA"),
+           &cNlanc = coluna("NLANC"), &cOrdpg = coluna("ORDPG");
+    const auto t = [](TField& f) { return f.AsString().trimmed(); };
     for (; !cds.Eof(); cds.Next()) {
-        const QString codigo = texto(cds, "TIPO");
-        const QString fonro = texto(cds, "FONRO");
+        const QString codigo = t(cTipo);
+        const QString fonro = t(cFonro);
         // The balances sum the entries by their detail's key; the cash book
         // finds the detail by account and number.
-        if (cds.FieldByName(QStringLiteral("SEMDETALHE")).AsInteger() == 1)
+        if (cSemDetalhe.AsInteger() == 1)
             dm.Gravar_Log({QStringLiteral("(21) DETALHAMENTO DA CONTA NO LIVRO CAIXA"),
                            QStringLiteral("NÃO INFORMADO. ORDCAI REG: ") + texto(cds, "REG")
                                + QStringLiteral(", CONTA: ") + texto(cds, "CONTAE")
@@ -571,30 +649,32 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                                           "CRÉDITO, TRANSFERÊNCIA OU ORDEM DE PAGAMENTO), PARA QUE O LIVRO CAIXA "
                                           "GRAVE O DETALHAMENTO DA CONTA."),
                            true});
-        QStringList chave{texto(cds, "CONTA"),
-                          texto(cds, "FONTE"),
-                          texto(cds, "TIPOMOV"),
+        QStringList chave{t(cConta),
+                          t(cFonte),
+                          t(cTipoMov),
                           codigo,
-                          texto(cds, "SALDOCEC"),
-                          texto(cds, "OUTRACONTA"),
-                          texto(cds, "FONTEOUTRACONTA"),
-                          texto(cds, "CECOUTRACONTA"),
-                          texto(cds, "IDENT"),
-                          texto(cds, "NATUREZA"),
+                          t(cCec),
+                          t(cOutra),
+                          t(cFonteOutra),
+                          t(cCecOutra),
+                          t(cIdent),
+                          t(cNatureza),
                           cos.contains(fonro) ? fonro : QStringLiteral("0"),
-                          texto(cds, "NLANC"),
-                          texto(cds, "ORDPG"),
-                          codigo == QLatin1String("10") || codigo == QLatin1String("99")
-                              ? QStringLiteral("Outras movimentações")
-                              : QString()};
-        grupos[chave] += Valor_Do_Tipo(cds, codigo);
+                          t(cNlanc),
+                          t(cOrdpg)};
+        Decimal v = Valor_Do_Tipo(cds, codigo);
+        entradas.push_back({std::move(chave), std::move(v),
+                            codigo == QLatin1String("10") || codigo == QLatin1String("99")
+                                ? QStringLiteral("Outras movimentações")
+                                : QString()});
         passo(dm);
     }
     cds.Close();
 
-    for (const auto& [g, soma] : grupos) {
+    ContasBancarias_::Por_Grupo(entradas, menor, [&](const ContasBancarias_::TEntrada& e, const Decimal& soma) {
+        const QStringList& g = e.chave;
         if (soma.isZero())
-            continue;
+            return;
         const QString& codigo = g[gTipo];
         const QString& cec = g[gCec];
         const bool saque = codigo == QLatin1String("11");
@@ -612,7 +692,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
         Movimento& m = movimentos[chave];
         if (m.codReduzido.isEmpty()) {
             m.codReduzido = QString::number(++numero);
-            m.descricao = g[gDesc];
+            m.descricao = e.descricao;
         }
         m.valor += soma;
         m.semFonte = m.semFonte || (cec != QLatin1String("4") && g[gFonte].isEmpty());
@@ -621,7 +701,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
             receitas[{m.codReduzido, deducao ? QStringLiteral("1") : QStringLiteral("2"),
                       deducao ? g[gIdent] : QString(), g[gNatureza], g[gFonte], g[gCodco], cec}] += soma;
         }
-    }
+    });
 }
 
 void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,

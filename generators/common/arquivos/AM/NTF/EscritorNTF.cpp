@@ -8,6 +8,7 @@
 #include "core/FuncoesTexto.h"
 
 #include <optional>
+#include <vector>
 
 namespace NTF_ {
 
@@ -43,19 +44,36 @@ void Erro(TModuloGerador& dm, const QString& rotulo, const QString& descricao, c
     dm.Gravar_Log({rotulo, descricao, onde, false});
 }
 
+// The invoice (CdsAux's current row) as read once for its record 10 and
+// for the link rows that must agree with it.
+struct TNotaLida {
+    QString nf, serie, tipoDocumento, documento, chave, outraChave, emissao;
+
+    explicit TNotaLida(TClientDataSet& nota)
+        : nf(campo(nota, "NFNUMERO")),
+          serie(campo(nota, "NFSERIE")),
+          tipoDocumento(campo(nota, "TIPODOCUMENTO")),
+          documento(campo(nota, "NRODOCUMENTO")),
+          chave(campo(nota, "CHAVEACESSO")),
+          outraChave(campo(nota, "OUTRACHAVEACESSO")),
+          emissao(data(nota, "DTEMISSAONF"))
+    {
+    }
+};
+
 // `codigo` numbers the invoice in the file.
 void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const EscritorNTF::TRegrasNTF& regras,
-                int codigo)
+                int codigo, const TNotaLida& lida)
 {
     TClientDataSet& cds = dm.CdsAux;
     auto c = [&cds](const char* nome) { return campo(cds, nome); };
-    const QString nf = c("NFNUMERO");
-    const QString documento = c("NRODOCUMENTO");
+    const QString& nf = lida.nf;
+    const QString& documento = lida.documento;
     const QString digitosDocumento = Somente_Numeros(documento);
     const QString uf = c("UFCREDOR");
-    const QString emissao = data(cds, "DTEMISSAONF");
+    const QString& emissao = lida.emissao;
     const QString tipo = c("NOTAFISCALELETRONICA").trimmed();
-    QString serie = c("NFSERIE");
+    QString serie = lida.serie;
     QString chave;
     QString outraChave;
     // The texts of the checks, made only for a row that fails one.
@@ -66,7 +84,7 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
     if (tipo.isEmpty()) {
         Erro(dm, QStringLiteral("(10) INFORMAR SE A NOTA FISCAL É ELETRÔNICA"), naoInformado(), resolver);
     } else if (tipo == QLatin1String("1") || tipo == QLatin1String("4")) {
-        chave = c("CHAVEACESSO");
+        chave = lida.chave;
         serie.clear();
         const QString campoChave = QStringLiteral("(10) CHAVE DE ACESSO");
         if (branco(chave)) {
@@ -111,7 +129,7 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
                      resolver);
         }
     } else if (tipo == QLatin1String("2")) {
-        outraChave = c("OUTRACHAVEACESSO");
+        outraChave = lida.outraChave;
         if (branco(serie))
             Erro(dm, QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado(), resolver);
         if (branco(outraChave))
@@ -155,36 +173,33 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
 }
 
 // The values of the invoice (CdsAux) its link rows must agree on; a blank
-// one agrees with any.
+// one agrees with any, and so is left out once for all its link rows.
 struct TChavesNota {
     struct Igual {
         const char* coluna;
         QString valor;
+        bool data = false;
     };
     std::vector<Igual> chaves;
 
-    explicit TChavesNota(TClientDataSet& nota)
-        : chaves{{"NFNUMERO", campo(nota, "NFNUMERO")},
-                 {"NFSERIE", campo(nota, "NFSERIE")},
-                 {"TIPODOCUMENTO", campo(nota, "TIPODOCUMENTO")},
-                 {"NRODOCUMENTO", campo(nota, "NRODOCUMENTO")},
-                 {"CHAVEACESSO", campo(nota, "CHAVEACESSO")},
-                 {"OUTRACHAVEACESSO", campo(nota, "OUTRACHAVEACESSO")},
-                 {"DTEMISSAONF", data(nota, "DTEMISSAONF")}}
+    explicit TChavesNota(const TNotaLida& nota)
+        : chaves{{"NFNUMERO", nota.nf},
+                 {"NFSERIE", nota.serie},
+                 {"TIPODOCUMENTO", nota.tipoDocumento},
+                 {"NRODOCUMENTO", nota.documento},
+                 {"CHAVEACESSO", nota.chave},
+                 {"OUTRACHAVEACESSO", nota.outraChave},
+                 {"DTEMISSAONF", nota.emissao, true}}
     {
+        std::erase_if(chaves, [](const Igual& k) { return branco(k.valor); });
     }
 
     bool da_nota(TClientDataSet& ligacao) const
     {
-        bool daNota = true;
         for (const Igual& k : chaves)
-            if (!branco(k.valor)) {
-                const QString deLa = QLatin1StringView(k.coluna) == QLatin1StringView("DTEMISSAONF")
-                                         ? data(ligacao, k.coluna)
-                                         : campo(ligacao, k.coluna);
-                daNota = daNota && deLa == k.valor;
-            }
-        return daNota;
+            if ((k.data ? data(ligacao, k.coluna) : campo(ligacao, k.coluna)) != k.valor)
+                return false;
+        return true;
     }
 };
 
@@ -337,13 +352,14 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
     while (!dm.CdsAux.Eof()) {
         conta_fornecedor(dm.CdsAux);
         ++codigoNota;
-        registro10(dm, tabelas, regras, codigoNota);
+        const TNotaLida lida(dm.CdsAux);
+        registro10(dm, tabelas, regras, codigoNota, lida);
 
         // Its liquidations: the link rows that agree on every value the
         // invoice has.
-        const QString nf = campo(dm.CdsAux, "NFNUMERO");
-        const QString documento = campo(dm.CdsAux, "NRODOCUMENTO");
-        const TChavesNota chaves(dm.CdsAux);
+        const QString& nf = lida.nf;
+        const QString& documento = lida.documento;
+        const TChavesNota chaves(lida);
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
         const std::span<const int> candidatas = !branco(nf)          ? porNumero.linhas(nf)
                                                 : !branco(documento) ? doDocumento(documento)
