@@ -34,6 +34,18 @@ QStringList FontesDe(TClientDataSet& cds, const CamposCds::TLinhasPorChave& indi
     return r;
 }
 
+// To cents in one pass: the text of the amount first rounded to cents, over
+// a sweep of half-cent steps and either side of the 10^13 bound.
+TEST(CamposCds, CentsAreTheTextOfTheRoundedAmount)
+{
+    for (qint64 i = -200000; i <= 200000; ++i) {
+        const double valor = double(i) * 0.0005 + double(i % 7) * 1e-9;
+        ASSERT_EQ(CamposCds::centavos(valor), Formata_Valor(Arredonda(valor, 2), 2)) << valor;
+    }
+    for (const double valor : {9.999999999999995e12, -9.999999999999995e12, 1e13 + 0.5, 1e15, 1e300, -0.0})
+        EXPECT_EQ(CamposCds::centavos(valor), Formata_Valor(Arredonda(valor, 2), 2)) << valor;
+}
+
 } // namespace CamposCdsTest_
 
 TEST(TLinhasPorChave, EachKeyGetsItsRowsInTheDatasetsOrderAndAnUnknownKeyNone)
