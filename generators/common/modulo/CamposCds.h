@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -73,6 +74,28 @@ inline QString positivo(TClientDataSet& cds, const char* nome)
 {
     return centavos(-cds.FieldByName(QLatin1StringView(nome)).AsFloat());
 }
+// A text as one field of a line takes it: no line breaks, ";" as ",", at
+// most `tamanho` characters; one pass, and none for the many texts that need
+// no change.
+inline QString textoDoCampo(const QString& texto, qsizetype tamanho)
+{
+    const auto muda = [](QChar c) { return c == u'\r' || c == u'\n' || c == u';'; };
+    if (texto.size() <= tamanho && std::none_of(texto.cbegin(), texto.cend(), muda))
+        return texto;
+    QString r(std::min(texto.size(), tamanho), Qt::Uninitialized);
+    QChar* o = r.data();
+    qsizetype n = 0;
+    for (const QChar c : texto) {
+        if (c == u'\r' || c == u'\n')
+            continue;
+        if (n == tamanho)
+            break;
+        o[n++] = c == u';' ? QChar(u',') : c;
+    }
+    r.truncate(n);
+    return r;
+}
+
 // A text as the database compares it: trailing blanks do not count.
 inline QString comoComparado(const QString& texto)
 {

@@ -46,6 +46,30 @@ TEST(CamposCds, CentsAreTheTextOfTheRoundedAmount)
         EXPECT_EQ(CamposCds::centavos(valor), Formata_Valor(Arredonda(valor, 2), 2)) << valor;
 }
 
+// A field's text: line breaks out, ";" as ",", cut after the line breaks
+// are gone; a text needing none of it is the same text.
+TEST(CamposCds, TextOfAFieldWithoutBreaksOrSemicolons)
+{
+    const struct {
+        const char* texto;
+        qsizetype tamanho;
+        const char* campo;
+    } casos[] = {
+        {"", 5, ""},
+        {"PAGAMENTO", 20, "PAGAMENTO"},
+        {"PAGAMENTO", 4, "PAGA"},
+        {"A;B", 5, "A,B"},
+        {"LINHA\r\nDOIS", 20, "LINHADOIS"},
+        {"\r\n\r\nABCDEF", 3, "ABC"},
+        {"AB\nCD;EF", 5, "ABCD,"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CamposCds::textoDoCampo(QString::fromLatin1(c.texto), c.tamanho), QString::fromLatin1(c.campo))
+            << c.texto;
+    const QString acentos = QStringLiteral("EMPENHO Nº 12 – AÇÃO");
+    EXPECT_EQ(CamposCds::textoDoCampo(acentos, 500), acentos);
+}
+
 } // namespace CamposCdsTest_
 
 TEST(TLinhasPorChave, EachKeyGetsItsRowsInTheDatasetsOrderAndAnUnknownKeyNone)

@@ -58,8 +58,7 @@ void Escritor::registro10()
     const QString unid = campo(cds, "CODUNIDADESUB");
     const QString ordem = campo(cds, "NROOP");
     const QString unidCompleta = campo(cds, "CODUNIDADECOMPLETO");
-    QString especificacao =
-        Troca_Caractere(Remove_Quebra_Linha(campo(cds, "ESPECIFICACAOOP")), QLatin1Char(';'), QLatin1Char(',')).left(200);
+    const QString especificacao = CamposCds::textoDoCampo(campo(cds, "ESPECIFICACAOOP"), 200);
     if (especificacao.isEmpty())
         dm.Gravar_Log({QStringLiteral("Especificação da OP"),
                        QStringLiteral("Não foi informado especificação da OP e nem do empenho "),
