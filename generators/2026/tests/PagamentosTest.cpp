@@ -51,4 +51,22 @@ TEST(Pagamentos, NumbersOfRecord11ByPaymentType)
     EXPECT_EQ(Pagamentos::Numero_Liquidacao(QStringLiteral("0"), QStringLiteral("3"), 4), QString());
 }
 
+// The amount as the double holds it (2.675 is a little below), rounded half
+// away from zero.
+TEST(Pagamentos, AmountsRoundedToCentsHalfAwayFromZero)
+{
+    struct Caso {
+        double valor;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {0.0, "0,00"},          {0.004, "0,00"},          {-0.004, "0,00"},       {0.005, "0,01"},
+        {-0.005, "-0,01"},      {2.675, "2,67"},          {1234.565, "1234,57"},  {-1234.565, "-1234,57"},
+        {0.1 + 0.2, "0,30"},    {999999.995, "999999,99"}, {1e12 + 0.125, "1000000000000,13"},
+        {-7.0, "-7,00"},       {1000000.005, "1000000,01"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Pagamentos::Montante(c.valor), QString::fromLatin1(c.texto)) << c.valor;
+}
+
 } // namespace PagamentosTest_

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -45,10 +47,20 @@ inline QString valor(TClientDataSet& cds, const char* nome)
     return valor(cds.FieldByName(QLatin1StringView(nome)));
 }
 
+// An amount rounded to cents first, then written with two decimals. Below
+// 10^13 the amount written to cents is that text already: one pass instead
+// of a format, a read and a format again.
+inline QString centavos(double valor)
+{
+    if (std::isfinite(valor) && std::fabs(valor) < 1e13)
+        return Formata_Valor(valor, 2);
+    return Formata_Valor(Arredonda(valor, 2), 2);
+}
+
 // The same, rounded to cents first.
 inline QString valorArredondado(TClientDataSet& cds, const char* nome)
 {
-    return Formata_Valor(Arredonda(cds.FieldByName(QLatin1StringView(nome)).AsFloat(), 2), 2);
+    return centavos(cds.FieldByName(QLatin1StringView(nome)).AsFloat());
 }
 
 // The amount as the database keeps it, rounded to cents half away from
@@ -61,8 +73,30 @@ inline QString valorExato(TClientDataSet& cds, const char* nome)
 // A negative amount (an annulment's) as the positive one the files carry.
 inline QString positivo(TClientDataSet& cds, const char* nome)
 {
-    return Formata_Valor(Arredonda(-cds.FieldByName(QLatin1StringView(nome)).AsFloat(), 2), 2);
+    return centavos(-cds.FieldByName(QLatin1StringView(nome)).AsFloat());
 }
+// A text as one field of a line takes it: no line breaks, ";" as ",", at
+// most `tamanho` characters; one pass, and none for the many texts that need
+// no change.
+inline QString textoDoCampo(const QString& texto, qsizetype tamanho)
+{
+    const auto muda = [](QChar c) { return c == u'\r' || c == u'\n' || c == u';'; };
+    if (texto.size() <= tamanho && std::none_of(texto.cbegin(), texto.cend(), muda))
+        return texto;
+    QString r(std::min(texto.size(), tamanho), Qt::Uninitialized);
+    QChar* o = r.data();
+    qsizetype n = 0;
+    for (const QChar c : texto) {
+        if (c == u'\r' || c == u'\n')
+            continue;
+        if (n == tamanho)
+            break;
+        o[n++] = c == u';' ? QChar(u',') : c;
+    }
+    r.truncate(n);
+    return r;
+}
+
 // A text as the database compares it: trailing blanks do not count.
 inline QString comoComparado(const QString& texto)
 {

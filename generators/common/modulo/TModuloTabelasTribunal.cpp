@@ -9,27 +9,17 @@ bool lista_tem(const QString& lista, const QString& codigo, bool noTexto)
 {
     if (noTexto)
         return lista.contains(codigo);
-    const QStringView l(lista);
-    // A code with no blank at its ends and no comma is found in the text
-    // and taken where only blanks part it from the commas around it: the
-    // writers ask for every row, and a list's split made a list each time.
-    if (!codigo.isEmpty() && !codigo.front().isSpace() && !codigo.back().isSpace() && !codigo.contains(u',')) {
-        for (qsizetype p = l.indexOf(codigo); p >= 0; p = l.indexOf(codigo, p + 1)) {
-            qsizetype a = p;
-            while (a > 0 && l[a - 1].isSpace())
-                --a;
-            qsizetype b = p + codigo.size();
-            while (b < l.size() && l[b].isSpace())
-                ++b;
-            if ((a == 0 || l[a - 1] == u',') && (b == l.size() || l[b] == u','))
-                return true;
-        }
-        return false;
-    }
-    for (const QStringView item : l.split(u','))
-        if (item.trimmed() == codigo)
+    // Entry by entry in place: the lists are long and every source and
+    // commitment line asks.
+    QStringView resto(lista);
+    for (;;) {
+        const qsizetype virgula = resto.indexOf(u',');
+        if ((virgula < 0 ? resto : resto.first(virgula)).trimmed() == codigo)
             return true;
-    return false;
+        if (virgula < 0)
+            return false;
+        resto = resto.sliced(virgula + 1);
+    }
 }
 
 } // namespace TModuloTabelasTribunal_
@@ -82,5 +72,13 @@ QString TModuloTabelasTribunal::Validar_CO_Fonte(const QString& fonte, const QSt
 
 QString TModuloTabelasTribunal::Validar_CO_Fonte(const QString& fonte, const QString& co) const
 {
-    return Validar_CO_Fonte(fonte, co, perfil().coFonte);
+    std::pair<QString, QString> chave{fonte, co};
+    if (const auto i = m_coFonte.constFind(chave); i != m_coFonte.cend())
+        return i.value();
+    // Sources and CO codes are few; a run of odd texts only costs the look-up.
+    if (m_coFonte.size() >= 4096)
+        m_coFonte.clear();
+    QString codigo = Validar_CO_Fonte(fonte, co, perfil().coFonte);
+    m_coFonte.insert(std::move(chave), codigo);
+    return codigo;
 }

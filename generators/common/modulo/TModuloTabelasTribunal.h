@@ -4,6 +4,10 @@
 // (Validar_CO_Fonte).
 #include "generators/common/modulo/TModuloBasesAnteriores.h"
 
+#include <QHash>
+#include <QString>
+#include <utility>
+
 class TModuloTabelasTribunal : public TModuloBasesAnteriores {
 public:
     explicit TModuloTabelasTribunal(const TPerfilAno& perfil) : TModuloBasesAnteriores(perfil) {}
@@ -19,4 +23,9 @@ public:
     // unchanged when the source holds no digit.
     QString Validar_CO_Fonte(const QString& fonte, const QString& co) const;
     static QString Validar_CO_Fonte(const QString& fonte, const QString& co, const TCOFonteAno& tabela);
+
+private:
+    // The codes given so far by the profile's table, which does not change:
+    // a file asks the same few pairs for each of its lines.
+    mutable QHash<std::pair<QString, QString>, QString> m_coFonte;
 };

@@ -91,8 +91,13 @@ void Formata_Registro(QString& linha, const TTabelaCampos<TValores>& campos, con
 template <class TValores>
 QString Formata_Registro(const TTabelaCampos<TValores>& campos, const TValores& v)
 {
+    // Room for the fields at their widths and their separators: a line
+    // grows once, not field after field.
+    qsizetype largura = 0;
+    for (const TCampo<TValores>& c : campos)
+        largura += c.tamanho + 1;
     QString linha;
-    linha.reserve(static_cast<qsizetype>(campos.size()) * 8);
+    linha.reserve(largura);
     Formata_Registro(linha, campos, v);
     return linha;
 }

@@ -34,6 +34,42 @@ QStringList FontesDe(TClientDataSet& cds, const CamposCds::TLinhasPorChave& indi
     return r;
 }
 
+// To cents in one pass: the text of the amount first rounded to cents, over
+// a sweep of half-cent steps and either side of the 10^13 bound.
+TEST(CamposCds, CentsAreTheTextOfTheRoundedAmount)
+{
+    for (qint64 i = -200000; i <= 200000; ++i) {
+        const double valor = double(i) * 0.0005 + double(i % 7) * 1e-9;
+        ASSERT_EQ(CamposCds::centavos(valor), Formata_Valor(Arredonda(valor, 2), 2)) << valor;
+    }
+    for (const double valor : {9.999999999999995e12, -9.999999999999995e12, 1e13 + 0.5, 1e15, 1e300, -0.0})
+        EXPECT_EQ(CamposCds::centavos(valor), Formata_Valor(Arredonda(valor, 2), 2)) << valor;
+}
+
+// A field's text: line breaks out, ";" as ",", cut after the line breaks
+// are gone; a text needing none of it is the same text.
+TEST(CamposCds, TextOfAFieldWithoutBreaksOrSemicolons)
+{
+    const struct {
+        const char* texto;
+        qsizetype tamanho;
+        const char* campo;
+    } casos[] = {
+        {"", 5, ""},
+        {"PAGAMENTO", 20, "PAGAMENTO"},
+        {"PAGAMENTO", 4, "PAGA"},
+        {"A;B", 5, "A,B"},
+        {"LINHA\r\nDOIS", 20, "LINHADOIS"},
+        {"\r\n\r\nABCDEF", 3, "ABC"},
+        {"AB\nCD;EF", 5, "ABCD,"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CamposCds::textoDoCampo(QString::fromLatin1(c.texto), c.tamanho), QString::fromLatin1(c.campo))
+            << c.texto;
+    const QString acentos = QStringLiteral("EMPENHO Nº 12 – AÇÃO");
+    EXPECT_EQ(CamposCds::textoDoCampo(acentos, 500), acentos);
+}
+
 } // namespace CamposCdsTest_
 
 TEST(TLinhasPorChave, EachKeyGetsItsRowsInTheDatasetsOrderAndAnUnknownKeyNone)

@@ -1,6 +1,7 @@
 // What OPS and AOP share; see Pagamentos.h.
 #include "generators/common/arquivos/AM/Pagamentos.h"
 
+#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloBaseCliente.h"
 
 #include "core/Funcoes.h"
@@ -130,19 +131,26 @@ QString Numero_Liquidacao(const QString& numero, const QString& tipo, int tamanh
 
 QString Montante(double valor)
 {
-    return Formata_Valor(Arredonda(valor, 2), 2);
+    return CamposCds::centavos(valor);
 }
 
 QString Linha_Documento(const QString& codigo, const QString& tipo, const QString& numero, const QString& conta,
                         const QString& fonte, const QString& descricao, const QString& data, double valor)
 {
     const bool caixa = tipo.contains(QLatin1String("05"));
-    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12")) + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-           + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-           + Formata_Campo(QStringLiteral("ST"), 15, caixa ? QStringLiteral(" ") : numero)
-           + Formata_Campo(QStringLiteral("ST"), 20, caixa ? QStringLiteral(" ") : conta)
-           + Formata_Campo(QStringLiteral("ST"), 7, fonte) + Formata_Campo(QStringLiteral("ST"), 50, descricao)
-           + Formata_Campo(QStringLiteral("ST"), 8, data) + Formata_Campo(QStringLiteral("ST"), 14, Montante(valor));
+    const QString branco = QStringLiteral(" ");
+    QString r;
+    r.reserve(160);
+    Formata_Campo(r, u"TF", 2, QStringLiteral("12"));
+    Formata_Campo(r, u"ST", 15, codigo);
+    Formata_Campo(r, u"ST", 2, tipo);
+    Formata_Campo(r, u"ST", 15, caixa ? branco : numero);
+    Formata_Campo(r, u"ST", 20, caixa ? branco : conta);
+    Formata_Campo(r, u"ST", 7, fonte);
+    Formata_Campo(r, u"ST", 50, descricao);
+    Formata_Campo(r, u"ST", 8, data);
+    Formata_Campo(r, u"ST", 14, Montante(valor));
+    return r;
 }
 
 QString Tipo_Retencao(const QString& tipo)
@@ -169,10 +177,14 @@ QString Descricao_Retencao(const QString& tipo, const QString& descricao)
 // break in a description would otherwise split the line.
 QString Linha_Retencao(const QString& codigo, const QString& tipo, const QString& descricao, double valor)
 {
-    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13")) + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-           + Formata_Campo(QStringLiteral("ST"), 4, Tipo_Retencao(tipo))
-           + Formata_Campo(QStringLiteral("ST"), 50, Descricao_Retencao(tipo, descricao))
-           + Formata_Campo(QStringLiteral("ST"), 14, Montante(valor));
+    QString r;
+    r.reserve(100);
+    Formata_Campo(r, u"TF", 2, QStringLiteral("13"));
+    Formata_Campo(r, u"ST", 15, codigo);
+    Formata_Campo(r, u"ST", 4, Tipo_Retencao(tipo));
+    Formata_Campo(r, u"ST", 50, Descricao_Retencao(tipo, descricao));
+    Formata_Campo(r, u"ST", 14, Montante(valor));
+    return r;
 }
 
 } // namespace Pagamentos

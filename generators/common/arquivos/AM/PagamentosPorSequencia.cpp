@@ -1,6 +1,8 @@
 // See PagamentosPorSequencia.h.
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
 
+#include "generators/common/modulo/CamposCds.h"
+
 #include "generators/common/modulo/TModuloBaseCliente.h"
 
 #include "core/Funcoes.h"
@@ -114,7 +116,7 @@ QString Numero_Liquidacao(const QString& numero, const QString& tipo, int tamanh
 
 QString Montante(double valor)
 {
-    return Formata_Valor(Arredonda(valor, 2), 2);
+    return CamposCds::centavos(valor);
 }
 
 QString Descricao_Retencao(const QString& tipo, const QString& descricao)

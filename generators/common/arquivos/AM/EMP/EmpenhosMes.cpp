@@ -38,24 +38,6 @@ QString antesDaBarra(const QString& texto)
     return barra > 0 ? texto.left(barra) : texto;
 }
 
-// The description as the file takes it: ";" as ",", no line breaks, at most
-// `tamanho` characters; one pass, for every commitment's long text.
-QString descricao(const QString& texto, qsizetype tamanho)
-{
-    QString r(std::min(texto.size(), tamanho), Qt::Uninitialized);
-    QChar* o = r.data();
-    qsizetype n = 0;
-    for (const QChar c : texto) {
-        if (n == tamanho)
-            break;
-        if (c == u'\r' || c == u'\n')
-            continue;
-        o[n++] = c == u';' ? QChar(u',') : c;
-    }
-    r.truncate(n);
-    return r;
-}
-
 // The rows of a commitment's detail (its sources, its creditors) by the
 // commitment's unit, number and date, in the selection's order. The key is
 // kept as numbers that are equal when the texts campo and digitosData read
@@ -700,7 +682,7 @@ TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS, const TReg
     e.numeroPad = Completa_Zeros(e.numero, dm.tamanhoEmp);
 
     // The commitment's description.
-    e.especificacao = EmpenhosMes_::descricao(c("ESPECIFICACAOEMPENHO"), 500);
+    e.especificacao = CamposCds::textoDoCampo(c("ESPECIFICACAOEMPENHO"), 500);
     if (regras.semSinais)
         e.especificacao = Remove_Caracteres_Especiais(e.especificacao);
 

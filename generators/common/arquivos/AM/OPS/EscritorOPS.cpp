@@ -11,7 +11,8 @@
 #include "core/FuncoesTexto.h"
 
 #include <QDate>
-#include <map>
+#include <QHash>
+#include <utility>
 #include <vector>
 
 namespace OPS_ {
@@ -27,7 +28,7 @@ struct Autorizador {
 
 double valor(TClientDataSet& cds, const char* nome)
 {
-    return cds.FieldByName(QString::fromLatin1(nome)).AsFloat();
+    return cds.FieldByName(QLatin1StringView(nome)).AsFloat();
 }
 
 namespace P = Pagamentos;
@@ -41,7 +42,7 @@ struct Escritor {
     std::vector<Autorizador> autorizadores;
     // An order of one unit may come in several rows (one per issue date):
     // the first writes the record 10 with the amount of all of them.
-    std::map<std::pair<QString, QString>, double> totalOrdem;
+    QHash<std::pair<QString, QString>, double> totalOrdem;
     int pagamento;
     QString codigo;
 
@@ -57,8 +58,7 @@ void Escritor::registro10()
     const QString unid = campo(cds, "CODUNIDADESUB");
     const QString ordem = campo(cds, "NROOP");
     const QString unidCompleta = campo(cds, "CODUNIDADECOMPLETO");
-    QString especificacao =
-        Troca_Caractere(Remove_Quebra_Linha(campo(cds, "ESPECIFICACAOOP")), QLatin1Char(';'), QLatin1Char(',')).left(200);
+    const QString especificacao = CamposCds::textoDoCampo(campo(cds, "ESPECIFICACAOOP"), 200);
     if (especificacao.isEmpty())
         dm.Gravar_Log({QStringLiteral("Especificação da OP"),
                        QStringLiteral("Não foi informado especificação da OP e nem do empenho "),
@@ -77,14 +77,17 @@ void Escritor::registro10()
                                       "Período ( Autorizador do Pagamento ) "),
                        false});
 
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, unid) + Formata_Campo(QStringLiteral("ST"), 22, ordem)
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMISSAOOP"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, Montante(totalOrdem[{unid, ordem}]))
-                        + Formata_Campo(QStringLiteral("ST"), 200, especificacao)
-                        + Formata_Campo(QStringLiteral("ST"), 11, cpf),
-                    true);
+    QString linha;
+    linha.reserve(300);
+    Formata_Campo(linha, u"TF", 2, QStringLiteral("10"));
+    Formata_Campo(linha, u"ST", 2, dm.CodigoSicom);
+    Formata_Campo(linha, u"ST", 8, unid);
+    Formata_Campo(linha, u"ST", 22, ordem);
+    Formata_Campo(linha, u"ST", 8, digitosData(cds, "DTEMISSAOOP"));
+    Formata_Campo(linha, u"VL", 14, Montante(totalOrdem.value({unid, ordem})));
+    Formata_Campo(linha, u"ST", 200, especificacao);
+    Formata_Campo(linha, u"ST", 11, cpf);
+    dm.Gravar_Linha(linha, true);
 }
 
 void Escritor::registro11()
@@ -363,17 +366,19 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
                                        campo(dm.CdsAux3, "NROLIQUIDACAO"), campo(dm.CdsAux3, "TIPOOP")});
     });
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
-    QString chaveAnterior;
+    // The unit and order of the record 10 written last (the order number is
+    // an integer: the two tell the record's leading fields apart).
+    QString unidAnterior, ordemAnterior;
     bool escreveu = false;
     while (!dm.CdsAux.Eof()) {
         const QString unid = campo(dm.CdsAux, "CODUNIDADESUB");
         const QString ordem = campo(dm.CdsAux, "NROOP");
-        const QString chave = QStringLiteral("10;") + dm.CodigoSicom + QLatin1Char(';') + unid + QLatin1Char(';') + ordem;
-        if (chave == chaveAnterior) {
+        if (escreveu && unid == unidAnterior && ordem == ordemAnterior) {
             dm.Proximo_Registro();
             continue;
         }
-        chaveAnterior = chave;
+        unidAnterior = unid;
+        ordemAnterior = ordem;
         const QString seq = campo(dm.CdsAux, "ORDPGSEQ");
         const QString db = campo(dm.CdsAux, "DB");
         const QString emissao = digitosData(dm.CdsAux, "DTEMISSAOOP");

@@ -40,26 +40,6 @@ double valor(TClientDataSet& cds, const char* nome)
     return cds.FieldByName(QLatin1StringView(nome)).AsFloat();
 }
 
-// The order's description as record 10 takes it: without line breaks, ";"
-// made ",", its first 200 characters; most need none of it and are kept.
-QString especificacao(const QString& texto)
-{
-    constexpr qsizetype kTamanho = 200;
-    const auto muda = [](QChar c) { return c == u'\r' || c == u'\n' || c == u';'; };
-    if (texto.size() <= kTamanho && std::none_of(texto.cbegin(), texto.cend(), muda))
-        return texto;
-    QString r;
-    r.reserve(std::min(texto.size(), kTamanho));
-    for (const QChar c : texto) {
-        if (c == u'\r' || c == u'\n')
-            continue;
-        if (r.size() == kTamanho)
-            break;
-        r.append(c == u';' ? QChar(u',') : c);
-    }
-    return r;
-}
-
 struct Escritor {
     TModuloGerador& dm;
     TListasRemessa& listas;
@@ -105,7 +85,7 @@ void Escritor::registro10(double total, const QString& unidade, const QString& n
     Formata_Campo(linhaGravada, u"ST", 22, numero);
     Formata_Campo(linhaGravada, u"ST", 8, emissao);
     Formata_Campo(linhaGravada, u"VL", 14, P::Montante(total));
-    Formata_Campo(linhaGravada, u"ST", 200, especificacao(campo(cds, "ESPECIFICACAOOP")));
+    Formata_Campo(linhaGravada, u"ST", 200, CamposCds::textoDoCampo(campo(cds, "ESPECIFICACAOOP"), 200));
     Formata_Campo(linhaGravada, u"ST", 11, cpf);
     dm.Gravar_Linha(linhaGravada, true);
 }
