@@ -259,4 +259,56 @@ TEST_F(Duodecimo, TrialBalanceAlsoReportsTheTransferRecords)
                      Linha("Verificar o repasse, Ficha: 40 - 15/05/2026 - R$: 2000,25 - REPASSE À CÂMARA")}));
 }
 
+// Several transfer accounts whose postings alternate: reported in the order
+// they were booked, not account by account; an account without its key
+// does not keep the others' from being found; none of the entity's: only
+// the commitments.
+struct DuodecimoContas : LogVerificacao_::Verificacao {
+    void Prepara_Contas(const QStringList& contas)
+    {
+        QStringList linhas = contas;
+        linhas << QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, FK_FICHA, DTLAN, VAREC, HISTO) "
+                                 "VALUES (1, 35, 35, '2026-05-10', 10, 'PRIMEIRO')")
+               << QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, FK_FICHA, DTLAN, VAREC, HISTO) "
+                                 "VALUES (2, 36, 36, '2026-05-11', 20, 'SEGUNDO')")
+               << QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, FK_FICHA, DTLAN, VAREC, HISTO) "
+                                 "VALUES (3, 35, 35, '2026-05-12', 30, 'TERCEIRO')")
+               << QStringLiteral("INSERT INTO DESDIS (FICHA, PK_DESDIS, EMPRESA, BALCO) VALUES (40, 40, 1, '3237')")
+               << QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DATAE, VADEM, PRODU) "
+                                 "VALUES (1, 40, 40, '2026-05-15', 5, 'EMPENHO')");
+        Prepara(linhas);
+    }
+    static QString Linha(const char* resolver) { return Duodecimo::Linha(resolver); }
+};
+
+TEST_F(DuodecimoContas, PostingsOfSeveralAccountsInTheOrderTheyWereBooked)
+{
+    // The second account is the first one stored.
+    Prepara_Contas({QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, EMPRESA, BALCO) VALUES (36, 36, 1, '3237')"),
+                    QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, EMPRESA, BALCO) VALUES (35, 35, 1, '3237')")});
+    dm->Verificar_Duodecimo(QString());
+    EXPECT_EQ(Texto(), Texto({Linha("Verificar o repasse, Ficha: 35 - 10/05/2026 - R$: 10 - PRIMEIRO"),
+                              Linha("Verificar o repasse, Ficha: 36 - 11/05/2026 - R$: 20 - SEGUNDO"),
+                              Linha("Verificar o repasse, Ficha: 35 - 12/05/2026 - R$: 30 - TERCEIRO"),
+                              Linha("Verificar o repasse, Ficha: 40 - 15/05/2026 - R$: 5 - EMPENHO")}));
+}
+
+TEST_F(DuodecimoContas, AnAccountWithoutItsKeyDoesNotHideTheOthersPostings)
+{
+    Prepara_Contas({QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, EMPRESA, BALCO) VALUES (35, 35, 1, '3237')"),
+                    QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, EMPRESA, BALCO) VALUES (37, NULL, 1, '3237')")});
+    dm->Verificar_Duodecimo(QString());
+    EXPECT_EQ(Texto(), Texto({Linha("Verificar o repasse, Ficha: 35 - 10/05/2026 - R$: 10 - PRIMEIRO"),
+                              Linha("Verificar o repasse, Ficha: 35 - 12/05/2026 - R$: 30 - TERCEIRO"),
+                              Linha("Verificar o repasse, Ficha: 40 - 15/05/2026 - R$: 5 - EMPENHO")}));
+}
+
+TEST_F(DuodecimoContas, NoTransferAccountOfTheEntityReportsTheCommitmentsOnly)
+{
+    Prepara_Contas({QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, EMPRESA, BALCO) VALUES (35, 35, 2, '3237')"),
+                    QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, EMPRESA, BALCO) VALUES (36, 36, 1, '1112')")});
+    dm->Verificar_Duodecimo(QString());
+    EXPECT_EQ(Texto(), Texto({Linha("Verificar o repasse, Ficha: 40 - 15/05/2026 - R$: 5 - EMPENHO")}));
+}
+
 } // namespace FragmentosTest_

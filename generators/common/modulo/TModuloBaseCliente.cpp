@@ -9,6 +9,8 @@
 #include "platform/db/TFDQuery.h"
 
 #include <QDate>
+#include <QStringList>
+#include <algorithm>
 #include <ibase.h>
 
 namespace TModuloBaseCliente_ {
@@ -129,6 +131,25 @@ QString TModuloBaseCliente::SQL_Restos_Da_Base(const QString& alias, const QStri
     const QString db = alias + QStringLiteral(".DB");
     return QStringLiteral(" AND (") + db + QStringLiteral(" = ") + base + QStringLiteral(" OR ") + db
            + QStringLiteral(" IS NULL OR ") + db + QStringLiteral(" < 0) ");
+}
+
+QString TModuloBaseCliente::SQL_Entre_Chaves(const QString& coluna, const char* prefixo, const QList<Variant>& chaves,
+                                            TValores& valores)
+{
+    // The most keys one bound list takes.
+    constexpr qsizetype kMaxChaves = 1000;
+    if (chaves.size() > kMaxChaves
+        || std::any_of(chaves.begin(), chaves.end(), [](const Variant& v) { return v.isNull(); }))
+        return QString();
+    const QList<Variant> lista = chaves.isEmpty() ? QList<Variant>{Variant()} : chaves;
+    QStringList nomes;
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        nomes << QLatin1String(prefixo) + QString::number(i);
+        valores.emplace_back(nomes.back(), lista[i]);
+        nomes.back().prepend(QLatin1Char(':'));
+    }
+    return QStringLiteral(" AND ") + coluna + QStringLiteral(" IN (") + nomes.join(QStringLiteral(", "))
+           + QStringLiteral(") ");
 }
 
 void TModuloBaseCliente::Vincular_Base(TFDQuery& q)

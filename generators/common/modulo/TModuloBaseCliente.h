@@ -34,6 +34,12 @@ public:
     // a column): rows imported before their base was recorded have none and
     // belong to every base. With ":DB", nothing on a database of a single base.
     static QString SQL_Restos_Da_Base(const QString& alias, const QString& base = QStringLiteral(":DB"));
+    // " AND <coluna> IN (:<prefixo>0, ...)" over `chaves`, each bound in
+    // `valores`; no key binds a null one, which finds nothing. Empty (read
+    // everything) when a key is null, as IN never finds it, or when there
+    // are more than one list takes.
+    static QString SQL_Entre_Chaves(const QString& coluna, const char* prefixo, const QList<Variant>& chaves,
+                                    TValores& valores);
     // Binds a query's :DB, when it has one left unset, to the client's base.
     static void Vincular_Base(TFDQuery& q);
     // The value of SQL_Da_Base's :DB, none on a database of a single base.

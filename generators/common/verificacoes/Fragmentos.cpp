@@ -99,11 +99,22 @@ bool TModuloVerificacoes::Obrigatorio_Fonte_OperacaoCredito(const QString& fonte
 
 void TModuloVerificacoes::Verificar_Duodecimo(const QString& tipo)
 {
+    // The transfer accounts first (a few), then their revenues through 496's
+    // index: the year's revenues are not read whole. The index's bound list
+    // finds them in the order the year's reading did.
+    QList<Variant> contas;
+    Para_Cada_Linha(QStringLiteral("SELECT recdis.PK_RECDIS FROM recdis "
+                                   "WHERE recdis.empresa = :EMPRESA AND recdis.balco LIKE '3237%' ")
+                        + SQL_Da_Base(QStringLiteral("recdis")),
+                    {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}},
+                    [&] { contas << CdsAux8.FieldByName(QStringLiteral("PK_RECDIS")).Value(); });
+    TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
     QString sql = QStringLiteral(
                       "SELECT CAST('RECDIS' AS VARCHAR(14)) AS ORIGEM, recdis.empresa, receit.ficha, "
                       "receit.DTLAN AS DATA, receit.VAREC AS VALOR, SUBSTRING(receit.HISTO FROM 1 FOR 100) AS TEXTO "
                       "FROM receit JOIN recdis ON recdis.PK_RECDIS = receit.FK_FICHA "
                       "WHERE recdis.empresa = :EMPRESA AND recdis.balco LIKE '3237%' ")
+                  + SQL_Entre_Chaves(QStringLiteral("CAST(receit.FK_FICHA AS BIGINT)"), "CONTA", contas, valores)
                   + SQL_Da_Base(QStringLiteral("recdis"))
                   + QStringLiteral("AND NOT EXISTS (SELECT 1 FROM TRANSFENTIDADE t WHERE t.FK_RECDIS = recdis.PK_RECDIS) "
                                    "UNION ALL "
@@ -122,7 +133,7 @@ void TModuloVerificacoes::Verificar_Duodecimo(const QString& tipo)
                + SQL_Da_Base(QStringLiteral("recdis"))
                + QStringLiteral("AND (t.entidadeorigem IS NULL OR t.entidadedestino IS NULL "
                                 "OR COALESCE(t.entidadeorigem, 0) = COALESCE(t.entidadedestino, 0)) ");
-    Para_Cada_Linha(sql, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}}, [this] {
+    Para_Cada_Linha(sql, valores, [this] {
         const bool transferencia = Aux8(QStringLiteral("ORIGEM")) == QLatin1String("TRANSFENTIDADE");
         Gravar_Log({QStringLiteral("Repasse Financeiro - Duodécimo Inconsistente!"), Descricao_Padrao(),
                     QStringLiteral("Verificar o repasse, Ficha: ") + Aux8(QStringLiteral("FICHA")) + QStringLiteral(" - ")

@@ -38,28 +38,7 @@ namespace P = Pagamentos;
 using P::Montante;
 using TValores = TModuloGerador::TValores;
 
-// The most keys one bound list takes; with more, the query reads as if
-// there were no list.
-constexpr qsizetype kMaxChaves = 1000;
-
-// " AND coluna IN (:prefixo0, ...)" over `chaves`, each bound in `valores`;
-// no key binds a null one, which finds nothing. Empty (read everything)
-// when a key is null, as IN never finds it, or when there are too many.
-QString Entre_Chaves(const QString& coluna, const char* prefixo, const QList<Variant>& chaves, TValores& valores)
-{
-    if (chaves.size() > kMaxChaves
-        || std::any_of(chaves.begin(), chaves.end(), [](const Variant& v) { return v.isNull(); }))
-        return QString();
-    const QList<Variant> lista = chaves.isEmpty() ? QList<Variant>{Variant()} : chaves;
-    QStringList nomes;
-    for (qsizetype i = 0; i < lista.size(); ++i) {
-        nomes << QLatin1String(prefixo) + QString::number(i);
-        valores.emplace_back(nomes.back(), lista[i]);
-        nomes.back().prepend(QLatin1Char(':'));
-    }
-    return QStringLiteral(" AND ") + coluna + QStringLiteral(" IN (") + nomes.join(QStringLiteral(", "))
-           + QStringLiteral(") ");
-}
+constexpr auto Entre_Chaves = &TModuloGerador::SQL_Entre_Chaves;
 
 // The distinct values of `campo` in `cds`, in their first order.
 QList<Variant> Valores_Distintos(TClientDataSet& cds, const char* campo)
