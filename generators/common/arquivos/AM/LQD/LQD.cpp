@@ -91,18 +91,7 @@ namespace Escritores::CamposFonteLiquidacao {
 QString tipo(const TValoresFonteLiquidacao&) { return QStringLiteral("11"); }
 QString codigo(const TValoresFonteLiquidacao& v) { return v.codigo; }
 QString fonte(const TValoresFonteLiquidacao& v) { return LQD_::campo(v.cds, "CODFONTERECURSOS"); }
-QString co(const TValoresFonteLiquidacao& v)
-{
-    const QString f = fonte(v);
-    const QString lido = LQD_::campo(v.cds, "CODCO");
-    if (!v.cos)
-        return v.dm.Validar_CO_Fonte(f, lido);
-    const std::pair<QString, QString> chave{f, lido};
-    auto it = v.cos->constFind(chave);
-    if (it == v.cos->cend())
-        it = v.cos->insert(chave, v.dm.Validar_CO_Fonte(f, lido));
-    return *it;
-}
+QString co(const TValoresFonteLiquidacao& v) { return v.dm.Validar_CO_Fonte(fonte(v), LQD_::campo(v.cds, "CODCO")); }
 QString valor(const TValoresFonteLiquidacao& v) { return LQD_::valor(v.cds, "VLLIQUIDACAO"); }
 QString anulado(const TValoresFonteLiquidacao& v) { return CamposCds::positivo(v.cds, "VLANULADO"); }
 } // namespace Escritores::CamposFonteLiquidacao
@@ -435,7 +424,6 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
     });
     // The line being written, its room kept from record to record.
     QString linhaGravada;
-    QHash<std::pair<QString, QString>, QString> cos;
     while (!dm.CdsAux.Eof()) {
         const LQD_::Chave chave{campo(dm.CdsAux, "CODREDUZIDO"), campo(dm.CdsAux, "CODUNIDADE"),
                                 campo(dm.CdsAux, "NROEMPENHO"), digitosData(dm.CdsAux, "DTEMPENHO"),
@@ -445,7 +433,7 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
                  {chave.codigo, chave.unidade, chave.nroEmpenho, chave.dtEmpenho, chave.dtLiquidacao}))) {
             dm.CdsAux5.setRecNo(linha);
             linhaGravada.resize(0);
-            Formata_Registro(linhaGravada, tabela11, TValoresFonteLiquidacao{dm, dm.CdsAux5, chave.codigo, &cos});
+            Formata_Registro(linhaGravada, tabela11, TValoresFonteLiquidacao{dm, dm.CdsAux5, chave.codigo});
             dm.Gravar_Linha(linhaGravada, true);
         }
         for (const int linha : competencias.linhas(chave.codigo)) {

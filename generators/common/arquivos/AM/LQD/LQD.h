@@ -4,11 +4,9 @@
 // and what ALQ writes as LQD does.
 #include "generators/common/motor/TCampo.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <utility>
 #include <vector>
 
 class TClientDataSet;
@@ -22,9 +20,6 @@ struct TValoresFonteLiquidacao {
     TModuloGerador& dm;
     TClientDataSet& cds;
     QString codigo;
-    // When given, the CO of each source and code read, worked out once for
-    // the file: the court's table is the same for every row.
-    QHash<std::pair<QString, QString>, QString>* cos = nullptr;
 };
 namespace CamposFonteLiquidacao {
 QString tipo(const TValoresFonteLiquidacao& v);
