@@ -4,9 +4,11 @@
 // fee; on 2026's May pension-fund account 301 has two details of the
 // pension fund's investments (114110000, patrimonial) on sources 1800000
 // and 1801000 and a movement detail on 1802000; on 2024's
-// codigos_em_caixas accounts "cx-a" and "CX-A" each receive and pay a fee.
+// codigos_em_caixas accounts "cx-a" and "CX-A" each receive and pay a fee
+// (renamed "cx-ç" and "CX-Ç" where the codes leave ASCII).
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
 
+#include "core/TDM.h"
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
@@ -141,6 +143,35 @@ TEST(RegrasCTB, CadaValorDaCaixaDosCodigos)
               (QStringList{QStringLiteral("CX-A|1500000|2|20.00|17.00"), QStringLiteral("cx-a|1500000|2|50.00|45.00")}));
     EXPECT_EQ(Movimentos_Em_Ordem(apartadas.movimentos),
               (QStringList{QStringLiteral("CX-A|1|3.00"), QStringLiteral("cx-a|2|5.00")}));
+}
+
+// The same two accounts with a letter outside ASCII in their codes
+// ("cx-ç" and "CX-Ç"): the movements' groups are those of the sets'
+// comparison, folded or as spelled.
+Resultado Executa_Cedilha(const TRegras& regras)
+{
+    Resultado r;
+    ExecucaoPeca::Executa(*Anos::Ano(QStringLiteral("2024")), kCaixas, [&](TModuloGerador& dm) {
+        const QString sql = QStringLiteral("UPDATE DESCON SET CODIGO_TCE = :CODIGO WHERE CONTA = :CONTA");
+        DM->Conexao.ExecSQL(sql, {Variant(QStringLiteral("cx-ç")), Variant(qint64(601))});
+        DM->Conexao.ExecSQL(sql, {Variant(QStringLiteral("CX-Ç")), Variant(qint64(602))});
+        const Periodo p = Periodo_Do_Mes(dm);
+        r.movimentos = Movimentos(Ordem_Das_Chaves(regras));
+        r.receitas = Receitas(Ordem_Das_Chaves(regras));
+        int numero = 0;
+        Movimentos_Do_Mes(dm, p, r.movimentos, r.receitas, numero, regras);
+    });
+    return r;
+}
+
+TEST(RegrasCTB, CodigosForaDoAsciiAgrupadosComoOsConjuntos)
+{
+    EXPECT_EQ(Movimentos_Em_Ordem(Executa_Cedilha(TRegras()).movimentos),
+              (QStringList{QStringLiteral("cx-ç|1|8.00")}));
+    TRegras r;
+    r.semCaixa = false;
+    EXPECT_EQ(Movimentos_Em_Ordem(Executa_Cedilha(r).movimentos),
+              (QStringList{QStringLiteral("CX-Ç|1|3.00"), QStringLiteral("cx-ç|2|5.00")}));
 }
 
 // A year's own wording of the balance kind: every balance and movement of
