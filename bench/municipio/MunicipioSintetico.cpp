@@ -25,7 +25,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "33";
+constexpr const char* kVersao = "34";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -1375,7 +1375,7 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"DT_ATA_ORGAO_CARONA", de([a](qint64 p) { return processo(p).tipo == TTipoProcesso::Adesao ? Variant(QDate(a - 1, 11, 3)) : Variant(); })}},
          true},
         {"CADLICITACAO", kProcessos,
-         {{"PK_CADLICITACAO", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()}, {"NUMLIC", seq()}}, true},
+         {{"PK_CADLICITACAO", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()}, {"NUMLIC", seq()}, {"NLICITACAO", seq()}}, true},
         {"CADLIC_PNCP", kProcessos,
          {{"PK_CADLIC_PNCP", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()},
           {"LOCATION", de([a](qint64 p) { return Variant(QStringLiteral("https://pncp.gov.br/app/editais/18236120000158/%1/%2").arg(a).arg(p + 1)); })},
@@ -1659,7 +1659,8 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
          true},
         {"CONTRATOS_OBRA", kObras,
          {{"PK_CONTRATOS_OBRA", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
-          {"FK_CONTRATOS", de([](qint64 w) { return Variant(1 + 6 * w); })}},
+          {"FK_CONTRATOS", de([](qint64 w) { return Variant(1 + 6 * w); })},
+          {"CONTRATO", contratoDe([](qint64 w) { return 6 * w; })}},
          true},
         {"CADFISCAL", kFiscais,
          {{"PK_CADFISCAL", seq()}, {"DB", fixo(-1)}, {"NOME", nomePessoa()}, {"CPF", cpf()},
@@ -1731,6 +1732,11 @@ std::vector<TTabela> Acertos()
                "CODIGO_SINAPI = LPAD(MOD(PK_CONTRATOSITEMLICIT * 7919, 99999), 5, '0'), "
                "CODIGO_SICRO = LPAD(MOD(PK_CONTRATOSITEMLICIT * 104729, 9999999), 7, '0'), "
                "ITEMPLANILHA_TCE = CAST(1 + MOD(PK_CONTRATOSITEMLICIT - 1, 3) AS VARCHAR(15))"),
+        // The products' own codes of those tables, read where the layouts
+        // take the item's code from the product.
+        acerto("CADEST",
+               "UPDATE CADEST SET CODIGO_SINAPI = LPAD(MOD(PK_CADEST * 7919, 99999), 5, '0'), "
+               "CODIGO_SICRO = LPAD(MOD(PK_CADEST * 104729, 9999999), 7, '0')"),
         // Every supplier has an e-mail address; the persons their post.
         acerto("DESFOR", "UPDATE DESFOR SET EMAIL = 'contato' || CODIF || '@fornecedor.com.br' WHERE EMAIL IS NULL"),
         acerto("DESFOR", "UPDATE DESFOR SET CARGO = 'SECRETÁRIO MUNICIPAL' WHERE CARGO IS NULL AND CODTIP = '02'"),
@@ -1745,6 +1751,15 @@ std::vector<TTabela> Acertos()
                "DESCR_MEDIDA_ADMIN = COALESCE(DESCR_MEDIDA_ADMIN, 'NOTIFICAÇÃO DO BENEFICIÁRIO PARA PRESTAR CONTAS'), "
                "DTFIM_MEDIDA_ADMIN = COALESCE(DTFIM_MEDIDA_ADMIN, DATEADD(DAY, 30, DTINI_MEDIDA_ADMIN)), "
                "RESULT_MEDIDA_ADMIN = COALESCE(RESULT_MEDIDA_ADMIN, '1')"),
+        // Every agreement has its own source, as the three-digit layouts read it.
+        acerto("CADCONV", "UPDATE CADCONV SET FONCODIGO = COALESCE(NULLIF(TRIM(FONCODIGO), ''), '01'), "
+                          "VINGRUPO = COALESCE(NULLIF(TRIM(VINGRUPO), ''), '100')"),
+        // A commitment carried from an earlier year keeps its source.
+        acerto("DESPES", "UPDATE DESPES SET FRC = COALESCE(NULLIF(TRIM(FRC), ''), '01'), "
+                         "VINGRUPO = COALESCE(NULLIF(TRIM(VINGRUPO), ''), '100') WHERE ANO_RESTO IS NOT NULL"),
+        // A collection that regularizes a transfer names the transfer's year.
+        acerto("RECEIT", "UPDATE RECEIT SET ANO_REPASSE = CAST(EXTRACT(YEAR FROM DTLAN) - 1 AS VARCHAR(4)) "
+                         "WHERE REGULARIZACAO_REPASSE = 'S' AND COALESCE(TRIM(ANO_REPASSE), '') = ''"),
         // The beneficiary of an agreement granted is a national person or company.
         acerto("CADCONV", "UPDATE CADCONV SET FK_CODIF = FK_CODIF - 1 WHERE MOD(FK_CODIF, 100) = 0"),
         acerto("CADCONV_RESPONSAVEL",
@@ -2239,7 +2254,11 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
          {{"PK_CONTRATOS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContratos)},
           {"CODIGO", contratoDe([](qint64 i) { return i; })}, {"ANO", fixo(o.ano)}, {"CODIF", ref(kFornecedores)},
           {"FK_CODIF", ref(kFornecedores)},
+          // The process by key and by number (a contract's update is refused
+          // in a locked period, so no later statement can set it): the
+          // layouts that find its items through the number need it.
           {"FK_CADLICITACAO", [](TGerador&, qint64 i) { return Variant(1 + processoDoContrato(i)); }},
+          {"NUMLIC", [](TGerador&, qint64 i) { return Variant(1 + processoDoContrato(i)); }},
           {"CODLO_GESTOR", unidadeDe([](qint64 i) { return i; })}, {"OBJETI", texto(200)}, {"CONTRATO_XML", nulo()},
           {"DTASSI", dataMes()}, {"TIPO_CONTRATO", fixo("N")},
           // Every sixth contract is of works, of a works tender.
