@@ -79,4 +79,16 @@ TEST(PessoasSoLog2018, ALogOnlyRunStampsNoCitedPerson)
     EXPECT_TRUE(QString::fromUtf8(completa.log).contains(QStringLiteral("FORNECEDOR 166")));
 }
 
+// A person's code goes by its number, as the statement that stamps it binds
+// it: one cited with a leading zero is stamped and reported all the same.
+TEST(PessoasSoLog2018, ACitedCodeGoesByItsNumber)
+{
+    const TCasoMes maio{"AM", "PESSOA", "citados", "05"};
+    const ExecucaoAno::TSaida saida =
+        ExecucaoAno::Executa(Ano2018::kAno, Ano2018::kAno, maio, {}, nullptr, [](TModuloGerador& dm) {
+            dynamic_cast<TListasRemessa&>(dm).listaFornRemessa = {QStringLiteral("0166")};
+        });
+    EXPECT_TRUE(QString::fromUtf8(saida.log).contains(QStringLiteral("FORNECEDOR 166"))) << saida.log.toStdString();
+}
+
 } // namespace AcompanhamentoIdentificacaoGoldenTest2018_

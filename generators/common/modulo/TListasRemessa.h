@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class TListasRemessa {
 public:
     QStringList listaFornRemessa;
@@ -21,4 +23,7 @@ private:
     // The codes of listaFornRemessa: a month's many rows each ask the set
     // rather than read the whole list.
     QSet<QString> m_naListaForn;
+    // Those of them written as plain integers, one bit each: most codes are
+    // found without a text hashed.
+    std::vector<quint64> m_inteiros;
 };

@@ -68,8 +68,25 @@ void EnvioNoMes::Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigo
 void EnvioNoMes::Marcar_Nunca_Enviados(TModuloGerador& dm, const QStringList& codigos, const TCadastro& c)
 {
     const QStringList listados = EnvioNoMes_::Listados(codigos);
-    if (!listados.isEmpty())
-        EnvioNoMes_::Marcar(dm, listados, c, EnvioNoMes_::Inicio(dm), nullptr);
+    if (listados.isEmpty())
+        return;
+    // Most cited codes were sent in an earlier month: the register's codes
+    // never sent, read once, leave out the statements that would change no
+    // row. A numeric key goes by its number, as its statement binds it.
+    const auto comoChave = [&c](const QString& codigo) {
+        return c.chaveNumerica ? QString::number(codigo.toLongLong()) : codigo;
+    };
+    QSet<QString> nuncaEnviados;
+    dm.Para_Cada_Linha(QStringLiteral("SELECT DISTINCT T.%1 AS CODIGO FROM %2 T WHERE T.%3 IS NULL ")
+                               .arg(QLatin1String(c.chave), QLatin1String(c.tabela), QLatin1String(c.envio))
+                           + TModuloGerador::SQL_Da_Base(QStringLiteral("T")),
+                       {}, [&] { nuncaEnviados.insert(comoChave(dm.Aux8(QStringLiteral("CODIGO")).trimmed())); });
+    QStringList aMarcar;
+    for (const QString& codigo : listados)
+        if (nuncaEnviados.contains(comoChave(codigo)))
+            aMarcar << codigo;
+    if (!aMarcar.isEmpty())
+        EnvioNoMes_::Marcar(dm, aMarcar, c, EnvioNoMes_::Inicio(dm), nullptr);
 }
 
 TModuloGerador::TValores EnvioNoMes::Valores_Periodo(const TModuloGerador& dm)

@@ -38,21 +38,78 @@ QString antesDaBarra(const QString& texto)
     return barra > 0 ? texto.left(barra) : texto;
 }
 
-// The rows of a commitment's detail (its sources, its creditors) by the
-// commitment's unit, number and date, in the selection's order. The key is
+// The rows of a commitment's details (its sources, its creditors) by the
+// commitment's unit, number and date, in each selection's order. The key is
 // kept as numbers that are equal when the texts campo and digitosData read
 // are: the number and the date by their values, the unit (and a number that
-// is no integer written plainly) by its place among the texts the detail
-// holds; so a commitment finds its rows without a text made, hashed or
-// compared per row.
+// is no integer written plainly) by its place among the texts the details
+// hold; so a commitment finds its rows without a text made, hashed or
+// compared per row, and its key is read once for all its details.
 class TLinhasPorEmpenho {
 public:
-    explicit TLinhasPorEmpenho(TClientDataSet& cds)
+    struct TChave {
+        qint64 numero = 0;
+        qint64 dia = 0;
+        // kInteiro, else the number's text's place.
+        int texto = 0;
+        int unidade = 0;
+        friend auto operator<=>(const TChave&, const TChave&) = default;
+    };
+
+    // The texts of the details' keys, which the details share.
+    class TTextos {
+    public:
+        // The key of the current row of `cds`; with `novo`, a text not held
+        // yet is added, else the key is one no detail holds.
+        TChave chave(TClientDataSet& cds, bool novo)
+        {
+            TChave k;
+            k.unidade = lugar(campo(cds, "CODUNIDADE"), novo);
+            k.texto = kInteiro;
+            const TField& numero = cds.FieldByName(QLatin1StringView("NROEMPENHO"));
+            if (const Variant& v = numero.Value(); v.type() == Variant::Type::Int) {
+                k.numero = v.intValue();
+            } else {
+                const QString texto = numero.AsString();
+                bool ok = false;
+                k.numero = texto.toLongLong(&ok);
+                if (!ok || QString::number(k.numero) != texto) {
+                    k.numero = 0;
+                    k.texto = lugar(texto, novo);
+                }
+            }
+            // Every date that is no valid one is written empty.
+            const QDate d = cds.FieldByName(QLatin1StringView("DTEMPENHO")).AsDate();
+            k.dia = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
+            return k;
+        }
+        static bool nenhuma(const TChave& k) { return k.unidade < 0 || k.texto == kSemTexto; }
+
+    private:
+        static constexpr int kInteiro = -1;
+        // A text no detail holds.
+        static constexpr int kSemTexto = -2;
+
+        int lugar(const QString& texto, bool novo)
+        {
+            if (const auto t = m_textos.constFind(texto); t != m_textos.cend())
+                return t.value();
+            if (!novo)
+                return kSemTexto;
+            const int n = int(m_textos.size());
+            m_textos.insert(texto, n);
+            return n;
+        }
+
+        QHash<QString, int> m_textos;
+    };
+
+    TLinhasPorEmpenho(TClientDataSet& cds, TTextos& textos)
     {
         std::vector<std::pair<TChave, int>> linhas;
         linhas.reserve(size_t(std::max(cds.RecordCount(), 0)));
         for (cds.First(); !cds.Eof(); cds.Next())
-            linhas.emplace_back(chave(cds, true), cds.RecNo());
+            linhas.emplace_back(textos.chave(cds, true), cds.RecNo());
         // The record numbers grow in the selection's order.
         std::sort(linhas.begin(), linhas.end());
         m_chaves.reserve(linhas.size());
@@ -63,68 +120,17 @@ public:
         }
     }
 
-    // The record numbers (for setRecNo) of the rows with the key of the
-    // current row of `cds`.
-    std::span<const int> linhas(TClientDataSet& cds) const
+    // The record numbers (for setRecNo) of the rows with the key `k` of a
+    // commitment (TTextos::chave without `novo`).
+    std::span<const int> linhas(const TChave& k) const
     {
-        const TChave k = chave(cds, false);
-        if (k.unidade < 0 || k.texto == kSemTexto)
+        if (TTextos::nenhuma(k))
             return {};
         const auto [de, ate] = std::equal_range(m_chaves.begin(), m_chaves.end(), k);
         return {m_linhas.data() + (de - m_chaves.begin()), size_t(ate - de)};
     }
 
 private:
-    struct TChave {
-        qint64 numero = 0;
-        qint64 dia = 0;
-        // kInteiro, else the number's text's place.
-        int texto = 0;
-        int unidade = 0;
-        friend auto operator<=>(const TChave&, const TChave&) = default;
-    };
-    static constexpr int kInteiro = -1;
-    // A text the detail does not hold.
-    static constexpr int kSemTexto = -2;
-
-    // The place of `texto` among the detail's texts; with `novo`, a text not
-    // held yet is added, else it is kSemTexto.
-    int lugar(const QString& texto, bool novo) const
-    {
-        if (const auto t = m_textos.constFind(texto); t != m_textos.cend())
-            return t.value();
-        if (!novo)
-            return kSemTexto;
-        const int n = int(m_textos.size());
-        m_textos.insert(texto, n);
-        return n;
-    }
-
-    // The current row's CODUNIDADE, NROEMPENHO and DTEMPENHO.
-    TChave chave(TClientDataSet& cds, bool novo) const
-    {
-        TChave k;
-        k.unidade = lugar(campo(cds, "CODUNIDADE"), novo);
-        k.texto = kInteiro;
-        const TField& numero = cds.FieldByName(QLatin1StringView("NROEMPENHO"));
-        if (const Variant& v = numero.Value(); v.type() == Variant::Type::Int) {
-            k.numero = v.intValue();
-        } else {
-            const QString texto = numero.AsString();
-            bool ok = false;
-            k.numero = texto.toLongLong(&ok);
-            if (!ok || QString::number(k.numero) != texto) {
-                k.numero = 0;
-                k.texto = lugar(texto, novo);
-            }
-        }
-        // Every date that is no valid one is written empty.
-        const QDate d = cds.FieldByName(QLatin1StringView("DTEMPENHO")).AsDate();
-        k.dia = d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min();
-        return k;
-    }
-
-    mutable QHash<QString, int> m_textos;
     std::vector<TChave> m_chaves;
     std::vector<int> m_linhas;
 };
@@ -206,10 +212,13 @@ TConsultas Abrir_Consultas(TModuloGerador& dm, const TAno& ano)
                                      "WHERE o.empresa = :EMPRESA AND o.tipo_operacao = '1' ")
                           + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" ORDER BY o.pk_ordenper"),
                       dm.CdsAux5, entidade);
-    for (; !dm.CdsAux5.Eof(); dm.CdsAux5.Next())
+    for (; !dm.CdsAux5.Eof(); dm.CdsAux5.Next()) {
+        const QString cpf = campo(dm.CdsAux5, "CPF");
         r.ordenadores.push_back({dm.CdsAux5.FieldByName(QStringLiteral("PERINICI")).AsDate(),
                                  dm.CdsAux5.FieldByName(QStringLiteral("PERFINAL")).AsDate(),
-                                 campo(dm.CdsAux5, "CODLO"), campo(dm.CdsAux5, "CPF")});
+                                 campo(dm.CdsAux5, "CODLO"), cpf, Somente_Numeros(cpf)});
+        r.ordenadoresDaUnidade[r.ordenadores.back().codlo].push_back(r.ordenadores.back());
+    }
     dm.Abrir_Consulta(QStringLiteral("SELECT lc.nlicitacao, COALESCE(TRIM(cl.execucao_obra), '2') AS execucao_obra, "
                                      "cl.licit, cl.artigo_inciso FROM cadlicitacao lc "
                                      "JOIN cadlic cl ON cl.numlic = lc.numlic WHERE 1 = 1 ")
@@ -742,9 +751,9 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
 
     // The authorising officer of the unit on the commitment's date.
     bool achouOrdenador = false;
-    for (const TOrdenador& o : consultas.ordenadores)
-        if (o.inicio <= dataEmp && dataEmp <= o.fim && o.codlo == e.unidadeCompleta) {
-            e.cpf = Somente_Numeros(o.cpf);
+    for (const TOrdenador& o : consultas.Ordenadores(e.unidadeCompleta))
+        if (o.inicio <= dataEmp && dataEmp <= o.fim) {
+            e.cpf = o.digitos;
             achouOrdenador = true;
         }
     if (!achouOrdenador)
@@ -1047,11 +1056,13 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     // Records 11 and 12 by commitment: unit, number, date.
     using EmpenhosMes_::TLinhasPorEmpenho;
-    const TLinhasPorEmpenho fontes(dm.CdsAux1);
-    const TLinhasPorEmpenho credores(dm.CdsAux2);
+    TLinhasPorEmpenho::TTextos textos;
+    const TLinhasPorEmpenho fontes(dm.CdsAux1, textos);
+    const TLinhasPorEmpenho credores(dm.CdsAux2, textos);
     while (!dm.CdsAux.Eof()) {
-        const std::span<const int> suasFontes = fontes.linhas(dm.CdsAux);
-        const std::span<const int> seusCredores = credores.linhas(dm.CdsAux);
+        const TLinhasPorEmpenho::TChave chave = textos.chave(dm.CdsAux, false);
+        const std::span<const int> suasFontes = fontes.linhas(chave);
+        const std::span<const int> seusCredores = credores.linhas(chave);
         const TEmpenho empenho = ano.empenho(consultas);
         dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro10, TValoresEmpenho{dm, empenho}), true);
         for (const int linha : suasFontes) {
@@ -1099,10 +1110,17 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
 QString Primeiro_Ordenador(TModuloGerador& dm, const TConsultas& consultas, const TEmpenho& e)
 {
     const QDate data = dm.CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
-    for (const TOrdenador& o : consultas.ordenadores)
-        if (o.inicio <= data && data <= o.fim && o.codlo == e.unidadeCompleta)
-            return Somente_Numeros(o.cpf);
+    for (const TOrdenador& o : consultas.Ordenadores(e.unidadeCompleta))
+        if (o.inicio <= data && data <= o.fim)
+            return o.digitos;
     return e.cpf;
+}
+
+const std::vector<TOrdenador>& TConsultas::Ordenadores(const QString& codlo) const
+{
+    static const std::vector<TOrdenador> nenhum;
+    const auto u = ordenadoresDaUnidade.find(codlo);
+    return u == ordenadoresDaUnidade.end() ? nenhum : u->second;
 }
 
 void Unidade_Da_Homologacao(TModuloGerador& dm, const TConsultas& consultas, TEmpenho& e,

@@ -23,6 +23,8 @@ namespace EmpenhosMes {
 struct TOrdenador {
     QDate inicio, fim;
     QString codlo, cpf;
+    // The CPF's digits, as the record takes them.
+    QString digitos;
 };
 
 struct TLicitacao {
@@ -37,6 +39,10 @@ struct TContrato {
 // window's box that keeps the procurement numbers out.
 struct TConsultas {
     std::vector<TOrdenador> ordenadores;
+    // The officers of each unit (local code), in the register's order: a
+    // commitment goes through its unit's few, not the entity's all.
+    std::map<QString, std::vector<TOrdenador>> ordenadoresDaUnidade;
+    const std::vector<TOrdenador>& Ordenadores(const QString& codlo) const;
     std::map<QString, TLicitacao> licitacoes;
     std::map<QString, TContrato> contratos;
     bool semLicitacao = false;

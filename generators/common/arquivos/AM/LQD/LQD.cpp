@@ -15,6 +15,7 @@
 
 #include <QDate>
 #include <QSet>
+#include <map>
 #include <vector>
 
 namespace LQD_ {
@@ -28,6 +29,9 @@ struct Liquidante {
     QDate inicio, fim;
     QString codlo, cpf;
 };
+// The liquidators of each unit (local code), in the register's order: a
+// liquidation goes through its unit's few, not the entity's all.
+using TLiquidantes = std::map<QString, std::vector<Liquidante>>;
 
 // What a liquidation's records 11 go by, read once from its row.
 struct Chave {
@@ -37,7 +41,7 @@ struct Chave {
 // The liquidation: the current row of CdsAux. Its responsible person is the
 // one of its unit over the period (RESP_LIQ "N"), else its own.
 // With `pessoasFisicas`, a CPF, as read, that no natural person has is logged.
-void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, const QString& respLiq,
+void registro10(TModuloGerador& dm, const TLiquidantes& liquidantes, const QString& respLiq,
                 const QSet<QString>* pessoasFisicas, const Escritores::TLiquidacoesAno& ano,
                 const Escritores::TTabelaLiquidacao& tabela, const Chave& chave)
 {
@@ -52,9 +56,10 @@ void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, 
     QString cpf;
     if (respLiq == QLatin1String("N")) {
         QStringList cpfs;
-        for (const Liquidante& l : liquidantes)
-            if (l.inicio <= dataLiquidacao && dataLiquidacao <= l.fim && l.codlo == unidCompleta)
-                cpfs << l.cpf;
+        if (const auto daUnidade = liquidantes.find(unidCompleta); daUnidade != liquidantes.end())
+            for (const Liquidante& l : daUnidade->second)
+                if (l.inicio <= dataLiquidacao && dataLiquidacao <= l.fim)
+                    cpfs << l.cpf;
         if (!cpfs.isEmpty())
             cpf = ano.liquidante ? ano.liquidante(cpfs) : cpfs.last();
         if (cpf.trimmed().isEmpty())
@@ -323,15 +328,17 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
     const TModuloGerador::TValores periodo = dm.Valores_No_Mes(entidade);
 
     // The persons responsible for the liquidations of a unit over a period.
-    std::vector<LQD_::Liquidante> liquidantes;
+    LQD_::TLiquidantes liquidantes;
     dm.Abrir_Consulta(QStringLiteral("SELECT o.perinici, o.perfinal, o.codlo, o.cpf FROM ordenper o "
                                      "WHERE o.empresa = :EMPRESA AND o.tipo_operacao = '2' ")
                           + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" ORDER BY o.pk_ordenper"),
                       dm.CdsAux3, entidade);
-    for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next())
-        liquidantes.push_back({dm.CdsAux3.FieldByName(QStringLiteral("PERINICI")).AsDate(),
-                               dm.CdsAux3.FieldByName(QStringLiteral("PERFINAL")).AsDate(), campo(dm.CdsAux3, "CODLO"),
-                               campo(dm.CdsAux3, "CPF")});
+    for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
+        const QString codlo = campo(dm.CdsAux3, "CODLO");
+        liquidantes[codlo].push_back({dm.CdsAux3.FieldByName(QStringLiteral("PERINICI")).AsDate(),
+                                      dm.CdsAux3.FieldByName(QStringLiteral("PERFINAL")).AsDate(), codlo,
+                                      campo(dm.CdsAux3, "CPF")});
+    }
     dm.CdsAux3.Close();
     // The natural persons' tax numbers.
     QSet<QString> pessoasFisicas;

@@ -47,16 +47,19 @@ void Erro(TModuloGerador& dm, const QString& rotulo, const QString& descricao, c
 // The invoice (CdsAux's current row) as read once for its record 10 and
 // for the link rows that must agree with it.
 struct TNotaLida {
+    // The emission date whose text `emissao` is.
+    QDate diaEmissao;
     QString nf, serie, tipoDocumento, documento, chave, outraChave, emissao;
 
     explicit TNotaLida(TClientDataSet& nota)
-        : nf(campo(nota, "NFNUMERO")),
+        : diaEmissao(nota.FieldByName(QLatin1StringView("DTEMISSAONF")).AsDate()),
+          nf(campo(nota, "NFNUMERO")),
           serie(campo(nota, "NFSERIE")),
           tipoDocumento(campo(nota, "TIPODOCUMENTO")),
           documento(campo(nota, "NRODOCUMENTO")),
           chave(campo(nota, "CHAVEACESSO")),
           outraChave(campo(nota, "OUTRACHAVEACESSO")),
-          emissao(data(nota, "DTEMISSAONF"))
+          emissao(Regional::DateToStr(diaEmissao))
     {
     }
 };
@@ -178,7 +181,9 @@ struct TChavesNota {
     struct Igual {
         const char* coluna;
         QString valor;
+        // A date's column: the same text is the same valid date.
         bool data = false;
+        QDate dia{};
     };
     std::vector<Igual> chaves;
 
@@ -189,16 +194,22 @@ struct TChavesNota {
                  {"NRODOCUMENTO", nota.documento},
                  {"CHAVEACESSO", nota.chave},
                  {"OUTRACHAVEACESSO", nota.outraChave},
-                 {"DTEMISSAONF", nota.emissao, true}}
+                 {"DTEMISSAONF", nota.emissao, true, nota.diaEmissao}}
     {
         std::erase_if(chaves, [](const Igual& k) { return branco(k.valor); });
     }
 
     bool da_nota(TClientDataSet& ligacao) const
     {
-        for (const Igual& k : chaves)
-            if ((k.data ? data(ligacao, k.coluna) : campo(ligacao, k.coluna)) != k.valor)
+        for (const Igual& k : chaves) {
+            if (k.data) {
+                const QDate d = ligacao.FieldByName(QLatin1StringView(k.coluna)).AsDate();
+                if (!d.isValid() || d != k.dia)
+                    return false;
+            } else if (campo(ligacao, k.coluna) != k.valor) {
                 return false;
+            }
+        }
         return true;
     }
 };

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QHash>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace OPSPorSequencia {
@@ -44,7 +45,9 @@ struct Escritor {
     TModuloGerador& dm;
     TListasRemessa& listas;
     const TPagamentosAno& ano;
-    std::vector<Autorizador> autorizadores;
+    // The authorizers of each unit (local code), in the register's order: an
+    // order goes through its unit's few, not the entity's all.
+    std::map<QString, std::vector<Autorizador>> autorizadores;
     // The lines of the current order; their number restarts with each order.
     int linha = 0;
     QString codigo;
@@ -69,9 +72,10 @@ void Escritor::registro10(double total, const QString& unidade, const QString& n
     const QString local = campo(cds, "CODLOCAL");
     const QDate dia = cds.FieldByName(QStringLiteral("DTEMISSAOOP")).AsDate();
     QString cpf;
-    for (const Autorizador& a : autorizadores)
-        if (a.inicio <= dia && dia <= a.fim && a.codlo == local)
-            cpf = a.cpf;
+    if (const auto daUnidade = autorizadores.find(local); daUnidade != autorizadores.end())
+        for (const Autorizador& a : daUnidade->second)
+            if (a.inicio <= dia && dia <= a.fim)
+                cpf = a.cpf;
     if (cpf.isEmpty())
         dm.Gravar_Log({QStringLiteral("CPF do Pagador da Despesa"),
                        QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + local,
@@ -106,7 +110,8 @@ Escritor::TChavePaga Escritor::registro11()
                            + QStringLiteral(" DE ") + data(cds, "DTEMPENHO"),
                        QStringLiteral("NÃO ESTÁ DEFINIDO COM CPF OU CNPJ."),
                        QStringLiteral("VERIFICAR EM: MÓDULO CONTAS - DESPESA - EMPENHO."), false});
-    const QString ficha = c("FICHA").left(1);
+    // The allocation's first digit matters only to a row without source.
+    const QString ficha = fonte.isEmpty() ? c("FICHA").left(1) : QString();
     if (fonte.isEmpty() && ficha != QLatin1String("7") && ficha != QLatin1String("8") && ficha != QLatin1String("9"))
         dm.Gravar_Log({QStringLiteral("FONTE DE RECURSO DO EMPENHO : ") + kwim + QStringLiteral(" DO FORNECEDOR: ")
                            + c("NDESFOR").left(120),
@@ -246,10 +251,12 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
                                      "WHERE o.empresa = :EMPRESA AND o.tipo_operacao = '3' ")
                           + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" ORDER BY o.pk_ordenper"),
                       CdsAux5, {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
-    for (; !CdsAux5.Eof(); CdsAux5.Next())
-        e.autorizadores.push_back({CdsAux5.FieldByName(QStringLiteral("PERINICI")).AsDate(),
-                                   CdsAux5.FieldByName(QStringLiteral("PERFINAL")).AsDate(), campo(CdsAux5, "CODLO"),
-                                   Somente_Numeros(campo(CdsAux5, "CPF"))});
+    for (; !CdsAux5.Eof(); CdsAux5.Next()) {
+        const QString codlo = campo(CdsAux5, "CODLO");
+        e.autorizadores[codlo].push_back({CdsAux5.FieldByName(QStringLiteral("PERINICI")).AsDate(),
+                                          CdsAux5.FieldByName(QStringLiteral("PERFINAL")).AsDate(), codlo,
+                                          Somente_Numeros(campo(CdsAux5, "CPF"))});
+    }
     CdsAux5.Close();
 
     const QString ordem = QString::fromLatin1(O::kOrdem);
