@@ -11,7 +11,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace TArquivoCSV_ {
@@ -133,10 +133,28 @@ qsizetype controleC1(QStringView texto)
 
 bool ascii(QStringView texto)
 {
-    for (const QChar c : texto)
-        if (c.unicode() >= 0x80)
+    // Four units at a time: a line is tested before every write.
+    const char16_t* p = texto.utf16();
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    quint64 altos = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 palavra;
+        std::memcpy(&palavra, p + i, sizeof palavra);
+        altos |= palavra;
+    }
+    if (altos & 0xFF80FF80FF80FF80ull)
+        return false;
+    for (; i < n; ++i)
+        if (p[i] >= 0x80)
             return false;
     return true;
+}
+
+// The marks of `iguais` counted: at most one per byte, each its high bit.
+inline int marcas(quint64 m)
+{
+    return int(((m >> 7) * 0x0101010101010101ull) >> 56);
 }
 
 // The bytes of the word equal to `b`, each marked by its high bit (exactly:
@@ -224,7 +242,7 @@ void TArquivoCSV::contaLinhas(QByteArrayView bytes)
         const quint64 palavra = qFromLittleEndian<quint64>(p + i);
         const quint64 cr = TArquivoCSV_::iguais(palavra, '\r');
         const quint64 lf = TArquivoCSV_::iguais(palavra, '\n');
-        fins += std::popcount(cr) + std::popcount(lf & ~((cr << 8) | crAntes));
+        fins += TArquivoCSV_::marcas(cr) + TArquivoCSV_::marcas(lf & ~((cr << 8) | crAntes));
         crAntes = cr >> 56;
     }
     bool depoisDeCR = crAntes != 0;
@@ -370,24 +388,47 @@ void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
 }
 
 // The plain form of a plain-letter line: its bytes, blanks and line end
-// made at once in a text kept from line to line (the WIN1252 bytes of such
-// a line are its letters).
+// made at once at the end of the deflate's piece (the WIN1252 bytes of such
+// a line are its letters), its line ends counted on the way, and written
+// from there: the same single write and flush of the whole line.
 void TArquivoCSV::gravaAscii(QStringView linha, bool fimDeLinha)
 {
-    m_linha.resize(2 * linha.size() + 2);
-    char* o = m_linha.data();
+    QByteArray& destino = m_fluxo ? m_lote : m_linha;
+    if (m_fluxo && m_lote.capacity() < TArquivoCSV_::kLote)
+        m_lote.reserve(TArquivoCSV_::kLote + TArquivoCSV_::kFolgaLote);
+    const qsizetype antes = m_fluxo ? m_lote.size() : 0;
+    destino.resize(antes + 2 * linha.size() + 2);
+    char* const inicio = destino.data() + antes;
+    char* o = inicio;
+    const char16_t* p = linha.utf16();
+    qint64 fins = 0;
+    bool depoisDeCR = m_depoisDeCR;
     for (qsizetype i = 0; i < linha.size(); ++i) {
-        const char c = char(linha[i].unicode());
-        if (c == ';' && i > 0 && linha[i - 1] == u';')
+        const char c = char(p[i]);
+        if (c == ';' && i > 0 && p[i - 1] == u';')
             *o++ = ' ';
         *o++ = c;
+        fins += (c == '\r') | ((c == '\n') & !depoisDeCR);
+        depoisDeCR = c == '\r';
     }
     if (fimDeLinha) {
         *o++ = '\r';
         *o++ = '\n';
+        ++fins;
     }
-    m_linha.resize(o - m_linha.data());
-    grava(m_linha);
+    const qsizetype n = o - inicio;
+    if (m_arquivo.write(inicio, n) != n || !m_arquivo.flush())
+        abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
+    destino.resize(antes + n);
+    m_gravados += n;
+    if (n > 0) {
+        m_linhas += fins;
+        const char ultimo = inicio[n - 1];
+        m_depoisDeCR = ultimo == '\r';
+        m_linhaAberta = ultimo != '\r' && ultimo != '\n';
+    }
+    if (m_fluxo && m_lote.size() >= TArquivoCSV_::kLote)
+        m_fluxo->Acrescentar(std::exchange(m_lote, QByteArray()));
 }
 
 void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
