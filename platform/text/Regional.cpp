@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <limits>
 
 namespace Regional {
 
@@ -35,7 +36,18 @@ int yearFromText(const QString& t, int referenceYear)
 
 QString IntToStr(qint64 v)
 {
-    return QString::number(v);
+    // Written straight into the result: integers are read as texts on
+    // every row of a walk.
+    char16_t b[20];
+    int n = 20;
+    quint64 u = v < 0 ? quint64(0) - quint64(v) : quint64(v);
+    do {
+        b[--n] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0)
+        b[--n] = u'-';
+    return QString(reinterpret_cast<const QChar*>(b + n), 20 - n);
 }
 
 QString FloatToStr(double v)
@@ -85,6 +97,18 @@ namespace Regional_ {
 // of four digits; a date on every row of a file is worth no format parser.
 bool fastDate(const QDate& d, bool slashes, QString& out)
 {
+    // The rows of a walk bring the same few dates over and over: the last
+    // one's text of each form is given again.
+    struct Ultima {
+        qint64 dia = std::numeric_limits<qint64>::min(); // no valid date's
+        QString texto;
+    };
+    thread_local Ultima ultimas[2];
+    Ultima& ultima = ultimas[slashes ? 1 : 0];
+    if (d.toJulianDay() == ultima.dia) {
+        out = ultima.texto;
+        return true;
+    }
     int y = 0, m = 0, dd = 0;
     d.getDate(&y, &m, &dd);
     if (y < 1 || y > 9999)
@@ -104,6 +128,7 @@ bool fastDate(const QDate& d, bool slashes, QString& out)
     two(y / 100);
     two(y % 100);
     out = QString(reinterpret_cast<const QChar*>(b), n);
+    ultima = {d.toJulianDay(), out};
     return true;
 }
 

@@ -45,7 +45,7 @@ void TMedidorFases::Entrar(TFase fase, const char* texto)
     const qint64 agora = this->agora();
     acumula(agora);
     ++m_fases[size_t(fase)].entradas;
-    const int r = rotulo(fase, texto);
+    const int r = texto ? rotulo(fase, texto) : -1;
     if (r >= 0)
         ++m_rotulos[size_t(fase)][size_t(r)].second.entradas;
     m_pilha.push_back({fase, r, agora});
