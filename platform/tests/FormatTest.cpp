@@ -318,21 +318,6 @@ TEST(DateText, DayMonthAndFourDigitYear)
         EXPECT_EQ(Regional::DateToStr(c.data), QString::fromLatin1(c.comBarras));
         EXPECT_EQ(Regional::DateDigits(c.data), QString::fromLatin1(c.digitos));
     }
-    // The last date's text of each form is given again: the same date twice,
-    // another in between, an invalid one and one before year 1 between them
-    // change nothing.
-    const QDate datas[] = {QDate(2025, 5, 31), QDate(2025, 5, 31), QDate(), QDate(2025, 5, 31), QDate(2025, 6, 1),
-                           QDate(2025, 5, 31), QDate(-5, 3, 1), QDate(2025, 5, 31), QDate(-5, 3, 1), QDate(-5, 3, 1)};
-    for (const QDate& d : datas) {
-        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
-        const QString geral = d.isValid() ? QStringLiteral("%1/%2/%3")
-                                                .arg(d.day(), 2, 10, QLatin1Char('0'))
-                                                .arg(d.month(), 2, 10, QLatin1Char('0'))
-                                                .arg(d.year(), 4, 10, QLatin1Char('0'))
-                                          : QString();
-        EXPECT_EQ(Regional::DateToStr(d), geral);
-        EXPECT_EQ(Regional::DateDigits(d), d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QString());
-    }
 }
 
 TEST(NumberText, IntegersAsTheGeneralConversionWritesThem)

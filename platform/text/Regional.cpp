@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <cmath>
-#include <limits>
 
 namespace Regional {
 
@@ -97,18 +96,6 @@ namespace Regional_ {
 // of four digits; a date on every row of a file is worth no format parser.
 bool fastDate(const QDate& d, bool slashes, QString& out)
 {
-    // The rows of a walk bring the same few dates over and over: the last
-    // one's text of each form is given again.
-    struct Ultima {
-        qint64 dia = std::numeric_limits<qint64>::min(); // no valid date's
-        QString texto;
-    };
-    thread_local Ultima ultimas[2];
-    Ultima& ultima = ultimas[slashes ? 1 : 0];
-    if (d.toJulianDay() == ultima.dia) {
-        out = ultima.texto;
-        return true;
-    }
     int y = 0, m = 0, dd = 0;
     d.getDate(&y, &m, &dd);
     if (y < 1 || y > 9999)
@@ -128,7 +115,6 @@ bool fastDate(const QDate& d, bool slashes, QString& out)
     two(y / 100);
     two(y % 100);
     out = QString(reinterpret_cast<const QChar*>(b), n);
-    ultima = {d.toJulianDay(), out};
     return true;
 }
 

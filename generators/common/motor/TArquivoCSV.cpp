@@ -387,11 +387,12 @@ void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
         entregaBuffer();
 }
 
-// The plain form of a plain-letter line: its bytes, blanks and line end
-// made at once at the end of the deflate's piece (the WIN1252 bytes of such
-// a line are its letters), its line ends counted on the way, and written
-// from there: the same single write and flush of the whole line.
-void TArquivoCSV::gravaAscii(QStringView linha, bool fimDeLinha)
+// The plain form of a line of Latin-1 letters without C1 controls, as
+// nearly every line is: its WIN1252 bytes are its units. Its bytes, blanks
+// and line end are made at once at the end of the deflate's piece, its line
+// ends counted on the way, and written from there: the same single write
+// and flush of the whole line. Any other unit: nothing written, false.
+bool TArquivoCSV::gravaLatin1(QStringView linha, bool fimDeLinha)
 {
     QByteArray& destino = m_fluxo ? m_lote : m_linha;
     if (m_fluxo && m_lote.capacity() < TArquivoCSV_::kLote)
@@ -404,7 +405,12 @@ void TArquivoCSV::gravaAscii(QStringView linha, bool fimDeLinha)
     qint64 fins = 0;
     bool depoisDeCR = m_depoisDeCR;
     for (qsizetype i = 0; i < linha.size(); ++i) {
-        const char c = char(p[i]);
+        const char16_t u = p[i];
+        if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
+            destino.resize(antes);
+            return false;
+        }
+        const char c = char(u);
         if (c == ';' && i > 0 && p[i - 1] == u';')
             *o++ = ' ';
         *o++ = c;
@@ -429,16 +435,18 @@ void TArquivoCSV::gravaAscii(QStringView linha, bool fimDeLinha)
     }
     if (m_fluxo && m_lote.size() >= TArquivoCSV_::kLote)
         m_fluxo->Acrescentar(std::exchange(m_lote, QByteArray()));
+    return true;
 }
 
 void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
 {
-    if (m_arquivo.isOpen() && TArquivoCSV_::ascii(linha)) {
-        if (m_iso)
+    if (m_arquivo.isOpen()) {
+        if (!m_iso && gravaLatin1(linha, fimDeLinha))
+            return;
+        if (m_iso && TArquivoCSV_::ascii(linha)) {
             acumulaAscii(linha, fimDeLinha);
-        else
-            gravaAscii(linha, fimDeLinha);
-        return;
+            return;
+        }
     }
     QString texto = TArquivoCSV_::comBrancos(linha, 2);
     if (fimDeLinha)
