@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace TArquivoCSV_ {
 
@@ -149,6 +150,37 @@ bool ascii(QStringView texto)
         if (p[i] >= 0x80)
             return false;
     return true;
+}
+
+// The code page's bytes 80 to 9F that stand for a character above U+00FF
+// ("€", "–", "“" ...), by that character; the five bytes the code page leaves
+// undefined are none of them.
+struct TByteAlto {
+    char16_t unidade;
+    char byte;
+};
+const std::vector<TByteAlto>& bytesAltos()
+{
+    static const std::vector<TByteAlto> tabela = [] {
+        std::vector<TByteAlto> t;
+        for (int b = 0x80; b <= 0x9F; ++b) {
+            const char c = char(b);
+            const QString u = Codec::fromCp1252(QByteArrayView(&c, 1));
+            if (u.size() == 1 && u[0].unicode() > 0xFF)
+                t.push_back({u[0].unicode(), c});
+        }
+        std::sort(t.begin(), t.end(), [](const TByteAlto& a, const TByteAlto& b) { return a.unidade < b.unidade; });
+        return t;
+    }();
+    return tabela;
+}
+
+// The code page's byte of a character above U+00FF, 0 when it has none.
+inline char byteAlto(char16_t u)
+{
+    const std::vector<TByteAlto>& t = bytesAltos();
+    const auto it = std::lower_bound(t.begin(), t.end(), u, [](const TByteAlto& a, char16_t x) { return a.unidade < x; });
+    return it != t.end() && it->unidade == u ? it->byte : 0;
 }
 
 // The marks of `iguais` counted: at most one per byte, each its high bit.
@@ -387,12 +419,13 @@ void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
         entregaBuffer();
 }
 
-// The plain form of a line of Latin-1 letters without C1 controls, as
-// nearly every line is: its WIN1252 bytes are its units. Its bytes, blanks
+// The plain form of a line without C1 controls, as nearly every line is:
+// the WIN1252 byte of a Latin-1 letter is its unit, the few characters
+// above U+00FF the code page holds have theirs in its table. Its bytes, blanks
 // and line end are made at once at the end of the deflate's piece, its line
 // ends counted on the way, and written from there: the same single write
 // and flush of the whole line. Any other unit: nothing written, false.
-bool TArquivoCSV::gravaLatin1(QStringView linha, bool fimDeLinha)
+bool TArquivoCSV::gravaCp1252(QStringView linha, bool fimDeLinha)
 {
     QByteArray& destino = m_fluxo ? m_lote : m_linha;
     if (m_fluxo && m_lote.capacity() < TArquivoCSV_::kLote)
@@ -406,11 +439,11 @@ bool TArquivoCSV::gravaLatin1(QStringView linha, bool fimDeLinha)
     bool depoisDeCR = m_depoisDeCR;
     for (qsizetype i = 0; i < linha.size(); ++i) {
         const char16_t u = p[i];
-        if (u >= 0x80 && (u < 0xA0 || u > 0xFF)) {
+        char c = char(u);
+        if (u >= 0x80 && (u < 0xA0 || u > 0xFF) && (u < 0x100 || (c = TArquivoCSV_::byteAlto(u)) == 0)) {
             destino.resize(antes);
             return false;
         }
-        const char c = char(u);
         if (c == ';' && i > 0 && p[i - 1] == u';')
             *o++ = ' ';
         *o++ = c;
@@ -441,7 +474,7 @@ bool TArquivoCSV::gravaLatin1(QStringView linha, bool fimDeLinha)
 void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
 {
     if (m_arquivo.isOpen()) {
-        if (!m_iso && gravaLatin1(linha, fimDeLinha))
+        if (!m_iso && gravaCp1252(linha, fimDeLinha))
             return;
         if (m_iso && TArquivoCSV_::ascii(linha)) {
             acumulaAscii(linha, fimDeLinha);

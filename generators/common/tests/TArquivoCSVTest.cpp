@@ -527,17 +527,29 @@ TEST_F(ArquivoCSV, ConversionOnAFullDiskKeepsTheOriginal)
     }
 }
 
-// Lines of Latin-1 letters and lines with what only the code page's table
-// holds, one after the other in one file: the file and its deflate are the
-// code page's bytes of each line with its blanks and end, and its lines are
-// those a reader counts.
+// Lines of Latin-1 letters, of the code page's characters above U+00FF and
+// of one the code page does not hold (left to the general conversion, which
+// raises for it), one after the other in one file: the file and its deflate
+// are the code page's bytes of each line written, with its blanks and end,
+// and its lines are those a reader counts.
 TEST_F(ArquivoCSV, PlainFormWritesTheCodePageBytesOfEveryLine)
 {
     QString latin1 = QStringLiteral("10;");
     for (char16_t c = 0xA0; c <= 0xFF; ++c)
         latin1 += QChar(c) + QStringLiteral(";;");
+    // Every character above U+00FF the code page holds.
+    QString altos = QStringLiteral("11;");
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        const char c = char(b);
+        const QString u = Codec::fromCp1252(QByteArrayView(&c, 1));
+        if (u[0].unicode() > 0xFF)
+            altos += u + QStringLiteral(";;");
+    }
+    ASSERT_EQ(altos.size(), 3 + 27 * 3);
     const std::pair<QString, bool> linhas[] = {
         {latin1, true},
+        {altos, true},
+        {QString::fromUtf8("12;ő;"), true},
         {QString::fromUtf8("10;São João;;Ação;"), true},
         {QString::fromUtf8("20;;–;€;;"), true},
         {QString::fromUtf8(";;ÿ;\r\n;;é\r"), false},
@@ -549,8 +561,13 @@ TEST_F(ArquivoCSV, PlainFormWritesTheCodePageBytesOfEveryLine)
     arq.Abrir(caminho);
     QByteArray esperado;
     for (const auto& [linha, fim] : linhas) {
+        const QString texto = TArquivoCSV::AplicarBrancos(linha) + (fim ? QStringLiteral("\r\n") : QString());
+        if (!Codec::tryToCp1252(texto)) {
+            EXPECT_THROW(arq.GravarLinha(linha, fim), EEncodingError);
+            continue;
+        }
         arq.GravarLinha(linha, fim);
-        esperado += Codec::toCp1252(TArquivoCSV::AplicarBrancos(linha) + (fim ? QStringLiteral("\r\n") : QString()));
+        esperado += Codec::toCp1252(texto);
     }
     arq.Fechar();
     const QByteArray disco = TArquivoCSVTest_::le(caminho);
