@@ -191,7 +191,14 @@ public:
     {
         TMedidorFases::Entrar(fase, rotulo);
         acumula();
-        m_pilha.emplace_back(fase, rotulo);
+        // Whether the level is inside the writers and under which step,
+        // taken from the level below: no walk of the stack per hook.
+        TNivel nivel = m_pilha.empty() ? TNivel{} : m_pilha.back();
+        if (fase == TFase::Formatacao) {
+            nivel.escritores = true;
+            nivel.etapa = rotulo ? rotulo : nivel.etapa;
+        }
+        m_pilha.push_back(nivel);
     }
     void Sair() override
     {
@@ -204,18 +211,15 @@ public:
     const std::map<QString, qint64>& PorArquivo() const { return m_porArquivo; }
 
 private:
+    struct TNivel {
+        bool escritores = false;
+        const char* etapa = nullptr;
+    };
     void acumula()
     {
         const qint64 agora = Ultimo();
-        bool escritores = false;
-        const char* etapa = nullptr;
-        for (const auto& [fase, rotulo] : m_pilha)
-            if (fase == TFase::Formatacao) {
-                escritores = true;
-                etapa = rotulo ? rotulo : etapa;
-            }
-        if (escritores)
-            *contador(etapa) += agora - m_ultimo;
+        if (!m_pilha.empty() && m_pilha.back().escritores)
+            *contador(m_pilha.back().etapa) += agora - m_ultimo;
         m_ultimo = agora;
     }
     // The counter of the step or of the file open, the last one kept: the
@@ -232,7 +236,7 @@ private:
 
     const QString& m_arquivo;
     qint64 m_ultimo = 0;
-    std::vector<std::pair<TFase, const char*>> m_pilha;
+    std::vector<TNivel> m_pilha;
     std::map<QString, qint64> m_porArquivo;
     qint64* m_atual = nullptr;
     const char* m_etapaAtual = nullptr;

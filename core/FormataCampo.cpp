@@ -94,7 +94,10 @@ public:
     void posiciona(qsizetype n) { m_p = m_inicio + n; }
     void fecha()
     {
-        poe(reinterpret_cast<const char16_t*>(m_separador.data()), m_separador.size());
+        if (m_separador.size() == 1) // the usual ";", without a copy routine
+            poe(m_separador.front().unicode());
+        else
+            poe(reinterpret_cast<const char16_t*>(m_separador.data()), m_separador.size());
         m_texto.truncate(m_base + (m_p - m_inicio));
     }
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -213,7 +214,25 @@ bool Eh_Numero(QChar c)
 
 QString Extrai_Numeros(const QString& Texto)
 {
-    return FuncoesTexto_::filtra(Texto, FuncoesTexto_::ehDigito);
+    // Codes and documents often come with their digits alone: the text
+    // itself, without a copy; else the digits written in one pass.
+    const char16_t* p = reinterpret_cast<const char16_t*>(Texto.constData());
+    const qsizetype n = Texto.size();
+    qsizetype i = 0;
+    while (i < n && FuncoesTexto_::ehDigito(p[i]))
+        ++i;
+    if (i == n && n > 0)
+        return Texto;
+    QString r;
+    r.resize(n);
+    char16_t* o = reinterpret_cast<char16_t*>(r.data());
+    std::memcpy(o, p, size_t(i) * sizeof(char16_t));
+    qsizetype k = i;
+    for (; i < n; ++i)
+        if (FuncoesTexto_::ehDigito(p[i]))
+            o[k++] = p[i];
+    r.truncate(k);
+    return r;
 }
 
 QString Somente_Numeros(const QString& Texto)

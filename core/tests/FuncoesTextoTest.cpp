@@ -86,6 +86,39 @@ TEST(TextoFormatador, SmallHelpers)
     EXPECT_FALSE(Eh_Numero(u'¹'));
 }
 
+// A text of digits alone comes back as it is; any other gives its digits,
+// as the plain filter over every character gives them, empty or null alike.
+TEST(TextoFormatador, ExtraiNumerosIsThePlainFilter)
+{
+    const auto filtro = [](const QString& t) {
+        QString r;
+        r.reserve(t.size());
+        for (const QChar c : t)
+            if (c >= u'0' && c <= u'9')
+                r.append(c);
+        return r;
+    };
+    const QString casos[] = {QString(),
+                             QStringLiteral(""),
+                             QStringLiteral("0"),
+                             QStringLiteral("12345678000190"),
+                             QStringLiteral("12.345.678/0001-90"),
+                             QStringLiteral("123.456.789-0x"),
+                             QStringLiteral("abc"),
+                             QStringLiteral(" 1"),
+                             QStringLiteral("1 "),
+                             QString::fromUtf8("1²3٣4"),
+                             QString::fromUtf8("São João 12"),
+                             QString(300, u'7') + QLatin1Char('-') + QString(300, u'8')};
+    for (const QString& t : casos) {
+        SCOPED_TRACE(t.toStdString());
+        const QString esperado = filtro(t);
+        EXPECT_EQ(Extrai_Numeros(t), esperado);
+        EXPECT_EQ(Extrai_Numeros(t).isNull(), esperado.isNull());
+        EXPECT_EQ(Somente_Numeros(t), esperado);
+    }
+}
+
 TEST(TextoFormatador, CompletaZeros)
 {
     struct Caso {

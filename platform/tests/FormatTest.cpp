@@ -4,6 +4,7 @@
 #include "platform/testkit/Printers.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Regional;
 
@@ -193,6 +194,51 @@ TEST(FormatFloat, ParsedMaskIsReusable)
     EXPECT_EQ(mask.format(dec("1234.5")), QStringLiteral("1.234,50"));
 }
 
+// "0" and "0." with zeros are written without the general walk over the
+// mask; "0.00;" (an empty negative section) takes the general walk with the
+// same meaning, so both must give the same text for every value.
+TEST(FormatFloat, AmountMasksGiveWhatTheGeneralWalkGives)
+{
+    const double valores[] = {0.0,     -0.0,     0.5,     -0.5,      1.5,        2.5,         0.005,
+                              -0.005,  0.015,    2.675,   -2.675,    0.0049999,  -0.001,      1e-20,
+                              9.995,   -9.995,   99.5,    999999.995, 1234567.891, -1234567.891, 0.125,
+                              1e17,    -1e17,    123456789012345678.0,  9.99999999999999999e17, 1e18,
+                              5e-19,   0.45,     -0.45,   1.0 / 3.0, 2.0 / 3.0,  -7.0 / 9.0};
+    const NumberSeparators ponto{QLatin1Char('.'), QLatin1Char(',')};
+    for (int casas = 0; casas <= 18; ++casas) {
+        const QString mascara = casas == 0 ? QStringLiteral("0") : QStringLiteral("0.") + QString(casas, u'0');
+        const NumberMask direta(mascara);
+        const NumberMask geral(mascara + QLatin1Char(';'));
+        for (const double v : valores) {
+            SCOPED_TRACE(testing::Message() << casas << " " << v);
+            EXPECT_EQ(direta.format(v), geral.format(v));
+            EXPECT_EQ(direta.format(v, ponto), geral.format(v, ponto));
+        }
+        for (const char* t : {"0", "-0.005", "0.005", "0.015", "-2.675", "123456789.12345678", "-999999999999.9999",
+                              "922337203685477.5807", "-922337203685477.5808"}) {
+            SCOPED_TRACE(testing::Message() << casas << " " << t);
+            for (const RoundingMode modo : {RoundingMode::HalfAwayFromZero, RoundingMode::HalfEven, RoundingMode::TowardZero})
+                EXPECT_EQ(direta.format(dec(t), modo), geral.format(dec(t), modo));
+        }
+    }
+    // Masks that look close and keep the general walk.
+    expectFloat({
+        {"#.00", 0.5, ",50"},
+        {"00.00", 1.5, "01,50"},
+        {"0.0#", 1.5, "1,5"},
+        {"0,0.00", 1234.5, "1.234,50"},
+        {"0.00E+00", 1234.5, "1,23E+03"},
+        {"'R$ '0.00", 1.5, "R$ 1,50"},
+        {"0.00;(0.00)", -1.5, "(1,50)"},
+        {"0.00;-0.00;'zero'", 0.001, "zero"},
+    });
+    EXPECT_EQ(NumberMask(u"0.00").format(-0.004), QStringLiteral("0,00"));
+    EXPECT_EQ(NumberMask(u"0.00").format(-2.675), QStringLiteral("-2,67")); // -2.67499999999999982...
+    EXPECT_EQ(NumberMask(u"0.00").format(-0.125), QStringLiteral("-0,13"));
+    EXPECT_EQ(NumberMask(u"0").format(0.5), QStringLiteral("1"));
+    EXPECT_EQ(NumberMask(u"0.000").format(1e17), QStringLiteral("100000000000000000,000"));
+}
+
 class FormatDateTimeTest : public ::testing::Test {
 protected:
     // A Tuesday afternoon.
@@ -271,6 +317,17 @@ TEST(DateText, DayMonthAndFourDigitYear)
         SCOPED_TRACE(c.comBarras);
         EXPECT_EQ(Regional::DateToStr(c.data), QString::fromLatin1(c.comBarras));
         EXPECT_EQ(Regional::DateDigits(c.data), QString::fromLatin1(c.digitos));
+    }
+}
+
+TEST(NumberText, IntegersAsTheGeneralConversionWritesThem)
+{
+    for (const qint64 v : {qint64(0), qint64(1), qint64(-1), qint64(9), qint64(10), qint64(-10), qint64(99), qint64(-100),
+                           qint64(1234567890), qint64(-1234567890), qint64(999999999999999999),
+                           qint64(1000000000000000000), std::numeric_limits<qint64>::max(),
+                           std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::min() + 1}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(Regional::IntToStr(v), QString::number(v));
     }
 }
 

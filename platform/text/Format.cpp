@@ -189,6 +189,15 @@ NumberMask::NumberMask(QStringView mask) : m_text(mask.toString())
             break;
         ++i; // the semicolon
     }
+    // "0" or "0." and zeros: the amounts of the court files, written
+    // without the general walk over the tokens.
+    const Section& s = m_sections[0];
+    m_fixo = m_count == 1 && !s.empty && !s.thousands && !s.scientific && s.intDigits == 1 && s.minInt == 1
+             && s.fracDigits == s.minFrac && s.tokens.size() == size_t(s.fracDigits + (s.fracDigits > 0 ? 2 : 1));
+    for (size_t k = 0; m_fixo && k < s.tokens.size(); ++k) {
+        const Token& t = s.tokens[k];
+        m_fixo = k == 1 ? t.kind == Token::Point : t.kind == Token::Digit && t.zero;
+    }
 }
 
 void NumberMask::render(const Section& s, const Number& x, bool minus, const NumberSeparators& seps,
@@ -276,10 +285,38 @@ QString NumberMask::formatNumber(Number& x, bool negative, RoundingMode mode, co
         s = present(2) ? &m_sections[2] : &m_sections[0];
         minus = false;
     }
+    if (m_fixo)
+        return fixo(x, minus, seps);
     QString out;
     out.reserve(m_text.size() + 24);
     render(*s, x, minus, seps, out);
     return out;
+}
+
+QString NumberMask::fixo(const Number& x, bool minus, const NumberSeparators& seps) const
+{
+    // What render writes for such a mask: the integer digits (one at
+    // least), then the decimals the mask shows; the magnitude holds at most
+    // 19 integer digits here and the mask at most 18 decimals.
+    const int point = x.exp;
+    const int intLen = x.n ? std::max(point, 0) : 0;
+    const int casas = m_sections[0].fracDigits;
+    auto digitAt = [&](int power) -> char16_t {
+        const int idx = point - 1 - power;
+        return char16_t(idx >= 0 && idx < x.n ? x.d[idx] : '0');
+    };
+    char16_t buf[64];
+    int k = 0;
+    if (minus)
+        buf[k++] = u'-';
+    for (int power = std::max(intLen, 1) - 1; power >= 0; --power)
+        buf[k++] = digitAt(power);
+    if (casas > 0) {
+        buf[k++] = seps.decimal.unicode();
+        for (int j = 1; j <= casas; ++j)
+            buf[k++] = digitAt(-j);
+    }
+    return QString(reinterpret_cast<const QChar*>(buf), k);
 }
 
 QString NumberMask::format(double v, const NumberSeparators& seps) const

@@ -67,10 +67,13 @@ public:
 private:
     QString formatNumber(Number& n, bool negative, RoundingMode mode, const NumberSeparators& seps) const;
     void render(const Section& s, const Number& n, bool minus, const NumberSeparators& seps, QString& out) const;
+    // render for a mask of one integer zero and zero decimals or more.
+    QString fixo(const Number& n, bool minus, const NumberSeparators& seps) const;
 
     QString m_text;
     Section m_sections[3];
     int m_count = 0;
+    bool m_fixo = false;
 };
 
 QString FormatFloat(QStringView mask, double v);

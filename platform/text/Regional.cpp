@@ -35,7 +35,18 @@ int yearFromText(const QString& t, int referenceYear)
 
 QString IntToStr(qint64 v)
 {
-    return QString::number(v);
+    // Written straight into the result: integers are read as texts on
+    // every row of a walk.
+    char16_t b[20];
+    int n = 20;
+    quint64 u = v < 0 ? quint64(0) - quint64(v) : quint64(v);
+    do {
+        b[--n] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (v < 0)
+        b[--n] = u'-';
+    return QString(reinterpret_cast<const QChar*>(b + n), 20 - n);
 }
 
 QString FloatToStr(double v)

@@ -11,8 +11,9 @@
 #include <QStringDecoder>
 #include <QtEndian>
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 namespace TArquivoCSV_ {
 
@@ -133,10 +134,59 @@ qsizetype controleC1(QStringView texto)
 
 bool ascii(QStringView texto)
 {
-    for (const QChar c : texto)
-        if (c.unicode() >= 0x80)
+    // Four units at a time: a line is tested before every write.
+    const char16_t* p = texto.utf16();
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    quint64 altos = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 palavra;
+        std::memcpy(&palavra, p + i, sizeof palavra);
+        altos |= palavra;
+    }
+    if (altos & 0xFF80FF80FF80FF80ull)
+        return false;
+    for (; i < n; ++i)
+        if (p[i] >= 0x80)
             return false;
     return true;
+}
+
+// The code page's bytes 80 to 9F that stand for a character above U+00FF
+// ("€", "–", "“" ...), by that character; the five bytes the code page leaves
+// undefined are none of them.
+struct TByteAlto {
+    char16_t unidade;
+    char byte;
+};
+const std::vector<TByteAlto>& bytesAltos()
+{
+    static const std::vector<TByteAlto> tabela = [] {
+        std::vector<TByteAlto> t;
+        for (int b = 0x80; b <= 0x9F; ++b) {
+            const char c = char(b);
+            const QString u = Codec::fromCp1252(QByteArrayView(&c, 1));
+            if (u.size() == 1 && u[0].unicode() > 0xFF)
+                t.push_back({u[0].unicode(), c});
+        }
+        std::sort(t.begin(), t.end(), [](const TByteAlto& a, const TByteAlto& b) { return a.unidade < b.unidade; });
+        return t;
+    }();
+    return tabela;
+}
+
+// The code page's byte of a character above U+00FF, 0 when it has none.
+inline char byteAlto(char16_t u)
+{
+    const std::vector<TByteAlto>& t = bytesAltos();
+    const auto it = std::lower_bound(t.begin(), t.end(), u, [](const TByteAlto& a, char16_t x) { return a.unidade < x; });
+    return it != t.end() && it->unidade == u ? it->byte : 0;
+}
+
+// The marks of `iguais` counted: at most one per byte, each its high bit.
+inline int marcas(quint64 m)
+{
+    return int(((m >> 7) * 0x0101010101010101ull) >> 56);
 }
 
 // The bytes of the word equal to `b`, each marked by its high bit (exactly:
@@ -224,7 +274,7 @@ void TArquivoCSV::contaLinhas(QByteArrayView bytes)
         const quint64 palavra = qFromLittleEndian<quint64>(p + i);
         const quint64 cr = TArquivoCSV_::iguais(palavra, '\r');
         const quint64 lf = TArquivoCSV_::iguais(palavra, '\n');
-        fins += std::popcount(cr) + std::popcount(lf & ~((cr << 8) | crAntes));
+        fins += TArquivoCSV_::marcas(cr) + TArquivoCSV_::marcas(lf & ~((cr << 8) | crAntes));
         crAntes = cr >> 56;
     }
     bool depoisDeCR = crAntes != 0;
@@ -369,35 +419,67 @@ void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
         entregaBuffer();
 }
 
-// The plain form of a plain-letter line: its bytes, blanks and line end
-// made at once in a text kept from line to line (the WIN1252 bytes of such
-// a line are its letters).
-void TArquivoCSV::gravaAscii(QStringView linha, bool fimDeLinha)
+// The plain form of a line without C1 controls, as nearly every line is:
+// the WIN1252 byte of a Latin-1 letter is its unit, the few characters
+// above U+00FF the code page holds have theirs in its table. Its bytes, blanks
+// and line end are made at once at the end of the deflate's piece, its line
+// ends counted on the way, and written from there: the same single write
+// and flush of the whole line. Any other unit: nothing written, false.
+bool TArquivoCSV::gravaCp1252(QStringView linha, bool fimDeLinha)
 {
-    m_linha.resize(2 * linha.size() + 2);
-    char* o = m_linha.data();
+    QByteArray& destino = m_fluxo ? m_lote : m_linha;
+    if (m_fluxo && m_lote.capacity() < TArquivoCSV_::kLote)
+        m_lote.reserve(TArquivoCSV_::kLote + TArquivoCSV_::kFolgaLote);
+    const qsizetype antes = m_fluxo ? m_lote.size() : 0;
+    destino.resize(antes + 2 * linha.size() + 2);
+    char* const inicio = destino.data() + antes;
+    char* o = inicio;
+    const char16_t* p = linha.utf16();
+    qint64 fins = 0;
+    bool depoisDeCR = m_depoisDeCR;
     for (qsizetype i = 0; i < linha.size(); ++i) {
-        const char c = char(linha[i].unicode());
-        if (c == ';' && i > 0 && linha[i - 1] == u';')
+        const char16_t u = p[i];
+        char c = char(u);
+        if (u >= 0x80 && (u < 0xA0 || u > 0xFF) && (u < 0x100 || (c = TArquivoCSV_::byteAlto(u)) == 0)) {
+            destino.resize(antes);
+            return false;
+        }
+        if (c == ';' && i > 0 && p[i - 1] == u';')
             *o++ = ' ';
         *o++ = c;
+        fins += (c == '\r') | ((c == '\n') & !depoisDeCR);
+        depoisDeCR = c == '\r';
     }
     if (fimDeLinha) {
         *o++ = '\r';
         *o++ = '\n';
+        ++fins;
     }
-    m_linha.resize(o - m_linha.data());
-    grava(m_linha);
+    const qsizetype n = o - inicio;
+    if (m_arquivo.write(inicio, n) != n || !m_arquivo.flush())
+        abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
+    destino.resize(antes + n);
+    m_gravados += n;
+    if (n > 0) {
+        m_linhas += fins;
+        const char ultimo = inicio[n - 1];
+        m_depoisDeCR = ultimo == '\r';
+        m_linhaAberta = ultimo != '\r' && ultimo != '\n';
+    }
+    if (m_fluxo && m_lote.size() >= TArquivoCSV_::kLote)
+        m_fluxo->Acrescentar(std::exchange(m_lote, QByteArray()));
+    return true;
 }
 
 void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
 {
-    if (m_arquivo.isOpen() && TArquivoCSV_::ascii(linha)) {
-        if (m_iso)
+    if (m_arquivo.isOpen()) {
+        if (!m_iso && gravaCp1252(linha, fimDeLinha))
+            return;
+        if (m_iso && TArquivoCSV_::ascii(linha)) {
             acumulaAscii(linha, fimDeLinha);
-        else
-            gravaAscii(linha, fimDeLinha);
-        return;
+            return;
+        }
     }
     QString texto = TArquivoCSV_::comBrancos(linha, 2);
     if (fimDeLinha)

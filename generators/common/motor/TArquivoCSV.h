@@ -93,7 +93,7 @@ private:
     void grava(const QByteArray& bytes);
     // The plain form's line ends in bytes written as they are.
     void contaLinhas(QByteArrayView bytes);
-    void gravaAscii(QStringView linha, bool fimDeLinha);
+    bool gravaCp1252(QStringView linha, bool fimDeLinha);
     // ISO-8859-1 form: the bytes with their line ends made CR LF, into the buffer.
     void acumula(QByteArrayView bytes);
     void acumulaAscii(QStringView linha, bool fimDeLinha);

@@ -1,14 +1,19 @@
 #include "generators/common/motor/TMedidorFases.h"
 
+#include <chrono>
 #include <cstring>
 
 TMedidorFases::TMedidorFases(std::function<qint64()> relogio) : m_relogio(std::move(relogio))
 {
-    if (!m_relogio) {
-        m_monotonico.start();
-        m_relogio = [this] { return m_monotonico.nsecsElapsed(); };
-    }
-    m_ultimo = m_relogio();
+    m_ultimo = agora();
+}
+
+qint64 TMedidorFases::agora() const
+{
+    if (m_relogio)
+        return m_relogio();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void TMedidorFases::acumula(qint64 agora)
@@ -37,10 +42,10 @@ int TMedidorFases::rotulo(TFase fase, const char* texto)
 
 void TMedidorFases::Entrar(TFase fase, const char* texto)
 {
-    const qint64 agora = m_relogio();
+    const qint64 agora = this->agora();
     acumula(agora);
     ++m_fases[size_t(fase)].entradas;
-    const int r = rotulo(fase, texto);
+    const int r = texto ? rotulo(fase, texto) : -1;
     if (r >= 0)
         ++m_rotulos[size_t(fase)][size_t(r)].second.entradas;
     m_pilha.push_back({fase, r, agora});
@@ -48,7 +53,7 @@ void TMedidorFases::Entrar(TFase fase, const char* texto)
 
 void TMedidorFases::Sair()
 {
-    const qint64 agora = m_relogio();
+    const qint64 agora = this->agora();
     acumula(agora);
     if (m_pilha.empty())
         return;

@@ -113,9 +113,11 @@ private:
     };
     void acumula(qint64 agora);
     int rotulo(TFase fase, const char* texto);
+    // The given clock, else the monotonic one read directly: the hooks of
+    // every line read it twice.
+    qint64 agora() const;
 
     std::function<qint64()> m_relogio;
-    QElapsedTimer m_monotonico;
     qint64 m_ultimo = 0;
     std::vector<TNivel> m_pilha;
     std::array<TTotal, kFases> m_fases{};

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace TMotorGerador_ {
@@ -357,7 +358,16 @@ void TMotorGerador::Proximo_Registro()
 TMotorGerador::TCaractereFora TMotorGerador::Caractere_Fora(QStringView texto, qsizetype de)
 {
     const qsizetype n = texto.size();
-    for (qsizetype i = de; i < n; ++i) {
+    // Plain letters, four units at a time: nearly every line is made of them.
+    const char16_t* p = texto.utf16();
+    qsizetype i = de;
+    for (; i + 4 <= n; i += 4) {
+        quint64 palavra;
+        std::memcpy(&palavra, p + i, sizeof palavra);
+        if (palavra & 0xFF80FF80FF80FF80ull)
+            break;
+    }
+    for (; i < n; ++i) {
         const QChar c = texto[i];
         if (c.unicode() < 0x80 || TArquivoCSV::Caractere_Gravavel(c.unicode()))
             continue;
@@ -396,7 +406,9 @@ QString TMotorGerador::semCaracteresFora(const QString& linha)
 
 void TMotorGerador::Gravar_Linha(const QString& linha, bool fimLinha)
 {
-    const QString gravavel = semCaracteresFora(linha);
+    // A line the file takes whole is written as it is, without a copy.
+    QString limpa;
+    const QString& gravavel = Caractere_Fora(linha).indice < 0 ? linha : (limpa = semCaracteresFora(linha));
     if (Apenas_Log)
         return;
     const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);

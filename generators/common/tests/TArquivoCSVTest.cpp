@@ -2,6 +2,7 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/tests/DiscoCheio.h"
 #include "platform/base/Exception.h"
+#include "platform/text/Codec.h"
 #include "platform/testkit/Printers.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
 
@@ -524,4 +525,57 @@ TEST_F(ArquivoCSV, ConversionOnAFullDiskKeepsTheOriginal)
         EXPECT_FALSE(QFileInfo(temporario).isSymLink());
         EXPECT_FALSE(QFileInfo::exists(temporario));
     }
+}
+
+// Lines of Latin-1 letters, of the code page's characters above U+00FF and
+// of one the code page does not hold (left to the general conversion, which
+// raises for it), one after the other in one file: the file and its deflate
+// are the code page's bytes of each line written, with its blanks and end,
+// and its lines are those a reader counts.
+TEST_F(ArquivoCSV, PlainFormWritesTheCodePageBytesOfEveryLine)
+{
+    QString latin1 = QStringLiteral("10;");
+    for (char16_t c = 0xA0; c <= 0xFF; ++c)
+        latin1 += QChar(c) + QStringLiteral(";;");
+    // Every character above U+00FF the code page holds.
+    QString altos = QStringLiteral("11;");
+    for (int b = 0x80; b <= 0x9F; ++b) {
+        const char c = char(b);
+        const QString u = Codec::fromCp1252(QByteArrayView(&c, 1));
+        if (u[0].unicode() > 0xFF)
+            altos += u + QStringLiteral(";;");
+    }
+    ASSERT_EQ(altos.size(), 3 + 27 * 3);
+    const std::pair<QString, bool> linhas[] = {
+        {latin1, true},
+        {altos, true},
+        {QString::fromUtf8("12;ő;"), true},
+        {QString::fromUtf8("10;São João;;Ação;"), true},
+        {QString::fromUtf8("20;;–;€;;"), true},
+        {QString::fromUtf8(";;ÿ;\r\n;;é\r"), false},
+        {QString::fromUtf8("\nà;;…"), true},
+        {QString(), false},
+        {QString::fromUtf8("30;ñ;"), false},
+        {QStringLiteral("40;plain;;"), true},
+    };
+    arq.Abrir(caminho);
+    QByteArray esperado;
+    for (const auto& [linha, fim] : linhas) {
+        const QString texto = TArquivoCSV::AplicarBrancos(linha) + (fim ? QStringLiteral("\r\n") : QString());
+        if (!Codec::tryToCp1252(texto)) {
+            EXPECT_THROW(arq.GravarLinha(linha, fim), EEncodingError);
+            continue;
+        }
+        arq.GravarLinha(linha, fim);
+        esperado += Codec::toCp1252(texto);
+    }
+    arq.Fechar();
+    const QByteArray disco = TArquivoCSVTest_::le(caminho);
+    EXPECT_EQ(disco, esperado);
+    EXPECT_EQ(arq.Linhas(), Conta_Linhas(caminho));
+    const std::optional<TCompressaoEmFluxo::TResultado> r = TCompressaoEmFluxo::Tomar(caminho);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->crc, TArquivoCSVTest_::crc(disco));
+    for (char16_t c = 0xA0; c <= 0xFF; ++c)
+        EXPECT_EQ(Codec::toCp1252(QString(QChar(c))), QByteArray(1, char(c))) << int(c);
 }
