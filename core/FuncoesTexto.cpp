@@ -86,14 +86,28 @@ QString mapeia(const QString& texto, F&& f)
     return r;
 }
 
+// The characters `mantem` keeps. A text it keeps whole (codes and documents
+// often come with their digits alone) is the text itself, without a copy;
+// any other is written in one pass.
 template <typename F>
 QString filtra(const QString& texto, F&& mantem)
 {
+    const char16_t* p = reinterpret_cast<const char16_t*>(texto.constData());
+    const qsizetype n = texto.size();
+    qsizetype i = 0;
+    while (i < n && mantem(p[i]))
+        ++i;
+    if (i == n && n > 0)
+        return texto;
     QString r;
-    r.reserve(texto.size());
-    for (QChar c : texto)
-        if (mantem(c.unicode()))
-            r.append(c);
+    r.resize(n);
+    char16_t* o = reinterpret_cast<char16_t*>(r.data());
+    std::memcpy(o, p, size_t(i) * sizeof(char16_t));
+    qsizetype k = i;
+    for (; i < n; ++i)
+        if (mantem(p[i]))
+            o[k++] = p[i];
+    r.truncate(k);
     return r;
 }
 
@@ -214,25 +228,7 @@ bool Eh_Numero(QChar c)
 
 QString Extrai_Numeros(const QString& Texto)
 {
-    // Codes and documents often come with their digits alone: the text
-    // itself, without a copy; else the digits written in one pass.
-    const char16_t* p = reinterpret_cast<const char16_t*>(Texto.constData());
-    const qsizetype n = Texto.size();
-    qsizetype i = 0;
-    while (i < n && FuncoesTexto_::ehDigito(p[i]))
-        ++i;
-    if (i == n && n > 0)
-        return Texto;
-    QString r;
-    r.resize(n);
-    char16_t* o = reinterpret_cast<char16_t*>(r.data());
-    std::memcpy(o, p, size_t(i) * sizeof(char16_t));
-    qsizetype k = i;
-    for (; i < n; ++i)
-        if (FuncoesTexto_::ehDigito(p[i]))
-            o[k++] = p[i];
-    r.truncate(k);
-    return r;
+    return FuncoesTexto_::filtra(Texto, FuncoesTexto_::ehDigito);
 }
 
 QString Somente_Numeros(const QString& Texto)

@@ -134,22 +134,7 @@ qsizetype controleC1(QStringView texto)
 
 bool ascii(QStringView texto)
 {
-    // Four units at a time: a line is tested before every write.
-    const char16_t* p = texto.utf16();
-    const qsizetype n = texto.size();
-    qsizetype i = 0;
-    quint64 altos = 0;
-    for (; i + 4 <= n; i += 4) {
-        quint64 palavra;
-        std::memcpy(&palavra, p + i, sizeof palavra);
-        altos |= palavra;
-    }
-    if (altos & 0xFF80FF80FF80FF80ull)
-        return false;
-    for (; i < n; ++i)
-        if (p[i] >= 0x80)
-            return false;
-    return true;
+    return TArquivoCSV::Primeiro_Nao_Ascii(texto) == texto.size();
 }
 
 // The code page's bytes 80 to 9F that stand for a character above U+00FF
@@ -242,6 +227,22 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
 bool TArquivoCSV::Caractere_Gravavel(char16_t c)
 {
     return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || TabelaLatin1::Substituto(c) != 0;
+}
+
+qsizetype TArquivoCSV::Primeiro_Nao_Ascii(QStringView texto, qsizetype de)
+{
+    const char16_t* p = texto.utf16();
+    const qsizetype n = texto.size();
+    qsizetype i = de;
+    for (; i + 4 <= n; i += 4) {
+        quint64 palavra;
+        std::memcpy(&palavra, p + i, sizeof palavra);
+        if (palavra & 0xFF80FF80FF80FF80ull)
+            break;
+    }
+    while (i < n && p[i] < 0x80)
+        ++i;
+    return i;
 }
 
 QString TArquivoCSV::AplicarBrancos(QStringView linha)

@@ -66,6 +66,10 @@ public:
     // characters too, without the five bytes CP1252 leaves undefined (81 8D
     // 8F 90 9D, read back as C1 controls), so both code pages take the same.
     static bool Caractere_Gravavel(char16_t c);
+    // The first unit of `texto` from `de` on that is not a plain letter
+    // (0x80 or above), its size when none: every line is tested before it
+    // is written, four units at a time.
+    static qsizetype Primeiro_Nao_Ascii(QStringView texto, qsizetype de = 0);
 
     // The blank rule of GravarLinha on its own: "10;;X;" gives "10; ;X;";
     // a ";" at the very beginning gets no blank.

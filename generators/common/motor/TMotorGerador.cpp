@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace TMotorGerador_ {
@@ -358,16 +357,8 @@ void TMotorGerador::Proximo_Registro()
 TMotorGerador::TCaractereFora TMotorGerador::Caractere_Fora(QStringView texto, qsizetype de)
 {
     const qsizetype n = texto.size();
-    // Plain letters, four units at a time: nearly every line is made of them.
-    const char16_t* p = texto.utf16();
-    qsizetype i = de;
-    for (; i + 4 <= n; i += 4) {
-        quint64 palavra;
-        std::memcpy(&palavra, p + i, sizeof palavra);
-        if (palavra & 0xFF80FF80FF80FF80ull)
-            break;
-    }
-    for (; i < n; ++i) {
+    // Plain letters first: nearly every line is made of them.
+    for (qsizetype i = TArquivoCSV::Primeiro_Nao_Ascii(texto, de); i < n; ++i) {
         const QChar c = texto[i];
         if (c.unicode() < 0x80 || TArquivoCSV::Caractere_Gravavel(c.unicode()))
             continue;
