@@ -47,6 +47,19 @@ QDate Inicio(const TModuloGerador& dm)
     return QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"));
 }
 
+// The register's codes never sent (and meeting `condicao`, when given), each
+// trimmed.
+QSet<QString> Nunca_Enviados(TModuloGerador& dm, const EnvioNoMes::TCadastro& c, const QString& condicao,
+                             const TModuloGerador::TValores& valores)
+{
+    QSet<QString> codigos;
+    dm.Para_Cada_Linha(QStringLiteral("SELECT DISTINCT T.%1 AS CODIGO FROM %2 T WHERE T.%3 IS NULL ")
+                               .arg(QLatin1String(c.chave), QLatin1String(c.tabela), QLatin1String(c.envio))
+                           + condicao + TModuloGerador::SQL_Da_Base(QStringLiteral("T")),
+                       valores, [&] { codigos.insert(dm.Aux8(QStringLiteral("CODIGO")).trimmed()); });
+    return codigos;
+}
+
 } // namespace EnvioNoMes_
 
 void EnvioNoMes::Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigos, const TCadastro& c)
@@ -55,13 +68,9 @@ void EnvioNoMes::Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigo
     if (listados.isEmpty())
         return;
     const QDate inicio = EnvioNoMes_::Inicio(dm);
-    QSet<QString> posteriores;
-    dm.Para_Cada_Linha(QStringLiteral("SELECT DISTINCT T.%1 AS CODIGO FROM %2 T WHERE T.%3 IS NULL AND T.%4 >= :PROXIMO ")
-                               .arg(QLatin1String(c.chave), QLatin1String(c.tabela), QLatin1String(c.envio),
-                                    QLatin1String(c.cadastro))
-                           + TModuloGerador::SQL_Da_Base(QStringLiteral("T")),
-                       {{QStringLiteral("PROXIMO"), Variant(inicio.addMonths(1))}},
-                       [&] { posteriores.insert(dm.Aux8(QStringLiteral("CODIGO")).trimmed()); });
+    const QSet<QString> posteriores = EnvioNoMes_::Nunca_Enviados(
+        dm, c, QStringLiteral("AND T.%1 >= :PROXIMO ").arg(QLatin1String(c.cadastro)),
+        {{QStringLiteral("PROXIMO"), Variant(inicio.addMonths(1))}});
     EnvioNoMes_::Marcar(dm, listados, c, inicio, &posteriores);
 }
 
@@ -77,10 +86,8 @@ void EnvioNoMes::Marcar_Nunca_Enviados(TModuloGerador& dm, const QStringList& co
         return c.chaveNumerica ? QString::number(codigo.toLongLong()) : codigo;
     };
     QSet<QString> nuncaEnviados;
-    dm.Para_Cada_Linha(QStringLiteral("SELECT DISTINCT T.%1 AS CODIGO FROM %2 T WHERE T.%3 IS NULL ")
-                               .arg(QLatin1String(c.chave), QLatin1String(c.tabela), QLatin1String(c.envio))
-                           + TModuloGerador::SQL_Da_Base(QStringLiteral("T")),
-                       {}, [&] { nuncaEnviados.insert(comoChave(dm.Aux8(QStringLiteral("CODIGO")).trimmed())); });
+    for (const QString& codigo : EnvioNoMes_::Nunca_Enviados(dm, c, QString(), {}))
+        nuncaEnviados.insert(comoChave(codigo));
     QStringList aMarcar;
     for (const QString& codigo : listados)
         if (nuncaEnviados.contains(comoChave(codigo)))
