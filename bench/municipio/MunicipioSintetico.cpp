@@ -25,7 +25,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "34";
+constexpr const char* kVersao = "35";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -1523,7 +1523,7 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"FK_CADLIC_SESSAO", de([](qint64 i) { return Variant(1 + i / kFasesResponsaveis); })},
           {"FK_DESFOR", de([](qint64 i) { return Variant(pessoa(i / kFasesResponsaveis + i % kFasesResponsaveis)); })},
           {"CODIGO_TCE", de([](qint64 i) { return Variant(1 + i % kFasesResponsaveis); })},
-          {"COD_RESPFASE", de([](qint64 i) { return Variant(zeros(1 + i % kFasesResponsaveis, 2)); })}},
+          {"COD_RESPFASE", de([](qint64 i) { return Variant(QString::number(1 + i % kFasesResponsaveis)); })}},
          true},
         {"COMISSAO", kComissoes,
          {{"PK_COMISSAO", seq()}, {"DB", fixo(-1)}, {"TIPO", escolha({"P", "E"})},
@@ -1754,8 +1754,9 @@ std::vector<TTabela> Acertos()
         // Every agreement has its own source, as the three-digit layouts read it.
         acerto("CADCONV", "UPDATE CADCONV SET FONCODIGO = COALESCE(NULLIF(TRIM(FONCODIGO), ''), '01'), "
                           "VINGRUPO = COALESCE(NULLIF(TRIM(VINGRUPO), ''), '100')"),
-        // A commitment carried from an earlier year keeps its source.
+        // A commitment carried from an earlier year keeps its source, whole.
         acerto("DESPES", "UPDATE DESPES SET FRC = COALESCE(NULLIF(TRIM(FRC), ''), '01'), "
+                         "FRI = COALESCE(NULLIF(TRIM(FRI), ''), '1'), FRG = COALESCE(NULLIF(TRIM(FRG), ''), '500'), "
                          "VINGRUPO = COALESCE(NULLIF(TRIM(VINGRUPO), ''), '100') WHERE ANO_RESTO IS NOT NULL"),
         // A collection that regularizes a transfer names the transfer's year.
         acerto("RECEIT", "UPDATE RECEIT SET ANO_REPASSE = CAST(EXTRACT(YEAR FROM DTLAN) - 1 AS VARCHAR(4)) "
@@ -2241,7 +2242,9 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         // The month's laws and the decrees that open credits under them.
         {"AUTORCAM", kLeis,
          {{"PK_AUTORCAM", seq()}, {"DB", fixo(-1)}, {"LEI", seq(1200)}, {"DTLEI", dataMes()},
-          {"TIPOLEI", escolha({"LAO", "LAO", "AOP", "LOA", "LDO"})}, {"TIPOCREDITO", escolha({"1", "2", "3"})},
+          // 2023 takes no decree under the guidelines' law.
+          {"TIPOLEI", o.ano == 2023 ? escolha({"LAO", "LAO", "AOP", "LOA", "AOP"}) : escolha({"LAO", "LAO", "AOP", "LOA", "LDO"})},
+          {"TIPOCREDITO", escolha({"1", "2", "3"})},
           {"ARTIGO", [](TGerador& g, qint64) { return Variant(QString::number(1 + g.n(9))); }},
           {"JUSTIFICATIVA", texto(500)}, {"VL_AUTORIZADO", valor(2)}, {"AUTPERC", nulo()}}},
         {"CADDECRETO", kDecretos,
@@ -2260,7 +2263,13 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"FK_CADLICITACAO", [](TGerador&, qint64 i) { return Variant(1 + processoDoContrato(i)); }},
           {"NUMLIC", [](TGerador&, qint64 i) { return Variant(1 + processoDoContrato(i)); }},
           {"CODLO_GESTOR", unidadeDe([](qint64 i) { return i; })}, {"OBJETI", texto(200)}, {"CONTRATO_XML", nulo()},
-          {"DTASSI", dataMes()}, {"TIPO_CONTRATO", fixo("N")},
+          // Signed once the waiver or unenforceability is published.
+          {"DTASSI", [](TGerador& g, qint64 i) {
+               const QDate d = g.dataMes();
+               const qint64 p = processoDoContrato(i);
+               return Variant(modalidade(p) >= 3 ? std::max(d, dataEdital(g, p).addDays(kPublicacoes)) : d);
+           }},
+          {"TIPO_CONTRATO", fixo("N")},
           // Every sixth contract is of works, of a works tender.
           {"TIPOCO", [](TGerador& g, qint64 i) { return Variant(QString::fromLatin1(i % 6 == 0 ? "01" : g.chance(333) ? "02" : "03")); }},
           {"CONTRATONUM", [](TGerador& g, qint64 i) { return Variant(QStringLiteral("%1/%2").arg(i + 1).arg(g.ano())); }},
