@@ -57,6 +57,18 @@ const char* const kFornecedor =
 
 // The waivers and unenforceabilities of the month, but a waiver for the
 // execution of works.
+// SQL over CADLIC CL: the waivers and unenforceabilities the month sends.
+QString Do_Mes()
+{
+    return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
+                          "AND CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
+                          "AND NOT (CL.LICIT LIKE '%DISPENSA%' AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') "
+                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
+                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
+                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM "
+                          "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ");
+}
+
 QString Sql_Processos()
 {
     return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + L(kChave)
@@ -74,15 +86,8 @@ QString Sql_Processos()
                  "WHERE L.NUMLIC = CL.NUMLIC AND L.LOTELIC IS NULL ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("L"))
            + QStringLiteral(") THEN '1' ELSE '2' END AS PROCESSOPORLOTE "
-                            "FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC "
-                            "WHERE CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
-                            "AND CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
-                            "AND NOT (CL.LICIT LIKE '%DISPENSA%' AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') "
-                            "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
-                            "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
-                            "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM "
-                            "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ")
-           + TModuloGerador::SQL_Da_Base({"CL", "LIC"}) + QStringLiteral(" ORDER BY 1, 4");
+                            "FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC WHERE ")
+           + Do_Mes() + TModuloGerador::SQL_Da_Base({"CL", "LIC"}) + QStringLiteral(" ORDER BY 1, 4");
 }
 
 // The winning lines of the process (:PK_CADLIC) with `colunas`.
@@ -131,17 +136,6 @@ QString Sql_Responsaveis()
                           "LEFT JOIN DESFOR D ON D.PK_DESFOR = R.FK_DESFOR AND D.DB = CL.DB "
                           "WHERE CL.PK_CADLIC = :PK_CADLIC ")
            + TModuloGerador::SQL_Da_Base({"CL", "S"}) + QStringLiteral(" ORDER BY S.PK_CADLIC_SESSAO, R.PK_RESPFASELIC");
-}
-
-// The process's item details without allocation (:PK_CADLIC).
-QString Sql_Sem_Ficha()
-{
-    return QStringLiteral("SELECT CL.PROCLIC, Z.ITEM") + QLatin1String(Dispensas::kSaldos)
-           + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
-                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
-                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
-                            "WHERE CL.PK_CADLIC = :PK_CADLIC AND Z.FICHA IS NULL ")
-           + TModuloGerador::SQL_Da_Base({"CPL", "CL"}) + QStringLiteral(" ORDER BY 2");
 }
 
 // The winning lines of every process of the number (:NUMLIC), a supplier's
@@ -338,8 +332,26 @@ QString Valor4(TClientDataSet& cds, const char* coluna)
     return Formata_Valor(cds.FieldByName(QLatin1StringView(coluna)).AsFloat(), 4);
 }
 
+// The allocations with a balance and the details without one, each read
+// once for every process of the month (the allocations' balances are worked
+// out for the whole database at every reading), by the process.
+struct TDoMes {
+    static CamposCds::TLinhasPorChave Lidas(TdmGera2023& dm, const QString& sql, TClientDataSet& cds)
+    {
+        dm.Abrir_Consulta(sql, cds, dm.Valores_Licitacoes_Mes());
+        return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
+    }
+    explicit TDoMes(TdmGera2023& dm)
+        : fichas(Lidas(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
+          semFicha(Lidas(dm, Dispensas::SQL_Sem_Ficha_Dos_Processos(Do_Mes()), dm.CdsAux8))
+    {
+    }
+    const CamposCds::TLinhasPorChave fichas, semFicha;
+};
+
 struct Gravador {
     TdmGera2023& dm;
+    const TDoMes& doMes;
     QString pk, numlic, processoKwim, exercicio, nroProcesso, tipoProcesso;
     bool porLote = false;
     TModuloGerador::TResponsavelEdital r;
@@ -496,21 +508,20 @@ void Gravador::registro15()
 
 void Gravador::registro16()
 {
-    TClientDataSet& fichas = dm.CdsAux2;
-    TClientDataSet& semFicha = dm.CdsAux8;
-    dm.Abrir_Consulta(Dispensas::SQL_Fichas(dm), fichas, Chave());
-    if (fichas.Eof()) {
-        fichas.Close();
+    const std::span<const int> linhas = doMes.fichas.linhas(pk);
+    if (linhas.empty())
         return;
-    }
-    dm.Abrir_Consulta(Sql_Sem_Ficha(), semFicha, Chave());
-    for (; !semFicha.Eof(); semFicha.Next())
+    TClientDataSet& semFicha = dm.CdsAux8;
+    for (const int n : doMes.semFicha.linhas(pk)) {
+        semFicha.setRecNo(n);
         dm.Gravar_Log({QString::fromUtf8(kFichas),
                        QStringLiteral("FICHA NÃO INFORMADA PARA O PROCESSO ") + processoKwim + QStringLiteral(", ITEM ")
                            + campo(semFicha, "ITEM"),
                        QString::fromUtf8(kOndeFichas), false});
-    semFicha.Close();
-    for (; !fichas.Eof(); fichas.Next()) {
+    }
+    TClientDataSet& fichas = dm.CdsAux4;
+    for (const int n : linhas) {
+        fichas.setRecNo(n);
         TValores v = Inicio("16");
         v.codigoSicom = dm.CodigoSicom;
         v.codUnidade = campo(fichas, "CODUNIDADE");
@@ -527,7 +538,6 @@ void Gravador::registro16()
                            QString::fromUtf8(kOndeFichas), false});
         linha(k16(), v, nullptr);
     }
-    fichas.Close();
 }
 
 // The supplier of a line of records 17 and 20: into the package's persons,
@@ -605,7 +615,8 @@ void TdmGera2023::GeraAM_DISPENSA()
         if (CdsAux.Eof()) {
             Gravar_Arquivo_Vazio();
         } else {
-            Gravador e{*this, {}, {}, {}, {}, {}, {}, false, {}};
+            const TDoMes doMes(*this);
+            Gravador e{*this, doMes, {}, {}, {}, {}, {}, {}, false, {}};
             Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
             for (; !CdsAux.Eof(); Proximo_Registro()) {
                 e.registro10();

@@ -425,16 +425,18 @@ QString Sql_Cotacoes()
                       Cadest(), QString(), QStringLiteral(" ORDER BY NROLOTE, CODITEM, CADPRO"));
 }
 
-// The process's items with a balance and no allocation (:PK_CADLIC).
-QString Sql_Sem_Ficha()
+// The item details without an allocation, with a balance, of every process
+// under `condicao`: PK_CADLIC first, a process's rows together by item.
+QString Sql_Sem_Ficha_Dos_Processos(const QString& condicao)
 {
-    return QStringLiteral("SELECT CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, Z.ITEM") + QLatin1String(Dispensas::kSaldos)
+    return QStringLiteral("SELECT CL.PK_CADLIC, CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, Z.ITEM")
+           + QLatin1String(Dispensas::kSaldos)
            + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
                             "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
-                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
-                            "WHERE CL.PK_CADLIC = :PK_CADLIC "
-                            "AND Z.FICHA IS NULL AND ((Z.QTDENC <> Z.QTDADT) OR (Z.VALORENC <> Z.VALORADT)) ")
-           + TModuloGerador::SQL_Da_Base({"CPL", "CL"}) + QStringLiteral(" ORDER BY 3");
+                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC WHERE ")
+           + condicao
+           + QStringLiteral(" AND Z.FICHA IS NULL AND ((Z.QTDENC <> Z.QTDADT) OR (Z.VALORENC <> Z.VALORADT)) ")
+           + TModuloGerador::SQL_Da_Base({"CPL", "CL"}) + QStringLiteral(" ORDER BY 1, 4");
 }
 
 // The discounts (30) or additions (40) of the process that the month brings.
@@ -638,8 +640,32 @@ std::vector<TTabelaRegistro> Tabelas()
 const char* const kFichas = "(16) CLASSIFICAÇÃO DAS FICHAS";
 const char* const kOndeFichas = "VERIFICAR EM: COMPRAS >> LICITAÇÕES >> ADITAMENTOS >> APOSTILAMENTO";
 
+// The allocations with a balance and the details without one, each read
+// once for the month's processes (the allocations' balances are worked out
+// for the whole database at every reading), by the process. The month's
+// condition without the modalities' is wider than the walk's: a process the
+// walk leaves out is never looked up.
+struct TDoMes {
+    static QString Condicao()
+    {
+        return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA") + Do_Mes();
+    }
+    static CamposCds::TLinhasPorChave Lidas(TdmGERA2024& dm, const QString& sql, TClientDataSet& cds)
+    {
+        dm.Abrir_Consulta(sql, cds, dm.Valores_Licitacoes_Mes());
+        return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
+    }
+    explicit TDoMes(TdmGERA2024& dm)
+        : fichas(Lidas(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Condicao()), dm.CdsAux4)),
+          semFicha(Lidas(dm, Sql_Sem_Ficha_Dos_Processos(Condicao()), dm.CdsAux8))
+    {
+    }
+    const CamposCds::TLinhasPorChave fichas, semFicha;
+};
+
 struct Gravador {
     TdmGERA2024& dm;
+    const TDoMes& doMes;
     QString pk, numlic, processoKwim, exercicio, nroProcesso, tipoProcesso;
     TModuloGerador::TResponsavelEdital r;
 
@@ -797,18 +823,21 @@ void Gravador::registro15()
 
 void Gravador::registro16()
 {
-    TClientDataSet& fichas = dm.CdsAux2;
-    TClientDataSet& semFicha = dm.CdsAux8;
-    abrir(Dispensas::SQL_Fichas(dm), fichas, Chave());
-    dm.Abrir_Consulta(Sql_Sem_Ficha(), semFicha, Chave());
-    if (fichas.Eof())
+    const std::span<const int> linhas = doMes.fichas.linhas(pk);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(linhas.size()), false);
+    if (linhas.empty())
         return;
-    for (; !semFicha.Eof(); semFicha.Next())
+    TClientDataSet& semFicha = dm.CdsAux8;
+    for (const int n : doMes.semFicha.linhas(pk)) {
+        semFicha.setRecNo(n);
         dm.Gravar_Log({QString::fromUtf8(kFichas),
                        QStringLiteral("FICHA NÃO INFORMADA PARA O PROCESSO ") + campo(semFicha, "NROPROCESSO_KWIM")
                            + QStringLiteral(", ITEM ") + campo(semFicha, "ITEM"),
                        QString::fromUtf8(kOndeFichas), false});
-    for (; !fichas.Eof(); fichas.Next()) {
+    }
+    TClientDataSet& fichas = dm.CdsAux4;
+    for (const int n : linhas) {
+        fichas.setRecNo(n);
         if (campo(fichas, "NATUREZADESPESA").trimmed().isEmpty())
             dm.Gravar_Log({QString::fromUtf8(kFichas),
                            QStringLiteral("VERIFICAR SE FOI FEITA A CLASSIFICAÇÃO DAS FICHAS PARA O PROC. LICIT. NRO. ")
@@ -880,7 +909,8 @@ void TdmGERA2024::GeraAM_DISPENSA()
         if (CdsAux.Eof()) {
             Gravar_Arquivo_Vazio();
         } else {
-            Gravador e{*this, {}, {}, {}, {}, {}, {}, {}};
+            const TDoMes doMes(*this);
+            Gravador e{*this, doMes, {}, {}, {}, {}, {}, {}, {}};
             Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
             for (; !CdsAux.Eof(); Proximo_Registro()) {
                 const bool porLote = e.registro10();

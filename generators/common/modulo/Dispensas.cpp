@@ -55,6 +55,15 @@ QString Dispensas::SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QStr
     return Dispensas_::Fichas(dm, true, condicao);
 }
 
+QString Dispensas::SQL_Sem_Ficha_Dos_Processos(const QString& condicao)
+{
+    return QStringLiteral("SELECT CL.PK_CADLIC, CL.PROCLIC, Z.ITEM") + QLatin1String(kSaldos)
+           + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
+                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
+                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC WHERE Z.FICHA IS NULL AND ")
+           + condicao + TModuloGerador::SQL_Da_Base({"CPL", "CL"}) + QStringLiteral(" ORDER BY 1, 3");
+}
+
 QString Dispensas::Texto_Limpo(const QString& texto)
 {
     QString t = texto;

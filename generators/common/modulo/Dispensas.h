@@ -41,6 +41,9 @@ QString SQL_Fichas(const TModuloGerador& dm);
 // with its process's PK_CADLIC first, a process's rows together in the
 // order of SQL_Fichas.
 QString SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QString& condicao);
+// The item details without an allocation of every process under `condicao`:
+// PK_CADLIC, PROCLIC and ITEM, a process's rows together by item.
+QString SQL_Sem_Ficha_Dos_Processos(const QString& condicao);
 // Tabs and line breaks as blanks, typographic quotes and the en dash plain.
 QString Texto_Limpo(const QString& texto);
 // Article 24, item I or II, however cased and surrounded by blanks.

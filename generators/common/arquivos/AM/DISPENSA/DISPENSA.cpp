@@ -173,11 +173,7 @@ QString Sql_Responsaveis()
 // The item details without allocation of each process.
 QString Sql_Sem_Ficha()
 {
-    return QStringLiteral("SELECT CL.PK_CADLIC, CL.PROCLIC, Z.ITEM") + QLatin1String(Dispensas::kSaldos)
-           + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
-                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
-                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC WHERE Z.FICHA IS NULL AND ")
-           + Do_Mes() + TModuloGerador::SQL_Da_Base({"CPL", "CL"}) + QStringLiteral(" ORDER BY 1, 3");
+    return Dispensas::SQL_Sem_Ficha_Dos_Processos(Do_Mes());
 }
 
 // The process's won lines, a supplier's quantities of an item summed.
