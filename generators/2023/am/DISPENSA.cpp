@@ -57,16 +57,9 @@ const char* const kFornecedor =
 
 // The waivers and unenforceabilities of the month, but a waiver for the
 // execution of works.
-// SQL over CADLIC CL: the waivers and unenforceabilities the month sends.
 QString Do_Mes()
 {
-    return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
-                          "AND CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
-                          "AND NOT (CL.LICIT LIKE '%DISPENSA%' AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') "
-                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
-                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
-                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM "
-                          "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ");
+    return Dispensas::SQL_Do_Mes();
 }
 
 QString Sql_Processos()

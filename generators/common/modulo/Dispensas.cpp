@@ -11,6 +11,17 @@ QString Dispensas::SQL_Publicacao()
            + QStringLiteral(" ORDER BY P.NUMLIC");
 }
 
+QString Dispensas::SQL_Do_Mes()
+{
+    return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
+                          "AND CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
+                          "AND NOT (CL.LICIT LIKE '%DISPENSA%' AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') "
+                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
+                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
+                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM "
+                          "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ");
+}
+
 const char* const Dispensas::kSaldos = " FROM CADPROLIC_DETALHE_FIC_SALDO(-1, -1, '', '', '') Z ";
 
 namespace Dispensas_ {

@@ -31,6 +31,10 @@ struct TValoresDispensa {
 // The process's first publication by its number (:PK_CADLIC): DTPUBLICACAO
 // and its vehicle's name VEICULOPUBLICACAO.
 QString SQL_Publicacao();
+// SQL over CADLIC CL: the waivers and unenforceabilities of :EMPRESA of the
+// month (ratified in it, sent or rectified in the period), but a waiver for
+// the execution of works.
+QString SQL_Do_Mes();
 // The item details' allocations and balances of every process, as Z.
 extern const char* const kSaldos;
 // The process's allocations (:PK_CADLIC) with a balance, grouped on the

@@ -53,18 +53,9 @@ const char* const kFornecedor =
     "DF.INEST AS NROINSCRICAOESTADUAL, DF.UF AS UFINSCRICAOESTADUAL";
 const char* const kJuntaFornecedor = "LEFT JOIN DESFOR DF ON DF.CODIF = CP.CODIF AND DF.DB = CP.DB ";
 
-// SQL over CADLIC CL: the waivers and unenforceabilities of :EMPRESA of the
-// month (ratified in it, sent or rectified in the period), but a waiver for
-// the execution of works.
 QString Do_Mes()
 {
-    return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
-                          "AND CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
-                          "AND NOT (CL.LICIT LIKE '%DISPENSA%' AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') "
-                          "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
-                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
-                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM "
-                          "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ");
+    return Dispensas::SQL_Do_Mes();
 }
 
 // SQL over CADLIC CL: judged globally, every item with a lote.
