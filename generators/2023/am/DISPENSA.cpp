@@ -57,11 +57,6 @@ const char* const kFornecedor =
 
 // The waivers and unenforceabilities of the month, but a waiver for the
 // execution of works.
-QString Do_Mes()
-{
-    return Dispensas::SQL_Do_Mes();
-}
-
 QString Sql_Processos()
 {
     return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + L(kChave)
@@ -80,7 +75,7 @@ QString Sql_Processos()
            + TModuloGerador::SQL_Da_Base(QStringLiteral("L"))
            + QStringLiteral(") THEN '1' ELSE '2' END AS PROCESSOPORLOTE "
                             "FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC WHERE ")
-           + Do_Mes() + TModuloGerador::SQL_Da_Base({"CL", "LIC"}) + QStringLiteral(" ORDER BY 1, 4");
+           + Dispensas::SQL_Do_Mes() + TModuloGerador::SQL_Da_Base({"CL", "LIC"}) + QStringLiteral(" ORDER BY 1, 4");
 }
 
 // The winning lines of the process (:PK_CADLIC) with `colunas`.
@@ -329,14 +324,11 @@ QString Valor4(TClientDataSet& cds, const char* coluna)
 // once for every process of the month (the allocations' balances are worked
 // out for the whole database at every reading), by the process.
 struct TDoMes {
-    static CamposCds::TLinhasPorChave Lidas(TdmGera2023& dm, const QString& sql, TClientDataSet& cds)
-    {
-        dm.Abrir_Consulta(sql, cds, dm.Valores_Licitacoes_Mes());
-        return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
-    }
     explicit TDoMes(TdmGera2023& dm)
-        : fichas(Lidas(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
-          semFicha(Lidas(dm, Dispensas::SQL_Sem_Ficha_Dos_Processos(Do_Mes()), dm.CdsAux8))
+        : fichas(Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Dispensas::SQL_Do_Mes()),
+                                         dm.CdsAux4)),
+          semFicha(Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Sem_Ficha_Dos_Processos(Dispensas::SQL_Do_Mes()),
+                                           dm.CdsAux8))
     {
     }
     const CamposCds::TLinhasPorChave fichas, semFicha;

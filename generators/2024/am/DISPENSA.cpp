@@ -650,14 +650,9 @@ struct TDoMes {
     {
         return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA") + Do_Mes();
     }
-    static CamposCds::TLinhasPorChave Lidas(TdmGERA2024& dm, const QString& sql, TClientDataSet& cds)
-    {
-        dm.Abrir_Consulta(sql, cds, dm.Valores_Licitacoes_Mes());
-        return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
-    }
     explicit TDoMes(TdmGERA2024& dm)
-        : fichas(Lidas(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Condicao()), dm.CdsAux4)),
-          semFicha(Lidas(dm, Sql_Sem_Ficha_Dos_Processos(Condicao()), dm.CdsAux8))
+        : fichas(Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Condicao()), dm.CdsAux4)),
+          semFicha(Dispensas::Lidas_No_Mes(dm, Sql_Sem_Ficha_Dos_Processos(Condicao()), dm.CdsAux8))
     {
     }
     const CamposCds::TLinhasPorChave fichas, semFicha;

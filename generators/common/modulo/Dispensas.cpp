@@ -24,22 +24,16 @@ QString Dispensas::SQL_Do_Mes()
 
 const char* const Dispensas::kSaldos = " FROM CADPROLIC_DETALHE_FIC_SALDO(-1, -1, '', '', '') Z ";
 
-namespace Dispensas_ {
-
-// The allocations with a balance of the processes under `onde`, grouped on
-// the court's classification; `comChave`, each row with its process's
-// PK_CADLIC first and a process's rows together.
-QString Fichas(const TModuloGerador& dm, bool comChave, const QString& onde)
+QString Dispensas::SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QString& condicao)
 {
-    return QStringLiteral("SELECT ") + (comChave ? QStringLiteral("CL.PK_CADLIC, ") : QString())
-           + QStringLiteral("CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, "
-                            "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, "
-                            "DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, DD.PROGRAMA AS CODPROGRAMA, "
-                            "DD.PROJATIV AS IDACAO, CAST(NULL AS VARCHAR(4)) AS IDSUBACAO, "
-                            "SUBSTRING(TC.CATEC FROM 1 FOR 1) || SUBSTRING(TC.CATEC FROM 3 FOR 1) || "
-                            "SUBSTRING(TC.CATEC FROM 5 FOR 2) || SUBSTRING(TC.CATEC FROM 8 FOR 2) AS NATUREZADESPESA, ")
+    return QStringLiteral("SELECT CL.PK_CADLIC, CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, "
+                          "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, "
+                          "DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, DD.PROGRAMA AS CODPROGRAMA, "
+                          "DD.PROJATIV AS IDACAO, CAST(NULL AS VARCHAR(4)) AS IDSUBACAO, "
+                          "SUBSTRING(TC.CATEC FROM 1 FOR 1) || SUBSTRING(TC.CATEC FROM 3 FOR 1) || "
+                          "SUBSTRING(TC.CATEC FROM 5 FOR 2) || SUBSTRING(TC.CATEC FROM 8 FOR 2) AS NATUREZADESPESA, ")
            + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-           + QStringLiteral(" AS CODFONTERECURSOS, SUM(Z.VALORADT) AS VLRECURSO") + QLatin1String(Dispensas::kSaldos)
+           + QStringLiteral(" AS CODFONTERECURSOS, SUM(Z.VALORADT) AS VLRECURSO") + QLatin1String(kSaldos)
            + QStringLiteral("JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = Z.NUMLIC AND CPD.ITEM = Z.ITEM AND CPD.DB = Z.DB "
                             "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
                             "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
@@ -47,23 +41,9 @@ QString Fichas(const TModuloGerador& dm, bool comChave, const QString& onde)
                             "LEFT JOIN TABCATEC TC ON TC.CATEC = DD.CATEC "
                             "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO AND TU.DB = DD.DB "
                             "WHERE ")
-           + onde + TModuloGerador::SQL_Da_Base({"CPL", "CL"})
-           + (comChave ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 HAVING SUM(Z.VALORADT) > 0 "
-                                        "ORDER BY 1, 4, 5, 6, 7, 8, 10, 11")
-                       : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(Z.VALORADT) > 0 "
-                                        "ORDER BY 3, 4, 5, 6, 7, 9, 10"));
-}
-
-} // namespace Dispensas_
-
-QString Dispensas::SQL_Fichas(const TModuloGerador& dm)
-{
-    return Dispensas_::Fichas(dm, false, QStringLiteral("CL.PK_CADLIC = :PK_CADLIC "));
-}
-
-QString Dispensas::SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QString& condicao)
-{
-    return Dispensas_::Fichas(dm, true, condicao);
+           + condicao + TModuloGerador::SQL_Da_Base({"CPL", "CL"})
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 HAVING SUM(Z.VALORADT) > 0 "
+                            "ORDER BY 1, 4, 5, 6, 7, 8, 10, 11");
 }
 
 QString Dispensas::SQL_Sem_Ficha_Dos_Processos(const QString& condicao)
@@ -73,6 +53,12 @@ QString Dispensas::SQL_Sem_Ficha_Dos_Processos(const QString& condicao)
                             "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CPD.FK_CADPROLIC "
                             "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC WHERE Z.FICHA IS NULL AND ")
            + condicao + TModuloGerador::SQL_Da_Base({"CPL", "CL"}) + QStringLiteral(" ORDER BY 1, 3");
+}
+
+CamposCds::TLinhasPorChave Dispensas::Lidas_No_Mes(TModuloGerador& dm, const QString& sql, TClientDataSet& cds)
+{
+    dm.Abrir_Consulta(sql, cds, dm.Valores_Licitacoes_Mes());
+    return CamposCds::TLinhasPorChave(cds, [&cds] { return CamposCds::campo(cds, "PK_CADLIC"); });
 }
 
 QString Dispensas::Texto_Limpo(const QString& texto)

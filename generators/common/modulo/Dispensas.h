@@ -2,6 +2,7 @@
 // What the waiver files of the years that write their own take alike: the
 // process's first publication, its texts as the court reads them, the
 // legal basis the court refuses and a supplier's three certificates.
+#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QString>
@@ -37,17 +38,18 @@ QString SQL_Publicacao();
 QString SQL_Do_Mes();
 // The item details' allocations and balances of every process, as Z.
 extern const char* const kSaldos;
-// The process's allocations (:PK_CADLIC) with a balance, grouped on the
-// court's classification (CODUNIDADE, CODFUNCAO, CODSUBFUNCAO, CODPROGRAMA,
-// IDACAO, IDSUBACAO, NATUREZADESPESA, CODFONTERECURSOS).
-QString SQL_Fichas(const TModuloGerador& dm);
-// The same of every process under `condicao` (SQL over CADLIC CL), each row
-// with its process's PK_CADLIC first, a process's rows together in the
-// order of SQL_Fichas.
+// The allocations with a balance of every process under `condicao` (SQL
+// over CADLIC CL), grouped on the court's classification (CODUNIDADE,
+// CODFUNCAO, CODSUBFUNCAO, CODPROGRAMA, IDACAO, IDSUBACAO, NATUREZADESPESA,
+// CODFONTERECURSOS), each row with its process's PK_CADLIC first, a
+// process's rows together in that order.
 QString SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QString& condicao);
 // The item details without an allocation of every process under `condicao`:
 // PK_CADLIC, PROCLIC and ITEM, a process's rows together by item.
 QString SQL_Sem_Ficha_Dos_Processos(const QString& condicao);
+// The rows of `sql` (a query with PK_CADLIC over the month's processes),
+// read in `cds` once for them all, by the process.
+CamposCds::TLinhasPorChave Lidas_No_Mes(TModuloGerador& dm, const QString& sql, TClientDataSet& cds);
 // Tabs and line breaks as blanks, typographic quotes and the en dash plain.
 QString Texto_Limpo(const QString& texto);
 // Article 24, item I or II, however cased and surrounded by blanks.

@@ -53,11 +53,6 @@ const char* const kFornecedor =
     "DF.INEST AS NROINSCRICAOESTADUAL, DF.UF AS UFINSCRICAOESTADUAL";
 const char* const kJuntaFornecedor = "LEFT JOIN DESFOR DF ON DF.CODIF = CP.CODIF AND DF.DB = CP.DB ";
 
-QString Do_Mes()
-{
-    return Dispensas::SQL_Do_Mes();
-}
-
 // SQL over CADLIC CL: judged globally, every item with a lote.
 QString Por_Lote()
 {
@@ -97,7 +92,7 @@ QString Sql_Processos()
            + Por_Lote()
            + QStringLiteral(" THEN '1' ELSE '2' END AS PROCESSOPORLOTE "
                             "FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC WHERE ")
-           + Do_Mes() + TModuloGerador::SQL_Da_Base({"CL", "LIC"}) + QStringLiteral(" ORDER BY 3, 1");
+           + Dispensas::SQL_Do_Mes() + TModuloGerador::SQL_Da_Base({"CL", "LIC"}) + QStringLiteral(" ORDER BY 3, 1");
 }
 
 // The lines of the process (:PK_CADLIC) with `colunas`.
@@ -114,7 +109,7 @@ QString Sql_Linhas_Do_Mes(const QString& colunas, const QString& juncoes, const 
                           const QString& cauda)
 {
     return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + colunas + L(kLinhas) + juncoes + QStringLiteral(" WHERE ")
-           + Do_Mes() + condicoes + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"}) + cauda;
+           + Dispensas::SQL_Do_Mes() + condicoes + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"}) + cauda;
 }
 
 QString Sql_Lotes()
@@ -158,13 +153,13 @@ QString Sql_Responsaveis()
                           "LEFT JOIN RESPFASELIC R ON R.FK_CADLIC_SESSAO = S.PK_CADLIC_SESSAO "
                           "AND R.COD_RESPFASE = '1' AND R.DB = S.DB "
                           "LEFT JOIN DESFOR D ON D.PK_DESFOR = R.FK_DESFOR AND D.DB = CL.DB WHERE ")
-           + Do_Mes() + TModuloGerador::SQL_Da_Base(QStringLiteral("CL")) + QStringLiteral(" ORDER BY 1, 2, 3");
+           + Dispensas::SQL_Do_Mes() + TModuloGerador::SQL_Da_Base(QStringLiteral("CL")) + QStringLiteral(" ORDER BY 1, 2, 3");
 }
 
 // The item details without allocation of each process.
 QString Sql_Sem_Ficha()
 {
-    return Dispensas::SQL_Sem_Ficha_Dos_Processos(Do_Mes());
+    return Dispensas::SQL_Sem_Ficha_Dos_Processos(Dispensas::SQL_Do_Mes());
 }
 
 // The process's won lines, a supplier's quantities of an item summed.
@@ -200,11 +195,6 @@ QString Valor4(TClientDataSet& cds, const char* coluna)
     return Formata_Valor(cds.FieldByName(QLatin1StringView(coluna)).AsFloat(), 4);
 }
 
-CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
-{
-    return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
-}
-
 // The certificates of types 01 (INSS), 02 (FGTS) and 03 (labour debts) of
 // every supplier of a line of the month's processes, a supplier's of a type
 // in the order that makes the first its own.
@@ -215,16 +205,8 @@ QString Sql_Certidoes()
                           "C.DATAEMICRC AS DTEMISSAO, C.DATAFIM AS DTVALIDADE")
            + L(kLinhas) + L(kJuntaFornecedor)
            + QStringLiteral("JOIN DESFORCRC C ON C.FK_DESFOR = DF.PK_DESFOR AND C.TIPOCERT_TCE IN ('01', '02', '03') ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral("WHERE ") + Do_Mes()
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral("WHERE ") + Dispensas::SQL_Do_Mes()
            + TModuloGerador::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL"}) + QStringLiteral(" ORDER BY 1, 2, 3");
-}
-
-// The rows of `sql`, read in `cds` once for all the month's processes, by
-// the process.
-CamposCds::TLinhasPorChave Lidas_No_Mes(TModuloGerador& dm, const QString& sql, TClientDataSet& cds)
-{
-    dm.Abrir_Consulta(sql, cds, dm.Valores_Licitacoes_Mes());
-    return Por_Processo(cds);
 }
 
 // The month's responsibles, allocations, details without one (none of
@@ -233,13 +215,13 @@ CamposCds::TLinhasPorChave Lidas_No_Mes(TModuloGerador& dm, const QString& sql, 
 struct TDoMes {
     TDoMes(TModuloGerador& dm, const Escritores::TTabelasDISPENSA& t)
         : responsaveis(t.registros14 ? CamposCds::TLinhasPorChave()
-                                     : Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
+                                     : Dispensas::Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
           fichas(t.registros16 ? CamposCds::TLinhasPorChave()
-                               : Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes()), dm.CdsAux4)),
-          semFicha(t.registros16 ? CamposCds::TLinhasPorChave() : Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8)),
-          lotes(Lidas_No_Mes(dm, Sql_Lotes(), dm.CdsAux1)),
-          itens(Lidas_No_Mes(dm, Sql_Itens(), dm.CdsAux6)),
-          itensLote(Lidas_No_Mes(dm, Sql_Itens_Lote(), dm.cdsAux7)),
+                               : Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Dispensas::SQL_Do_Mes()), dm.CdsAux4)),
+          semFicha(t.registros16 ? CamposCds::TLinhasPorChave() : Dispensas::Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8)),
+          lotes(Dispensas::Lidas_No_Mes(dm, Sql_Lotes(), dm.CdsAux1)),
+          itens(Dispensas::Lidas_No_Mes(dm, Sql_Itens(), dm.CdsAux6)),
+          itensLote(Dispensas::Lidas_No_Mes(dm, Sql_Itens_Lote(), dm.cdsAux7)),
           certidoes((dm.Abrir_Consulta(Sql_Certidoes(), dm.CdsAux3, dm.Valores_Licitacoes_Mes()),
                      CamposCds::TLinhasPorChave(dm.CdsAux3, [&dm] { return campo(dm.CdsAux3, "PK_DESFOR"); })))
     {
