@@ -356,14 +356,11 @@ QString Sql_Processos()
                  "THEN '2' ELSE '3' END AS TIPOSCRITERIO "
                  "FROM CADLIC CL")
            + L(RegistrosEdital::kModalidade)
+           // Only the joins that select: outer joins of the contracts,
+           // publications or items would give no column and only repeat each
+           // process's row (with its type's procedure call) for DISTINCT.
            + QStringLiteral("JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC "
-                            "LEFT JOIN CONTRATOS CON ON CON.FK_CADLICITACAO = LIC.PK_CADLICITACAO ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("CON"))
-           + QStringLiteral("LEFT JOIN PUBLICLIC PUB ON PUB.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("PUB"))
-           + QStringLiteral("LEFT JOIN CADPROLIC CPL ON CPL.FK_CADLIC = CL.PK_CADLIC ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("CPL"))
-           + QStringLiteral("WHERE CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA")
+                            "WHERE CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA")
            + QString::fromUtf8(kModalidades) + Do_Mes() + TModuloGerador::SQL_Da_Base({"CL", "MA", "ML", "LIC"})
            + QStringLiteral(" ORDER BY CL.PK_CADLIC, COALESCE(CL.CODTCE, CL.NUMERO)");
 }

@@ -65,12 +65,9 @@ QString Sql(bool semAnulacaoRetificada)
                "JOIN MODLICANO MA ON CL.FK_MODLICANO = MA.PK_MODLICANO "
                "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
                "JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC "
+               // No outer join of the contracts or items: they would give no
+               // column, only repeat each process's row for DISTINCT.
                "JOIN PUBLICLIC PUB ON PUB.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' "
-               "LEFT JOIN CONTRATOS CON ON CON.FK_CADLICITACAO = LIC.PK_CADLICITACAO ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("CON"))
-           + QStringLiteral("LEFT JOIN CADPROLIC CPL ON CPL.FK_CADLIC = CL.PK_CADLIC ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("CPL"))
-           + QStringLiteral(
                "WHERE CL.COMP = '3' ")
            + (semAnulacaoRetificada ? QStringLiteral("AND (SUBSTRING(COALESCE(CL.TIPOCADASTRO_TCE, '') FROM 1 FOR 1) "
                                                      "NOT IN ('3', '4') OR CL.HOUVE_RETIF <> 'S') ")
