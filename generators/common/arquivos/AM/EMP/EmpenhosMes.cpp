@@ -426,23 +426,24 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
     if (ano.tabelas.registro30.empty())
         return;
     // Record 30: contracts and agreements signed in a month after the
-    // commitment's, for commitments liquidated in the month: read from the
-    // month's liquidations, not by a look-up for each commitment of the year.
-    const QString liquidado =
-        QStringLiteral(" FROM (SELECT DISTINCT l.pkemp FROM viewliq l WHERE ") + dm.SQL_No_Mes(QStringLiteral("l.datae"))
-        + QStringLiteral(") lm "
-                         "JOIN despes d ON d.pkemp = lm.pkemp "
-                         "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
-                         "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
-    const QString liquidadoOnde =
-        QStringLiteral(" WHERE") + QString::fromLatin1(kEmpenho) + QStringLiteral("AND dd.empresa = :EMPRESA ")
-        + dm.SQL_Da_Base(QStringLiteral("dd"));
-    auto mesPosterior = [](const char* coluna) {
-        const QString c = QString::fromLatin1(coluna);
-        return QStringLiteral("(") + c + QStringLiteral(" IS NULL OR EXTRACT(YEAR FROM ") + c
-               + QStringLiteral(") * 12 + EXTRACT(MONTH FROM ") + c
-               + QStringLiteral(") > EXTRACT(YEAR FROM d.datae) * 12 + EXTRACT(MONTH FROM d.datae))");
+    // commitment's, for commitments liquidated in the month. Read from the
+    // contracts and agreements: a commitment of an earlier month than the
+    // signing is found by its contract's or agreement's index up to the
+    // first day of the signing's month, so that the month's liquidations,
+    // nearly none of which qualify, are not each joined to their links.
+    const auto empenhosAntes = [](const char* juncao, const char* assinatura) {
+        const QString data = QString::fromLatin1(assinatura);
+        return QStringLiteral(" JOIN despes d ON ") + QString::fromLatin1(juncao)
+               + QStringLiteral(" AND (d.datae < DATEADD(1 - EXTRACT(DAY FROM ") + data + QStringLiteral(") DAY TO ") + data
+               + QStringLiteral(") OR ") + data
+               + QStringLiteral(" IS NULL) "
+                                "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
+                                "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
     };
+    const QString liquidadoOnde =
+        QString::fromLatin1(kEmpenho) + QStringLiteral("AND dd.empresa = :EMPRESA ") + dm.SQL_Da_Base(QStringLiteral("dd"))
+        + QStringLiteral(" AND EXISTS (SELECT 1 FROM viewliq l WHERE l.pkemp = d.pkemp AND ")
+        + dm.SQL_No_Mes(QStringLiteral("l.datae")) + QStringLiteral(")");
     const auto mais = [](const QString& coluna) { return coluna.isEmpty() ? QString() : QStringLiteral(", ") + coluna; };
     dm.Abrir_Consulta(
         QStringLiteral("SELECT CAST(") + unidade
@@ -458,12 +459,12 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
             + QStringLiteral(")) AS nrosequencialtermoaditivo, "
                              "CAST(NULL AS VARCHAR(30)) AS nroconvenio, CAST(NULL AS DATE) AS dataassinaturaconvenio, "
                              "CAST(NULL AS VARCHAR(30)) AS nroconvenioconge, CAST(NULL AS DATE) AS dataassinaturaconge")
-            + mais(ano.contrato30) + liquidado
-            + QStringLiteral("JOIN contratos c ON c.codigo = d.contrato AND c.db = dd.db "
-                             "AND c.tipo_contrato <> 'R' AND COALESCE(c.balco_debito, '') NOT LIKE '7123109%' "
-                             "AND COALESCE(c.ataregpreco, 'N') <> 'S' "
-                             "LEFT JOIN tabunidade tg ON tg.codlo = c.codlo_gestor AND tg.db = c.db ")
-            + liquidadoOnde + QStringLiteral("AND TRIM(COALESCE(d.contrato, '')) <> '' AND ") + mesPosterior("c.dtassi")
+            + mais(ano.contrato30) + QStringLiteral(" FROM contratos c")
+            + empenhosAntes("d.contrato = c.codigo AND d.db = c.db", "c.dtassi")
+            + QStringLiteral("LEFT JOIN tabunidade tg ON tg.codlo = c.codlo_gestor AND tg.db = c.db "
+                             "WHERE c.tipo_contrato <> 'R' AND COALESCE(c.balco_debito, '') NOT LIKE '7123109%' "
+                             "AND COALESCE(c.ataregpreco, 'N') <> 'S' AND")
+            + liquidadoOnde + QStringLiteral(" AND TRIM(COALESCE(d.contrato, '')) <> ''")
             + QStringLiteral(" UNION SELECT CAST(") + unidade
             + QStringLiteral(" AS VARCHAR(20)), d.nempg, d.datae, CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(30)), "
                              "CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(")
@@ -477,9 +478,9 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                              "THEN COALESCE(cv.numconv_padraotce, cv.numconv) END "
                              "AS VARCHAR(30)), "
                              "CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN cv.dtassi END")
-            + mais(ano.convenio30) + liquidado
-            + QStringLiteral("JOIN cadconv cv ON cv.convenio = d.convenio AND cv.db = dd.db ")
-            + liquidadoOnde + QStringLiteral("AND ") + mesPosterior("cv.dtassi") + QStringLiteral(" ORDER BY 2, 3"),
+            + mais(ano.convenio30) + QStringLiteral(" FROM cadconv cv")
+            + empenhosAntes("d.convenio = cv.convenio AND d.db = cv.db", "cv.dtassi")
+            + QStringLiteral("WHERE") + liquidadoOnde + QStringLiteral(" ORDER BY 2, 3"),
         dm.CdsAux4, doMes);
 }
 
