@@ -88,6 +88,15 @@ bool semSaldo(const QString& fonte, const Decimal& inicial, const Decimal& final
 // the month's end: one error each, with its kind; the file is not changed.
 void MovimentoAntesAbertura(TModuloGerador& dm, const Periodo& p)
 {
+    // Only an account opened at or after the month's end can be flagged:
+    // without one the period's whole cash book is not walked for nothing.
+    bool alguma = false;
+    dm.Para_Cada_Linha(QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM DESCON DC WHERE DC.EMPRESA = :EMPRESA AND ")
+                           + Tipo_Conta("DC") + QStringLiteral(" <> 0 AND CAST(DC.DTLAN AS DATE) >= :FIM")
+                           + TModuloGerador::SQL_Da_Base(QStringLiteral("DC")),
+                       p.valores({"EMPRESA", "FIM"}), [&] { alguma = true; });
+    if (!alguma)
+        return;
     TClientDataSet& q = dm.CdsAux4;
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT E.REG, DD.CONTA, DD.CONTAD, DD.CONTADNUM, "
                                      "CAST(DC.DTLAN AS DATE) AS DTABERTURA, E.DATA, E.HISTO, E.ORDCRE, E.ORDPG, "
