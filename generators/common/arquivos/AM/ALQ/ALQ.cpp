@@ -210,7 +210,11 @@ void Escritores::GeraAM_ALQ_Selecao(TModuloGerador& dm, const QString& selecao, 
                              "WHERE v.vadem < 0 AND ")
             + dm.SQL_No_Mes(QStringLiteral("v.datae"))
             + QStringLiteral(" AND EXTRACT(YEAR FROM va.datae) = :ANO AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
-            + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
+            + dm.SQL_Da_Base(QStringLiteral("dd"))
+            // The element is tested where the commitment is read too, so that
+            // the month's other rows are not joined to their budget lines.
+            + QStringLiteral(" AND ") + elemento
+            + QStringLiteral(" IS NOT NULL) WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
         dm.CdsAux2,
         dm.Valores_No_Mes({{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}}));
