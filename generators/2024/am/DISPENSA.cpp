@@ -310,6 +310,13 @@ QString Do_Mes()
                           "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)) ");
 }
 
+// The entity's ratified waivers of the month (SQL over CADLIC CL), of any
+// modality.
+QString Do_Mes_Da_Entidade()
+{
+    return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA") + Do_Mes();
+}
+
 QString Tipo_Processo()
 {
     return TModuloGerador::SQL_Tipo_Processo_Dispensa(QStringLiteral("'0'"));
@@ -360,8 +367,9 @@ QString Sql_Processos()
            // publications or items would give no column and only repeat each
            // process's row (with its type's procedure call) for DISTINCT.
            + QStringLiteral("JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC "
-                            "WHERE CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA")
-           + QString::fromUtf8(kModalidades) + Do_Mes() + TModuloGerador::SQL_Da_Base({"CL", "MA", "ML", "LIC"})
+                            "WHERE ")
+           + Do_Mes_Da_Entidade()
+           + QString::fromUtf8(kModalidades) + TModuloGerador::SQL_Da_Base({"CL", "MA", "ML", "LIC"})
            + QStringLiteral(" ORDER BY CL.PK_CADLIC, COALESCE(CL.CODTCE, CL.NUMERO)");
 }
 
@@ -643,13 +651,9 @@ const char* const kOndeFichas = "VERIFICAR EM: COMPRAS >> LICITAÇÕES >> ADITAM
 // condition without the modalities' is wider than the walk's: a process the
 // walk leaves out is never looked up.
 struct TDoMes {
-    static QString Condicao()
-    {
-        return QStringLiteral("CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA") + Do_Mes();
-    }
     explicit TDoMes(TdmGERA2024& dm)
-        : fichas(Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Condicao()), dm.CdsAux4)),
-          semFicha(Dispensas::Lidas_No_Mes(dm, Sql_Sem_Ficha_Dos_Processos(Condicao()), dm.CdsAux8))
+        : fichas(Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes_Da_Entidade()), dm.CdsAux4)),
+          semFicha(Dispensas::Lidas_No_Mes(dm, Sql_Sem_Ficha_Dos_Processos(Do_Mes_Da_Entidade()), dm.CdsAux8))
     {
     }
     const CamposCds::TLinhasPorChave fichas, semFicha;
