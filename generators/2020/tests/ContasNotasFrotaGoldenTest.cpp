@@ -3,6 +3,7 @@
 // year's writer run with the year's clock, the file compared byte for byte
 // and the log rows as text.
 #include "generators/2020/tests/Ano2020.h"
+#include "core/testkit/FixturaSQL.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,28 @@ TEST(FrotaSoLog2020, ALogOnlyRunStampsNoRegistration)
     const QString log = QString::fromUtf8(s.log);
     EXPECT_FALSE(log.contains(QStringLiteral("VEÍCULO RST2B34"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("(20) TIPO DO GASTO"))) << log.toStdString();
+}
+
+// A unit is stored when a commitment carries it as its own, even where no
+// budget line or cost centre has it: May's hired machine under unit 02009 is
+// not warned once a commitment of a line without a unit names it; the car's
+// 02003, which nothing names, still is.
+TEST(FrotaUnidades2020, ACommitmentsOwnUnitIsAStoredUnit)
+{
+    const TCasoMes caso{.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6};
+    const ExecucaoAno::TPreparo preparo = [](TestInstalacao& inst, const QString& fixturas) {
+        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"), QStringLiteral("CVC/maio.sql"));
+        inst.Executa(inst.Ano(),
+                     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, PODER, ORGAO, UNIDADE, NOME, PK_TABUNIDADE) "
+                                     "VALUES ('010209', 1, '02009', '01', '02', '09', 'SECRETARIA DE OBRAS', 909)"),
+                      QStringLiteral("INSERT INTO DESDIS (FICHA, EXTRA, EMPRESA) VALUES (909, 'N', 1)"),
+                      QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, VADEM, DATAE, CODLO_ANT) "
+                                     "VALUES (909, 909, 10, '2020-05-04', '010209')")});
+    };
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2020::kAno, Ano2020::kAno, caso, preparo);
+    const QString log = QString::fromUtf8(s.log);
+    EXPECT_FALSE(log.contains(QStringLiteral("A UNIDADE 02009 NÃO"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("A UNIDADE 02003 NÃO"))) << log.toStdString();
 }
 
 } // namespace ContasNotasFrotaGoldenTest2020_
