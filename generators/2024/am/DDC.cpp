@@ -283,9 +283,11 @@ void TdmGERA2024::GeraAM_DDC()
             DividaConsolidada::Registro40(*this);
             ++Contador;
         }
+        // Joined on the cast a revenue index holds: the engine starts from
+        // the few forecasts of those sources, not from the year's receipts.
         Abrir_Consulta(QStringLiteral("SELECT DISTINCT rd.FICHA, rd.TOTOR, k.PK_CONTRATOS, k.CODIGO, k.DTASSI, "
                                       "COALESCE(k.CONTRATO_XML, k.CONTRATONUM) AS NUMERO "
-                                      "FROM RECEIT rc JOIN RECDIS rd ON rd.FICHA = rc.FK_FICHA "
+                                      "FROM RECEIT rc JOIN RECDIS rd ON rd.FICHA = CAST(rc.FK_FICHA AS BIGINT) "
                                       "LEFT JOIN CONTRATOS k ON k.PK_CONTRATOS = rc.FK_CONTRATOS")
                            + operacoes + QStringLiteral("ORDER BY rd.FICHA"),
                        CdsAux, {});
