@@ -457,10 +457,12 @@ void TdmGera2023::GeraAM_EXT()
                        "JOIN EXTRA C ON C.EXTRA = DD.FICHA_EXTRA AND C.EMPRESA = DD.EMPRESA AND C.DB = DD.DB "
                        "JOIN TIPO_EXTRA TE ON TE.CODIGO = C.COD_TIPOEXTRA AND TE.DB = C.DB "
                        "LEFT JOIN TABUNIDADE TU ON TU.CODLO = C.CODLO_EX AND TU.DB = C.DB ");
+    // The month's days by their range, which the apportionment's day index serves.
+    const TValores pagamentos = Valores_No_Mes(entidade);
     const QString doMes =
-        QStringLiteral("WHERE DD.EXTRA = 'S' AND COALESCE(C.BALCO, '') NOT LIKE '3211%' AND DD.EMPRESA = :EMPRESA "
-                       "AND EXTRACT(MONTH FROM RP.DTLAN) = :MES AND EXTRACT(YEAR FROM RP.DTLAN) = :ANO "
-                       "AND (RP.CHEQN IS NULL OR RP.CHEQN <> 'DESCONTO') ")
+        QStringLiteral("WHERE DD.EXTRA = 'S' AND COALESCE(C.BALCO, '') NOT LIKE '3211%' AND DD.EMPRESA = :EMPRESA AND ")
+        + SQL_No_Mes(QStringLiteral("RP.DTLAN"))
+        + QStringLiteral(" AND (RP.CHEQN IS NULL OR RP.CHEQN <> 'DESCONTO') ")
         + SQL_Da_Base(QStringLiteral("DD"));
     Abrir_Consulta(QStringLiteral("SELECT ") + codExt + QStringLiteral(" AS CODEXT, ") + fontePagamento
                        + QStringLiteral(" AS CODFONTERECURSO, CAST(RP.DTLAN AS DATE) AS DTPAGAMENTO, OP.ORDPG AS NROOP, ")
@@ -474,7 +476,7 @@ void TdmGera2023::GeraAM_EXT()
                                         "AS VARCHAR(200)) AS ESPECIFICACAOOP, SUM(RP.VALOR) AS VLOP ")
                        + rateios + doMes
                        + QStringLiteral("AND RP.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 4, 1, 2"),
-                   CdsAux3, periodo);
+                   CdsAux3, pagamentos);
     Abrir_Consulta(
         QStringLiteral("SELECT ") + codExt + QStringLiteral(" AS CODEXT, ") + fontePagamento
             + QStringLiteral(" AS CODFONTERECURSO, CAST(RP.DTLAN AS DATE) AS DTPAGAMENTO, RP.ORDPG AS NROOP, ")
@@ -494,7 +496,7 @@ void TdmGera2023::GeraAM_EXT()
                              "LEFT JOIN CHEQORD CQ ON CQ.CHEQORD = RP.CHEQORDR AND CQ.DB = RP.DB "
                              "LEFT JOIN TIPO_DOC_FINANCEIRO DOC ON DOC.CODIGO = CQ.TIPODOCFINAN AND DOC.DB = CQ.DB ")
             + doMes + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 3, 4, 8, 9"),
-        CdsAux4, periodo);
+        CdsAux4, pagamentos);
 
     const auto fechar = [this] {
         CdsAux.Close();

@@ -395,10 +395,12 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
                        "JOIN EXTRA C ON C.EXTRA = DD.FICHA_EXTRA AND C.EMPRESA = DD.EMPRESA AND C.DB = DD.DB "
                        "LEFT JOIN TIPO_EXTRA TE ON TE.CODIGO = C.COD_TIPOEXTRA AND TE.DB = C.DB "
                        "LEFT JOIN TABUNIDADE TU ON TU.CODLO = C.CODLO_EX AND TU.DB = C.DB ");
+    // The month's days by their range, which the apportionment's day index serves.
+    const TModuloGerador::TValores pagamentos = dm.Valores_No_Mes(entidade);
     const QString doMes =
-        QStringLiteral("WHERE DD.EXTRA = 'S' AND COALESCE(C.BALCO, '') NOT LIKE '3211%' AND DD.EMPRESA = :EMPRESA "
-                       "AND EXTRACT(MONTH FROM RP.DTLAN) = :MES AND EXTRACT(YEAR FROM RP.DTLAN) = :ANO "
-                       "AND (RP.CHEQN IS NULL OR RP.CHEQN <> 'DESCONTO') ")
+        QStringLiteral("WHERE DD.EXTRA = 'S' AND COALESCE(C.BALCO, '') NOT LIKE '3211%' AND DD.EMPRESA = :EMPRESA AND ")
+        + dm.SQL_No_Mes(QStringLiteral("RP.DTLAN"))
+        + QStringLiteral(" AND (RP.CHEQN IS NULL OR RP.CHEQN <> 'DESCONTO') ")
         + dm.SQL_Da_Base(QStringLiteral("DD"));
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + codExt + QStringLiteral(" AS CODEXT, ") + fonte
                        + QStringLiteral(" AS CODFONTERECURSO, CAST(RP.DTLAN AS DATE) AS DTPAGAMENTO, "
@@ -413,7 +415,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
                                         "AS VARCHAR(200)) AS ESPECIFICACAOOP, SUM(RP.VALOR) AS VLOP ")
                        + rateios + doMes
                        + QStringLiteral("AND RP.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 4, 5, 6"),
-                   dm.CdsAux3, periodo);
+                   dm.CdsAux3, pagamentos);
     // A document's order is its apportionment's sequence number, the
     // order's where the apportionment lacks it: a document is never lost
     // from its payment for a number the suite did not copy.
@@ -438,7 +440,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
                              "LEFT JOIN CHEQORD CQ ON CQ.CHEQORD = RP.CHEQORDR AND CQ.DB = RP.DB "
                              "LEFT JOIN TIPO_DOC_FINANCEIRO DOC ON DOC.CODIGO = CQ.TIPODOCFINAN AND DOC.DB = CQ.DB ")
             + doMes + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 3, 4, 8, 9"),
-        dm.CdsAux4, periodo);
+        dm.CdsAux4, pagamentos);
 
     e.pagamentosDoSaldo = EXTPorSequencia_::indice(dm.CdsAux3, EXTPorSequencia_::kChaveSaldo);
     e.documentosDoPagamento = EXTPorSequencia_::indice(dm.CdsAux4, EXTPorSequencia_::kChavePagamento);
