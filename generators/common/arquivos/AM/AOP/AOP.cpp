@@ -293,6 +293,9 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                                      "THEN COALESCE(NULLIF(TRIM(oc.descr_tipodocfinan), ''), doc.descr) END")
                     : P::SQL_Descricao_Documento();
         const QString numero = credito ? QStringLiteral("NULLIF(TRIM(oc.cheque), '')") : P::SQL_Numero_Documento();
+        // The commitment is joined inner, as its liquidation's join already
+        // requires it: so the year's documents of a few commitments start
+        // from those commitments, not from the year's apportionments.
         return QStringLiteral("SELECT ") + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipoop, dp.nempg AS nroempenho, ")
                + P::SQL_Nro_Liquidacao() + QStringLiteral(" AS nroliquidacao, rp.ordpg AS nroop, ")
                + P::SQL_Tipo_Documento(false) + QStringLiteral(" AS tipodocumentoop, ") + descricao
@@ -302,7 +305,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                + QStringLiteral(" AS codfonterecursos, SUM(rp.valor) - SUM(CASE WHEN rp.cheqn = 'DESCONTO' "
                                 "THEN COALESCE(rp.desco, 0) ELSE 0 END) AS vldocumento "
                                 "FROM rateio_pagamento rp "
-                                "LEFT JOIN despes dp ON dp.pkemp = rp.pkemp AND dp.db = rp.db "
+                                "JOIN despes dp ON dp.pkemp = rp.pkemp AND dp.db = rp.db "
                                 "LEFT JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
                                 "JOIN viewliq v ON v.pkemp = dp.pkemp AND v.db = dp.db "
                                 "JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numliq = v.numsub "
