@@ -109,6 +109,12 @@ void TModuloBaseCliente::Avisar_Falha_Gravacao(const QString& oque, const std::e
         Gravar_Log(linha);
 }
 
+QString TModuloBaseCliente::SQL_Igual_Chave(const QString& coluna, const QString& chave)
+{
+    return chave + QStringLiteral(" IS NOT NULL AND ") + coluna + QStringLiteral(" = COALESCE(") + chave
+           + QStringLiteral(", -2147483648)");
+}
+
 QString TModuloBaseCliente::SQL_Da_Base(const QString& alias)
 {
     if (!DM || !DM->CadCli || DM->CadCli->DB() < 0)

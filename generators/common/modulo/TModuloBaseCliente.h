@@ -40,6 +40,12 @@ public:
     // are more than one list takes.
     static QString SQL_Entre_Chaves(const QString& coluna, const char* prefixo, const QList<Variant>& chaves,
                                     TValores& valores);
+    // "<chave> IS NOT NULL AND <coluna> = COALESCE(<chave>, -2147483648)" for
+    // an integer key: the rows of <coluna> = <chave> (a null key finds none
+    // either way), but a null key is looked up as a value, not as a null,
+    // whose look-up walks every null of <coluna>'s index: an outer join on a
+    // key most outer rows leave null would walk them once per row.
+    static QString SQL_Igual_Chave(const QString& coluna, const QString& chave);
     // Binds a query's :DB, when it has one left unset, to the client's base.
     static void Vincular_Base(TFDQuery& q);
     // The value of SQL_Da_Base's :DB, none on a database of a single base.

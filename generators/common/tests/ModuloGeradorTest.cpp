@@ -6,9 +6,11 @@
 #include "generators/common/tests/AnosPerfil.h"
 #include "generators/common/tests/TelaGravador.h"
 
+#include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
 #include "platform/db/EFDDBEngineException.h"
+#include "platform/db/TFDQuery.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +209,37 @@ TEST(COFonteAnos, WholeEntriesAmongBlanksAndLongerEntries)
 
 // The database's reason of a write the run goes on without: what its codes
 // mean in Portuguese, then the engine's own lines on one line.
+// An outer join on the key condition pairs the rows plain equality pairs: a
+// null key finds nothing, not even a null, and the value a null is looked
+// up as finds nothing for it, though a row holds that value.
+TEST(IgualChave, PairsTheRowsEqualityPairs)
+{
+    TestInstalacao inst;
+    const auto linhas = [](const char* a, const char* b, const char* c) {
+        return QStringLiteral("(SELECT CAST(NULL AS INTEGER) AS K, 1 AS N FROM RDB$DATABASE "
+                              "UNION ALL SELECT %1, 2 FROM RDB$DATABASE UNION ALL SELECT %2, 3 FROM RDB$DATABASE "
+                              "UNION ALL SELECT %3, 4 FROM RDB$DATABASE)")
+            .arg(QLatin1String(a), QLatin1String(b), QLatin1String(c));
+    };
+    const QString fora = linhas("5", "-2147483648", "9");
+    const QString dentro = linhas("5", "-2147483648", "7");
+    const auto pares = [&](const QString& condicao) {
+        TFDQuery q;
+        q.setConnection(&DM->Conexao);
+        q.setSQL(QStringLiteral("SELECT E.N AS FORA, R.N AS DENTRO FROM ") + fora + QStringLiteral(" E LEFT JOIN ") + dentro
+                 + QStringLiteral(" R ON ") + condicao + QStringLiteral(" ORDER BY 1, 2"));
+        q.Open();
+        QStringList r;
+        for (; !q.Eof(); q.Next())
+            r << q.Fields()[0].AsString() + QLatin1Char(':')
+                     + (q.Fields()[1].IsNull() ? QStringLiteral("-") : q.Fields()[1].AsString());
+        return r.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(pares(QStringLiteral("R.K = E.K")), QStringLiteral("1:- 2:2 3:3 4:-"));
+    EXPECT_EQ(pares(TModuloGerador::SQL_Igual_Chave(QStringLiteral("R.K"), QStringLiteral("E.K"))),
+              QStringLiteral("1:- 2:2 3:3 4:-"));
+}
+
 TEST(MotivoFalha, TheEnginesCodesInPortugueseThenItsText)
 {
     const struct {

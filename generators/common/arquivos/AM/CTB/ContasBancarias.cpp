@@ -591,9 +591,9 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
             + QStringLiteral(" AS TIPO FROM LIVRO_CAIXA(:SINI, :FIM) E "
                              "JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD")
             + TModuloGerador::SQL_Da_Base(QStringLiteral("DD"))
-            + QStringLiteral(" JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB"
-                             " LEFT JOIN RECEIT R ON R.ORDCRE = E.ORDCRE AND R.CONTA = E.CONTA "
-                             "AND R.CONTAD = E.CONTAD AND R.DB = DD.DB"
+            + QStringLiteral(" JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB LEFT JOIN RECEIT R ON ")
+            + TModuloGerador::SQL_Igual_Chave(QStringLiteral("R.ORDCRE"), QStringLiteral("E.ORDCRE"))
+            + QStringLiteral(" AND R.CONTA = E.CONTA AND R.CONTAD = E.CONTAD AND R.DB = DD.DB"
                              " LEFT JOIN RECDIS D ON D.FICHA = R.FICHA AND D.DB = DD.DB"
                              " LEFT JOIN RECDIS DZ ON DZ.FICHA = R.FICHADEDUZ AND DZ.DB = DD.DB"
                              " LEFT JOIN RECTAB RT ON RT.PK_RECTAB = D.FK_RECTAB AND RT.DB = DD.DB"

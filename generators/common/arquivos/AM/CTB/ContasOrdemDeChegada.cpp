@@ -61,11 +61,12 @@ QString Tipo_Movimento(const QString& correcao)
 // AD), its credit order C and the account's entity EMP.
 QString Livro_Caixa()
 {
-    return QStringLiteral(
-        " FROM LIVRO_CAIXA(:SINI, :FIM) E"
-        " JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD AND DD.DB = E.DB"
-        " JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB"
-        " LEFT JOIN RECEIT R ON R.ORDCRE = E.ORDCRE AND R.DB = DD.DB"
+    return QStringLiteral(" FROM LIVRO_CAIXA(:SINI, :FIM) E"
+                          " JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD AND DD.DB = E.DB"
+                          " JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB LEFT JOIN RECEIT R ON ")
+           + TModuloGerador::SQL_Igual_Chave(QStringLiteral("R.ORDCRE"), QStringLiteral("E.ORDCRE"))
+           + QStringLiteral(
+        " AND R.DB = DD.DB"
         " LEFT JOIN RECDIS D ON D.FICHA = R.FICHA AND D.DB = DD.DB"
         " LEFT JOIN RECDIS DED ON DED.FICHA = R.FICHADEDUZ AND DED.DB = DD.DB"
         " LEFT JOIN RECTAB RT ON RT.PK_RECTAB = D.FK_RECTAB AND RT.DB = DD.DB"
