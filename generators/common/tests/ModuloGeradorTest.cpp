@@ -207,8 +207,6 @@ TEST(COFonteAnos, WholeEntriesAmongBlanksAndLongerEntries)
     EXPECT_EQ(co("1000000", "1001"), QStringLiteral("0000"));
 }
 
-// The database's reason of a write the run goes on without: what its codes
-// mean in Portuguese, then the engine's own lines on one line.
 // An outer join on the key condition pairs the rows plain equality pairs: a
 // null key finds nothing, not even a null, and the value a null is looked
 // up as finds nothing for it, though a row holds that value.
@@ -240,6 +238,8 @@ TEST(IgualChave, PairsTheRowsEqualityPairs)
               QStringLiteral("1:- 2:2 3:3 4:-"));
 }
 
+// The database's reason of a write the run goes on without: what its codes
+// mean in Portuguese, then the engine's own lines on one line.
 TEST(MotivoFalha, TheEnginesCodesInPortugueseThenItsText)
 {
     const struct {
