@@ -484,14 +484,16 @@ Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras
 {
     Saldos saldos(Ordem_Das_Chaves(regras));
     const QString somaCaixa = Soma_Caixa();
-    dm.Abrir_Consulta(QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL "
-                                     "FROM (SELECT ")
+    // The final balance is the opening plus the month: the detail's entries
+    // are read once, by its day index, not twice.
+    dm.Abrir_Consulta(QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(INICIAL) AS INICIAL, "
+                                     "SUM(INICIAL) + SUM(MES) AS FINAL FROM (SELECT ")
                           + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
                           + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false) + QStringLiteral(" AS FONTE, ")
                           + campos.saldoCec("dd", "dc", false, regras.previdencia) + QStringLiteral(" AS SALDOCEC, ")
                           + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
-                          + somaCaixa.arg(QStringLiteral("<= :FIM"))
-                          + QStringLiteral(" AS FINAL FROM DESCON_DETALHE dd "
+                          + somaCaixa.arg(QStringLiteral("BETWEEN :SINI AND :FIM"))
+                          + QStringLiteral(" AS MES FROM DESCON_DETALHE dd "
                                            "JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
                                            "WHERE dc.EMPRESA = :EMPRESA AND ")
                           + Tipo_Conta("dc") + QStringLiteral(" <> 0 ")
