@@ -112,14 +112,16 @@ void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool fin
 }
 
 // The month's postings on the entity's accounts (cash ones too) dated before
-// their account's opening: one error each, the file written as usual.
+// their account's opening: one error each, the file written as usual. Read
+// from the month's entries (the month's index), each one's account found by
+// its key: "+ 0" keeps the engine from reading every entry of each account.
 void movimentoAnteriorAbertura(TModuloGerador& dm, const Periodo& p)
 {
     TClientDataSet& q = dm.CdsAux4;
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT o.CONTA, o.CONTAD, CAST(o.DTLAN AS DATE) AS DTLAN, "
                                      "CAST(d.DTLAN AS DATE) AS DTABERTURA, o.NOME, "
                                      "CASE WHEN COALESCE(o.DEBIT, 0) = 0 THEN o.CREDI ELSE o.DEBIT END AS VALOR "
-                                     "FROM ORDCAI o JOIN DESCON d ON d.CONTA = o.CONTA AND d.DB = o.DB "
+                                     "FROM ORDCAI o JOIN DESCON d ON d.CONTA = o.CONTA + 0 AND d.DB = o.DB "
                                      "WHERE d.EMPRESA = :EMPRESA AND o.DTLAN < d.DTLAN "
                                      "AND (COALESCE(o.DEBIT, 0) <> 0 OR COALESCE(o.CREDI, 0) <> 0) "
                                      "AND EXTRACT(MONTH FROM o.DTLAN) = :MES")

@@ -137,9 +137,12 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
         sinais += QStringLiteral("%1COALESCE(MAX(CASE WHEN %2 THEN 1 ELSE 0 END), 0) AS S%3")
                       .arg(i ? QStringLiteral(", ") : QString(), testes[i], QString::number(i));
     // The credit order as checks 5 and 6 take it: of the client base, not
-    // of the movement's.
+    // of the movement's. The pass starts from the month's entries (the
+    // month's index) and finds each one's account by its key: "+ 0" keeps
+    // the engine from reading every entry of each account for the month's.
     Abrir_Medida(CdsAux8,
-                 sinais + QStringLiteral(" FROM ORDCAI O") + conta
+                 sinais + QStringLiteral(" FROM ORDCAI O")
+                     + QString(conta).replace(QStringLiteral("= O.CONTA"), QStringLiteral("= O.CONTA + 0"))
                      + QStringLiteral(" LEFT JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE") + SQL_Da_Base({"C"})
                      + QStringLiteral(" LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = O.NTRANSF AND T.DB = O.DB "
                                       "LEFT JOIN CHEQORD Q ON Q.CHEQORD = O.CHEQORD AND Q.DB = O.DB "
