@@ -256,9 +256,11 @@ void TdmGera2023::GeraAM_DDC()
             DividaConsolidada::Registro40(*this);
             ++Contador;
         }
+        // Joined on the cast a revenue index holds: the engine starts from
+        // the few forecasts of those sources, not from the year's receipts.
         Abrir_Consulta(QStringLiteral("SELECT DISTINCT rd.FICHA, rd.TOTOR, rc.FK_CONTRATOS, k.CODIGO, k.DTASSI, "
                                       "COALESCE(NULLIF(k.CONTRATO_XML, ''), k.CONTRATONUM) AS NUMERO "
-                                      "FROM RECDIS rd JOIN RECEIT rc ON rc.FK_FICHA = rd.PK_RECDIS "
+                                      "FROM RECDIS rd JOIN RECEIT rc ON CAST(rc.FK_FICHA AS BIGINT) = rd.PK_RECDIS "
                                       "LEFT JOIN CONTRATOS k ON k.PK_CONTRATOS = rc.FK_CONTRATOS")
                            + operacoes + QStringLiteral("ORDER BY 1, 3"),
                        CdsAux, {});

@@ -93,12 +93,14 @@ void Escritores::GeraAM_PROC(TModuloGerador& dm)
             dm.Proximo_Registro();
         }
 
-        // Record 11.
+        // Record 11. The receipts are joined on the cast a revenue index
+        // holds: the engine starts from the few forecasts of those sources,
+        // not from the year's receipts.
         dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT rd.ficha AS codreceita, "
                                          "CASE WHEN r.fk_contratos IS NOT NULL THEN '1' ELSE '2' END AS prevorcamentoassin, "
                                          "c.contrato_xml, c.contratonum, c.codigo, c.dtassi, rd.totor AS vlprevisao")
                               + juncoes
-                              + QStringLiteral("JOIN receit r ON r.fk_ficha = rd.pk_recdis "
+                              + QStringLiteral("JOIN receit r ON CAST(r.fk_ficha AS BIGINT) = rd.pk_recdis "
                                                "LEFT JOIN contratos c ON c.pk_contratos = r.fk_contratos")
                               + filtro + dm.SQL_Da_Base(QStringLiteral("r"))
                               // The sheet first; the rest only settles ties.
