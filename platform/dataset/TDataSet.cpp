@@ -265,7 +265,14 @@ TField& TDataSet::createFieldFromDef(const TFieldDef& def)
     f->m_readOnly = def.Attributes().testFlag(TFieldAttribute::faReadonly);
     f->m_visible = !def.Attributes().testFlag(TFieldAttribute::faHiddenCol);
     f->m_providerFlags = def.ProviderFlags();
-    int col = m_store ? m_store->defs().IndexOf(def.Name()) : def.FieldNo() - 1;
+    // A definition of the rows' own holds its place there: two columns of
+    // one name (as a join gives them) are two fields, each with its value.
+    int col = def.FieldNo() - 1;
+    if (m_store) {
+        const TFieldDefs& defs = m_store->defs();
+        if (col < 0 || col >= defs.Count() || &defs[col] != &def)
+            col = defs.IndexOf(def.Name());
+    }
     f->m_fieldNo = col + 1;
     f->m_slot = col;
     return m_fields.Add(std::move(f));

@@ -103,6 +103,35 @@ TEST_F(QueryProvider, QueryTakesColumnsTypesAndParameters)
     EXPECT_EQ(q.ExecSQL(QStringLiteral("UPDATE ITENS SET NOME = :N WHERE DB = :D"), {Variant("x"), Variant(7)}), 2);
 }
 
+// A join's two columns of one name are two fields, each with its own value,
+// in the query and in the client dataset it feeds; the name finds the first.
+TEST_F(QueryProvider, TwoColumnsOfOneNameKeepTheirOwnValues)
+{
+    const QString sql = QStringLiteral("SELECT A.CODIGO, A.NOME, B.NOME, B.VALOR FROM ITENS A JOIN ITENS B "
+                                       "ON B.PK_ITENS = A.PK_ITENS + 1 ORDER BY A.CODIGO");
+    const auto confere = [](TDataSet& d) {
+        ASSERT_EQ(d.Fields().Count(), 4);
+        ASSERT_EQ(d.RecordCount(), 2);
+        d.First();
+        EXPECT_EQ(d.Fields()[1].AsString(), "Arroz");
+        EXPECT_EQ(d.Fields()[2].AsString(), QString::fromUtf8("Feijão"));
+        EXPECT_EQ(d.FieldByName(QStringLiteral("NOME")).AsString(), "Arroz");
+        d.Next();
+        EXPECT_EQ(d.Fields()[1].AsString(), QString::fromUtf8("Feijão"));
+        EXPECT_EQ(d.Fields()[2].AsString(), QString::fromUtf8("Café"));
+        EXPECT_TRUE(d.Fields()[3].IsNull());
+    };
+    TFDQuery q(&conn());
+    q.setSQL(sql);
+    q.Open();
+    confere(q);
+    q.Close();
+    query.setSQL(sql);
+    cds.setCommandText(sql);
+    cds.Open();
+    confere(cds);
+}
+
 TEST_F(QueryProvider, ChangesOfAClientDataSetReachTheTableByKeyAndDatabaseNumber)
 {
     cds.Open();
