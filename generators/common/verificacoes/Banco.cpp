@@ -86,8 +86,11 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
 
     // The month's movements on the entity's accounts (the cash book has no
     // entity of its own: it is its account's).
-    const QString conta =
-        QStringLiteral(" JOIN DESCON DC ON DC.CONTA = O.CONTA AND DC.EMPRESA = :EMPRESA") + SQL_Da_Base({"DC"});
+    const auto contaPor = [&](const QString& coluna) {
+        return QStringLiteral(" JOIN DESCON DC ON DC.CONTA = ") + coluna + QStringLiteral(" AND DC.EMPRESA = :EMPRESA")
+               + SQL_Da_Base({"DC"});
+    };
+    const QString conta = contaPor(QStringLiteral("O.CONTA"));
     const QString doMes = QStringLiteral(" WHERE EXTRACT(MONTH FROM O.DTLAN) = :MES") + SQL_Da_Base({"O"});
     const QString movimento = QStringLiteral("O.REG, O.DTLAN, O.NOME, O.DEBIT, O.CREDI");
 
@@ -142,7 +145,7 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
     // the engine from reading every entry of each account for the month's.
     Abrir_Medida(CdsAux8,
                  sinais + QStringLiteral(" FROM ORDCAI O")
-                     + QString(conta).replace(QStringLiteral("= O.CONTA"), QStringLiteral("= O.CONTA + 0"))
+                     + contaPor(QStringLiteral("O.CONTA + 0"))
                      + QStringLiteral(" LEFT JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE") + SQL_Da_Base({"C"})
                      + QStringLiteral(" LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = O.NTRANSF AND T.DB = O.DB "
                                       "LEFT JOIN CHEQORD Q ON Q.CHEQORD = O.CHEQORD AND Q.DB = O.DB "
