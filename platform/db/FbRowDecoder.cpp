@@ -1,5 +1,6 @@
 #include "platform/db/FbRowDecoder.h"
 
+#include "platform/base/HashSeed.h"
 #include "platform/db/FbStatus.h"
 #include "platform/text/Codec.h"
 
@@ -126,7 +127,7 @@ QString FbRowDecoder::Texts::take(size_t column, const char* chars, qsizetype si
         c.last = Codec::fromCp1252(chars, size);
         return c.last;
     }
-    const size_t hash = qHash(QByteArrayView(chars, size));
+    const size_t hash = qHash(QByteArrayView(chars, size), kLookupHashSeed);
     ++c.looked;
     if (!c.table.empty()) {
         const size_t mask = c.table.size() - 1;

@@ -1,5 +1,7 @@
 #include "generators/common/modulo/CamposCds.h"
 
+#include "platform/base/HashSeed.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -15,7 +17,7 @@ inline quint32 marca(size_t hash)
 
 inline size_t hashDe(QStringView chave)
 {
-    return qHash(chave, 0);
+    return qHash(chave, kLookupHashSeed);
 }
 
 } // namespace CamposCds_

@@ -1,6 +1,7 @@
 #pragma once
 // The trial balance (BALANCETE): source conversions, detail keys, line
 // checks, the balances of SICOM_MG_SALDOS and the file.
+#include "generators/common/modulo/TIndicePosicoes.h"
 #include "generators/common/modulo/TModuloPreparacao.h"
 
 #include <QHashFunctions>
@@ -218,31 +219,25 @@ private:
         Decimal debito, credito;
     };
     std::vector<TLinhaSaldo> m_saldosMes;
-    // Looked up for every journal row of the month: hashed, as the keys of
-    // one account share long beginnings that an ordered map compares again
-    // at every step.
-    // The key's parts are hashed where they stand: no joined copy is made
-    // per journal row. The hash is kept with the key: the table walks a
-    // bucket by hashing its keys again otherwise, and keys of one account
-    // differ only near their end.
-    struct TChaveSaldo {
-        QString tipo, conta, detalhe;
-        size_t hash;
-        TChaveSaldo(QString t, QString c, QString d)
-            : tipo(std::move(t)), conta(std::move(c)), detalhe(std::move(d)), hash(qHashMulti(0, tipo, conta, detalhe))
-        {
-        }
-        bool operator==(const TChaveSaldo& o) const
-        {
-            return hash == o.hash && detalhe == o.detalhe && conta == o.conta && tipo == o.tipo;
-        }
+    static size_t Hash_Saldo(const QString& tipo, const QString& conta, const QString& detalhe);
+    // m_saldosMes by type, account and key: looked up for every journal row
+    // and carried detail of a month of tens of thousands of rows.
+    TIndicePosicoes m_indiceSaldosMes;
+    quint32 Posicao_Saldo(size_t hash, const QString& tipo, const QString& conta, const QString& detalhe) const;
+    // The previous month's final balances by type and key (no account), the
+    // first row of a key standing for it.
+    struct TFinalAnterior {
+        QString tipo, detalhe;
+        Decimal final;
     };
-    struct THashChaveSaldo {
-        size_t operator()(const TChaveSaldo& k) const noexcept { return k.hash; }
-    };
-    std::unordered_map<TChaveSaldo, size_t, THashChaveSaldo> m_indiceSaldosMes;
-    // By type and key (no account).
-    std::unordered_map<TChaveSaldo, Decimal, THashChaveSaldo> m_saldosAnteriores;
+    std::vector<TFinalAnterior> m_finaisAnteriores;
+    TIndicePosicoes m_indiceAnteriores;
+    static size_t Hash_Anterior(const QString& tipo, const QString& detalhe);
+    quint32 Posicao_Anterior(size_t hash, const QString& tipo, const QString& detalhe) const;
+    const Decimal* Final_Anterior(const QString& tipo, const QString& detalhe) const;
+    // False when the key was there already (nothing added).
+    bool Incluir_Final_Anterior(QString tipo, QString detalhe, const Decimal& final);
+    void Limpar_Finais_Anteriores(size_t reserva);
     // The details each account of a type moved before the next month, as
     // that month's earlier-movement part would list them (key, second key):
     // kept by the rebuild from January, so that a month takes them from the

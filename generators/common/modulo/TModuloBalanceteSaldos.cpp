@@ -7,13 +7,13 @@
 #include "generators/common/motor/TLeituraConsistente.h"
 #include "generators/common/motor/TMedidorFases.h"
 #include "platform/base/Exception.h"
+#include "platform/base/HashSeed.h"
 #include "platform/db/IFDRowSink.h"
 #include "platform/db/TFDCommand.h"
 #include "platform/db/TFDQuery.h"
 
 #include <QDate>
 #include <QHash>
-#include <QSet>
 
 namespace Saldos_ {
 
@@ -63,24 +63,38 @@ bool Pode_Levar(const std::vector<TMovimento>& atuais, const TChavesDetalhes& le
         segundas = segundas || (!alternativa.isEmpty() && alternativa != chave);
     if (!segundas)
         return true;
-    QSet<QString> chaves;
-    chaves.reserve(qsizetype(atuais.size() + levados.size()));
+    // The keys of both lists once each, with the opening the first of them
+    // found for it.
+    std::vector<const QString*> chaves;
+    chaves.reserve(atuais.size() + levados.size());
+    TIndicePosicoes indice;
+    indice.reserve(atuais.size() + levados.size());
+    const auto posicao = [&](const QString& chave, size_t hash) {
+        return indice.find(hash, [&](quint32 p) { return *chaves[p] == chave; });
+    };
+    const auto incluir = [&](const QString& chave) {
+        const size_t hash = qHash(chave, kLookupHashSeed);
+        if (posicao(chave, hash) == TIndicePosicoes::kNenhuma) {
+            indice.insert(hash, quint32(chaves.size()));
+            chaves.push_back(&chave);
+        }
+    };
     for (const TMovimento& m : atuais)
-        chaves.insert(m.chave);
+        incluir(m.chave);
     for (const auto& l : levados)
-        chaves.insert(l.first);
-    QHash<QString, Decimal> aberturas;
-    aberturas.reserve(chaves.size());
+        incluir(l.first);
+    std::vector<std::optional<Decimal>> aberturas(chaves.size());
     const auto confere = [&](const QString& chave, const QString& alternativa) {
-        if (!alternativa.isEmpty() && alternativa != chave && chaves.contains(alternativa))
+        if (!alternativa.isEmpty() && alternativa != chave
+            && posicao(alternativa, qHash(alternativa, kLookupHashSeed)) != TIndicePosicoes::kNenhuma)
             return false;
         const Decimal a = anterior(chave, alternativa);
-        const auto i = aberturas.constFind(chave);
-        if (i == aberturas.constEnd()) {
-            aberturas.insert(chave, a);
+        std::optional<Decimal>& abertura = aberturas[posicao(chave, qHash(chave, kLookupHashSeed))];
+        if (!abertura) {
+            abertura = a;
             return true;
         }
-        return *i == a;
+        return *abertura == a;
     };
     for (const TMovimento& m : atuais)
         if (!confere(m.chave, m.alternativa))
@@ -188,6 +202,57 @@ struct TRestaura {
 };
 
 } // namespace Saldos_
+
+size_t TModuloBalancete::Hash_Saldo(const QString& tipo, const QString& conta, const QString& detalhe)
+{
+    return qHashMulti(kLookupHashSeed, tipo, conta, detalhe);
+}
+
+quint32 TModuloBalancete::Posicao_Saldo(size_t hash, const QString& tipo, const QString& conta,
+                                        const QString& detalhe) const
+{
+    return m_indiceSaldosMes.find(hash, [&](quint32 p) {
+        const TLinhaSaldo& l = m_saldosMes[p];
+        return l.detalhe == detalhe && l.conta == conta && l.tipo == tipo;
+    });
+}
+
+size_t TModuloBalancete::Hash_Anterior(const QString& tipo, const QString& detalhe)
+{
+    return qHashMulti(kLookupHashSeed, tipo, detalhe);
+}
+
+quint32 TModuloBalancete::Posicao_Anterior(size_t hash, const QString& tipo, const QString& detalhe) const
+{
+    return m_indiceAnteriores.find(hash, [&](quint32 i) {
+        const TFinalAnterior& a = m_finaisAnteriores[i];
+        return a.detalhe == detalhe && a.tipo == tipo;
+    });
+}
+
+const Decimal* TModuloBalancete::Final_Anterior(const QString& tipo, const QString& detalhe) const
+{
+    const quint32 p = Posicao_Anterior(Hash_Anterior(tipo, detalhe), tipo, detalhe);
+    return p == TIndicePosicoes::kNenhuma ? nullptr : &m_finaisAnteriores[p].final;
+}
+
+bool TModuloBalancete::Incluir_Final_Anterior(QString tipo, QString detalhe, const Decimal& final)
+{
+    const size_t hash = Hash_Anterior(tipo, detalhe);
+    if (Posicao_Anterior(hash, tipo, detalhe) != TIndicePosicoes::kNenhuma)
+        return false;
+    m_indiceAnteriores.insert(hash, quint32(m_finaisAnteriores.size()));
+    m_finaisAnteriores.push_back({std::move(tipo), std::move(detalhe), final});
+    return true;
+}
+
+void TModuloBalancete::Limpar_Finais_Anteriores(size_t reserva)
+{
+    m_finaisAnteriores.clear();
+    m_indiceAnteriores.clear();
+    m_finaisAnteriores.reserve(reserva);
+    m_indiceAnteriores.reserve(reserva);
+}
 
 void TModuloBalancete::Atualizar_Saldos_Balancete()
 {
@@ -318,25 +383,24 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
                                       "WHERE EXERCICIO = :ANO AND MES = :MES AND EMPRESA = :EMPRESA"),
                        CdsAux5,
                        {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes - 1}, {QStringLiteral("EMPRESA"), CodEntidade}});
-        m_saldosAnteriores.clear();
-        m_saldosAnteriores.reserve(size_t(CdsAux5.RecordCount()));
+        Limpar_Finais_Anteriores(size_t(CdsAux5.RecordCount()));
         const TField& tipo = CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE"));
         const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
         const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
         for (; !CdsAux5.Eof(); CdsAux5.Next())
-            m_saldosAnteriores.emplace(TChaveSaldo{tipo.AsString(), QString(), detalhe.AsString()}, Saldos_::Valor(final));
+            Incluir_Final_Anterior(tipo.AsString(), detalhe.AsString(), Saldos_::Valor(final));
     }
     Iniciar_Mes_Saldos();
     // The month has about as many rows as the one before.
-    m_saldosMes.reserve(m_saldosAnteriores.size());
-    m_indiceSaldosMes.reserve(m_saldosAnteriores.size());
+    m_saldosMes.reserve(m_finaisAnteriores.size());
+    m_indiceSaldosMes.reserve(m_finaisAnteriores.size());
 
     Abrir_Consulta(contas, CdsAux, valores);
     Atualizar_Progresso(tela.progParcial, 0, CdsAux.RecordCount(), false);
     // Without the previous month's rows the details open with nothing while
     // their accounts open with the chart's balance: the file is written so,
     // but the user is told to rebuild from January.
-    if (!AtualizarSaldosAntes && mes > 1 && m_saldosAnteriores.empty() && !CdsAux.IsEmpty())
+    if (!AtualizarSaldosAntes && mes > 1 && m_finaisAnteriores.empty() && !CdsAux.IsEmpty())
         Gravar_Log({QStringLiteral("SALDOS DO MÊS ANTERIOR"),
                     QStringLiteral("Não há saldos do mês ") + Zeros_Esquerda(mes - 1, 2)
                         + QStringLiteral(" gravados para a entidade: os saldos iniciais dos detalhes (contas "
@@ -403,18 +467,16 @@ bool TModuloBalancete::Levar_Saldos_Finais()
     // Stored as doubles, the finals read back as the double's value to four
     // places; beyond 2^33 that reading is left to the stored rows.
     const Decimal limite(qint64(8589934592) * 10000, 4);
-    std::unordered_map<TChaveSaldo, Decimal, THashChaveSaldo> finais;
-    finais.reserve(m_saldosMes.size());
+    Limpar_Finais_Anteriores(m_saldosMes.size());
     for (const TLinhaSaldo& l : m_saldosMes) {
         const Decimal final = l.inicial.value_or(Decimal(0, 4)) + l.debito - l.credito;
         if (l.detalhe.isEmpty() || final >= limite || final <= -limite)
             return false;
         // Two rows of one key in another account: which one the stored
         // rows give first is theirs to say.
-        if (!finais.emplace(TChaveSaldo{l.tipo, QString(), l.detalhe}, Decimal::fromDouble(final.toDouble(), 4)).second)
+        if (!Incluir_Final_Anterior(l.tipo, l.detalhe, Decimal::fromDouble(final.toDouble(), 4)))
             return false;
     }
-    m_saldosAnteriores = std::move(finais);
     return true;
 }
 
@@ -623,10 +685,11 @@ bool TModuloBalancete::Saldos_Mes_Inalterados(int mes, int ano)
                 n = seguinte;
         }
         if (n == m_saldosMes.size()) {
-            const auto i = m_indiceSaldosMes.find({r[2].toString(), r[1].toString(), r[3].toString()});
-            if (i == m_indiceSaldosMes.end() || achadas[i->second])
+            const QString tipo = r[2].toString(), conta = r[1].toString(), detalhe = r[3].toString();
+            const quint32 i = Posicao_Saldo(Hash_Saldo(tipo, conta, detalhe), tipo, conta, detalhe);
+            if (i == TIndicePosicoes::kNenhuma || achadas[i])
                 return iguais = false;
-            n = i->second;
+            n = i;
         }
         achadas[n] = true;
         seguinte = n + 1;
@@ -713,12 +776,12 @@ void TModuloBalancete::Lancar_Detalhe(const TLancamentoDetalhe& l)
 bool TModuloBalancete::Somar_Ao_Saldo(const QString& tipo, const QString& conta, const QString& chave,
                                       const Decimal& debito, const Decimal& credito)
 {
-    const auto i = m_indiceSaldosMes.find({tipo, conta, chave});
-    if (i == m_indiceSaldosMes.end())
+    const quint32 i = Posicao_Saldo(Hash_Saldo(tipo, conta, chave), tipo, conta, chave);
+    if (i == TIndicePosicoes::kNenhuma)
         return false;
     // The final balance is always the row's opening + debits - credits.
-    m_saldosMes[i->second].debito += debito;
-    m_saldosMes[i->second].credito += credito;
+    m_saldosMes[i].debito += debito;
+    m_saldosMes[i].credito += credito;
     return true;
 }
 
@@ -750,10 +813,10 @@ Decimal TModuloBalancete::Saldo_Final_Anterior(const QString& ano, const QString
     Q_UNUSED(ano);
     Q_UNUSED(mes);
     Q_UNUSED(entidade);
-    auto i = m_saldosAnteriores.find({tipo, QString(), chave});
-    if (i == m_saldosAnteriores.end() && !segundaChave.isEmpty())
-        i = m_saldosAnteriores.find({tipo, QString(), segundaChave});
-    return i == m_saldosAnteriores.end() ? padrao : i->second;
+    const Decimal* final = Final_Anterior(tipo, chave);
+    if (!final && !segundaChave.isEmpty())
+        final = Final_Anterior(tipo, segundaChave);
+    return final ? *final : padrao;
 }
 
 void TModuloBalancete::Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta,
@@ -763,18 +826,18 @@ void TModuloBalancete::Acumular_Saldo(const QString& tipo, const QString& chave,
     Q_UNUSED(final);
     const bool semInicial = !inicial;
     // A new row's key goes in as it was looked up, its hash taken once.
-    TChaveSaldo k{tipo, conta, chave};
-    auto i = m_indiceSaldosMes.find(k);
-    if (i == m_indiceSaldosMes.end() && !segundaChave.isEmpty())
-        i = m_indiceSaldosMes.find({tipo, conta, segundaChave});
-    if (i == m_indiceSaldosMes.end()) {
+    const size_t hash = Hash_Saldo(tipo, conta, chave);
+    quint32 i = Posicao_Saldo(hash, tipo, conta, chave);
+    if (i == TIndicePosicoes::kNenhuma && !segundaChave.isEmpty())
+        i = Posicao_Saldo(Hash_Saldo(tipo, conta, segundaChave), tipo, conta, segundaChave);
+    if (i == TIndicePosicoes::kNenhuma) {
         TLinhaSaldo l{tipo, conta, chave, std::nullopt, debito, credito};
         l.inicial = inicial;
-        m_indiceSaldosMes.emplace(std::move(k), m_saldosMes.size());
+        m_indiceSaldosMes.insert(hash, quint32(m_saldosMes.size()));
         m_saldosMes.push_back(std::move(l));
         return;
     }
-    TLinhaSaldo& l = m_saldosMes[i->second];
+    TLinhaSaldo& l = m_saldosMes[i];
     if (!semInicial)
         l.inicial = mesAtu == QLatin1String("01") && perfil().balanceteJaneiroSomaAberturas
                         ? l.inicial.value_or(Decimal(0, 4)) + *inicial
