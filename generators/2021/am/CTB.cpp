@@ -89,12 +89,10 @@ void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool fin
         QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(VALOR) AS VALOR FROM (SELECT ") + Codigo_Conta("a")
             + QStringLiteral(" AS CODCTB, ") + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false)
             + QStringLiteral(" AS FONTE, ") + saldoCec("c", "a")
-            + QStringLiteral(" AS SALDOCEC, COALESCE(b.CREDI, 0) - COALESCE(b.DEBIT, 0) AS VALOR FROM ORDCAI b "
-                             "JOIN DESCON_DETALHE c ON c.CONTA = b.CONTA AND c.CONTAD = b.CONTAD AND c.DB = b.DB "
-                             "JOIN DESCON a ON a.CONTA = c.CONTA AND a.DB = c.DB WHERE a.EMPRESA = :EMPRESA AND ")
-            + Tipo_Conta("a") + QStringLiteral(" <> 0 AND b.DTLAN ") + limite
-            + QStringLiteral(" AND CAST(a.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("a")
-            + TModuloGerador::SQL_Da_Base(QStringLiteral("b")) + QStringLiteral(") GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"),
+            + QStringLiteral(" AS SALDOCEC, b.VALOR") + Livro_Somado_Por_Detalhe(limite)
+            + QStringLiteral(" WHERE a.EMPRESA = :EMPRESA AND ") + Tipo_Conta("a")
+            + QStringLiteral(" <> 0 AND CAST(a.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("a")
+            + QStringLiteral(") GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"),
         dm.CdsAux1,
         final_ ? p.valores({"EMPRESA", "MES", "ANO", "FIM"}) : p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);

@@ -390,6 +390,16 @@ QString Tipo_Conta(const char* a)
     return QStringLiteral("COALESCE(%1.TIPOCONTABANCARIA_MA, 1)").arg(QLatin1String(a));
 }
 
+QString Livro_Somado_Por_Detalhe(const QString& limite)
+{
+    return QStringLiteral(" FROM (SELECT o.CONTA, o.CONTAD, o.DB, SUM(COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)) AS VALOR "
+                          "FROM ORDCAI o WHERE o.DTLAN ")
+           + limite + TModuloGerador::SQL_Da_Base(QStringLiteral("o"))
+           + QStringLiteral(" GROUP BY o.CONTA, o.CONTAD, o.DB) b "
+                            "JOIN DESCON_DETALHE c ON c.CONTA = b.CONTA AND c.CONTAD = b.CONTAD AND c.DB = b.DB "
+                            "JOIN DESCON a ON a.CONTA = c.CONTA AND a.DB = c.DB");
+}
+
 QString Saldo_CEC(const char* d, const char* c, bool movimento, bool previdencia)
 {
     const QString conta1 = QStringLiteral(" WHEN %1.BALCO_TCE LIKE '111%' AND %1.BALCO_TCE NOT LIKE '1113%' AND "

@@ -98,6 +98,12 @@ QString Codigo_Conta(const char* alias);
 QString Nao_Encerrada(const char* alias);
 // The account's kind, a blank one taken as 1.
 QString Tipo_Conta(const char* alias);
+// " FROM " the base's cash-book entries dated `limite` ("< :SINI",
+// "<= :FIM") summed per account detail, CREDI - DEBIT as VALOR, as `b`,
+// joined to the detail as `c` and its account as `a`. The book is read once
+// and each detail's sum joined, where joining every entry read an account's
+// entries once for each of its details.
+QString Livro_Somado_Por_Detalhe(const QString& limite);
 // The balance kind of detail `d` of account `c`: the balances test the
 // investment kinds first, the movements the pension-fund kind "4" first;
 // without `previdencia` there is no kind "4".
