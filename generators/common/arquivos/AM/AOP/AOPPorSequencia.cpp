@@ -121,12 +121,15 @@ TAnulacoes Anulacoes_Do_Mes(TModuloGerador& dm, const TAnulacoesAno& ano)
     namespace P = PagamentosPorSequencia;
     using PagamentosPorSequencia::SQL_Fonte;
     // The annulled payments: the apportionment of the annulling parcel, the
-    // order of the parcel it annuls (op) and the annulling order (opa).
+    // order of the parcel it annuls (op) and the annulling order (opa). The
+    // month's apportionments are read first ('+ 0': no commitment reaches
+    // them by its key), where the engine read the entity's allocations and
+    // every apportionment of their commitments in the year.
     const QString anulacoes =
         QStringLiteral(" FROM rateio_pagamento rp "
-                       "JOIN despes dp ON dp.pkemp = rp.pkemp AND dp.db = rp.db "
+                       "JOIN despes dp ON dp.pkemp = rp.pkemp + 0 AND dp.db = rp.db "
                        "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
-                       "JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numsub = rp.numsub AND ds.db = rp.db "
+                       "JOIN dessub ds ON ds.pkemp = rp.pkemp + 0 AND ds.numsub = rp.numsub AND ds.db = rp.db "
                        "LEFT JOIN viewliq v ON v.pkemp = ds.pkemp AND v.numsub = ds.numliq AND v.db = ds.db "
                        "LEFT JOIN subord so ON so.pkemp = ds.pkemp AND so.numsub = ds.numsuba AND so.db = ds.db "
                        "LEFT JOIN ordpag op ON op.ordpg = so.ordpg AND op.db = so.db "
