@@ -90,8 +90,6 @@ void somas(TModuloGerador& dm, const Periodo& p, const QString& limite, bool fin
             + QStringLiteral(" AS CODCTB, ") + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false)
             + QStringLiteral(" AS FONTE, ") + saldoCec("c", "a")
             + QStringLiteral(" AS SALDOCEC, b.VALOR") + Livro_Somado_Por_Detalhe(limite)
-            + QStringLiteral(" WHERE a.EMPRESA = :EMPRESA AND ") + Tipo_Conta("a")
-            + QStringLiteral(" <> 0 AND CAST(a.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("a")
             + QStringLiteral(") GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"),
         dm.CdsAux1,
         final_ ? p.valores({"EMPRESA", "MES", "ANO", "FIM"}) : p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));

@@ -397,7 +397,8 @@ QString Livro_Somado_Por_Detalhe(const QString& limite)
            + limite + TModuloGerador::SQL_Da_Base(QStringLiteral("o"))
            + QStringLiteral(" GROUP BY o.CONTA, o.CONTAD, o.DB) b "
                             "JOIN DESCON_DETALHE c ON c.CONTA = b.CONTA AND c.CONTAD = b.CONTAD AND c.DB = b.DB "
-                            "JOIN DESCON a ON a.CONTA = c.CONTA AND a.DB = c.DB");
+                            "JOIN DESCON a ON a.CONTA = c.CONTA AND a.DB = c.DB WHERE a.EMPRESA = :EMPRESA AND ")
+           + Tipo_Conta("a") + QStringLiteral(" <> 0 AND CAST(a.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("a");
 }
 
 QString Saldo_CEC(const char* d, const char* c, bool movimento, bool previdencia)

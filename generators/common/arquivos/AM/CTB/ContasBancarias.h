@@ -100,9 +100,10 @@ QString Nao_Encerrada(const char* alias);
 QString Tipo_Conta(const char* alias);
 // " FROM " the base's cash-book entries dated `limite` ("< :SINI",
 // "<= :FIM") summed per account detail, CREDI - DEBIT as VALOR, as `b`,
-// joined to the detail as `c` and its account as `a`. The book is read once
-// and each detail's sum joined, where joining every entry read an account's
-// entries once for each of its details.
+// joined to the detail as `c` and its account as `a`, " WHERE " the account
+// is the entity's, of a kind, opened by the month's end and not closed
+// before the month. The book is read once and each detail's sum joined:
+// joining every entry reads an account's entries once for each detail.
 QString Livro_Somado_Por_Detalhe(const QString& limite);
 // The balance kind of detail `d` of account `c`: the balances test the
 // investment kinds first, the movements the pension-fund kind "4" first;
