@@ -194,17 +194,16 @@ void Escritores::Gravar_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, co
     // of the exercise.
     const QString caixa =
         QStringLiteral("SELECT c.empresa, dd.foninduso || dd.fongrupo || dd.foncodigo AS fonte, dd.fongrupo AS grupo, "
-                       "SUM(o.credi - o.debit) AS saldo, CAST(0 AS NUMERIC(18, 4)) AS nprocessado, "
-                       "CAST(0 AS NUMERIC(18, 4)) AS processado "
-                       "FROM ordcai o "
-                       "JOIN descon c ON c.conta = o.conta ")
+                       "SUM(b.saldo) AS saldo, CAST(0 AS NUMERIC(18, 4)) AS nprocessado, "
+                       "CAST(0 AS NUMERIC(18, 4)) AS processado FROM ")
+        + Caixa_Somado_Por_Detalhe_IDERP() + QStringLiteral("JOIN descon c ON c.conta = b.conta ")
         + dm.SQL_Da_Base(QStringLiteral("c"))
-        + QStringLiteral("JOIN descon_detalhe dd ON dd.conta = o.conta AND dd.contad = o.contad ")
+        + QStringLiteral("JOIN descon_detalhe dd ON dd.conta = b.conta AND dd.contad = b.contad ")
         + dm.SQL_Da_Base(QStringLiteral("dd"))
-        + QStringLiteral("WHERE o.dtlan <= :FIM AND COALESCE(c.tipocontabancaria_ma, 1) IN (1, 2) "
+        + QStringLiteral("WHERE COALESCE(c.tipocontabancaria_ma, 1) IN (1, 2) "
                          "AND dd.balco_tce LIKE '111%' "
-                         "AND dd.balco_tce NOT IN ('111110100', '111110200', '111113000', '111210100') ")
-        + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral("GROUP BY 1, 2, 3 ");
+                         "AND dd.balco_tce NOT IN ('111110100', '111110200', '111113000', '111210100') "
+                         "GROUP BY 1, 2, 3 ");
     const QString aPagar =
         QStringLiteral("SELECT dd.empresa, COALESCE(d.fri, dd.foninduso) || COALESCE(d.frg, dd.fongrupo) "
                        "|| COALESCE(d.frc, dd.foncodigo) AS fonte, COALESCE(d.frg, dd.fongrupo) AS grupo, "
@@ -287,14 +286,11 @@ void Escritores::Abrir_Caixa_IDERP_Detalhes(TModuloGerador& dm)
     const QString caixa =
         QStringLiteral("SELECT c.empresa, LPAD(dd.foncodigo, 2, '0') AS codigo, LPAD(dd.vingrupo, 3, '0') AS grupo, ")
         + zero + QStringLiteral(" AS recolher, ") + zero + QStringLiteral(" AS ativo, ")
-        + QStringLiteral("SUM(o.credi - o.debit) AS saldo, ") + zero + QStringLiteral(" AS nprocessado, ") + zero
-        + QStringLiteral(" AS processado FROM descon_detalhe dd "
-                         "JOIN descon c ON c.conta = dd.conta ")
-        + dm.SQL_Da_Base(QStringLiteral("c"))
-        + QStringLiteral("JOIN ordcai o ON o.conta = dd.conta AND o.contad = dd.contad ")
-        + dm.SQL_Da_Base(QStringLiteral("o"))
-        + QStringLiteral("WHERE o.dtlan <= :FIM ") + dm.SQL_Da_Base(QStringLiteral("dd"))
-        + QStringLiteral("GROUP BY 1, 2, 3 ");
+        + QStringLiteral("SUM(b.saldo) AS saldo, ") + zero + QStringLiteral(" AS nprocessado, ") + zero
+        + QStringLiteral(" AS processado FROM ") + Caixa_Somado_Por_Detalhe_IDERP()
+        + QStringLiteral("JOIN descon_detalhe dd ON dd.conta = b.conta AND dd.contad = b.contad ")
+        + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("JOIN descon c ON c.conta = dd.conta ")
+        + dm.SQL_Da_Base(QStringLiteral("c")) + QStringLiteral("GROUP BY 1, 2, 3 ");
     const QString aPagar =
         QStringLiteral("SELECT dd.empresa, LPAD(COALESCE(d.frc, dd.foncodigo), 2, '0') AS codigo, "
                        "LPAD(d.vingrupo, 3, '0') AS grupo, ")
@@ -330,6 +326,14 @@ void Escritores::Abrir_Caixa_IDERP_Detalhes(TModuloGerador& dm)
         {{QStringLiteral("INICIO"), Variant(QDate(dm.AnoAtu.toInt(), 1, 1))},
          {QStringLiteral("FIM"), Variant(QDate(dm.AnoAtu.toInt(), 12, 31))},
          {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
+}
+
+QString Escritores::Caixa_Somado_Por_Detalhe_IDERP()
+{
+    // An entry without credit or debit sums as nothing, as it did entry by entry.
+    return QStringLiteral("(SELECT o.conta, o.contad, SUM(o.credi - o.debit) AS saldo FROM ordcai o "
+                          "WHERE o.dtlan <= :FIM")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" GROUP BY o.conta, o.contad) b ");
 }
 
 void Escritores::Registro20_IDERP_Fonte_Tres(TModuloGerador& dm, std::initializer_list<const char*> valores)

@@ -70,6 +70,12 @@ QSet<QString> Registros10e11_IDERP_Fonte_Tres(TModuloGerador& dm);
 // extra-budget accounts, by entity and padded source pair, summed per source
 // of the run's entity.
 void Abrir_Caixa_IDERP_Detalhes(TModuloGerador& dm);
+
+// The cash book up to :FIM summed per account detail, as `b` (CONTA, CONTAD,
+// SALDO), for the cash sums to join to the details and their accounts: the
+// book is read once, in its order, where joined entry by entry the engine
+// read an account's entries once for each of its details.
+QString Caixa_Somado_Por_Detalhe_IDERP();
 // Record 20 of CdsAux2's current row, a source of three characters: its
 // `valores`, the amounts the year's layout lists in their order.
 void Registro20_IDERP_Fonte_Tres(TModuloGerador& dm, std::initializer_list<const char*> valores);
