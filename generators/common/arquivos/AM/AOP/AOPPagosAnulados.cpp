@@ -10,7 +10,10 @@ namespace AOPPagosAnulados_ {
 // The annulling commitments dp (kind "DA", paid back in the month) of the
 // entity, the commitment each annuls (dpa), its liquidations (v) and the
 // orders that paid them (op); each row once per annulling commitment,
-// liquidation and order, whatever the parcels between them.
+// liquidation and order, whatever the parcels between them. The allocation
+// is joined on the commitment's FICHA plus 0, so that the engine starts
+// from the commitments annulled in the month: from the entity's
+// allocations it read every commitment of the year by FICHA.
 QString pagosAnulados(const TModuloGerador& dm, const QString& colunas)
 {
     return QStringLiteral("SELECT DISTINCT dp.pkemp AS pkemp_anulador, ") + colunas
@@ -20,7 +23,7 @@ QString pagosAnulados(const TModuloGerador& dm, const QString& colunas)
                             "JOIN dessub ds ON ds.pkemp = v.pkemp AND ds.numliq = v.numsub AND ds.db = v.db "
                             "JOIN subord so ON so.pkemp = ds.pkemp AND so.numsub = ds.numsub AND so.db = ds.db "
                             "JOIN ordpag op ON op.ordpg = so.ordpg AND op.db = so.db "
-                            "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
+                            "JOIN desdis dd ON dd.ficha = dp.ficha + 0 AND dd.db = dp.db "
                             "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
                             "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
                             "WHERE dp.tpem = 'DA' AND CAST(dp.dtpag AS DATE) BETWEEN :INICIO AND :FIM "
