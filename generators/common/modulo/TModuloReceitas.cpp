@@ -80,9 +80,8 @@ QString TModuloReceitas::SQL_Receitas_Mes(bool correcao, bool detalhe, bool dedu
                            + SQL_Da_Base(QStringLiteral("f"))
                            + QStringLiteral(" LEFT JOIN cadconv cv ON cv.pk_cadconv = re.fk_cadconv "
                                             "LEFT JOIN contratos ct ON ct.pk_contratos = re.fk_contratos "
-                                            "WHERE rd.empresa = :EMPRESA AND rd.extra = 'N' "
-                                            "AND re.dtlan BETWEEN :INICIO AND :FIM ")
-                           + SQL_Da_Base({"re", "rd"});
+                                            "WHERE rd.empresa = :EMPRESA AND rd.extra = 'N' AND ")
+                           + SQL_Lancamento_No_Periodo() + SQL_Da_Base({"re", "rd"});
     const QString tipo = QLatin1Char('\'')
                          + QLatin1String(correcao ? (detalhe ? "21" : "20") : (detalhe ? "11" : "10"))
                          + QStringLiteral("' AS tipoRegistro, ");
@@ -105,6 +104,11 @@ QString TModuloReceitas::SQL_Receitas_Mes(bool correcao, bool detalhe, bool dedu
            + deducao + SQL_Da_Base(QStringLiteral("ded"))
            + QStringLiteral(" JOIN rectab rt ON rt.pk_rectab = ded.fk_rectab ") + origem + QStringLiteral(" AND re.varec ")
            + (correcao ? QStringLiteral("> 0") : QStringLiteral("< 0")) + grupo;
+}
+
+QString TModuloReceitas::SQL_Lancamento_No_Periodo()
+{
+    return QStringLiteral("re.dtlan BETWEEN :INICIO AND :FIM AND CAST(re.dtlan AS DATE) BETWEEN :INICIO AND :FIM ");
 }
 
 TModuloReceitas::TValores TModuloReceitas::Valores_Receitas_Mes() const

@@ -20,6 +20,10 @@ public:
     // its key; without `agrupar` the postings come one per row, for an
     // outer level that sums them.
     QString SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha, bool agrupar) const;
+    // The posting `re` of the period (:INICIO to :FIM), by its date as it is
+    // and by the day it falls on: the day's range is what an index serves,
+    // the date's keeps the rows to the period exactly.
+    static QString SQL_Lancamento_No_Periodo();
     // Its entity and period (DataINI to DataFIM) as bound values.
     TValores Valores_Receitas_Mes() const;
     // REC's records: each revenue collected per nature (record 10, into

@@ -190,9 +190,8 @@ QString SQL_Postagens(const QString& colunas, bool correcao)
                                           "LEFT JOIN desfor f ON f.codif = re.fk_desfor ")
                            + TModuloGerador::SQL_Da_Base(QStringLiteral("f"))
                            + QStringLiteral(" LEFT JOIN cadconv cv ON cv.pk_cadconv = re.fk_cadconv "
-                                            "WHERE rd.empresa = :EMPRESA AND rd.extra = 'N' "
-                                            "AND re.dtlan BETWEEN :INICIO AND :FIM ")
-                           + TModuloGerador::SQL_Da_Base({"re", "rd"});
+                                            "WHERE rd.empresa = :EMPRESA AND rd.extra = 'N' AND ")
+                           + TModuloGerador::SQL_Lancamento_No_Periodo() + TModuloGerador::SQL_Da_Base({"re", "rd"});
     return QStringLiteral("SELECT '2' AS deducaoReceita, CAST(NULL AS VARCHAR(2)) AS identDeducao, ") + colunas
            + QStringLiteral("re.varec AS valor FROM receit re "
                             "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
