@@ -195,15 +195,8 @@ void Escritores::Gravar_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, co
     const QString caixa =
         QStringLiteral("SELECT c.empresa, dd.foninduso || dd.fongrupo || dd.foncodigo AS fonte, dd.fongrupo AS grupo, "
                        "SUM(b.saldo) AS saldo, CAST(0 AS NUMERIC(18, 4)) AS nprocessado, "
-                       "CAST(0 AS NUMERIC(18, 4)) AS processado FROM ")
-        + Caixa_Somado_Por_Detalhe_IDERP() + QStringLiteral("JOIN descon c ON c.conta = b.conta ")
-        + dm.SQL_Da_Base(QStringLiteral("c"))
-        + QStringLiteral("JOIN descon_detalhe dd ON dd.conta = b.conta AND dd.contad = b.contad ")
-        + dm.SQL_Da_Base(QStringLiteral("dd"))
-        + QStringLiteral("WHERE COALESCE(c.tipocontabancaria_ma, 1) IN (1, 2) "
-                         "AND dd.balco_tce LIKE '111%' "
-                         "AND dd.balco_tce NOT IN ('111110100', '111110200', '111113000', '111210100') "
-                         "GROUP BY 1, 2, 3 ");
+                       "CAST(0 AS NUMERIC(18, 4)) AS processado")
+        + Caixa_Bancos_Por_Detalhe_IDERP() + QStringLiteral("GROUP BY 1, 2, 3 ");
     const QString aPagar =
         QStringLiteral("SELECT dd.empresa, COALESCE(d.fri, dd.foninduso) || COALESCE(d.frg, dd.fongrupo) "
                        "|| COALESCE(d.frc, dd.foncodigo) AS fonte, COALESCE(d.frg, dd.fongrupo) AS grupo, "
@@ -334,6 +327,17 @@ QString Escritores::Caixa_Somado_Por_Detalhe_IDERP()
     return QStringLiteral("(SELECT o.conta, o.contad, SUM(o.credi - o.debit) AS saldo FROM ordcai o "
                           "WHERE o.dtlan <= :FIM")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" GROUP BY o.conta, o.contad) b ");
+}
+
+QString Escritores::Caixa_Bancos_Por_Detalhe_IDERP()
+{
+    return QStringLiteral(" FROM ") + Caixa_Somado_Por_Detalhe_IDERP()
+           + QStringLiteral("JOIN descon c ON c.conta = b.conta ") + TModuloGerador::SQL_Da_Base(QStringLiteral("c"))
+           + QStringLiteral("JOIN descon_detalhe dd ON dd.conta = b.conta AND dd.contad = b.contad ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"))
+           + QStringLiteral("WHERE COALESCE(c.tipocontabancaria_ma, 1) IN (1, 2) "
+                            "AND dd.balco_tce LIKE '111%' "
+                            "AND dd.balco_tce NOT IN ('111110100', '111110200', '111113000', '111210100') ");
 }
 
 void Escritores::Registro20_IDERP_Fonte_Tres(TModuloGerador& dm, std::initializer_list<const char*> valores)

@@ -76,6 +76,10 @@ void Abrir_Caixa_IDERP_Detalhes(TModuloGerador& dm);
 // book is read once, in its order, where joined entry by entry the engine
 // read an account's entries once for each of its details.
 QString Caixa_Somado_Por_Detalhe_IDERP();
+// " FROM " those sums joined to the bank accounts' details (`dd`) and their
+// accounts (`c`), " WHERE " the account is of kind 1 or 2 (a blank kind as 1) and the
+// detail's court code a bank account's, for the caller's GROUP BY.
+QString Caixa_Bancos_Por_Detalhe_IDERP();
 // Record 20 of CdsAux2's current row, a source of three characters: its
 // `valores`, the amounts the year's layout lists in their order.
 void Registro20_IDERP_Fonte_Tres(TModuloGerador& dm, std::initializer_list<const char*> valores);

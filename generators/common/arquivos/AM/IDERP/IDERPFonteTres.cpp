@@ -26,15 +26,8 @@ void abrirCaixaPorFonte(TModuloGerador& dm)
         QStringLiteral("SELECT c.empresa, LPAD(dd.foncodigo, 2, '0') AS codigo, "
                        "LPAD(dd.vingrupo, 3, '0') AS grupo, "
                        "SUM(b.saldo) AS saldo, CAST(0 AS NUMERIC(18, 4)) AS nprocessado, "
-                       "CAST(0 AS NUMERIC(18, 4)) AS processado FROM ")
-        + Escritores::Caixa_Somado_Por_Detalhe_IDERP() + QStringLiteral("JOIN descon c ON c.conta = b.conta ")
-        + dm.SQL_Da_Base(QStringLiteral("c"))
-        + QStringLiteral("JOIN descon_detalhe dd ON dd.conta = b.conta AND dd.contad = b.contad ")
-        + dm.SQL_Da_Base(QStringLiteral("dd"))
-        + QStringLiteral("WHERE COALESCE(c.tipocontabancaria_ma, 1) IN (1, 2) "
-                         "AND dd.balco_tce LIKE '111%' "
-                         "AND dd.balco_tce NOT IN ('111110100', '111110200', '111113000', '111210100') "
-                         "GROUP BY 1, 2, 3 ");
+                       "CAST(0 AS NUMERIC(18, 4)) AS processado")
+        + Escritores::Caixa_Bancos_Por_Detalhe_IDERP() + QStringLiteral("GROUP BY 1, 2, 3 ");
     const QString aPagar =
         QStringLiteral("SELECT dd.empresa, LPAD(COALESCE(d.frc, dd.foncodigo), 2, '0') AS codigo, "
                        "LPAD(d.vingrupo, 3, '0') AS grupo, "
