@@ -514,11 +514,13 @@ QSet<QString> Unidades(TModuloGerador& dm)
     QSet<QString> unidades;
     // A commitment without a unit of its own has its budget line's, which the
     // second part lists for every budget line: only the commitments with one
-    // are joined to the units.
+    // are joined to the units, each budget line and unit once, where every
+    // commitment of every year was.
     dm.Para_Cada_Linha(
-        QStringLiteral("SELECT dd.EMPRESA, tu.CODTCE, tu.CODLO FROM DESPES d JOIN DESDIS dd ON dd.FICHA = d.FICHA "
+        QStringLiteral("SELECT dd.EMPRESA, tu.CODTCE, tu.CODLO FROM (SELECT DISTINCT d.FICHA, d.CODLO_ANT FROM DESPES d "
+                       "WHERE d.CODLO_ANT IS NOT NULL) d JOIN DESDIS dd ON dd.FICHA = d.FICHA "
                        "JOIN TABUNIDADE tu ON tu.CODLO = d.CODLO_ANT "
-                       "WHERE d.CODLO_ANT IS NOT NULL AND (COALESCE(dd.EXTRA, 'N') <> 'S' OR dd.BALCO LIKE '3211%') "
+                       "WHERE COALESCE(dd.EXTRA, 'N') <> 'S' OR dd.BALCO LIKE '3211%' "
                        "UNION SELECT dd.EMPRESA, tu.CODTCE, tu.CODLO FROM DESDIS dd "
                        "JOIN TABUNIDADE tu ON tu.CODLO = dd.CODLO "
                        "WHERE COALESCE(dd.EXTRA, 'N') <> 'S' OR dd.BALCO LIKE '3211%' "
