@@ -224,11 +224,10 @@ void Escritores::GeraAM_RSP(TModuloGerador& dm, const TRegrasRSP& regras)
                        "LEFT JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = d.db "
                        "LEFT JOIN desfor df ON df.codif = d.codif AND df.db = d.db "
                        "LEFT JOIN tabunidade tu ON tu.codlo = COALESCE(d.codlo_ant, da.codlo_ant) AND tu.db = d.db "
-                       "WHERE d.vadem < 0 AND EXTRACT(MONTH FROM d.datae) = :MES "
-                       "AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
-        + dm.SQL_Da_Base(QStringLiteral("d"));
-    const TModuloGerador::TValores mes{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))}};
+                       "WHERE d.vadem < 0 AND ")
+        + dm.SQL_No_Mes_De_Todo_Ano(QStringLiteral("d.datae"))
+        + QStringLiteral(" AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ") + dm.SQL_Da_Base(QStringLiteral("d"));
+    const TModuloGerador::TValores mes = dm.Valores_No_Mes_De_Todo_Ano(entidade);
     const QString grupos = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, "
                                           "19, 20");
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + colunas + QStringLiteral(", SUM(d.vadem) AS vlmovimentacao") + origem
