@@ -204,14 +204,11 @@ void TModuloVerificacoes::Verificar_Codigo_Receita()
     Para_Cada_Linha(QStringLiteral("SELECT RECDIS.EMPRESA, RECEIT.FICHA, RECEIT.NLANC, RECEIT.VAREC, RECEIT.HISTO "
                                    "FROM RECEIT JOIN RECDIS ON RECDIS.PK_RECDIS = RECEIT.FK_FICHA "
                                    "WHERE RECDIS.EMPRESA = :EMPRESA ")
-                        + SQL_Da_Base(QStringLiteral("RECDIS"))
-                        + QStringLiteral("AND EXTRACT(MONTH FROM RECEIT.DTLAN) = :MES "
-                                         "AND EXTRACT(YEAR FROM RECEIT.DTLAN) = :ANO "
-                                         "AND RECEIT.VAREC <> CAST(RECEIT.VAREC AS NUMERIC(14,2)) "
+                        + SQL_Da_Base(QStringLiteral("RECDIS")) + QStringLiteral("AND ")
+                        + SQL_No_Mes(QStringLiteral("RECEIT.DTLAN"))
+                        + QStringLiteral(" AND RECEIT.VAREC <> CAST(RECEIT.VAREC AS NUMERIC(14,2)) "
                                          "ORDER BY RECEIT.NLANC"),
-                    {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                     {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
-                     {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}},
+                    Valores_No_Mes({{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}}),
                     [this] {
                         Gravar_Log(
                             {QStringLiteral("Valor da Receita com mais de 2 casas decimais fora do padrão do sistema!"),
