@@ -9,7 +9,7 @@
 
 // includes C1
 #include "generators/common/arquivos/AM/RESPLIC/ResponsaveisProcesso12.h"
-#include "generators/common/modulo/HabilitacaoAM.h"
+#include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
 #include "generators/common/arquivos/AM/JULGLIC/JulgamentoProcesso12.h"
 #include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"

@@ -40,7 +40,7 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace AOC_2018_
 
 // ---- C1
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 #include "generators/common/modulo/TModuloGerador.h"
 // The processes the 2018 procurement files take over CADLIC `alias` (on
 // :EMPRESA, :MES, :INICIO and :FIM, the values of Valores), their modality

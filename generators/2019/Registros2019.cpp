@@ -10,7 +10,7 @@
 // includes C1
 #include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
-#include "generators/common/modulo/HabilitacaoAM.h"
+#include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
 
 // includes C2
 #include "generators/common/arquivos/AM/HOMOLIC/HOMOLIC.h"

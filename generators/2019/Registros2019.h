@@ -56,7 +56,7 @@ namespace HABLIC_2019_ { void GeraAM_HABLIC(TModuloGerador& dm); }
 namespace ABERLIC_2019_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
 
 // ---- C2
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 // JULGLIC: its month's selection, which the shared HOMOLIC and PARELIC
 // take too, and its lines over the shared homologation file's.
 namespace JULGLIC_2019_ {

@@ -42,7 +42,7 @@ namespace HABLIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- C2
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
-#include "generators/common/modulo/Adesoes.h"
+#include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
 class TModuloGerador;
 // JULGLIC: the shared walk's records in the year's fields, and the record 30
 // of empty values that HOMOLIC writes too.

@@ -4,7 +4,7 @@
 // is in the month.
 #include "generators/2018/Registros2018.h"
 
-#include "generators/common/modulo/Adesoes.h"
+#include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
 
 namespace REGADESAO_2018_ {
 

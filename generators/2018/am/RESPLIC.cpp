@@ -9,7 +9,7 @@
 
 #include "generators/common/arquivos/AM/RESPLIC/ResponsaveisProcesso12.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ResponsaveisFases.h"
+#include "generators/common/arquivos/ResponsaveisFases.h"
 
 #include <QHash>
 #include <QSet>

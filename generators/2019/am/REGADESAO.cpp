@@ -10,7 +10,7 @@
 // however far back it lies.
 #include "generators/2019/Registros2019.h"
 
-#include "generators/common/modulo/Adesoes.h"
+#include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
 
 namespace REGADESAO_2019_ {
 

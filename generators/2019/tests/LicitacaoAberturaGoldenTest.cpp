@@ -4,7 +4,7 @@
 // year's clock, the file compared byte for byte and the log rows as text.
 #include "generators/2019/Registros2019.h"
 #include "generators/2019/tests/Ano2019.h"
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "core/testkit/TestInstalacao.h"

@@ -10,9 +10,9 @@
 // resources' advice points at the items' card classification.
 #include "generators/2020/Registros2020.h"
 #include "generators/2020/TdmGera2020.h"
-#include "generators/common/modulo/AberturaLicitacao.h"
+#include "generators/common/arquivos/AM/ABERLIC/AberturaLicitacao.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 
 #include "core/Funcoes.h"
 

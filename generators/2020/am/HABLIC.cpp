@@ -11,8 +11,8 @@
 #include "generators/2020/Registros2020.h"
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/HabilitacaoAM.h"
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 
 #include "core/FuncoesTexto.h"
 

@@ -8,7 +8,7 @@
 // database holds.
 #include "generators/2020/Registros2020.h"
 
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 
 namespace HOMOLIC_2020_ {
 

@@ -4,7 +4,7 @@
 // either is missing.
 #include "generators/2020/Registros2020.h"
 
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 
 namespace PARELIC_2020_ {
 

@@ -9,9 +9,9 @@
 // that begins with it.
 #include "generators/2020/Registros2020.h"
 
-#include "generators/common/modulo/Adesoes.h"
+#include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ItensLicitacao.h"
+#include "generators/common/arquivos/ItensLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 namespace REGADESAO_2020_ {

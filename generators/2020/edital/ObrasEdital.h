@@ -8,7 +8,7 @@
 // works' own location alone (no further addresses), no batches, no range
 // check of the coordinates; the submission's control unwritten in a
 // log-only run.
-#include "generators/common/modulo/DocumentosEdital.h"
+#include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QString>

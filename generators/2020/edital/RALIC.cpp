@@ -12,8 +12,8 @@
 #include "generators/2020/edital/ObrasEdital.h"
 
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/DocumentosEdital.h"
-#include "generators/common/modulo/ObrasLicitacao.h"
+#include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
+#include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"
 
 namespace RALIC_2020_ {
 

@@ -11,8 +11,8 @@
 #include "generators/2020/edital/ObrasEdital.h"
 
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/DocumentosEdital.h"
-#include "generators/common/modulo/ObrasDispensa.h"
+#include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
+#include "generators/common/arquivos/EDITAL/REDISPI/ObrasDispensa.h"
 
 namespace REDISPI_2020_ {
 

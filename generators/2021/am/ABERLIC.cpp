@@ -8,7 +8,7 @@
 // without allocation of every modality whatever their acceptance.
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
-#include "generators/common/modulo/AberturaLicitacao.h"
+#include "generators/common/arquivos/AM/ABERLIC/AberturaLicitacao.h"
 
 namespace ABERLIC_2021_ {
 

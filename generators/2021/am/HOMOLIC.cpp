@@ -8,7 +8,7 @@
 #include "generators/2021/TdmGera2021.h"
 
 #include "generators/2021/Registros2021.h"
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 
 namespace HOMOLIC_2021_ {
 

@@ -7,7 +7,7 @@
 // the link's advice names this module as VELDRA.
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ObrasLicitacao.h"
+#include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"
 
 
 namespace RALIC_2021_ {

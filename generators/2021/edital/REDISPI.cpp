@@ -8,7 +8,7 @@
 // both from the entity; the link's advice names this module as VELDRA.
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ObrasDispensa.h"
+#include "generators/common/arquivos/EDITAL/REDISPI/ObrasDispensa.h"
 
 #include "core/Funcoes.h"
 

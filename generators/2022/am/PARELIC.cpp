@@ -7,7 +7,7 @@
 #include "generators/2022/TdmGera2022.h"
 
 #include "generators/2022/Registros2022.h"
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 
 namespace PARELIC_2022_ {
 

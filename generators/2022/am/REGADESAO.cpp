@@ -11,10 +11,10 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/2022/Registros2022.h"
-#include "generators/common/modulo/Homologados.h"
-#include "generators/common/modulo/Adesoes.h"
+#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ItensLicitacao.h"
+#include "generators/common/arquivos/ItensLicitacao.h"
 
 namespace REGADESAO_2022_ {
 

@@ -11,7 +11,7 @@
 // no checks of the modalities', processes' and contracts' codes before it.
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ObrasLicitacao.h"
+#include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"
 
 #include "core/Funcoes.h"
 

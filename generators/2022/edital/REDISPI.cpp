@@ -11,7 +11,7 @@
 
 #include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ObrasDispensa.h"
+#include "generators/common/arquivos/EDITAL/REDISPI/ObrasDispensa.h"
 
 namespace REDISPI_2022_ {
 

@@ -11,7 +11,7 @@
 #include "core/FuncoesTexto.h"
 #include "generators/2023/Registros2023.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/Dispensas.h"
+#include "generators/common/arquivos/AM/DISPENSA/Dispensas.h"
 
 #include <QDate>
 #include <string_view>

@@ -11,9 +11,9 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/2023/Registros2023.h"
-#include "generators/common/modulo/Adesoes.h"
+#include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ItensLicitacao.h"
+#include "generators/common/arquivos/ItensLicitacao.h"
 
 namespace REGADESAO_2023_ {
 

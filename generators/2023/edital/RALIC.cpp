@@ -10,7 +10,7 @@
 // of the month.
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ObrasLicitacao.h"
+#include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

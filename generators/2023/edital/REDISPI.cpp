@@ -16,7 +16,7 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ObrasDispensa.h"
+#include "generators/common/arquivos/EDITAL/REDISPI/ObrasDispensa.h"
 
 #include <QDate>
 #include <algorithm>

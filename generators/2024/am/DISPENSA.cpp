@@ -10,7 +10,7 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/Dispensas.h"
+#include "generators/common/arquivos/AM/DISPENSA/Dispensas.h"
 #include "generators/2024/Registros2024.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 

@@ -13,7 +13,7 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ResponsaveisFases.h"
+#include "generators/common/arquivos/ResponsaveisFases.h"
 
 #include <QHash>
 #include <optional>

@@ -1,6 +1,6 @@
 // The waiver files' texts as the court reads them and the legal basis it
 // refuses.
-#include "generators/common/modulo/Dispensas.h"
+#include "generators/common/arquivos/AM/DISPENSA/Dispensas.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // What the judgement and homologation files share of their item records:
 // the SQL of the supplier and item columns, the first fields of a process
 // record, the supplier and item fields and their checks.
-#include "generators/common/modulo/DocumentosEdital.h"
-#include "generators/common/modulo/ItensLicitacao.h"
+#include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
+#include "generators/common/arquivos/ItensLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 

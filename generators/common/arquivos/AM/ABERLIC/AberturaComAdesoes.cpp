@@ -10,7 +10,7 @@
 // however far back.
 #include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 // none brought by its rectification, with the body and unit from the
 // exercise of ratification however far back: the walk of the month's
 // processes and their records over the datasets the year opened.
-#include "generators/common/modulo/AberturaLicitacao.h"
+#include "generators/common/arquivos/AM/ABERLIC/AberturaLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 

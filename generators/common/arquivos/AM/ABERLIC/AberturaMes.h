@@ -2,7 +2,7 @@
 // 5.12 ABERLIC of the monthly package: the walk of the month's processes
 // and their records, which each year's writer runs once it opened the file
 // (with the checks it runs first); record 16 by the year's table.
-#include "generators/common/modulo/AberturaLicitacao.h"
+#include "generators/common/arquivos/AM/ABERLIC/AberturaLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 

@@ -1,5 +1,5 @@
 #include "generators/common/arquivos/AM/AOC/AOCFonteTresDigitos.h"
-#include "generators/common/modulo/AvisosDecreto.h"
+#include "generators/common/arquivos/AM/AOC/AvisosDecreto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 

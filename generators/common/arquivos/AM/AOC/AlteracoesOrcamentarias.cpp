@@ -6,7 +6,7 @@
 // behind it), registro13 (an origin of its resources), registro14 (a credit
 // added), registro15 (a credit reduced).
 #include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
-#include "generators/common/modulo/AvisosDecreto.h"
+#include "generators/common/arquivos/AM/AOC/AvisosDecreto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 

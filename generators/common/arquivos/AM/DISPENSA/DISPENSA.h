@@ -2,7 +2,7 @@
 // DISPENSA of the monthly package: the month's waivers and
 // unenforceabilities, as the years that write it alike take it, each by its
 // own field tables.
-#include "generators/common/modulo/RegistrosDispensa.h"
+#include "generators/common/arquivos/AM/DISPENSA/RegistrosDispensa.h"
 
 #include <vector>
 

@@ -9,10 +9,10 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/modulo/RegistrosDispensa.h"
+#include "generators/common/arquivos/AM/DISPENSA/RegistrosDispensa.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/Homologados.h"
-#include "generators/common/modulo/ItensLicitacao.h"
+#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/ItensLicitacao.h"
 #include "generators/common/modulo/TListasRemessa.h"
 
 namespace DISPENSA_AM_12_ {

@@ -6,8 +6,8 @@
 #include "generators/common/arquivos/AM/HABLIC/HabilitacaoProcesso12.h"
 
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/HabilitacaoAM.h"
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 #include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/modulo/TModuloEdital.h"
 

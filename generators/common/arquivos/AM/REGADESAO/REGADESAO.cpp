@@ -5,9 +5,9 @@
 // however far back it lies.
 #include "generators/common/arquivos/AM/REGADESAO/REGADESAO.h"
 
-#include "generators/common/modulo/Adesoes.h"
+#include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/ItensLicitacao.h"
+#include "generators/common/arquivos/ItensLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 namespace REGADESAO_AM_ {

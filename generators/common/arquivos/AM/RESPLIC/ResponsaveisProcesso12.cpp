@@ -6,8 +6,8 @@
 
 #include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/Homologados.h"
-#include "generators/common/modulo/ResponsaveisFases.h"
+#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/ResponsaveisFases.h"
 #include "generators/common/modulo/TModuloEdital.h"
 
 namespace ResponsaveisProcesso12 {

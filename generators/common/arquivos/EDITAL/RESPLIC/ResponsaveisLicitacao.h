@@ -3,7 +3,7 @@
 // process, checked over the types its rows carry, and the checks of a
 // commission member, and the values of the file's records, whose fields each
 // year lists in its table.
-#include "generators/common/modulo/ResponsaveisFases.h"
+#include "generators/common/arquivos/ResponsaveisFases.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 

@@ -1,4 +1,4 @@
-#include "generators/common/modulo/ResponsaveisFases.h"
+#include "generators/common/arquivos/ResponsaveisFases.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

@@ -1,6 +1,6 @@
 // The qualification file's parts that the monthly layouts with process
 // numbers in 12 characters write alike.
-#include "generators/common/modulo/HabilitacaoAM.h"
+#include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

@@ -1,6 +1,6 @@
 // The works and address records of the tenders' summary, shared by the
 // years that write them alike.
-#include "generators/common/modulo/ObrasLicitacao.h"
+#include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"
 
 #include "generators/common/modulo/TModuloEdital.h"
 
@@ -8,7 +8,7 @@
 #include "core/FuncoesTexto.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
-#include "generators/common/modulo/DocumentosEdital.h"
+#include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "generators/common/modulo/Adesoes.h"
+#include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

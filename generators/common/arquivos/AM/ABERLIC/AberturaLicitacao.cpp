@@ -1,6 +1,6 @@
 // The opening file's parts that the years share: the month's processes,
 // their items and allocations, record 10's checks and one process's records.
-#include "generators/common/modulo/AberturaLicitacao.h"
+#include "generators/common/arquivos/AM/ABERLIC/AberturaLicitacao.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

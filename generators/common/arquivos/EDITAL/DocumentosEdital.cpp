@@ -1,7 +1,7 @@
 // The stored documents of a tender or a waiver beside the procurement-notice
 // package. The notice or term of a rectification is taken whatever its date,
 // with the same caption as a first one.
-#include "generators/common/modulo/DocumentosEdital.h"
+#include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
 
 #include <algorithm>
 

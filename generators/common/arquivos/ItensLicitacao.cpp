@@ -1,4 +1,4 @@
-#include "generators/common/modulo/ItensLicitacao.h"
+#include "generators/common/arquivos/ItensLicitacao.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

@@ -3,7 +3,7 @@
 // adhesion's records 10 to 15 from the rows of the year's selections, the
 // discounts (20) after the last adhesion, under the year's rule for the
 // body and unit and by the year's field tables.
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <initializer_list>

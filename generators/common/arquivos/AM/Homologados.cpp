@@ -1,4 +1,4 @@
-#include "generators/common/modulo/Homologados.h"
+#include "generators/common/arquivos/AM/Homologados.h"
 
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"

@@ -1,4 +1,4 @@
-#include "generators/common/modulo/Dispensas.h"
+#include "generators/common/arquivos/AM/DISPENSA/Dispensas.h"
 
 #include "generators/common/modulo/CamposCds.h"
 

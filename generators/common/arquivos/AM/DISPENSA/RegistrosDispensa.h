@@ -3,7 +3,7 @@
 // the shared walk or their own: the field tables of a process's records 10
 // to 20 (fields 1 to 6 and the parts they are made of), the process a walk
 // is writing, and the records and parts of records written from it alike.
-#include "generators/common/modulo/Dispensas.h"
+#include "generators/common/arquivos/AM/DISPENSA/Dispensas.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 

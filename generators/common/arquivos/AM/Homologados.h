@@ -5,7 +5,7 @@
 // record, the discounts and the global prices of works; and the body and
 // unit of a process by either rule of the procurement files. The module is
 // a year's, whose lists of the package (TListasRemessa) the lines fill.
-#include "generators/common/modulo/ItensLicitacao.h"
+#include "generators/common/arquivos/ItensLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 class TListasRemessa;

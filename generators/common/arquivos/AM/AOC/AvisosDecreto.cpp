@@ -1,4 +1,4 @@
-#include "generators/common/modulo/AvisosDecreto.h"
+#include "generators/common/arquivos/AM/AOC/AvisosDecreto.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 void AvisosDecreto::Pedir_PDF(TModuloGerador& dm, const QString& numero)

@@ -1,13 +1,13 @@
 // The works records of the waivers' summary, shared by the years that write
 // them alike.
-#include "generators/common/modulo/ObrasDispensa.h"
+#include "generators/common/arquivos/EDITAL/REDISPI/ObrasDispensa.h"
 
 #include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
-#include "generators/common/modulo/DocumentosEdital.h"
+#include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "generators/common/modulo/RegistrosDispensa.h"
+#include "generators/common/arquivos/AM/DISPENSA/RegistrosDispensa.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
