@@ -14,6 +14,7 @@
 // Le_Usos). A year that diverges leaves the row and gets its own copy
 // again. A year joins a row by being added to its list (and to Anos.h once).
 #include "generators/anos/tests/Anos.h"
+#include "generators/anos/tests/UsosPecas.h"
 #include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/motor/TCampo.h"
 #include "generators/common/testkit/BalanceteTeste.h"
@@ -1601,12 +1602,6 @@ INSTANTIATE_TEST_SUITE_P(Escritores, EscritoresAnos, ::testing::ValuesIn(kLinhas
 // A file of generators/common outside arquivos/, its tests and test kit that
 // includes a shared header is in `falhas`: a year reaches a shared piece by
 // including it itself, so that this scan sees it.
-struct Usos {
-    std::map<QString, std::set<QString>> anos;
-    std::map<QString, std::set<QString>> arquivos;
-    QStringList falhas;
-};
-
 const QString kBalancete = QStringLiteral("modulo/TModuloGeradorBalancete.cpp");
 
 // A header's folder below arquivos/: a court file's ("AM/EMP") when it has

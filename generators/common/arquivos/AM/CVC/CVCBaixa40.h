@@ -8,6 +8,7 @@
 // readings, stock issues), and says how it stamps the registrations used
 // before they were due; a layout with other checks of a registration or an
 // expense writes that record itself from the pieces given here.
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <QDate>
@@ -177,7 +178,7 @@ struct TAno {
     TTabelas tabelas{};
     // The advice of record 20's missing unit and of record 40's checks,
     // naming the suite's module as the year's layout does.
-    QString ondeUnidade, ondeBaixa;
+    TTextoAno ondeUnidade, ondeBaixa;
     // The year's stamping of the send dates (never in a run of the log
     // only) and its selections of the four records.
     std::function<void(TModuloGerador&, const QDate& inicio)> marcar;

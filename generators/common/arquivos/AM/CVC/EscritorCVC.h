@@ -5,6 +5,7 @@
 // the audit log recorded (40) and the write-offs (50). Each year passes the
 // tables of the fields of records 10 and 50, as its layout lists them, and
 // says where a write-off is entered.
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <QString>
@@ -76,7 +77,7 @@ std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 struct TAno {
     TTabelas tabelas{};
     // Where a write-off is entered: the advice of its checks.
-    QString ondeBaixa;
+    TTextoAno ondeBaixa;
     // The year's own check of CdsAux5's current row (vehicle code `veiculo`)
     // before its record 50.
     std::function<void(TClientDataSet& baixa, const QString& veiculo)> baixa{};

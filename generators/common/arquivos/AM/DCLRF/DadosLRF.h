@@ -6,6 +6,7 @@
 // (40) reports. A year passes the tables of its records 10 and 30/40, as
 // its layout lists them, its own checks of a publication and the module its
 // advice names.
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -111,7 +112,7 @@ void Gravar_Medidas(TModuloGerador& dm, const QString& mes);
 
 struct TAno {
     // The suite's module where the LRF data are entered.
-    QString modulo;
+    TTextoAno modulo;
     TTabelas tabelas{};
     // The year's own checks of a publication, after the shared ones.
     std::function<void(TClientDataSet& publicacao, bool publicado)> publicacao{};

@@ -4,6 +4,7 @@
 // record 10, the checks of its records 12 and 30 and the values its records'
 // fields take. Each year passes the tables of its records' fields, as its
 // layout lists them, and says what its selections add.
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -65,9 +66,9 @@ struct TRegras {
     QStringList comProcesso{};
     // The process without modality: the caption's words around the process
     // number and the description.
-    QString modalidadeProcesso = QStringLiteral(" Proc. Licit. ");
-    QString modalidadeFim = QStringLiteral(" sem tipo de modalidade informada");
-    QString modalidadeDescricao = QStringLiteral("Sem Modalidade Informada");
+    TTextoAno modalidadeProcesso = QStringLiteral(" Proc. Licit. ");
+    TTextoAno modalidadeFim = QStringLiteral(" sem tipo de modalidade informada");
+    TTextoAno modalidadeDescricao = QStringLiteral("Sem Modalidade Informada");
     // The description's signs (punctuation, symbols) turned into blanks; the
     // older years keep them.
     bool semSinais = true;

@@ -4,6 +4,7 @@
 // code and funding source (20), and the payments of the month booked on them
 // (30) with their payment documents (31). The years differ in the fields of
 // a record 30 that follow the creditor's document number.
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/arquivos/TCredorAno.h"
 
 #include <QString>
@@ -28,8 +29,8 @@ struct TRegras {
     bool duplicadosDaEntidade = true;
     // With no balance row the empty-file record follows the new codes.
     bool vazioAposCodigos = false;
-    QString legendaSemCodigo = QStringLiteral("(30) - TIPO DA EXTRA");
-    QString semPagador = QStringLiteral("Não informado para o cod. extra: ");
+    TTextoAno legendaSemCodigo = QStringLiteral("(30) - TIPO DA EXTRA");
+    TTextoAno semPagador = QStringLiteral("Não informado para o cod. extra: ");
     // The missing unit's message names the code.
     bool unidadeComCodigo = true;
     // Called with each payment's creditor code before its record 30.

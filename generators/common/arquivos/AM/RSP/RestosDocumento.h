@@ -4,6 +4,7 @@
 // their opening balances (10) per funding source (11) and the creditor of
 // those before 2013 (12); every month the movements of the month on them
 // (20) with their source (21), with the fixed words of a movement of type 1.
+#include "generators/common/motor/TTextoAno.h"
 #include <QString>
 #include <functional>
 
@@ -23,7 +24,7 @@ struct TAno {
     // amounts dated the month's 31st, with the justification
     // `justificativaAjuste`. Empty: none.
     QString ajustes{};
-    QString justificativaAjuste{};
+    TTextoAno justificativaAjuste{};
     // The year's sources whose movements go without act and its date.
     std::function<bool(const QString& fonte)> semAto{};
 };

@@ -1,0 +1,906 @@
+// The rule ledger: every rule the shared pieces take from the layout years,
+// with the years that give each of its values. A rule is a member of a
+// piece's rules struct (TRegras..., TAno... of a header below
+// generators/common/arquivos/) that is a value or the choice of a shared
+// function, or a field of the profile that the shared writers read. A field
+// table is no rule (a field that differs is the year's table), nor is a hook
+// the year fills with its own code.
+//
+// A piece takes a rule only where two years at least take each of its
+// values: a value one year alone takes fails here, unless it stands in
+// kUmAnoSo with the reason the year does not write that step itself.
+//
+// The structs and the years' values are read from the sources (designated
+// initializers and assignments in each year's files, the default where a
+// year that uses the piece sets none); the profile's rules from the years'
+// profiles themselves. The ledger prints itself:
+//   build/bin/gen_anos_tests --gtest_filter='LivroDeRegras.*'
+#include "generators/2018/Perfil2018.h"
+#include "generators/2019/Perfil2019.h"
+#include "generators/2020/Perfil2020.h"
+#include "generators/2021/Perfil2021.h"
+#include "generators/2022/Perfil2022.h"
+#include "generators/2023/Perfil2023.h"
+#include "generators/2024/Perfil2024.h"
+#include "generators/2025/Perfil2025.h"
+#include "generators/2026/Perfil2026.h"
+#include "generators/anos/tests/UsosPecas.h"
+
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/Printers.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace LivroDeRegrasTest_ {
+
+using EscritoresAnosTest_::Usos;
+
+// ---- reading C++ sources, enough for the structs and initializers we write
+
+// The text without its comments; string and character literals stay whole.
+QString Sem_Comentarios(const QString& s)
+{
+    QString r;
+    r.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype inicio = i;
+            for (++i; i < s.size() && s[i] != c; ++i)
+                if (s[i] == QLatin1Char('\\'))
+                    ++i;
+            r += s.mid(inicio, i - inicio + 1);
+        } else if (c == QLatin1Char('/') && i + 1 < s.size() && s[i + 1] == QLatin1Char('/')) {
+            while (i < s.size() && s[i] != QLatin1Char('\n'))
+                ++i;
+            r += QLatin1Char('\n');
+        } else if (c == QLatin1Char('/') && i + 1 < s.size() && s[i + 1] == QLatin1Char('*')) {
+            i = s.indexOf(QLatin1String("*/"), i + 2);
+            if (i < 0)
+                break;
+            ++i;
+            r += QLatin1Char(' ');
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+// The position after the literal that starts at `i`.
+qsizetype Apos_Literal(const QString& s, qsizetype i)
+{
+    const QChar aspa = s[i];
+    for (++i; i < s.size() && s[i] != aspa; ++i)
+        if (s[i] == QLatin1Char('\\'))
+            ++i;
+    return i + 1;
+}
+
+// From `i`, the position of the first of `fins` at depth 0 of (), {} and,
+// when `angulos`, <>; the text's end when none.
+qsizetype Ate(const QString& s, qsizetype i, const QString& fins, bool angulos = false)
+{
+    int nivel = 0;
+    while (i < s.size()) {
+        const QChar c = s[i];
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            i = Apos_Literal(s, i);
+            continue;
+        }
+        if (nivel == 0 && fins.contains(c))
+            return i;
+        if (c == QLatin1Char('(') || c == QLatin1Char('{') || c == QLatin1Char('[') || (angulos && c == QLatin1Char('<')))
+            ++nivel;
+        else if (c == QLatin1Char(')') || c == QLatin1Char('}') || c == QLatin1Char(']')
+                 || (angulos && c == QLatin1Char('>')))
+            --nivel;
+        if (nivel < 0)
+            return i;
+        ++i;
+    }
+    return i;
+}
+
+// The brace that opens the block around position `i`, or -1.
+qsizetype Abertura(const QString& s, qsizetype i)
+{
+    int nivel = 0;
+    for (--i; i >= 0; --i) {
+        const QChar c = s[i];
+        if (c == QLatin1Char('"')) {
+            // Back over the literal.
+            for (--i; i >= 0 && !(s[i] == QLatin1Char('"') && (i == 0 || s[i - 1] != QLatin1Char('\\'))); --i) {
+            }
+            continue;
+        }
+        if (c == QLatin1Char('}') || c == QLatin1Char(')'))
+            ++nivel;
+        else if (c == QLatin1Char('{') || c == QLatin1Char('(')) {
+            if (nivel == 0)
+                return c == QLatin1Char('{') ? i : -1;
+            --nivel;
+        }
+    }
+    return -1;
+}
+
+QString Simples(const QString& s) { return s.simplified(); }
+
+// ---- the rules structs
+
+enum class TTipoMembro { Valor, Escolha, Tabela, Gancho, Aninhado, TextoDoAno };
+
+struct TMembro {
+    QString nome;
+    QString tipo;
+    QString padrao;  // the default as written (empty: value-initialized)
+    TTipoMembro espece = TTipoMembro::Valor;
+};
+
+struct TEstrutura {
+    QString cabecalho;  // below generators/common/
+    QString nome;       // TRegras, TAno...
+    std::vector<TMembro> membros;
+    bool regras = false;
+    const TMembro* Membro(const QString& nome) const
+    {
+        for (const TMembro& m : membros)
+            if (m.nome == nome)
+                return &m;
+        return nullptr;
+    }
+};
+
+bool Eh_Estrutura_De_Regras(const QString& nome)
+{
+    return nome.startsWith(QLatin1String("TRegras")) || nome.startsWith(QLatin1String("TAno"));
+}
+
+// The members of a struct's body.
+std::vector<TMembro> Membros(const QString& corpo)
+{
+    static const QRegularExpression ponteiro(QStringLiteral(R"(\(\s*\*\s*(\w+)\s*\))"));
+    static const QRegularExpression funcao(QStringLiteral(R"(\b\w+\s*\()"));
+    static const QRegularExpression ultimoNome(QStringLiteral(R"((\w+)\s*$)"));
+    std::vector<TMembro> r;
+    qsizetype i = 0;
+    while (i < corpo.size()) {
+        qsizetype fim = Ate(corpo, i, QStringLiteral(";}"));
+        // A member function's body ends its declaration without a ';'.
+        QString decl = corpo.mid(i, fim - i);
+        const qsizetype chave = Ate(decl, 0, QStringLiteral("{"));
+        if (chave < decl.size()) {
+            const qsizetype fecha = Ate(decl, chave + 1, QStringLiteral("}"));
+            const QString depois = decl.mid(fecha + 1).trimmed();
+            if (!depois.isEmpty() && funcao.match(decl.left(chave)).hasMatch()
+                && !decl.left(chave).contains(QLatin1Char('='))) {
+                // "int f() const { ... }  QString x" : drop the function.
+                decl = depois;
+            }
+        }
+        i = fim + 1;
+        decl = Simples(decl);
+        if (decl.isEmpty() || decl.startsWith(QLatin1String("struct ")) || decl.startsWith(QLatin1String("enum "))
+            || decl.startsWith(QLatin1String("using ")) || decl.startsWith(QLatin1String("static "))
+            || decl.startsWith(QLatin1String("friend ")) || decl.contains(QLatin1String("operator")))
+            continue;
+        const auto mp = ponteiro.match(decl);
+        if (mp.hasMatch()) {
+            const qsizetype igual = Ate(decl, 0, QStringLiteral("="));
+            const QString padrao = igual < decl.size() ? decl.mid(igual + 1).trimmed() : QString();
+            const bool nulo = padrao.isEmpty() || padrao == QLatin1String("nullptr");
+            r.push_back({mp.captured(1), decl.left(mp.capturedStart()).trimmed(), padrao,
+                         nulo ? TTipoMembro::Gancho : TTipoMembro::Escolha});
+            continue;
+        }
+        // "T a = x", "T a{x}", "T a{}, b{}": the declarators at the commas
+        // outside brackets, the first with the type.
+        QStringList partes;
+        for (qsizetype j = 0; j < decl.size();) {
+            const qsizetype k = Ate(decl, j, QStringLiteral(","), true);
+            partes << decl.mid(j, k - j).trimmed();
+            j = k + 1;
+        }
+        QString tipo;
+        for (qsizetype p = 0; p < partes.size(); ++p) {
+            const QString& parte = partes[p];
+            const qsizetype corte = Ate(parte, 0, QStringLiteral("={"), true);
+            QString padrao;
+            if (corte < parte.size())
+                padrao = parte[corte] == QLatin1Char('=') ? parte.mid(corte + 1).trimmed()
+                                                          : parte.mid(corte + 1, parte.size() - corte - 2).trimmed();
+            const QString declarador = parte.left(corte).trimmed();
+            if (p == 0 && funcao.match(declarador).hasMatch() && !declarador.contains(QLatin1Char('<')))
+                break;  // a member function's declaration
+            const auto mn = ultimoNome.match(declarador);
+            if (!mn.hasMatch())
+                break;
+            if (p == 0)
+                tipo = declarador.left(mn.capturedStart()).trimmed();
+            TTipoMembro espece = TTipoMembro::Valor;
+            if (tipo.contains(QLatin1String("TTabela")) || tipo.contains(QLatin1String("TCampos")))
+                espece = TTipoMembro::Tabela;
+            else if (tipo.startsWith(QLatin1String("TTextoAno")))
+                espece = TTipoMembro::TextoDoAno;
+            else if (tipo.contains(QLatin1String("std::function")) || tipo.contains(QLatin1String("TClientDataSet")))
+                espece = TTipoMembro::Gancho;
+            else if (Eh_Estrutura_De_Regras(tipo.section(QLatin1String("::"), -1)))
+                espece = TTipoMembro::Aninhado;
+            r.push_back({mn.captured(1), tipo, padrao, espece});
+        }
+    }
+    return r;
+}
+
+// Every struct of the engine's headers; the rules structs are those of the
+// headers below arquivos/.
+std::vector<TEstrutura> Estruturas(const QString& raiz)
+{
+    static const QRegularExpression inicio(QStringLiteral(R"(\bstruct\s+(\w+)\s*(?::[^{;]*)?\{)"));
+    const QDir comum(raiz + QStringLiteral("/generators/common"));
+    std::vector<TEstrutura> r;
+    QDirIterator it(comum.path(), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = comum.relativeFilePath(it.next());
+        if (arquivo.split(QLatin1Char('/')).contains(QStringLiteral("tests")))
+            continue;
+        QFile f(comum.filePath(arquivo));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = Sem_Comentarios(QString::fromUtf8(f.readAll()));
+        for (auto m = inicio.globalMatch(texto); m.hasNext();) {
+            const auto c = m.next();
+            const qsizetype fim = Ate(texto, c.capturedEnd(), QStringLiteral("}"));
+            r.push_back({arquivo, c.captured(1), Membros(texto.mid(c.capturedEnd(), fim - c.capturedEnd())),
+                         arquivo.startsWith(QLatin1String("arquivos/")) && Eh_Estrutura_De_Regras(c.captured(1))});
+        }
+    }
+    std::sort(r.begin(), r.end(), [](const TEstrutura& a, const TEstrutura& b) {
+        return std::pair(a.cabecalho, a.nome) < std::pair(b.cabecalho, b.nome);
+    });
+    return r;
+}
+
+// ---- the years' values
+
+// A value as the ledger shows it: blanks joined, a literal's wrapper gone,
+// a value-initialized member as its type's zero.
+QString Valor(QString v, const TMembro& m)
+{
+    v = Simples(v);
+    static const QRegularExpression literal(QStringLiteral(R"(^(?:QStringLiteral|QLatin1String|u8?)\s*\(\s*("(?:[^"\\]|\\.)*")\s*\)$)"));
+    const auto l = literal.match(v);
+    if (l.hasMatch())
+        v = l.captured(1);
+    // A function or enumerator by its own name, however qualified.
+    static const QRegularExpression nome(QStringLiteral(R"(^(&?)\s*(?:\w+::)*(\w+)\s*(\(\s*\))?$)"));
+    if (const auto n = nome.match(v); n.hasMatch())
+        v = n.captured(1) + n.captured(2) + (n.captured(3).isEmpty() ? QString() : QStringLiteral("()"));
+    if (v.isEmpty() || v == QLatin1String("{}")) {
+        if (m.tipo == QLatin1String("bool"))
+            return QStringLiteral("false");
+        if (m.tipo == QLatin1String("int") || m.tipo == QLatin1String("unsigned") || m.tipo == QLatin1String("double"))
+            return QStringLiteral("0");
+        if (m.tipo.contains(QLatin1Char('*')) || m.espece == TTipoMembro::Escolha)
+            return QStringLiteral("nullptr");
+        if (m.tipo.startsWith(QLatin1String("QString")))
+            return QStringLiteral("\"\"");
+        return QStringLiteral("{}");
+    }
+    if (v == QLatin1String("QString()") || v == QLatin1String("QStringList()") || v == QLatin1String("{}"))
+        return QStringLiteral("\"\"");
+    return v;
+}
+
+// Where a year sets a member, and how it names the struct.
+struct TAtribuicao {
+    QString ano;
+    QString arquivo;  // below generators/
+    QString membro;
+    QString valor;
+    QString tipo;         // the struct's name where the text gives it
+    QStringList inclui;   // the shared headers the file includes
+    // The value is the year's own code (a lambda, or a function of the year's
+    // own file or namespace), which is how a year writes a step itself.
+    bool propria = false;
+};
+
+const QString kPropria = QStringLiteral("(the year's own code)");
+
+bool Codigo_Proprio(const QString& valor, const QString& texto)
+{
+    static const QRegularExpression ano(QStringLiteral(R"(\b\w*20[0-9]{2}_?::)"));
+    static const QRegularExpression funcao(QStringLiteral(R"(^&?\s*(?:\w+::)*(\w+)\s*(?:\(\s*\))?$)"));
+    const QString v = Simples(valor);
+    if (v.startsWith(QLatin1Char('[')) || ano.match(v).hasMatch())
+        return true;
+    const auto f = funcao.match(v);
+    if (!f.hasMatch())
+        return false;
+    // Defined in the setting file itself.
+    const QRegularExpression definicao(
+        QStringLiteral(R"(\b%1\s*\([^;{]*\)\s*(?:const\s*)?\{)").arg(QRegularExpression::escape(f.captured(1))));
+    return definicao.match(texto).hasMatch();
+}
+
+QStringList Inclusoes(const QString& texto)
+{
+    static const QRegularExpression inclui(
+        QStringLiteral(R"re(^\s*#\s*include\s*"generators/common/(arquivos/[^"]+\.h)")re"),
+        QRegularExpression::MultilineOption);
+    QStringList r;
+    for (auto m = inclui.globalMatch(texto); m.hasNext();)
+        r << m.next().captured(1);
+    return r;
+}
+
+// The struct a member set at `pos` belongs to, where the text says: the type
+// of an initializer's braces ("TRegras r{", "TAno{", ".regras = {"), or of
+// the variable assigned ("r.x = ").
+QString Tipo_No_Texto(const QString& texto, qsizetype pos, const QString& variavel,
+                      const std::vector<TEstrutura>& estruturas)
+{
+    static const QRegularExpression tipoAntes(QStringLiteral(R"(\b(T\w+)\s*(?:\w+\s*)?(?:=\s*)?$)"));
+    static const QRegularExpression membroAntes(QStringLiteral(R"(\.\s*(\w+)\s*=\s*$)"));
+    const auto tipoDoMembro = [&](const QString& nome) {
+        for (const TEstrutura& e : estruturas)
+            if (const TMembro* m = e.Membro(nome); e.regras && m && m->espece == TTipoMembro::Aninhado)
+                return m->tipo.section(QLatin1String("::"), -1);
+        return QString();
+    };
+    if (variavel.isEmpty()) {
+        const qsizetype abre = Abertura(texto, pos);
+        if (abre < 0)
+            return QString();
+        const QString antes = texto.mid(std::max<qsizetype>(0, abre - 160), abre - std::max<qsizetype>(0, abre - 160));
+        if (const auto m = membroAntes.match(antes); m.hasMatch())
+            return tipoDoMembro(m.captured(1));
+        if (const auto t = tipoAntes.match(antes); t.hasMatch())
+            return t.captured(1);
+        // "Peca::Gerar(dm, {": a struct of the header the call's namespace is named after.
+        static const QRegularExpression chamada(QStringLiteral(R"(\b(\w+)::\w+\s*\([^()]*$)"));
+        if (const auto c = chamada.match(antes); c.hasMatch())
+            return QStringLiteral("@") + c.captured(1);
+        // "return {": the type the function returns.
+        static const QRegularExpression retorna(QStringLiteral(R"(\breturn\s*$)"));
+        static const QRegularExpression assinatura(
+            QStringLiteral(R"(\b(T\w+)\s*&?\s*(?:\w+::)?\w+\s*\([^()]*\)\s*(?:const\s*)?$)"));
+        if (retorna.match(antes).hasMatch()) {
+            const qsizetype corpo = Abertura(texto, abre);
+            if (corpo > 0) {
+                const QString cabeca = texto.mid(std::max<qsizetype>(0, corpo - 200), corpo - std::max<qsizetype>(0, corpo - 200));
+                if (const auto a = assinatura.match(cabeca); a.hasMatch())
+                    return a.captured(1);
+            }
+        }
+        return QString();
+    }
+    // "a.regras.x = ": the nested struct's type.
+    if (variavel.contains(QLatin1Char('.')))
+        return tipoDoMembro(variavel.section(QLatin1Char('.'), -1));
+    const QRegularExpression decl(QStringLiteral(R"(\b(T\w+)\s*&?\s*\b%1\b\s*[;{=(])").arg(variavel));
+    QString tipo;
+    for (auto m = decl.globalMatch(texto.left(pos)); m.hasNext();)
+        tipo = m.next().captured(1);
+    return tipo;
+}
+
+// Every member of a rules struct that a year's file sets.
+std::vector<TAtribuicao> Atribuicoes(const QString& raiz, const std::vector<TEstrutura>& estruturas)
+{
+    std::set<QString> nomes;
+    for (const TEstrutura& e : estruturas)
+        if (e.regras)
+            for (const TMembro& m : e.membros)
+                if (m.espece == TTipoMembro::Valor || m.espece == TTipoMembro::Escolha
+                    || m.espece == TTipoMembro::TextoDoAno)
+                    nomes.insert(m.nome);
+    static const QRegularExpression atribui(QStringLiteral(R"(([\w.]*\w)?(?:\.|->)\s*(\w+)\s*=(?!=))"));
+    static const QRegularExpression pastaAno(QStringLiteral("^20[0-9]{2}$"));
+    const QDir geradores(raiz + QStringLiteral("/generators"));
+    std::vector<TAtribuicao> r;
+    QDirIterator it(geradores.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = geradores.relativeFilePath(it.next());
+        const QStringList partes = arquivo.split(QLatin1Char('/'));
+        if (!pastaAno.match(partes[0]).hasMatch() || partes.contains(QStringLiteral("tests")))
+            continue;
+        QFile f(geradores.filePath(arquivo));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString bruto = QString::fromUtf8(f.readAll());
+        const QString texto = Sem_Comentarios(bruto);
+        const QStringList inclui = Inclusoes(bruto);
+        for (auto m = atribui.globalMatch(texto); m.hasNext();) {
+            const auto a = m.next();
+            if (!nomes.count(a.captured(2)))
+                continue;
+            const qsizetype inicioValor = a.capturedEnd();
+            const QString variavel = a.captured(1);
+            const qsizetype fim = Ate(texto, inicioValor, variavel.isEmpty() ? QStringLiteral(",}") : QStringLiteral(";"));
+            const QString valor = texto.mid(inicioValor, fim - inicioValor).trimmed();
+            r.push_back({partes[0], arquivo, a.captured(2), valor,
+                         Tipo_No_Texto(texto, a.capturedStart(), variavel, estruturas), inclui,
+                         Codigo_Proprio(valor, texto)});
+        }
+    }
+    return r;
+}
+
+// A rule, its values and the years that give each.
+struct TRegra {
+    QString peca;   // header below generators/common/ and struct: "arquivos/AM/EXT/EscritorEXT.h TRegras"
+    QString nome;
+    std::map<QString, std::set<QString>> valores;  // value -> years
+    // A text each year words its own (TTextoAno): listed, never a rule.
+    bool textoDoAno = false;
+};
+
+// A rule whose values are each year's own number, or the one before it, has
+// one value in every year that takes it so ("this exercise on"), where that
+// reading gives it fewer values than the numbers themselves.
+void Pelo_Ano(TRegra& r)
+{
+    std::map<QString, std::set<QString>> lidos;
+    for (const auto& [valor, anos] : r.valores)
+        for (const QString& ano : anos) {
+            QString v = valor;
+            v.remove(QLatin1Char('"'));
+            if (v == ano)
+                lidos[QStringLiteral("(its own year)")].insert(ano);
+            else if (v == QString::number(ano.toInt() - 1))
+                lidos[QStringLiteral("(the year before)")].insert(ano);
+            else
+                lidos[valor].insert(ano);
+        }
+    if (lidos.size() < r.valores.size())
+        r.valores = lidos;
+}
+
+struct TLivro {
+    std::vector<TRegra> regras;
+    // Settings the ledger could not give to one struct.
+    QStringList ambiguas;
+};
+
+// The header of a struct's type name, among those the file includes (or
+// that a header it includes includes, once removed).
+TLivro Livro_Das_Pecas(const QString& raiz)
+{
+    const std::vector<TEstrutura> estruturas = Estruturas(raiz);
+    const Usos usos = EscritoresAnosTest_::Le_Usos(raiz);
+    const std::vector<TAtribuicao> atribuicoes = Atribuicoes(raiz, estruturas);
+    // The headers each shared header includes, for a file's includes once removed.
+    std::map<QString, QStringList> incluidosPor;
+    {
+        const QDir comum(raiz + QStringLiteral("/generators/common"));
+        QDirIterator it(comum.filePath(QStringLiteral("arquivos")), {QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString arquivo = comum.relativeFilePath(it.next());
+            QFile f(comum.filePath(arquivo));
+            if (f.open(QIODevice::ReadOnly))
+                incluidosPor[arquivo] = Inclusoes(QString::fromUtf8(f.readAll()));
+        }
+    }
+    TLivro livro;
+    // (struct index, member) -> year -> values
+    std::map<std::pair<size_t, QString>, std::map<QString, std::set<QString>>> postos;
+    for (const TAtribuicao& a : atribuicoes) {
+        // Every struct of that member name; the one the text names, else
+        // those the file reaches through its includes.
+        std::vector<size_t> candidatas;
+        for (size_t i = 0; i < estruturas.size(); ++i)
+            if (estruturas[i].Membro(a.membro))
+                candidatas.push_back(i);
+        // The call's namespace narrows where it names a header; a type, always.
+        if (a.tipo.startsWith(QLatin1Char('@'))) {
+            std::vector<size_t> nomeadas = candidatas;
+            std::erase_if(nomeadas, [&](size_t i) {
+                return QFileInfo(estruturas[i].cabecalho).baseName() != a.tipo.mid(1);
+            });
+            if (!nomeadas.empty())
+                candidatas = nomeadas;
+        } else if (!a.tipo.isEmpty()) {
+            std::erase_if(candidatas, [&](size_t i) { return estruturas[i].nome != a.tipo; });
+        }
+        if (candidatas.size() > 1) {
+            QStringList alcance = a.inclui;
+            for (const QString& c : a.inclui)
+                alcance += incluidosPor[c];
+            std::vector<size_t> alcancadas = candidatas;
+            std::erase_if(alcancadas, [&](size_t i) { return !alcance.contains(estruturas[i].cabecalho); });
+            if (!alcancadas.empty())
+                candidatas = alcancadas;
+        }
+        const auto deRegras = std::count_if(candidatas.begin(), candidatas.end(), [&](size_t i) {
+            const TMembro* m = estruturas[i].Membro(a.membro);
+            return estruturas[i].regras && (m->espece == TTipoMembro::Valor || m->espece == TTipoMembro::Escolha
+                                            || m->espece == TTipoMembro::TextoDoAno);
+        });
+        if (deRegras == 0)
+            continue;  // a record's values, a table, a hook: no rule
+        if (candidatas.size() != 1) {
+            livro.ambiguas << a.arquivo + QStringLiteral(": ") + a.membro + QStringLiteral(" = ") + Simples(a.valor);
+            continue;
+        }
+        const TMembro& m = *estruturas[candidatas[0]].Membro(a.membro);
+        postos[{candidatas[0], a.membro}][a.ano].insert(a.propria ? kPropria : Valor(a.valor, m));
+    }
+    for (size_t i = 0; i < estruturas.size(); ++i) {
+        const TEstrutura& e = estruturas[i];
+        if (!e.regras)
+            continue;
+        const auto u = usos.anos.find(e.cabecalho);
+        std::set<QString> anos = u != usos.anos.end() ? u->second : std::set<QString>();
+        for (const TMembro& m : e.membros) {
+            if (m.espece != TTipoMembro::Valor && m.espece != TTipoMembro::Escolha
+                && m.espece != TTipoMembro::TextoDoAno)
+                continue;
+            TRegra regra{e.cabecalho + QLatin1Char(' ') + e.nome, m.nome, {}, m.espece == TTipoMembro::TextoDoAno};
+            const auto& porAno = postos[{i, m.nome}];
+            std::set<QString> todos = anos;
+            for (const auto& [ano, valores] : porAno)
+                todos.insert(ano);
+            for (const QString& ano : todos) {
+                const auto v = porAno.find(ano);
+                if (v == porAno.end())
+                    regra.valores[Valor(m.padrao, m)].insert(ano);
+                else
+                    for (const QString& valor : v->second)
+                        regra.valores[valor].insert(ano);
+            }
+            livro.regras.push_back(regra);
+        }
+    }
+    return livro;
+}
+
+// ---- the profile's rules
+
+using TLe = std::function<QString(const TPerfilAno&)>;
+
+QString Texto(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+QString Texto(int i) { return QString::number(i); }
+QString Texto(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString Texto(const QStringList& l) { return QLatin1Char('{') + l.join(QStringLiteral(", ")) + QLatin1Char('}'); }
+QString Texto(const TFontesObrigatorias& f) { return Texto(f.fontes) + QStringLiteral(" ") + Texto(f.mensagem); }
+
+#define GAVRO_REGRA_PERFIL(campo) {QStringLiteral(#campo), [](const TPerfilAno& p) { return Texto(p.campo); }}
+
+// Every field of the profile's section of the shared writers' rules (the
+// test below keeps this list whole against the header), then the run's
+// fields that shared writers read.
+const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
+    GAVRO_REGRA_PERFIL(caixaOutraContaSoTransferencia),
+    GAVRO_REGRA_PERFIL(liquidacaoRestosSoExtra),
+    GAVRO_REGRA_PERFIL(balanceteJaneiroComAbertura),
+    GAVRO_REGRA_PERFIL(balanceteJaneiroSomaAberturas),
+    GAVRO_REGRA_PERFIL(balanceteAnoTipo20),
+    GAVRO_REGRA_PERFIL(balanceteVersaoEventos),
+    GAVRO_REGRA_PERFIL(balanceteTipo17PatrimonialSemFonte),
+    GAVRO_REGRA_PERFIL(balanceteTipo20SemAnoDoExercicio),
+    GAVRO_REGRA_PERFIL(balanceteValidaTipo22),
+    GAVRO_REGRA_PERFIL(balanceteVerificaEventos),
+    GAVRO_REGRA_PERFIL(balanceteDuodecimoTipo24),
+    GAVRO_REGRA_PERFIL(balanceteTipo17FonteSempre),
+    GAVRO_REGRA_PERFIL(balanceteNaturezaPeloPlano),
+    GAVRO_REGRA_PERFIL(balanceteEncerramentoLiquido),
+    GAVRO_REGRA_PERFIL(descricaoBrancaFalta),
+    GAVRO_REGRA_PERFIL(orgaoGestorDoExercicio),
+    GAVRO_REGRA_PERFIL(incampPlanoInicialDaMesmaLei),
+    GAVRO_REGRA_PERFIL(bfInconsistenciaComSomas),
+    GAVRO_REGRA_PERFIL(demonstracaoAvisaFaltas),
+    GAVRO_REGRA_PERFIL(demonstracaoUltimaSemFim),
+    GAVRO_REGRA_PERFIL(rpsdEmpenhosDesde),
+    GAVRO_REGRA_PERFIL(rpsdEmpenhosAte),
+    // The run's section.
+    GAVRO_REGRA_PERFIL(fonteTresDigitosAte),
+    GAVRO_REGRA_PERFIL(obraCodigoComContratoDesde),
+    GAVRO_REGRA_PERFIL(fontesConvenio),
+    GAVRO_REGRA_PERFIL(fontesOperacaoCredito),
+    GAVRO_REGRA_PERFIL(cosReceita),
+    GAVRO_REGRA_PERFIL(semImportacaoPPADesde),
+    GAVRO_REGRA_PERFIL(descricoesItensUnicas),
+    GAVRO_REGRA_PERFIL(avisoParametroDescontos),
+    GAVRO_REGRA_PERFIL(fasesPelaRetificacao),
+    GAVRO_REGRA_PERFIL(contagemControleAntigo),
+    GAVRO_REGRA_PERFIL(caronasDesde),
+};
+
+#undef GAVRO_REGRA_PERFIL
+
+const std::vector<std::pair<const char*, const TPerfilAno& (*)()>> kPerfis = {
+    {"2018", &Perfil2018}, {"2019", &Perfil2019}, {"2020", &Perfil2020}, {"2021", &Perfil2021}, {"2022", &Perfil2022},
+    {"2023", &Perfil2023}, {"2024", &Perfil2024}, {"2025", &Perfil2025}, {"2026", &Perfil2026},
+};
+
+const QString kPerfil = QStringLiteral("perfil/TPerfilAno.h TPerfilAno");
+
+std::vector<TRegra> Regras_Do_Perfil()
+{
+    std::vector<TRegra> r;
+    for (const auto& [nome, le] : kRegrasPerfil) {
+        TRegra regra{kPerfil, nome, {}};
+        for (const auto& [ano, perfil] : kPerfis)
+            regra.valores[le(perfil())].insert(QString::fromLatin1(ano));
+        r.push_back(regra);
+    }
+    return r;
+}
+
+// The members of the profile's section of the shared writers' rules, as the
+// header declares them (its field tables left out).
+QStringList Secao_Regras_Perfil(const QString& raiz)
+{
+    QFile f(raiz + QStringLiteral("/generators/common/perfil/TPerfilAno.h"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString texto = QString::fromUtf8(f.readAll());
+    const qsizetype inicio = texto.indexOf(QLatin1String("// ---- the rules of the writers the years share"));
+    const qsizetype fim = texto.indexOf(QLatin1String("std::vector<TTabelaRegistro> registros"), inicio);
+    if (inicio < 0 || fim < 0)
+        return {};
+    QStringList r;
+    for (const TMembro& m : Membros(Sem_Comentarios(texto.mid(inicio, fim - inicio))))
+        if (m.espece == TTipoMembro::Valor)
+            r << m.nome;
+    return r;
+}
+
+// ---- the rule
+
+// "piece member = value (year)" for each value one year alone takes, in a
+// rule of two values at least.
+QStringList De_Um_Ano(const std::vector<TRegra>& regras)
+{
+    QStringList r;
+    for (const TRegra& regra : regras) {
+        if (regra.valores.size() < 2 || regra.textoDoAno)
+            continue;
+        for (const auto& [valor, anos] : regra.valores)
+            if (anos.size() == 1 && valor != kPropria)
+                r << regra.peca + QLatin1Char(' ') + regra.nome + QStringLiteral(" = ") + valor + QStringLiteral(" (")
+                         + *anos.begin() + QLatin1Char(')');
+    }
+    return r;
+}
+
+// The values one year alone takes that the pieces keep, each with why the
+// year does not write that step itself.
+// One year's step the piece still takes as a rule; the year is to write it
+// itself.
+const char* const kAindaDaPeca = "one year's step, still a rule of the piece";
+
+const std::map<QString, const char*> kUmAnoSo = {
+    {QStringLiteral(R"k(arquivos/AM/AOC/AOCFonteTresDigitos.h TAno leiDoDecreto = QStringLiteral("a.lei IS NOT NULL AND a.dtlei = c.dtlei " "AND (SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) " "FROM pega_numero(a.lei) p) = c.lei") (2022))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras decretos = "c.tipo_decreto <> '80'" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras numeroLei = "(SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p)" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras numeroContrato = QStringLiteral( "CASE WHEN POSITION('/' IN ct.codigo) > 0 " "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) " "ELSE ct.codigo END") (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras tiposLei = "'LAO', 'LOA', 'AOP'" (2023))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/CAIXA/CAIXA.h TRegrasCaixa posicaoPeloMovimento = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/CAIXA/CAIXA.h TRegrasCaixa fontesAntigasEmJaneiro = true (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/CONSOR/CONSOR.h TRegrasConsorcio repasseSoDoRateio = true (2023))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras prefixo10 = "(10) " (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras origemVazia = "1" (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras percentualAditivoObrigatorio = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras obraAditadaNaoInformado = true (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/CTB/ContasBancarias.h TRegras condicaoMovimentos = QStringLiteral(" AND COALESCE(") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false) + QStringLiteral(", '') NOT LIKE '%704%'") (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/CVC/EscritorCVC.h TRegrasCVC janeiroTodos = true (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/DIPR/DIPR.h TRegrasDIPR verificaCodigoDetalhe = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno colunas10 = {{QStringLiteral("conv_conge_tp_instr"), QStringLiteral("cv.conv_conge_tp_instr")}, {QStringLiteral("fk_ep_emenda"), QStringLiteral("d.fk_ep_emenda")}, {QStringLiteral("emendas_municipais"), QStringLiteral("(SELECT COUNT(*) FROM ep_emenda e WHERE e.pk_ep_emenda = d.fk_ep_emenda " "AND e.esfera_origem = 'MUNICIPAL')")}} (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno colunas12 = ", CASE WHEN f.codtip = '03' THEN f.nome END AS nomecredorestrangeiro" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno ordem12 = "4" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno contrato30 = "CAST(NULL AS VARCHAR(2)) AS conv_conge_tp_instr" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno convenio30 = "CAST(cv.conv_conge_tp_instr AS VARCHAR(2))" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno despContrato10 = QStringLiteral("CASE WHEN c.codigo IS NULL OR TRIM(c.codigo) = '' OR c.ataregpreco = 'S' " "THEN '2' ELSE '1' END") (2018))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno despLicitacao10 = QStringLiteral("CASE WHEN cl.carona = 'S' AND cl.registropreco = 'S' THEN '4' ELSE ") + a.despLicitacao10 + QStringLiteral(" END") (2020))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno despConvenio10 = "CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN '1' ELSE '2' END" (2018))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno despConge10 = "CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN '1' ELSE '2' END" (2018))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TRegras semSinais = false (2022))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TRegras incisoPorLetra = true (2022))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TRegras verificarFuncional = false (2022))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EXT/EscritorEXT.h TRegras semTipoComFicha = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EXT/EscritorEXT.h TRegras duplicadosDaEntidade = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EXT/EscritorEXT.h TRegras vazioAposCodigos = true (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/EXT/EscritorEXT.h TRegras unidadeComCodigo = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/HABLIC/HabilitacaoMes.h TAno modalidades = QString::fromUtf8(ObrasDispensa::kModalidades) (2020))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/IDERP/IDERP.h TRegrasIDERP grupoForaDoCaixa = "704" (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/REGADESAO/Adesoes.h TAno processo = "PK_CADLIC" (2023))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/RSP/RestosDocumento.h TAno grupoSaldos = "COALESCE(f.vingrupo, d.vingrupo)" (2020))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/RSP/RestosDocumento.h TAno juncaoSaldos = QStringLiteral("LEFT JOIN frespa f ON f.pkemp = d.pkempr AND f.db = d.db AND f.vingrupo IN ") + retirados + QLatin1Char(' ') (2020))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/AM/RSP/RestosDocumento.h TAno ajustes = parte("1", RestosDocumento::SQL_Fonte(QStringLiteral("d.frc"), QStringLiteral("f.vingrupo"))) + QStringLiteral(" UNION ") + parte("4", RestosDocumento::SQL_Fonte(QStringLiteral("d.frc"), QStringLiteral("d.vingrupo"))) + QStringLiteral(" ORDER BY 1, 5") (2020))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = false (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = true (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS" (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E " "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO " "FOR \"1 - Lei 14.133/2021\"" (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeCriterio = nullptr (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semExercicioDaEntidade = false (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semExercicioDaEntidade = true (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras termoAnulacao = false (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras termoAnulacao = true (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS" (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno semAnulacaoRetificada = false (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno semAnulacaoRetificada = true (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes larguraNumero = 12 (2021))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes larguraNumero = 16 (2022))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes ondeLink = "INFORMAR EM MÓDULO GAVRO >> GERADOR CSV >> ABA PARÂMETROS" (2022))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes ondeLink = "INFORMAR EM MÓDULO VELDRA >> GERADOR CSV >> ABA PARÂMETROS" (2021))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REDISPI/ObrasDispensa.h TAnoDispensas larguraNumero = 12 (2021))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REDISPI/ObrasDispensa.h TAnoDispensas larguraNumero = 16 (2022))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REDISPI/ObrasDispensa.h TAnoDispensas ondeLink = "INFORMAR EM MÓDULO GAVRO >> GERADOR CSV >> ABA PARÂMETROS" (2022))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REDISPI/ObrasDispensa.h TAnoDispensas ondeLink = "INFORMAR EM MÓDULO VELDRA >> GERADOR CSV >> ABA PARÂMETROS" (2021))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = "CL.DISCR7 CONTAINING 'GLOBAL'" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = "CL.DISCR7 LIKE '%GLOBAL%'" (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = nullptr (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = "CL.DISCR7 CONTAINING 'MAIOR DESCONTO'" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = "CL.DISCR7 LIKE '%MAIOR DESCONTO%'" (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = nullptr (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)" (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = nullptr (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno ordem30 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10" (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno ordem30 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11" (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno ordem30 = nullptr (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/IP/RFIS/RFIS.h TRegrasIP_RFIS arredondaAntesDoTeste = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno semPrefixoDobrado = true (2026))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno verificaDatas = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno descricaoTipoSemTipo = true (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno liquidacaoRestosSoExtra = true (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteJaneiroComAbertura = false (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteVersaoEventos = 2849 (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteTipo20SemAnoDoExercicio = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteValidaTipo22 = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno bfInconsistenciaComSomas = false (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno fontesConvenio = {122, 123, 124, 142, 163, 171, 172, 173, 176, 177, 178, 181, 182, 183} "OBRIGATÓRIO PARA AS FONTES DE RECURSOS 122, 123, 124, 142, 163, 171, 172, 173, 176, 177, 178, 181, 182, 183" (2022))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno fontesOperacaoCredito = {174, 179, 190, 191} "OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191" (2022))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno avisoParametroDescontos = true (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno fasesPelaRetificacao = true (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno contagemControleAntigo = true (2025))k"), kAindaDaPeca},
+};
+
+void Imprime(const std::vector<TRegra>& regras)
+{
+    QString peca;
+    for (const TRegra& r : regras) {
+        if (r.peca != peca) {
+            peca = r.peca;
+            std::cout << peca.toStdString() << "\n";
+        }
+        std::cout << "  " << r.nome.toStdString() << (r.textoDoAno ? " [the year's words]" : "") << ":";
+        bool primeiro = true;
+        for (const auto& [valor, anos] : r.valores) {
+            std::cout << (primeiro ? " " : " | ") << valor.left(70).toStdString() << " ("
+                      << QStringList(anos.begin(), anos.end()).join(QStringLiteral(", ")).toStdString() << ")";
+            primeiro = false;
+        }
+        std::cout << "\n";
+    }
+}
+
+TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYearsOrSaysWhyNot)
+{
+    const QString raiz = GoldenFile::SourcePath(QString());
+    TLivro livro = Livro_Das_Pecas(raiz);
+    EXPECT_EQ(livro.ambiguas, QStringList()) << "settings the ledger cannot give to one struct";
+    std::vector<TRegra> regras = livro.regras;
+    for (TRegra& r : Regras_Do_Perfil())
+        regras.push_back(std::move(r));
+    for (TRegra& r : regras)
+        Pelo_Ano(r);
+    Imprime(regras);
+    std::cout << regras.size() << " rules\n";
+    const QStringList umAno = De_Um_Ano(regras);
+    QStringList permitidos;
+    for (const auto& [chave, porque] : kUmAnoSo)
+        permitidos << chave;
+    QStringList fora = umAno;
+    for (const QString& p : permitidos)
+        fora.removeAll(p);
+    QStringList velhos = permitidos;
+    for (const QString& u : umAno)
+        velhos.removeAll(u);
+    EXPECT_EQ(fora, QStringList()) << "values one year alone takes:\n" << fora.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(velhos, QStringList()) << "allowed, but no longer one year's alone:\n"
+                                     << velhos.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
+{
+    const QStringList secao = Secao_Regras_Perfil(GoldenFile::SourcePath(QString()));
+    ASSERT_FALSE(secao.isEmpty());
+    QStringList listados;
+    for (const auto& [nome, le] : kRegrasPerfil)
+        listados << nome;
+    for (const QString& campo : secao)
+        EXPECT_TRUE(listados.contains(campo)) << campo.toStdString() << " is not in the ledger";
+}
+
+// The reading on a small tree: a rules struct of two values, a field table
+// and a hook, set by three years in the forms the years write (a designated
+// initializer, an assignment, a nested struct), one year on the default; a
+// record's values struct of the same member name is no rule.
+TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
+{
+    QTemporaryDir raiz;
+    const auto escreve = [&](const char* caminho, const char* texto) {
+        const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
+        QDir().mkpath(QFileInfo(arquivo).path());
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    };
+    escreve("generators/common/arquivos/AM/EMP/Regras.h",
+            "#pragma once\n"
+            "namespace Emp {\n"
+            "struct TValores { QString texto; bool curto = false; };\n"
+            "struct TRegras {\n"
+            "    // a comment; with a ';'\n"
+            "    bool curto = false;\n"
+            "    QString texto = QStringLiteral(\"http://a;b\");\n"
+            "    int largura{4};\n"
+            "    const TTabela* registro10 = nullptr;\n"
+            "    std::function<void(const QString& a, int b)> credor{};\n"
+            "    QString (*origem)(bool acrescimo) = &Origem_Recursos;\n"
+            "    bool vazio() const { return texto.isEmpty(); }\n"
+            "};\n"
+            "struct TAno { TRegras regras{}; };\n"
+            "}\n");
+    escreve("generators/2026/am/EMP.cpp",
+            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
+            "const Emp::TRegras r{.curto = true,\n  .texto = QStringLiteral(\"x,y\"), .largura = 6};\n"
+            "Emp::TValores v{.curto = true, .texto = QString()};\n");
+    escreve("generators/2025/am/EMP.cpp",
+            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
+            "void f() { Emp::TRegras regras;\n regras.curto = true; // set\n regras.origem = &Outra; }\n");
+    escreve("generators/2024/am/EMP.cpp",
+            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
+            "void f(Emp::TAno& a) { a.regras = {.texto = QStringLiteral(\"x,y\")}; }\n");
+    escreve("generators/2023/am/EMP.cpp", "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n");
+    escreve("generators/2023/tests/EMPTest.cpp",
+            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\nEmp::TRegras t{.curto = true};\n");
+
+    const TLivro livro = Livro_Das_Pecas(raiz.path());
+    EXPECT_EQ(livro.ambiguas, QStringList());
+    const auto anos = [](std::initializer_list<const char*> l) {
+        std::set<QString> s;
+        for (const char* a : l)
+            s.insert(QString::fromLatin1(a));
+        return s;
+    };
+    const QString peca = QStringLiteral("arquivos/AM/EMP/Regras.h TRegras");
+    std::map<QString, std::map<QString, std::set<QString>>> lidas;
+    for (const TRegra& r : livro.regras) {
+        EXPECT_EQ(r.peca, peca);
+        lidas[r.nome] = r.valores;
+    }
+    const std::map<QString, std::map<QString, std::set<QString>>> esperadas = {
+        {QStringLiteral("curto"), {{QStringLiteral("true"), anos({"2025", "2026"})},
+                                   {QStringLiteral("false"), anos({"2023", "2024"})}}},
+        {QStringLiteral("texto"), {{QStringLiteral("\"x,y\""), anos({"2024", "2026"})},
+                                   {QStringLiteral("\"http://a;b\""), anos({"2023", "2025"})}}},
+        {QStringLiteral("largura"), {{QStringLiteral("6"), anos({"2026"})}, {QStringLiteral("4"), anos({"2023", "2024", "2025"})}}},
+        {QStringLiteral("origem"), {{QStringLiteral("&Outra"), anos({"2025"})},
+                                    {QStringLiteral("&Origem_Recursos"), anos({"2023", "2024", "2026"})}}},
+    };
+    EXPECT_EQ(lidas, esperadas);
+    const QStringList umAno = De_Um_Ano(livro.regras);
+    EXPECT_EQ(umAno, (QStringList{peca + QStringLiteral(" largura = 6 (2026)"),
+                                  peca + QStringLiteral(" origem = &Outra (2025)")}));
+}
+
+} // namespace LivroDeRegrasTest_
