@@ -1,23 +1,40 @@
 // 5.32 EXT as 2025 writes it, but under its own title, with the year's texts
-// of the checks, the creditors of its payments into the submission's persons,
-// any entity's classifications in the shared court code check, the "704"
-// source check of the documents and "99;" after the new codes of a month
-// without balances.
+// of the checks (no account or code named), the creditors of its payments
+// into the submission's persons, any entity's classifications in the shared
+// court code check, the "704" source check of the documents and "99;" after
+// the new codes of a month without balances: its own steps below.
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/EXT/EscritorEXT.h"
+
+namespace EXT_2024_ {
+
+// The accounts without classification, unnamed.
+QString Sem_Tipo(TClientDataSet&) { return QString(); }
+
+// A payment without its unit, its code unnamed.
+QString Sem_Unidade(const QString&) { return QStringLiteral("NÃO INFORMADO."); }
+
+// One court code on classifications that differ among any entity's accounts.
+void Duplicados(TModuloGerador& dm) { EscritorEXT::Verificar_Duplicados(dm, QStringLiteral(") "), {}); }
+
+// The empty-file record closes a month without balance rows, after the new
+// codes too.
+void Sem_Saldos(TModuloGerador& dm, int) { dm.Gravar_Arquivo_Vazio(); }
+
+} // namespace EXT_2024_
 
 void TdmGERA2024::GeraAM_EXT()
 {
     using CamposCds::campo;
     EscritorEXT::TRegras regras;
     regras.aposCredor = [](TClientDataSet&) { return QString(); };
-    regras.semTipoComFicha = false;
-    regras.duplicadosDaEntidade = false;
-    regras.vazioAposCodigos = true;
+    regras.descricaoSemTipo = &EXT_2024_::Sem_Tipo;
+    regras.duplicados = &EXT_2024_::Duplicados;
+    regras.semSaldos = &EXT_2024_::Sem_Saldos;
     regras.legendaSemCodigo = QStringLiteral("TIPO DA EXTRA");
     regras.semPagador = QStringLiteral("Não informado para o extra: ");
-    regras.unidadeComCodigo = false;
+    regras.descricaoSemUnidade = &EXT_2024_::Sem_Unidade;
     regras.credor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
     regras.conferirDocumento = [this](TClientDataSet&, TClientDataSet& documento) {
         const QString fonte = campo(documento, "CODFONTECTB");

@@ -195,8 +195,7 @@ void Escritor::registro30()
                        false});
     if (unid.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(30) CÓDIGO DA UNIDADE/SUBUNIDADE ORÇAMENTÁRIA"),
-                       regras.unidadeComCodigo ? QStringLiteral("NÃO INFORMADO. - Cod. Extra: ") + codExtPag
-                                               : QStringLiteral("NÃO INFORMADO."),
+                       regras.descricaoSemUnidade(codExtPag),
                        QStringLiteral("INFORMAR EM CONTAS >> DESPESA >> FICHAS DA DESPESA >> FICHA EXTRA - MANUTENÇÃO"),
                        false});
     const QString tipoCredor = campo(cds, "TIPODOCUMENTOCREDOR");
@@ -311,37 +310,10 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
     for (; !dm.CdsAux.Eof(); dm.CdsAux.Next())
         dm.Gravar_Log({QStringLiteral("TIPO DA EXTRA"),
                        QStringLiteral("EXISTEM EXTRAS NÃO VINCULADAS AO TIPO DA EXTRA")
-                           + (regras.semTipoComFicha ? QStringLiteral(" - FICHA: ") + campo(dm.CdsAux, "EXTRA")
-                                                     : QString()),
+                           + regras.descricaoSemTipo(dm.CdsAux),
                        QStringLiteral("INFORMAR EM: MÓDULO GERADOR > CONTAS > EXTRA-ORÇAMENTÁRIAS: "), true});
 
-    // One court code on classifications that differ: an error each.
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT DISTINCT TE.CODIGO_TCE, TE.CODTIPO, TE.CODSUBTIPO, TE.CODDESDSUBTIPO "
-                       "FROM TIPO_EXTRA TE WHERE TE.CODIGO_TCE IS NOT NULL ")
-            + dm.SQL_Da_Base(QStringLiteral("TE"))
-            + QStringLiteral("AND EXISTS (SELECT 1 FROM EXTRA E WHERE E.COD_TIPOEXTRA = TE.CODIGO AND E.DB = TE.DB ")
-            + (regras.duplicadosDaEntidade ? QStringLiteral("AND E.EMPRESA = :EMPRESA) ") : QStringLiteral(") "))
-            + QStringLiteral("AND EXISTS (SELECT 1 FROM TIPO_EXTRA T2 WHERE T2.CODIGO_TCE = TE.CODIGO_TCE "
-                             "AND T2.DB = TE.DB AND (T2.CODTIPO IS DISTINCT FROM TE.CODTIPO "
-                             "OR T2.CODSUBTIPO IS DISTINCT FROM TE.CODSUBTIPO "
-                             "OR T2.CODDESDSUBTIPO IS DISTINCT FROM TE.CODDESDSUBTIPO))"),
-        dm.CdsAux8, regras.duplicadosDaEntidade ? entidade : TValores{});
-    QStringList duplicados;
-    for (; !dm.CdsAux8.Eof(); dm.CdsAux8.Next())
-        duplicados << QStringLiteral("CÓDIGO_TCE: ") + campo(dm.CdsAux8, "CODIGO_TCE") + QStringLiteral(" - TIPO: ")
-                          + campo(dm.CdsAux8, "CODTIPO") + QStringLiteral(" - SUBTIPO: ") + campo(dm.CdsAux8, "CODSUBTIPO")
-                          + QStringLiteral(" - DESDOBRO: ") + campo(dm.CdsAux8, "CODDESDSUBTIPO") + QLatin1Char('\t')
-                          + campo(dm.CdsAux8, "CODIGO_TCE");
-    duplicados.sort();
-    duplicados.removeDuplicates();
-    for (const QString& d : duplicados) {
-        const QStringList partes = d.split(QLatin1Char('\t'));
-        dm.Gravar_Log({QStringLiteral("EXTRA TCE \"DUPLICADO\" : ") + partes.at(1),
-                       QStringLiteral("EXTRAS COM MESMO CÓDIGO TCE, MAS COM TIPO/SUBTIPO/DESDOBRO DISTINTOS ") + partes.at(0),
-                       QStringLiteral("ACERTAR EM: MÓDULO GERADOR > CONTAS > EXTRA-ORÇAMENTÁRIAS "), false});
-    }
-    dm.CdsAux8.Close();
+    regras.duplicados(dm);
 
     // Record 10.
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
@@ -461,8 +433,7 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
         dm.CdsAux3.Close();
         dm.CdsAux4.Close();
         // A month with nothing to send still sends the empty-file record.
-        if (e.linhas == 0 || regras.vazioAposCodigos)
-            dm.Gravar_Arquivo_Vazio();
+        regras.semSaldos(dm, e.linhas);
         dm.Fechar_Arquivo();
         return;
     }
@@ -532,4 +503,58 @@ void EscritorEXT::Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredo
 void EscritorEXT::Gerar(TModuloGerador& dm, const TRegras& regras)
 {
     EXT_::Gerar(dm, regras);
+}
+
+QString EscritorEXT::Sem_Tipo_Com_Ficha(TClientDataSet& extra)
+{
+    return QStringLiteral(" - FICHA: ") + CamposCds::campo(extra, "EXTRA");
+}
+
+QString EscritorEXT::Sem_Unidade_Com_Codigo(const QString& codExt)
+{
+    return QStringLiteral("NÃO INFORMADO. - Cod. Extra: ") + codExt;
+}
+
+void EscritorEXT::Verificar_Duplicados(TModuloGerador& dm, const QString& condicao,
+                                       const TModuloGerador::TValores& valores)
+{
+    using CamposCds::campo;
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT DISTINCT TE.CODIGO_TCE, TE.CODTIPO, TE.CODSUBTIPO, TE.CODDESDSUBTIPO "
+                       "FROM TIPO_EXTRA TE WHERE TE.CODIGO_TCE IS NOT NULL ")
+            + dm.SQL_Da_Base(QStringLiteral("TE"))
+            + QStringLiteral("AND EXISTS (SELECT 1 FROM EXTRA E WHERE E.COD_TIPOEXTRA = TE.CODIGO AND E.DB = TE.DB ")
+            + condicao
+            + QStringLiteral("AND EXISTS (SELECT 1 FROM TIPO_EXTRA T2 WHERE T2.CODIGO_TCE = TE.CODIGO_TCE "
+                             "AND T2.DB = TE.DB AND (T2.CODTIPO IS DISTINCT FROM TE.CODTIPO "
+                             "OR T2.CODSUBTIPO IS DISTINCT FROM TE.CODSUBTIPO "
+                             "OR T2.CODDESDSUBTIPO IS DISTINCT FROM TE.CODDESDSUBTIPO))"),
+        dm.CdsAux8, valores);
+    QStringList duplicados;
+    for (; !dm.CdsAux8.Eof(); dm.CdsAux8.Next())
+        duplicados << QStringLiteral("CÓDIGO_TCE: ") + campo(dm.CdsAux8, "CODIGO_TCE") + QStringLiteral(" - TIPO: ")
+                          + campo(dm.CdsAux8, "CODTIPO") + QStringLiteral(" - SUBTIPO: ") + campo(dm.CdsAux8, "CODSUBTIPO")
+                          + QStringLiteral(" - DESDOBRO: ") + campo(dm.CdsAux8, "CODDESDSUBTIPO") + QLatin1Char('\t')
+                          + campo(dm.CdsAux8, "CODIGO_TCE");
+    duplicados.sort();
+    duplicados.removeDuplicates();
+    for (const QString& d : duplicados) {
+        const QStringList partes = d.split(QLatin1Char('\t'));
+        dm.Gravar_Log({QStringLiteral("EXTRA TCE \"DUPLICADO\" : ") + partes.at(1),
+                       QStringLiteral("EXTRAS COM MESMO CÓDIGO TCE, MAS COM TIPO/SUBTIPO/DESDOBRO DISTINTOS ") + partes.at(0),
+                       QStringLiteral("ACERTAR EM: MÓDULO GERADOR > CONTAS > EXTRA-ORÇAMENTÁRIAS "), false});
+    }
+    dm.CdsAux8.Close();
+}
+
+void EscritorEXT::Duplicados_Da_Entidade(TModuloGerador& dm)
+{
+    Verificar_Duplicados(dm, QStringLiteral("AND E.EMPRESA = :EMPRESA) "),
+                         {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
+}
+
+void EscritorEXT::Sem_Saldos(TModuloGerador& dm, int linhas)
+{
+    if (linhas == 0)
+        dm.Gravar_Arquivo_Vazio();
 }

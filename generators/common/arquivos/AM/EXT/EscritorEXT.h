@@ -6,15 +6,31 @@
 // a record 30 that follow the creditor's document number.
 #include "generators/common/motor/TTextoAno.h"
 #include "generators/common/arquivos/TCredorAno.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include <QString>
 #include <functional>
 
-class TModuloGerador;
 
 class TClientDataSet;
 
 namespace EscritorEXT {
+
+// What the newer layouts word and check alike, each a step a year may write
+// itself.
+// The description of the accounts without classification (`extra` at the
+// account): the account named.
+QString Sem_Tipo_Com_Ficha(TClientDataSet& extra);
+// The description of a payment without its unit: the code named.
+QString Sem_Unidade_Com_Codigo(const QString& codExt);
+// One court code on classifications that differ, among the classifications
+// of the entity's accounts: an error each. `condicao` closes the subquery of
+// the accounts that carry a classification; `valores` binds it.
+void Verificar_Duplicados(TModuloGerador& dm, const QString& condicao, const TModuloGerador::TValores& valores);
+void Duplicados_Da_Entidade(TModuloGerador& dm);
+// A month without balance rows: the empty-file record where nothing was
+// written (`linhas` the new codes' records).
+void Sem_Saldos(TModuloGerador& dm, int linhas);
 
 // What a year writes differently around the same records: some texts of
 // the checks, and what it does with a payment and a document.
@@ -22,17 +38,12 @@ struct TRegras {
     // The record 30's fields after the creditor's document number, from the
     // payment's row.
     TCredorAno::TCampos aposCredor;
-    // The warning of an account without classification names the account.
-    bool semTipoComFicha = true;
-    // The court codes shared by classifications of this entity's accounts
-    // only, or of any entity's.
-    bool duplicadosDaEntidade = true;
-    // With no balance row the empty-file record follows the new codes.
-    bool vazioAposCodigos = false;
+    QString (*descricaoSemTipo)(TClientDataSet& extra) = &Sem_Tipo_Com_Ficha;
+    void (*duplicados)(TModuloGerador& dm) = &Duplicados_Da_Entidade;
+    void (*semSaldos)(TModuloGerador& dm, int linhas) = &Sem_Saldos;
     TTextoAno legendaSemCodigo = QStringLiteral("(30) - TIPO DA EXTRA");
     TTextoAno semPagador = QStringLiteral("Não informado para o cod. extra: ");
-    // The missing unit's message names the code.
-    bool unidadeComCodigo = true;
+    QString (*descricaoSemUnidade)(const QString& codExt) = &Sem_Unidade_Com_Codigo;
     // Called with each payment's creditor code before its record 30.
     std::function<void(const QString& codif)> credor;
     // Called with the payment (CdsAux3) and its document (CdsAux4) rows

@@ -1,41 +1,48 @@
-// The extra-budget movements: each value of the checks' rules on 2024's May
-// of account 106 without classification, court code 1103 of two
-// classifications of the city hall's accounts and 9001 of a chamber's
+// The extra-budget movements: the shared steps of the checks and 2024's own,
+// on 2024's May of account 106 without classification, court code 1103 of
+// two classifications of the city hall's accounts and 9001 of a chamber's
 // account and a type no account uses, and the treasury debit of account
-// 102 (code 2) without its payer. The empty-file record after the new
-// codes (vazioAposCodigos) needs a month without balance rows, which a new
-// code's own account always gives.
+// 102 (code 2) without its payer. The empty-file record after the new codes
+// needs a month without balance rows, which a new code's own account always
+// gives (2025's month of one).
 #include "generators/common/arquivos/AM/EXT/EscritorEXT.h"
 
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
 #include "core/TDM.h"
+#include "generators/2024/TdmGERA2024.h"
 
 #include <gtest/gtest.h>
+
+// 2024's own step of a month without balance rows.
+namespace EXT_2024_ {
+void Sem_Saldos(TModuloGerador& dm, int linhas);
+}
 
 namespace RegrasEXTTest_ {
 
 const TCasoMes kMaio{.pacote = "AM", .arquivo = "EXT", .caso = "maio", .mes = "05"};
 const TCasoMes kSoCodigosNovos{.pacote = "AM", .arquivo = "EXT", .caso = "so_codigos_novos", .mes = "05"};
 
-// 2024's rules but the payment and document hooks; `muda` changes them.
-ExecucaoPeca::TEscreve Peca(const std::function<void(EscritorEXT::TRegras&)>& muda, bool semUnidade = false)
+// The piece on its shared steps and texts (the newer layouts'), with
+// nothing after the creditor; account 102 without its unit where asked.
+ExecucaoPeca::TEscreve Peca(bool semUnidade)
 {
     return [=](TModuloGerador& dm) {
-        // Account 102 without its unit: its payment's record 30 has none.
         if (semUnidade)
             DM->Conexao.ExecSQL(QStringLiteral("UPDATE EXTRA SET CODLO_EX = NULL, ORGAO_EX = NULL WHERE EXTRA = 102"));
-        EscritorEXT::TRegras r;
-        r.aposCredor = [](TClientDataSet&) { return QString(); };
-        r.semTipoComFicha = false;
-        r.duplicadosDaEntidade = false;
-        r.vazioAposCodigos = true;
-        r.legendaSemCodigo = QStringLiteral("TIPO DA EXTRA");
-        r.semPagador = QStringLiteral("Não informado para o extra: ");
-        r.unidadeComCodigo = false;
-        muda(r);
-        EscritorEXT::Gerar(dm, r);
+        EscritorEXT::Gerar(dm, EscritorEXT::TRegras{.aposCredor = [](TClientDataSet&) { return QString(); }});
+    };
+}
+
+// 2024's own writer, its steps of its own, on the same month.
+ExecucaoPeca::TEscreve Do_Ano_2024(bool semUnidade)
+{
+    return [=](TModuloGerador& dm) {
+        if (semUnidade)
+            DM->Conexao.ExecSQL(QStringLiteral("UPDATE EXTRA SET CODLO_EX = NULL, ORGAO_EX = NULL WHERE EXTRA = 102"));
+        dynamic_cast<TdmGERA2024&>(dm).GeraAM_EXT();
     };
 }
 
@@ -59,9 +66,15 @@ const QByteArray kDuplicado9001 = Duplicado("9001", "2", "2", "");
 const QByteArray kDocumento = "ERRO | EXT | 11 | (31) DESCRIÇÃO DO TIPO DE DOCUMENTO | NÃO INFORMADO. ORDEM DE "
                               "PAGAMENTO: 31 | OBRIGATÓRIO QUANDO TIPO DE DOCUMENTO FOR \"99 - OUTROS\". INFORMAR "
                               "EM: CONTAS > CONTA CORRENTE > ORDEM DE PAGAMENTO > MANUTENÇÃO\n";
-const QByteArray kSemPagador = "ERRO | EXT | 12 | CPF do Pagador da Despesa | Não informado para o extra: 2 | "
-                               "Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por Período ( "
-                               "Resp.Pagamento ) \n";
+QByteArray SemPagador(const char* texto)
+{
+    return QByteArray("ERRO | EXT | 12 | CPF do Pagador da Despesa | ") + texto
+           + "2 | Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por Período ( "
+             "Resp.Pagamento ) \n";
+}
+const QByteArray kFonte704 = "ERRO | EXT | 8 | Extra OP: 33 paga com conta: 45211 com fonte: 1704000, fonte grupo 704 "
+                             "é inválida para 2024! | FONTE GRUPO INVÁLIDA! | ALTERAR EM: MÓDULO CONTAS - ORDEM DE "
+                             "PAGAMENTO - altere a Fonte Grupo para 720 ou 721 ou 869\n";
 QByteArray SemUnidade(const QByteArray& codigo)
 {
     return "ERRO | EXT | 12 | (30) CÓDIGO DA UNIDADE/SUBUNIDADE ORÇAMENTÁRIA | NÃO INFORMADO." + codigo
@@ -73,34 +86,36 @@ const QByteArray kDuodecimo = "ERRO | EXT | 12 | (30) Fornecedor da Ficha de Rep
 
 struct Caso {
     const char* nome;
-    std::function<void(EscritorEXT::TRegras&)> muda;
+    ExecucaoPeca::TEscreve escreve;
     bool semUnidade;
     QByteArray log;
 };
 
-// 2024's values, then each rule's other value.
+// The shared steps: the account without classification and the payment
+// without its unit named, the court codes of the entity's accounts only;
+// 2024's own: neither named, any entity's accounts (9001 is a chamber's).
 const std::vector<Caso> kCasos = {
-    {"2024", [](EscritorEXT::TRegras&) {}, false,
-     SemTipo("") + kDuplicados1103 + kDuplicado9001 + kDocumento + kSemPagador + kDuodecimo},
-    {"semTipoComFicha=true", [](EscritorEXT::TRegras& r) { r.semTipoComFicha = true; }, false,
-     SemTipo(" - FICHA: 106") + kDuplicados1103 + kDuplicado9001 + kDocumento + kSemPagador + kDuodecimo},
-    // 9001 is shared by a chamber's account only.
-    {"duplicadosDaEntidade=true", [](EscritorEXT::TRegras& r) { r.duplicadosDaEntidade = true; }, false,
-     SemTipo("") + kDuplicados1103 + kDocumento + kSemPagador + kDuodecimo},
-    {"unidadeComCodigo=false", [](EscritorEXT::TRegras&) {}, true,
-     SemTipo("") + kDuplicados1103 + kDuplicado9001 + kDocumento + kSemPagador + SemUnidade("") + kDuodecimo},
-    {"unidadeComCodigo=true", [](EscritorEXT::TRegras& r) { r.unidadeComCodigo = true; }, true,
-     SemTipo("") + kDuplicados1103 + kDuplicado9001 + kDocumento + kSemPagador + SemUnidade(" - Cod. Extra: 2")
+    {"shared steps", Peca(false), false,
+     SemTipo(" - FICHA: 106") + kDuplicados1103 + kDocumento + SemPagador("Não informado para o cod. extra: ")
          + kDuodecimo},
+    {"shared steps, a payment without its unit", Peca(true), true,
+     SemTipo(" - FICHA: 106") + kDuplicados1103 + kDocumento + SemPagador("Não informado para o cod. extra: ")
+         + SemUnidade(" - Cod. Extra: 2") + kDuodecimo},
+    {"2024's own steps", Do_Ano_2024(false), false,
+     SemTipo("") + kDuplicados1103 + kDuplicado9001 + kFonte704 + kDocumento
+         + SemPagador("Não informado para o extra: ") + kDuodecimo},
+    {"2024's own steps, a payment without its unit", Do_Ano_2024(true), true,
+     SemTipo("") + kDuplicados1103 + kDuplicado9001 + kFonte704 + kDocumento
+         + SemPagador("Não informado para o extra: ") + SemUnidade("") + kDuodecimo},
 };
 
 TEST(RegrasEXT, CadaValorDeCadaRegraDosAvisos)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
-    const ExecucaoAno::TSaida padrao = ExecucaoPeca::Executa(ano, kMaio, Peca([](EscritorEXT::TRegras&) {}));
+    const ExecucaoAno::TSaida padrao = ExecucaoPeca::Executa(ano, kMaio, Peca(false));
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.nome);
-        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kMaio, Peca(c.muda, c.semUnidade));
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kMaio, c.escreve);
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(s.log, c.log);
         if (!c.semUnidade) {
@@ -109,10 +124,10 @@ TEST(RegrasEXT, CadaValorDeCadaRegraDosAvisos)
     }
 }
 
-// 2025 writes the file on the default rules with nothing after the
-// creditor (on 2025's May and its month of a classification on an account
-// that has not moved yet); 2026 adds a field after it (a field of its own)
-// and 2024 its own checks of the documents.
+// 2025 writes the file on the shared steps with nothing after the creditor
+// (on 2025's May and its month of a classification on an account that has
+// not moved yet); 2026 adds a field after it (a field of its own) and 2024
+// its own checks of the documents.
 TEST(RegrasEXT, ValorDe2025)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
@@ -124,6 +139,30 @@ TEST(RegrasEXT, ValorDe2025)
                                                         .conferirDocumento = {}});
         });
     }
+}
+
+// A month of new codes and no balance rows (the suite's procedure gives
+// none): the shared step sends the codes alone, 2024's closes them with the
+// empty-file record.
+TEST(RegrasEXT, UmMesSoDeCodigosNovos)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
+    const auto semSaldos = [](void (*passo)(TModuloGerador&, int)) {
+        return [=](TModuloGerador& dm) {
+            DM->Conexao.ExecSQL(QStringLiteral(
+                "ALTER PROCEDURE SALDO_EXTRA_DATA (DATA_INICIAL DATE, DATA_FINAL DATE) RETURNS (EXTRA INTEGER, "
+                "EMPRESA INTEGER, DB INTEGER, SALDO_INICIAL NUMERIC(18,4), DEBIT NUMERIC(18,4), "
+                "DEBIT_INDEPENDENTE NUMERIC(18,4), CREDI NUMERIC(18,4), CREDI_INDEPENDENTE NUMERIC(18,4), "
+                "SALDO NUMERIC(18,4)) AS BEGIN IF (1 = 0) THEN SUSPEND; END"));
+            EscritorEXT::Gerar(dm, EscritorEXT::TRegras{.aposCredor = [](TClientDataSet&) { return QString(); },
+                                                        .semSaldos = passo});
+        };
+    };
+    const ExecucaoAno::TSaida compartilhado = ExecucaoPeca::Executa(ano, kSoCodigosNovos, semSaldos(&EscritorEXT::Sem_Saldos));
+    const ExecucaoAno::TSaida de2024 = ExecucaoPeca::Executa(ano, kSoCodigosNovos, semSaldos(&EXT_2024_::Sem_Saldos));
+    const QStringList codigos = {QStringLiteral("10;1103;02;01;0003;0000;INSS RETIDO DE SERVIDORES;")};
+    EXPECT_EQ(ExecucaoPeca::Linhas(compartilhado.arquivo), codigos);
+    EXPECT_EQ(ExecucaoPeca::Linhas(de2024.arquivo), codigos + QStringList{QStringLiteral("99;")});
 }
 
 } // namespace RegrasEXTTest_
