@@ -1201,8 +1201,12 @@ const std::vector<Linha> kLinhas = {
     // 2020's month of one waiver by item, its items in no lote and on one
     // budget line, only phase-1 responsibles: the walk alike in the three
     // years (2020's responsibles are those of every phase, its allocations
-    // the planned budget lines and its lines' lote the item's own).
-    {.caso = {"AM", "DISPENSA", "dispensas_comum", "05"}, .anos = {"2020", "2021", "2022"},
+    // the planned budget lines and its lines' lote the item's own), and the
+    // records of the 12-character walk of 2019 and 2018 alike in the fields
+    // their tables take, the process released.
+    {.caso = {"AM", "DISPENSA", "dispensas_comum", "05"},
+     .anos = {"2020", "2021", "2022", "2019", "2018"},
+     .preparo = Compras_Liberadas("DISPENSA", "dispensas_comum"),
      .janela = &Orgao_Licitacao_2024},
     // The monthly package's decrees, 2023's to 2020's as 2024's.
     {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
@@ -1283,6 +1287,14 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("HABLIC", "um_processo_por_fornecedor"),
      .janela = &Orgao_Licitacao_2026},
+    // 2024's month without a process but an entity row of code 0: the
+    // credentialing record 20 of empty values and its six log rows, alike in
+    // 2020, 2019 and 2018. (2020 qualifies a bidder by a win in the row's
+    // own process and writes a company once per registration of its
+    // partners, 2019 and 2018 by a win in any process of the month and once;
+    // 2018 to 2020 warn of each blank certificate field, 2024 of none: no
+    // month of bidders is alike in the four.)
+    {{"AM", "HABLIC", "reservado", "05"}, {"2024", "2020", "2019", "2018"}},
     // 2019's judgements through 2018, every process released: two
     // processes with a discount by lote, the last one's record 40 after the
     // discounts; the layout's record 30 of the entity of code 0.
@@ -1780,19 +1792,30 @@ const std::set<QString> kVaziosPorLayout = {
 // as rows are added.
 const std::map<QString, const char*> kSemLinhaAinda = {
     {QStringLiteral("arquivos/AM/ABERLIC/AberturaLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023)"),
-     "the opening walk of the monthly package's tenders: no month yet runs through all six years"},
+     "the opening walk of the monthly package's tenders: no month is alike in the six years. 2018 to 2021 warn of a "
+     "first medium's publication missing, which 2022 and 2023 do not check, and 2024's auction, whose file the six "
+     "write alike given its modality's text, has none; 2021 to 2023 log an item detail without allocation, which "
+     "2018 to 2020 do not check, and their months with allocations have one (2021 logs 2023's auction too); 2018 to "
+     "2020 read record 16 from the amounts foreseen per card, which no newer month holds, word a documents' date "
+     "after the month otherwise and replace body and unit together when either is missing (2019's and 2020's "
+     "months), where 2021 to 2023 fill the missing one"},
     {QStringLiteral("arquivos/AM/AOC/AvisosDecreto.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the decrees' advisories, called by both lineages of AOC: no month yet runs through all nine years"},
     {QStringLiteral("arquivos/AM/DISPENSA/Dispensas.h (2018, 2019, 2020, 2021, 2022, 2023, 2024)"),
-     "the exemptions' selections: no month yet runs through all seven years"},
-    {QStringLiteral("arquivos/AM/DISPENSA/RegistrosDispensa.h (2018, 2019, 2020, 2021, 2022)"),
-     "the exemptions' records of the older layouts: no month yet runs through all five years"},
-    {QStringLiteral("arquivos/AM/HABLIC/HabilitacaoAM.h (2018, 2019, 2020)"),
-     "the qualification's records of the older layouts: no month yet runs through all three years"},
+     "the exemptions' selections and checks: no month is alike in the seven years. 2023 and 2024 send only the items "
+     "won, and every month of 2019 to 2022 has an item without a winning bid; 2018 and 2019 bring no process by its "
+     "rectification alone (2023's January, alike in 2021 and 2022); 2020 sends a record 16 without classification for "
+     "a process without planned budget lines; 2024 selects a process by its law's modality, sends a responsible "
+     "without phase, which 2021 to 2023 leave out, and warns of no blank certificate of a company winner, which the "
+     "older years warn of"},
     {QStringLiteral("arquivos/AM/Homologados.h (2018, 2019, 2020, 2021, 2022, 2023)"),
      "the homologated processes the monthly package's tender files share: no month yet runs through all six years"},
     {QStringLiteral("arquivos/AM/REGADESAO/Adesoes.h (2018, 2019, 2020, 2021, 2022, 2023)"),
-     "the price-registration adhesions: no month yet runs through all six years"},
+     "the price-registration adhesions: no month is alike in the six years. Every May of 2019 to 2023 has a winner "
+     "without document type, which 2018 and 2019 send as type 3 and 2020 to 2023 blank with an error; 2021 "
+     "sends a lote only of an adhesion judged globally with every item in one; 2022 and 2023 order the adhesions "
+     "otherwise than 2018 to 2021; none of 2018 to 2022 brings 2023's January adhesion, rectified after a December "
+     "ratification, into the month; 2024's months send the winners as record 20, not 15"},
     {QStringLiteral("arquivos/EDITAL/DocumentosEdital.h (2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the procurement documents beside the package: no month yet runs through all seven years"},
     {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h (2020, 2021, 2022, 2023)"),
