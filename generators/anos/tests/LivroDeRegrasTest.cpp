@@ -139,7 +139,7 @@ QString Simples(const QString& s) { return s.simplified(); }
 
 // ---- the rules structs
 
-enum class TTipoMembro { Valor, Escolha, Tabela, Gancho, Aninhado, TextoDoAno };
+enum class TTipoMembro { Valor, Escolha, Tabela, Gancho, Aninhado, TextoDoAno, SqlDoAno };
 
 struct TMembro {
     QString nome;
@@ -233,6 +233,8 @@ std::vector<TMembro> Membros(const QString& corpo)
                 espece = TTipoMembro::Tabela;
             else if (tipo.startsWith(QLatin1String("TTextoAno")))
                 espece = TTipoMembro::TextoDoAno;
+            else if (tipo.startsWith(QLatin1String("TSqlAno")))
+                espece = TTipoMembro::SqlDoAno;
             else if (tipo.contains(QLatin1String("std::function")) || tipo.contains(QLatin1String("TClientDataSet")))
                 espece = TTipoMembro::Gancho;
             else if (Eh_Estrutura_De_Regras(tipo.section(QLatin1String("::"), -1)))
@@ -294,7 +296,8 @@ QString Valor(QString v, const TMembro& m)
             return QStringLiteral("0");
         if (m.tipo.contains(QLatin1Char('*')) || m.espece == TTipoMembro::Escolha)
             return QStringLiteral("nullptr");
-        if (m.tipo.startsWith(QLatin1String("QString")))
+        if (m.tipo.startsWith(QLatin1String("QString")) || m.tipo.startsWith(QLatin1String("TTextoAno"))
+            || m.tipo.startsWith(QLatin1String("TSqlAno")))
             return QStringLiteral("\"\"");
         return QStringLiteral("{}");
     }
@@ -404,7 +407,7 @@ std::vector<TAtribuicao> Atribuicoes(const QString& raiz, const std::vector<TEst
         if (e.regras)
             for (const TMembro& m : e.membros)
                 if (m.espece == TTipoMembro::Valor || m.espece == TTipoMembro::Escolha
-                    || m.espece == TTipoMembro::TextoDoAno)
+                    || m.espece == TTipoMembro::TextoDoAno || m.espece == TTipoMembro::SqlDoAno)
                     nomes.insert(m.nome);
     static const QRegularExpression atribui(QStringLiteral(R"(([\w.]*\w)?(?:\.|->)\s*(\w+)\s*=(?!=))"));
     static const QRegularExpression pastaAno(QStringLiteral("^20[0-9]{2}$"));
@@ -440,12 +443,15 @@ std::vector<TAtribuicao> Atribuicoes(const QString& raiz, const std::vector<TEst
 }
 
 // A rule, its values and the years that give each.
+enum class TDoAno { Nao, Palavras, Consulta };
+
 struct TRegra {
     QString peca;   // header below generators/common/ and struct: "arquivos/AM/EXT/EscritorEXT.h TRegras"
     QString nome;
     std::map<QString, std::set<QString>> valores;  // value -> years
-    // A text each year words its own (TTextoAno): listed, never a rule.
-    bool textoDoAno = false;
+    // What each year gives in its own words or query (TTextoAno, TSqlAno):
+    // listed, never a rule.
+    TDoAno doAno = TDoAno::Nao;
 };
 
 // A rule whose values are each year's own number, or the one before it, has
@@ -473,6 +479,9 @@ struct TLivro {
     std::vector<TRegra> regras;
     // Settings the ledger could not give to one struct.
     QStringList ambiguas;
+    // A year's part of a query with a default, which would run in every year
+    // that sets none.
+    QStringList sqlComPadrao;
 };
 
 // The header of a struct's type name, among those the file includes (or
@@ -528,7 +537,8 @@ TLivro Livro_Das_Pecas(const QString& raiz)
         const auto deRegras = std::count_if(candidatas.begin(), candidatas.end(), [&](size_t i) {
             const TMembro* m = estruturas[i].Membro(a.membro);
             return estruturas[i].regras && (m->espece == TTipoMembro::Valor || m->espece == TTipoMembro::Escolha
-                                            || m->espece == TTipoMembro::TextoDoAno);
+                                            || m->espece == TTipoMembro::TextoDoAno
+                                            || m->espece == TTipoMembro::SqlDoAno);
         });
         if (deRegras == 0)
             continue;  // a record's values, a table, a hook: no rule
@@ -547,9 +557,14 @@ TLivro Livro_Das_Pecas(const QString& raiz)
         std::set<QString> anos = u != usos.anos.end() ? u->second : std::set<QString>();
         for (const TMembro& m : e.membros) {
             if (m.espece != TTipoMembro::Valor && m.espece != TTipoMembro::Escolha
-                && m.espece != TTipoMembro::TextoDoAno)
+                && m.espece != TTipoMembro::TextoDoAno && m.espece != TTipoMembro::SqlDoAno)
                 continue;
-            TRegra regra{e.cabecalho + QLatin1Char(' ') + e.nome, m.nome, {}, m.espece == TTipoMembro::TextoDoAno};
+            TRegra regra{e.cabecalho + QLatin1Char(' ') + e.nome, m.nome, {},
+                         m.espece == TTipoMembro::TextoDoAno ? TDoAno::Palavras
+                         : m.espece == TTipoMembro::SqlDoAno ? TDoAno::Consulta
+                                                             : TDoAno::Nao};
+            if (m.espece == TTipoMembro::SqlDoAno && !m.padrao.isEmpty() && m.padrao != QLatin1String("{}"))
+                livro.sqlComPadrao << regra.peca + QLatin1Char(' ') + m.nome;
             const auto& porAno = postos[{i, m.nome}];
             std::set<QString> todos = anos;
             for (const auto& [ano, valores] : porAno)
@@ -668,7 +683,7 @@ QStringList De_Um_Ano(const std::vector<TRegra>& regras)
 {
     QStringList r;
     for (const TRegra& regra : regras) {
-        if (regra.valores.size() < 2 || regra.textoDoAno)
+        if (regra.valores.size() < 2 || regra.doAno != TDoAno::Nao)
             continue;
         for (const auto& [valor, anos] : regra.valores)
             if (anos.size() == 1 && valor != kPropria)
@@ -777,7 +792,11 @@ void Imprime(const std::vector<TRegra>& regras)
             peca = r.peca;
             std::cout << peca.toStdString() << "\n";
         }
-        std::cout << "  " << r.nome.toStdString() << (r.textoDoAno ? " [the year's words]" : "") << ":";
+        std::cout << "  " << r.nome.toStdString()
+                  << (r.doAno == TDoAno::Palavras  ? " [the year's words]"
+                      : r.doAno == TDoAno::Consulta ? " [the year's own part of its query]"
+                                                    : "")
+                  << ":";
         bool primeiro = true;
         for (const auto& [valor, anos] : r.valores) {
             std::cout << (primeiro ? " " : " | ") << valor.left(70).toStdString() << " ("
@@ -793,6 +812,7 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYearsOrSaysWhyNot)
     const QString raiz = GoldenFile::SourcePath(QString());
     TLivro livro = Livro_Das_Pecas(raiz);
     EXPECT_EQ(livro.ambiguas, QStringList()) << "settings the ledger cannot give to one struct";
+    EXPECT_EQ(livro.sqlComPadrao, QStringList()) << "a year's part of a query with a default";
     std::vector<TRegra> regras = livro.regras;
     for (TRegra& r : Regras_Do_Perfil())
         regras.push_back(std::move(r));
@@ -853,12 +873,14 @@ TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
             "    std::function<void(const QString& a, int b)> credor{};\n"
             "    QString (*origem)(bool acrescimo) = &Origem_Recursos;\n"
             "    bool vazio() const { return texto.isEmpty(); }\n"
+            "    TSqlAno coluna = QStringLiteral(\", x\");\n"
+            "    TTextoAno onde;\n"
             "};\n"
             "struct TAno { TRegras regras{}; };\n"
             "}\n");
     escreve("generators/2026/am/EMP.cpp",
             "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
-            "const Emp::TRegras r{.curto = true,\n  .texto = QStringLiteral(\"x,y\"), .largura = 6};\n"
+            "const Emp::TRegras r{.curto = true,\n  .texto = QStringLiteral(\"x,y\"), .largura = 6, .onde = \"A\"};\n"
             "Emp::TValores v{.curto = true, .texto = QString()};\n");
     escreve("generators/2025/am/EMP.cpp",
             "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
@@ -872,6 +894,8 @@ TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
 
     const TLivro livro = Livro_Das_Pecas(raiz.path());
     EXPECT_EQ(livro.ambiguas, QStringList());
+    // A year's part of a query has no default.
+    EXPECT_EQ(livro.sqlComPadrao, QStringList{QStringLiteral("arquivos/AM/EMP/Regras.h TRegras coluna")});
     const auto anos = [](std::initializer_list<const char*> l) {
         std::set<QString> s;
         for (const char* a : l)
@@ -892,6 +916,9 @@ TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
         {QStringLiteral("largura"), {{QStringLiteral("6"), anos({"2026"})}, {QStringLiteral("4"), anos({"2023", "2024", "2025"})}}},
         {QStringLiteral("origem"), {{QStringLiteral("&Outra"), anos({"2025"})},
                                     {QStringLiteral("&Origem_Recursos"), anos({"2023", "2024", "2026"})}}},
+        {QStringLiteral("coluna"), {{QStringLiteral("\", x\""), anos({"2023", "2024", "2025", "2026"})}}},
+        // One year's words are no rule of one year.
+        {QStringLiteral("onde"), {{QStringLiteral("\"A\""), anos({"2026"})}, {QStringLiteral("\"\""), anos({"2023", "2024", "2025"})}}},
     };
     EXPECT_EQ(lidas, esperadas);
     const QStringList umAno = De_Um_Ano(livro.regras);
