@@ -621,16 +621,14 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(demonstracaoUltimaSemFim),
     GAVRO_REGRA_PERFIL(rpsdEmpenhosDesde),
     GAVRO_REGRA_PERFIL(rpsdEmpenhosAte),
-    // The run's section.
+    // The run's section, the fields a writer reads (the others rule the
+    // engine's checks and preparation, no writer: fontesConvenio,
+    // semImportacaoPPADesde, descricoesItensUnicas, avisoParametroDescontos,
+    // fasesPelaRetificacao).
     GAVRO_REGRA_PERFIL(fonteTresDigitosAte),
     GAVRO_REGRA_PERFIL(obraCodigoComContratoDesde),
-    GAVRO_REGRA_PERFIL(fontesConvenio),
     GAVRO_REGRA_PERFIL(fontesOperacaoCredito),
     GAVRO_REGRA_PERFIL(cosReceita),
-    GAVRO_REGRA_PERFIL(semImportacaoPPADesde),
-    GAVRO_REGRA_PERFIL(descricoesItensUnicas),
-    GAVRO_REGRA_PERFIL(avisoParametroDescontos),
-    GAVRO_REGRA_PERFIL(fasesPelaRetificacao),
     GAVRO_REGRA_PERFIL(contagemControleAntigo),
     GAVRO_REGRA_PERFIL(caronasDesde),
 };
@@ -698,6 +696,11 @@ QStringList De_Um_Ano(const std::vector<TRegra>& regras)
 // One year's step the piece still takes as a rule; the year is to write it
 // itself.
 const char* const kAindaDaPeca = "one year's step, still a rule of the piece";
+// The trial balance is one walk of the module's base for every year (its
+// parts in modulo/TModuloBalancete*, some 2,300 lines): a year's difference
+// in it is a condition of that walk, which the BALANCETE case table runs
+// both ways.
+const char* const kBalancete = "one condition of the trial balance's walk, which every year shares; the BALANCETE case table runs both values";
 
 const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/AM/AOC/AOCFonteTresDigitos.h TAno leiDoDecreto = QStringLiteral("a.lei IS NOT NULL AND a.dtlei = c.dtlei " "AND (SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) " "FROM pega_numero(a.lei) p) = c.lei") (2022))k"), kAindaDaPeca},
@@ -771,17 +774,14 @@ const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno semPrefixoDobrado = true (2026))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno verificaDatas = false (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno descricaoTipoSemTipo = true (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno liquidacaoRestosSoExtra = true (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteJaneiroComAbertura = false (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteVersaoEventos = 2849 (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteTipo20SemAnoDoExercicio = false (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteValidaTipo22 = false (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno bfInconsistenciaComSomas = false (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno fontesConvenio = {122, 123, 124, 142, 163, 171, 172, 173, 176, 177, 178, 181, 182, 183} "OBRIGATÓRIO PARA AS FONTES DE RECURSOS 122, 123, 124, 142, 163, 171, 172, 173, 176, 177, 178, 181, 182, 183" (2022))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno fontesOperacaoCredito = {174, 179, 190, 191} "OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191" (2022))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno avisoParametroDescontos = true (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno fasesPelaRetificacao = true (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno contagemControleAntigo = true (2025))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno liquidacaoRestosSoExtra = true (2025))k"), "which allocations count an unpaid commitment's liquidation, one condition of the liquidations' walk shared by nine years; the LQD case table runs both"},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteJaneiroComAbertura = false (2025))k"), kBalancete},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteVersaoEventos = 2849 (2024))k"), kBalancete},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteTipo20SemAnoDoExercicio = false (2024))k"), kBalancete},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteValidaTipo22 = false (2024))k"), kBalancete},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno bfInconsistenciaComSomas = false (2024))k"), "one log's description in the statements' shared walk, with or without its two sums; the BF case table runs both"},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno fontesOperacaoCredito = {174, 179, 190, 191} "OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191" (2022))k"), "the court's credit-operation sources in 2022's three characters: a list of the year's codes, as its tables are"},
+    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno contagemControleAntigo = true (2025))k"), "2025 alone offers the older submission control beside the new one, which the module's procurement control reads for every file; 2025's golden months of the older control run it"},
 };
 
 void Imprime(const std::vector<TRegra>& regras)
