@@ -118,6 +118,8 @@ std::vector<TTabelaRegistro> Registros2020()
              Escritores::Tabelas_RPSD_Fonte_Tres_Digitos(),
 
              // EDITAL
+             RALIC_2020_::Tabelas(),
+             REDISPI_2020_::Tabelas(),
 
              // OBRA
              EXEOBRAS_2020_::Tabelas(),

@@ -105,6 +105,8 @@ namespace AOP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- DCASP
 
 // ---- EDITAL
+namespace RALIC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REDISPI_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- OBRA
 namespace EXEOBRAS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -53,6 +53,8 @@ std::vector<TTabelaRegistro> Registros2021()
              OPSPorSequencia::Tabelas(),
              Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem(),
              DCLRF_2021_::Tabelas(),
+             RALIC_2021_::Tabelas(),
+             REDISPI_2021_::Tabelas(),
              EXEOBRAS_2021_::Tabelas(),
              Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra(),
              BALANCETE_2021_::Tabelas(),

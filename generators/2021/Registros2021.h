@@ -86,6 +86,9 @@ void GeraAM_AOC(TModuloGerador& dm);
 } // namespace AOC_2021_
 namespace EMP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+// ---- the procurement-notice package
+namespace RALIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REDISPI_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- the works package
 namespace ExecucaoObras { struct TTabelas; }
 // EXEOBRAS: the shared walk's records in the year's fields.

@@ -54,6 +54,8 @@ std::vector<TTabelaRegistro> Registros2022()
              DCLRF_2022_::Tabelas(),
              DIPR_2022_::Tabelas(),
              BALANCETE_2022_::Tabelas(),
+             RALIC_2022_::Tabelas(),
+             REDISPI_2022_::Tabelas(),
              EXEOBRAS_2022_::Tabelas(),
              Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra(),
              Escritores::Tabelas_BO_Todas_Fases(),

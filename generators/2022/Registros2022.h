@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+// The procurement-notice package.
+namespace RALIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REDISPI_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ExecucaoObras { struct TTabelas; }
 // EXEOBRAS: the shared walk's records in the year's fields.
 namespace EXEOBRAS_2022_ {

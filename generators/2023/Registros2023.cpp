@@ -36,6 +36,8 @@ std::vector<TTabelaRegistro> Registros2023()
              EMP_2023_::Tabelas(),
              LQD_2023_::Tabelas(),
              Escritores::Tabelas_ANL(),
+             RALIC_2023_::Tabelas(),
+             REDISPI_2023_::Tabelas(),
              CADOBRAS_2023_::Tabelas(),
              Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()),
              Escritores::Tabelas_INCAMP(),

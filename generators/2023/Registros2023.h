@@ -32,6 +32,8 @@ namespace CONGE_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DIPR_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RALIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REDISPI_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -1,6 +1,9 @@
 // The works and address records of the 2020 notices' summaries.
 #include "generators/2020/edital/ObrasEdital.h"
 
+#include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"
+#include "generators/common/arquivos/EDITAL/REDISPI/ObrasDispensa.h"
+
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
@@ -63,24 +66,20 @@ QString Enderecos(const QString& modalidades, bool apenasObras)
            + QStringLiteral(" ORDER BY NROPROCESSOLICITATORIO, NUMOBRA, SEQOBRA");
 }
 
-QString F(const char* codigo, int largura, const QString& valor)
+// The values of a record `tipo` of the row of `cds`: its body and unit, the
+// row's exercise and process number.
+template <class V>
+V Valores(const char* tipo, const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
 {
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
+    V v;
+    v.registro = QLatin1String(tipo);
+    v.orgao = r.orgao;
+    v.unidade = r.unidade;
+    v.exercicio = campo(cds, "EXERCICIOLICITACAO");
+    v.processo = campo(cds, "NROPROCESSOLICITATORIO");
+    return v;
 }
 
-// The first six fields of a record of the row of `cds`.
-QString Inicio(const char* tipo, const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
-{
-    return F("IN", 2, QLatin1String(tipo)) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade) + F("ST", 4, QString())
-           + F("ST", 4, campo(cds, "EXERCICIOLICITACAO")) + F("ST", 12, campo(cds, "NROPROCESSOLICITATORIO"));
-}
-
-// A stored coordinate as degrees (characters 1-2), minutes (3-4) and
-// seconds (5-8 read as hundredths, "0.00"); seconds that are no number are
-// none, so the coordinate is logged as missing.
-struct TCoordenada {
-    QString graus, minutos, segundos;
-};
 TCoordenada Coordenada(const QString& valor)
 {
     const QString v = valor.trimmed();
@@ -103,7 +102,8 @@ QString Campo_Obra(const char* aba, const char* nome)
 }
 
 
-void TEscritorObras::Registros11e12(const QString& numlic, const TModuloGerador::TResponsavelEdital& r)
+template <class V>
+void TEscritorObras<V>::Registros11e12(const QString& numlic, const TModuloGerador::TResponsavelEdital& r)
 {
     for (obras.First(); !obras.Eof(); obras.Next()) {
         TClientDataSet& cds = obras;
@@ -111,14 +111,20 @@ void TEscritorObras::Registros11e12(const QString& numlic, const TModuloGerador:
             continue;
         ++numero;
         dm.Verificar_Obra_Edital(cds);
-        dm.Gravar_Linha(Inicio("11", r, cds) + F("ST", 15, QString::number(numero))
-                            + (dispensa ? F("ST", 1, campo(cds, "TIPOPROCESSO")) : QString())
-                            + F("ST", 1, campo(cds, "CLASSEOBJETO")) + F("ST", 2, campo(cds, "TIPOATIVOBRA"))
-                            + F("ST", 2, campo(cds, "TIPOATIVSERVICOS")) + F("ST", 150, campo(cds, "DESCRATIVSERVICOS"))
-                            + F("ST", 2, campo(cds, "TIPOATIVSERVICOSESP"))
-                            + F("ST", 150, campo(cds, "DESCRATIVSERVICOSESP")) + F("ST", 2, campo(cds, "CODFUNCAO"))
-                            + F("ST", 3, campo(cds, "CODSUBFUNCAO")) + F("ST", 4, campo(cds, "CODBEMPUBLICO")),
-                        true);
+        V v = Valores<V>("11", r, cds);
+        v.obra = QString::number(numero);
+        if constexpr (requires { v.tipoProcesso; })
+            v.tipoProcesso = campo(cds, "TIPOPROCESSO");
+        v.classe = campo(cds, "CLASSEOBJETO");
+        v.atividadeObra = campo(cds, "TIPOATIVOBRA");
+        v.atividadeServico = campo(cds, "TIPOATIVSERVICOS");
+        v.descricaoServico = campo(cds, "DESCRATIVSERVICOS");
+        v.atividadeEspecializada = campo(cds, "TIPOATIVSERVICOSESP");
+        v.descricaoEspecializada = campo(cds, "DESCRATIVSERVICOSESP");
+        v.funcao = campo(cds, "CODFUNCAO");
+        v.subFuncao = campo(cds, "CODSUBFUNCAO");
+        v.bemPublico = campo(cds, "CODBEMPUBLICO");
+        dm.Gravar_Linha(Formata_Registro(registro11, v), true);
         ++dm.Contador;
         const QString seqObra = campo(cds, "SEQOBRA").trimmed();
         if (!seqObra.isEmpty())
@@ -126,8 +132,9 @@ void TEscritorObras::Registros11e12(const QString& numlic, const TModuloGerador:
     }
 }
 
-void TEscritorObras::Registros12(const QString& numlic, const QString& seqObra,
-                                 const TModuloGerador::TResponsavelEdital& r, const QString& obra)
+template <class V>
+void TEscritorObras<V>::Registros12(const QString& numlic, const QString& seqObra,
+                                    const TModuloGerador::TResponsavelEdital& r, const QString& obra)
 {
     const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;
     const auto erro = [&](const char* legenda, const QString& resolver) {
@@ -139,37 +146,32 @@ void TEscritorObras::Registros12(const QString& numlic, const QString& seqObra,
         TClientDataSet& cds = enderecos;
         if (campo(cds, "SEQOBRA").trimmed() != seqObra || campo(cds, "NUMLIC").trimmed() != numlic.trimmed())
             continue;
-        const QString logradouro = campo(cds, "LOGRADOURO");
-        const QString cep = Somente_Numeros(campo(cds, "CEP"));
-        const TCoordenada lat = Coordenada(campo(cds, "LAT_INICIAL"));
-        const TCoordenada lon = Coordenada(campo(cds, "LONG_INICIAL"));
+        V v = Valores<V>("12", r, cds);
+        v.obra = QString::number(numero);
+        v.logradouro = campo(cds, "LOGRADOURO");
+        v.bairro = campo(cds, "BAIRRO");
+        v.municipio = campo(cds, "MUNICIPIO");
+        v.cep = Somente_Numeros(campo(cds, "CEP"));
+        v.latitude = campo(cds, "LAT_INICIAL");
+        v.longitude = campo(cds, "LONG_INICIAL");
         const auto falta = [](const TCoordenada& c) {
             return c.graus.isEmpty() || c.minutos.isEmpty() || c.segundos.isEmpty();
         };
-        if (logradouro.trimmed().isEmpty())
+        if (v.logradouro.trimmed().isEmpty())
             erro("(12) LOGRADOURO", Campo_Obra("ABA DADOS", "LOCALIZAÇÃO DA OBRA"));
-        if (cep.isEmpty())
+        if (v.cep.isEmpty())
             erro("(12) CEP", Campo_Obra("ABA DADOS", "CEP"));
-        if (falta(lat))
+        if (falta(Coordenada(v.latitude)))
             erro("(12) LATITUDE", Campo_Obra("ABA DADOS ADICIONAIS", "LATITUDE INICIAL"));
-        if (falta(lon))
+        if (falta(Coordenada(v.longitude)))
             erro("(12) LONGITUDE", Campo_Obra("ABA DADOS ADICIONAIS", "LONGITUDE INICIAL"));
-        // The waivers' layout: degrees in three, minutes as an amount of
-        // two; the seconds whole (the layout's four would cut 12,34 to 12,3).
-        const auto coordenada = [this](const TCoordenada& c) {
-            return dispensa ? F("ST", 3, c.graus) + F("VL", 2, c.minutos) + F("VL", 5, c.segundos)
-                            : F("ST", 2, c.graus) + F("ST", 2, c.minutos) + F("VL", 5, c.segundos);
-        };
-        dm.Gravar_Linha(Inicio("12", r, cds) + F("ST", 15, QString::number(numero)) + F("ST", 100, logradouro)
-                            + F("ST", 4, QString()) + F("ST", 100, campo(cds, "BAIRRO")) + F("ST", 100, QString())
-                            + F("ST", dispensa ? 100 : 50, campo(cds, "MUNICIPIO")) + F("ST", 8, cep)
-                            + coordenada(lat) + coordenada(lon),
-                        true);
+        dm.Gravar_Linha(Formata_Registro(registro12, v), true);
         ++dm.Contador;
     }
 }
 
-void Escrever(TModuloGerador& dm, const TArquivo& a)
+template <class V>
+void Escrever(TModuloGerador& dm, const TArquivo<V>& a)
 {
     if (!dm.Abrir_Arquivo())
         return;
@@ -184,7 +186,8 @@ void Escrever(TModuloGerador& dm, const TArquivo& a)
                                              {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
         dm.Abrir_Consulta(Obras(a.modalidades, dm.ApenasObras, a.tipoProcesso), dm.CdsAux1, doMes);
         dm.Abrir_Consulta(Enderecos(a.modalidades, dm.ApenasObras), dm.CdsAux2, doMes);
-        TEscritorObras obras{dm, dm.CdsAux1, dm.CdsAux2, !a.tipoProcesso.isEmpty()};
+        TEscritorObras<V> obras{dm, dm.CdsAux1, dm.CdsAux2, a.registro11, a.registro12};
+        const bool dispensa = !a.tipoProcesso.isEmpty();
         DocumentosEdital::TExportados exportados;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
         while (!dm.CdsAux.Eof()) {
@@ -197,7 +200,7 @@ void Escrever(TModuloGerador& dm, const TArquivo& a)
                 a.documentos(dm,
                              {numlic, campo(cds, "NATUREZAOBJETO").trimmed(), r.orgao, r.unidade,
                               campo(cds, "EXERCICIOLICITACAO"), campo(cds, "NROPROCESSOLICITATORIO"),
-                              obras.dispensa ? campo(cds, "TIPOPROCESSO").trimmed() : QString(),
+                              dispensa ? campo(cds, "TIPOPROCESSO").trimmed() : QString(),
                               campo(cds, "NROPROCESSO_KWIM"), campo(cds, "TIPOCADASTRO").trimmed()},
                              exportados);
                 if (a.comObras(cds))
@@ -213,5 +216,8 @@ void Escrever(TModuloGerador& dm, const TArquivo& a)
     }
     dm.Fechar_Arquivo();
 }
+
+template void Escrever(TModuloGerador& dm, const TArquivo<ObrasLicitacao::TValores>& a);
+template void Escrever(TModuloGerador& dm, const TArquivo<ObrasDispensa::TValores>& a);
 
 } // namespace ObrasEdital_2020_

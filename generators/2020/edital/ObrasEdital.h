@@ -10,6 +10,7 @@
 // log-only run.
 #include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 
@@ -26,17 +27,57 @@ extern const char* const kProcesso;
 QString Obras(const QString& modalidades, bool apenasObras, const QString& tipoProcesso);
 QString Enderecos(const QString& modalidades, bool apenasObras);
 
-QString F(const char* codigo, int largura, const QString& valor);
+// A stored coordinate as degrees (characters 1-2), minutes (3-4) and
+// seconds (5-8 read as hundredths, "0.00"); seconds that are no number are
+// none, so the coordinate is logged as missing.
+struct TCoordenada {
+    QString graus, minutos, segundos;
+};
+TCoordenada Coordenada(const QString& valor);
+// Record 12's parts of the stored coordinates of the file's values `V`.
+template <class V>
+QString Graus_Latitude(const V& v)
+{
+    return Coordenada(v.latitude).graus;
+}
+template <class V>
+QString Minutos_Latitude(const V& v)
+{
+    return Coordenada(v.latitude).minutos;
+}
+template <class V>
+QString Segundos_Latitude(const V& v)
+{
+    return Coordenada(v.latitude).segundos;
+}
+template <class V>
+QString Graus_Longitude(const V& v)
+{
+    return Coordenada(v.longitude).graus;
+}
+template <class V>
+QString Minutos_Longitude(const V& v)
+{
+    return Coordenada(v.longitude).minutos;
+}
+template <class V>
+QString Segundos_Longitude(const V& v)
+{
+    return Coordenada(v.longitude).segundos;
+}
 
 // Records 11 of a process's works in `obras`, each followed by its
-// addresses in `enderecos` as record 12, numbered along the file; each line
-// counted in dm.Contador. `dispensa`: REDISPI's layout (the kind of process
-// in record 11, the wider municipality and coordinates of record 12).
+// addresses in `enderecos` as record 12, numbered along the file, in the
+// file's tables over its values `V` (ObrasLicitacao's or ObrasDispensa's:
+// the latter's record 11 carries the kind of process); each line counted
+// in dm.Contador.
+template <class V>
 struct TEscritorObras {
     TModuloGerador& dm;
     TClientDataSet& obras;
     TClientDataSet& enderecos;
-    bool dispensa;
+    const TTabelaCampos<V>& registro11;
+    const TTabelaCampos<V>& registro12;
     int numero = 0;
 
     void Registros11e12(const QString& numlic, const TModuloGerador::TResponsavelEdital& r);
@@ -46,14 +87,18 @@ private:
                      const QString& obra);
 };
 
-// A summary file of the package: its control file, record 10's selection
-// (:EMPRESA, :INICIO, :FIM, a row per notice), the works' modalities and
-// kind of process (REDISPI's), record 10 of CdsAux's row, the documents'
-// export and whether the row has works records.
+// A summary file of the package over its values `V`: its control file,
+// record 10's selection (:EMPRESA, :INICIO, :FIM, a row per notice), the
+// works' modalities and kind of process (REDISPI's), record 10 of CdsAux's
+// row, the tables of records 11 and 12, the documents' export and whether
+// the row has works records.
+template <class V>
 struct TArquivo {
     const char* arquivo;
     QString sql, modalidades, tipoProcesso;
     QString (*registro10)(TModuloGerador& dm, const TModuloGerador::TResponsavelEdital& r);
+    const TTabelaCampos<V>& registro11;
+    const TTabelaCampos<V>& registro12;
     void (*documentos)(TModuloGerador& dm, const DocumentosEdital::TDocumentos& d,
                        DocumentosEdital::TExportados& exportados);
     bool (*comObras)(TClientDataSet& cds);
@@ -61,6 +106,7 @@ struct TArquivo {
 // The file: the month's control filed (nothing in a log-only run); each
 // notice of the current submission with its body and unit together, record
 // 10, its documents and its works; "99;" when no line was written.
-void Escrever(TModuloGerador& dm, const TArquivo& a);
+template <class V>
+void Escrever(TModuloGerador& dm, const TArquivo<V>& a);
 
 } // namespace ObrasEdital_2020_

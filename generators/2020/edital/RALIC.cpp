@@ -8,6 +8,7 @@
 // for a price registration; coordinates as degrees, minutes and seconds;
 // the link's advice names this module as VORDEL; a log-only run files
 // nothing into the submission control.
+#include "generators/2020/Registros2020.h"
 #include "generators/2020/TdmGera2020.h"
 #include "generators/2020/edital/ObrasEdital.h"
 
@@ -18,7 +19,98 @@
 namespace RALIC_2020_ {
 
 using CamposCds::campo;
-using ObrasEdital_2020_::F;
+using ObrasLicitacao::TTabela;
+using V = ObrasLicitacao::TValores;
+
+// A record of the file: its type, the process's body, unit, exercise and
+// number of twelve characters, then `campos`.
+TTabela Registro(std::initializer_list<TCampo<V>> campos)
+{
+    TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Membro<&V::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&V::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::unidade>},
+        {.nome = "subUnidade", .tipo = u"ST", .tamanho = 4},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&V::processo>},
+    };
+    t.insert(t.end(), campos);
+    return t;
+}
+
+// Record 10: the BDI always 0, no number of batches.
+const TTabela& k10()
+{
+    static const TTabela t = Registro({
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoCadastro>},
+        {.nome = "dscMotivo", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::motivo>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::modalidade>},
+        {.nome = "naturezaProcedimento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::naturezaProcedimento>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&V::edital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::exercicioEdital>},
+        {.nome = "dtPublicacaoEditalDO", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::dataPublicacao>},
+        {.nome = "link", .tipo = u"ST", .tamanho = 200, .valor = Membro<&V::link>},
+        {.nome = "tipoLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoLicitacao>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&V::objeto>},
+        {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::regime>},
+        {.nome = "vlContratacao", .tipo = u"VL", .tamanho = 14, .valor = Membro<&V::valor>},
+        {.nome = "bdi", .tipo = u"VL", .tamanho = 5, .valor = Fixo<u'0'>},
+        {.nome = "mesExercicioRefOrc", .tipo = u"ST", .tamanho = 6, .valor = Membro<&V::mesReferencia>},
+        {.nome = "origemRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::origem>},
+        {.nome = "dscOrigemRecurso", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::descricaoOrigem>},
+    });
+    return t;
+}
+
+// Record 11: no batch.
+const TTabela& k11()
+{
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "classeObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::classe>},
+        {.nome = "tipoAtividadeObra", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeObra>},
+        {.nome = "tipoAtividadeServico", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeServico>},
+        {.nome = "dscAtividadeServico", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::descricaoServico>},
+        {.nome = "tipoAtividadeServEspecializado", .tipo = u"ST", .tamanho = 2,
+         .valor = Membro<&V::atividadeEspecializada>},
+        {.nome = "dscAtividadeServEspecializado", .tipo = u"ST", .tamanho = 150,
+         .valor = Membro<&V::descricaoEspecializada>},
+        {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::funcao>},
+        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&V::subFuncao>},
+        {.nome = "codBemPublico", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::bemPublico>},
+    });
+    return t;
+}
+
+// Record 12: the number and the district always empty, the municipality of
+// 50 characters, each coordinate as degrees and minutes of two characters
+// and seconds as an amount; no public asset, no batch.
+const TTabela& k12()
+{
+    using namespace ObrasEdital_2020_;
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "logradouro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::logradouro>},
+        {.nome = "numero", .tipo = u"ST", .tamanho = 4},
+        {.nome = "bairro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::bairro>},
+        {.nome = "distrito", .tipo = u"ST", .tamanho = 100},
+        {.nome = "municipio", .tipo = u"ST", .tamanho = 50, .valor = Membro<&V::municipio>},
+        {.nome = "cep", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::cep>},
+        {.nome = "grauLatitude", .tipo = u"ST", .tamanho = 2, .valor = &Graus_Latitude<V>},
+        {.nome = "minutoLatitude", .tipo = u"ST", .tamanho = 2, .valor = &Minutos_Latitude<V>},
+        {.nome = "segundoLatitude", .tipo = u"VL", .tamanho = 5, .valor = &Segundos_Latitude<V>},
+        {.nome = "grauLongitude", .tipo = u"ST", .tamanho = 2, .valor = &Graus_Longitude<V>},
+        {.nome = "minutoLongitude", .tipo = u"ST", .tamanho = 2, .valor = &Minutos_Longitude<V>},
+        {.nome = "segundoLongitude", .tipo = u"VL", .tamanho = 5, .valor = &Segundos_Longitude<V>},
+    });
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<V>(QStringLiteral("RALIC"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()}});
+}
 
 // The tenders: purchases and services, works, auctions and trading
 // sessions, never a waiver.
@@ -83,16 +175,29 @@ QString Registro10(TModuloGerador& dm, const TModuloGerador::TResponsavelEdital&
     if (dm.linkEdital.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA LICITAÇÃO"), QStringLiteral("NÃO INFORMADO."),
                        QStringLiteral("INFORMAR EM MÓDULO VORDEL >> GERADOR CSV >> ABA PARÂMETROS"), false});
-    return F("IN", 2, QStringLiteral("10")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade) + F("ST", 4, QString())
-           + F("ST", 4, campo(cds, "EXERCICIOLICITACAO")) + F("ST", 12, campo(cds, "NROPROCESSOLICITATORIO"))
-           + F("ST", 1, campo(cds, "TIPOCADASTRO")) + F("ST", 150, campo(cds, "MOTIVOANULA"))
-           + F("ST", 1, campo(cds, "CODMODALIDADELICITACAO")) + F("ST", 1, campo(cds, "NATUREZAPROCEDIMENTO"))
-           + F("ST", 10, campo(cds, "NROEDITAL")) + F("ST", 4, campo(cds, "EXERCICIOEDITAL"))
-           + F("ST", 8, CamposCds::digitosData(cds, "DTPUBLICACAOEDITALDO")) + F("ST", 200, dm.linkEdital)
-           + F("ST", 1, campo(cds, "TIPOLICITACAO")) + F("ST", 1, natureza) + F("ST", 500, campo(cds, "OBJETO"))
-           + F("ST", 1, regime) + F("VL", 14, CamposCds::valor(cds, "VALOR")) + F("VL", 5, QStringLiteral("0"))
-           + F("ST", 6, campo(cds, "MESEXERREFERENCIA")) + F("ST", 1, origem)
-           + F("ST", 150, origem == QLatin1String("9") ? QStringLiteral("Outras origens de recurso") : QString());
+    V v;
+    v.registro = QStringLiteral("10");
+    v.orgao = r.orgao;
+    v.unidade = r.unidade;
+    v.exercicio = campo(cds, "EXERCICIOLICITACAO");
+    v.processo = campo(cds, "NROPROCESSOLICITATORIO");
+    v.tipoCadastro = campo(cds, "TIPOCADASTRO");
+    v.motivo = campo(cds, "MOTIVOANULA");
+    v.modalidade = campo(cds, "CODMODALIDADELICITACAO");
+    v.naturezaProcedimento = campo(cds, "NATUREZAPROCEDIMENTO");
+    v.edital = campo(cds, "NROEDITAL");
+    v.exercicioEdital = campo(cds, "EXERCICIOEDITAL");
+    v.dataPublicacao = CamposCds::digitosData(cds, "DTPUBLICACAOEDITALDO");
+    v.link = dm.linkEdital;
+    v.tipoLicitacao = campo(cds, "TIPOLICITACAO");
+    v.naturezaObjeto = natureza;
+    v.objeto = campo(cds, "OBJETO");
+    v.regime = regime;
+    v.valor = CamposCds::valor(cds, "VALOR");
+    v.mesReferencia = campo(cds, "MESEXERREFERENCIA");
+    v.origem = origem;
+    v.descricaoOrigem = origem == QLatin1String("9") ? QStringLiteral("Outras origens de recurso") : QString();
+    return Formata_Registro(k10(), v);
 }
 
 // Works and engineering services, but for a price registration, which has
@@ -108,11 +213,13 @@ bool Com_Obras(TClientDataSet& cds)
 void TdmGera2020::GeraEDITAL_RALIC()
 {
     using namespace RALIC_2020_;
-    ObrasEdital_2020_::Escrever(*this, {.arquivo = "RALIC",
-                                        .sql = Sql(ApenasObras),
-                                        .modalidades = Modalidades(),
-                                        .tipoProcesso = QString(),
-                                        .registro10 = &Registro10,
-                                        .documentos = &DocumentosEdital::Licitacao,
-                                        .comObras = &Com_Obras});
+    ObrasEdital_2020_::Escrever<V>(*this, {.arquivo = "RALIC",
+                                           .sql = Sql(ApenasObras),
+                                           .modalidades = Modalidades(),
+                                           .tipoProcesso = QString(),
+                                           .registro10 = &Registro10,
+                                           .registro11 = k11(),
+                                           .registro12 = k12(),
+                                           .documentos = &DocumentosEdital::Licitacao,
+                                           .comObras = &Com_Obras});
 }

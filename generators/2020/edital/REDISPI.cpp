@@ -7,6 +7,7 @@
 // joined by the process's suite number, their addresses the works' own
 // location alone, as degrees, minutes and seconds; a log-only run files
 // nothing into the submission control.
+#include "generators/2020/Registros2020.h"
 #include "generators/2020/TdmGera2020.h"
 #include "generators/2020/edital/ObrasEdital.h"
 
@@ -17,18 +18,96 @@
 namespace REDISPI_2020_ {
 
 using CamposCds::campo;
-using ObrasEdital_2020_::F;
+using ObrasDispensa::TTabela;
+using V = ObrasDispensa::TValores;
+
+// A record of the file: its type, the process's body, unit, exercise and
+// number of twelve characters, then `campos`.
+TTabela Registro(std::initializer_list<TCampo<V>> campos)
+{
+    TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Membro<&V::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&V::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::unidade>},
+        {.nome = "subUnidade", .tipo = u"ST", .tamanho = 4},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&V::processo>},
+    };
+    t.insert(t.end(), campos);
+    return t;
+}
+
+// Record 10: the BDI always 0, no link.
+const TTabela& k10()
+{
+    static const TTabela t = Registro({
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoProcesso>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoCadastro>},
+        {.nome = "dscMotivo", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::motivo>},
+        {.nome = "dtAbertura", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::dataAbertura>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&V::objeto>},
+        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&V::justificativa>},
+        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&V::razao>},
+        {.nome = "vlRecurso", .tipo = u"VL", .tamanho = 14, .valor = Membro<&V::valor>},
+        {.nome = "bdi", .tipo = u"VL", .tamanho = 5, .valor = Fixo<u'0'>},
+    });
+    return t;
+}
+
+const TTabela& k11()
+{
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoProcesso>},
+        {.nome = "classeObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::classe>},
+        {.nome = "tipoAtividadeObra", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeObra>},
+        {.nome = "tipoAtividadeServico", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeServico>},
+        {.nome = "dscAtividadeServico", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::descricaoServico>},
+        {.nome = "tipoAtividadeServEspecializado", .tipo = u"ST", .tamanho = 2,
+         .valor = Membro<&V::atividadeEspecializada>},
+        {.nome = "dscAtividadeServEspecializado", .tipo = u"ST", .tamanho = 150,
+         .valor = Membro<&V::descricaoEspecializada>},
+        {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::funcao>},
+        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&V::subFuncao>},
+        {.nome = "codBemPublico", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::bemPublico>},
+    });
+    return t;
+}
+
+// Record 12: the number and the district always empty, the municipality of
+// 100 characters, each coordinate as degrees of three characters, minutes as
+// an amount of two and the seconds whole (the layout's four would cut 12,34
+// to 12,3); no public asset.
+const TTabela& k12()
+{
+    using namespace ObrasEdital_2020_;
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "logradouro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::logradouro>},
+        {.nome = "numero", .tipo = u"ST", .tamanho = 4},
+        {.nome = "bairro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::bairro>},
+        {.nome = "distrito", .tipo = u"ST", .tamanho = 100},
+        {.nome = "municipio", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::municipio>},
+        {.nome = "cep", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::cep>},
+        {.nome = "grauLatitude", .tipo = u"ST", .tamanho = 3, .valor = &Graus_Latitude<V>},
+        {.nome = "minutoLatitude", .tipo = u"VL", .tamanho = 2, .valor = &Minutos_Latitude<V>},
+        {.nome = "segundoLatitude", .tipo = u"VL", .tamanho = 5, .valor = &Segundos_Latitude<V>},
+        {.nome = "grauLongitude", .tipo = u"ST", .tamanho = 3, .valor = &Graus_Longitude<V>},
+        {.nome = "minutoLongitude", .tipo = u"VL", .tamanho = 2, .valor = &Minutos_Longitude<V>},
+        {.nome = "segundoLongitude", .tipo = u"VL", .tamanho = 5, .valor = &Segundos_Longitude<V>},
+    });
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<V>(QStringLiteral("REDISPI"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()}});
+}
 
 QString Registro10(TModuloGerador& dm, const TModuloGerador::TResponsavelEdital& r)
 {
-    TClientDataSet& cds = dm.CdsAux;
-    return F("IN", 2, QStringLiteral("10")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade) + F("ST", 4, QString())
-           + F("ST", 4, campo(cds, "EXERCICIOLICITACAO")) + F("ST", 12, campo(cds, "NROPROCESSOLICITATORIO"))
-           + F("ST", 1, campo(cds, "TIPOPROCESSO").trimmed()) + F("ST", 1, campo(cds, "TIPOCADASTRO").trimmed())
-           + F("ST", 150, campo(cds, "MOTIVOANULA")) + F("ST", 8, CamposCds::digitosData(cds, "DTABERTURA"))
-           + F("ST", 1, campo(cds, "NATUREZAOBJETO").trimmed()) + F("ST", 500, campo(cds, "OBJETO"))
-           + F("ST", 250, campo(cds, "JUSTIFICATIVA")) + F("ST", 250, campo(cds, "RAZAO"))
-           + F("VL", 14, CamposCds::valor(cds, "VALOR")) + F("VL", 5, QStringLiteral("0"));
+    return Formata_Registro(k10(), ObrasDispensa::Valores10(dm.CdsAux, r, dm.linkEdital));
 }
 
 // Works and engineering services, whatever the procedure.
@@ -43,11 +122,13 @@ void TdmGera2020::GeraEDITAL_REDISPI()
 {
     using namespace REDISPI_2020_;
     const QString extra = ApenasObras ? QStringLiteral(" AND COALESCE(CL.ESPECIETCE, '2') = '1' ") : QString();
-    ObrasEdital_2020_::Escrever(*this, {.arquivo = "REDISPI",
-                                        .sql = ObrasDispensa::Dispensas_Publicadas(extra, {}, {"NUMLIC", "CODPUBL"}),
-                                        .modalidades = QString::fromUtf8(ObrasDispensa::kModalidades),
-                                        .tipoProcesso = ObrasDispensa::SQL_Tipo_Processo(),
-                                        .registro10 = &Registro10,
-                                        .documentos = &DocumentosEdital::Dispensa,
-                                        .comObras = &Com_Obras});
+    ObrasEdital_2020_::Escrever<V>(*this, {.arquivo = "REDISPI",
+                                           .sql = ObrasDispensa::Dispensas_Publicadas(extra, {}, {"NUMLIC", "CODPUBL"}),
+                                           .modalidades = QString::fromUtf8(ObrasDispensa::kModalidades),
+                                           .tipoProcesso = ObrasDispensa::SQL_Tipo_Processo(),
+                                           .registro10 = &Registro10,
+                                           .registro11 = k11(),
+                                           .registro12 = k12(),
+                                           .documentos = &DocumentosEdital::Dispensa,
+                                           .comObras = &Com_Obras});
 }

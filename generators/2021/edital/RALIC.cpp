@@ -5,35 +5,114 @@
 // alone; the process number of twelve characters; record 10 without the law
 // and the blank after the kind of bidding, the modality of one character;
 // the link's advice names this module as VELDRA.
+#include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
-#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"
 
 
 namespace RALIC_2021_ {
 
-using CamposCds::campo;
-using ObrasLicitacao::F;
+using ObrasLicitacao::TTabela;
+using V = ObrasLicitacao::TValores;
 
-// Record 10 after its first six fields.
-QString Registro10(const ObrasLicitacao::TRegistro10& r, const QString& link)
+// A record of the file: its type, the process's body, unit, exercise and
+// number of twelve characters, then `campos`.
+TTabela Registro(std::initializer_list<TCampo<V>> campos)
 {
-    TClientDataSet& cds = r.cds;
-    return F("ST", 1, r.tipo) + F("ST", 150, campo(cds, "MOTIVOANULA"))
-           + F("ST", 1, campo(cds, "CODMODALIDADELICITACAO")) + F("ST", 1, campo(cds, "NATUREZAPROCEDIMENTO"))
-           + F("ST", 10, campo(cds, "NROEDITAL")) + F("ST", 4, campo(cds, "EXERCICIOEDITAL"))
-           + F("ST", 8, CamposCds::digitosData(cds, "DTPUBLICACAOEDITALDO")) + F("ST", 200, link)
-           + F("ST", 1, campo(cds, "TIPOLICITACAO")) + F("ST", 1, r.natureza) + F("ST", 500, campo(cds, "OBJETO"))
-           + F("ST", 1, r.regime) + F("VL", 14, CamposCds::valor(cds, "VALOR"))
-           + F("VL", 5, CamposCds::valor(cds, "BDI")) + F("ST", 6, campo(cds, "MESEXERREFERENCIA"))
-           + F("ST", 1, r.origem) + F("ST", 150, r.descricaoOrigem) + F("ST", 3, r.p.qtdLotes);
+    TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Membro<&V::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&V::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::unidade>},
+        {.nome = "subUnidade", .tipo = u"ST", .tamanho = 4},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 12, .valor = Membro<&V::processo>},
+    };
+    t.insert(t.end(), campos);
+    return t;
 }
 
-const ObrasLicitacao::TAnoLicitacoes kAno{
-    .larguraNumero = 12,
-    .ondeLink = "INFORMAR EM MÓDULO VELDRA >> GERADOR CSV >> ABA PARÂMETROS",
-    .registro10 = &Registro10,
-};
+// Record 10: no law and no blank after the kind of bidding, the modality of
+// one character.
+const TTabela& k10()
+{
+    static const TTabela t = Registro({
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoCadastro>},
+        {.nome = "dscMotivo", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::motivo>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::modalidade>},
+        {.nome = "naturezaProcedimento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::naturezaProcedimento>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&V::edital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::exercicioEdital>},
+        {.nome = "dtPublicacaoEditalDO", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::dataPublicacao>},
+        {.nome = "link", .tipo = u"ST", .tamanho = 200, .valor = Membro<&V::link>},
+        {.nome = "tipoLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoLicitacao>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&V::objeto>},
+        {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::regime>},
+        {.nome = "vlContratacao", .tipo = u"VL", .tamanho = 14, .valor = Membro<&V::valor>},
+        {.nome = "bdi", .tipo = u"VL", .tamanho = 5, .valor = Membro<&V::bdi>},
+        {.nome = "mesExercicioRefOrc", .tipo = u"ST", .tamanho = 6, .valor = Membro<&V::mesReferencia>},
+        {.nome = "origemRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::origem>},
+        {.nome = "dscOrigemRecurso", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::descricaoOrigem>},
+        {.nome = "qtdLotes", .tipo = u"ST", .tamanho = 3, .valor = Membro<&V::lotes>},
+    });
+    return t;
+}
+
+const TTabela& k11()
+{
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "classeObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::classe>},
+        {.nome = "tipoAtividadeObra", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeObra>},
+        {.nome = "tipoAtividadeServico", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeServico>},
+        {.nome = "dscAtividadeServico", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::descricaoServico>},
+        {.nome = "tipoAtividadeServEspecializado", .tipo = u"ST", .tamanho = 2,
+         .valor = Membro<&V::atividadeEspecializada>},
+        {.nome = "dscAtividadeServEspecializado", .tipo = u"ST", .tamanho = 150,
+         .valor = Membro<&V::descricaoEspecializada>},
+        {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::funcao>},
+        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&V::subFuncao>},
+        {.nome = "codBemPublico", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::bemPublico>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::lote>},
+    });
+    return t;
+}
+
+// Record 12: the district always empty, the municipality of 50 characters,
+// the coordinates as stored.
+const TTabela& k12()
+{
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "logradouro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::logradouro>},
+        {.nome = "numero", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::numero>},
+        {.nome = "bairro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::bairro>},
+        {.nome = "distrito", .tipo = u"ST", .tamanho = 100},
+        {.nome = "municipio", .tipo = u"ST", .tamanho = 50, .valor = Membro<&V::municipio>},
+        {.nome = "cep", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::cep>},
+        {.nome = "latitude", .tipo = u"ST", .tamanho = 9, .valor = Membro<&V::latitude>},
+        {.nome = "longitude", .tipo = u"ST", .tamanho = 9, .valor = Membro<&V::longitude>},
+        {.nome = "codBemPublico", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::bemPublico>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::lote>},
+    });
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<V>(QStringLiteral("RALIC"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()}});
+}
+
+const ObrasLicitacao::TAnoLicitacoes& ano()
+{
+    static const ObrasLicitacao::TAnoLicitacoes a{
+        .ondeLink = "INFORMAR EM MÓDULO VELDRA >> GERADOR CSV >> ABA PARÂMETROS",
+        .registro10 = k10(),
+        .registro11 = k11(),
+        .registro12 = k12(),
+    };
+    return a;
+}
 
 } // namespace RALIC_2021_
 
@@ -50,6 +129,6 @@ void TdmGera2021::GeraEDITAL_RALIC()
     if (!Abrir_Arquivo())
         return;
     ObrasLicitacao::Escrever_Licitacoes(*this, GeraEDITAL_RALIC_Sql(ApenasObras), Valores_Edital(),
-                                        RALIC_2021_::kAno);
+                                        RALIC_2021_::ano());
     Fechar_Arquivo();
 }

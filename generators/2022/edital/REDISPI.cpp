@@ -7,44 +7,111 @@
 // 2 for a rectification up to the publication; the annulment's reason written
 // for every type; record 10 checks the documents' link only; no checks of
 // the modalities', processes' and contracts' codes before it.
+#include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
-
-#include "core/Funcoes.h"
-#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/REDISPI/ObrasDispensa.h"
 
 namespace REDISPI_2022_ {
 
-using CamposCds::campo;
-
-QString F(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
-}
+using ObrasDispensa::TTabela;
+using V = ObrasDispensa::TValores;
 
 TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClientDataSet& cds)
 {
     return dm.GeraEDITAL_Responsavel(cds);
 }
 
-// Record 10 after the process number: the law and the contract's regime.
-QString Registro10(TClientDataSet& cds, const QString& link)
+// A record of the file: its type, the process's body, unit, exercise and
+// number of sixteen characters, then `campos`.
+TTabela Registro(std::initializer_list<TCampo<V>> campos)
 {
-    return F("ST", 1, campo(cds, "TIPOPROCESSO").trimmed()) + F("ST", 1, campo(cds, "TIPOCADASTRO").trimmed())
-           + F("ST", 150, campo(cds, "MOTIVOANULA")) + F("ST", 1, campo(cds, "LEI_LICITACAO"))
-           + F("ST", 8, CamposCds::digitosData(cds, "DTABERTURA")) + F("ST", 1, campo(cds, "NATUREZAOBJETO").trimmed())
-           + F("ST", 500, campo(cds, "OBJETO")) + F("ST", 1, campo(cds, "REGIMEEXECUCAOOBRAS"))
-           + F("ST", 250, campo(cds, "JUSTIFICATIVA")) + F("ST", 250, campo(cds, "RAZAO"))
-           + F("VL", 14, CamposCds::valor(cds, "VALOR")) + F("VL", 5, CamposCds::valor(cds, "BDI"))
-           + F("ST", 200, link);
+    TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Membro<&V::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&V::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::unidade>},
+        {.nome = "subUnidade", .tipo = u"ST", .tamanho = 4},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&V::processo>},
+    };
+    t.insert(t.end(), campos);
+    return t;
 }
 
-const ObrasDispensa::TAnoDispensas kAno{
-    .larguraNumero = 16,
-    .ondeLink = "INFORMAR EM MÓDULO GAVRO >> GERADOR CSV >> ABA PARÂMETROS",
-    .responsavel = &Responsavel,
-    .registro10 = &Registro10,
-};
+// Record 10: the law and the contract's regime, the link last.
+const TTabela& k10()
+{
+    static const TTabela t = Registro({
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoProcesso>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoCadastro>},
+        {.nome = "dscMotivo", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::motivo>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::lei>},
+        {.nome = "dtAbertura", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::dataAbertura>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&V::objeto>},
+        {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::regime>},
+        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&V::justificativa>},
+        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&V::razao>},
+        {.nome = "vlRecurso", .tipo = u"VL", .tamanho = 14, .valor = Membro<&V::valor>},
+        {.nome = "bdi", .tipo = u"VL", .tamanho = 5, .valor = Membro<&V::bdi>},
+        {.nome = "link", .tipo = u"ST", .tamanho = 200, .valor = Membro<&V::link>},
+    });
+    return t;
+}
+
+const TTabela& k11()
+{
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoProcesso>},
+        {.nome = "classeObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::classe>},
+        {.nome = "tipoAtividadeObra", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeObra>},
+        {.nome = "tipoAtividadeServico", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeServico>},
+        {.nome = "dscAtividadeServico", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::descricaoServico>},
+        {.nome = "tipoAtividadeServEspecializado", .tipo = u"ST", .tamanho = 2,
+         .valor = Membro<&V::atividadeEspecializada>},
+        {.nome = "dscAtividadeServEspecializado", .tipo = u"ST", .tamanho = 150,
+         .valor = Membro<&V::descricaoEspecializada>},
+        {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::funcao>},
+        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&V::subFuncao>},
+        {.nome = "codBemPublico", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::bemPublico>},
+    });
+    return t;
+}
+
+// Record 12: the municipality of 100 characters, the coordinates as stored.
+const TTabela& k12()
+{
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "logradouro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::logradouro>},
+        {.nome = "numero", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::numero>},
+        {.nome = "bairro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::bairro>},
+        {.nome = "distrito", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::distrito>},
+        {.nome = "municipio", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::municipio>},
+        {.nome = "cep", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::cep>},
+        {.nome = "latitude", .tipo = u"ST", .tamanho = 9, .valor = Membro<&V::latitude>},
+        {.nome = "longitude", .tipo = u"ST", .tamanho = 9, .valor = Membro<&V::longitude>},
+        {.nome = "codBemPublico", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::bemPublico>},
+    });
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<V>(QStringLiteral("REDISPI"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()}});
+}
+
+const ObrasDispensa::TAnoDispensas& ano()
+{
+    static const ObrasDispensa::TAnoDispensas a{
+        .ondeLink = "INFORMAR EM MÓDULO GAVRO >> GERADOR CSV >> ABA PARÂMETROS",
+        .responsavel = &Responsavel,
+        .registro10 = k10(),
+        .registro11 = k11(),
+        .registro12 = k12(),
+    };
+    return a;
+}
 
 } // namespace REDISPI_2022_
 
@@ -67,6 +134,6 @@ void TdmGera2022::GeraEDITAL_REDISPI()
     if (!Abrir_Arquivo())
         return;
     const QString extra = ApenasObras ? QStringLiteral(" AND COALESCE(CL.ESPECIETCE, '2') in ('1','7') ") : QString();
-    ObrasDispensa::Escrever_Dispensas(*this, GeraEDITAL_REDISPI_Sql(extra), extra, REDISPI_2022_::kAno);
+    ObrasDispensa::Escrever_Dispensas(*this, GeraEDITAL_REDISPI_Sql(extra), extra, REDISPI_2022_::ano());
     Fechar_Arquivo();
 }

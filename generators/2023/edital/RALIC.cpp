@@ -8,6 +8,7 @@
 // sheet, one per works row (several budget functions give several), numbered
 // along the file; record 12 with its municipality; the process's first notice
 // of the month.
+#include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"
@@ -21,6 +22,120 @@ namespace RALIC_2023_ {
 
 using CamposCds::campo;
 using namespace ObrasLicitacao;
+using V = ObrasLicitacao::TValores;
+
+// A record of the file: its type, the process's body, unit, exercise and
+// number of sixteen characters, then `campos`.
+TTabela Registro(std::initializer_list<TCampo<V>> campos)
+{
+    TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Membro<&V::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&V::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::unidade>},
+        {.nome = "subUnidade", .tipo = u"ST", .tamanho = 4},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&V::processo>},
+    };
+    t.insert(t.end(), campos);
+    return t;
+}
+
+// The reason of a rectification, an annulment, a revocation or a change:
+// none for a process of the first registration.
+QString Motivo(const V& v)
+{
+    return v.tipoCadastro == QLatin1String("1") ? QString() : v.motivo;
+}
+
+// A coordinate as the file writes it: without its sign, a decimal comma.
+QString Preparada(const QString& coordenada)
+{
+    return QString(coordenada).remove(QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+QString Latitude(const V& v)
+{
+    return Preparada(v.latitude);
+}
+QString Longitude(const V& v)
+{
+    return Preparada(v.longitude);
+}
+
+// Record 10: the law, the send date and the confidential budget; the reason
+// only for a process that is not of the first registration.
+const TTabela& k10()
+{
+    static const TTabela t = Registro({
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoCadastro>},
+        {.nome = "dscMotivo", .tipo = u"ST", .tamanho = 150, .valor = &Motivo},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::lei>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&V::modalidade>},
+        {.nome = "naturezaProcedimento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::naturezaProcedimento>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&V::edital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::exercicioEdital>},
+        {.nome = "dtPublicacaoEditalDO", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::dataPublicacao>},
+        {.nome = "dtEnvio", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::dataEnvio>},
+        {.nome = "link", .tipo = u"ST", .tamanho = 200, .valor = Membro<&V::link>},
+        {.nome = "tipoLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoLicitacao>},
+        {.nome = "modoDisputa", .tipo = u"ST", .tamanho = 1},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&V::objeto>},
+        {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::regime>},
+        {.nome = "orcamentoSigiloso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::orcamentoSigiloso>},
+        {.nome = "vlContratacao", .tipo = u"VL", .tamanho = 14, .valor = Membro<&V::valor>},
+        {.nome = "bdi", .tipo = u"VL", .tamanho = 5, .valor = Membro<&V::bdi>},
+        {.nome = "mesExercicioRefOrc", .tipo = u"ST", .tamanho = 6, .valor = Membro<&V::mesReferencia>},
+        {.nome = "origemRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::origem>},
+        {.nome = "dscOrigemRecurso", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::descricaoOrigem>},
+        {.nome = "qtdLotes", .tipo = u"ST", .tamanho = 3, .valor = Membro<&V::lotes>},
+    });
+    return t;
+}
+
+const TTabela& k11()
+{
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "classeObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::classe>},
+        {.nome = "tipoAtividadeObra", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeObra>},
+        {.nome = "tipoAtividadeServico", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeServico>},
+        {.nome = "dscAtividadeServico", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::descricaoServico>},
+        {.nome = "tipoAtividadeServEspecializado", .tipo = u"ST", .tamanho = 2,
+         .valor = Membro<&V::atividadeEspecializada>},
+        {.nome = "dscAtividadeServEspecializado", .tipo = u"ST", .tamanho = 150,
+         .valor = Membro<&V::descricaoEspecializada>},
+        {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::funcao>},
+        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&V::subFuncao>},
+        {.nome = "codBemPublico", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::bemPublico>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::lote>},
+    });
+    return t;
+}
+
+// Record 12: the district always empty, the municipality of 50 characters,
+// the coordinates without their sign and with a decimal comma.
+const TTabela& k12()
+{
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "logradouro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::logradouro>},
+        {.nome = "numero", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::numero>},
+        {.nome = "bairro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::bairro>},
+        {.nome = "distrito", .tipo = u"ST", .tamanho = 100},
+        {.nome = "municipio", .tipo = u"ST", .tamanho = 50, .valor = Membro<&V::municipio>},
+        {.nome = "cep", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::cep>},
+        {.nome = "latitude", .tipo = u"ST", .tamanho = 9, .valor = &Latitude},
+        {.nome = "longitude", .tipo = u"ST", .tamanho = 9, .valor = &Longitude},
+        {.nome = "codBemPublico", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::bemPublico>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::lote>},
+    });
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<V>(QStringLiteral("RALIC"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()}});
+}
 
 } // namespace RALIC_2023_
 
@@ -124,32 +239,22 @@ void TdmGera2023::GeraEDITAL_RALIC()
             if (campo(cds, "SEQOBRA").trimmed() != seqObra || campo(cds, "NROLOTE") != lote)
                 return;
             const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;
-            const auto preparada = [&](const char* nome) {
-                return campo(cds, nome).remove(QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char(','));
-            };
-            const QString latitude = preparada("LATITUDE");
-            const QString longitude = preparada("LONGITUDE");
-            const QString logradouro = campo(cds, "LOGRADOURO");
-            const QString cep = Somente_Numeros(campo(cds, "CEP"));
-            const QString bem = campo(cds, "CODBEMPUBLICO");
+            const V v = Valores_Endereco(p, cds, numeroObra);
             if (p.qtdLotes.trimmed() != QLatin1String("1") && campo(cds, "NROLOTE").trimmed().isEmpty())
                 erro(QStringLiteral("(12) NÚMERO DO LOTE"), naoInformado, QString());
-            if (logradouro.trimmed().isEmpty())
+            if (v.logradouro.trimmed().isEmpty())
                 erro(QStringLiteral("(12) LOGRADOURO"), naoInformado, Campo_Obra("ABA DADOS", "LOCALIZAÇÃO DA OBRA"));
-            if (cep.isEmpty())
+            if (v.cep.isEmpty())
                 erro(QStringLiteral("(12) CEP"), naoInformado, Campo_Obra("ABA DADOS", "CEP"));
             // The file drops the sign: the range is tested with it back.
             for (const bool ehLatitude : {true, false})
-                Verificar_Coordenada_Obra(ehLatitude ? latitude : longitude, ehLatitude, true, ibge, cidade, obra,
+                Verificar_Coordenada_Obra(ehLatitude ? Latitude(v) : Longitude(v), ehLatitude, true, ibge, cidade, obra,
                                           Campo_Obra("LOCALIZAÇÃO DA OBRA NA ABA DADOS OU EM DADOS ADICIONAIS",
                                                      ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL"),
                                           verificacoes);
-            if (bem.trimmed().isEmpty())
+            if (v.bemPublico.trimmed().isEmpty())
                 erro(QStringLiteral("(12) CÓDIGO DO BEM PÚBLICO"), naoInformado, Campo_Obra("ABA TCE", "BEM PÚBLICO"));
-            Gravar_Linha(Inicio("12", p, cds) + F("ST", 15, numeroObra) + F("ST", 100, logradouro)
-                         + F("ST", 4, campo(cds, "NUMERO")) + F("ST", 100, campo(cds, "BAIRRO")) + F("ST", 100, QString())
-                         + F("ST", 50, campo(cds, "MUNICIPIO")) + F("ST", 8, cep) + F("ST", 9, latitude)
-                         + F("ST", 9, longitude) + F("ST", 4, bem) + F("ST", 4, Lote(cds, p)));
+            Gravar_Linha(Formata_Registro(k12(), v));
             ++Contador;
         });
     };
@@ -167,12 +272,7 @@ void TdmGera2023::GeraEDITAL_RALIC()
                 erro(QStringLiteral("(11) NÚMERO DO LOTE"), naoInformado, QString());
             Verificar_Obra_Edital(cds);
             const QString numero = QString::number(numeroObra);
-            Gravar_Linha(Inicio("11", p, cds) + F("ST", 15, numero) + F("ST", 1, campo(cds, "CLASSEOBJETO"))
-                         + F("ST", 2, campo(cds, "TIPOATIVOBRA")) + F("ST", 2, campo(cds, "TIPOATIVSERVICOS"))
-                         + F("ST", 150, campo(cds, "DESCRATIVSERVICOS")) + F("ST", 2, campo(cds, "TIPOATIVSERVICOSESP"))
-                         + F("ST", 150, campo(cds, "DESCRATIVSERVICOSESP")) + F("ST", 2, campo(cds, "CODFUNCAO"))
-                         + F("ST", 3, campo(cds, "CODSUBFUNCAO")) + F("ST", 4, campo(cds, "CODBEMPUBLICO"))
-                         + F("ST", 4, Lote(cds, p)));
+            Gravar_Linha(Formata_Registro(k11(), Valores_Obra(p, cds, numero)));
             ++Contador;
             // Every work has its addresses after its own record 11, not only
             // the process's last one.
@@ -218,20 +318,14 @@ void TdmGera2023::GeraEDITAL_RALIC()
             if (p.qtdLotes.trimmed().isEmpty())
                 erro(QStringLiteral("(10) QUANTIDADE DE LOTES"), QStringLiteral("NÃO INFORMADO."), QString());
 
-            Gravar_Linha(Inicio("10", p, cds) + F("ST", 1, tipo) + F("ST", 150, motivo)
-                         + F("ST", 1, campo(cds, "LEILICITACAO")) + F("TF", 2, campo(cds, "CODMODALIDADELICITACAO"))
-                         + F("ST", 1, campo(cds, "NATUREZAPROCEDIMENTO")) + F("ST", 10, campo(cds, "NROEDITAL"))
-                         + F("ST", 4, campo(cds, "EXERCICIOEDITAL"))
-                         + F("ST", 8, CamposCds::digitosData(cds, "DTPUBLICACAOEDITALDO"))
-                         + F("ST", 8, CamposCds::digitosData(cds, "DTENV")) + F("ST", 200, linkEdital)
-                         + F("ST", 1, campo(cds, "TIPOLICITACAO")) + F("ST", 1, QString()) + F("ST", 1, natureza)
-                         + F("ST", 500, campo(cds, "OBJETO")) + F("ST", 1, regime)
-                         + F("ST", 1, campo(cds, "ORCAMENTO_SIGILOSO")) + F("VL", 14, CamposCds::valor(cds, "VALOR"))
-                         + F("VL", 5, CamposCds::valor(cds, "BDI")) + F("ST", 6, campo(cds, "MESEXERREFERENCIA"))
-                         + F("ST", 1, origem)
-                         + F("ST", 150, origem == QLatin1String("9") ? QStringLiteral("Outras origens de recurso")
-                                                                     : QString())
-                         + F("ST", 3, p.qtdLotes));
+            const QString descricaoOrigem =
+                origem == QLatin1String("9") ? QStringLiteral("Outras origens de recurso") : QString();
+            const TRegistro10 r10{p, cds, tipo, natureza, regime, origem, descricaoOrigem};
+            V v = Valores10(r10, linkEdital);
+            v.lei = campo(cds, "LEILICITACAO");
+            v.dataEnvio = CamposCds::digitosData(cds, "DTENV");
+            v.orcamentoSigiloso = campo(cds, "ORCAMENTO_SIGILOSO");
+            Gravar_Linha(Formata_Registro(k10(), v));
             GeraEDITAL_RALIC_Documentos({p.numlic, natureza, p.orgao, p.unidade, p.exercicio, p.numero, QString(),
                                          p.processoKwim, campo(cds, "TIPOCADASTRO"),
                                          cds.FieldByName(QStringLiteral("DTRETIF")).AsDate()},

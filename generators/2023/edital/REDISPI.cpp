@@ -9,6 +9,7 @@
 // and a missing value or BDI as 0,00; record 12's municipality from its row;
 // the checks' advice without the process number; the process's first notice
 // of the month.
+#include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 
 #include "core/Funcoes.h"
@@ -26,9 +27,95 @@ namespace REDISPI_2023_ {
 
 using CamposCds::campo;
 
-QString F(const char* codigo, int largura, const QString& valor)
+using ObrasDispensa::TTabela;
+using V = ObrasDispensa::TValores;
+
+// A record of the file: its type, the process's body, unit, exercise and
+// number of sixteen characters, then `campos`.
+TTabela Registro(std::initializer_list<TCampo<V>> campos)
 {
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
+    TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Membro<&V::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&V::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::unidade>},
+        {.nome = "subUnidade", .tipo = u"ST", .tamanho = 4},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&V::processo>},
+    };
+    t.insert(t.end(), campos);
+    return t;
+}
+
+// The reason of a rectification, an annulment, a revocation or a change:
+// none for a process of the first registration.
+QString Motivo(const V& v)
+{
+    return v.tipoCadastro == QLatin1String("1") ? QString() : v.motivo;
+}
+
+// Record 10: the reason only for a process that is not of the first
+// registration.
+const TTabela& k10()
+{
+    static const TTabela t = Registro({
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoProcesso>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoCadastro>},
+        {.nome = "dscMotivo", .tipo = u"ST", .tamanho = 150, .valor = &Motivo},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::lei>},
+        {.nome = "dtAbertura", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::dataAbertura>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&V::objeto>},
+        {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::regime>},
+        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&V::justificativa>},
+        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&V::razao>},
+        {.nome = "vlRecurso", .tipo = u"VL", .tamanho = 14, .valor = Membro<&V::valor>},
+        {.nome = "bdi", .tipo = u"VL", .tamanho = 5, .valor = Membro<&V::bdi>},
+        {.nome = "link", .tipo = u"ST", .tamanho = 200, .valor = Membro<&V::link>},
+    });
+    return t;
+}
+
+const TTabela& k11()
+{
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::tipoProcesso>},
+        {.nome = "classeObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&V::classe>},
+        {.nome = "tipoAtividadeObra", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeObra>},
+        {.nome = "tipoAtividadeServico", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::atividadeServico>},
+        {.nome = "dscAtividadeServico", .tipo = u"ST", .tamanho = 150, .valor = Membro<&V::descricaoServico>},
+        {.nome = "tipoAtividadeServEspecializado", .tipo = u"ST", .tamanho = 2,
+         .valor = Membro<&V::atividadeEspecializada>},
+        {.nome = "dscAtividadeServEspecializado", .tipo = u"ST", .tamanho = 150,
+         .valor = Membro<&V::descricaoEspecializada>},
+        {.nome = "codFuncao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&V::funcao>},
+        {.nome = "codSubFuncao", .tipo = u"ST", .tamanho = 3, .valor = Membro<&V::subFuncao>},
+        {.nome = "codBemPublico", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::bemPublico>},
+    });
+    return t;
+}
+
+// Record 12: the municipality of 100 characters, the coordinates as stored.
+const TTabela& k12()
+{
+    static const TTabela t = Registro({
+        {.nome = "nroObra", .tipo = u"ST", .tamanho = 15, .valor = Membro<&V::obra>},
+        {.nome = "logradouro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::logradouro>},
+        {.nome = "numero", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::numero>},
+        {.nome = "bairro", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::bairro>},
+        {.nome = "distrito", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::distrito>},
+        {.nome = "municipio", .tipo = u"ST", .tamanho = 100, .valor = Membro<&V::municipio>},
+        {.nome = "cep", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::cep>},
+        {.nome = "latitude", .tipo = u"ST", .tamanho = 9, .valor = Membro<&V::latitude>},
+        {.nome = "longitude", .tipo = u"ST", .tamanho = 9, .valor = Membro<&V::longitude>},
+        {.nome = "codBemPublico", .tipo = u"ST", .tamanho = 4, .valor = Membro<&V::bemPublico>},
+    });
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<V>(QStringLiteral("REDISPI"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()}});
 }
 
 const char* const kArquivo = "REDISPI";
@@ -97,16 +184,7 @@ Processo Escritor::registro10(TClientDataSet& cds)
         erro("(10) LINK DOS DOCUMENTOS DA DISPENSA/INEXIGIBILIDADE", QStringLiteral("NÃO INFORMADO."),
              QStringLiteral("INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS"));
 
-    dm.Gravar_Linha(F("IN", 2, QStringLiteral("10")) + F("TF", 3, p.r.orgao) + F("ST", 8, p.r.unidade)
-                        + F("ST", 4, QString()) + F("ST", 4, p.exercicio) + F("ST", 16, p.nroProcesso)
-                        + F("ST", 1, p.tipoProcesso) + F("ST", 1, p.tipoCadastro) + F("ST", 150, motivo)
-                        + F("ST", 1, campo(cds, "LEI_LICITACAO"))
-                        + F("ST", 8, CamposCds::digitosData(cds, "DTABERTURA")) + F("ST", 1, p.naturezaObjeto)
-                        + F("ST", 500, campo(cds, "OBJETO")) + F("ST", 1, campo(cds, "REGIMEEXECUCAOOBRAS"))
-                        + F("ST", 250, justificativa) + F("ST", 250, razao)
-                        + F("VL", 14, CamposCds::valor(cds, "VALOR")) + F("VL", 5, CamposCds::valor(cds, "BDI"))
-                        + F("ST", 200, dm.linkEdital),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(k10(), ObrasDispensa::Valores10(cds, p.r, dm.linkEdital)), true);
     return p;
 }
 
@@ -179,8 +257,9 @@ void TdmGera2023::GeraEDITAL_REDISPI()
         Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
         const bool cliente = DM && DM->CadCli;
         REDISPI_2023_::Escritor e{*this,
-                                {*this, extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
-                                 cliente ? DM->CadCli->CIDADE() : QString(), {}}};
+                                  {*this, REDISPI_2023_::k11(), REDISPI_2023_::k12(), extra, 0,
+                                   cliente ? DM->CadCli->Cidade_IBGE() : QString(),
+                                   cliente ? DM->CadCli->CIDADE() : QString(), {}}};
         while (!cds.Eof()) {
             if (GeraEDITAL_Na_Remessa()) {
                 const REDISPI_2023_::Processo p = e.registro10(cds);

@@ -115,6 +115,23 @@ void Orgao_Licitacao_2024(TModuloGerador& dm)
     dm.CodUnid_Resplic = QStringLiteral("04001");
 }
 
+// The entity's procurement body and unit of 2021's procurement-notice
+// months.
+void Orgao_Licitacao_Edital_2021(TModuloGerador& dm)
+{
+    dm.CodOrgao_Resplic = QStringLiteral("02");
+    dm.CodUnid_Resplic = QStringLiteral("02003");
+}
+
+// 2022's May of the tenders without the second notice of May of the reverse
+// auction 31, which 2022 never reads: it sends a process's first notice of
+// the month alone.
+void Primeira_Publicacao_Do_Mes(TestInstalacao& inst, const QString& fixturas)
+{
+    FixturaSQL::Carrega(inst, fixturas + QStringLiteral("EDITAL/"), QStringLiteral("RALIC/obras.sql"));
+    inst.Executa(inst.Ano(), QStringList{QStringLiteral("DELETE FROM PUBLICLIC WHERE PK_PUBLICLIC = 5102")});
+}
+
 // The entity's procurement body and unit of 2026's qualification months.
 void Orgao_Licitacao_2026(TModuloGerador& dm)
 {
@@ -1154,6 +1171,32 @@ const std::vector<Linha> kLinhas = {
      {},
      {},
      kLicitacaoNoAM2024a2021},
+    // 2022's May of the tenders through 2021: a works competition of two
+    // batches, its two works each under both budget functions of its items,
+    // one with a further address of a short latitude, the other a service
+    // without description, public asset or postal code; a reverse auction
+    // rectified before its notice in a regional paper, without its second
+    // notice of May, which 2022 does not read (elsewhere 2021 sends every
+    // notice of the month, 2022 the first alone). Not 2020, which joins a
+    // process's works by its suite number, takes their functions from the
+    // budget lines foreseen for it and sends a works' own location alone,
+    // as degrees, minutes and seconds; nor 2023, which takes a globally
+    // priced process's batch from its batches, the registration type of a
+    // rectification from the process's court field, and writes and checks
+    // the coordinates without their sign.
+    {.caso = {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "obras", .mes = "05",
+              .linkEdital = "https://abadia.mg.gov.br/licitacoes"},
+     .anos = {"2022", "2021"},
+     .preparo = Primeira_Publicacao_Do_Mes},
+    // 2021's May of the waivers through 2020, a body and unit taken
+    // together: one with a body but no unit, a court number cut to twelve,
+    // two whose terms would take one name. Not 2022 and 2023, which take the
+    // body and the unit apart (and 2023 checks the justification and the
+    // reason).
+    {.caso = {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "responsaveis", .mes = "05",
+              .linkEdital = "https://abadia.mg.gov.br/licitacoes"},
+     .anos = {"2021", "2020"},
+     .janela = &Orgao_Licitacao_Edital_2021},
     // The openings of the month's processes without record 16 (2022's has
     // the amount and the source in three characters).
     {.caso = {.pacote = "AM", .arquivo = "ABERLIC", .caso = "leilao", .mes = "05"},
@@ -1817,11 +1860,21 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "otherwise than 2018 to 2021; none of 2018 to 2022 brings 2023's January adhesion, rectified after a December "
      "ratification, into the month; 2024's months send the winners as record 20, not 15"},
     {QStringLiteral("arquivos/EDITAL/DocumentosEdital.h (2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the procurement documents beside the package: no month yet runs through all seven years"},
+     "a process's stored documents: 2020 to 2024 read them through it for RALIC and REDISPI (2020 to 2022 export "
+     "them through it whole), 2025 and 2026 for ABERLIC, DISPENSA and REGADESAO (2024 for REGADESAO too); 2025 and "
+     "2026 send no RALIC or REDISPI and 2020 to 2023 read it for no other file, so no court file runs it in all "
+     "seven years"},
     {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h (2020, 2021, 2022, 2023)"),
-     "each year writes RALIC's record 10 by a function of its own, so no two years' files compare yet"},
+     "no month of RALIC is written alike by the four years: 2020 joins a process's works by its suite number, their "
+     "functions from the budget lines foreseen for it, and sends a works' own location alone, as degrees, minutes "
+     "and seconds; 2023 takes a globally priced process's batch from its batches and the registration type from "
+     "the process's court field, and writes and checks the coordinates without their sign; 2022 and 2021 run "
+     "alike on 2022's May"},
     {QStringLiteral("arquivos/EDITAL/REDISPI/ObrasDispensa.h (2020, 2021, 2022, 2023)"),
-     "each year writes REDISPI's record 10 by a function of its own, so no two years' files compare yet"},
+     "no month of REDISPI is written alike by the four years: every month with works leaves the documents' link "
+     "empty, whose advice names each year's module from 2021 on, and every month has a waiver without "
+     "justification or reason, which 2023 alone logs; 2022 and 2023 take the body and the unit apart; 2020 joins "
+     "the works by the suite number; 2021 and 2020 run alike on 2021's May of the responsibles"},
     {QStringLiteral("arquivos/ItensLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the processes' items, which the tender files of both packages share: no month yet runs through all nine "
      "years"},

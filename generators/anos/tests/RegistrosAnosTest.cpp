@@ -1236,6 +1236,13 @@ const std::vector<Passo> kPassos = {
          // LQD and ALQ: an unpaid commitment's CO from its old source.
          QStringLiteral("LQD 11 campo 4 codCO: outro valor"),
          QStringLiteral("ALQ 11 campo 4 codCO: outro valor"),
+         // RALIC and REDISPI: 2024 writes them without tables.
+         QStringLiteral("RALIC 10: só neste ano"),
+         QStringLiteral("RALIC 11: só neste ano"),
+         QStringLiteral("RALIC 12: só neste ano"),
+         QStringLiteral("REDISPI 10: só neste ano"),
+         QStringLiteral("REDISPI 11: só neste ano"),
+         QStringLiteral("REDISPI 12: só neste ano"),
          // CADOBRAS record 10: no kind of document before the CPF.
          QStringLiteral("CADOBRAS 10 campo tipoPessoa: retirado (ST 1)"),
          // The accounting statements: every amount of VL 14; BF sends six kinds
@@ -1820,6 +1827,17 @@ const std::vector<Passo> kPassos = {
          // BALANCETE: the type-29 source as the journal's three-character
          // expression gives it, in January too.
          QStringLiteral("BALANCETE 29 campo 2 codFontRecursos: outro valor"),
+         // RALIC: record 10 with the law as the constant "2", without the
+         // send date and the confidential budget, the reason written for
+         // every registration type; record 12's coordinates as stored.
+         // REDISPI: record 10's reason written for every registration type.
+         QStringLiteral("RALIC 10 campo 8 dscMotivo: outro valor"),
+         QStringLiteral("RALIC 10 campo 9 leiLicitacao: outro valor"),
+         QStringLiteral("RALIC 10 campo dtEnvio: retirado (ST 8)"),
+         QStringLiteral("RALIC 10 campo orcamentoSigiloso: retirado (ST 1)"),
+         QStringLiteral("RALIC 12 campo 14 latitude: outro valor"),
+         QStringLiteral("RALIC 12 campo 15 longitude: outro valor"),
+         QStringLiteral("REDISPI 10 campo 9 dscMotivo: outro valor"),
          // EXEOBRAS: 2023 writes its records without tables; 2022's, a
          // batch per item of the process, are its own.
          QStringLiteral("EXEOBRAS 10: só neste ano"),
@@ -1954,6 +1972,21 @@ const std::vector<Passo> kPassos = {
          // CVC: the previous reading is the latest lower one, else the
          // year's initial one, January alike.
          QStringLiteral("CVC 20 campo 9 marcacaoInicial: outro valor"),
+         // RALIC and REDISPI: the process number 12 wide; RALIC's record 10
+         // without the law and the blank after the kind of bidding, the
+         // modality of one character; REDISPI's without the law and the
+         // execution regime.
+         QStringLiteral("RALIC 10 campo 6 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("RALIC 10 campo 9 codModalidadeLicitacao: TF 2 -> ST 1"),
+         QStringLiteral("RALIC 10 campo leiLicitacao: retirado (ST 1)"),
+         QStringLiteral("RALIC 10 campo modoDisputa: retirado (ST 1)"),
+         QStringLiteral("RALIC 11 campo 6 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("RALIC 12 campo 6 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("REDISPI 10 campo 6 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("REDISPI 10 campo leiLicitacao: retirado (ST 1)"),
+         QStringLiteral("REDISPI 10 campo regimeExecucaoObras: retirado (ST 1)"),
+         QStringLiteral("REDISPI 11 campo 6 nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("REDISPI 12 campo 6 nroProcessoLicitatorio: ST 16 -> ST 12"),
          // EXEOBRAS: no field of how the contract came, the process number
          // 12 wide.
          QStringLiteral("EXEOBRAS 10 campo 7 nroProcesso: ST 16 -> ST 12"),
@@ -2141,6 +2174,39 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("BP 20 campo VL_PASS_NCIRC_TRANSF_FISCAIS: retirado (VL 14)"),
 
          // ---- EDITAL
+         // RALIC and REDISPI: record 10's BDI always 0; RALIC's without the
+         // number of batches and its records 11 and 12 without a batch,
+         // REDISPI's record 10 without the link; record 12 without the
+         // public asset, its number and district always empty, each
+         // coordinate as degrees, minutes and seconds (REDISPI's degrees of
+         // three characters and minutes an amount).
+         QStringLiteral("RALIC 10 campo 20 bdi: outro valor"),
+         QStringLiteral("RALIC 10 campo qtdLotes: retirado (ST 3)"),
+         QStringLiteral("RALIC 11 campo nroLote: retirado (ST 4)"),
+         QStringLiteral("RALIC 12 campo 9 numero: outro valor"),
+         QStringLiteral("RALIC 12 campo 14 grauLatitude: novo (ST 2)"),
+         QStringLiteral("RALIC 12 campo 15 minutoLatitude: novo (ST 2)"),
+         QStringLiteral("RALIC 12 campo 16 segundoLatitude: novo (VL 5)"),
+         QStringLiteral("RALIC 12 campo 17 grauLongitude: novo (ST 2)"),
+         QStringLiteral("RALIC 12 campo 18 minutoLongitude: novo (ST 2)"),
+         QStringLiteral("RALIC 12 campo 19 segundoLongitude: novo (VL 5)"),
+         QStringLiteral("RALIC 12 campo latitude: retirado (ST 9)"),
+         QStringLiteral("RALIC 12 campo longitude: retirado (ST 9)"),
+         QStringLiteral("RALIC 12 campo codBemPublico: retirado (ST 4)"),
+         QStringLiteral("RALIC 12 campo nroLote: retirado (ST 4)"),
+         QStringLiteral("REDISPI 10 campo 16 bdi: outro valor"),
+         QStringLiteral("REDISPI 10 campo link: retirado (ST 200)"),
+         QStringLiteral("REDISPI 12 campo 9 numero: outro valor"),
+         QStringLiteral("REDISPI 12 campo 11 distrito: outro valor"),
+         QStringLiteral("REDISPI 12 campo 14 grauLatitude: novo (ST 3)"),
+         QStringLiteral("REDISPI 12 campo 15 minutoLatitude: novo (VL 2)"),
+         QStringLiteral("REDISPI 12 campo 16 segundoLatitude: novo (VL 5)"),
+         QStringLiteral("REDISPI 12 campo 17 grauLongitude: novo (ST 3)"),
+         QStringLiteral("REDISPI 12 campo 18 minutoLongitude: novo (VL 2)"),
+         QStringLiteral("REDISPI 12 campo 19 segundoLongitude: novo (VL 5)"),
+         QStringLiteral("REDISPI 12 campo latitude: retirado (ST 9)"),
+         QStringLiteral("REDISPI 12 campo longitude: retirado (ST 9)"),
+         QStringLiteral("REDISPI 12 campo codBemPublico: retirado (ST 4)"),
 
          // ---- OBRA
          // EXEOBRAS: 2021 added the tender's exercise, number, responsible

@@ -164,22 +164,79 @@ QString Campo_Obra(const char* aba, const char* nome)
            + QLatin1Char('"');
 }
 
-QString F(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QString::fromLatin1(codigo), largura, valor);
-}
-
-QString Inicio(const char* tipo, const TProcesso& p, TClientDataSet& cds)
-{
-    return F("IN", 2, QLatin1String(tipo)) + F("TF", 3, p.orgao) + F("ST", 8, p.unidade) + F("ST", 4, QString())
-           + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-           + F("ST", p.larguraNumero, campo(cds, "NROPROCESSOLICITATORIO"));
-}
-
 // The batch of records 11 and 12: none for a process of a single one.
 QString Lote(TClientDataSet& cds, const TProcesso& p)
 {
     return p.qtdLotes.trimmed() == QLatin1String("1") ? QString() : campo(cds, "NROLOTE");
+}
+
+TValores Valores_Processo(const char* registro, const TProcesso& p, TClientDataSet& cds)
+{
+    TValores v;
+    v.registro = QLatin1String(registro);
+    v.orgao = p.orgao;
+    v.unidade = p.unidade;
+    v.exercicio = campo(cds, "EXERCICIOLICITACAO");
+    v.processo = campo(cds, "NROPROCESSOLICITATORIO");
+    return v;
+}
+
+TValores Valores_Obra(const TProcesso& p, TClientDataSet& obras, const QString& numero)
+{
+    TValores v = Valores_Processo("11", p, obras);
+    v.obra = numero;
+    v.classe = campo(obras, "CLASSEOBJETO");
+    v.atividadeObra = campo(obras, "TIPOATIVOBRA");
+    v.atividadeServico = campo(obras, "TIPOATIVSERVICOS");
+    v.descricaoServico = campo(obras, "DESCRATIVSERVICOS");
+    v.atividadeEspecializada = campo(obras, "TIPOATIVSERVICOSESP");
+    v.descricaoEspecializada = campo(obras, "DESCRATIVSERVICOSESP");
+    v.funcao = campo(obras, "CODFUNCAO");
+    v.subFuncao = campo(obras, "CODSUBFUNCAO");
+    v.bemPublico = campo(obras, "CODBEMPUBLICO");
+    v.lote = Lote(obras, p);
+    return v;
+}
+
+TValores Valores_Endereco(const TProcesso& p, TClientDataSet& enderecos, const QString& numero)
+{
+    TValores v = Valores_Processo("12", p, enderecos);
+    v.obra = numero;
+    v.logradouro = campo(enderecos, "LOGRADOURO");
+    v.numero = campo(enderecos, "NUMERO");
+    v.bairro = campo(enderecos, "BAIRRO");
+    v.municipio = campo(enderecos, "MUNICIPIO");
+    v.cep = Somente_Numeros(campo(enderecos, "CEP"));
+    v.latitude = campo(enderecos, "LATITUDE");
+    v.longitude = campo(enderecos, "LONGITUDE");
+    v.bemPublico = campo(enderecos, "CODBEMPUBLICO");
+    v.lote = Lote(enderecos, p);
+    return v;
+}
+
+TValores Valores10(const TRegistro10& r, const QString& link)
+{
+    TClientDataSet& cds = r.cds;
+    TValores v = Valores_Processo("10", r.p, cds);
+    v.tipoCadastro = r.tipo;
+    v.motivo = campo(cds, "MOTIVOANULA");
+    v.modalidade = campo(cds, "CODMODALIDADELICITACAO");
+    v.naturezaProcedimento = campo(cds, "NATUREZAPROCEDIMENTO");
+    v.edital = campo(cds, "NROEDITAL");
+    v.exercicioEdital = campo(cds, "EXERCICIOEDITAL");
+    v.dataPublicacao = CamposCds::digitosData(cds, "DTPUBLICACAOEDITALDO");
+    v.link = link;
+    v.tipoLicitacao = campo(cds, "TIPOLICITACAO");
+    v.naturezaObjeto = r.natureza;
+    v.objeto = campo(cds, "OBJETO");
+    v.regime = r.regime;
+    v.valor = CamposCds::valor(cds, "VALOR");
+    v.bdi = CamposCds::valor(cds, "BDI");
+    v.mesReferencia = campo(cds, "MESEXERREFERENCIA");
+    v.origem = r.origem;
+    v.descricaoOrigem = r.descricaoOrigem;
+    v.lotes = r.p.qtdLotes;
+    return v;
 }
 
 void TEscritorObras::Registros12(const TProcesso& p, const QString& seqObra, const QString& lote,
@@ -191,29 +248,22 @@ void TEscritorObras::Registros12(const TProcesso& p, const QString& seqObra, con
         if (campo(cds, "SEQOBRA").trimmed() != seqObra || campo(cds, "NROLOTE") != lote)
             return;
         const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;
-        const QString latitude = campo(cds, "LATITUDE");
-        const QString longitude = campo(cds, "LONGITUDE");
-        const QString logradouro = campo(cds, "LOGRADOURO");
-        const QString cep = Somente_Numeros(campo(cds, "CEP"));
-        const QString bem = campo(cds, "CODBEMPUBLICO");
+        const TValores v = Valores_Endereco(p, cds, numero);
         if (p.qtdLotes.trimmed() != QLatin1String("1") && campo(cds, "NROLOTE").trimmed().isEmpty())
             erro(QStringLiteral("(12) NÚMERO DO LOTE"), naoInformado, QString());
-        if (logradouro.trimmed().isEmpty())
+        if (v.logradouro.trimmed().isEmpty())
             erro(QStringLiteral("(12) LOGRADOURO"), naoInformado, Campo_Obra("ABA DADOS", "LOCALIZAÇÃO DA OBRA"));
-        if (cep.isEmpty())
+        if (v.cep.isEmpty())
             erro(QStringLiteral("(12) CEP"), naoInformado, Campo_Obra("ABA DADOS", "CEP"));
         // Nine characters as stored, inside the municipality's range.
         for (const bool ehLatitude : {true, false})
-            dm.Verificar_Coordenada_Obra(ehLatitude ? latitude : longitude, ehLatitude, false, ibge, cidade, obra,
+            dm.Verificar_Coordenada_Obra(ehLatitude ? v.latitude : v.longitude, ehLatitude, false, ibge, cidade, obra,
                                          Campo_Obra("ABA DADOS ADICIONAIS",
                                                     ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL"),
                                          verificacoes);
-        if (bem.trimmed().isEmpty())
+        if (v.bemPublico.trimmed().isEmpty())
             erro(QStringLiteral("(12) CÓDIGO DO BEM PÚBLICO"), naoInformado, Campo_Obra("ABA TCE", "BEM PÚBLICO"));
-        dm.Gravar_Linha(Inicio("12", p, cds) + F("ST", 15, numero) + F("ST", 100, logradouro)
-                        + F("ST", 4, campo(cds, "NUMERO")) + F("ST", 100, campo(cds, "BAIRRO")) + F("ST", 100, QString())
-                        + F("ST", 50, campo(cds, "MUNICIPIO")) + F("ST", 8, cep) + F("ST", 9, latitude)
-                        + F("ST", 9, longitude) + F("ST", 4, bem) + F("ST", 4, Lote(cds, p)));
+        dm.Gravar_Linha(Formata_Registro(registro12, v));
         ++dm.Contador;
     });
 }
@@ -231,12 +281,7 @@ void TEscritorObras::Registros11e12(const TProcesso& p)
                            QString(), false});
         dm.Verificar_Obra_Edital(cds);
         const QString numero = QString::number(numeroObra);
-        dm.Gravar_Linha(Inicio("11", p, cds) + F("ST", 15, numero) + F("ST", 1, campo(cds, "CLASSEOBJETO"))
-                        + F("ST", 2, campo(cds, "TIPOATIVOBRA")) + F("ST", 2, campo(cds, "TIPOATIVSERVICOS"))
-                        + F("ST", 150, campo(cds, "DESCRATIVSERVICOS")) + F("ST", 2, campo(cds, "TIPOATIVSERVICOSESP"))
-                        + F("ST", 150, campo(cds, "DESCRATIVSERVICOSESP")) + F("ST", 2, campo(cds, "CODFUNCAO"))
-                        + F("ST", 3, campo(cds, "CODSUBFUNCAO")) + F("ST", 4, campo(cds, "CODBEMPUBLICO"))
-                        + F("ST", 4, Lote(cds, p)));
+        dm.Gravar_Linha(Formata_Registro(registro11, Valores_Obra(p, cds, numero)));
         ++dm.Contador;
         // Every work has its addresses after its own record 11, not only the
         // process's last one.
@@ -258,8 +303,15 @@ void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGe
                           + Enderecos(dm.ApenasObras, true, kLoteDoItem) + QStringLiteral(" ORDER BY 7, 1, 3, 10, 11"),
                       dm.CdsAux4, valores);
     const bool cliente = DM && DM->CadCli;
-    TEscritorObras obras{dm, dm.CdsAux3, dm.CdsAux4, cliente ? DM->CadCli->Cidade_IBGE().trimmed() : QString(),
-                         cliente ? DM->CadCli->CIDADE() : QString()};
+    TEscritorObras obras{dm,
+                         dm.CdsAux3,
+                         dm.CdsAux4,
+                         ano.registro11,
+                         ano.registro12,
+                         cliente ? DM->CadCli->Cidade_IBGE().trimmed() : QString(),
+                         cliente ? DM->CadCli->CIDADE() : QString(),
+                         0,
+                         {}};
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     const auto erro = [&dm](const QString& c, const QString& d, const QString& r) { dm.Gravar_Log({c, d, r, false}); };
 
@@ -272,7 +324,6 @@ void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGe
             p.numero = campo(cds, "NROPROCESSOLICITATORIO");
             p.processoKwim = campo(cds, "NROPROCESSO_KWIM");
             p.qtdLotes = campo(cds, "QTDLOTES");
-            p.larguraNumero = ano.larguraNumero;
             const TModuloGerador::TResponsavelEdital r = dm.GeraEDITAL_Responsavel(cds);
             p.orgao = r.orgao;
             p.unidade = r.unidade;
@@ -297,7 +348,7 @@ void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGe
             if (p.qtdLotes.trimmed().isEmpty())
                 erro(QStringLiteral("(10) QUANTIDADE DE LOTES"), QStringLiteral("NÃO INFORMADO."), QString());
 
-            dm.Gravar_Linha(Inicio("10", p, cds) + ano.registro10(r10, dm.linkEdital));
+            dm.Gravar_Linha(Formata_Registro(ano.registro10, Valores10(r10, dm.linkEdital)));
             DocumentosEdital::Licitacao(dm,
                                         {p.numlic, r10.natureza, p.orgao, p.unidade, p.exercicio, p.numero, QString(),
                                          p.processoKwim, campo(cds, "TIPOCADASTRO")},

@@ -1,10 +1,12 @@
 #pragma once
 // What the tenders' summary of the procurement-notice package writes alike
 // in the years that share it, around its record 10: the works (record 11)
-// and address (record 12) selections, their first fields and the advice of
-// a works check.
+// and address (record 12) selections, the values of the file's records,
+// which each year writes from its own field tables, and the advice of a
+// works check.
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <memory>
@@ -60,24 +62,50 @@ void Linhas(TClientDataSet& cds, const char* chave, const QString& valor, F porL
 // One process's record 10 values that its records 11 and 12 repeat.
 struct TProcesso {
     QString numlic, orgao, unidade, exercicio, numero, processoKwim, qtdLotes;
-    // The width of the process number in the year's layout.
-    int larguraNumero = 16;
 };
 
-QString F(const char* codigo, int largura, const QString& valor);
-// The first six fields of a record `tipo` of process `p` on `cds`'s row.
-QString Inicio(const char* tipo, const TProcesso& p, TClientDataSet& cds);
+// The values of the file's records as the walks read them, each as a field
+// takes it: every record's type, body, unit, exercise and process number;
+// record 10's; the works' (11) and their addresses' (12), the coordinates
+// as stored.
+struct TValores {
+    QString registro{}, orgao{}, unidade{}, exercicio{}, processo{};
+    // Record 10: the amounts written, the dates as eight digits.
+    QString tipoCadastro{}, motivo{}, lei{}, modalidade{}, naturezaProcedimento{}, edital{}, exercicioEdital{},
+        dataPublicacao{}, dataEnvio{}, link{}, tipoLicitacao{}, naturezaObjeto{}, objeto{}, regime{},
+        orcamentoSigiloso{}, valor{}, bdi{}, mesReferencia{}, origem{}, descricaoOrigem{}, lotes{};
+    // Record 11: the work's number along the file.
+    QString obra{}, classe{}, atividadeObra{}, atividadeServico{}, descricaoServico{}, atividadeEspecializada{},
+        descricaoEspecializada{}, funcao{}, subFuncao{}, bemPublico{}, lote{};
+    // Record 12: the postal code's digits.
+    QString logradouro{}, numero{}, bairro{}, municipio{}, cep{}, latitude{}, longitude{};
+};
+using TTabela = TTabelaCampos<TValores>;
+
 // The batch of records 11 and 12: none for a process of a single one.
 QString Lote(TClientDataSet& cds, const TProcesso& p);
+// The values of a record `registro` of process `p` on `cds`'s row: its
+// body and unit, the row's exercise and process number.
+TValores Valores_Processo(const char* registro, const TProcesso& p, TClientDataSet& cds);
+// Record 11's values of the works row of `obras`, the work `numero` of the
+// file.
+TValores Valores_Obra(const TProcesso& p, TClientDataSet& obras, const QString& numero);
+// Record 12's values of the address row of `enderecos`, of the work
+// `numero` of the file.
+TValores Valores_Endereco(const TProcesso& p, TClientDataSet& enderecos, const QString& numero);
 
 // Records 11 of a tender's works in `obras` (the Obras selection), each
 // followed by the addresses in `enderecos` (the Enderecos union) of that
-// work and batch as record 12, coordinates of nine characters as stored;
-// the works numbered along the file, each line counted in dm.Contador.
+// work and batch as record 12, in the year's tables, the coordinates checked
+// as nine characters as stored; the works numbered along the file, each
+// line counted in dm.Contador.
 struct TEscritorObras {
     TModuloGerador& dm;
     TClientDataSet& obras;
     TClientDataSet& enderecos;
+    // The year's records 11 and 12.
+    const TTabela& registro11;
+    const TTabela& registro12;
     // The client's municipality, which bounds the coordinates.
     QString ibge, cidade;
     int numeroObra = 0;
@@ -91,8 +119,7 @@ private:
                      const QString& obra);
 };
 
-// A sent process's record 10 as the walk read and checked it: the year's
-// layout writes its fields after the first six.
+// A sent process's record 10 as the walk read and checked it.
 struct TRegistro10 {
     const TProcesso& p;
     TClientDataSet& cds;
@@ -101,13 +128,16 @@ struct TRegistro10 {
     // its description (only for other origins).
     QString tipo, natureza, regime, origem, descricaoOrigem;
 };
-// What the years' tenders' summaries differ in: the width of the process
-// number, the advice of a missing documents' link and record 10's fields
-// after the first six (`link` the run's).
+// Record 10's values of the columns every year's selection has (`link` the
+// run's).
+TValores Valores10(const TRegistro10& r, const QString& link);
+// What the years' tenders' summaries differ in: the advice of a missing
+// documents' link and the tables of the file's records.
 struct TAnoLicitacoes {
-    int larguraNumero;
     const char* ondeLink;
-    QString (*registro10)(const TRegistro10& r, const QString& link);
+    const TTabela& registro10;
+    const TTabela& registro11;
+    const TTabela& registro12;
 };
 // The tenders' summary into the open file: the month's control filed for
 // the processes of `sql` (:EMPRESA, :INICIO, :FIM in `valores`); for each row

@@ -15,11 +15,6 @@ namespace ObrasDispensa {
 
 using CamposCds::campo;
 
-QString F(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
-}
-
 const char* const kModalidades = " CL.LICIT IN ('INEXIGIBILIDADE', 'DISPENSA', 'OBRA DISPENSA') "
                                  "AND NOT (CL.LICIT LIKE '%DISPENSA%' "
                                  "AND TRIM(COALESCE(CL.EXECUCAO_OBRA, '2')) = '1') ";
@@ -179,6 +174,39 @@ QString Onde_Obra(const char* aba, const char* campoObra)
            + QString::fromUtf8(campoObra) + QLatin1Char('"');
 }
 
+// The first values of a record `registro` of the row of `cds` under body
+// and unit `r`.
+TValores Valores_Processo(const char* registro, const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
+{
+    TValores v;
+    v.registro = QLatin1String(registro);
+    v.orgao = r.orgao;
+    v.unidade = r.unidade;
+    v.exercicio = campo(cds, "EXERCICIOLICITACAO");
+    v.processo = campo(cds, "NROPROCESSOLICITATORIO");
+    return v;
+}
+
+TValores Valores10(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r, const QString& link)
+{
+    TValores v = Valores_Processo("10", r, cds);
+    v.tipoProcesso = campo(cds, "TIPOPROCESSO").trimmed();
+    v.tipoCadastro = campo(cds, "TIPOCADASTRO").trimmed();
+    v.motivo = campo(cds, "MOTIVOANULA");
+    if (cds.FindField(QLatin1StringView("LEI_LICITACAO")))
+        v.lei = campo(cds, "LEI_LICITACAO");
+    v.dataAbertura = CamposCds::digitosData(cds, "DTABERTURA");
+    v.naturezaObjeto = campo(cds, "NATUREZAOBJETO").trimmed();
+    v.objeto = campo(cds, "OBJETO");
+    v.regime = campo(cds, "REGIMEEXECUCAOOBRAS");
+    v.justificativa = campo(cds, "JUSTIFICATIVA");
+    v.razao = campo(cds, "RAZAO");
+    v.valor = CamposCds::valor(cds, "VALOR");
+    v.bdi = CamposCds::valor(cds, "BDI");
+    v.link = link;
+    return v;
+}
+
 void TEscritorObras::Registros11e12(const QString& numlic, const TModuloGerador::TResponsavelEdital& r)
 {
     TClientDataSet& obras = dm.CdsAux1;
@@ -189,18 +217,19 @@ void TEscritorObras::Registros11e12(const QString& numlic, const TModuloGerador:
     for (; !obras.Eof(); obras.Next()) {
         ++obra;
         dm.Verificar_Obra_Edital(obras);
-        dm.Gravar_Linha(F("IN", 2, QStringLiteral("11")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
-                            + F("ST", 4, QString()) + F("ST", 4, campo(obras, "EXERCICIOLICITACAO"))
-                            + F("ST", larguraNumero, campo(obras, "NROPROCESSOLICITATORIO"))
-                            + F("ST", 15, QString::number(obra)) + F("ST", 1, campo(obras, "TIPOPROCESSO"))
-                            + F("ST", 1, campo(obras, "CLASSEOBJETO")) + F("ST", 2, campo(obras, "TIPOATIVOBRA"))
-                            + F("ST", 2, campo(obras, "TIPOATIVSERVICOS"))
-                            + F("ST", 150, campo(obras, "DESCRATIVSERVICOS"))
-                            + F("ST", 2, campo(obras, "TIPOATIVSERVICOSESP"))
-                            + F("ST", 150, campo(obras, "DESCRATIVSERVICOSESP"))
-                            + F("ST", 2, campo(obras, "CODFUNCAO")) + F("ST", 3, campo(obras, "CODSUBFUNCAO"))
-                            + F("ST", 4, campo(obras, "CODBEMPUBLICO")),
-                        true);
+        TValores v = Valores_Processo("11", r, obras);
+        v.obra = QString::number(obra);
+        v.tipoProcesso = campo(obras, "TIPOPROCESSO");
+        v.classe = campo(obras, "CLASSEOBJETO");
+        v.atividadeObra = campo(obras, "TIPOATIVOBRA");
+        v.atividadeServico = campo(obras, "TIPOATIVSERVICOS");
+        v.descricaoServico = campo(obras, "DESCRATIVSERVICOS");
+        v.atividadeEspecializada = campo(obras, "TIPOATIVSERVICOSESP");
+        v.descricaoEspecializada = campo(obras, "DESCRATIVSERVICOSESP");
+        v.funcao = campo(obras, "CODFUNCAO");
+        v.subFuncao = campo(obras, "CODSUBFUNCAO");
+        v.bemPublico = campo(obras, "CODBEMPUBLICO");
+        dm.Gravar_Linha(Formata_Registro(registro11, v), true);
         ++dm.Contador;
         if (!campo(obras, "SEQOBRA").trimmed().isEmpty())
             Registro12(r, obras);
@@ -221,32 +250,32 @@ void TEscritorObras::Registro12(const TModuloGerador::TResponsavelEdital& r, TCl
         dm.Gravar_Log({QString::fromUtf8(legenda), descricao, resolver, false});
     };
     for (; !cds.Eof(); cds.Next()) {
-        const QString logradouro = campo(cds, "LOGRADOURO");
-        const QString cep = Somente_Numeros(campo(cds, "CEP"));
-        const QString latitude = campo(cds, "LATITUDE");
-        const QString longitude = campo(cds, "LONGITUDE");
-        if (logradouro.trimmed().isEmpty())
+        TValores v = Valores_Processo("12", r, cds);
+        v.obra = QString::number(obra);
+        v.logradouro = campo(cds, "LOGRADOURO");
+        v.numero = campo(cds, "NUMERO");
+        v.bairro = campo(cds, "BAIRRO");
+        v.distrito = campo(cds, "DISTRITO");
+        v.municipio = campo(cds, "MUNICIPIO");
+        v.cep = Somente_Numeros(campo(cds, "CEP"));
+        v.latitude = campo(cds, "LATITUDE");
+        v.longitude = campo(cds, "LONGITUDE");
+        v.bemPublico = campo(cds, "CODBEMPUBLICO");
+        if (v.logradouro.trimmed().isEmpty())
             erro("(12) LOGRADOURO", naoInformado, Onde_Obra("ABA DADOS", "LOCALIZAÇÃO DA OBRA"));
-        if (cep.trimmed().isEmpty())
+        if (v.cep.trimmed().isEmpty())
             erro("(12) CEP", naoInformado, Onde_Obra("ABA DADOS", "CEP"));
         // The court's nine characters as stored; inside the municipality's
         // range when the client record names it.
         for (const bool ehLatitude : {true, false})
-            dm.Verificar_Coordenada_Obra(ehLatitude ? latitude : longitude, ehLatitude, false, ibge, cidade,
+            dm.Verificar_Coordenada_Obra(ehLatitude ? v.latitude : v.longitude, ehLatitude, false, ibge, cidade,
                                          campo(obras, "NUMOBRA"),
                                          Onde_Obra("ABA DADOS ADICIONAIS",
                                                    ehLatitude ? "LATITUDE INICIAL" : "LONGITUDE INICIAL"),
                                          verificacoes);
-        if (campo(cds, "CODBEMPUBLICO").trimmed().isEmpty())
+        if (v.bemPublico.trimmed().isEmpty())
             erro("(12) CÓDIGO DO BEM PÚBLICO", naoInformado, Onde_Obra("ABA TCE", "BEM PÚBLICO"));
-        dm.Gravar_Linha(F("IN", 2, QStringLiteral("12")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
-                            + F("ST", 4, QString()) + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                            + F("ST", larguraNumero, campo(cds, "NROPROCESSOLICITATORIO")) + F("ST", 15, QString::number(obra))
-                            + F("ST", 100, logradouro) + F("ST", 4, campo(cds, "NUMERO"))
-                            + F("ST", 100, campo(cds, "BAIRRO")) + F("ST", 100, campo(cds, "DISTRITO"))
-                            + F("ST", 100, campo(cds, "MUNICIPIO")) + F("ST", 8, cep) + F("ST", 9, latitude) + F("ST", 9, longitude)
-                            + F("ST", 4, campo(cds, "CODBEMPUBLICO")),
-                        true);
+        dm.Gravar_Linha(Formata_Registro(registro12, v), true);
         ++dm.Contador;
     }
     cds.Close();
@@ -262,8 +291,14 @@ void Escrever_Dispensas(TModuloGerador& dm, const QString& sql, const QString& e
     dm.Abrir_Consulta(sql, cds, dm.Valores_Edital());
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     const bool cliente = DM && DM->CadCli;
-    TEscritorObras obras{dm,         extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
-                         cliente ? DM->CadCli->CIDADE() : QString(), {}, ano.larguraNumero};
+    TEscritorObras obras{dm,
+                         ano.registro11,
+                         ano.registro12,
+                         extra,
+                         0,
+                         cliente ? DM->CadCli->Cidade_IBGE() : QString(),
+                         cliente ? DM->CadCli->CIDADE() : QString(),
+                         {}};
     while (!cds.Eof()) {
         if (dm.GeraEDITAL_Na_Remessa()) {
             const TModuloGerador::TResponsavelEdital r = ano.responsavel(dm, cds);
@@ -274,10 +309,7 @@ void Escrever_Dispensas(TModuloGerador& dm, const QString& sql, const QString& e
             if (dm.linkEdital.trimmed().isEmpty())
                 dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA DISPENSA/INEXIGIBILIDADE"),
                                QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(ano.ondeLink), false});
-            dm.Gravar_Linha(F("IN", 2, QStringLiteral("10")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
-                                + F("ST", 4, QString()) + F("ST", 4, exercicio) + F("ST", ano.larguraNumero, numero)
-                                + ano.registro10(cds, dm.linkEdital),
-                            true);
+            dm.Gravar_Linha(Formata_Registro(ano.registro10, Valores10(cds, r, dm.linkEdital)), true);
             DocumentosEdital::Dispensa(dm,
                                        {numlic, natureza, r.orgao, r.unidade, exercicio, numero,
                                         campo(cds, "TIPOPROCESSO").trimmed(), campo(cds, "NROPROCESSO_KWIM"),

@@ -1,8 +1,10 @@
 #pragma once
 // The works of a waiver of works (record 11) and their addresses (12), as
-// the waivers' summary of the procurement-notice package writes them; the
-// years differ in the waiver's own record 10 only.
+// the waivers' summary of the procurement-notice package writes them, and
+// the values of the file's records, which each year writes from its own
+// field tables.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <memory>
@@ -26,17 +28,39 @@ QString SQL_Tipo_Processo();
 QString Dispensas_Publicadas(const QString& extra, const std::vector<std::pair<const char*, const char*>>& doAno,
                              const std::vector<const char*>& chave);
 
-// The records 11 and 12 of the file, the works numbered along it; `extra`
-// is the writer's condition, the client's municipality (`ibge`, `cidade`)
-// bounds the coordinates.
+// The values of the file's records as the walks read them, each as a field
+// takes it: every record's type, body, unit, exercise and process number;
+// record 10's; the works' (11) and their addresses' (12), the coordinates
+// as stored.
+struct TValores {
+    QString registro{}, orgao{}, unidade{}, exercicio{}, processo{};
+    // Record 10 (the kind of process also record 11's): the amounts
+    // written, the dates as eight digits.
+    QString tipoProcesso{}, tipoCadastro{}, motivo{}, lei{}, dataAbertura{}, naturezaObjeto{}, objeto{}, regime{},
+        justificativa{}, razao{}, valor{}, bdi{}, link{};
+    // Record 11: the work's number along the file.
+    QString obra{}, classe{}, atividadeObra{}, atividadeServico{}, descricaoServico{}, atividadeEspecializada{},
+        descricaoEspecializada{}, funcao{}, subFuncao{}, bemPublico{};
+    // Record 12: the postal code's digits.
+    QString logradouro{}, numero{}, bairro{}, distrito{}, municipio{}, cep{}, latitude{}, longitude{};
+};
+using TTabela = TTabelaCampos<TValores>;
+
+// Record 10's values of the selection's row under body and unit `r` (`link`
+// the run's); the law where the year's selection has it (LEI_LICITACAO).
+TValores Valores10(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r, const QString& link);
+
+// The records 11 and 12 of the file, the works numbered along it, in the
+// year's tables; `extra` is the writer's condition, the client's
+// municipality (`ibge`, `cidade`) bounds the coordinates.
 struct TEscritorObras {
     TModuloGerador& dm;
+    const TTabela& registro11;
+    const TTabela& registro12;
     QString extra;
     int obra = 0;
     QString ibge, cidade;
     std::shared_ptr<void> verificacoes;
-    // The width of the process number in the year's layout.
-    int larguraNumero = 16;
 
     // The works of process `numlic` under its record 10's body and unit,
     // each followed by the addresses of that works.
@@ -46,15 +70,15 @@ private:
     void Registro12(const TModuloGerador::TResponsavelEdital& r, TClientDataSet& obras);
 };
 
-// What the years' waivers' summaries differ in: the width of the process
-// number, the advice of a missing documents' link, the body and unit of a
-// process row and record 10's fields after the process number (`link` the
-// run's).
+// What the years' waivers' summaries differ in: the advice of a missing
+// documents' link, the body and unit of a process row and the tables of the
+// file's records.
 struct TAnoDispensas {
-    int larguraNumero;
     const char* ondeLink;
     TModuloGerador::TResponsavelEdital (*responsavel)(const TModuloGerador& dm, TClientDataSet& cds);
-    QString (*registro10)(TClientDataSet& cds, const QString& link);
+    const TTabela& registro10;
+    const TTabela& registro11;
+    const TTabela& registro12;
 };
 // The waivers' summary into the open file: the month's control filed for
 // the processes of `sql` (`extra` the writer's condition); for each row of
