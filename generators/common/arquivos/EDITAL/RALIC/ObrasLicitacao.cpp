@@ -344,7 +344,7 @@ void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGe
                                     "OBRAS"));
             if (dm.linkEdital.trimmed().isEmpty())
                 erro(QStringLiteral("(10) LINK DOS DOCUMENTOS DA LICITAÇÃO"), QStringLiteral("NÃO INFORMADO."),
-                     QString::fromUtf8(ano.ondeLink));
+                     ano.ondeLink);
             if (p.qtdLotes.trimmed().isEmpty())
                 erro(QStringLiteral("(10) QUANTIDADE DE LOTES"), QStringLiteral("NÃO INFORMADO."), QString());
 

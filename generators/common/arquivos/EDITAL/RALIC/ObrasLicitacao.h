@@ -4,6 +4,7 @@
 // and address (record 12) selections, the values of the file's records,
 // which each year writes from its own field tables, and the advice of a
 // works check.
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
@@ -134,7 +135,7 @@ TValores Valores10(const TRegistro10& r, const QString& link);
 // What the years' tenders' summaries differ in: the advice of a missing
 // documents' link and the tables of the file's records.
 struct TAnoLicitacoes {
-    const char* ondeLink;
+    TTextoAno ondeLink;
     const TTabela& registro10;
     const TTabela& registro11;
     const TTabela& registro12;

@@ -308,7 +308,7 @@ void Escrever_Dispensas(TModuloGerador& dm, const QString& sql, const QString& e
             const QString natureza = campo(cds, "NATUREZAOBJETO").trimmed();
             if (dm.linkEdital.trimmed().isEmpty())
                 dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA DISPENSA/INEXIGIBILIDADE"),
-                               QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(ano.ondeLink), false});
+                               QStringLiteral("NÃO INFORMADO."), ano.ondeLink, false});
             dm.Gravar_Linha(Formata_Registro(ano.registro10, Valores10(cds, r, dm.linkEdital)), true);
             DocumentosEdital::Dispensa(dm,
                                        {numlic, natureza, r.orgao, r.unidade, exercicio, numero,

@@ -3,6 +3,7 @@
 // the waivers' summary of the procurement-notice package writes them, and
 // the values of the file's records, which each year writes from its own
 // field tables.
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -74,7 +75,7 @@ private:
 // documents' link, the body and unit of a process row and the tables of the
 // file's records.
 struct TAnoDispensas {
-    const char* ondeLink;
+    TTextoAno ondeLink;
     TModuloGerador::TResponsavelEdital (*responsavel)(const TModuloGerador& dm, TClientDataSet& cds);
     const TTabela& registro10;
     const TTabela& registro11;
