@@ -3,13 +3,17 @@
 // quotes and works), with the notice documents exported beside the package,
 // on the records the years share (generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.cpp).
 // Unlike 2026: every COMP and rectified annulment selected, the older
-// control's registration type, the judgement-criterion checks, its own link
-// advice, a blank phase order and a process without exercise left blank, and
-// the annulment or revocation term exported for types 3 and 4.
+// control's registration type, its own link advice, a blank phase order, and
+// the annulment or revocation term exported alone for types 3 and 4. The
+// layout's checks of a judgement criterion 6 to 8 or of none of 1 to 4 and
+// its empty body of a process without exercise never apply: the selection
+// gives the criteria 1 to 4 only, and a process of an exercise only (the
+// adhesion rule leaves out a blank year).
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
 #include "generators/2025/Registros2025.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 #include "checks/IntervaloCoordenada.h"
 
@@ -82,6 +86,32 @@ QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet& cds)
     return CamposCds::campo(cds, "TIPOCADASTRO");
 }
 
+// An annulment (3) or a revocation (4) sends its term alone, once per
+// process; the other types their notice and works documents as 2026.
+void Documentos(TModuloGerador& dm, const A::TProcesso& p, const QString& tipoCadastro, const QDate& dtRetif,
+                QString& ultimo)
+{
+    const bool anulacao = tipoCadastro == QLatin1String("3");
+    if (!anulacao && tipoCadastro != QLatin1String("4")) {
+        A::Documentos(dm, p, tipoCadastro, dtRetif, ultimo);
+        return;
+    }
+    if (p.numlic == ultimo)
+        return;
+    ultimo = p.numlic;
+    RegistrosEdital::TDocumentosProcesso documentos(dm, p.numlic, p.naturezaObjeto == QLatin1String("1"));
+    if (documentos.Abrir(7))
+        dm.Salvar_Documento(QLatin1String(anulacao ? "EDITAL_ANULACAO_" : "EDITAL_REVOGACAO_")
+                                + A::Nome_Documento(dm, p),
+                            dm.QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
+                            dm.QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
+    else
+        dm.Gravar_Log({QStringLiteral("(DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO"),
+                       QStringLiteral("NÃO INFORMADO. PROCESSO: ") + p.processoKwim,
+                       QString::fromUtf8(RegistrosEdital::kOndeDocumentos), false});
+    dm.QAnexos.Close();
+}
+
 } // namespace ABERLIC_2025_
 
 void TdmGERA2025::GeraEDITAL_ABERLIC()
@@ -92,14 +122,10 @@ void TdmGERA2025::GeraEDITAL_ABERLIC()
         .obras = &CdsAux5,
         .semCompNemAnulacao = false,
         .ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",
-        .ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
-                        "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
-                        "FOR \"1 - Lei 14.133/2021\"",
         .registro10 = &ABERLIC_2025_::k10(),
-        .semExercicioDaEntidade = false,
-        .termoAnulacao = true,
         .foraDoIntervalo = &IntervaloCoordenada::Fora,
-        .tipoCadastro = &ABERLIC_2025_::Tipo_Cadastro};
+        .tipoCadastro = &ABERLIC_2025_::Tipo_Cadastro,
+        .documentos = &ABERLIC_2025_::Documentos};
     // The last process whose documents went out and the checks' connections
     // live for this file.
     QString ultimoDocumento;

@@ -76,7 +76,6 @@ std::vector<TTabelaRegistro> Tabelas()
 const Adesao::TAno kAno2025{.global = "CL.DISCR7 LIKE '%GLOBAL%'",
                             .desconto = "CL.DISCR7 LIKE '%MAIOR DESCONTO%'",
                             .codItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)",
-                            .ordem30 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10",
                             .tabelas = kTabelas};
 
 } // namespace REGADESAO_2025_

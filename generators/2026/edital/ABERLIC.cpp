@@ -81,14 +81,15 @@ void TdmGERA2026::GeraEDITAL_ABERLIC()
                               .ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS",
                               .registro10 = &ABERLIC_2026_::k10(),
                               .foraDoIntervalo = &IntervaloCoordenada::Fora,
-                              .tipoCadastro = &ABERLIC_2026_::Tipo_Cadastro};
+                              .tipoCadastro = &ABERLIC_2026_::Tipo_Cadastro,
+                              .documentos = &Abertura::Documentos};
     Abertura::Gera(*this, r, m_ultimoDocumentoAberlic, m_verificacoesMantidas);
 }
 
 void TdmGERA2026::GeraEDITAL_ABERLIC_Documentos(const TProcessoAberlic& p, const QString& tipoCadastro,
                                                 const QDate& dtRetif)
 {
-    Abertura::Documentos(*this, p, tipoCadastro, dtRetif, m_ultimoDocumentoAberlic, false);
+    Abertura::Documentos(*this, p, tipoCadastro, dtRetif, m_ultimoDocumentoAberlic);
 }
 
 void TdmGERA2026::Abrir_Detalhes_ABERLIC()

@@ -77,7 +77,6 @@ std::vector<TTabelaRegistro> Tabelas()
 const Adesao::TAno kAno2026{.global = "CL.DISCR7 CONTAINING 'GLOBAL'",
                             .desconto = "CL.DISCR7 CONTAINING 'MAIOR DESCONTO'",
                             .codItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)",
-                            .ordem30 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11",
                             .tabelas = kTabelas};
 
 } // namespace REGADESAO_2026_

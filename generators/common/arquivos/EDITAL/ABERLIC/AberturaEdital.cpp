@@ -121,7 +121,7 @@ QString Email(TModuloGerador& dm)
 // control; the older control's rows of the sequence without a probe.
 void Abrir_Controle(TModuloGerador& dm)
 {
-    if (!dm.FUsarControleNovoEdital && dm.perfil().contagemControleAntigo) {
+    if (dm.Controle_Edital_Antigo()) {
         dm.Abrir_Controle_Edital();
         return;
     }
@@ -183,12 +183,6 @@ void Abertura::Verificar_Registro_10(TModuloGerador& dm, const TRegras& r)
     const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
     const QString cadastro = QString::fromUtf8(kCadastro);
     const QString publicacoes = QString::fromUtf8(kPublicacoes);
-    const QString criterio = Criterio_Julgamento(cds).trimmed();
-    // The criteria of the newer law only under it.
-    if (r.ondeCriterio && campo(cds, "LEI_LICITACAO").trimmed() == QLatin1String("2")
-        && (criterio == QLatin1String("6") || criterio == QLatin1String("7") || criterio == QLatin1String("8")))
-        dm.Gravar_Log({QStringLiteral("(10) CRITERIO DE JULGAMENTO"), QStringLiteral("PROCESSO NRO: ") + processo,
-                       QString::fromUtf8(r.ondeCriterio), false});
     if (r.ondeLink && dm.linkEdital.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA LICITAÇÃO"), naoInformado,
                        QString::fromUtf8(r.ondeLink), false});
@@ -201,11 +195,6 @@ void Abertura::Verificar_Registro_10(TModuloGerador& dm, const TRegras& r)
     const QString recebimento = QStringLiteral("Data prevista para recebimento da documentação");
     if (campo(cds, "DTRECEBIMENTODOC").isEmpty())
         dm.Gravar_Log({recebimento, QStringLiteral("Nao Informado para a licitação: ") + processo,
-                       QString::fromUtf8(kCadLicitacao), false});
-    if (r.ondeCriterio && campo(cds, "CODMODALIDADELICITACAO") != QLatin1String("4")
-        && !QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
-            criterio))
-        dm.Gravar_Log({QStringLiteral("Tipo de Licitação"), QStringLiteral("Nao Informado para a licitação: ") + processo,
                        QString::fromUtf8(kCadLicitacao), false});
     const QString abertura = QStringLiteral("DATA DE ABERTURA DO PROC. ADMINISTRATIVO");
     if (Vazio(cds, "DTABERTURA"))
@@ -491,8 +480,7 @@ void Escritor::registro10()
     p.processoKwim = texto("NROPROCESSO_KWIM");
     p.exercicio = texto("EXERCICIOLICITACAO");
     p.nroProcesso = texto("NROPROCESSOLICITATORIO");
-    const auto responsavel = dm.Responsavel_Edital(texto("ORGAORESP"), texto("UNIDRESP"), p.exercicio,
-                                                   r.semExercicioDaEntidade);
+    const auto responsavel = dm.Responsavel_Edital(texto("ORGAORESP"), texto("UNIDRESP"), p.exercicio);
     p.orgao = responsavel.orgao;
     p.unidade = responsavel.unidade;
     p.unidadeConsorcio = responsavel.unidadeConsorcio;
@@ -884,8 +872,8 @@ void Abertura::Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumen
     while (!dm.CdsAux.Eof()) {
         if (dm.Localizar_Controle(CamposCds::campo(dm.CdsAux, "NUMLIC"), CamposCds::campo(dm.CdsAux, "CODPUBL"), 1)) {
             e.registro10();
-            Documentos(dm, e.p, e.tipo, dm.CdsAux.FieldByName(QStringLiteral("DTRETIF")).AsDate(), ultimoDocumento,
-                       r.termoAnulacao);
+            r.documentos(dm, e.p, e.tipo, dm.CdsAux.FieldByName(QStringLiteral("DTRETIF")).AsDate(),
+                         ultimoDocumento);
             if (!dm.FProcLicAnuladoLista || !dm.FProcLicAnuladoLista->contains(e.p.numlic))
                 Abertura_::Gravar_Detalhes(dm, e.p, *r.obras, camposObra ? &*camposObra : nullptr, verificacoes,
                                            r.foraDoIntervalo);
@@ -902,8 +890,14 @@ void Abertura::Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumen
     dm.Verificar_Processos_Nao_Gerados(1);
 }
 
+QString Abertura::Nome_Documento(TModuloGerador& dm, const TProcesso& p)
+{
+    return dm.Prefixo_Documento(p.orgao, p.unidade, p.unidadeConsorcio) + QLatin1Char('_') + p.exercicio
+           + QLatin1Char('_') + p.nroProcesso;
+}
+
 void Abertura::Documentos(TModuloGerador& dm, const TProcesso& p, const QString& tipoCadastro, const QDate& dtRetif,
-                          QString& ultimo, bool termoAnulacao)
+                          QString& ultimo)
 {
     if (p.numlic == ultimo)
         return;
@@ -911,8 +905,7 @@ void Abertura::Documentos(TModuloGerador& dm, const TProcesso& p, const QString&
     // A rectification sends no document again.
     if (tipoCadastro == QLatin1String("2"))
         return;
-    const QString nome = dm.Prefixo_Documento(p.orgao, p.unidade, p.unidadeConsorcio) + QLatin1Char('_')
-                         + p.exercicio + QLatin1Char('_') + p.nroProcesso;
+    const QString nome = Nome_Documento(dm, p);
     RegistrosEdital::TDocumentosProcesso documentos(dm, p.numlic, p.naturezaObjeto == QLatin1String("1"));
     const auto salvar = [&](int kind, const QString& prefixo, const QDate& data) {
         if (!documentos.Abrir(kind, data))
@@ -923,16 +916,6 @@ void Abertura::Documentos(TModuloGerador& dm, const TProcesso& p, const QString&
     };
     const QString naoInformado = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + p.processoKwim;
     const QString resolver = QString::fromUtf8(RegistrosEdital::kOndeDocumentos);
-    // An annulment or a revocation sends its term alone.
-    if (termoAnulacao && (tipoCadastro == QLatin1String("3") || tipoCadastro == QLatin1String("4"))) {
-        if (!salvar(7,
-                    tipoCadastro == QLatin1String("3") ? QStringLiteral("EDITAL_ANULACAO_")
-                                                       : QStringLiteral("EDITAL_REVOGACAO_"),
-                    QDate()))
-            dm.Gravar_Log({QStringLiteral("(DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO"), naoInformado, resolver, false});
-        dm.QAnexos.Close();
-        return;
-    }
     // A change of the notice sends the notice of the rectification's date.
     if (tipoCadastro == QLatin1String("5")) {
         if (!dtRetif.isValid() || !salvar(1, QStringLiteral("EDITAL_"), dtRetif))

@@ -61,18 +61,16 @@ struct TRegras {
     bool semCompNemAnulacao = true;
     // Where the link check sends the user; none: not checked.
     const char* ondeLink = nullptr;
-    // The judgement criterion checked against the law (this advice) and the
-    // known kinds; none: not checked.
-    const char* ondeCriterio = nullptr;
     // The year's record 10.
     const TTabela* registro10 = nullptr;
-    // A process without exercise takes the entity's body and unit.
-    bool semExercicioDaEntidade = true;
-    // Types 3 and 4 export the annulment or revocation term alone.
-    bool termoAnulacao = false;
     TForaDoIntervalo foraDoIntervalo = nullptr;
     // The registration type of CdsAux's process, its control row current.
     QString (*tipoCadastro)(TModuloGerador& dm, TClientDataSet& cds) = nullptr;
+    // The process's documents after its record 10, of its registration type
+    // and rectification date (Documentos, or the year's own), `ultimo` the
+    // last process exported.
+    void (*documentos)(TModuloGerador& dm, const TProcesso& p, const QString& tipoCadastro, const QDate& dtRetif,
+                       QString& ultimo) = nullptr;
 };
 
 // SQL over CADLIC CL: the judgement criterion, dispute mode, object nature
@@ -109,9 +107,11 @@ void Gravar_Detalhes(TModuloGerador& dm, const TProcesso& p, TClientDataSet& obr
 // The notice of the process (type 5: the one dated on `dtRetif`) and, for
 // works, its draft contract, budget sheet, schedule, BDI composition and
 // site photo, once per process (`ultimo`); nothing for a rectification (2).
-// `termoAnulacao`: types 3 and 4 export the annulment or revocation term
-// instead. A missing one is logged, the site photo excepted.
+// A missing one is logged, the site photo excepted.
 void Documentos(TModuloGerador& dm, const TProcesso& p, const QString& tipoCadastro, const QDate& dtRetif,
-                QString& ultimo, bool termoAnulacao);
+                QString& ultimo);
+// A document's name after its prefix: the municipality, body and unit, the
+// exercise and the process number.
+QString Nome_Documento(TModuloGerador& dm, const TProcesso& p);
 
 } // namespace Abertura

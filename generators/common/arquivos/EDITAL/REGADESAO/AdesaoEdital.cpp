@@ -198,7 +198,9 @@ QString Sql::selecao30_40(bool taxa) const
                             "JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL")
            + Condicoes(true) + TModuloGerador::SQL_Da_Base({"CE", "CS", "P", "DF", "CF"}) + QStringLiteral(" AND ")
            + QLatin1String(taxa ? kTaxa : ano.desconto) + QStringLiteral(" ORDER BY ")
-           + QLatin1String(taxa ? "1, 2, 3, 4, 5, 6, 7, 8, 9, 10" : ano.ordem30);
+           // A discount's rows of equal first ten columns by their
+           // percentage: the order DISTINCT leaves them in without it.
+           + QLatin1String(taxa ? "1, 2, 3, 4, 5, 6, 7, 8, 9, 10" : "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
 }
 
 QString Valor4(TClientDataSet& cds, const char* coluna)

@@ -66,8 +66,6 @@ struct TAno {
     const char* desconto;
     // SQL over CADEST CE: the court's item code.
     const char* codItem;
-    // Record 30's order (its first columns).
-    const char* ordem30;
     TTabelas tabelas;
 };
 
