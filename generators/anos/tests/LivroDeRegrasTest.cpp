@@ -700,6 +700,12 @@ const char* const kAindaDaPeca = "one year's step, still a rule of the piece";
 // parts in modulo/TModuloBalancete*, some 2,300 lines): a year's difference
 // in it is a condition of that walk, which the BALANCETE case table runs
 // both ways.
+// REGADESAO of 2025 and 2026 spell three conditions of their selections in
+// SQL of their own, each going into several of the piece's eight selections.
+const char* const kAdesaoEdital = "the year's own SQL of a condition several of the eight selections share (a fork would copy them all); the REGADESAO case table runs both years' texts";
+// 2024 takes the piece's SQL fragments for its own walk and no TAno, so the
+// struct's defaults are no value of it.
+const char* const k2024SoFragmentos = "2024 takes the header's SQL fragments for a walk of its own and passes no TAno: no value of 2024";
 const char* const kBalancete = "one condition of the trial balance's walk, which every year shares; the BALANCETE case table runs both values";
 
 const std::map<QString, const char*> kUmAnoSo = {
@@ -736,32 +742,19 @@ const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/AM/RSP/RestosDocumento.h TAno grupoSaldos = "COALESCE(f.vingrupo, d.vingrupo)" (2020))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/RSP/RestosDocumento.h TAno juncaoSaldos = QStringLiteral("LEFT JOIN frespa f ON f.pkemp = d.pkempr AND f.db = d.db AND f.vingrupo IN ") + retirados + QLatin1Char(' ') (2020))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/RSP/RestosDocumento.h TAno ajustes = parte("1", RestosDocumento::SQL_Fonte(QStringLiteral("d.frc"), QStringLiteral("f.vingrupo"))) + QStringLiteral(" UNION ") + parte("4", RestosDocumento::SQL_Fonte(QStringLiteral("d.frc"), QStringLiteral("d.vingrupo"))) + QStringLiteral(" ORDER BY 1, 5") (2020))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = false (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = true (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS" (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS" (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E " "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO " "FOR \"1 - Lei 14.133/2021\"" (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeCriterio = nullptr (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semExercicioDaEntidade = false (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semExercicioDaEntidade = true (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras termoAnulacao = false (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras termoAnulacao = true (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS" (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS" (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno semAnulacaoRetificada = false (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno semAnulacaoRetificada = true (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = "CL.DISCR7 CONTAINING 'GLOBAL'" (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = "CL.DISCR7 LIKE '%GLOBAL%'" (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = nullptr (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = "CL.DISCR7 CONTAINING 'MAIOR DESCONTO'" (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = "CL.DISCR7 LIKE '%MAIOR DESCONTO%'" (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = nullptr (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)" (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)" (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = nullptr (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno ordem30 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10" (2025))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno ordem30 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11" (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno ordem30 = nullptr (2024))k"), kAindaDaPeca},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = false (2025))k"), "one condition of the record 10 selection (some 70 lines) that 2025 and 2026 share; the ABERLIC case table runs both values"},
+    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = true (2026))k"), "one condition of the record 10 selection (some 70 lines) that 2025 and 2026 share; the ABERLIC case table runs both values"},
+    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno semAnulacaoRetificada = false (2025))k"), "one condition of the selection (some 60 lines) that 2025 and 2026 share; the DISPENSA case table runs both values"},
+    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno semAnulacaoRetificada = true (2026))k"), "one condition of the selection (some 60 lines) that 2025 and 2026 share; the DISPENSA case table runs both values"},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = "CL.DISCR7 CONTAINING 'GLOBAL'" (2026))k"), kAdesaoEdital},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = "CL.DISCR7 LIKE '%GLOBAL%'" (2025))k"), kAdesaoEdital},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = nullptr (2024))k"), k2024SoFragmentos},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = "CL.DISCR7 CONTAINING 'MAIOR DESCONTO'" (2026))k"), kAdesaoEdital},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = "CL.DISCR7 LIKE '%MAIOR DESCONTO%'" (2025))k"), kAdesaoEdital},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = nullptr (2024))k"), k2024SoFragmentos},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)" (2026))k"), kAdesaoEdital},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)" (2025))k"), kAdesaoEdital},
+    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = nullptr (2024))k"), k2024SoFragmentos},
     {QStringLiteral(R"k(arquivos/IP/RFIS/RFIS.h TRegrasIP_RFIS arredondaAntesDoTeste = false (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno semPrefixoDobrado = true (2026))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno verificaDatas = false (2024))k"), kAindaDaPeca},

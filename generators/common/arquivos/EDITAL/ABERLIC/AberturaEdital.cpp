@@ -183,9 +183,9 @@ void Abertura::Verificar_Registro_10(TModuloGerador& dm, const TRegras& r)
     const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
     const QString cadastro = QString::fromUtf8(kCadastro);
     const QString publicacoes = QString::fromUtf8(kPublicacoes);
-    if (r.ondeLink && dm.linkEdital.trimmed().isEmpty())
+    if (!r.ondeLink.isEmpty() && dm.linkEdital.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA LICITAÇÃO"), naoInformado,
-                       QString::fromUtf8(r.ondeLink), false});
+                       r.ondeLink, false});
     if (campo(cds, "FORMAPAGAMENTO").isEmpty())
         dm.Gravar_Log({QStringLiteral("A forma de pagamento da Licitação: ") + processo, naoInformado,
                        QString::fromUtf8(kCadLicitacao), false});

@@ -3,6 +3,7 @@
 // flow over the submission's publication package, record 10 with its checks,
 // the notice documents and the detail records 11 to 20. Each year gives its
 // differences as data (TRegras).
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -60,7 +61,7 @@ struct TRegras {
     // none) and the annulments and revocations whose rectification is marked.
     bool semCompNemAnulacao = true;
     // Where the link check sends the user; none: not checked.
-    const char* ondeLink = nullptr;
+    TTextoAno ondeLink{};
     // The year's record 10.
     const TTabela* registro10 = nullptr;
     TForaDoIntervalo foraDoIntervalo = nullptr;

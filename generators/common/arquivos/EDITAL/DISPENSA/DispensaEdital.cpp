@@ -742,7 +742,7 @@ void Dispensa::Gerar(TModuloGerador& dm, const TAno& ano)
             dm.Gravar_Arquivo_Vazio();
         else if (dm.linkEdital.trimmed().isEmpty())
             dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA LICITAÇÃO"), QStringLiteral("NÃO INFORMADO."),
-                           QString::fromUtf8(ano.ondeLink), false});
+                           ano.ondeLink, false});
     }
     dm.Fechar_Arquivo();
 }

@@ -6,6 +6,7 @@
 // discounts and additions (30, 40) and its works (50); its documents go
 // beside the package. A year gives what its selection changes and the tables
 // of its records' fields over the values below.
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -74,7 +75,7 @@ struct TTabelas {
 };
 struct TAno {
     // Where the documents link is typed (the advice of its check).
-    const char* ondeLink;
+    TTextoAno ondeLink;
     // A rectified annulment or revocation is left out of the file.
     bool semAnulacaoRetificada;
     TTabelas tabelas;
