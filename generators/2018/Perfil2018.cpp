@@ -78,6 +78,15 @@
 
 // includes DCASP
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
+#include "generators/common/arquivos/AM/RESPLIC/ResponsaveisProcesso12.h"
+#include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
+#include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
+#include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
+#include "generators/common/arquivos/DCASP/BO/BOReaberturas.h"
 
 namespace Perfil2018_ {
 
@@ -177,25 +186,26 @@ TPerfilAno cria()
         .lrfAtivo = true,
     },
         {
-            Escritor_Ano("IDE", IP_IDE_2018_::GeraIP_IDE, "4.01 - IDE - Identificação da Remessa"),
+            Escritor_Ano("IDE", IP_IDE_2018_::GeraIP_IDE,
+                         IP_IDE_2018_::Tabelas, "4.01 - IDE - Identificação da Remessa"),
 
             // Every entity of the database, each under its own body type.
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
 
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
 
-            Escritor_Ano("LOA", IP_LOA_2018_::GeraIP_LOA),
+            Escritor_Ano("LOA", IP_LOA_2018_::GeraIP_LOA, IP_LOA_2018_::Tabelas),
 
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
 
-            Escritor_Ano("UOC", IP_UOC_2018_::GeraIP_UOC),
+            Escritor_Ano("UOC", IP_UOC_2018_::GeraIP_UOC, IP_UOC_2018_::Tabelas),
 
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
 
             Escritor_Ano("AMP", Escritores::GeraIP_AMP_Todas_Acoes),
 
             // Renumbered in every run, the log alone's too, all of it or nothing.
-            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres, Escritores::Tabelas_DSP_Fonte_Tres),
 
             Escritor_Ano("REC", IP_REC_2018_::GeraIP_REC),
 
@@ -224,9 +234,9 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
-            Escritor_Ano("INCPRO", INCPRO_2018_::GeraAIP_INCPRO),
-            Escritor_Ano("INCAMP", INCAMP_2018_::GeraAIP_INCAMP),
-            Escritor_Ano("IUOC", IUOC_2018_::GeraAIP_IUOC),
+            Escritor_Ano("INCPRO", INCPRO_2018_::GeraAIP_INCPRO, INCPRO_2018_::Tabelas),
+            Escritor_Ano("INCAMP", INCAMP_2018_::GeraAIP_INCAMP, Escritores::Tabelas_INCAMP),
+            Escritor_Ano("IUOC", IUOC_2018_::GeraAIP_IUOC, IUOC_2018_::Tabelas),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
     // The persons and items files come last, as they send what the others cited.
@@ -294,79 +304,88 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
 
             // Four types of responsible person; the advisory goes to the persons file.
-            Escritor_Ano("ORGAO", ORGAO_2018_::GeraAM_ORGAO),
+            Escritor_Ano("ORGAO", ORGAO_2018_::GeraAM_ORGAO, Escritores::Tabelas_AM_ORGAO_Quatro_Tipos),
 
-            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
+            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao, Escritores::Tabelas_AM_CONSOR_Tres_Digitos),
 
             // A deduction's sources are those of its own identifier.
-            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao,
+                         Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos),
 
-            Escritor_Ano("REC", REC_2018_::GeraAM_REC),
+            Escritor_Ano("REC", REC_2018_::GeraAM_REC, REC_2018_::Tabelas),
 
-            Escritor_Ano("ARC", ARC_2018_::GeraAM_ARC),
+            Escritor_Ano("ARC", ARC_2018_::GeraAM_ARC, ARC_2018_::Tabelas),
 
             Escritor_Ano("LAO", Escritores::GeraAM_LAO_Sem_PDF),
 
-            Escritor_Ano("AOC", AOC_2018_::GeraAM_AOC),
+            Escritor_Ano("AOC", AOC_2018_::GeraAM_AOC, AOC_2018_::Tabelas),
 
-            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar),
+            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar, DecretosComAdesoes::Tabelas),
 
-            Escritor_Ano("ABERLIC", ABERLIC_2018_::GeraAM_ABERLIC),
+            Escritor_Ano("ABERLIC", ABERLIC_2018_::GeraAM_ABERLIC, AberturaComAdesoes::Tabelas),
 
-            Escritor_Ano("RESPLIC", RESPLIC_2018_::GeraAM_RESPLIC),
+            Escritor_Ano("RESPLIC", RESPLIC_2018_::GeraAM_RESPLIC, ResponsaveisProcesso12::Tabelas),
 
-            Escritor_Ano("HABLIC", Escritores::GeraAM_HABLIC_Do_Mes<&LICITACOES_2018_::Homologadas_Do_Mes>),
+            Escritor_Ano("HABLIC", Escritores::GeraAM_HABLIC_Do_Mes<&LICITACOES_2018_::Homologadas_Do_Mes>,
+                         HabilitacaoAM::Tabelas),
 
-            Escritor_Ano("JULGLIC", Escritores::GeraAM_JULGLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>),
+            Escritor_Ano("JULGLIC", Escritores::GeraAM_JULGLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>,
+                         Escritores::Tabelas_AM_JULGLIC_Processo12),
 
-            Escritor_Ano("HOMOLIC", Escritores::GeraAM_HOMOLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>),
+            Escritor_Ano("HOMOLIC", Escritores::GeraAM_HOMOLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>,
+                         Escritores::Tabelas_AM_HOMOLIC_Processo12),
 
-            Escritor_Ano("PARELIC", Escritores::GeraAM_PARELIC_Do_Mes<&HOMOLIC_2018_::Condicoes>),
+            Escritor_Ano("PARELIC", Escritores::GeraAM_PARELIC_Do_Mes<&HOMOLIC_2018_::Condicoes>,
+                         Escritores::Tabelas_AM_PARELIC_Processo12),
 
-            Escritor_Ano("REGADESAO", Escritores::GeraAM_REGADESAO_Do_Mes<&REGADESAO_2018_::Condicoes>),
+            Escritor_Ano("REGADESAO", Escritores::GeraAM_REGADESAO_Do_Mes<&REGADESAO_2018_::Condicoes>,
+                         Escritores::Tabelas_AM_REGADESAO_Processo12),
 
-            Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2018_::Condicoes>),
+            Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2018_::Condicoes>,
+                         Escritores::Tabelas_AM_DISPENSA_Processo12),
 
-            Escritor_Ano("CONTRATOS", CONTRATOS_2018_::GeraAM_CONTRATOS),
+            Escritor_Ano("CONTRATOS", CONTRATOS_2018_::GeraAM_CONTRATOS, Escritores::Tabelas_CONTRATOS_Prazo_Texto),
 
-            Escritor_Ano("CONV", Proprio<&TdmGera2018::GeraAM_CONV>),
+            Escritor_Ano("CONV", Proprio<&TdmGera2018::GeraAM_CONV>, CONV_2018_::Tabelas),
 
-            Escritor_Ano("CTB", CTB_2018_::GeraAM_CTB),
+            Escritor_Ano("CTB", CTB_2018_::GeraAM_CTB, CTB_2018_::Tabelas),
 
-            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
+            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem,
+                         Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
 
-            Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP),
+            Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP, EMP_2018_::Tabelas),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
-                         }),
+                         }, [] { return Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()); }),
 
             // The unpaid commitments the configuration document lists, the
             // entity's.
             Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }),
 
             // A month without liquidations sends its empty-file record, as ALQ does.
-            Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante),
+            Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante,
+                         Escritores::Tabelas_LQD_Primeiro_Liquidante),
 
-            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA),
+            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA, Escritores::Tabelas_ALQ_Com_Anulacoes_DA),
 
-            Escritor_Ano("EXT", Proprio<&TdmGera2018::GeraAM_EXT>),
+            Escritor_Ano("EXT", Proprio<&TdmGera2018::GeraAM_EXT>, EXTSemIndependentes::Tabelas),
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
+            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar, OPSEmpenhoSuite::Tabelas),
 
-            Escritor_Ano("AOP", AOPPagosAnulados::Gerar),
+            Escritor_Ano("AOP", AOPPagosAnulados::Gerar, AOPPagosAnulados::Tabelas),
 
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
+            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar, NTFUnidadeLocal::Tabelas),
 
-            Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC),
+            Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC, CVC_2018_::Tabelas),
 
             // The consolidated debt; its creditors join the cited persons. A
             // movement of kind 8 counts as an update, as in 2019: left out, the
@@ -380,7 +399,7 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", [](TModuloGerador& dm) { dm.Gravar_Somente_Vazio(); }),
 
             // The complementary LRF data, the measures taken within record 10.
-            Escritor_Ano("DCLRF", DCLRF_2018_::GeraAM_DCLRF),
+            Escritor_Ano("DCLRF", DCLRF_2018_::GeraAM_DCLRF, DCLRF_2018_::Tabelas),
 
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM,
                          "4.40\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
@@ -390,7 +409,7 @@ TPerfilAno cria()
             // The payables inscribed at the year's end, the cash of their sources.
             Escritor_Ano("IDERP", IDERP_2018_::GeraAM_IDERP),
 
-            Escritor_Ano("CONGE", Proprio<&TdmGera2018::GeraAM_CONGE>),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2018::GeraAM_CONGE>, CONGE_2018_::Tabelas),
 
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
@@ -467,11 +486,15 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
-            Escritor_Ano("BO", BO_2018_::GeraDCASP_BO),
-            Escritor_Ano("BF", BF_2018_::GeraDCASP_BF),
-            Escritor_Ano("BP", BP_2018_::GeraDCASP_BP),
-            Escritor_Ano("DVP", DVP_2018_::GeraDCASP_DVP),
-            Escritor_Ano("DFC", DFC_2018_::GeraDCASP_DFC),
+            Escritor_Ano("BO", BO_2018_::GeraDCASP_BO, Escritores::Tabelas_BO_Reaberturas),
+            Escritor_Ano("BF", BF_2018_::GeraDCASP_BF, Escritores::Tabelas_BF_Sem_Conferencia),
+            Escritor_Ano("BP", BP_2018_::GeraDCASP_BP, BP_2018_::Tabelas),
+            Escritor_Ano("DVP", DVP_2018_::GeraDCASP_DVP,
+                         [] {
+                             return EscritorDemonstracoes::Descrever(QStringLiteral("DVP"),
+                                                                     EscritorDemonstracoes::Planilhas_DVP());
+                         }),
+            Escritor_Ano("DFC", DFC_2018_::GeraDCASP_DFC, DFC_2018_::Tabelas),
             Escritor_Ano("RPSD", RPSD_2018_::GeraDCASP_RPSD),
         }));
     // DCASP rules
@@ -495,7 +518,6 @@ TPerfilAno cria()
     // PRO and AMP: only a description without any character is missing.
     p.orgaoGestorDoExercicio = false;
     p.descricaoBrancaFalta = false;
-    p.registros = Registros2018();
     return p;
 }
 } // namespace Perfil2018_

@@ -1,12 +1,11 @@
 #pragma once
-// The 2018 records that are written from a table of their fields, as each
-// court file's own file describes its tables, for comparing one year's
-// layouts with another's. One line per court file.
+// What the 2018 court files' own files give the profile's writer rows: their
+// writers, record functions and the field tables of their records, which a
+// row carries for comparing one year's layouts with another's.
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
 
-std::vector<TTabelaRegistro> Registros2018();
 // ---- A
 class TModuloGerador;
 namespace PESSOA_2018_ { void GeraAM_PESSOA(TModuloGerador& dm); }
@@ -181,4 +180,3 @@ void GeraDCASP_DFC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace DFC_2018_
 namespace RPSD_2018_ { void GeraDCASP_RPSD(TModuloGerador& dm); }
-

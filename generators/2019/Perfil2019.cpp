@@ -88,6 +88,13 @@
 #include "generators/common/arquivos/DCASP/BP/BPDezAtivos.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDDocumentoRestos.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
+#include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
+#include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
+#include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
+#include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
 namespace Perfil2019_ {
 
@@ -197,11 +204,11 @@ TPerfilAno cria()
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
-            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Sempre_Dois),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Sempre_Dois, Escritores::Tabelas_UOC_Sempre_Dois),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP_Todas_Acoes),
             // Renumbered in every run, the log alone's too.
-            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres, Escritores::Tabelas_DSP_Fonte_Tres),
             Escritor_Ano("REC", Escritores::GeraIP_REC_Deducoes_Por_Tipo),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dez_Metas),
             Escritor_Ano("RFIS", Escritores::GeraIP_RFIS_Com_Valor),
@@ -226,13 +233,13 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
-            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO_Sem_Credito),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO_Sem_Credito, Escritores::Tabelas_INCPRO_Sem_Credito),
             // The unit of measure in the court's 15 characters.
             Escritor_Ano("INCAMP",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAIP_INCAMP_Todas_Inclusoes(dm, Escritores::TabelasINCAMP_Unidade_Quinze());
-                         }),
-            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC_Sempre_Dois),
+                         }, Escritores::Tabelas_INCAMP_Unidade_Quinze),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC_Sempre_Dois, Escritores::Tabelas_IUOC_Sempre_Dois),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
@@ -302,80 +309,88 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
 
             // Four types of responsible person; the advisory goes to the persons file.
-            Escritor_Ano("ORGAO", ORGAO_2019_::GeraAM_ORGAO),
+            Escritor_Ano("ORGAO", ORGAO_2019_::GeraAM_ORGAO, Escritores::Tabelas_AM_ORGAO_Quatro_Tipos),
 
-            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
+            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao, Escritores::Tabelas_AM_CONSOR_Tres_Digitos),
 
             // A deduction's sources are those of its own identifier.
-            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao,
+                         Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos),
 
-            Escritor_Ano("REC", REC_2019_::GeraAM_REC),
+            Escritor_Ano("REC", REC_2019_::GeraAM_REC, REC_2019_::Tabelas),
 
-            Escritor_Ano("ARC", ARC_2019_::GeraAM_ARC),
+            Escritor_Ano("ARC", ARC_2019_::GeraAM_ARC, ARC_2019_::Tabelas),
 
             Escritor_Ano("LAO", Escritores::GeraAM_LAO_Sem_PDF),
 
-            Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC),
+            Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC, AOC_2019_::Tabelas),
 
-            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar),
+            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar, DecretosComAdesoes::Tabelas),
 
-            Escritor_Ano("ABERLIC", ABERLIC_2019_::GeraAM_ABERLIC),
+            Escritor_Ano("ABERLIC", ABERLIC_2019_::GeraAM_ABERLIC, AberturaComAdesoes::Tabelas),
 
-            Escritor_Ano("RESPLIC", RESPLIC_2019_::GeraAM_RESPLIC),
+            Escritor_Ano("RESPLIC", RESPLIC_2019_::GeraAM_RESPLIC, RESPLIC_2019_::Tabelas),
 
-            Escritor_Ano("HABLIC", HABLIC_2019_::GeraAM_HABLIC),
+            Escritor_Ano("HABLIC", HABLIC_2019_::GeraAM_HABLIC, HabilitacaoAM::Tabelas),
 
-            Escritor_Ano("JULGLIC", JULGLIC_2019_::GeraAM_JULGLIC),
+            Escritor_Ano("JULGLIC", JULGLIC_2019_::GeraAM_JULGLIC, JULGLIC_2019_::Tabelas),
 
-            Escritor_Ano("HOMOLIC", Escritores::GeraAM_HOMOLIC_Do_Mes<&JULGLIC_2019_::Condicoes>),
+            Escritor_Ano("HOMOLIC", Escritores::GeraAM_HOMOLIC_Do_Mes<&JULGLIC_2019_::Condicoes>,
+                         Escritores::Tabelas_AM_HOMOLIC_Processo12),
 
-            Escritor_Ano("PARELIC", Escritores::GeraAM_PARELIC_Do_Mes<&JULGLIC_2019_::Condicoes>),
+            Escritor_Ano("PARELIC", Escritores::GeraAM_PARELIC_Do_Mes<&JULGLIC_2019_::Condicoes>,
+                         Escritores::Tabelas_AM_PARELIC_Processo12),
 
-            Escritor_Ano("REGADESAO", Escritores::GeraAM_REGADESAO_Do_Mes<&REGADESAO_2019_::Condicoes>),
+            Escritor_Ano("REGADESAO", Escritores::GeraAM_REGADESAO_Do_Mes<&REGADESAO_2019_::Condicoes>,
+                         Escritores::Tabelas_AM_REGADESAO_Processo12),
 
-            Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2019_::Condicoes>),
+            Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2019_::Condicoes>,
+                         Escritores::Tabelas_AM_DISPENSA_Processo12),
 
-            Escritor_Ano("CONTRATOS", Escritores::GeraAM_CONTRATOS_Prazo_Texto),
+            Escritor_Ano("CONTRATOS", Escritores::GeraAM_CONTRATOS_Prazo_Texto,
+                         Escritores::Tabelas_CONTRATOS_Prazo_Texto),
 
-            Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>),
+            Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>, CONV_2019_::Tabelas),
 
             Escritor_Ano("CTB", Proprio<&TdmGera2019::GeraAM_CTB>),
 
-            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
+            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem,
+                         Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
-            Escritor_Ano("EMP", EMP_2019_::GeraAM_EMP),
+            Escritor_Ano("EMP", EMP_2019_::GeraAM_EMP, EMP_2019_::Tabelas),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
-                         }),
+                         }, [] { return Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()); }),
 
             // The unpaid commitments the configuration document lists, the
             // entity's; no source without act.
             Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }),
 
-            Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante),
+            Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante,
+                         Escritores::Tabelas_LQD_Primeiro_Liquidante),
 
-            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA),
+            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA, Escritores::Tabelas_ALQ_Com_Anulacoes_DA),
 
-            Escritor_Ano("EXT", Proprio<&TdmGera2019::GeraAM_EXT>),
+            Escritor_Ano("EXT", Proprio<&TdmGera2019::GeraAM_EXT>, EXTSemIndependentes::Tabelas),
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
+            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar, OPSEmpenhoSuite::Tabelas),
 
-            Escritor_Ano("AOP", AOPPagosAnulados::Gerar),
+            Escritor_Ano("AOP", AOPPagosAnulados::Gerar, AOPPagosAnulados::Tabelas),
 
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
+            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar, NTFUnidadeLocal::Tabelas),
 
-            Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>),
+            Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>, CVC_2019_::Tabelas),
 
             // The consolidated debt; its creditors join the cited persons.
             Escritor_Ano("DDC",
@@ -384,10 +399,10 @@ TPerfilAno cria()
                          }),
 
             // The pension fund's projection, in December.
-            Escritor_Ano("PARPPS", PARPPS_2019_::GeraAM_PARPPS),
+            Escritor_Ano("PARPPS", PARPPS_2019_::GeraAM_PARPPS, PARPPS_2019_::Tabelas),
 
             // The complementary LRF data.
-            Escritor_Ano("DCLRF", DCLRF_2019_::GeraAM_DCLRF),
+            Escritor_Ano("DCLRF", DCLRF_2019_::GeraAM_DCLRF, DCLRF_2019_::Tabelas),
 
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM,
@@ -398,7 +413,8 @@ TPerfilAno cria()
             // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", IDERP_2019_::GeraAM_IDERP),
 
-            Escritor_Ano("CONGE", Proprio<&TdmGera2019::GeraAM_CONGE>),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2019::GeraAM_CONGE>,
+                         ConveniosConcedidos::Descrever_Repasses_Com_Conta),
 
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
@@ -480,17 +496,22 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
-            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Reaberturas),
-            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Reaberturas, Escritores::Tabelas_BO_Reaberturas),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia, Escritores::Tabelas_BF_Sem_Conferencia),
             // A source with journal entries is logged and left out; a zero one is sent.
             Escritor_Ano("BP",
                          [](TModuloGerador& dm) {
                              EscritorDemonstracoes::BP(dm, EscritorDemonstracoes::Planilhas_BP_Dez_Ativos(),
                                                        EscritorDemonstracoes::Pular_Fonte_Do_Diario);
+                         }, Escritores::Tabelas_BP_Dez_Ativos),
+            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP,
+                         [] {
+                             return EscritorDemonstracoes::Descrever(QStringLiteral("DVP"),
+                                                                     EscritorDemonstracoes::Planilhas_DVP());
                          }),
-            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
-            Escritor_Ano("DFC", Proprio<&TdmGera2019::GeraDCASP_DFC>),
-            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Documento_Restos),
+            Escritor_Ano("DFC", Proprio<&TdmGera2019::GeraDCASP_DFC>, DFC_2019_::Tabelas),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Documento_Restos,
+                         Escritores::Tabelas_RPSD_Fonte_Tres_Digitos),
             Escritor_Ano("PREFUNDEF", Proprio<&TdmGera2019::GeraDCASP_PREFUNDEF>,
                          "4.08 PREFUNDEF – Precatórios do FUNDEF"),
         }));
@@ -515,7 +536,6 @@ TPerfilAno cria()
     p.fonteTresDigitosAte = 2022;
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
-    p.registros = Registros2019();
     return p;
 }
 } // namespace Perfil2019_

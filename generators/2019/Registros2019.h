@@ -1,12 +1,11 @@
 #pragma once
-// The 2019 records that are written from a table of their fields, as each
-// court file's own file describes its tables, for comparing one year's
-// layouts with another's. One line per court file.
+// What the 2019 court files' own files give the profile's writer rows: their
+// writers, record functions and the field tables of their records, which a
+// row carries for comparing one year's layouts with another's.
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
 
-std::vector<TTabelaRegistro> Registros2019();
 // ---- A
 class TModuloGerador;
 namespace ORGAO_2019_ { void GeraAM_ORGAO(TModuloGerador& dm); }
@@ -115,4 +114,3 @@ void GeraAM_EMP(TModuloGerador& dm);
 
 // ---- DCASP
 namespace DFC_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
-

@@ -91,6 +91,10 @@
 
 // includes OBRA
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
+#include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
 namespace Perfil2020_ {
 
@@ -196,11 +200,11 @@ TPerfilAno cria()
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
-            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Sempre_Dois),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Sempre_Dois, Escritores::Tabelas_UOC_Sempre_Dois),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP_Todas_Acoes),
             // Renumbered in every run, as 2021 and 2022, the log alone's too.
-            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres, Escritores::Tabelas_DSP_Fonte_Tres),
             Escritor_Ano("REC", Escritores::GeraIP_REC_Deducoes_Por_Tipo),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dez_Metas),
             Escritor_Ano("RFIS", Escritores::GeraIP_RFIS_Com_Valor),
@@ -224,12 +228,12 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
-            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO_Sem_Credito),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO_Sem_Credito, Escritores::Tabelas_INCPRO_Sem_Credito),
             Escritor_Ano("INCAMP",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAIP_INCAMP_Todas_Inclusoes(dm, Escritores::TabelasINCAMP());
-                         }),
-            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC_Sempre_Dois),
+                         }, Escritores::Tabelas_INCAMP),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC_Sempre_Dois, Escritores::Tabelas_IUOC_Sempre_Dois),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
@@ -301,23 +305,24 @@ TPerfilAno cria()
             Escritor_Ano("ORGAO",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ORGAO_Quatro_Tipos(dm, dynamic_cast<TdmGera2020&>(dm));
-                         }),
+                         }, Escritores::Tabelas_AM_ORGAO_Quatro_Tipos),
 
-            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
+            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao, Escritores::Tabelas_AM_CONSOR_Tres_Digitos),
 
-            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos,
+                         Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos),
 
-            Escritor_Ano("REC", REC_2020_::GeraAM_REC),
+            Escritor_Ano("REC", REC_2020_::GeraAM_REC, REC_2020_::Tabelas),
 
-            Escritor_Ano("ARC", ARC_2020_::GeraAM_ARC),
+            Escritor_Ano("ARC", ARC_2020_::GeraAM_ARC, ARC_2020_::Tabelas),
 
             Escritor_Ano("LAO", LAO_2020_::GeraAM_LAO),
 
-            Escritor_Ano("AOC", AOC_2020_::GeraAM_AOC),
+            Escritor_Ano("AOC", AOC_2020_::GeraAM_AOC, AOC_2020_::Tabelas),
 
-            Escritor_Ano("REGLIC", Proprio<&TdmGera2020::GeraAM_REGLIC>),
+            Escritor_Ano("REGLIC", Proprio<&TdmGera2020::GeraAM_REGLIC>, REGLIC_2020_::Tabelas),
 
-            Escritor_Ano("ABERLIC", Proprio<&TdmGera2020::GeraAM_ABERLIC>),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2020::GeraAM_ABERLIC>, ABERLIC_2020_::Tabelas),
 
             // The processes rectified in the month are not brought by their
             // rectification.
@@ -325,61 +330,65 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(),
                                                RESPLIC_2020_::Tabelas_Do_Ano());
-                }),
+                }, RESPLIC_2020_::Tabelas),
 
-            Escritor_Ano("HABLIC", Proprio<&TdmGera2020::GeraAM_HABLIC>),
+            Escritor_Ano("HABLIC", Proprio<&TdmGera2020::GeraAM_HABLIC>, HABLIC_2020_::Tabelas),
 
             Escritor_Ano("JULGLIC",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2020_::Tabelas_Do_Ano()); }),
+                         [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2020_::Tabelas_Do_Ano()); },
+                         JULGLIC_2020_::Tabelas),
 
-            Escritor_Ano("HOMOLIC", HOMOLIC_2020_::GeraAM_HOMOLIC),
+            Escritor_Ano("HOMOLIC", HOMOLIC_2020_::GeraAM_HOMOLIC, HOMOLIC_2020_::Tabelas),
 
-            Escritor_Ano("PARELIC", PARELIC_2020_::GeraAM_PARELIC),
+            Escritor_Ano("PARELIC", PARELIC_2020_::GeraAM_PARELIC, PARELIC_2020_::Tabelas),
 
-            Escritor_Ano("REGADESAO", REGADESAO_2020_::GeraAM_REGADESAO),
+            Escritor_Ano("REGADESAO", REGADESAO_2020_::GeraAM_REGADESAO, REGADESAO_2020_::Tabelas),
 
             Escritor_Ano("DISPENSA",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2020_::Tabelas_Do_Ano()); }),
+                         [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2020_::Tabelas_Do_Ano()); },
+                         DISPENSA_2020_::Tabelas),
 
-            Escritor_Ano("CONTRATOS", CONTRATOS_2020_::GeraAM_CONTRATOS),
+            Escritor_Ano("CONTRATOS", CONTRATOS_2020_::GeraAM_CONTRATOS, CONTRATOS_2020_::Tabelas),
 
-            Escritor_Ano("CONV", Proprio<&TdmGera2020::GeraAM_CONV>),
+            Escritor_Ano("CONV", Proprio<&TdmGera2020::GeraAM_CONV>, CONV_2020_::Tabelas),
 
             Escritor_Ano("CTB", Proprio<&TdmGera2020::GeraAM_CTB>),
 
-            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
+            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem,
+                         Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
-            Escritor_Ano("EMP", Proprio<&TdmGera2020::GeraAM_EMP>),
+            Escritor_Ano("EMP", Proprio<&TdmGera2020::GeraAM_EMP>,
+                         [] { return EmpenhosMes::Descrever(EmpenhosMes::Tabelas_Assinatura()); }),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
-                         }),
+                         }, [] { return Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()); }),
 
             Escritor_Ano("RSP", Proprio<&TdmGera2020::GeraAM_RSP>),
 
-            Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>),
+            Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>, LQD_2020_::Tabelas),
 
-            Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>),
+            Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>, LQD_2020_::Tabelas),
 
-            Escritor_Ano("EXT", EXTSemIndependentes::Gerar),
+            Escritor_Ano("EXT", EXTSemIndependentes::Gerar, EXTSemIndependentes::Tabelas),
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar),
+            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar, OPSEmpenhoSuite::Tabelas),
 
-            Escritor_Ano("AOP", Proprio<&TdmGera2020::GeraAM_AOP>),
+            Escritor_Ano("AOP", Proprio<&TdmGera2020::GeraAM_AOP>, AOP_2020_::Tabelas),
 
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar),
+            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar, NTFUnidadeLocal::Tabelas),
 
-            Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>),
+            Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>, CVC_2020_::Tabelas),
 
             // The consolidated debt; its creditors join the cited persons.
             Escritor_Ano("DDC",
@@ -388,7 +397,8 @@ TPerfilAno cria()
                 }),
 
             // The pension fund's projection, in December.
-            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
+                         [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
 
             // The complementary LRF data; no publications' document, no row.
             Escritor_Ano("DCLRF",
@@ -396,7 +406,7 @@ TPerfilAno cria()
                     DadosLRF::Gerar(dm, {.modulo = QStringLiteral("VELDRA"),
                                          .tabelas = DadosLRF::Tabelas_Com_Passivos(),
                                          .avisaSemPublicacoes = false});
-                }),
+                }, [] { return DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos()); }),
 
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
@@ -406,7 +416,8 @@ TPerfilAno cria()
             // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
 
-            Escritor_Ano("CONGE", Proprio<&TdmGera2020::GeraAM_CONGE>),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2020::GeraAM_CONGE>,
+                         ConveniosConcedidos::Descrever_Repasses_Com_Conta),
 
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
@@ -492,16 +503,25 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
-            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Reaberturas),
-            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Reaberturas, Escritores::Tabelas_BO_Reaberturas),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia, Escritores::Tabelas_BF_Sem_Conferencia),
             Escritor_Ano("BP",
                          [](TModuloGerador& dm) {
                              EscritorDemonstracoes::BP(dm, EscritorDemonstracoes::Planilhas_BP_Dez_Ativos(),
                                                        EscritorDemonstracoes::Conferir_Fonte_Do_Diario);
+                         }, Escritores::Tabelas_BP_Dez_Ativos),
+            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP,
+                         [] {
+                             return EscritorDemonstracoes::Descrever(QStringLiteral("DVP"),
+                                                                     EscritorDemonstracoes::Planilhas_DVP());
                          }),
-            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
-            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),
-            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Documento_Restos),
+            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC,
+                         [] {
+                             return EscritorDemonstracoes::Descrever(QStringLiteral("DFC"),
+                                                                     EscritorDemonstracoes::Planilhas_DFC());
+                         }),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Documento_Restos,
+                         Escritores::Tabelas_RPSD_Fonte_Tres_Digitos),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
@@ -520,8 +540,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2020::GeraEDITAL_IDE>),
-            Escritor_Ano("RALIC", Proprio<&TdmGera2020::GeraEDITAL_RALIC>),
-            Escritor_Ano("REDISPI", Proprio<&TdmGera2020::GeraEDITAL_REDISPI>),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2020::GeraEDITAL_RALIC>, RALIC_2020_::Tabelas),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2020::GeraEDITAL_REDISPI>, REDISPI_2020_::Tabelas),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
@@ -543,8 +563,8 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Proprio<&TdmGera2020::GeraOBRA_IDE>),
             Escritor_Ano("PESSOA", Proprio<&TdmGera2020::GeraOBRA_PESSOA>),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
-            Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2020::GeraOBRA_EXEOBRAS>),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2020::GeraOBRA_CADOBRAS>),
+            Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2020::GeraOBRA_EXEOBRAS>, EXEOBRAS_2020_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2020::GeraOBRA_CADOBRAS>, CADOBRAS_2020_::Tabelas),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
@@ -566,7 +586,6 @@ TPerfilAno cria()
     p.demonstracaoUltimaSemFim = true;
     // RPSD: the payables of commitments of any earlier year (no
     // rpsdEmpenhosDesde or rpsdEmpenhosAte).
-    p.registros = Registros2020();
     return p;
 }
 } // namespace Perfil2020_

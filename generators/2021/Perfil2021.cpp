@@ -63,6 +63,11 @@
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 #include "generators/common/arquivos/EDITAL/IDE/IDE.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
+#include "generators/common/arquivos/AM/LQD/LQD.h"
+#include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
+#include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 
 namespace Perfil2021_ {
 
@@ -185,11 +190,11 @@ TPerfilAno cria()
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", IP_LOA_2021_::GeraIP_LOA),
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
-            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Sempre_Dois),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Sempre_Dois, Escritores::Tabelas_UOC_Sempre_Dois),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
             // Renumbered in every run, as 2022, the log alone's too.
-            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres, Escritores::Tabelas_DSP_Fonte_Tres),
             Escritor_Ano("REC", Escritores::GeraIP_REC_Deducoes_Por_Tipo),
             Escritor_Ano("MTFIS", IP_MTFIS_2021_::GeraIP_MTFIS),
             Escritor_Ano("RFIS", IP_RFIS_2021_::GeraIP_RFIS),
@@ -215,8 +220,8 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
             Escritor_Ano("INCPRO", INCPRO_2021_::GeraAIP_INCPRO),
-            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
-            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC_Sempre_Dois),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP, Escritores::Tabelas_INCAMP),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC_Sempre_Dois, Escritores::Tabelas_IUOC_Sempre_Dois),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
@@ -288,79 +293,96 @@ TPerfilAno cria()
             Escritor_Ano("ORGAO",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ORGAO_Quatro_Tipos(dm, dynamic_cast<TdmGera2021&>(dm));
-                         }),
-            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao),
-            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
-            Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>),
-            Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>),
+                         }, Escritores::Tabelas_AM_ORGAO_Quatro_Tipos),
+            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao, Escritores::Tabelas_AM_CONSOR_Tres_Digitos),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos,
+                         Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos),
+            Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>, REC_2021_::Tabelas),
+            Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>, ARC_2021_::Tabelas),
             Escritor_Ano("LAO", LAO_2021_::GeraAM_LAO),
-            Escritor_Ano("AOC", AOC_2021_::GeraAM_AOC),
+            Escritor_Ano("AOC", AOC_2021_::GeraAM_AOC, AOC_2021_::Tabelas),
             // The procurement files.
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
-            Escritor_Ano("ABERLIC", Proprio<&TdmGera2021::GeraAM_ABERLIC>),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2021::GeraAM_ABERLIC>, ABERLIC_2021_::Tabelas),
             // The processes rectified in the month are not brought by their
             // rectification.
             Escritor_Ano("RESPLIC",
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(),
                                                RESPLIC_2021_::Tabelas_Do_Ano());
-                }),
-            Escritor_Ano("HABLIC", HABLIC_2021_::GeraAM_HABLIC),
+                }, RESPLIC_2021_::Tabelas),
+            Escritor_Ano("HABLIC", HABLIC_2021_::GeraAM_HABLIC, HABLIC_2021_::Tabelas),
             Escritor_Ano("JULGLIC",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2021_::Tabelas_Do_Ano()); }),
-            Escritor_Ano("HOMOLIC", Proprio<&TdmGera2021::GeraAM_HOMOLIC>),
-            Escritor_Ano("PARELIC", Proprio<&TdmGera2021::GeraAM_PARELIC>),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>),
+                         [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2021_::Tabelas_Do_Ano()); },
+                         JULGLIC_2021_::Tabelas),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGera2021::GeraAM_HOMOLIC>, HOMOLIC_2021_::Tabelas),
+            Escritor_Ano("PARELIC", Proprio<&TdmGera2021::GeraAM_PARELIC>, PARELIC_2021_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>, REGADESAO_2021_::Tabelas),
             Escritor_Ano("DISPENSA",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2021_::Tabelas_Do_Ano()); }),
+                         [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2021_::Tabelas_Do_Ano()); },
+                         DISPENSA_2021_::Tabelas),
             Escritor_Ano("CONTRATOS",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); }),
-            Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>),
+                         [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); },
+                         CONTRATOS_2021_::Tabelas),
+            Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>, Escritores::Tabelas_CONV_Fonte_Propria),
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
-            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem),
+            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem,
+                         Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
-            Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>),
+            Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>, EMP_2021_::Tabelas),
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
+                         }, [] { return Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()); }),
+            Escritor_Ano("RSP", Proprio<&TdmGera2021::GeraAM_RSP>, RSP_2021_::Tabelas),
+            Escritor_Ano("LQD", Proprio<&TdmGera2021::GeraAM_LQD>,
+                         [] {
+                             return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(),
+                                                                   Escritores::Registro11_ALQ_Fonte3(),
+                                                                   Escritores::Registro10_LQD_Chave());
                          }),
-            Escritor_Ano("RSP", Proprio<&TdmGera2021::GeraAM_RSP>),
-            Escritor_Ano("LQD", Proprio<&TdmGera2021::GeraAM_LQD>),
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true);
+                         },
+                         [] {
+                             return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(),
+                                                                   Escritores::Registro11_ALQ_Fonte3(),
+                                                                   Escritores::Registro10_LQD_Chave());
                          }),
             // Extra-budget items and payments.
             Escritor_Ano("EXT", Proprio<&TdmGera2021::GeraAM_EXT>),
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
-            Escritor_Ano("OPS", Proprio<&TdmGera2021::GeraAM_OPS>),
-            Escritor_Ano("AOP", AOPPorSequencia::Gerar),
+            Escritor_Ano("OPS", Proprio<&TdmGera2021::GeraAM_OPS>, [] { return OPSPorSequencia::Tabelas(); }),
+            Escritor_Ano("AOP", AOPPorSequencia::Gerar, [] { return AOPPorSequencia::Tabelas(); }),
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGera2021::GeraAM_NTF>),
-            Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>),
+            Escritor_Ano("NTF", Proprio<&TdmGera2021::GeraAM_NTF>, NTF_2021_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>, CVC_2021_::Tabelas),
             // The consolidated debt.
             Escritor_Ano("DDC",
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2021&>(dm), QStringLiteral("GAVRO-MG"));
                 }),
             // The pension fund's projection.
-            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
+                         [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
             // The complementary LRF data.
             Escritor_Ano("DCLRF",
                 [](TModuloGerador& dm) {
                     DadosLRF::Gerar(dm, {.modulo = QStringLiteral("GAVRO"),
                                          .tabelas = DadosLRF::Tabelas_Com_Passivos(),
                                          .avisaSemPublicacoes = false});
-                }),
+                }, DCLRF_2021_::Tabelas),
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
             // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
-            Escritor_Ano("CONGE", Proprio<&TdmGera2021::GeraAM_CONGE>),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2021::GeraAM_CONGE>,
+                         ConveniosConcedidos::Descrever_Contrapartida_Propria),
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             // The month's considerations.
@@ -403,7 +425,8 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Escritores::GeraBALANCETE_IDE),
             Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS_Entidade_Zero,
                          "4.02\tFUNDOS – Cadastro dos Fundos Municipais"),
-            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete_Base_Unica(); }),
+            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete_Base_Unica(); },
+                         BALANCETE_2021_::Tabelas),
             Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao({
@@ -429,12 +452,21 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
-            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Todas_Fases),
-            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
-            Escritor_Ano("BP", Proprio<&TdmGera2021::GeraDCASP_BP>),
-            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
-            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),
-            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Todas_Fases, Escritores::Tabelas_BO_Todas_Fases),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia, Escritores::Tabelas_BF_Sem_Conferencia),
+            Escritor_Ano("BP", Proprio<&TdmGera2021::GeraDCASP_BP>, BP_2021_::Tabelas),
+            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP,
+                         [] {
+                             return EscritorDemonstracoes::Descrever(QStringLiteral("DVP"),
+                                                                     EscritorDemonstracoes::Planilhas_DVP());
+                         }),
+            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC,
+                         [] {
+                             return EscritorDemonstracoes::Descrever(QStringLiteral("DFC"),
+                                                                     EscritorDemonstracoes::Planilhas_DFC());
+                         }),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos,
+                         Escritores::Tabelas_RPSD_Fonte_Tres_Digitos),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
@@ -454,8 +486,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
-            Escritor_Ano("RALIC", Proprio<&TdmGera2021::GeraEDITAL_RALIC>),
-            Escritor_Ano("REDISPI", Proprio<&TdmGera2021::GeraEDITAL_REDISPI>),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2021::GeraEDITAL_RALIC>, RALIC_2021_::Tabelas),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2021::GeraEDITAL_REDISPI>, REDISPI_2021_::Tabelas),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
@@ -481,8 +513,9 @@ TPerfilAno cria()
             Escritor_Ano("EXEOBRAS",
                          [](TModuloGerador& dm) {
                              ExecucaoObras::GeraOBRA_EXEOBRAS(dm, EXEOBRAS_2021_::Tabelas_Do_Ano());
-                         }),
-            Escritor_Ano("CADOBRAS", Escritores::GeraOBRA_CADOBRAS_Situacao_Da_Obra),
+                         }, EXEOBRAS_2021_::Tabelas),
+            Escritor_Ano("CADOBRAS", Escritores::GeraOBRA_CADOBRAS_Situacao_Da_Obra,
+                         Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
@@ -506,7 +539,6 @@ TPerfilAno cria()
     p.demonstracaoUltimaSemFim = true;
     // RPSD: the payables of commitments of any earlier year (no
     // rpsdEmpenhosDesde or rpsdEmpenhosAte).
-    p.registros = Registros2021();
     return p;
 }
 } // namespace Perfil2021_

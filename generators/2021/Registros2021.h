@@ -1,7 +1,7 @@
 #pragma once
-// The 2021 records that are written from a table of their fields, as each
-// court file's own file describes its tables, for comparing one year's
-// layouts with another's. One line per court file.
+// What the 2021 court files' own files give the profile's writer rows: their
+// writers, record functions and the field tables of their records, which a
+// row carries for comparing one year's layouts with another's.
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
@@ -59,8 +59,6 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace NTF_2021_
 namespace CVC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
-
-std::vector<TTabelaRegistro> Registros2021();
 
 class TClientDataSet;
 class TModuloGerador;

@@ -65,6 +65,8 @@
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
 #include "generators/common/arquivos/OBRA/PESSOA/PESSOA.h"
 #include "generators/common/perfil/TipoGeracao.h"
+#include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
+#include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 
 namespace Perfil2022_ {
 
@@ -178,10 +180,11 @@ TPerfilAno cria()
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
-            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Centros_Custo),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Centros_Custo,
+                         [] { return Escritores::Tabelas_UOC_Centros_Custo(Escritores::Registro_UOC_Centros_Custo()); }),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
-            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres, Escritores::Tabelas_DSP_Fonte_Tres),
             Escritor_Ano("REC", IP_REC_2022_::GeraIP_REC),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dezessete_Metas),
             Escritor_Ano("RFIS",
@@ -209,9 +212,11 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
-            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO),
-            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
-            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO,
+                         [] { return Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()); }),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP, Escritores::Tabelas_INCAMP),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC,
+                         [] { return Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()); }),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
@@ -281,46 +286,51 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE", Escritores::GeraAM_IDE_CNPJ_Prefeitura),
-            Escritor_Ano("ORGAO", Proprio<&TdmGera2022::GeraAM_ORGAO>),
-            Escritor_Ano("CONSOR", Proprio<&TdmGera2022::GeraAM_CONSOR>),
-            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos),
-            Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>),
-            Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>),
+            Escritor_Ano("ORGAO", Proprio<&TdmGera2022::GeraAM_ORGAO>, ORGAO_2022_::Tabelas),
+            Escritor_Ano("CONSOR", Proprio<&TdmGera2022::GeraAM_CONSOR>, Escritores::Tabelas_AM_CONSOR_Tres_Digitos),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos,
+                         Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos),
+            Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>, REC_2022_::Tabelas),
+            Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>, ARC_2022_::Tabelas),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
-            Escritor_Ano("AOC", AOC_2022_::GeraAM_AOC),
+            Escritor_Ano("AOC", AOC_2022_::GeraAM_AOC, AOC_2022_::Tabelas),
             // The procurement files.
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
-            Escritor_Ano("ABERLIC", Proprio<&TdmGera2022::GeraAM_ABERLIC>),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2022::GeraAM_ABERLIC>, ABERLIC_2022_::Tabelas),
             // The processes rectified in the month are not brought by their
             // rectification.
             Escritor_Ano("RESPLIC",
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas());
-                }),
-            Escritor_Ano("HABLIC", HABLIC_2022_::GeraAM_HABLIC),
+                }, [] { return Escritores::Tabelas_AM_RESPLIC(); }),
+            Escritor_Ano("HABLIC", HABLIC_2022_::GeraAM_HABLIC, HABLIC_2022_::Tabelas),
             // The procurement's judgement, homologation and opinions; the
             // adhesions to price registrations.
-            Escritor_Ano("JULGLIC", [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm); }),
-            Escritor_Ano("HOMOLIC", Proprio<&TdmGera2022::GeraAM_HOMOLIC>),
-            Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>),
-            Escritor_Ano("DISPENSA", [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm); }),
+            Escritor_Ano("JULGLIC", [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm); },
+                         [] { return Escritores::Tabelas_AM_JULGLIC(); }),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGera2022::GeraAM_HOMOLIC>, HOMOLIC_2022_::Tabelas),
+            Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>, PARELIC_2022_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>, REGADESAO_2022_::Tabelas),
+            Escritor_Ano("DISPENSA", [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm); },
+                         [] { return Escritores::Tabelas_AM_DISPENSA(); }),
             Escritor_Ano("CONTRATOS",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2022_::Registro10()); }),
+                         [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2022_::Registro10()); },
+                         CONTRATOS_2022_::Tabelas),
             // The agreements received.
-            Escritor_Ano("CONV", Escritores::GeraAM_CONV_Fonte_Propria),
+            Escritor_Ano("CONV", Escritores::GeraAM_CONV_Fonte_Propria, Escritores::Tabelas_CONV_Fonte_Propria),
             Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),
             // Bank reconciliation, cash and single treasury account.
             Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),
-            Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>),
+            Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>, CAIXA_2022_::Tabelas),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
-            Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>),
+            Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>, EMP_2022_::Tabelas),
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
-                         }),
-            Escritor_Ano("RSP", Proprio<&TdmGera2022::GeraAM_RSP>),
+                         }, [] { return Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()); }),
+            Escritor_Ano("RSP", Proprio<&TdmGera2022::GeraAM_RSP>,
+                         [] { return RestosTabelaTCE::Descrever(RestosTabelaTCE::Tabelas_Numero_Da_Tabela()); }),
             Escritor_Ano("LQD",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_LQD_Ano(dm, {.pessoaFisica = true,
@@ -328,43 +338,54 @@ TPerfilAno cria()
                                                              .registro11 = &Escritores::Registro11_LQD_Chave(),
                                                              .codigoPorChave = true,
                                                              .ordemPorNumero = true});
+                         },
+                         [] {
+                             return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(),
+                                                                   Escritores::Registro11_ALQ_Fonte3(),
+                                                                   Escritores::Registro10_LQD_Chave());
                          }),
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true);
+                         },
+                         [] {
+                             return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(),
+                                                                   Escritores::Registro11_ALQ_Fonte3(),
+                                                                   Escritores::Registro10_LQD_Chave());
                          }),
             // Extra-budget items and payments.
             Escritor_Ano("EXT", Proprio<&TdmGera2022::GeraAM_EXT>),
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
-            Escritor_Ano("OPS", Proprio<&TdmGera2022::GeraAM_OPS>),
-            Escritor_Ano("AOP", AOPPorSequencia::Gerar),
+            Escritor_Ano("OPS", Proprio<&TdmGera2022::GeraAM_OPS>, OPS_2022_::Tabelas),
+            Escritor_Ano("AOP", AOPPorSequencia::Gerar, [] { return AOPPorSequencia::Tabelas(); }),
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             // The invoices of the month's liquidations.
-            Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>),
+            Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>, NTF_2022_::Tabelas),
             // The fleet.
-            Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>),
+            Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>, CVC_2022_::Tabelas),
             // The consolidated debt.
             Escritor_Ano("DDC",
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2022&>(dm), QStringLiteral("VORNAL-MG"));
                 }),
             // The pension fund's projection.
-            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
+                         [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
             // The complementary LRF data.
-            Escritor_Ano("DCLRF", Proprio<&TdmGera2022::GeraAM_DCLRF>),
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2022::GeraAM_DCLRF>, DCLRF_2022_::Tabelas),
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.42\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.43\tMETAREAL – Metas Físicas Realizadas"),
             // The payables inscribed at the year's end.
             Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
             // The agreements granted.
-            Escritor_Ano("CONGE", Proprio<&TdmGera2022::GeraAM_CONGE>),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2022::GeraAM_CONGE>, CONGE_2022_::Tabelas),
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             // The pension fund's statement.
-            Escritor_Ano("DIPR", Proprio<&TdmGera2022::GeraAM_DIPR>),
+            Escritor_Ano("DIPR", Proprio<&TdmGera2022::GeraAM_DIPR>, DIPR_2022_::Tabelas),
             // The month's considerations.
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             // Last of all: the persons the other files cited; every person of
@@ -402,7 +423,8 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Escritores::GeraBALANCETE_IDE),
             Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS_Entidade_Zero,
                          "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
-            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete_Base_Unica(); }),
+            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete_Base_Unica(); },
+                         BALANCETE_2022_::Tabelas),
             Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao({
@@ -428,12 +450,21 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", EscritorDemonstracoes::IDE_Parametros_Gerais),
-            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Todas_Fases),
-            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia),
-            Escritor_Ano("BP", Proprio<&TdmGera2022::GeraDCASP_BP>),
-            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP),
-            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC),
-            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO_Todas_Fases, Escritores::Tabelas_BO_Todas_Fases),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF_Sem_Conferencia, Escritores::Tabelas_BF_Sem_Conferencia),
+            Escritor_Ano("BP", Proprio<&TdmGera2022::GeraDCASP_BP>, BP_2022_::Tabelas),
+            Escritor_Ano("DVP", EscritorDemonstracoes::Copiar_DVP,
+                         [] {
+                             return EscritorDemonstracoes::Descrever(QStringLiteral("DVP"),
+                                                                     EscritorDemonstracoes::Planilhas_DVP());
+                         }),
+            Escritor_Ano("DFC", EscritorDemonstracoes::Copiar_DFC,
+                         [] {
+                             return EscritorDemonstracoes::Descrever(QStringLiteral("DFC"),
+                                                                     EscritorDemonstracoes::Planilhas_DFC());
+                         }),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD_Fonte_Tres_Digitos,
+                         Escritores::Tabelas_RPSD_Fonte_Tres_Digitos),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
@@ -453,8 +484,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
-            Escritor_Ano("RALIC", Proprio<&TdmGera2022::GeraEDITAL_RALIC>),
-            Escritor_Ano("REDISPI", Proprio<&TdmGera2022::GeraEDITAL_REDISPI>),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2022::GeraEDITAL_RALIC>, RALIC_2022_::Tabelas),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2022::GeraEDITAL_REDISPI>, REDISPI_2022_::Tabelas),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
@@ -480,8 +511,9 @@ TPerfilAno cria()
             Escritor_Ano("EXEOBRAS",
                          [](TModuloGerador& dm) {
                              ExecucaoObras::GeraOBRA_EXEOBRAS(dm, EXEOBRAS_2022_::Tabelas_Do_Ano());
-                         }),
-            Escritor_Ano("CADOBRAS", Escritores::GeraOBRA_CADOBRAS_Situacao_Da_Obra),
+                         }, EXEOBRAS_2022_::Tabelas),
+            Escritor_Ano("CADOBRAS", Escritores::GeraOBRA_CADOBRAS_Situacao_Da_Obra,
+                         Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
@@ -516,7 +548,6 @@ TPerfilAno cria()
     p.orgaoGestorDoExercicio = false;
     // The program inclusions: no action the initial plan had under any law.
     p.incampPlanoInicialDaMesmaLei = false;
-    p.registros = Registros2022();
     return p;
 }
 } // namespace Perfil2022_

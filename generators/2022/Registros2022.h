@@ -1,7 +1,7 @@
 #pragma once
-// The 2022 records that are written from a table of their fields, as each
-// court file's own file describes its tables, for comparing one year's
-// layouts with another's. One line per court file.
+// What the 2022 court files' own files give the profile's writer rows: their
+// writers, record functions and the field tables of their records, which a
+// row carries for comparing one year's layouts with another's.
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
@@ -71,5 +71,3 @@ const TTabelaCampos<TValoresTipo29>& Tipo29();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace BALANCETE_2022_
 namespace BP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-
-std::vector<TTabelaRegistro> Registros2022();

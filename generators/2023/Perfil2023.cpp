@@ -173,10 +173,11 @@ TPerfilAno cria()
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
             Escritor_Ano("LDO", Escritores::GeraIP_LDO_Alteracao_Unica),
-            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Centros_Custo),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC_Centros_Custo,
+                         [] { return Escritores::Tabelas_UOC_Centros_Custo(Escritores::Registro_UOC_Centros_Custo()); }),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
-            Escritor_Ano("DSP", Escritores::GeraIP_DSP),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP, Escritores::Tabelas_DSP),
             Escritor_Ano("REC", Proprio<&TdmGera2023::GeraIP_REC>),
             Escritor_Ano("MTFIS", Proprio<&TdmGera2023::GeraIP_MTFIS>),
             Escritor_Ano("RFIS",
@@ -202,9 +203,11 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
-            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO),
-            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
-            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO,
+                         [] { return Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()); }),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP, Escritores::Tabelas_INCAMP),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC,
+                         [] { return Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()); }),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
@@ -283,7 +286,7 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraAM_IDE>),
-            Escritor_Ano("ORGAO", Proprio<&TdmGera2023::GeraAM_ORGAO>),
+            Escritor_Ano("ORGAO", Proprio<&TdmGera2023::GeraAM_ORGAO>, ORGAO_2023_::Tabelas),
             // Only the apportionment lines' commitments give transfers.
             Escritor_Ano("CONSOR",
                 [](TModuloGerador& dm) {
@@ -299,53 +302,58 @@ TPerfilAno cria()
             // fire: both are always given ("2" and "3" by default).
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
-            Escritor_Ano("AOC", Proprio<&TdmGera2023::GeraAM_AOC>),
+            Escritor_Ano("AOC", Proprio<&TdmGera2023::GeraAM_AOC>, AOC_2023_::Tabelas),
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
-            Escritor_Ano("ABERLIC", Proprio<&TdmGera2023::GeraAM_ABERLIC>),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGera2023::GeraAM_ABERLIC>, ABERLIC_2023_::Tabelas),
             Escritor_Ano("RESPLIC",
-                [](TModuloGerador& dm) { Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Mes()); }),
-            Escritor_Ano("PARTLIC", Proprio<&TdmGera2023::GeraAM_PARTLIC>, "5.14\tPARTLIC - Participantes da Licitação"),
-            Escritor_Ano("HABLIC", HABLIC_2023_::GeraAM_HABLIC),
-            Escritor_Ano("JULGLIC", Proprio<&TdmGera2023::GeraAM_JULGLIC>),
-            Escritor_Ano("HOMOLIC", Proprio<&TdmGera2023::GeraAM_HOMOLIC>),
-            Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>),
-            Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>),
-            Escritor_Ano("CONTRATOS", Proprio<&TdmGera2023::GeraAM_CONTRATOS>),
-            Escritor_Ano("CONV", Proprio<&TdmGera2023::GeraAM_CONV>),
+                [](TModuloGerador& dm) { Escritores::GeraAM_RESPLIC(dm, TModuloEdital::SQL_Licitacoes_Mes()); },
+                [] { return Escritores::Tabelas_AM_RESPLIC(); }),
+            Escritor_Ano("PARTLIC", Proprio<&TdmGera2023::GeraAM_PARTLIC>,
+                         PARTLIC_2023_::Tabelas, "5.14\tPARTLIC - Participantes da Licitação"),
+            Escritor_Ano("HABLIC", HABLIC_2023_::GeraAM_HABLIC, HABLIC_2023_::Tabelas),
+            Escritor_Ano("JULGLIC", Proprio<&TdmGera2023::GeraAM_JULGLIC>, JULGLIC_2023_::Tabelas),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGera2023::GeraAM_HOMOLIC>, HOMOLIC_2023_::Tabelas),
+            Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>, PARELIC_2023_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>, REGADESAO_2023_::Tabelas),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>, DISPENSA_2023_::Tabelas),
+            Escritor_Ano("CONTRATOS", Proprio<&TdmGera2023::GeraAM_CONTRATOS>, CONTRATOS_2023_::Tabelas),
+            Escritor_Ano("CONV", Proprio<&TdmGera2023::GeraAM_CONV>, CONV_2023_::Tabelas),
             Escritor_Ano("CTB", Proprio<&TdmGera2023::GeraAM_CTB>),
             // A missing cheque number stays empty, as in 2024.
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = false});
                 }, "5.24 CONCIBANC – Conciliação Bancária"),
-            Escritor_Ano("CAIXA", Proprio<&TdmGera2023::GeraAM_CAIXA>),
+            Escritor_Ano("CAIXA", Proprio<&TdmGera2023::GeraAM_CAIXA>, CAIXA_2023_::Tabelas),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
-            Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>),
-            Escritor_Ano("ANL", Escritores::GeraAM_ANL),
+            Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>, EMP_2023_::Tabelas),
+            Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
             Escritor_Ano("RSP", Proprio<&TdmGera2023::GeraAM_RSP>),
             // The liquidator's CPF is looked up among the natural persons, as
             // 2024 does.
             Escritor_Ano("LQD",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true, &LQD_2023_::Registro11_LQD()); }),
-            Escritor_Ano("ALQ", [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2023_::Registro11_ALQ()); }),
+                         [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true, &LQD_2023_::Registro11_LQD()); },
+                         LQD_2023_::Tabelas),
+            Escritor_Ano("ALQ", [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2023_::Registro11_ALQ()); },
+                         LQD_2023_::Tabelas),
             Escritor_Ano("EXT", Proprio<&TdmGera2023::GeraAM_EXT>),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
-            Escritor_Ano("OPS", Proprio<&TdmGera2023::GeraAM_OPS>),
-            Escritor_Ano("AOP", Proprio<&TdmGera2023::GeraAM_AOP>),
+            Escritor_Ano("OPS", Proprio<&TdmGera2023::GeraAM_OPS>, OPS_2023_::Tabelas),
+            Escritor_Ano("AOP", Proprio<&TdmGera2023::GeraAM_AOP>, AOP_2023_::Tabelas),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>),
-            Escritor_Ano("CVC", Proprio<&TdmGera2023::GeraAM_CVC>),
+            Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>, NTF_2023_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2023::GeraAM_CVC>, CVC_2023_::Tabelas),
             Escritor_Ano("DDC", Proprio<&TdmGera2023::GeraAM_DDC>),
-            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
-            Escritor_Ano("DCLRF", Proprio<&TdmGera2023::GeraAM_DCLRF>),
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
+                         [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2023::GeraAM_DCLRF>, DCLRF_2023_::Tabelas),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
             Escritor_Ano("IDERP", Proprio<&TdmGera2023::GeraAM_IDERP>),
-            Escritor_Ano("CONGE", Proprio<&TdmGera2023::GeraAM_CONGE>),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2023::GeraAM_CONGE>, CONGE_2023_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>,
+            Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>, DIPR_2023_::Tabelas,
                          "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             Escritor_Ano("PESSOA", Proprio<&TdmGera2023::GeraAM_PESSOA>),
@@ -377,7 +385,7 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Escritores::GeraBALANCETE_IDE),
             Escritor_Ano("FUNDOS", Proprio<&TdmGera2023::GeraBALANCETE_FUNDOS>,
                          "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
-            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete(); }),
+            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete(); }, BALANCETE_2023_::Tabelas),
             Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao({
@@ -400,12 +408,12 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraDCASP_IDE>),
-            Escritor_Ano("BO", Proprio<&TdmGera2023::GeraDCASP_BO>),
-            Escritor_Ano("BF", Proprio<&TdmGera2023::GeraDCASP_BF>),
-            Escritor_Ano("BP", Proprio<&TdmGera2023::GeraDCASP_BP>),
-            Escritor_Ano("DVP", Proprio<&TdmGera2023::GeraDCASP_DVP>),
-            Escritor_Ano("DFC", Proprio<&TdmGera2023::GeraDCASP_DFC>),
-            Escritor_Ano("RPSD", Proprio<&TdmGera2023::GeraDCASP_RPSD>),
+            Escritor_Ano("BO", Proprio<&TdmGera2023::GeraDCASP_BO>, BO_2023_::Tabelas),
+            Escritor_Ano("BF", Proprio<&TdmGera2023::GeraDCASP_BF>, BF_2023_::Tabelas),
+            Escritor_Ano("BP", Proprio<&TdmGera2023::GeraDCASP_BP>, BP_2023_::Tabelas),
+            Escritor_Ano("DVP", Proprio<&TdmGera2023::GeraDCASP_DVP>, DVP_2023_::Tabelas),
+            Escritor_Ano("DFC", Proprio<&TdmGera2023::GeraDCASP_DFC>, DFC_2023_::Tabelas),
+            Escritor_Ano("RPSD", Proprio<&TdmGera2023::GeraDCASP_RPSD>, RPSD_2023_::Tabelas),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
@@ -424,8 +432,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
-            Escritor_Ano("RALIC", Proprio<&TdmGera2023::GeraEDITAL_RALIC>),
-            Escritor_Ano("REDISPI", Proprio<&TdmGera2023::GeraEDITAL_REDISPI>),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2023::GeraEDITAL_RALIC>, RALIC_2023_::Tabelas),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2023::GeraEDITAL_REDISPI>, REDISPI_2023_::Tabelas),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
@@ -448,7 +456,7 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Escritores::GeraOBRA_PESSOA_Fiscais),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2023::GeraOBRA_EXEOBRAS>),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2023::GeraOBRA_CADOBRAS>),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2023::GeraOBRA_CADOBRAS>, CADOBRAS_2023_::Tabelas),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
@@ -518,7 +526,6 @@ TPerfilAno cria()
     // The six CO codes a revenue's funding source keeps in REC and ARC.
     p.cosReceita = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
                     QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
-    p.registros = Registros2023();
     return p;
 }
 } // namespace Perfil2023_

@@ -29,6 +29,7 @@
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
+#include "generators/common/arquivos/AM/AOP/AOP.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/REC/REC.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
@@ -190,7 +191,7 @@ TPerfilAno cria()
             Escritor_Ano("UOC", Escritores::GeraIP_UOC),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
-            Escritor_Ano("DSP", Escritores::GeraIP_DSP),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP, Escritores::Tabelas_DSP),
             Escritor_Ano("REC", Escritores::GeraIP_REC),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS),
             Escritor_Ano("RFIS",
@@ -216,9 +217,11 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
-            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO),
-            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
-            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO,
+                         [] { return Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()); }),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP, Escritores::Tabelas_INCAMP),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC,
+                         [] { return Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()); }),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
@@ -289,7 +292,7 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE", Proprio<&TdmGERA2024::GeraAM_IDE>),
-            Escritor_Ano("ORGAO", Proprio<&TdmGERA2024::GeraAM_ORGAO>),
+            Escritor_Ano("ORGAO", Proprio<&TdmGERA2024::GeraAM_ORGAO>, ORGAO_2024_::Tabelas),
             Escritor_Ano("CONSOR",
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_CONSOR(dm, {
@@ -301,18 +304,19 @@ TPerfilAno cria()
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
-            Escritor_Ano("AOC", Proprio<&TdmGERA2024::GeraAM_AOC>),
+            Escritor_Ano("AOC", Proprio<&TdmGERA2024::GeraAM_AOC>, AOC_2024_::Tabelas),
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
-            Escritor_Ano("ABERLIC", Proprio<&TdmGERA2024::GeraAM_ABERLIC>),
-            Escritor_Ano("RESPLIC", Proprio<&TdmGERA2024::GeraAM_RESPLIC>),
-            Escritor_Ano("PARTLIC", Proprio<&TdmGERA2024::GeraAM_PARTLIC>, "5.14\tPARTLIC - Participantes da Licitação"),
-            Escritor_Ano("HABLIC", Proprio<&TdmGERA2024::GeraAM_HABLIC>),
-            Escritor_Ano("JULGLIC", Proprio<&TdmGERA2024::GeraAM_JULGLIC>),
-            Escritor_Ano("HOMOLIC", Proprio<&TdmGERA2024::GeraAM_HOMOLIC>),
-            Escritor_Ano("PARELIC", Proprio<&TdmGERA2024::GeraAM_PARELIC>),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGERA2024::GeraAM_REGADESAO>),
-            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2024::GeraAM_DISPENSA>),
-            Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2024::GeraAM_CONTRATOS>),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGERA2024::GeraAM_ABERLIC>, ABERLIC_2024_::Tabelas),
+            Escritor_Ano("RESPLIC", Proprio<&TdmGERA2024::GeraAM_RESPLIC>, RESPLIC_2024_::Tabelas),
+            Escritor_Ano("PARTLIC", Proprio<&TdmGERA2024::GeraAM_PARTLIC>,
+                         PARTLIC_2024_::Tabelas, "5.14\tPARTLIC - Participantes da Licitação"),
+            Escritor_Ano("HABLIC", Proprio<&TdmGERA2024::GeraAM_HABLIC>, HABLIC_2024_::Tabelas),
+            Escritor_Ano("JULGLIC", Proprio<&TdmGERA2024::GeraAM_JULGLIC>, JULGLIC_2024_::Tabelas),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGERA2024::GeraAM_HOMOLIC>, HOMOLIC_2024_::Tabelas),
+            Escritor_Ano("PARELIC", Proprio<&TdmGERA2024::GeraAM_PARELIC>, PARELIC_2024_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGERA2024::GeraAM_REGADESAO>, REGADESAO_2024_::Tabelas),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2024::GeraAM_DISPENSA>, DISPENSA_2024_::Tabelas),
+            Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2024::GeraAM_CONTRATOS>, CONTRATOS_2024_::Tabelas),
             Escritor_Ano("CONV", Proprio<&TdmGERA2024::GeraAM_CONV>),
             Escritor_Ano("CTB", Proprio<&TdmGERA2024::GeraAM_CTB>),
             Escritor_Ano("CONCIBANC",
@@ -322,24 +326,26 @@ TPerfilAno cria()
             Escritor_Ano("CAIXA",
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_CAIXA(dm, {.posicaoPeloMovimento = false, .fontesAntigasEmJaneiro = true});
-                }),
+                }, Escritores::Tabelas_CAIXA),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
-            Escritor_Ano("EMP", Proprio<&TdmGERA2024::GeraAM_EMP>),
-            Escritor_Ano("ANL", Escritores::GeraAM_ANL),
+            Escritor_Ano("EMP", Proprio<&TdmGERA2024::GeraAM_EMP>, EMP_2024_::Tabelas),
+            Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
             Escritor_Ano("RSP", Proprio<&TdmGERA2024::GeraAM_RSP>),
-            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true); }),
-            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ),
+            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true); },
+                         [] { return Escritores::Tabelas_Liquidacao(); }),
+            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ, [] { return Escritores::Tabelas_Liquidacao(); }),
             Escritor_Ano("EXT", Proprio<&TdmGERA2024::GeraAM_EXT>),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
-            Escritor_Ano("OPS", Proprio<&TdmGERA2024::GeraAM_OPS>),
-            Escritor_Ano("AOP", Proprio<&TdmGERA2024::GeraAM_AOP>),
+            Escritor_Ano("OPS", Proprio<&TdmGERA2024::GeraAM_OPS>, OPS_2024_::Tabelas),
+            Escritor_Ano("AOP", Proprio<&TdmGERA2024::GeraAM_AOP>, Escritores::Tabelas_AOP),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGERA2024::GeraAM_NTF>),
-            Escritor_Ano("CVC", Proprio<&TdmGERA2024::GeraAM_CVC>),
+            Escritor_Ano("NTF", Proprio<&TdmGERA2024::GeraAM_NTF>, NTF_2024_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGERA2024::GeraAM_CVC>, CVC_2024_::Tabelas),
             Escritor_Ano("DDC", Proprio<&TdmGERA2024::GeraAM_DDC>),
-            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
-            Escritor_Ano("DCLRF", Proprio<&TdmGERA2024::GeraAM_DCLRF>),
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
+                         [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
+            Escritor_Ano("DCLRF", Proprio<&TdmGERA2024::GeraAM_DCLRF>, DCLRF_2024_::Tabelas),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
             Escritor_Ano("IDERP",
@@ -350,7 +356,7 @@ TPerfilAno cria()
                         .grupoForaDoCaixa = QStringLiteral("704")
                     });
                 }),
-            Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>),
+            Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>, CONGE_2024_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR",
                 [](TModuloGerador& dm) {
@@ -382,7 +388,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGERA2024::GeraBALANCETE_IDE>),
             Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS, "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
-            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete(); }),
+            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete(); }, BALANCETE_2024_::Tabelas),
             Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao({
@@ -405,12 +411,12 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", EscritorDemonstracoes::IDE),
-            Escritor_Ano("BO", Proprio<&TdmGERA2024::GeraDCASP_BO>),
-            Escritor_Ano("BF", Proprio<&TdmGERA2024::GeraDCASP_BF>),
-            Escritor_Ano("BP", Proprio<&TdmGERA2024::GeraDCASP_BP>),
-            Escritor_Ano("DVP", Proprio<&TdmGERA2024::GeraDCASP_DVP>),
-            Escritor_Ano("DFC", Proprio<&TdmGERA2024::GeraDCASP_DFC>),
-            Escritor_Ano("RPSD", Proprio<&TdmGERA2024::GeraDCASP_RPSD>),
+            Escritor_Ano("BO", Proprio<&TdmGERA2024::GeraDCASP_BO>, BO_2024_::Tabelas),
+            Escritor_Ano("BF", Proprio<&TdmGERA2024::GeraDCASP_BF>, BF_2024_::Tabelas),
+            Escritor_Ano("BP", Proprio<&TdmGERA2024::GeraDCASP_BP>, BP_2024_::Tabelas),
+            Escritor_Ano("DVP", Proprio<&TdmGERA2024::GeraDCASP_DVP>, DVP_2024_::Tabelas),
+            Escritor_Ano("DFC", Proprio<&TdmGERA2024::GeraDCASP_DFC>, DFC_2024_::Tabelas),
+            Escritor_Ano("RPSD", Proprio<&TdmGERA2024::GeraDCASP_RPSD>, RPSD_2024_::Tabelas),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
@@ -452,8 +458,8 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Escritores::GeraOBRA_IDE),
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraOBRA_PESSOA>, "5.02 PESSOA - Pessoas Físicas/Jurídicas"),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
-            Escritor_Ano("EXEOBRAS", Proprio<&TdmGERA2024::GeraOBRA_EXEOBRAS>),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2024::GeraOBRA_CADOBRAS>),
+            Escritor_Ano("EXEOBRAS", Proprio<&TdmGERA2024::GeraOBRA_EXEOBRAS>, EXEOBRAS_2024_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2024::GeraOBRA_CADOBRAS>, CADOBRAS_2024_::Tabelas),
         }));
     // Every other type (7 and 10 included) is "08", and none is logged.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
@@ -507,7 +513,6 @@ TPerfilAno cria()
     // The six CO codes a revenue's funding source keeps in REC and ARC.
     p.cosReceita = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
                     QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
-    p.registros = Registros2024();
     return p;
 }
 } // namespace Perfil2024_

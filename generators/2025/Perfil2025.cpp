@@ -183,7 +183,7 @@ TPerfilAno cria()
             Escritor_Ano("UOC", Escritores::GeraIP_UOC),
             Escritor_Ano("PRO", Escritores::GeraIP_PRO),
             Escritor_Ano("AMP", Escritores::GeraIP_AMP),
-            Escritor_Ano("DSP", Escritores::GeraIP_DSP),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP, Escritores::Tabelas_DSP),
             Escritor_Ano("REC", Escritores::GeraIP_REC),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS),
             Escritor_Ano("RFIS", [](TModuloGerador& dm) { Escritores::GeraIP_RFIS(dm); }),
@@ -208,9 +208,11 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
-            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO),
-            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
-            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO,
+                         [] { return Escritores::Tabelas_INCPRO(Escritores::Registro_INCPRO()); }),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP, Escritores::Tabelas_INCAMP),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC,
+                         [] { return Escritores::Tabelas_IUOC(Escritores::Registro_IUOC()); }),
             Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
             Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
@@ -264,45 +266,48 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE", Proprio<&TdmGERA2025::GeraAM_IDE>),
-            Escritor_Ano("ORGAO", Proprio<&TdmGERA2025::GeraAM_ORGAO>),
+            Escritor_Ano("ORGAO", Proprio<&TdmGERA2025::GeraAM_ORGAO>, ORGAO_2025_::Tabelas),
             Escritor_Ano("CONSOR", [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm); }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Proprio<&TdmGERA2025::GeraAM_REC>),
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
-            Escritor_Ano("AOC", Proprio<&TdmGERA2025::GeraAM_AOC>),
-            Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2025::GeraAM_CONTRATOS>),
+            Escritor_Ano("AOC", Proprio<&TdmGERA2025::GeraAM_AOC>, AOC_2025_::Tabelas),
+            Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2025::GeraAM_CONTRATOS>, CONTRATOS_2025_::Tabelas),
             Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {}); }),
             Escritor_Ano("CTB", Proprio<&TdmGERA2025::GeraAM_CTB>),
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = true});
                 }),
-            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {}); }),
+            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {}); },
+                         Escritores::Tabelas_CAIXA),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
-            Escritor_Ano("EMP", Proprio<&TdmGERA2025::GeraAM_EMP>),
-            Escritor_Ano("ANL", Escritores::GeraAM_ANL),
+            Escritor_Ano("EMP", Proprio<&TdmGERA2025::GeraAM_EMP>, EMP_2025_::Tabelas),
+            Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
             Escritor_Ano("RSP", [](TModuloGerador& dm) { Escritores::GeraAM_RSP(dm); }),
-            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm); }),
-            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ),
+            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm); },
+                         [] { return Escritores::Tabelas_Liquidacao(); }),
+            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ, [] { return Escritores::Tabelas_Liquidacao(); }),
             Escritor_Ano("EXT",
                 [](TModuloGerador& dm) {
                     EscritorEXT::Gerar(dm, [](TClientDataSet&) { return QString(); });
                 }),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
-            Escritor_Ano("OPS", Proprio<&TdmGERA2025::GeraAM_OPS>),
-            Escritor_Ano("AOP", [](TModuloGerador& dm) { Escritores::GeraAM_AOP(dm); }),
+            Escritor_Ano("OPS", Proprio<&TdmGERA2025::GeraAM_OPS>, OPS_2025_::Tabelas),
+            Escritor_Ano("AOP", [](TModuloGerador& dm) { Escritores::GeraAM_AOP(dm); }, Escritores::Tabelas_AOP),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGERA2025::GeraAM_NTF>),
-            Escritor_Ano("CVC", Proprio<&TdmGERA2025::GeraAM_CVC>),
+            Escritor_Ano("NTF", Proprio<&TdmGERA2025::GeraAM_NTF>, NTF_2025_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGERA2025::GeraAM_CVC>, CVC_2025_::Tabelas),
             Escritor_Ano("PROC", Escritores::GeraAM_PROC),
-            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
-            Escritor_Ano("DCLRF", Proprio<&TdmGERA2025::GeraAM_DCLRF>),
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
+                         [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
+            Escritor_Ano("DCLRF", Proprio<&TdmGERA2025::GeraAM_DCLRF>, DCLRF_2025_::Tabelas),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL),
             Escritor_Ano("IDERP", [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, {}); }),
-            Escritor_Ano("CONGE", Proprio<&TdmGERA2025::GeraAM_CONGE>),
+            Escritor_Ano("CONGE", Proprio<&TdmGERA2025::GeraAM_CONGE>, CONGE_2025_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {}); }),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
@@ -326,7 +331,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGERA2025::GeraBALANCETE_IDE>),
             Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS, "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
-            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete(); }),
+            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete(); }, BALANCETE_2025_::Tabelas),
             Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao(
@@ -349,12 +354,12 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE", Escritores::GeraDCASP_IDE),
-            Escritor_Ano("BO", Escritores::GeraDCASP_BO),
-            Escritor_Ano("BF", Proprio<&TdmGERA2025::GeraDCASP_BF>),
-            Escritor_Ano("BP", Escritores::GeraDCASP_BP),
-            Escritor_Ano("DVP", Escritores::GeraDCASP_DVP),
-            Escritor_Ano("DFC", Escritores::GeraDCASP_DFC),
-            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO, Escritores::Tabelas_BO),
+            Escritor_Ano("BF", Proprio<&TdmGERA2025::GeraDCASP_BF>, BF_2025_::Tabelas),
+            Escritor_Ano("BP", Escritores::GeraDCASP_BP, Escritores::Tabelas_BP),
+            Escritor_Ano("DVP", Escritores::GeraDCASP_DVP, Escritores::Tabelas_DVP),
+            Escritor_Ano("DFC", Escritores::GeraDCASP_DFC, Escritores::Tabelas_DFC),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD, Escritores::Tabelas_RPSD),
         }));
     p.tipos.push_back(Tipo_Geracao(
         {
@@ -385,15 +390,16 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGERA2025::GeraEDITAL_IDE>),
             Escritor_Ano("REGLIC", Proprio<&TdmGERA2025::GeraEDITAL_REGLIC>),
-            Escritor_Ano("ABERLIC", Proprio<&TdmGERA2025::GeraEDITAL_ABERLIC>, "5.03 ABERLIC - Abertura da Licitação"),
-            Escritor_Ano("RESPLIC", Escritores::GeraEDITAL_RESPLIC),
-            Escritor_Ano("PARTLIC", Proprio<&TdmGERA2025::GeraEDITAL_PARTLIC>),
-            Escritor_Ano("JULGLIC", Proprio<&TdmGERA2025::GeraEDITAL_JULGLIC>),
-            Escritor_Ano("HABLIC", Proprio<&TdmGERA2025::GeraEDITAL_HABLIC>),
-            Escritor_Ano("HOMOLIC", Proprio<&TdmGERA2025::GeraEDITAL_HOMOLIC>),
-            Escritor_Ano("PARELIC", Proprio<&TdmGERA2025::GeraEDITAL_PARELIC>),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGERA2025::GeraEDITAL_REGADESAO>),
-            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2025::GeraEDITAL_DISPENSA>),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGERA2025::GeraEDITAL_ABERLIC>,
+                         ABERLIC_2025_::Tabelas, "5.03 ABERLIC - Abertura da Licitação"),
+            Escritor_Ano("RESPLIC", Escritores::GeraEDITAL_RESPLIC, Escritores::Tabelas_RESPLIC),
+            Escritor_Ano("PARTLIC", Proprio<&TdmGERA2025::GeraEDITAL_PARTLIC>, PARTLIC_2025_::Tabelas),
+            Escritor_Ano("JULGLIC", Proprio<&TdmGERA2025::GeraEDITAL_JULGLIC>, JULGLIC_2025_::Tabelas),
+            Escritor_Ano("HABLIC", Proprio<&TdmGERA2025::GeraEDITAL_HABLIC>, HABLIC_2025_::Tabelas),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGERA2025::GeraEDITAL_HOMOLIC>, HOMOLIC_2025_::Tabelas),
+            Escritor_Ano("PARELIC", Proprio<&TdmGERA2025::GeraEDITAL_PARELIC>, PARELIC_2025_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGERA2025::GeraEDITAL_REGADESAO>, REGADESAO_2025_::Tabelas),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2025::GeraEDITAL_DISPENSA>, DISPENSA_2025_::Tabelas),
             Escritor_Ano("CONSID", Escritores::GeraEDITAL_CONSID, "5.12 CONSID – Considerações"),
         }));
     p.tipos.push_back(Tipo_Geracao(
@@ -414,12 +420,12 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE", Escritores::GeraOBRA_IDE),
-            Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2025::GeraOBRA_LICOBRAS>),
+            Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2025::GeraOBRA_LICOBRAS>, LICOBRAS_2025_::Tabelas),
             Escritor_Ano("EXEOBRAS",
                 [](TModuloGerador& dm) {
                     ContratosObra::GeraOBRA_EXEOBRAS(dm, ContratosObra::Execucao_Obra_Do_Contrato());
-                }),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2025::GeraOBRA_CADOBRAS>),
+                }, EXEOBRAS_2025_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2025::GeraOBRA_CADOBRAS>, CADOBRAS_2025_::Tabelas),
         }));
     p.tipos.push_back(Tipo_Geracao(
         {
@@ -493,7 +499,6 @@ TPerfilAno cria()
         {QStringLiteral("800000"), QStringLiteral("0000,1111,1121")},
         {QStringLiteral("801000"), QStringLiteral("0000,2111,2121")},
     };
-    p.registros = Registros2025();
     return p;
 }
 } // namespace Perfil2025_

@@ -1,7 +1,7 @@
 #pragma once
-// The 2025 records that are written from a table of their fields, as each
-// court file's own file describes its tables, for comparing one year's
-// layouts with another's. One line per court file.
+// What the 2025 court files' own files give the profile's writer rows: their
+// writers, record functions and the field tables of their records, which a
+// row carries for comparing one year's layouts with another's.
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
@@ -35,5 +35,3 @@ namespace BALANCETE_2025_ {
 const TTabelaCampos<TValoresTipo29>& Tipo29();
 std::vector<TTabelaRegistro> Tabelas();
 }
-
-std::vector<TTabelaRegistro> Registros2025();

@@ -50,17 +50,16 @@ inline const TAnoTeste* Ano(const QString& ano)
     return nullptr;
 }
 
-// The field tables the profile of `ano` describes; none for a year not listed.
-inline const std::vector<TTabelaRegistro>& Registros(const QString& ano)
+// The field tables of the writer rows of `ano`'s profile; none for a year not listed.
+inline std::vector<TTabelaRegistro> Registros(const QString& ano)
 {
-    static const std::vector<TTabelaRegistro> nenhum;
     for (const auto& [a, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
                                     std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
                                     std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021},
                                     std::pair{"2020", &Perfil2020}, std::pair{"2019", &Perfil2019}, std::pair{"2018", &Perfil2018}})
         if (ano == QLatin1String(a))
-            return perfil().registros;
-    return nenhum;
+            return perfil().Registros();
+    return {};
 }
 
 } // namespace Anos

@@ -663,7 +663,7 @@ QStringList Secao_Regras_Perfil(const QString& raiz)
         return {};
     const QString texto = QString::fromUtf8(f.readAll());
     const qsizetype inicio = texto.indexOf(QLatin1String("// ---- the rules of the writers the years share"));
-    const qsizetype fim = texto.indexOf(QLatin1String("std::vector<TTabelaRegistro> registros"), inicio);
+    const qsizetype fim = texto.indexOf(QLatin1String("// ---- the window"), inicio);
     if (inicio < 0 || fim < 0)
         return {};
     QStringList r;

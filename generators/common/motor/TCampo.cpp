@@ -1,6 +1,8 @@
 #include "generators/common/motor/TCampo.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace TCampo_ {
 
@@ -24,6 +26,11 @@ QString forma(const TDescricaoCampo& c)
 }
 
 } // namespace TCampo_
+
+void Campo_Ausente(const char* funcao, const char* nome)
+{
+    throw std::logic_error(std::string(funcao) + ": a tabela não tem o campo " + nome);
+}
 
 QStringList Diferencas_Campos(const std::vector<TTabelaRegistro>& anterior, const std::vector<TTabelaRegistro>& ano)
 {

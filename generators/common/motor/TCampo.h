@@ -49,13 +49,23 @@ QString Fixo(const TValores&)
     return QString::fromUtf16(t, qsizetype(sizeof...(texto)));
 }
 
+// A year's table names each field it changes: a name the table lacks is a
+// fault of that table (a misspelt or dropped field), which must stop the
+// table's construction rather than leave the field as it was.
+[[noreturn]] void Campo_Ausente(const char* funcao, const char* nome);
+
 // A year's table: `tabela` with the field `nome` taking `valor`.
 template <class TValores>
 TTabelaCampos<TValores> Com_Campo(TTabelaCampos<TValores> tabela, const char* nome, QString (*valor)(const TValores&))
 {
+    bool achou = false;
     for (TCampo<TValores>& c : tabela)
-        if (QByteArrayView(c.nome) == QByteArrayView(nome))
+        if (QByteArrayView(c.nome) == QByteArrayView(nome)) {
             c.valor = valor;
+            achou = true;
+        }
+    if (!achou)
+        Campo_Ausente("Com_Campo", nome);
     return tabela;
 }
 
@@ -63,8 +73,10 @@ TTabelaCampos<TValores> Com_Campo(TTabelaCampos<TValores> tabela, const char* no
 template <class TValores>
 TTabelaCampos<TValores> Sem_Campo(TTabelaCampos<TValores> tabela, const char* nome)
 {
-    std::erase_if(tabela,
-                  [nome](const TCampo<TValores>& c) { return QByteArrayView(c.nome) == QByteArrayView(nome); });
+    if (std::erase_if(tabela, [nome](const TCampo<TValores>& c) {
+            return QByteArrayView(c.nome) == QByteArrayView(nome);
+        }) == 0)
+        Campo_Ausente("Sem_Campo", nome);
     return tabela;
 }
 
@@ -72,9 +84,14 @@ TTabelaCampos<TValores> Sem_Campo(TTabelaCampos<TValores> tabela, const char* no
 template <class TValores>
 TTabelaCampos<TValores> Com_Tamanho(TTabelaCampos<TValores> tabela, const char* nome, int tamanho)
 {
+    bool achou = false;
     for (TCampo<TValores>& c : tabela)
-        if (QByteArrayView(c.nome) == QByteArrayView(nome))
+        if (QByteArrayView(c.nome) == QByteArrayView(nome)) {
             c.tamanho = tamanho;
+            achou = true;
+        }
+    if (!achou)
+        Campo_Ausente("Com_Tamanho", nome);
     return tabela;
 }
 

@@ -43,6 +43,10 @@ struct TValoresTipo29;
 // the year's rules bound, or the year's own.
 using TEscreveArquivo = std::function<void(TModuloGerador&)>;
 
+// The field tables a court file's writer writes its records from, each
+// described, for comparing one year's layouts with another's.
+using TTabelasArquivo = std::vector<TTabelaRegistro> (*)();
+
 // A writer as the type's run calls it: its file code, the layout title it
 // opens its file with (only the first four characters must match an item)
 // and the writer; none for a file the year does not write yet.
@@ -50,6 +54,16 @@ struct TEscritorAno {
     QString codigo{};
     QString titulo{};
     TEscreveArquivo escreve{};
+    // The tables of the writer's records; none: it writes every record
+    // field by field. Of what it gives, the row takes its own file's (a
+    // function may describe two files that one walk writes).
+    TTabelasArquivo tabelas = nullptr;
+};
+
+// A court file as a writer row gives it: its code and its row's tables.
+struct TArquivoAno {
+    QString codigo{};
+    std::vector<TTabelaRegistro> tabelas{};
 };
 
 // Where a type's files go. The names take the run's parts between braces:
@@ -332,10 +346,6 @@ struct TPerfilAno {
     int rpsdEmpenhosDesde = 0;
     int rpsdEmpenhosAte = 0;
 
-    // The field tables of the records the year writes from a table, each
-    // described, for the comparison of one year's layouts with another's.
-    std::vector<TTabelaRegistro> registros{};
-
     // ---- the window
     // GAVROPARAM.ini: written in this order; read in it with MES last.
     std::vector<TChaveEscolha> escolhas{};
@@ -374,4 +384,11 @@ struct TPerfilAno {
         const TEscritorAno* e = Escritor(tipo, codigo);
         return e ? e->titulo : QString();
     }
+
+    // The court files of every type's writer rows, type by type in the
+    // rows' order, each with its tables.
+    std::vector<TArquivoAno> Arquivos() const;
+    // The field tables of the records the year writes from a table: those
+    // of Arquivos, in its order.
+    std::vector<TTabelaRegistro> Registros() const;
 };

@@ -16,7 +16,12 @@ QString Titulo_Item(const TTipoGeracaoAno& t, const QString& codigo)
 
 TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, const char* titulo)
 {
-    return {QString::fromLatin1(codigo), titulo ? QString::fromUtf8(titulo) : QString(), std::move(escreve)};
+    return Escritor_Ano(codigo, std::move(escreve), nullptr, titulo);
+}
+
+TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, TTabelasArquivo tabelas, const char* titulo)
+{
+    return {QString::fromLatin1(codigo), titulo ? QString::fromUtf8(titulo) : QString(), std::move(escreve), tabelas};
 }
 
 TTipoGeracaoAno Tipo_Geracao(TTipoGeracaoAno t, std::vector<TEscritorAno> escritores)

@@ -11,6 +11,9 @@
 // A row of a type's writers: its file code, its writer and, when the year
 // opens the file with another text than its item's, that title.
 TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, const char* titulo = nullptr);
+// The same row with the tables its writer writes the file's records from.
+TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, TTabelasArquivo tabelas,
+                          const char* titulo = nullptr);
 // `t` with the writer rows `escritores` in their call order; a row without
 // a title takes its item's text.
 TTipoGeracaoAno Tipo_Geracao(TTipoGeracaoAno t, std::vector<TEscritorAno> escritores);

@@ -4,6 +4,9 @@
 #include "core/testkit/TestInstalacao.h"
 #include "generators/common/motor/TCampo.h"
 
+#include <functional>
+#include <stdexcept>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace CampoTest_ {
@@ -75,6 +78,45 @@ TEST(Campo, AMemberOrAFixedTextIsAFieldsValueOfItsOwn)
                                 {Descrever(QStringLiteral("EMP"), QStringLiteral("11"), outra)}),
               (QStringList{QStringLiteral("EMP 11 campo 1 tipoRegistro: outro valor"),
                            QStringLiteral("EMP 11 campo 3 dtEmpenho: outro valor")}));
+}
+
+// Com_Campo, Sem_Campo and Com_Tamanho change the field they name; a name
+// the table lacks stops with the name, never a table left as it was.
+TEST(Campo, AYearsTableChangesOnlyAFieldItHas)
+{
+    struct Caso {
+        const char* funcao;
+        std::function<TTabelaCampos<TValores>(const char*)> muda;
+        // The table with "nroEmpenho" changed.
+        std::vector<std::pair<std::string, int>> esperada;
+        const void* valor;
+    };
+    const std::vector<Caso> casos = {
+        {"Com_Campo", [](const char* nome) { return Com_Campo(kNovo, nome, data); },
+         {{"tipoRegistro", 2}, {"nroEmpenho", 5}, {"dtEmpenho", 8}}, reinterpret_cast<const void*>(&data)},
+        {"Sem_Campo", [](const char* nome) { return Sem_Campo(kNovo, nome); },
+         {{"tipoRegistro", 2}, {"dtEmpenho", 8}}, nullptr},
+        {"Com_Tamanho", [](const char* nome) { return Com_Tamanho(kNovo, nome, 9); },
+         {{"tipoRegistro", 2}, {"nroEmpenho", 9}, {"dtEmpenho", 8}}, reinterpret_cast<const void*>(&numero)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.funcao);
+        const TTabelaCampos<TValores> t = c.muda("nroEmpenho");
+        std::vector<std::pair<std::string, int>> campos;
+        for (const TCampo<TValores>& f : t)
+            campos.emplace_back(f.nome, f.tamanho);
+        EXPECT_EQ(campos, c.esperada);
+        for (const TCampo<TValores>& f : t)
+            if (std::string(f.nome) == "nroEmpenho")
+                EXPECT_EQ(reinterpret_cast<const void*>(f.valor), c.valor);
+        // A misspelt name (the layout's capitals, say) is no field of the table.
+        try {
+            c.muda("NROEMPENHO");
+            ADD_FAILURE() << "a field the table lacks changed nothing, silently";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string(c.funcao) + ": a tabela não tem o campo NROEMPENHO");
+        }
+    }
 }
 
 } // namespace CampoTest_

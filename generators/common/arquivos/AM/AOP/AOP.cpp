@@ -500,4 +500,9 @@ const TTabelaCampos<TAnulado>& Campos_AOP11()
     return t;
 }
 
+std::vector<TTabelaRegistro> Tabelas_AOP()
+{
+    return {Descrever(QStringLiteral("AOP"), QStringLiteral("11"), Campos_AOP11())};
+}
+
 } // namespace Escritores

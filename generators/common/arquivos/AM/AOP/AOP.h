@@ -27,6 +27,8 @@ struct TAnulado {
 
 // Record 11's fields as the layouts list them.
 const TTabelaCampos<TAnulado>& Campos_AOP11();
+// Record 11 in those fields, described.
+std::vector<TTabelaRegistro> Tabelas_AOP();
 
 // What a year writes differently around the same records.
 struct TRegrasAOP {
