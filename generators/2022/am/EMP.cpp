@@ -7,6 +7,8 @@
 // procurement is always empty; the article 24 warning takes any "I" in the
 // article's text; no check of the budget lines' classification runs before
 // the file; the pension fund's advice names the module as the suite calls it.
+// The shared tables of the older years (Tabelas_Assinatura), record 10's
+// process number in 16 characters.
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
@@ -17,79 +19,16 @@
 namespace EMP_2022_ {
 
 using CamposCds::campo;
-namespace Campos10 = EmpenhosMes::Campos10;
-namespace Campos12 = EmpenhosMes::Campos12;
-namespace Campos30 = EmpenhosMes::Campos30;
 
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
 const EmpenhosMes::TTabelas& tabelas()
 {
-    const auto& r11 = EmpenhosMes::Registro11();
-    const auto& r20 = EmpenhosMes::Registro20();
-    static const EmpenhosMes::TTabelas t = {
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
-                {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
-                {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidade},
-                {.nome = "CODFUNCAO", .tipo = u"TF", .tamanho = 2, .valor = Campos10::funcao},
-                {.nome = "CODSUBFUNCAO", .tipo = u"TF", .tamanho = 3, .valor = Campos10::subfuncao},
-                {.nome = "CODPROGRAMA", .tipo = u"TF", .tamanho = 4, .valor = Campos10::programa},
-                {.nome = "IDACAO", .tipo = u"TF", .tamanho = 4, .valor = Campos10::acao},
-                {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4},
-                {.nome = "elementodespesa", .tipo = u"TF", .tamanho = 6, .valor = Campos10::elemento},
-                {.nome = "subelemento", .tipo = u"TF", .tamanho = 2, .valor = Campos10::subelemento},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos10::numero},
-                {.nome = "dtempenho", .tipo = u"ST", .tamanho = 8, .valor = Campos10::data},
-                {.nome = "modalidadeempenho", .tipo = u"TF", .tamanho = 1, .valor = Campos10::modalidade},
-                {.nome = "tpempenho", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipoEmpenho},
-                {.nome = "vlbruto", .tipo = u"VL", .tamanho = 14, .valor = Campos10::valor},
-                {.nome = "EspecificacaoEmpenho", .tipo = u"ST", .tamanho = 500, .valor = Campos10::especificacaoComSinais},
-                {.nome = "despdeccontrato", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despContrato},
-                {.nome = "codOrgaoRespContrato", .tipo = u"ST", .tamanho = 2},
-                {.nome = "codUnidadeSubRespContrato", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidContrato},
-                {.nome = "NROCONTRATO", .tipo = u"ST", .tamanho = 14, .valor = Campos10::nroContrato},
-                {.nome = "dataassinaturacontrato", .tipo = u"ST", .tamanho = 8, .valor = Campos10::dataContratoAssinado},
-                {.nome = "nroSeqTermoAditivo", .tipo = u"ST", .tamanho = 2, .valor = Campos10::termo},
-                {.nome = "despDecConvenio", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despConvenio},
-                {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = Campos10::nroConvenio},
-                {.nome = "dataAssiConvenio", .tipo = u"ST", .tamanho = 8, .valor = Campos10::dataConvenio},
-                {.nome = "despDecConvConge", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despConge},
-                {.nome = "nroConvConge", .tipo = u"ST", .tamanho = 30, .valor = Campos10::nroConge},
-                {.nome = "dataAssiConvConge", .tipo = u"ST", .tamanho = 8, .valor = Campos10::dataConge},
-                {.nome = "DESPDECLICITACAO", .tipo = u"ST", .tamanho = 1, .valor = Campos10::licitacao},
-                {.nome = "orgaoResp", .tipo = u"ST", .tamanho = 2},
-                {.nome = "unidResp", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidResp},
-                {.nome = "NroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Campos10::nroProcesso},
-                {.nome = "exercicioProcLicitatorio", .tipo = u"ST", .tamanho = 4, .valor = Campos10::anoProcesso},
-                {.nome = "TIPOPROCESSO", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoProcesso},
-                {.nome = "CPF", .tipo = u"ST", .tamanho = 11, .valor = Campos10::cpf},
-                {.nome = "tipoemp_rpps", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoEmpRpps},
-            },
-        .registro11 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = r11[0].valor},
-                {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = r11[1].valor},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = r11[2].valor},
-                {.nome = "CODFONTERECURSOS", .tipo = u"TF", .tamanho = 3, .valor = r11[3].valor},
-                {.nome = "VLFONTE", .tipo = u"VL", .tamanho = 14, .valor = r11[5].valor},
-            },
-        .registro12 = EmpenhosMes::Registro12_Pessoa_Ou_Empresa(),
-        .registro20 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = r20[0].valor},
-                {.nome = "CODORGAO3", .tipo = u"TF", .tamanho = 2, .valor = r20[1].valor},
-                {.nome = "codunidade3", .tipo = u"ST", .tamanho = 8, .valor = r20[2].valor},
-                {.nome = "nroempenho3", .tipo = u"ST", .tamanho = 22, .valor = r20[3].valor},
-                {.nome = "dtempenho3", .tipo = u"DS", .tamanho = 8, .valor = r20[4].valor},
-                {.nome = "nroreforco", .tipo = u"ST", .tamanho = 22, .valor = r20[5].valor},
-                {.nome = "dtreforco", .tipo = u"DS", .tamanho = 8, .valor = r20[6].valor},
-                {.nome = "codfonterecursos", .tipo = u"TF", .tamanho = 3, .valor = r20[7].valor},
-                {.nome = "vlreforco", .tipo = u"VL", .tamanho = 14, .valor = r20[9].valor},
-            },
-        .registro30 = EmpenhosMes::Registro30_Assinatura(),
-    };
+    static const EmpenhosMes::TTabelas t = [] {
+        EmpenhosMes::TTabelas r = EmpenhosMes::Tabelas_Assinatura();
+        r.registro10 = Com_Tamanho(r.registro10, "NroProcessoLicitatorio", 16);
+        return r;
+    }();
     return t;
 }
 

@@ -8,6 +8,8 @@
 // origin 9 sends no process number; a contract without nature sends no
 // items; an amendment's number is the digits of its term; only contracts
 // with a procurement process have changed items.
+// The shared tables: records 13 (Campos_Representante13), 20, 30 and 40 as
+// they stand; record 10 is this year's own.
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
@@ -66,27 +68,12 @@ const TTabelaCampos<T10>& campos10()
     return t;
 }
 
-using R = Contratos::TRepresentante13;
-
-const TTabelaCampos<R>& campos13()
-{
-    static const TTabelaCampos<R> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'3'>},
-        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Membro<&R::chave>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::tipoContratado>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&R::documentoContratado>},
-        {.nome = "tipoDocRepresentante", .tipo = u"ST", .tamanho = 1, .valor = Contratos::Valores13::tipoRepresentante},
-        {.nome = "nroDocRepresentante", .tipo = u"ST", .tamanho = 14, .valor = Membro<&R::documentoRepresentante>},
-    };
-    return t;
-}
-
 // This year's reading of the records it shares with the other years.
 const Contratos::TRegras& regras()
 {
     static const Contratos::TRegras r{
         .registro10 = campos10(),
-        .registro13 = campos13(),
+        .registro13 = Contratos::Campos_Representante13(),
         .registro20 = Contratos::Campos_Termo20(),
         .registro30 = Contratos::Campos_Termo30(),
         .registro40 = Contratos::Campos_Termo40(),

@@ -3,50 +3,21 @@
 // Unlike 2026: record 10 has no foreign owner's name and record 50 ends with
 // the write-off date, which is checked; write-offs are entered in another
 // module.
+// The shared tables (TabelasCVC): record 10 without the foreign owner's
+// name, record 50 as it stands.
 #include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/arquivos/AM/CVC/EscritorCVC.h"
+#include "generators/common/arquivos/AM/CVC/TabelasCVC.h"
 
 namespace CVC_2025_ {
-
-namespace Campos10 = EscritorCVC::Campos10;
-namespace Campos50 = EscritorCVC::Campos50;
 
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
 const EscritorCVC::TTabelas& tabelas()
 {
     static const EscritorCVC::TTabelas t = {
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Campos10::orgao},
-                {.nome = "CODVEICULO", .tipo = u"ST", .tamanho = 10, .valor = Campos10::veiculo},
-                {.nome = "TPVEICULO", .tipo = u"ST", .tamanho = 2, .valor = Campos10::tipoVeiculo},
-                {.nome = "SUBTIPOVEICULO", .tipo = u"ST", .tamanho = 2, .valor = Campos10::subtipo},
-                {.nome = "DESCVEICULO", .tipo = u"ST", .tamanho = 100, .valor = Campos10::descricao},
-                {.nome = "MARCA", .tipo = u"ST", .tamanho = 50, .valor = Campos10::marca},
-                {.nome = "MODELO", .tipo = u"ST", .tamanho = 50, .valor = Campos10::modelo},
-                {.nome = "ANO", .tipo = u"ST", .tamanho = 4, .valor = Campos10::ano},
-                {.nome = "PLACA", .tipo = u"ST", .tamanho = 8, .valor = Campos10::placa},
-                {.nome = "CHASSI", .tipo = u"ST", .tamanho = 30, .valor = Campos10::chassi},
-                {.nome = "NRORENAVAM", .tipo = u"ST", .tamanho = 14, .valor = Campos10::renavam},
-                {.nome = "NROSERIE", .tipo = u"ST", .tamanho = 20, .valor = Campos10::serie},
-                {.nome = "SITUACAO", .tipo = u"ST", .tamanho = 2, .valor = Campos10::situacao},
-                {.nome = "TIPODOCUMENTO", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoDocumento},
-                {.nome = "NRODOCUMENTO", .tipo = u"ST", .tamanho = 14, .valor = Campos10::nroDocumento},
-                {.nome = "TPDESLOCAMENTO", .tipo = u"ST", .tamanho = 2, .valor = Campos10::deslocamento},
-            },
-        .registro50 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos50::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Campos50::orgao},
-                {.nome = "CODVEICULO", .tipo = u"ST", .tamanho = 10, .valor = Campos50::veiculo},
-                {.nome = "constante", .tipo = u"ST", .tamanho = 1, .valor = Campos50::constante},
-                {.nome = "TIPOBAIXA", .tipo = u"ST", .tamanho = 2, .valor = Campos50::tipoBaixa},
-                {.nome = "DESCBAIXA", .tipo = u"ST", .tamanho = 50, .valor = Campos50::descricao},
-                {.nome = "dtBaixa", .tipo = u"DS", .tamanho = 8, .valor = Campos50::data},
-            },
+        .registro10 = Sem_Campo(EscritorCVC::Campos_Veiculo10(), "nomeEstrangeiro"),
+        .registro50 = EscritorCVC::Campos_Baixa50(),
     };
     return t;
 }

@@ -6,6 +6,7 @@
 // commitments also grouped by agreement, modality, public call, article,
 // price registration, classification and creditor, the creditors by
 // document number; the pension advice names VORNAL. The rest is EmpenhosMes.
+// The shared tables (Tabelas_Exercicio_Contrato) as they stand.
 #include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
@@ -13,83 +14,6 @@
 namespace EMP_2025_ {
 
 using EmpenhosMes::TEmpenho;
-namespace Campos10 = EmpenhosMes::Campos10;
-namespace Campos12 = EmpenhosMes::Campos12;
-namespace Campos30 = EmpenhosMes::Campos30;
-
-// A function's own static: the profile reads the tables while the
-// program starts, in whatever order the files are initialised.
-const EmpenhosMes::TTabelas& tabelas()
-{
-    static const EmpenhosMes::TTabelas t = {
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
-                {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Campos10::orgao},
-                {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidade},
-                {.nome = "CODFUNCAO", .tipo = u"TF", .tamanho = 2, .valor = Campos10::funcao},
-                {.nome = "CODSUBFUNCAO", .tipo = u"TF", .tamanho = 3, .valor = Campos10::subfuncao},
-                {.nome = "CODPROGRAMA", .tipo = u"TF", .tamanho = 4, .valor = Campos10::programa},
-                {.nome = "IDACAO", .tipo = u"TF", .tamanho = 4, .valor = Campos10::acao},
-                {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4},
-                {.nome = "elementodespesa", .tipo = u"TF", .tamanho = 6, .valor = Campos10::elemento},
-                {.nome = "subelemento", .tipo = u"TF", .tamanho = 2, .valor = Campos10::subelemento},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos10::numero},
-                {.nome = "dtempenho", .tipo = u"ST", .tamanho = 8, .valor = Campos10::data},
-                {.nome = "modalidadeempenho", .tipo = u"TF", .tamanho = 1, .valor = Campos10::modalidade},
-                {.nome = "tpempenho", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipoEmpenho},
-                {.nome = "vlbruto", .tipo = u"VL", .tamanho = 14, .valor = Campos10::valor},
-                {.nome = "EspecificacaoEmpenho", .tipo = u"ST", .tamanho = 500, .valor = Campos10::especificacao},
-                {.nome = "despdeccontrato", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despContrato},
-                {.nome = "codOrgaoRespContrato", .tipo = u"ST", .tamanho = 2},
-                {.nome = "codUnidadeSubRespContrato", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidContrato},
-                {.nome = "NROCONTRATO", .tipo = u"ST", .tamanho = 14, .valor = Campos10::nroContrato},
-                {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = Campos10::anoContrato},
-                {.nome = "nroSeqTermoAditivo", .tipo = u"ST", .tamanho = 2, .valor = Campos10::termo},
-                {.nome = "despDecConvenio", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despConvenio},
-                {.nome = "nroConvenio", .tipo = u"ST", .tamanho = 30, .valor = Campos10::nroConvenio},
-                {.nome = "dataAssiConvenio", .tipo = u"ST", .tamanho = 8, .valor = Campos10::dataConvenio},
-                {.nome = "despDecConvConge", .tipo = u"TF", .tamanho = 1, .valor = Campos10::despConge},
-                {.nome = "nroConvConge", .tipo = u"ST", .tamanho = 30, .valor = Campos10::nroConge},
-                {.nome = "dataAssiConvConge", .tipo = u"ST", .tamanho = 8, .valor = Campos10::dataConge},
-                {.nome = "DESPDECLICITACAO", .tipo = u"TF", .tamanho = 2, .valor = Campos10::licitacao},
-                {.nome = "CNPJOrgaoRespLicit", .tipo = u"ST", .tamanho = 14, .valor = Campos10::orgaoResp},
-                {.nome = "unidResp", .tipo = u"ST", .tamanho = 8, .valor = Campos10::unidResp},
-                {.nome = "NroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Campos10::nroProcesso},
-                {.nome = "exercicioProcLicitatorio", .tipo = u"ST", .tamanho = 4, .valor = Campos10::anoProcesso},
-                {.nome = "TIPOPROCESSO", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoProcesso},
-                {.nome = "CPF", .tipo = u"ST", .tamanho = 11, .valor = Campos10::cpf},
-            },
-        .registro11 = EmpenhosMes::Registro11(),
-        .registro12 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos12::tipo},
-                {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = Campos12::unidade},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos12::numero},
-                {.nome = "tipodocumento", .tipo = u"TF", .tamanho = 1, .valor = Campos12::tipoDocumento},
-                {.nome = "nrodocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos12::documento},
-            },
-        .registro20 = EmpenhosMes::Registro20(),
-        .registro30 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos30::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Campos30::orgao},
-                {.nome = "CODUNIDADESUB", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidade},
-                {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = Campos30::numero},
-                {.nome = "DTEMPENHO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::data},
-                {.nome = "CODORGAORESPCONTRATO", .tipo = u"ST", .tamanho = 2},
-                {.nome = "CODUNIDADESUBRESPCONTRATO", .tipo = u"ST", .tamanho = 8, .valor = Campos30::unidContrato},
-                {.nome = "NROCONTRATO", .tipo = u"ST", .tamanho = 14, .valor = Campos30::contrato},
-                {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = Campos30::anoContrato},
-                {.nome = "NROSEQUENCIALTERMOADITIVO", .tipo = u"ST", .tamanho = 2, .valor = Campos30::termo},
-                {.nome = "NROCONVENIO", .tipo = u"ST", .tamanho = 30, .valor = Campos30::convenio},
-                {.nome = "DATAASSINATURACONVENIO", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConvenio},
-                {.nome = "NROCONVENIOCONGE", .tipo = u"ST", .tamanho = 30, .valor = Campos30::conge},
-                {.nome = "DATAASSINATURACONGE", .tipo = u"DS", .tamanho = 8, .valor = Campos30::dataConge},
-            },
-    };
-    return t;
-}
 
 TEmpenho empenho(TdmGERA2025& dm, const EmpenhosMes::TConsultas& consultas)
 {
@@ -102,7 +26,7 @@ TEmpenho empenho(TdmGERA2025& dm, const EmpenhosMes::TConsultas& consultas)
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return EmpenhosMes::Descrever(tabelas());
+    return EmpenhosMes::Descrever(EmpenhosMes::Tabelas_Exercicio_Contrato());
 }
 
 } // namespace EMP_2025_
@@ -110,7 +34,7 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGERA2025::GeraAM_EMP()
 {
     EmpenhosMes::TAno ano;
-    ano.tabelas = EMP_2025_::tabelas();
+    ano.tabelas = EmpenhosMes::Tabelas_Exercicio_Contrato();
     EmpenhosMes::Agrupar_Por_Credor(ano);
     ano.empenho = [this](const EmpenhosMes::TConsultas& c) { return EMP_2025_::empenho(*this, c); };
     EmpenhosMes::Gerar(*this, ano);

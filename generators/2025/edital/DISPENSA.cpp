@@ -4,6 +4,9 @@
 // record 15, the state of record 20 without its "00"; rectified annulments
 // and revocations are reported, and on the older control their terms (or a
 // modification's) are exported by each process's own registration type.
+// The shared tables (Dispensa::Tabela10 to Tabela30ou40): 10 to 14 as they
+// stand, 15 without vlMinAlienBens, 16 to 40 without nomeEstrangeiro, 20 with
+// the state without its "00".
 #include "generators/2025/TdmGERA2025.h"
 
 #include "generators/2025/Registros2025.h"
@@ -19,102 +22,32 @@ QString Uf_Sem_Zeros(const D::TValores& v)
     return QString(v.uf).remove(QStringLiteral("00"));
 }
 
+// The shared tables without the fields this layout lacks. Each a function's
+// own static: the profile reads the tables while the program starts, in
+// whatever order the files are initialised.
 const D::TTabela& k15()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::unidadeConsorcio>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::preco>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::quantidade>},
-    };
+    static const D::TTabela t = Sem_Campo(D::Tabela15(), "vlMinAlienBens");
     return t;
 }
 
 const D::TTabela& k16()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::unidadeConsorcio>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&D::TValores::documento>},
-        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::inscricaoEstadual>},
-        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::uf>},
-        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroInss>},
-        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoInss>},
-        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeInss>},
-        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroFgts>},
-        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoFgts>},
-        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeFgts>},
-        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroCndt>},
-        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoCndt>},
-        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeCndt>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::quantidade>},
-        {.nome = "vlItem", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::valorItem>},
-    };
+    static const D::TTabela t = Sem_Campo(D::Tabela16(), "nomeEstrangeiro");
     return t;
 }
 
 const D::TTabela& k20()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::unidadeConsorcio>},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&D::TValores::documento>},
-        {.nome = "dtCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::dataCredenciamento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::inscricaoEstadual>},
-        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = DISPENSA_2025_::Uf_Sem_Zeros},
-        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroInss>},
-        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoInss>},
-        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeInss>},
-        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroFgts>},
-        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoFgts>},
-        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeFgts>},
-        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroCndt>},
-        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoCndt>},
-        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeCndt>},
-    };
+    static const D::TTabela t =
+        Com_Campo(Sem_Campo(D::Tabela20(), "nomeEstrangeiro"), "ufInscricaoEstadual", DISPENSA_2025_::Uf_Sem_Zeros);
     return t;
 }
 
 // Records 30 and 40.
 const D::TTabela& k30()
 {
-    static const D::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&D::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
-        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
-        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
-        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&D::TValores::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
-        {.nome = "vlPercentual", .tipo = u"VL", .tamanho = 6, .valor = Membro<&D::TValores::percentual>},
-    };
+    static const D::TTabela t = Sem_Campo(D::Tabela30ou40(), "nomeEstrangeiro");
     return t;
 }
 

@@ -6,8 +6,12 @@
 // company), registro20 (reserved).
 // Unlike 2026: no foreign names nor the reserved field of record 10, record
 // 20 from the entity row of code 0, and a blank phase order due nowhere.
+// The shared tables (TabelasHABLIC): 10 without nomeEstrangeiro and
+// dscOrgaoRespRegistro, 11 without nomeEstrangeiroSocio; record 20 is this
+// year's own.
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
+#include "generators/common/arquivos/EDITAL/HABLIC/TabelasHABLIC.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "generators/2025/Registros2025.h"
 
@@ -21,54 +25,14 @@ namespace H = HabilitacaoLicitacao;
 
 const H::TTabela& k10()
 {
-    static const H::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&H::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
-        {.nome = "objetoSocial", .tipo = u"ST", .tamanho = 2000, .valor = Membro<&H::TValores::objetoSocial>},
-        {.nome = "orgaoRespRegistro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::orgaoRegistro>},
-        {.nome = "dataRegistro", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataRegistro>},
-        {.nome = "nroRegistro", .tipo = u"ST", .tamanho = 20, .valor = Membro<&H::TValores::nroRegistro>},
-        {.nome = "dataRegistroCVM", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataRegistroCVM>},
-        {.nome = "nroRegistroCVM", .tipo = u"ST", .tamanho = 20, .valor = Membro<&H::TValores::nroRegistroCVM>},
-        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::inscricaoEstadual>},
-        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::uf>},
-        {.nome = "nroCertidaoRegularidadeINSS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroInss>},
-        {.nome = "dtEmissaoCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoInss>},
-        {.nome = "dtValidadeCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeInss>},
-        {.nome = "nroCertidaoRegularidadeFGTS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroFgts>},
-        {.nome = "dtEmissaoCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoFgts>},
-        {.nome = "dtValidadeCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeFgts>},
-        {.nome = "nroCNDT", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroCndt>},
-        {.nome = "dtEmissaoCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoCndt>},
-        {.nome = "dtValidadeCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeCndt>},
-        {.nome = "dtHabilitacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataHabilitacao>},
-        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::presenca>},
-        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::renuncia>},
-    };
+    static const H::TTabela t =
+        Sem_Campo(Sem_Campo(H::Campos_Habilitado10(), "nomeEstrangeiro"), "dscOrgaoRespRegistro");
     return t;
 }
 
 const H::TTabela& k11()
 {
-    static const H::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&H::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
-        {.nome = "tipoDocumentoSocio", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumentoSocio>},
-        {.nome = "nroDocumentoSocio", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documentoSocio>},
-        {.nome = "tipoParticipacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::participacao>},
-    };
+    static const H::TTabela t = Sem_Campo(H::Campos_Socio11(), "nomeEstrangeiroSocio");
     return t;
 }
 

@@ -5,8 +5,11 @@
 // homologated (60).
 // Unlike 2026: no foreign supplier name in records 10, 20 and 40; record 30
 // from the entity row of code 0; discounts by supplier, global prices by item.
+// The shared tables (TabelasHOMOLIC): 10, 20 and 40 without nomeEstrangeiro,
+// 50 and 60 as they stand; record 30 is this year's own.
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h"
+#include "generators/common/arquivos/EDITAL/HOMOLIC/TabelasHOMOLIC.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "generators/2025/Registros2025.h"
 
@@ -18,40 +21,13 @@ namespace HOMOLIC_2025_ {
 
 const RegistrosEdital::TTabelaItem& k10()
 {
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::quantidade>},
-        {.nome = "vlHomologacao", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::preco>},
-    };
+    static const RegistrosEdital::TTabelaItem t = Sem_Campo(HomologacaoEdital::Campos_Item10(), "nomeEstrangeiro");
     return t;
 }
 
 const RegistrosEdital::TTabelaItem& k20()
 {
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
-    };
+    static const RegistrosEdital::TTabelaItem t = Sem_Campo(HomologacaoEdital::Campos_Desconto20(), "nomeEstrangeiro");
     return t;
 }
 
@@ -75,61 +51,19 @@ const RegistrosEdital::TTabelaItem& k30()
 
 const RegistrosEdital::TTabelaItem& k40()
 {
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "indDesoneracaoFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::desoneracao>},
-        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::valorGlobal>},
-    };
-    return t;
-}
-
-const RegistrosEdital::TTabelaItem& k50()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "dtHomologacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::data>},
-        {.nome = "dtAdjudicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::dataAdjudicacao>},
-    };
-    return t;
-}
-
-const RegistrosEdital::TTabelaItem& k60()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "codResponsavel", .tipo = u"ST", .tamanho = 10, .valor = Membro<&RegistrosEdital::TValoresItem::codResponsavel>},
-        {.nome = "tipoResponsabilidade", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::tipoResponsavel>},
-        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&RegistrosEdital::TValoresItem::cpf>},
-    };
+    static const RegistrosEdital::TTabelaItem t = Sem_Campo(HomologacaoEdital::Campos_Global40(), "nomeEstrangeiro");
     return t;
 }
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("HOMOLIC"), {{"10", &k10()}, {"20", &k20()},
-        {"30", &k30()}, {"40", &k40()}, {"50", &k50()}, {"60", &k60()}});
+    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("HOMOLIC"),
+                                                    {{"10", &k10()},
+                                                     {"20", &k20()},
+                                                     {"30", &k30()},
+                                                     {"40", &k40()},
+                                                     {"50", &HomologacaoEdital::Campos_Datas50()},
+                                                     {"60", &HomologacaoEdital::Campos_Responsavel60()}});
 }
 
 
@@ -270,12 +204,14 @@ void registro40(TModuloGerador& dm)
 
 void registro50(TModuloGerador& dm)
 {
-    dm.Gravar_Linha(Formata_Registro(k50(), HomologacaoEdital::Valores50(dm)), true);
+    dm.Gravar_Linha(Formata_Registro(HomologacaoEdital::Campos_Datas50(), HomologacaoEdital::Valores50(dm)),
+                    true);
 }
 
 void registro60(TModuloGerador& dm)
 {
-    dm.Gravar_Linha(Formata_Registro(k60(), HomologacaoEdital::Valores60(dm)), true);
+    dm.Gravar_Linha(Formata_Registro(HomologacaoEdital::Campos_Responsavel60(), HomologacaoEdital::Valores60(dm)),
+                    true);
 }
 
 } // namespace HOMOLIC_2025_

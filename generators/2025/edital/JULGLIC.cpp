@@ -5,12 +5,15 @@
 // Unlike 2026: no foreign name in 10/20/40, the largest-discount proposals in
 // record 10, a record 30 (entity '0'), a blank phase order never written, and
 // the older submission control's registration type.
+// The shared tables (TabelasJULGLIC): 10, 20 and 40 without nomeEstrangeiro,
+// 50 as it stands; record 30 is this year's own.
 #include "generators/2025/TdmGERA2025.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/JULGLIC/JulgamentoEdital.h"
+#include "generators/common/arquivos/EDITAL/JULGLIC/TabelasJULGLIC.h"
 #include "generators/2025/Registros2025.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
@@ -18,40 +21,13 @@ namespace JULGLIC_2025_ {
 
 const RegistrosEdital::TTabelaItem& k10()
 {
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "vlUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::preco>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::quantidade>},
-    };
+    static const RegistrosEdital::TTabelaItem t = Sem_Campo(Julgamento::Campos_Proposta10(), "nomeEstrangeiro");
     return t;
 }
 
 const RegistrosEdital::TTabelaItem& k20()
 {
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
-    };
+    static const RegistrosEdital::TTabelaItem t = Sem_Campo(Julgamento::Campos_Desconto20(), "nomeEstrangeiro");
     return t;
 }
 
@@ -75,45 +51,14 @@ const RegistrosEdital::TTabelaItem& k30()
 
 const RegistrosEdital::TTabelaItem& k40()
 {
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "indDesoneracaoFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::desoneracao>},
-        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::valorGlobal>},
-    };
-    return t;
-}
-
-const RegistrosEdital::TTabelaItem& k50()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "dtJulgamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::data>},
-        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::presenca>},
-        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::renuncia>},
-    };
+    static const RegistrosEdital::TTabelaItem t = Sem_Campo(Julgamento::Campos_Global40(), "nomeEstrangeiro");
     return t;
 }
 
 std::vector<TTabelaRegistro> Tabelas()
 {
     return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("JULGLIC"), {{"10", &k10()}, {"20", &k20()},
-        {"30", &k30()}, {"40", &k40()}, {"50", &k50()}});
+        {"30", &k30()}, {"40", &k40()}, {"50", &Julgamento::Campos_Julgamento50()}});
 }
 
 // The process, supplier and item of a record 10, as the validated original
@@ -428,7 +373,8 @@ void Escritor::registro40()
 
 void Escritor::registro50()
 {
-    Julgamento::Registro50(dm, dm.CdsAux4, k50(), RegistrosEdital::Valores_Item("50", Tipo_Cadastro(dm, dm.CdsAux4), r, dm.CdsAux4));
+    Julgamento::Registro50(dm, dm.CdsAux4, Julgamento::Campos_Julgamento50(),
+                           RegistrosEdital::Valores_Item("50", Tipo_Cadastro(dm, dm.CdsAux4), r, dm.CdsAux4));
 }
 
 } // namespace JULGLIC_2025_

@@ -2,50 +2,21 @@
 // and write-offs. This year's own: record 10 names an owner that is a
 // foreign supplier, whatever the vehicle's situation; record 50 ends with
 // the description.
+// The shared tables (TabelasCVC): record 10 as it stands, record 50
+// without the write-off date.
 #include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/arquivos/AM/CVC/EscritorCVC.h"
+#include "generators/common/arquivos/AM/CVC/TabelasCVC.h"
 
 namespace CVC_2026_ {
-
-namespace Campos10 = EscritorCVC::Campos10;
-namespace Campos50 = EscritorCVC::Campos50;
 
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
 const EscritorCVC::TTabelas& tabelas()
 {
     static const EscritorCVC::TTabelas t = {
-        .registro10 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos10::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Campos10::orgao},
-                {.nome = "CODVEICULO", .tipo = u"ST", .tamanho = 10, .valor = Campos10::veiculo},
-                {.nome = "TPVEICULO", .tipo = u"ST", .tamanho = 2, .valor = Campos10::tipoVeiculo},
-                {.nome = "SUBTIPOVEICULO", .tipo = u"ST", .tamanho = 2, .valor = Campos10::subtipo},
-                {.nome = "DESCVEICULO", .tipo = u"ST", .tamanho = 100, .valor = Campos10::descricao},
-                {.nome = "MARCA", .tipo = u"ST", .tamanho = 50, .valor = Campos10::marca},
-                {.nome = "MODELO", .tipo = u"ST", .tamanho = 50, .valor = Campos10::modelo},
-                {.nome = "ANO", .tipo = u"ST", .tamanho = 4, .valor = Campos10::ano},
-                {.nome = "PLACA", .tipo = u"ST", .tamanho = 8, .valor = Campos10::placa},
-                {.nome = "CHASSI", .tipo = u"ST", .tamanho = 30, .valor = Campos10::chassi},
-                {.nome = "NRORENAVAM", .tipo = u"ST", .tamanho = 14, .valor = Campos10::renavam},
-                {.nome = "NROSERIE", .tipo = u"ST", .tamanho = 20, .valor = Campos10::serie},
-                {.nome = "SITUACAO", .tipo = u"ST", .tamanho = 2, .valor = Campos10::situacao},
-                {.nome = "TIPODOCUMENTO", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoDocumento},
-                {.nome = "NRODOCUMENTO", .tipo = u"ST", .tamanho = 14, .valor = Campos10::nroDocumento},
-                {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Campos10::nomeEstrangeiro},
-                {.nome = "TPDESLOCAMENTO", .tipo = u"ST", .tamanho = 2, .valor = Campos10::deslocamento},
-            },
-        .registro50 =
-            {
-                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos50::tipo},
-                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Campos50::orgao},
-                {.nome = "CODVEICULO", .tipo = u"ST", .tamanho = 10, .valor = Campos50::veiculo},
-                {.nome = "constante", .tipo = u"ST", .tamanho = 1, .valor = Campos50::constante},
-                {.nome = "TIPOBAIXA", .tipo = u"ST", .tamanho = 2, .valor = Campos50::tipoBaixa},
-                {.nome = "DESCBAIXA", .tipo = u"ST", .tamanho = 50, .valor = Campos50::descricao},
-            },
+        .registro10 = EscritorCVC::Campos_Veiculo10(),
+        .registro50 = Sem_Campo(EscritorCVC::Campos_Baixa50(), "dtBaixa"),
     };
     return t;
 }

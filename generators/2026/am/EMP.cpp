@@ -4,6 +4,8 @@
 // This year's own: the congener agreement's instrument type (records 10 and
 // 30, with its check), the municipal amendment flag (record 10) and the
 // foreign creditor's name (record 12); the rest is EmpenhosMes.
+// Records 10, 12 and 30 are Tabelas_Exercicio_Contrato's with these fields
+// among them, written whole; 11 and 20 are the shared ones.
 #include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/modulo/CamposCds.h"

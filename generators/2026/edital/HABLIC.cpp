@@ -4,8 +4,10 @@
 // members of a company's partnership (11).
 // Records: registro10 (the qualified supplier), registro11 (the partners of a
 // company).
+// The shared tables (TabelasHABLIC) as they stand.
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
+#include "generators/common/arquivos/EDITAL/HABLIC/TabelasHABLIC.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "generators/2026/Registros2026.h"
 
@@ -17,65 +19,10 @@ namespace HABLIC_2026_ {
 
 namespace H = HabilitacaoLicitacao;
 
-const H::TTabela& k10()
-{
-    static const H::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&H::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
-        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&H::TValores::nomeEstrangeiro>},
-        {.nome = "objetoSocial", .tipo = u"ST", .tamanho = 2000, .valor = Membro<&H::TValores::objetoSocial>},
-        {.nome = "orgaoRespRegistro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::orgaoRegistro>},
-        {.nome = "dscOrgaoRespRegistro", .tipo = u"ST", .tamanho = 150, .valor = nullptr},
-        {.nome = "dataRegistro", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataRegistro>},
-        {.nome = "nroRegistro", .tipo = u"ST", .tamanho = 20, .valor = Membro<&H::TValores::nroRegistro>},
-        {.nome = "dataRegistroCVM", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataRegistroCVM>},
-        {.nome = "nroRegistroCVM", .tipo = u"ST", .tamanho = 20, .valor = Membro<&H::TValores::nroRegistroCVM>},
-        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::inscricaoEstadual>},
-        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::uf>},
-        {.nome = "nroCertidaoRegularidadeINSS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroInss>},
-        {.nome = "dtEmissaoCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoInss>},
-        {.nome = "dtValidadeCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeInss>},
-        {.nome = "nroCertidaoRegularidadeFGTS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroFgts>},
-        {.nome = "dtEmissaoCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoFgts>},
-        {.nome = "dtValidadeCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeFgts>},
-        {.nome = "nroCNDT", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroCndt>},
-        {.nome = "dtEmissaoCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoCndt>},
-        {.nome = "dtValidadeCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeCndt>},
-        {.nome = "dtHabilitacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataHabilitacao>},
-        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::presenca>},
-        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::renuncia>},
-    };
-    return t;
-}
-
-const H::TTabela& k11()
-{
-    static const H::TTabela t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&H::TValores::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
-        {.nome = "tipoDocumentoSocio", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumentoSocio>},
-        {.nome = "nroDocumentoSocio", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documentoSocio>},
-        {.nome = "nomeEstrangeiroSocio", .tipo = u"ST", .tamanho = 120, .valor = Membro<&H::TValores::nomeEstrangeiroSocio>},
-        {.nome = "tipoParticipacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::participacao>},
-    };
-    return t;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<H::TValores>(QStringLiteral("HABLIC"), {{"10", &k10()}, {"11", &k11()}});
+    return Descrever<H::TValores>(QStringLiteral("HABLIC"),
+                                  {{"10", &H::Campos_Habilitado10()}, {"11", &H::Campos_Socio11()}});
 }
 
 
@@ -108,7 +55,8 @@ void Escritor::registro10()
     TClientDataSet& cds = dm.CdsAux;
     dm.GeraEDITAL_HABLIC_LerCampos(h);
     const TdmGERA2026::TResponsavelEdital& r = h.responsavel;
-    dm.Gravar_Linha(Formata_Registro(k10(), H::Valores10(cds, H::Fornecedor(h))), true);
+    dm.Gravar_Linha(Formata_Registro(H::Campos_Habilitado10(), H::Valores10(cds, H::Fornecedor(h))),
+                    true);
     ++dm.Contador;
     dm.Marcar_Controle();
 }
@@ -158,7 +106,8 @@ void Escritor::registro11()
                                               "CADASTRO DE FORNECEDORES"),
                                false});
         }
-        dm.Gravar_Linha(Formata_Registro(k11(), H::Valores11(cds, socio, H::Fornecedor(h))), true);
+        dm.Gravar_Linha(Formata_Registro(H::Campos_Socio11(), H::Valores11(cds, socio, H::Fornecedor(h))),
+                        true);
         ++dm.Contador;
         TField& conta = controle.FieldByName(QStringLiteral("REG_11_COUNT"));
         controle.Edit();

@@ -5,8 +5,10 @@
 // Records: registro10 (items and winners), registro20 (discounts), registro40
 // (global prices), registro50 (dates), registro60 (who adjudicated and
 // homologated).
+// The shared tables (TabelasHOMOLIC) as they stand.
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h"
+#include "generators/common/arquivos/EDITAL/HOMOLIC/TabelasHOMOLIC.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "generators/2026/Registros2026.h"
 
@@ -16,105 +18,14 @@
 
 namespace HOMOLIC_2026_ {
 
-const RegistrosEdital::TTabelaItem& k10()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&RegistrosEdital::TValoresItem::nomeEstrangeiro>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::quantidade>},
-        {.nome = "vlHomologacao", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::preco>},
-    };
-    return t;
-}
-
-const RegistrosEdital::TTabelaItem& k20()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&RegistrosEdital::TValoresItem::nomeEstrangeiro>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
-    };
-    return t;
-}
-
-const RegistrosEdital::TTabelaItem& k40()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&RegistrosEdital::TValoresItem::nomeEstrangeiro>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "indDesoneracaoFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::desoneracao>},
-        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::valorGlobal>},
-    };
-    return t;
-}
-
-const RegistrosEdital::TTabelaItem& k50()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "dtHomologacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::data>},
-        {.nome = "dtAdjudicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::dataAdjudicacao>},
-    };
-    return t;
-}
-
-const RegistrosEdital::TTabelaItem& k60()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "codResponsavel", .tipo = u"ST", .tamanho = 10, .valor = Membro<&RegistrosEdital::TValoresItem::codResponsavel>},
-        {.nome = "tipoResponsabilidade", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::tipoResponsavel>},
-        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&RegistrosEdital::TValoresItem::cpf>},
-    };
-    return t;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("HOMOLIC"), {{"10", &k10()}, {"20", &k20()},
-        {"40", &k40()}, {"50", &k50()}, {"60", &k60()}});
+    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("HOMOLIC"),
+                                                    {{"10", &HomologacaoEdital::Campos_Item10()},
+                                                     {"20", &HomologacaoEdital::Campos_Desconto20()},
+                                                     {"40", &HomologacaoEdital::Campos_Global40()},
+                                                     {"50", &HomologacaoEdital::Campos_Datas50()},
+                                                     {"60", &HomologacaoEdital::Campos_Responsavel60()}});
 }
 
 
@@ -214,7 +125,7 @@ void registro10(TModuloGerador& dm)
     RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("10", dm.Tipo_Cadastro_Edital(), r, cds);
     v.quantidade = Valor(cds, "QUANTIDADE", 4);
     v.preco = Valor(cds, "VLHOMOLOGACAO", 4);
-    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
+    dm.Gravar_Linha(Formata_Registro(HomologacaoEdital::Campos_Item10(), v), true);
 }
 
 void registro20(TModuloGerador& dm)
@@ -225,7 +136,7 @@ void registro20(TModuloGerador& dm)
     Verificar_Tipo_Documento(dm, cds);
     RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("20", dm.Tipo_Cadastro_Edital(), r, cds);
     v.percentual = Valor(cds, "PERCF", 2);
-    dm.Gravar_Linha(Formata_Registro(k20(), v), true);
+    dm.Gravar_Linha(Formata_Registro(HomologacaoEdital::Campos_Desconto20(), v), true);
 }
 
 void registro40(TModuloGerador& dm)
@@ -236,17 +147,19 @@ void registro40(TModuloGerador& dm)
     RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("40", dm.Tipo_Cadastro_Edital(), r, cds);
     v.desoneracao = campo(cds, "INDIDESONERAFOLHA");
     v.valorGlobal = Valor(cds, "VATOF", 2);
-    dm.Gravar_Linha(Formata_Registro(k40(), v), true);
+    dm.Gravar_Linha(Formata_Registro(HomologacaoEdital::Campos_Global40(), v), true);
 }
 
 void registro50(TModuloGerador& dm)
 {
-    dm.Gravar_Linha(Formata_Registro(k50(), HomologacaoEdital::Valores50(dm)), true);
+    dm.Gravar_Linha(Formata_Registro(HomologacaoEdital::Campos_Datas50(), HomologacaoEdital::Valores50(dm)),
+                    true);
 }
 
 void registro60(TModuloGerador& dm)
 {
-    dm.Gravar_Linha(Formata_Registro(k60(), HomologacaoEdital::Valores60(dm)), true);
+    dm.Gravar_Linha(Formata_Registro(HomologacaoEdital::Campos_Responsavel60(), HomologacaoEdital::Valores60(dm)),
+                    true);
 }
 
 } // namespace HOMOLIC_2026_

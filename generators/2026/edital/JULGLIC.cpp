@@ -4,6 +4,7 @@
 // process (50), with the judgement minutes exported beside the package.
 // Records: registro10 (selected proposals), registro20 (discounts), registro40
 // (global totals of works), registro50 (the process's judgement).
+// The shared tables (TabelasJULGLIC) as they stand.
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/Registros2026.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
@@ -12,102 +13,28 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/JULGLIC/JulgamentoEdital.h"
+#include "generators/common/arquivos/EDITAL/JULGLIC/TabelasJULGLIC.h"
 
 #include <map>
 #include <utility>
 
 namespace JULGLIC_2026_ {
 
-const RegistrosEdital::TTabelaItem& k10()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&RegistrosEdital::TValoresItem::nomeEstrangeiro>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "vlUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::preco>},
-        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::quantidade>},
-    };
-    return t;
-}
-
-const RegistrosEdital::TTabelaItem& k20()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&RegistrosEdital::TValoresItem::nomeEstrangeiro>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
-    };
-    return t;
-}
-
-const RegistrosEdital::TTabelaItem& k40()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
-        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&RegistrosEdital::TValoresItem::nomeEstrangeiro>},
-        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
-        {.nome = "indDesoneracaoFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::desoneracao>},
-        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::valorGlobal>},
-    };
-    return t;
-}
-
-const RegistrosEdital::TTabelaItem& k50()
-{
-    static const RegistrosEdital::TTabelaItem t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
-        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
-        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
-        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
-        {.nome = "dtJulgamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::data>},
-        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::presenca>},
-        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::renuncia>},
-    };
-    return t;
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("JULGLIC"), {{"10", &k10()}, {"20", &k20()},
-        {"40", &k40()}, {"50", &k50()}});
+    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("JULGLIC"),
+                                                    {{"10", &Julgamento::Campos_Proposta10()},
+                                                     {"20", &Julgamento::Campos_Desconto20()},
+                                                     {"40", &Julgamento::Campos_Global40()},
+                                                     {"50", &Julgamento::Campos_Julgamento50()}});
 }
 
 // The process, supplier and item of a record 10, as the validated original
 // file is searched for it.
 const RegistrosEdital::TTabelaItem& kChave10()
 {
-    static const RegistrosEdital::TTabelaItem t(k10().begin() + 5, k10().end() - 2);
+    const RegistrosEdital::TTabelaItem& r10 = Julgamento::Campos_Proposta10();
+    static const RegistrosEdital::TTabelaItem t(r10.begin() + 5, r10.end() - 2);
     return t;
 }
 
@@ -325,7 +252,7 @@ void Escritor::registro10()
         if (dm.FForcarTipoCadastroEdital == 1 || dm.FForcarTipoCadastroEdital == 2)
             v.tipoCadastro = QString::number(dm.FForcarTipoCadastroEdital);
     }
-    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
+    dm.Gravar_Linha(Formata_Registro(Julgamento::Campos_Proposta10(), v), true);
     ++dm.Contador;
     exportarAta(cds);
 }
@@ -336,7 +263,7 @@ void Escritor::registro20()
     RegistrosEdital::Verificar_Registro_20(dm, cds);
     RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("20", dm.Tipo_Cadastro_Edital(), r, cds);
     v.percentual = Valor(cds, "PERCF", 2);
-    dm.Gravar_Linha(Formata_Registro(k20(), v), true);
+    dm.Gravar_Linha(Formata_Registro(Julgamento::Campos_Desconto20(), v), true);
     ++dm.Contador;
 }
 
@@ -347,14 +274,15 @@ void Escritor::registro40()
     RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("40", dm.Tipo_Cadastro_Edital(), r, cds);
     v.desoneracao = campo(cds, "INDIDESONERAFOLHA");
     v.valorGlobal = Valor(cds, "VATOF", 2);
-    dm.Gravar_Linha(Formata_Registro(k40(), v), true);
+    dm.Gravar_Linha(Formata_Registro(Julgamento::Campos_Global40(), v), true);
     ++dm.Contador;
     exportarAta(cds);
 }
 
 void Escritor::registro50()
 {
-    Julgamento::Registro50(dm, dm.CdsAux4, k50(), RegistrosEdital::Valores_Item("50", dm.Tipo_Cadastro_Edital(), r, dm.CdsAux4));
+    Julgamento::Registro50(dm, dm.CdsAux4, Julgamento::Campos_Julgamento50(),
+                           RegistrosEdital::Valores_Item("50", dm.Tipo_Cadastro_Edital(), r, dm.CdsAux4));
 }
 
 } // namespace JULGLIC_2026_

@@ -287,6 +287,13 @@ void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano);
 // without CO, record 12 of a person or a company only.
 const TTabelas& Tabelas_Assinatura();
 
+// The tables of the layouts that name the contract by its exercise: record
+// 10 with the procurement's responsible organ by its CNPJ, the process number
+// in 16 characters and the contract's exercise, record 12 with the
+// creditor's registered document kind, record 30 with the contract's
+// exercise.
+const TTabelas& Tabelas_Exercicio_Contrato();
+
 // The years whose description keeps its signs and 500 characters, whose
 // amendment sequence is TERMO's characters 4 and 5, whose procurement kind
 // without a process is "1" and whose process goes out for kinds 2 to 4: their

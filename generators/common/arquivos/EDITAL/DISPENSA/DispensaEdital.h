@@ -41,6 +41,14 @@ const TTabela& Tabela11();
 const TTabela& Tabela12();
 const TTabela& Tabela13();
 const TTabela& Tabela14();
+// Records 15, 16, 20 and 30 or 40 with the foreign supplier's name (16 to
+// 40) and the closing amount of a sale of assets (15), as the layouts that
+// list them list them; a layout without one of these fields takes the table
+// without it (Sem_Campo).
+const TTabela& Tabela15();
+const TTabela& Tabela16();
+const TTabela& Tabela20();
+const TTabela& Tabela30ou40();
 
 // What the records of a process repeat: its body and unit, exercise, number
 // and type.
