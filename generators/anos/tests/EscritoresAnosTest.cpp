@@ -1260,13 +1260,18 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("HOMOLIC", "homologacao"),
      .janela = &Orgao_Licitacao_2024},
-    // 2019's responsibles and commission members through 2018, every
-    // process released, none by adhesion (2018 asks a trading session that
-    // came by adhesion for its auctioneer too): the kinds each process
-    // misses, a kind 0 not written, two sessions without an auctioneer.
+    // 2019's responsibles and commission members through 2018 and 2023 to
+    // 2020, every process released, none by adhesion (2018 asks a trading
+    // session that came by adhesion for its auctioneer too): the kinds each
+    // process misses, a kind 0 not written, two sessions without an
+    // auctioneer, a member without act nor end of validity; the body and
+    // unit of a works process of 2018 without body from that year's
+    // database, by each year's rule. (2024 reads the modality from its
+    // table, which this month leaves empty; 2026 and 2025 take no phase
+    // type 06 nor 07.)
     {.caso = {.pacote = "AM", .arquivo = "RESPLIC", .caso = "sem_adesao", .mes = "05",
               .anterior = "responsaveis_2018.sql"},
-     .anos = {"2019", "2018"},
+     .anos = {"2019", "2018", "2023", "2022", "2021", "2020"},
      .preparo = Compras_Liberadas("RESPLIC", "sem_adesao"),
      .janela = &Orgao_Licitacao_2026},
     {.caso = {"AM", "RESPLIC", "so_comissao", "05"},
@@ -1290,8 +1295,10 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("JULGLIC", "julgamento"),
      .janela = &Orgao_Licitacao_2024},
+    // The layout's record 30 of empty values of the entity of code 0, alike
+    // in 2020 (2022 and 2021 write no record 30).
     {.caso = {"AM", "JULGLIC", "entidade_zero", "05"},
-     .anos = {"2019", "2018"},
+     .anos = {"2019", "2018", "2020"},
      .preparo = Compras_Liberadas("JULGLIC", "entidade_zero"),
      .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "PARELIC", "pareceres", "05"},
@@ -1784,13 +1791,6 @@ const std::set<QString> kVaziosPorLayout = {
 // the list proven as on one that joins it unproven, so the list only shrinks
 // as rows are added.
 const std::map<QString, const char*> kSemLinhaAinda = {
-    {QStringLiteral("arquivos/AM/Processo12.h (2018, 2019, 2020)"),
-     "the first fields and the discounts with the process number in 12 characters: no month yet runs through the "
-     "three years"},
-    {QStringLiteral("arquivos/AM/JULGLIC/Julgamento12.h (2018, 2019, 2020)"),
-     "JULGLIC's records with the process number in 12 characters: no month yet runs through the three years"},
-    {QStringLiteral("arquivos/AM/Homologados.h (2018, 2019, 2020, 2021, 2022, 2023)"),
-     "the body and unit rules that replace both when either is missing: no month yet runs through all six years"},
     {QStringLiteral("arquivos/AM/ABERLIC/AberturaLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023)"),
      "the opening walk of the monthly package's tenders: no month yet runs through all six years"},
     {QStringLiteral("arquivos/AM/AOC/AvisosDecreto.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
