@@ -8,7 +8,8 @@
 // database holds.
 #include "generators/2020/Registros2020.h"
 
-#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/AM/HOMOLIC/Homologacao12.h"
+#include "generators/common/arquivos/AM/HOMOLIC/HomologacaoPrecoGlobal.h"
 
 namespace HOMOLIC_2020_ {
 

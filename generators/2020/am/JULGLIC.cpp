@@ -6,6 +6,7 @@
 // empty values, for each entity of code 0 the database holds.
 #include "generators/2020/Registros2020.h"
 
+#include "generators/common/arquivos/AM/JULGLIC/Julgamento12.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 namespace JULGLIC_2020_ {

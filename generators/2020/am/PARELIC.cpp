@@ -4,7 +4,8 @@
 // either is missing.
 #include "generators/2020/Registros2020.h"
 
-#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/AM/LinhasVencedoras.h"
+#include "generators/common/arquivos/AM/PARELIC/Pareceres.h"
 
 namespace PARELIC_2020_ {
 
@@ -15,7 +16,8 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void GeraAM_PARELIC(TModuloGerador& dm)
 {
-    Homologados::Escrever_Pareceres(dm, Homologados::Ambos, Homologados::Tabela_Parecer12());
+    Homologados::Escrever_Pareceres(dm, Homologados::Selecao_Pareceres(Homologados::Condicoes()), Homologados::Ambos,
+                                    Homologados::Tabela_Parecer12());
 }
 
 } // namespace PARELIC_2020_

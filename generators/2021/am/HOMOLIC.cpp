@@ -8,7 +8,8 @@
 #include "generators/2021/TdmGera2021.h"
 
 #include "generators/2021/Registros2021.h"
-#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/AM/HOMOLIC/HomologacaoPrecoGlobal.h"
+#include "generators/common/arquivos/AM/HomologadosCadaUm.h"
 
 namespace HOMOLIC_2021_ {
 

@@ -5,7 +5,9 @@
 #include "generators/2021/TdmGera2021.h"
 
 #include "generators/2021/Registros2021.h"
-#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/AM/HomologadosCadaUm.h"
+#include "generators/common/arquivos/AM/LinhasVencedoras.h"
+#include "generators/common/arquivos/AM/PARELIC/Pareceres.h"
 
 namespace PARELIC_2021_ {
 
@@ -23,5 +25,6 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGera2021::GeraAM_PARELIC()
 {
-    Homologados::Escrever_Pareceres(*this, Homologados::Cada_Um, PARELIC_2021_::k10());
+    Homologados::Escrever_Pareceres(*this, Homologados::Selecao_Pareceres(Homologados::Condicoes()), Homologados::Cada_Um,
+                                    PARELIC_2021_::k10());
 }

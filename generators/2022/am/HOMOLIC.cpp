@@ -8,7 +8,7 @@
 #include "generators/2022/TdmGera2022.h"
 
 #include "generators/2022/Registros2022.h"
-#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/AM/HOMOLIC/HomologacaoPrecoGlobal.h"
 
 namespace HOMOLIC_2022_ {
 

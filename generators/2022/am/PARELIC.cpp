@@ -7,7 +7,8 @@
 #include "generators/2022/TdmGera2022.h"
 
 #include "generators/2022/Registros2022.h"
-#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/AM/LinhasVencedoras.h"
+#include "generators/common/arquivos/AM/PARELIC/Pareceres.h"
 
 namespace PARELIC_2022_ {
 
@@ -37,5 +38,6 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGera2022::GeraAM_PARELIC()
 {
-    Homologados::Escrever_Pareceres(*this, Homologados::Ambos, PARELIC_2022_::k10());
+    Homologados::Escrever_Pareceres(*this, Homologados::Selecao_Pareceres(Homologados::Condicoes()), Homologados::Ambos,
+                                    PARELIC_2022_::k10());
 }

@@ -11,6 +11,7 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/2023/Registros2023.h"
+#include "generators/common/arquivos/AM/HomologadosCadaUm.h"
 #include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/ItensLicitacao.h"

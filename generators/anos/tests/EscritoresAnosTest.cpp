@@ -1308,13 +1308,18 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("HOMOLIC", "homologacao"),
      .janela = &Orgao_Licitacao_2024},
-    // 2019's responsibles and commission members through 2018, every
-    // process released, none by adhesion (2018 asks a trading session that
-    // came by adhesion for its auctioneer too): the kinds each process
-    // misses, a kind 0 not written, two sessions without an auctioneer.
+    // 2019's responsibles and commission members through 2018 and 2023 to
+    // 2020, every process released, none by adhesion (2018 asks a trading
+    // session that came by adhesion for its auctioneer too): the kinds each
+    // process misses, a kind 0 not written, two sessions without an
+    // auctioneer, a member without act nor end of validity; the body and
+    // unit of a works process of 2018 without body from that year's
+    // database, by each year's rule. (2024 reads the modality from its
+    // table, which this month leaves empty; 2026 and 2025 take no phase
+    // type 06 nor 07.)
     {.caso = {.pacote = "AM", .arquivo = "RESPLIC", .caso = "sem_adesao", .mes = "05",
               .anterior = "responsaveis_2018.sql"},
-     .anos = {"2019", "2018"},
+     .anos = {"2019", "2018", "2023", "2022", "2021", "2020"},
      .preparo = Compras_Liberadas("RESPLIC", "sem_adesao"),
      .janela = &Orgao_Licitacao_2026},
     {.caso = {"AM", "RESPLIC", "so_comissao", "05"},
@@ -1346,8 +1351,10 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("JULGLIC", "julgamento"),
      .janela = &Orgao_Licitacao_2024},
+    // The layout's record 30 of empty values of the entity of code 0, alike
+    // in 2020 (2022 and 2021 write no record 30).
     {.caso = {"AM", "JULGLIC", "entidade_zero", "05"},
-     .anos = {"2019", "2018"},
+     .anos = {"2019", "2018", "2020"},
      .preparo = Compras_Liberadas("JULGLIC", "entidade_zero"),
      .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "PARELIC", "pareceres", "05"},
@@ -1843,7 +1850,12 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "after the month otherwise and replace body and unit together when either is missing (2019's and 2020's "
      "months), where 2021 to 2023 fill the missing one"},
     {QStringLiteral("arquivos/AM/AOC/AvisosDecreto.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the decrees' advisories, called by both lineages of AOC: no month yet runs through all nine years"},
+     "the decrees' advisories, called by both lineages of AOC (AOCFonteTresDigitos of 2018 to 2022, "
+     "AlteracoesOrcamentarias of 2023 to 2026), which read a decree's credits from budget lines of other sources: "
+     "on 2024's suplementacao 2022 and 2021 ask the decree's PDF alike but write no record 11 and record 14 "
+     "without its budget line; on 2018's credito_acrescido 2023 to 2026 write record 14 without its budget line "
+     "and add record 12 (the law), which the older layouts lack; so no month runs through both lineages (of "
+     "the older one 2018 to 2020 reach none of the three, 2021 the PDF's alone)"},
     {QStringLiteral("arquivos/AM/DISPENSA/Dispensas.h (2018, 2019, 2020, 2021, 2022, 2023, 2024)"),
      "the exemptions' selections and checks: no month is alike in the seven years. 2023 and 2024 send only the items "
      "won, and every month of 2019 to 2022 has an item without a winning bid; 2018 and 2019 bring no process by its "
@@ -1851,8 +1863,54 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "a process without planned budget lines; 2024 selects a process by its law's modality, sends a responsible "
      "without phase, which 2021 to 2023 leave out, and warns of no blank certificate of a company winner, which the "
      "older years warn of"},
-    {QStringLiteral("arquivos/AM/Homologados.h (2018, 2019, 2020, 2021, 2022, 2023)"),
-     "the homologated processes the monthly package's tender files share: no month yet runs through all six years"},
+    {QStringLiteral("arquivos/AM/HOMOLIC/Homologacao12.h (2018, 2019, 2020)"),
+     "HOMOLIC's records 10 and 40 with the process number in 12 characters, of the walk of 2019 and 2018 and "
+     "of 2020's tables: 2019 and 2018 send no record 50 (a works process by the lowest global price goes in "
+     "record 10) and a winner without document type as 3, where 2020 sends such works in record 50 alone and "
+     "the winner's type as 0 with the TIPO DE DOCUMENTO log row (on 2019's homologacao as on 2020's); on the "
+     "entity of code 0 2020 writes record 30, which 2019 and 2018 do not"},
+    {QStringLiteral("arquivos/AM/HOMOLIC/HomologacaoPrecoGlobal.h (2020, 2021, 2022)"),
+     "HOMOLIC's walk by the year's tables, whose bids and rules differ on every HOMOLIC month of the three "
+     "years: 2020 homologates the lines of the bid itself where 2021 and 2022 take those of the original bid, "
+     "and 2022 its discounts and global prices too; 2021 replaces a missing body or unit each on its own and "
+     "sends the lote of a process judged by lote only; so on each year's homologacao the other two differ in "
+     "record 10's winner, quantity and price, the body or the lote"},
+    {QStringLiteral("arquivos/AM/HomologadosCadaUm.h (2020, 2021, 2022, 2023)"),
+     "the rule that replaces a missing body or unit each on its own: JULGLIC takes it in 2021 and 2022 (its row "
+     "of 2020 to 2022 runs it; 2020 names it but passes both replaced), HOMOLIC, PARELIC and REGADESAO in 2021, "
+     "and 2023 in REGADESAO alone, whose months run through no other year: 2023's adesoes brings no adhesion "
+     "into 2022 to 2020 (they write 99;), and on theirs 2023 logs the adhesion's responsible CPF, which 2021 "
+     "and 2020 do not, and on 2022's replaces a missing body alone where 2022 replaces both"},
+    {QStringLiteral("arquivos/AM/JULGLIC/Julgamento40.h (2018, 2019, 2020, 2021, 2022)"),
+     "JULGLIC's record 40 after its checks, of the walk of 2019 and 2018 and of 2020 to 2022's: 2019 and 2018 "
+     "send no record 50 (a works process by the lowest global price goes in record 10) and a line whose "
+     "supplier has no document type as 3 without the TIPO DE DOCUMENTO log row, where 2020 to 2022 send such "
+     "works in record 50 and leave the type empty with its log row; so no JULGLIC month runs the five years "
+     "alike (2019's julgamento runs through 2018, 2020's julgamento_comum through 2021 and 2022)"},
+    {QStringLiteral("arquivos/AM/PARELIC/Pareceres.h (2018, 2019, 2020, 2021, 2022)"),
+     "PARELIC's walk of the year's selection and rule: 2019 and 2018 select a process that came by adhesion "
+     "too, which 2020 to 2022 leave out, and 2021 replaces a missing body or unit each on its own where the "
+     "others replace both; on the PARELIC month of each (pareceres, one month moved a year) 2020 to 2022 leave "
+     "out the adhesion's opinion 2019 and 2018 send, and 2021 writes another body for a process with its unit "
+     "and no body (2019's runs through 2018, 2020's and 2022's through each other)"},
+    {QStringLiteral("arquivos/AM/PARELIC/ValoresParecer.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
+     "the opinion's values, which PARELIC of both packages takes alike: 2024's pareceres runs through 2026, "
+     "2025 and 2023 (its row), but 2022 to 2018 select other opinions of it: a rectification alone brings no "
+     "process into their month (402, of 2023, rectified in May), 2022 to 2020 take the opinions of the "
+     "process, not of the session its winning final prices were decided in, 2019 and 2018 a process that came "
+     "by adhesion too (2018 only those released to purchasing); on 2022's pareceres 2023 brings 402, of 2021, "
+     "by its rectification in May"},
+    {QStringLiteral("arquivos/AM/REGADESAO/ValoresAdesao.h (2018, 2019, 2020, 2021, 2022, 2023)"),
+     "the adhesions' values, the records of Adesoes.h's walk: no REGADESAO month runs 2018 to 2023 alike: on "
+     "2019's adesoes 2020 leaves the winner's document type of record 15 empty with its log row where 2019 and "
+     "2018 write 3, 2021 writes the lote records otherwise, 2022 and 2023 log the adhesion's responsible CPF; "
+     "2023's adesoes brings no adhesion into 2022 to 2020 (they write 99;)"},
+    {QStringLiteral("arquivos/AM/RegistrosHomologados.h (2018, 2019, 2020, 2021, 2022)"),
+     "the process's fields, the supplier into the package's list and the end of the item records of JULGLIC "
+     "and HOMOLIC: 2019 and 2018 send no record 50 (a works process by the lowest global price goes in record "
+     "10) and a supplier without document type as 3 without the TIPO DE DOCUMENTO log row, where 2020 to 2022 "
+     "send such works in record 50 and log the type; so neither file's month runs the five years alike "
+     "(JULGLIC's of 2020 runs through 2021 and 2022, 2019's of both through 2018)"},
     {QStringLiteral("arquivos/AM/REGADESAO/Adesoes.h (2018, 2019, 2020, 2021, 2022, 2023)"),
      "the price-registration adhesions: no month is alike in the six years. Every May of 2019 to 2023 has a winner "
      "without document type, which 2018 and 2019 send as type 3 and 2020 to 2023 blank with an error; 2021 "
@@ -1876,11 +1934,18 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "justification or reason, which 2023 alone logs; 2022 and 2023 take the body and the unit apart; 2020 joins "
      "the works by the suite number; 2021 and 2020 run alike on 2021's May of the responsibles"},
     {QStringLiteral("arquivos/ItensLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the processes' items, which the tender files of both packages share: no month yet runs through all nine "
-     "years"},
+     "the item records' values and checks, which JULGLIC and HOMOLIC of both packages share: no month of "
+     "either runs the nine years alike: 2019 and 2018 send works by the lowest global price in record 10 and a "
+     "supplier without document type as 3 without its log row, where 2020 to 2022 send them in record 50 and "
+     "log the type; on 2022's julgamento 2023 also brings a process of 2021 by its rectification in May; 2024 "
+     "to 2026 know a process's modality by its table, which the older months leave empty, and 2023 to 2018 by "
+     "its own text, which 2024's months leave empty (each side writes 99; of the other's)"},
     {QStringLiteral("arquivos/ResponsaveisFases.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the responsible persons of each phase, which RESPLIC of both packages shares: no month yet runs through all "
-     "nine years"},
+     "the phase types' and members' checks of RESPLIC of both packages: 2026 and 2025 neither send nor require "
+     "the phase types 06 and 07 (their record 10 takes types 1 to 5 and 8 to 10), while 2018 to 2024 require "
+     "06 of every process: a process of record 10 either writes its type 06 in 2018 to 2024 alone or is logged "
+     "without it there alone, so no RESPLIC month with records runs the nine years alike (2019's sem_adesao "
+     "runs 2018 to 2023; 2024 reads the modality from its table, which that month leaves empty)"},
 };
 
 // The shared pieces that no row proves, with the years that use them; a

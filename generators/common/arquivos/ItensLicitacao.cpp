@@ -62,18 +62,4 @@ QString Valor(TClientDataSet& cds, const char* nome, int casas)
     return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsCurrency().toDouble(), casas);
 }
 
-TValoresParecer Valores_Parecer(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
-{
-    return {.registro = QStringLiteral("10"),
-            .orgao = r.orgao,
-            .unidade = r.unidade,
-            .unidadeConsorcio = r.unidadeConsorcio,
-            .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
-            .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
-            .data = CamposCds::data(cds, "DATAPARECER"),
-            .tipo = campo(cds, "TIPOPARECER"),
-            .descricao = Opcional(cds, "DETALHE"),
-            .cpf = Extrai_Numeros(campo(cds, "NROCPF"))};
-}
-
 } // namespace ItensLicitacao

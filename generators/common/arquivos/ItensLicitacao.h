@@ -1,8 +1,8 @@
 #pragma once
-// The values of the item records of the judgement and homologation files,
-// of the opinions and of the price-registration adhesions, and the checks of
-// the supplier and discount fields, as every year that sends these files
-// fills them, whether from a shared walk or its own.
+// The values of the item records of the judgement and homologation files
+// and the checks of their supplier and discount fields, as every year that
+// sends these files fills them, whether from a shared walk or its own; the
+// court's item code, which the adhesions and waivers take too.
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
@@ -45,30 +45,5 @@ void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds);
 void Verificar_Registro_20(TModuloGerador& dm, TClientDataSet& cds);
 // An amount of the row as text of `casas` decimals, read with four.
 QString Valor(TClientDataSet& cds, const char* nome, int casas);
-
-// An opinion of the opinion file's record 10, of a row (EXERCICIOLICITACAO,
-// NROPROCESSOLICITATORIO, DATAPARECER, TIPOPARECER, NROCPF and, where the
-// year selects it, DETALHE) under the body and unit of its process; each
-// year lists the record's fields in its own table.
-struct TValoresParecer {
-    QString registro, orgao, unidade, unidadeConsorcio, exercicio, processo, data, tipo, descricao, cpf;
-};
-TValoresParecer Valores_Parecer(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
-
-// The values of the records of the price-registration adhesions file, as
-// every year that sends it fills them.
-struct TValoresAdesao {
-    QString registro{}, tipoCadastro{}, fixo{}, orgao{}, unidade{}, nroProcesso{}, exercicio{};
-    // Record 10.
-    QString abertura{}, orgaoGerenciador{}, exercicioLicitacao{}, processoLicitatorio{}, modalidade{}, nroEdital{},
-        exercicioEdital{}, dataAta{}, dataValidade{}, natureza{}, dataPublicacao{}, objeto{}, cpf{}, desconto{},
-        porLote{};
-    // The managing body's process number up to its first "/", even when
-    // that leaves nothing.
-    QString processoAteBarra{};
-    // Records 11 to 20.
-    QString lote{}, dscLote{}, codItem{}, nroItem{}, dataCotacao{}, preco{}, quantidade{}, quantidadeAderida{},
-        percentual{}, tipoDocumento{}, documento{};
-};
 
 } // namespace ItensLicitacao

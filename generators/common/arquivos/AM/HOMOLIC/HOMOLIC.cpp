@@ -3,6 +3,9 @@
 // signed, so that a line is sent once.
 #include "generators/common/arquivos/AM/HOMOLIC/HOMOLIC.h"
 
+#include "generators/common/arquivos/AM/HOMOLIC/Homologacao12.h"
+#include "generators/common/arquivos/AM/RegistrosHomologados.h"
+
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TListasRemessa.h"
 

@@ -4,7 +4,7 @@
 // discounts (20) and the homologation and adjudication dates (40) of the
 // processes that the year's own month selection brings; and the lines that
 // the judgement file of those years takes too.
-#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>

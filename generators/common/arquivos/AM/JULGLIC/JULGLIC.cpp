@@ -9,6 +9,9 @@
 // lote of a process judged by lote, for the year's tables to choose.
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 
+#include "generators/common/arquivos/AM/JULGLIC/Julgamento40.h"
+#include "generators/common/arquivos/AM/LinhasVencedoras.h"
+
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TListasRemessa.h"

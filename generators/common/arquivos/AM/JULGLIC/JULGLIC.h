@@ -2,7 +2,8 @@
 // JULGLIC of the monthly package: the judgement of the month's ratified
 // processes, as the years that write it alike take it, each by its own
 // field tables.
-#include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/AM/HomologadosCadaUm.h"
+#include "generators/common/arquivos/AM/RegistrosHomologados.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>

@@ -6,6 +6,10 @@
 // however far back it lies.
 #include "generators/common/arquivos/AM/JULGLIC/JulgamentoProcesso12.h"
 
+#include "generators/common/arquivos/AM/JULGLIC/Julgamento12.h"
+#include "generators/common/arquivos/AM/JULGLIC/Julgamento40.h"
+#include "generators/common/arquivos/AM/RegistrosHomologados.h"
+
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TListasRemessa.h"
 

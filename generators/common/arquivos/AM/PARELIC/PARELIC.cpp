@@ -1,5 +1,7 @@
 #include "generators/common/arquivos/AM/PARELIC/PARELIC.h"
 
+#include "generators/common/arquivos/AM/PARELIC/Pareceres.h"
+
 std::vector<TTabelaRegistro> Escritores::Tabelas_AM_PARELIC_Processo12()
 {
     return {Descrever(QStringLiteral("PARELIC"), QStringLiteral("10"), Homologados::Tabela_Parecer12())};

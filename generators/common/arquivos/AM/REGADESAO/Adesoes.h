@@ -4,6 +4,7 @@
 // discounts (20) after the last adhesion, under the year's rule for the
 // body and unit and by the year's field tables.
 #include "generators/common/arquivos/AM/Homologados.h"
+#include "generators/common/arquivos/AM/REGADESAO/ValoresAdesao.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <initializer_list>
