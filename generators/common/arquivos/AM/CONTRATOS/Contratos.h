@@ -102,9 +102,9 @@ struct TRegras {
     // Record 20: a readjustment without its percentage is logged (else it is
     // sent as zero).
     bool percentualAditivoObrigatorio = true;
-    // Record 21: the works checks name what is missing in their caption
-    // ("... - NÃO INFORMADO").
-    bool obraAditadaNaoInformado = false;
+    // Record 21 of CdsAux5's current item, of the amendment numbered `seq`
+    // and the contract's nature, where the year writes it its own way.
+    void (*registro21)(TModuloGerador& dm, const QString& seq, int natureza) = nullptr;
 };
 
 // ---- the contracts of the month
@@ -173,9 +173,22 @@ void Gravar_Representantes(TModuloGerador& dm, const TContrato& c, const CamposC
 // (its tax number, else its foreign document), digits only.
 QString Documento_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras);
 QString Documento_Contratado(TModuloGerador& dm);
+// The works fields of an item (records 11 and 21) of `cds`'s current row:
+// for natures 1 and 7 (`obra`) those its work table calls for, with its
+// product; the item code alone for any other nature.
+struct TItemObra {
+    QString item, tabela, sinapi, sicro, descricao, planilha, cadpro;
+    bool obra = false;
+};
+TItemObra Item_Obra(TClientDataSet& cds, int natureza);
+// Those fields as the records send them.
+QString Formatar_Item_Obra(const TItemObra& o);
 // The works fields of an item (records 11 and 21), checked.
 QString Campos_Item_Obra(TModuloGerador& dm, TClientDataSet& cds, const QString& registro, int natureza,
-                         const QString& contrato, bool naoInformadoNoTitulo = false);
+                         const QString& contrato);
+// Record 21 of CdsAux5's current item of the amendment numbered `seq`, its
+// works fields `obra` as formatted.
+QString Linha_Item_Aditado(TModuloGerador& dm, const QString& seq, const QString& obra);
 QString Lote_Item(const QString& discr7, const QString& lotelic);
 // The document kind of a supplier's CODTIP: company '01' is 2, person '02'
 // 1, any other 3.

@@ -196,10 +196,8 @@ const std::vector<Caso> kCasos = {
     {"percentualAditivoObrigatorio=false", "2024", kTermos,
      Regras([](TRegras& r) { r.percentualAditivoObrigatorio = false; }), false,
      {kReajuste2024.arg(QStringLiteral("0,00"))}, {}, {}, "PERCENTUAL DO REAJUSTE"},
-    {"obraAditadaNaoInformado=true", "2024", kTermos,
-     Regras([](TRegras& r) { r.obraAditadaNaoInformado = true; }), false, {kItemObra}, {}, Obra21(true), {}},
-    {"obraAditadaNaoInformado=false", "2024", kTermos, Regras(), false, {kItemObra}, {}, Obra21(false),
-     "- NÃO INFORMADO"},
+    // 2024 writes record 21 itself (ValorDeCadaAno).
+    {"registro21", "2024", kTermos, Regras(), false, {kItemObra}, {}, Obra21(false), "- NÃO INFORMADO"},
     {"termoPorDigitos=true", "2025", kTermos, Regras([](TRegras& r) { r.termoPorDigitos = true; }), false,
      {kTermo007A.arg(QLatin1Char('7'))}, {}, {}, "NÃO É NUMÉRICO: 007A/25"},
     {"termoPorDigitos=false", "2025", kTermos, Regras(), false, {kTermo007A.arg(QLatin1Char(' '))}, {}, kTermoLetra,
@@ -274,12 +272,8 @@ TEST(RegrasCONTRATOS, ValorDeCadaAno)
         EXPECT_TRUE(ExecucaoPeca::Linhas(termos.arquivo)
                         .contains(kReajuste2024.arg(v.percentualZero ? QStringLiteral("0,00") : QStringLiteral(" "))));
         EXPECT_EQ(termos.log.contains("PERCENTUAL DO REAJUSTE NO ADITAMENTO"), !v.percentualZero);
-        EXPECT_EQ(termos.log.contains("(21) TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA - NÃO INFORMADO |  "
-                                      "CONTRATO: 0020/24 |"),
-                  v.obraNaoInformado);
-        EXPECT_EQ(termos.log.contains("(21) TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA | NÃO INFORMADO. "
-                                      "CONTRATO: 0020/24 |"),
-                  !v.obraNaoInformado);
+        EXPECT_EQ(termos.log.contains(Obra21(true)), v.obraNaoInformado) << termos.log.toStdString();
+        EXPECT_EQ(termos.log.contains(Obra21(false)), !v.obraNaoInformado) << termos.log.toStdString();
 
         const ExecucaoAno::TSaida termos2025 = ExecucaoAno::Executa(ano, de2025, kTermos);
         ASSERT_TRUE(termos2025.existe);
