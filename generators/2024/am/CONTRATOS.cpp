@@ -113,7 +113,6 @@ const Contratos::TRegras& regras()
         .registro40 = Contratos::Campos_Termo40(),
         .termoPorDigitos = true,
         .itensAditadosComProcesso = true,
-        .documentosVaziosIguais = true,
         .prefixo10 = QStringLiteral("(10) "),
         .origemVazia = QStringLiteral("1"),
         .percentualAditivoObrigatorio = false,

@@ -546,23 +546,33 @@ void Contratos::Gravar_Representantes(TModuloGerador& dm, const TContrato& c,
              false});
 }
 
-QString Contratos::Documento_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras)
+QString Contratos::Documento_Representante(TModuloGerador& dm, const TContrato& c)
 {
     // Digits against digits: a CPF may be stored with its dots and dash.
     const QString cpf = Somente_Numeros(Contratos_::campo(dm.CdsAux3, "CPF"));
-    if (c.cpfSignatario == cpf && (regras.documentosVaziosIguais || !cpf.isEmpty()))
-        Contratos_::erro(dm, QStringLiteral("(13) DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO"),
-                         QStringLiteral("CONTRATO: ") + c.codigo
-                             + QStringLiteral(". O DOCUMENTO DO RESPONSÁVEL CONTRATANTE NÃO PODE SER IGUAL AO "
-                                              "DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO (INFORMADO NO BOTÃO "
-                                              "TERMO DE CIÊNCIA)"),
-                         QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS"));
+    if (c.cpfSignatario == cpf)
+        Documento_Igual_Ao_Contratante(dm, c);
     if (cpf.isEmpty())
-        Contratos_::erro(dm, QStringLiteral("DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO, DO CONTRATO: ") + c.codigo,
-                         QString::fromUtf8(Contratos_::kNaoInformado),
-                         QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS - TERMO DE CIÊNCIA, "
-                                        "TIPO DE ASSINATURA '(F) FORNECEDOR' "));
+        Representante_Sem_Documento(dm, c);
     return cpf;
+}
+
+void Contratos::Documento_Igual_Ao_Contratante(TModuloGerador& dm, const TContrato& c)
+{
+    Contratos_::erro(dm, QStringLiteral("(13) DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO"),
+                     QStringLiteral("CONTRATO: ") + c.codigo
+                         + QStringLiteral(". O DOCUMENTO DO RESPONSÁVEL CONTRATANTE NÃO PODE SER IGUAL AO "
+                                          "DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO (INFORMADO NO BOTÃO "
+                                          "TERMO DE CIÊNCIA)"),
+                     QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS"));
+}
+
+void Contratos::Representante_Sem_Documento(TModuloGerador& dm, const TContrato& c)
+{
+    Contratos_::erro(dm, QStringLiteral("DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO, DO CONTRATO: ") + c.codigo,
+                     QString::fromUtf8(Contratos_::kNaoInformado),
+                     QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS - TERMO DE CIÊNCIA, "
+                                    "TIPO DE ASSINATURA '(F) FORNECEDOR' "));
 }
 
 QString Contratos::Documento_Contratado(TModuloGerador& dm)
@@ -575,22 +585,27 @@ QString Contratos::Documento_Contratado(TModuloGerador& dm)
 
 void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras)
 {
+    Gravar_Representante(dm, c, regras.registro13, Documento_Representante(dm, c));
+}
+
+void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c,
+                                     const TTabelaCampos<TRepresentante13>& registro13, const QString& documento)
+{
     using Contratos_::campo;
     TRepresentante13 v{.chave = c.chave,
                        .tipoContratado = Tipo_Documento(campo(dm.CdsAux3, "CODTIP")),
                        .documentoContratado = Documento_Contratado(dm),
                        .nomeContratadoEstrangeiro = campo(dm.CdsAux3, "NOMECREDORESTRANGEIRO"),
                        .codtipRepresentante = std::nullopt,
-                       .documentoRepresentante = Documento_Representante(dm, c, regras)};
+                       .documentoRepresentante = documento};
     if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
         v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
-    dm.Gravar_Linha(Formata_Registro(regras.registro13, v), true);
+    dm.Gravar_Linha(Formata_Registro(registro13, v), true);
 }
 
 void Contratos::Gravar_Contratado_Representante(TModuloGerador& dm, const TContrato& c)
 {
     using Contratos_::campo;
-    static const TRegras regras{.documentosVaziosIguais = true};
     const QString codtip = campo(dm.CdsAux3, "CODTIP");
     TRepresentante13 v{.chave = c.chave,
                        .tipoContratado = codtip == QLatin1String("01") || codtip == QLatin1String("02")
@@ -599,7 +614,7 @@ void Contratos::Gravar_Contratado_Representante(TModuloGerador& dm, const TContr
                        .documentoContratado = Somente_Numeros(campo(dm.CdsAux3, "INSMF")),
                        .nomeContratadoEstrangeiro = QString(),
                        .codtipRepresentante = std::nullopt,
-                       .documentoRepresentante = Documento_Representante(dm, c, regras)};
+                       .documentoRepresentante = Documento_Representante(dm, c)};
     if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
         v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
     dm.Gravar_Linha(Formata_Registro(Campos_Representante13(), v), true);

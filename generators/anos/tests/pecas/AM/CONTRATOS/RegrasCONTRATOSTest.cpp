@@ -177,20 +177,15 @@ const std::vector<Caso> kCasos = {
      Regras([](TRegras& r) {
          r.prefixo10 = QStringLiteral("(10) ");
          r.origemVazia = QStringLiteral("1");
-         r.documentosVaziosIguais = true;
      }),
      true, Linhas10("1"), {}, LogContratos("(10) ", true), {}},
     {"prefixo10=\"(10) - \"", "2024", kContratos2024,
-     Regras([](TRegras& r) {
-         r.origemVazia = QStringLiteral("1");
-         r.documentosVaziosIguais = true;
-     }),
-     true, Linhas10("1"), {}, LogContratos("(10) - ", true), {}},
-    {"origemVazia=\"99\"", "2024", kContratos2024,
-     Regras([](TRegras& r) { r.documentosVaziosIguais = true; }), true, Linhas10("99"), {},
+     Regras([](TRegras& r) { r.origemVazia = QStringLiteral("1"); }), true, Linhas10("1"), {},
      LogContratos("(10) - ", true), {}},
-    {"documentosVaziosIguais=false", "2024", kContratos2024, Regras(), true, Linhas10("99"), {},
-     LogContratos("(10) - ", false), {}},
+    // Record 13's check of two blank documents as equal with it (2026 checks
+    // its own: ValorDeCadaAno).
+    {"origemVazia=\"99\"", "2024", kContratos2024, Regras(), true, Linhas10("99"), {}, LogContratos("(10) - ", true),
+     {}},
     {"percentualAditivoObrigatorio=true", "2024", kTermos, Regras(), false, {kReajuste2024.arg(QLatin1Char(' '))},
      {}, kPercentual2024, {}},
     {"percentualAditivoObrigatorio=false", "2024", kTermos,
