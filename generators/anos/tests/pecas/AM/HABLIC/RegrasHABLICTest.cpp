@@ -55,7 +55,7 @@ void Antes10(TModuloGerador& dm, const M::THabilitado& h)
 
 M::TAno Ano(QString (*processos)(const QString&))
 {
-    return {.processos = processos, .modalidades = TModuloEdital::SQL_Modalidades_Por_Texto()};
+    return {.processos = processos};
 }
 
 QByteArray Erro(int linha, const QByteArray& campo, const QByteArray& descricao, const QByteArray& resolver)
