@@ -11,7 +11,6 @@
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/arquivos/AM/Pagamentos.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
 #include <QRegularExpression>

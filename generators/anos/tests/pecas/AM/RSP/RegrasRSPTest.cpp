@@ -8,7 +8,6 @@
 #include "generators/common/arquivos/AM/RSP/RSP.h"
 
 #include "generators/anos/tests/Anos.h"
-#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
 #include "core/TDM.h"
