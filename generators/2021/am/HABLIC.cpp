@@ -39,7 +39,6 @@ const M::TAno& Ano()
         .registro10 = &Registro10(),
         .registro11 = &Registro11(),
         .processos = [](const QString& alias) { return TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(alias); },
-        .modalidades = TModuloEdital::SQL_Modalidades_Por_Texto(),
         .verificarSocio = verificarSocio};
     return a;
 }

@@ -21,8 +21,7 @@ const M::TAno& Ano()
                                [](const QString& alias) {
                                    return TModuloEdital::SQL_Licitacoes_Homologadas_Ou_Enviadas(alias)
                                           + M::Pregao_Primeira_Adjudicacao(alias);
-                               },
-                           .modalidades = TModuloEdital::SQL_Modalidades_Por_Texto()};
+                               }};
     return a;
 }
 

@@ -41,7 +41,6 @@ const M::TAno& Ano()
                                    return TModuloEdital::SQL_Licitacoes_Mes(alias)
                                           + M::Pregao_Primeira_Adjudicacao(alias);
                                },
-                           .modalidades = TdmGera2023::SQL_Modalidades_Licitacao(),
                            .verificacao10 = verificacao10};
     return a;
 }

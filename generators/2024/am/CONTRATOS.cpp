@@ -7,7 +7,8 @@
 // lists.
 // Unlike 2025: allocations (12, logged when missing); "(10) " captions; a
 // one-digit origin, "1" without one, 9 keeping its process; a readjustment
-// amendment without percentage sends 0; record 21's works checks differ.
+// amendment without percentage sends 0; record 21 its own (its works checks
+// name what is missing).
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
@@ -66,6 +67,41 @@ const TTabelaCampos<T10>& campos10()
     return t;
 }
 
+// Record 21: CdsAux5's current item of the amendment `seq`. Its works checks
+// name what is missing in their caption and only the contract (and item) in
+// their description.
+void registro21(TModuloGerador& dm, const QString& seq, int natureza)
+{
+    TClientDataSet& cds = dm.CdsAux5;
+    const Contratos::TItemObra o = Contratos::Item_Obra(cds, natureza);
+    if (o.obra) {
+        const QString contrato = campo(cds, "CONTRATO");
+        const QString aba = QStringLiteral("INFORMAR EM: MÓDULO CONTAS > CADASTROS AUXILIARES  > CONTRATOS > ABA TCE");
+        const QString produtos = QStringLiteral(
+            "INFORMAR EM: MÓDULO COMPRAS > CADASTROS  > PRODUTOS > CADASTRO DE PRODUTOS > ABA TRIBUNAL DE CONTAS");
+        const QString doContrato = QStringLiteral(" CONTRATO: ") + contrato;
+        const QString doItem = doContrato + QStringLiteral(", ITEM KWIM: ") + o.cadpro + QLatin1Char(' ');
+        const auto erro = [&dm](const QString& oque, const QString& descricao, const QString& resolver) {
+            dm.Gravar_Log({QStringLiteral("(21) ") + oque + QStringLiteral(" - NÃO INFORMADO"), descricao, resolver, false});
+        };
+        if (o.tabela.isEmpty())
+            erro(QStringLiteral("TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA"), doContrato, aba);
+        if (o.tabela == QLatin1String("1") && o.sinapi.isEmpty())
+            erro(QStringLiteral("CÓDIGO DO ITEM SINAPI"), doItem, produtos);
+        else if (o.tabela == QLatin1String("2") && o.sicro.isEmpty())
+            erro(QStringLiteral("CÓDIGO DO ITEM SICRO"), doItem, produtos);
+        else if (o.tabela == QLatin1String("3") && o.descricao.isEmpty())
+            dm.Gravar_Log({QStringLiteral("(21) DESCRIÇÃO DA TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA - NÃO "
+                                          "INFORMADO "),
+                           doContrato, aba, false});
+        if (o.planilha.isEmpty())
+            erro(QStringLiteral("ITEM SEQUENCIAL DA PLANILHA DE ORÇAMENTO"),
+                 QStringLiteral("OBRIGATÓRIO CONTRATO: ") + contrato + QStringLiteral(", ITEM KWIM: ") + o.cadpro,
+                 QStringLiteral("INFORMAR EM: MÓDULO CONTAS > CADASTROS AUXILIARES  > CONTRATOS > ABA ITENS LIC."));
+    }
+    dm.Gravar_Linha(Contratos::Linha_Item_Aditado(dm, seq, Contratos::Formatar_Item_Obra(o)), true);
+}
+
 // This year's reading of the records it shares with the other years.
 const Contratos::TRegras& regras()
 {
@@ -77,11 +113,10 @@ const Contratos::TRegras& regras()
         .registro40 = Contratos::Campos_Termo40(),
         .termoPorDigitos = true,
         .itensAditadosComProcesso = true,
-        .documentosVaziosIguais = true,
         .prefixo10 = QStringLiteral("(10) "),
         .origemVazia = QStringLiteral("1"),
         .percentualAditivoObrigatorio = false,
-        .obraAditadaNaoInformado = true,
+        .registro21 = registro21,
     };
     return r;
 }

@@ -79,7 +79,6 @@ const Contratos::TRegras& regras()
         .registro40 = Contratos::Campos_Termo40(),
         .termoPorDigitos = true,
         .itensAditadosComProcesso = true,
-        .documentosVaziosIguais = true,
     };
     return r;
 }

@@ -10,6 +10,7 @@
 #include "core/TDM.h"
 
 #include <QDate>
+#include <cmath>
 #include <vector>
 
 namespace Contratos_ {
@@ -545,23 +546,33 @@ void Contratos::Gravar_Representantes(TModuloGerador& dm, const TContrato& c,
              false});
 }
 
-QString Contratos::Documento_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras)
+QString Contratos::Documento_Representante(TModuloGerador& dm, const TContrato& c)
 {
     // Digits against digits: a CPF may be stored with its dots and dash.
     const QString cpf = Somente_Numeros(Contratos_::campo(dm.CdsAux3, "CPF"));
-    if (c.cpfSignatario == cpf && (regras.documentosVaziosIguais || !cpf.isEmpty()))
-        Contratos_::erro(dm, QStringLiteral("(13) DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO"),
-                         QStringLiteral("CONTRATO: ") + c.codigo
-                             + QStringLiteral(". O DOCUMENTO DO RESPONSÁVEL CONTRATANTE NÃO PODE SER IGUAL AO "
-                                              "DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO (INFORMADO NO BOTÃO "
-                                              "TERMO DE CIÊNCIA)"),
-                         QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS"));
+    if (c.cpfSignatario == cpf)
+        Documento_Igual_Ao_Contratante(dm, c);
     if (cpf.isEmpty())
-        Contratos_::erro(dm, QStringLiteral("DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO, DO CONTRATO: ") + c.codigo,
-                         QString::fromUtf8(Contratos_::kNaoInformado),
-                         QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS - TERMO DE CIÊNCIA, "
-                                        "TIPO DE ASSINATURA '(F) FORNECEDOR' "));
+        Representante_Sem_Documento(dm, c);
     return cpf;
+}
+
+void Contratos::Documento_Igual_Ao_Contratante(TModuloGerador& dm, const TContrato& c)
+{
+    Contratos_::erro(dm, QStringLiteral("(13) DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO"),
+                     QStringLiteral("CONTRATO: ") + c.codigo
+                         + QStringLiteral(". O DOCUMENTO DO RESPONSÁVEL CONTRATANTE NÃO PODE SER IGUAL AO "
+                                          "DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO (INFORMADO NO BOTÃO "
+                                          "TERMO DE CIÊNCIA)"),
+                     QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS"));
+}
+
+void Contratos::Representante_Sem_Documento(TModuloGerador& dm, const TContrato& c)
+{
+    Contratos_::erro(dm, QStringLiteral("DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO, DO CONTRATO: ") + c.codigo,
+                     QString::fromUtf8(Contratos_::kNaoInformado),
+                     QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS - TERMO DE CIÊNCIA, "
+                                    "TIPO DE ASSINATURA '(F) FORNECEDOR' "));
 }
 
 QString Contratos::Documento_Contratado(TModuloGerador& dm)
@@ -574,22 +585,27 @@ QString Contratos::Documento_Contratado(TModuloGerador& dm)
 
 void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras)
 {
+    Gravar_Representante(dm, c, regras.registro13, Documento_Representante(dm, c));
+}
+
+void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c,
+                                     const TTabelaCampos<TRepresentante13>& registro13, const QString& documento)
+{
     using Contratos_::campo;
     TRepresentante13 v{.chave = c.chave,
                        .tipoContratado = Tipo_Documento(campo(dm.CdsAux3, "CODTIP")),
                        .documentoContratado = Documento_Contratado(dm),
                        .nomeContratadoEstrangeiro = campo(dm.CdsAux3, "NOMECREDORESTRANGEIRO"),
                        .codtipRepresentante = std::nullopt,
-                       .documentoRepresentante = Documento_Representante(dm, c, regras)};
+                       .documentoRepresentante = documento};
     if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
         v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
-    dm.Gravar_Linha(Formata_Registro(regras.registro13, v), true);
+    dm.Gravar_Linha(Formata_Registro(registro13, v), true);
 }
 
 void Contratos::Gravar_Contratado_Representante(TModuloGerador& dm, const TContrato& c)
 {
     using Contratos_::campo;
-    static const TRegras regras{.documentosVaziosIguais = true};
     const QString codtip = campo(dm.CdsAux3, "CODTIP");
     TRepresentante13 v{.chave = c.chave,
                        .tipoContratado = codtip == QLatin1String("01") || codtip == QLatin1String("02")
@@ -598,7 +614,7 @@ void Contratos::Gravar_Contratado_Representante(TModuloGerador& dm, const TContr
                        .documentoContratado = Somente_Numeros(campo(dm.CdsAux3, "INSMF")),
                        .nomeContratadoEstrangeiro = QString(),
                        .codtipRepresentante = std::nullopt,
-                       .documentoRepresentante = Documento_Representante(dm, c, regras)};
+                       .documentoRepresentante = Documento_Representante(dm, c)};
     if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
         v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
     dm.Gravar_Linha(Formata_Registro(Campos_Representante13(), v), true);
@@ -665,64 +681,80 @@ QString Contratos::Tipo_Documento(const QString& codtip)
     return QStringLiteral("3");
 }
 
-QString Contratos::Campos_Item_Obra(TModuloGerador& dm, TClientDataSet& cds, const QString& registro, int natureza,
-                                    const QString& contrato, bool naoInformadoNoTitulo)
+Contratos::TItemObra Contratos::Item_Obra(TClientDataSet& cds, int natureza)
 {
     using Contratos_::campo;
+    TItemObra o;
     const QString codItem = Somente_Numeros(campo(cds, "CODITEM"));
-    QString item, tabela, sinapi, sicro, descricao, planilha;
-    if (natureza == 1 || natureza == 7) {
-        const QString cadpro = campo(cds, "CADPRO");
+    if (natureza != 1 && natureza != 7) {
+        o.item = codItem;
+        return o;
+    }
+    o.obra = true;
+    o.cadpro = campo(cds, "CADPRO");
+    o.tabela = campo(cds, "TABELA_OBRA");
+    o.planilha = campo(cds, "ITEMPLANILHA_TCE");
+    if (o.tabela == QLatin1String("1")) {
+        o.sinapi = campo(cds, "CODIGO_SINAPI");
+    } else if (o.tabela == QLatin1String("2")) {
+        o.sicro = campo(cds, "CODIGO_SICRO");
+    } else if (o.tabela == QLatin1String("3")) {
+        o.item = codItem;
+        o.descricao = campo(cds, "DESCR_TABELA_OBRA");
+    } else if (o.tabela == QLatin1String("4")) {
+        o.item = codItem;
+    }
+    return o;
+}
+
+QString Contratos::Formatar_Item_Obra(const TItemObra& o)
+{
+    return Formata_Campo(QStringLiteral("ST"), 15, o.item) + Formata_Campo(QStringLiteral("ST"), 1, o.tabela)
+        + Formata_Campo(QStringLiteral("ST"), 15, o.sinapi) + Formata_Campo(QStringLiteral("ST"), 15, o.sicro)
+        + Formata_Campo(QStringLiteral("ST"), 250, o.descricao) + Formata_Campo(QStringLiteral("ST"), 15, o.planilha);
+}
+
+QString Contratos::Campos_Item_Obra(TModuloGerador& dm, TClientDataSet& cds, const QString& registro, int natureza,
+                                    const QString& contrato)
+{
+    const TItemObra o = Item_Obra(cds, natureza);
+    if (o.obra) {
         const QString aba = QStringLiteral("INFORMAR EM: MÓDULO CONTAS > CADASTROS AUXILIARES  > CONTRATOS > ABA TCE");
         const QString produtos = QStringLiteral(
             "INFORMAR EM: MÓDULO COMPRAS > CADASTROS  > PRODUTOS > CADASTRO DE PRODUTOS > ABA TRIBUNAL DE CONTAS");
-        // Where the caption says what is missing, the description names
-        // only the contract and the item.
-        const QString falta = naoInformadoNoTitulo ? QStringLiteral(" - NÃO INFORMADO") : QString();
-        const QString doContrato = (naoInformadoNoTitulo ? QStringLiteral(" ") : QStringLiteral("NÃO INFORMADO. "))
-            + QStringLiteral("CONTRATO: ") + contrato;
-        const QString doItem = doContrato + QStringLiteral(", ITEM KWIM: ") + cadpro;
-        tabela = campo(cds, "TABELA_OBRA");
-        planilha = campo(cds, "ITEMPLANILHA_TCE");
-        if (tabela.isEmpty())
+        const QString doContrato = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + contrato;
+        const QString doItem = doContrato + QStringLiteral(", ITEM KWIM: ") + o.cadpro;
+        if (o.tabela.isEmpty())
             dm.Gravar_Log(
-                {registro + QStringLiteral(" TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA") + falta, doContrato,
-                 aba, false});
-        if (tabela == QLatin1String("1")) {
-            sinapi = campo(cds, "CODIGO_SINAPI");
-            if (sinapi.isEmpty())
-                dm.Gravar_Log({registro + QStringLiteral(" CÓDIGO DO ITEM SINAPI") + falta, doItem + QLatin1Char(' '),
-                               produtos, false});
-        } else if (tabela == QLatin1String("2")) {
-            sicro = campo(cds, "CODIGO_SICRO");
-            if (sicro.isEmpty())
-                dm.Gravar_Log({registro + QStringLiteral(" CÓDIGO DO ITEM SICRO") + falta, doItem + QLatin1Char(' '),
-                               produtos, false});
-        } else if (tabela == QLatin1String("3")) {
-            item = codItem;
-            descricao = campo(cds, "DESCR_TABELA_OBRA");
-            if (descricao.isEmpty())
-                dm.Gravar_Log(
-                    {registro + QStringLiteral(" DESCRIÇÃO DA TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA")
-                         + (naoInformadoNoTitulo ? falta + QLatin1Char(' ') : QString()),
-                     doContrato, aba, false});
-        } else if (tabela == QLatin1String("4")) {
-            item = codItem;
-        }
-        if (planilha.isEmpty())
+                {registro + QStringLiteral(" TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA"), doContrato, aba, false});
+        if (o.tabela == QLatin1String("1") && o.sinapi.isEmpty())
             dm.Gravar_Log(
-                {registro + QStringLiteral(" ITEM SEQUENCIAL DA PLANILHA DE ORÇAMENTO") + falta,
-                 naoInformadoNoTitulo
-                     ? QStringLiteral("OBRIGATÓRIO CONTRATO: ") + contrato + QStringLiteral(", ITEM KWIM: ") + cadpro
-                     : doItem,
+                {registro + QStringLiteral(" CÓDIGO DO ITEM SINAPI"), doItem + QLatin1Char(' '), produtos, false});
+        else if (o.tabela == QLatin1String("2") && o.sicro.isEmpty())
+            dm.Gravar_Log(
+                {registro + QStringLiteral(" CÓDIGO DO ITEM SICRO"), doItem + QLatin1Char(' '), produtos, false});
+        else if (o.tabela == QLatin1String("3") && o.descricao.isEmpty())
+            dm.Gravar_Log({registro + QStringLiteral(" DESCRIÇÃO DA TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA"),
+                           doContrato, aba, false});
+        if (o.planilha.isEmpty())
+            dm.Gravar_Log(
+                {registro + QStringLiteral(" ITEM SEQUENCIAL DA PLANILHA DE ORÇAMENTO"), doItem,
                  QStringLiteral("INFORMAR EM: MÓDULO CONTAS > CADASTROS AUXILIARES  > CONTRATOS > ABA ITENS LIC."),
                  false});
-    } else {
-        item = codItem;
     }
-    return Formata_Campo(QStringLiteral("ST"), 15, item) + Formata_Campo(QStringLiteral("ST"), 1, tabela)
-        + Formata_Campo(QStringLiteral("ST"), 15, sinapi) + Formata_Campo(QStringLiteral("ST"), 15, sicro)
-        + Formata_Campo(QStringLiteral("ST"), 250, descricao) + Formata_Campo(QStringLiteral("ST"), 15, planilha);
+    return Formatar_Item_Obra(o);
+}
+
+QString Contratos::Linha_Item_Aditado(TModuloGerador& dm, const QString& seq, const QString& obra)
+{
+    using Contratos_::campo;
+    TClientDataSet& cds = dm.CdsAux5;
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21")) + Formata_Campo(QStringLiteral("ST"), 15, seq)
+        + Formata_Campo(QStringLiteral("ST"), 4, Lote_Item(campo(cds, "DISCR7"), campo(cds, "LOTELIC"))) + obra
+        + Formata_Campo(QStringLiteral("IN"), 1, campo(cds, "TIPOALTERACAO"))
+        + Formata_Campo(QStringLiteral("VL4"), 14,
+                        Formata_Valor(std::fabs(cds.FieldByName(QStringLiteral("QTDACRESCDESCRESC")).AsFloat()), 4))
+        + Formata_Campo(QStringLiteral("VL4"), 14, Formata_Valor(cds.FieldByName(QStringLiteral("VALORUNIT")).AsFloat(), 4));
 }
 
 QString Contratos::Lote_Item(const QString& discr7, const QString& lotelic)

@@ -92,9 +92,6 @@ struct TRegras {
     // Record 21: only the contracts with a procurement process have changed
     // items (else any reportable contract).
     bool itensAditadosComProcesso = false;
-    // Record 13: a representative without document has the contracting
-    // signatory's document when that is blank too.
-    bool documentosVaziosIguais = false;
     // Record 10: what its log captions begin with; the origin of a contract
     // whose process does not say one.
     QString prefixo10 = QStringLiteral("(10) - ");
@@ -102,9 +99,9 @@ struct TRegras {
     // Record 20: a readjustment without its percentage is logged (else it is
     // sent as zero).
     bool percentualAditivoObrigatorio = true;
-    // Record 21: the works checks name what is missing in their caption
-    // ("... - NÃO INFORMADO").
-    bool obraAditadaNaoInformado = false;
+    // Record 21 of CdsAux5's current item, of the amendment numbered `seq`
+    // and the contract's nature, where the year writes it its own way.
+    void (*registro21)(TModuloGerador& dm, const QString& seq, int natureza) = nullptr;
 };
 
 // ---- the contracts of the month
@@ -169,19 +166,42 @@ void Sem_Itens(TModuloGerador& dm, const TContrato& c);
 void Gravar_Representantes(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& signatarios,
                            const std::function<void()>& registro13);
 // Of CdsAux3's current row: the representative's document (digits of its
-// CPF), checked against the contracting signatory's, and the contractor's
-// (its tax number, else its foreign document), digits only.
-QString Documento_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras);
+// CPF), checked against the contracting signatory's (two blank ones count
+// as equal), and the contractor's (its tax number, else its foreign
+// document), digits only.
+QString Documento_Representante(TModuloGerador& dm, const TContrato& c);
 QString Documento_Contratado(TModuloGerador& dm);
+// The errors of the contract's representative whose document is the
+// contracting signatory's, and of one without document.
+void Documento_Igual_Ao_Contratante(TModuloGerador& dm, const TContrato& c);
+void Representante_Sem_Documento(TModuloGerador& dm, const TContrato& c);
+// The works fields of an item (records 11 and 21) of `cds`'s current row:
+// for natures 1 and 7 (`obra`) those its work table calls for, with its
+// product; the item code alone for any other nature.
+struct TItemObra {
+    QString item, tabela, sinapi, sicro, descricao, planilha, cadpro;
+    bool obra = false;
+};
+TItemObra Item_Obra(TClientDataSet& cds, int natureza);
+// Those fields as the records send them.
+QString Formatar_Item_Obra(const TItemObra& o);
 // The works fields of an item (records 11 and 21), checked.
 QString Campos_Item_Obra(TModuloGerador& dm, TClientDataSet& cds, const QString& registro, int natureza,
-                         const QString& contrato, bool naoInformadoNoTitulo = false);
+                         const QString& contrato);
+// Record 21 of CdsAux5's current item of the amendment numbered `seq`, its
+// works fields `obra` as formatted.
+QString Linha_Item_Aditado(TModuloGerador& dm, const QString& seq, const QString& obra);
 QString Lote_Item(const QString& discr7, const QString& lotelic);
 // The document kind of a supplier's CODTIP: company '01' is 2, person '02'
 // 1, any other 3.
 QString Tipo_Documento(const QString& codtip);
-// Record 13 of CdsAux3's current row, its representative's document checked.
+// Record 13 of CdsAux3's current row, its representative's document checked
+// (Documento_Representante).
 void Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras);
+// Record 13 of CdsAux3's current row in the fields `registro13`, with the
+// representative's document `documento` as the year checked it.
+void Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TTabelaCampos<TRepresentante13>& registro13,
+                          const QString& documento);
 // Record 13 of CdsAux3's current row for the layouts that say only a
 // company ("2") or a person ("1") and the contractor's tax number; two
 // blank documents count as equal.

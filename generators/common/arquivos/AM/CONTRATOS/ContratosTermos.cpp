@@ -118,22 +118,18 @@ QString chaveAditamento(const QString& contrato, const QString& termo, const QDa
     return CamposCds::TLinhasPorChave::chave({contrato, termo, QString::number(dia.toJulianDay()), db});
 }
 
-// An item the amendment changed: CdsAux5's current row.
+// An item the amendment changed: CdsAux5's current row, as the year writes
+// it where it does.
 void registro21(TModuloGerador& dm, const Aditamento& a, int natureza, const Contratos::TRegras& regras)
 {
-    const QString obra = Contratos::Campos_Item_Obra(dm, dm.CdsAux5, QStringLiteral("(21)"), natureza,
-                                                     campo(dm.CdsAux5, "CONTRATO"), regras.obraAditadaNaoInformado);
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21")) + Formata_Campo(QStringLiteral("ST"), 15, a.seq)
-            + Formata_Campo(QStringLiteral("ST"), 4,
-                            Contratos::Lote_Item(campo(dm.CdsAux5, "DISCR7"), campo(dm.CdsAux5, "LOTELIC")))
-            + obra + Formata_Campo(QStringLiteral("IN"), 1, campo(dm.CdsAux5, "TIPOALTERACAO"))
-            + Formata_Campo(
-                QStringLiteral("VL4"), 14,
-                Formata_Valor(std::fabs(dm.CdsAux5.FieldByName(QStringLiteral("QTDACRESCDESCRESC")).AsFloat()), 4))
-            + Formata_Campo(QStringLiteral("VL4"), 14,
-                            Formata_Valor(dm.CdsAux5.FieldByName(QStringLiteral("VALORUNIT")).AsFloat(), 4)),
-        true);
+    if (regras.registro21) {
+        regras.registro21(dm, a.seq, natureza);
+        return;
+    }
+    dm.Gravar_Linha(Contratos::Linha_Item_Aditado(dm, a.seq,
+                                                  Contratos::Campos_Item_Obra(dm, dm.CdsAux5, QStringLiteral("(21)"),
+                                                                              natureza, campo(dm.CdsAux5, "CONTRATO"))),
+                    true);
 }
 
 // The apostille of CdsAux6's current row; a readjustment (type 01) carries

@@ -87,7 +87,7 @@ QString Sql(const TAno& ano)
                         "JOIN CADPRO_STATUS STAT ON STAT.FK_CADLIC_SESSAO = PS.FK_CADLIC_SESSAO ")
            // Accepted in the supplier's own process, not in any of the month.
            + QStringLiteral("AND COALESCE(NULLIF(STAT.ACEITO, ''), 'X') <> 'F' AND W.PK_CADLIC = CL.PK_CADLIC) AND")
-           + ano.modalidades + QStringLiteral(" ORDER BY CL.PK_CADLIC, DF.CODIF, DATAREGISTRO, NROREGISTRO");
+           + TModuloEdital::SQL_Modalidades_Por_Texto() + QStringLiteral(" ORDER BY CL.PK_CADLIC, DF.CODIF, DATAREGISTRO, NROREGISTRO");
 }
 
 // A company's partners (:PK_DESFOR), each with its own supplier row.

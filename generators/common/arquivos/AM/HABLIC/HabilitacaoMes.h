@@ -3,9 +3,10 @@
 // that send it there write it: the suppliers taking part in the month's
 // processes with a winning proposal, each among the accepted winners of its
 // own process, with their registration and certificates (10) and the
-// members of a company's partnership (11). Each year passes the tables of
-// its records' fields, the condition its processes of the month meet, its
-// modalities and whose partners it checks.
+// members of a company's partnership (11), of the tendering modalities by
+// the process's own text. Each year passes the tables of its records'
+// fields, the condition its processes of the month meet and whose partners
+// it checks.
 #include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
 
 #include <QString>
@@ -51,8 +52,6 @@ struct TAno {
     // The conditions the entity's processes of the month meet, over CADLIC
     // `alias` and its final result F, as SQL_Licitacoes_Mes puts them.
     std::function<QString(const QString& alias)> processos;
-    // The modalities' condition on CL (after AND).
-    QString modalidades;
     // A year's check of CdsAux's current supplier before its record 10.
     std::function<void(TModuloGerador&, const THabilitado&)> verificacao10{};
     // The checks of a company's partner.
