@@ -6,6 +6,7 @@
 // and units. Each year's writer walks them in its own order, with the
 // records of its own between them; where a year's layout reads a shared
 // record its own way, TRegras says so.
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
@@ -94,7 +95,7 @@ struct TRegras {
     bool itensAditadosComProcesso = false;
     // Record 10: what its log captions begin with; the origin of a contract
     // whose process does not say one.
-    QString prefixo10 = QStringLiteral("(10) - ");
+    TTextoAno prefixo10 = QStringLiteral("(10) - ");
     QString origemVazia = QStringLiteral("99");
     // Record 20: a readjustment without its percentage is logged (else it is
     // sent as zero).
