@@ -2,7 +2,7 @@
 // What the 2018 court files' own files give the profile's writer rows: their
 // writers, record functions and the field tables of their records, which a
 // row carries for comparing one year's layouts with another's.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

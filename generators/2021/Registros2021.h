@@ -8,7 +8,7 @@
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOCSempreDois.h"
 #include "generators/common/arquivos/IP/UOC/UOCSempreDois.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

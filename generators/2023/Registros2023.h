@@ -3,7 +3,7 @@
 // writers, record functions and the field tables of their records, which a
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/arquivos/AM/LQD/LQD.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 #include "core/TDM.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/common/motor/TAuditoriaExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "log/TLogDB.h"
 #include "log/TdmLogErros.h"
 #include "platform/base/Exception.h"

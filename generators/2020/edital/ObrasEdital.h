@@ -10,7 +10,7 @@
 // log-only run.
 #include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 

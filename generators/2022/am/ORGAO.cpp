@@ -6,7 +6,7 @@
 #include "generators/2022/TdmGera2022.h"
 
 #include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 namespace ORGAO_2022_ {
 

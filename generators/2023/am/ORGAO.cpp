@@ -7,7 +7,7 @@
 #include "generators/2023/TdmGera2023.h"
 
 #include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 namespace ORGAO_2023_ {
 

@@ -5,7 +5,7 @@
 #include "generators/2023/Perfil2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/modulo/MunicipiosTCE.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"

@@ -6,7 +6,7 @@
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/EscolhasDemo.h"

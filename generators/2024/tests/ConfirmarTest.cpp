@@ -6,7 +6,7 @@
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/modulo/MunicipiosTCE.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"

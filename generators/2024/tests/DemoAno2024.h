@@ -8,7 +8,7 @@
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/motor/TMotorGerador.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDScript.h"

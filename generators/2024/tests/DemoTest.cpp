@@ -10,7 +10,7 @@
 #include "generators/2024/tests/DemoAno2024.h"
 #include "generators/2024/tests/DemoArquivosMaio2024.h"
 #include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"

@@ -7,7 +7,7 @@
 
 #include "core/Funcoes.h"
 #include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 namespace ORGAO_2025_ {
 

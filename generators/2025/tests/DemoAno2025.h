@@ -6,7 +6,7 @@
 // and the city hall as the window's lookup binds it.
 #include "generators/2025/Perfil2025.h"
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/testkit/FixturaDemo.h"

@@ -3,7 +3,7 @@
 // planning-instruments package of 2025 is whole and clean.
 #include "generators/2025/Perfil2025.h"
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/TelaGravador.h"
 

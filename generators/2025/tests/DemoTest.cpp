@@ -5,7 +5,7 @@
 #include "generators/2025/Perfil2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/RegistrosArquivo.h"

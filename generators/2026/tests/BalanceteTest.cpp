@@ -10,7 +10,7 @@
 #include "generators/2026/tests/FixturaPacote.h"
 #include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"

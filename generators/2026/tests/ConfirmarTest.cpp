@@ -4,7 +4,7 @@
 #include "generators/common/modulo/MunicipiosTCE.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"

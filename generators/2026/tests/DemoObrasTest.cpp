@@ -7,7 +7,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "core/testkit/FixturaDemo.h"
 #include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/2026/tests/AnexosDemo.h"
 

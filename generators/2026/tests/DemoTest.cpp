@@ -6,7 +6,7 @@
 #include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 
 #include "core/Configuracao.h"

@@ -2,7 +2,7 @@
 // code has its writer, every item of the check list is written by one, and
 // each writer opens its file with the title the profile gives it.
 #include "generators/2026/tests/MotorTeste.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

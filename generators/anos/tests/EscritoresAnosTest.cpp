@@ -16,7 +16,7 @@
 #include "generators/anos/tests/Anos.h"
 #include "generators/anos/tests/UsosPecas.h"
 #include "generators/common/modulo/TListasRemessa.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "core/testkit/FixturaSQL.h"

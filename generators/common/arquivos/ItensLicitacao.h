@@ -4,7 +4,7 @@
 // sends these files fills them, whether from a shared walk or its own; the
 // court's item code, which the adhesions and waivers take too.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // of its layout (TPerfilAno::balanceteTipo29), and the detail's query and
 // line check follow the fields the table has.
 #include "generators/common/modulo/TModuloBalancete.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 // A row of the daily court balances of the account.
 struct TValoresTipo29 {

@@ -2,7 +2,7 @@
 
 #include "core/Configuracao.h"
 #include "core/Funcoes.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "platform/base/Exception.h"
 #include "platform/db/IFDRowSink.h"
 #include "platform/db/TFDConnection.h"

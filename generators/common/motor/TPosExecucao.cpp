@@ -4,7 +4,7 @@
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
 #include "generators/common/motor/TMotorGerador.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "platform/base/Exception.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
 #include "platform/zip/TPacoteZip.h"

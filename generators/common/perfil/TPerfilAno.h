@@ -4,7 +4,7 @@
 // window configures the shared controller from it; nothing in the shared code
 // asks which year it is. A year's rules that are code (its validation
 // sequence, its texts) stay in the year's confirmar.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 #include "generators/common/perfil/TParametrosGerador.h"
 
 #include <QString>

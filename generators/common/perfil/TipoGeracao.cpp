@@ -1,6 +1,6 @@
 #include "generators/common/perfil/TipoGeracao.h"
 
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 
 namespace TipoGeracao_ {
 

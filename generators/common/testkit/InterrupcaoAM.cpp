@@ -11,7 +11,7 @@
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/perfil/TPerfilAno.h"
 #include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/Configuracao.h"

@@ -2,7 +2,7 @@
 // tables reports.
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <functional>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // files, the documents package.
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/tests/MotorDeTeste.h"
 #include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"

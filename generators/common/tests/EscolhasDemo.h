@@ -4,7 +4,7 @@
 // May, and the city hall as the window's entity lookup binds it.
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TMotorGerador.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/perfil/TPerfilAno.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "platform/testkit/ZipLido.h"

@@ -1,4 +1,4 @@
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "platform/testkit/Printers.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/perfil/TPerfilAno.h"
 #include "generators/common/motor/TPosExecucao.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/ui/TControlesQt.h"
 #include "generators/common/ui/TEscolhaQt.h"
 #include "log/TdmLogErros.h"

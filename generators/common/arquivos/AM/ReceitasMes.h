@@ -4,7 +4,7 @@
 // source's row, and the walk that writes each nature's line followed by its
 // sources' lines. Each year gives its own tables and queries.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <QStringList>

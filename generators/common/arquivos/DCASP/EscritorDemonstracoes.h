@@ -5,7 +5,7 @@
 // fields are the sheet's columns it copies (`Coluna`) and the values the
 // writer works out (BP's totals and sources, BO's balances by phase).
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <cstddef>

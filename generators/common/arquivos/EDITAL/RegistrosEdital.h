@@ -5,7 +5,7 @@
 #include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
 #include "generators/common/arquivos/ItensLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 

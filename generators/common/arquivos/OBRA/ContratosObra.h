@@ -6,7 +6,7 @@
 // the execution file leaves out. Each year passes the tables of the files'
 // records, as its layout lists them.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <functional>

@@ -12,7 +12,7 @@
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 #include "platform/testkit/ZipLido.h"
 #include "platform/widgets/ImagemJanela.h"
 #include "platform/ui/ScriptedDialogService.h"

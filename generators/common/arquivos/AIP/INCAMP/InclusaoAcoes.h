@@ -4,7 +4,7 @@
 // and program (record 12), no sub-actions. Each year says where its actions
 // and goals come from and passes the tables of its records' fields.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

@@ -2,7 +2,7 @@
 // 4.02 INCPRO: the programs that the month's laws of the multi-year plan
 // included or altered, one record 10 each. The years differ in the fields
 // of the record: each passes its table.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // expenditure, the cost centres or the contracts use, one record 10 each.
 // The years differ in the last field (the kind of the unit's code): each
 // passes its table.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

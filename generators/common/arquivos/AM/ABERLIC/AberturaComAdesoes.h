@@ -5,7 +5,7 @@
 // processes and their records over the datasets the year opened.
 #include "generators/common/arquivos/AM/ABERLIC/AberturaLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QStringList>
 #include <vector>

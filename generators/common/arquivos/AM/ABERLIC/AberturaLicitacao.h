@@ -4,7 +4,7 @@
 // processes with the columns of record 10, their items and allocations, the
 // checks of record 10 and the records of one process by the year's tables.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QStringList>
 #include <functional>

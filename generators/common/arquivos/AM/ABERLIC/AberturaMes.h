@@ -4,7 +4,7 @@
 // (with the checks it runs first); record 16 by the year's table.
 #include "generators/common/arquivos/AM/ABERLIC/AberturaLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // 5.16 ANL: the month's annulments of commitments and their funding sources.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

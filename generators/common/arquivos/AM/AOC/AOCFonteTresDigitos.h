@@ -8,7 +8,7 @@
 // and 14, as its layout lists them (a field's check goes with it: the
 // justification's, the credit operation's contract), and how the decree's
 // law is found.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

@@ -5,7 +5,7 @@
 // operation's contract is known by and when record 12 says the kind of
 // alteration. Each year passes the table of record 10's fields, as its
 // layout lists them.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <functional>

@@ -3,7 +3,7 @@
 // and the returned advances (10), the amount annulled per commitment and
 // liquidation (11), the bank documents (12) and the withholdings reversed
 // (13).
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 

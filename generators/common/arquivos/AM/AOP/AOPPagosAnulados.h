@@ -6,7 +6,7 @@
 // their payment (an annulling commitment of kind "DA" paid back in the
 // month): numbered by the liquidation and dated by the annulling
 // commitment, each of its payment orders once. No returned advances.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

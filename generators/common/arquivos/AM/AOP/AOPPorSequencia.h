@@ -4,7 +4,7 @@
 // orders and the returned advances of the period (10), each with what it
 // annulled per commitment and liquidation (11); "99;" without any.
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include "platform/base/Variant.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // 5.13 CAIXA: the entity's cash position, by funding source, with the
 // month's cash movements and the revenues behind them.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

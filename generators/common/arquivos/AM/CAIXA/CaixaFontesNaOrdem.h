@@ -7,7 +7,7 @@
 // order carries revenues of several natures counts each revenue's own
 // amount (the posting's amount once in all), not the whole posting once per
 // nature.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

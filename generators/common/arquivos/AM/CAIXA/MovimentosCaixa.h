@@ -4,7 +4,7 @@
 // the revenue behind each cash revenue (13), and the file's records. The
 // layout years that build their sources' balances
 // each their own way share them.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 #include "generators/common/motor/TMotorGerador.h"
 
 #include <QDate>

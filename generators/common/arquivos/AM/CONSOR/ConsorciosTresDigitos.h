@@ -4,7 +4,7 @@
 // expense modalities 90, 95 and 96 (30), in December the balances of their
 // accounts (40) and the consortium records of an entity row of code 0 (50),
 // after the consortia of the year's own selection (10).
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // 5.10 CONV, the agreements the entity received, written alike by the
 // layout years that call it.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <functional>

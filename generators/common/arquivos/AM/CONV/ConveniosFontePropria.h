@@ -3,7 +3,7 @@
 // the agreements received, their grantors, amendments and December's
 // forecasts. The module is also the package's list of persons.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

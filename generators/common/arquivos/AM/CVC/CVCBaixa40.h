@@ -9,7 +9,7 @@
 // before they were due; a layout with other checks of a registration or an
 // expense writes that record itself from the pieces given here.
 #include "generators/common/motor/TTextoAno.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QDate>
 #include <QSet>

@@ -6,7 +6,7 @@
 // tables of the fields of records 10 and 50, as its layout lists them, and
 // says where a write-off is entered.
 #include "generators/common/motor/TTextoAno.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <functional>

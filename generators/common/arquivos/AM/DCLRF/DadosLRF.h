@@ -8,7 +8,7 @@
 // advice names.
 #include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <functional>

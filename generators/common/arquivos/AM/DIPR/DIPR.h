@@ -1,6 +1,6 @@
 #pragma once
 // DIPR, the same file in every year that includes this header.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 namespace Escritores {

@@ -5,7 +5,7 @@
 // process's record 10 followed by its lotes (11), items (12), items of its
 // lotes (13), responsibles (14), quotations (15), allocations (16) and
 // either its winners (17) or, by public call, its accredited parties (18).
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

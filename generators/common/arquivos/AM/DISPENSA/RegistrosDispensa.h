@@ -5,7 +5,7 @@
 // is writing, and the records and parts of records written from it alike.
 #include "generators/common/arquivos/AM/DISPENSA/Dispensas.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <initializer_list>
 #include <vector>

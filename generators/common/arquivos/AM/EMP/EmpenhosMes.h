@@ -6,7 +6,7 @@
 // layout lists them, and says what its selections add.
 #include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QDate>
 #include <QString>

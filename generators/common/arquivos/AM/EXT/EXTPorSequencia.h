@@ -7,7 +7,7 @@
 // that code and source (30) with their payment documents (31); "99;" when
 // nothing else was written. Record 20 is the year's own; record 31 is the
 // year's table.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

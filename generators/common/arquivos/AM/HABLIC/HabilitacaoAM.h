@@ -6,7 +6,7 @@
 // with their checks, the certificates' warnings and the empty
 // credentialing.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

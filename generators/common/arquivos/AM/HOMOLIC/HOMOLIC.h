@@ -5,7 +5,7 @@
 // processes that the year's own month selection brings; and the lines that
 // the judgement file of those years takes too.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

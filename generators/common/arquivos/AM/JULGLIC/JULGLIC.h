@@ -4,7 +4,7 @@
 // field tables.
 #include "generators/common/arquivos/AM/HomologadosCadaUm.h"
 #include "generators/common/arquivos/AM/RegistrosHomologados.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // 5.07 LAO: the month's laws that alter the budget (10, with their articles
 // in 11) and the laws of the budget's alteration percentages (20, with 21).
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 

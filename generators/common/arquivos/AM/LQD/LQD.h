@@ -2,7 +2,7 @@
 // 5.18 LQD: the month's liquidations with their responsible person, their
 // funding sources and the competence of earlier periods' personnel expenses;
 // and what ALQ writes as LQD does.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // electronic access key checked against the issuer, the state, the issue
 // month and the invoice number. Each year passes the tables of its records'
 // fields, as its layout lists them.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <functional>

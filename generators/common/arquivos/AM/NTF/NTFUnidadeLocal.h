@@ -6,7 +6,7 @@
 // selection, after its record 10; the access key's check digit is not
 // checked. The supplier of every invoice and liquidation read goes to the
 // persons file.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // expense (10), what each paid per commitment and liquidation (11), the bank
 // documents that settled it (12) and the amounts withheld (13). The years
 // differ in the fields of a record 11, each year's table of them.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <functional>

@@ -7,7 +7,7 @@
 // code; the payments are the apportionment rows above zero, not the
 // orders' totals above zero; a document names its bank account by the
 // account's court code alone.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

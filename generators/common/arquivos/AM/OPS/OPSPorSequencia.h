@@ -10,7 +10,7 @@
 // withholding and record 13, and (TPagamentosAno) the unit, the rows taken
 // and records 11 and 12.
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

@@ -6,7 +6,7 @@
 // each person's CPF looked up in the supplier register as its register
 // holds it.
 #include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <span>
 

@@ -4,7 +4,7 @@
 // month (records 11), with the checks the years share. Each year's writer
 // lays out its own lines from these.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QDate>
 #include <QString>

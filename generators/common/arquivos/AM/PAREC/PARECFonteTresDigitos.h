@@ -3,7 +3,7 @@
 // of the revenue estimate per nature (record 10) and their funding sources
 // (record 11); no pre-check of the revenue codes, the plain revenues'
 // updates before the deductions', as the two parts of the query give them.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // under the year's body and unit rule, by the year's table of record 10.
 #include "generators/common/arquivos/AM/Homologados.h"
 #include "generators/common/arquivos/AM/PARELIC/ValoresParecer.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 

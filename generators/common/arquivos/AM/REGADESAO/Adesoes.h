@@ -5,7 +5,7 @@
 // body and unit and by the year's field tables.
 #include "generators/common/arquivos/AM/Homologados.h"
 #include "generators/common/arquivos/AM/REGADESAO/ValoresAdesao.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <initializer_list>
 #include <vector>

@@ -4,7 +4,7 @@
 // the notice: the entity's adhesions to another body's price registration
 // that the year's own selection brings (records 10 to 15), then the
 // discounts (20).
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

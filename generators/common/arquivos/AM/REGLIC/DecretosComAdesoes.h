@@ -2,7 +2,7 @@
 // REGLIC of the years that send the decrees of the processes that came by
 // adhesion too, and record 20 of the entity of code 0: the city hall's
 // decrees of the month (10), "99;" for another entity or without any.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

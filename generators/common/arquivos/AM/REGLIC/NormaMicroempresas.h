@@ -3,7 +3,7 @@
 // micro and small companies, written once per row of the placeholder
 // selection (the entity of code 0: the suite holds no source for it), with
 // the checks of its blank answers.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

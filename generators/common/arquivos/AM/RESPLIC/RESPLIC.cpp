@@ -13,7 +13,7 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/Homologados.h"
 #include "generators/common/arquivos/ResponsaveisFases.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QHash>
 #include <optional>

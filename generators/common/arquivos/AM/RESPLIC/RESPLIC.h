@@ -2,7 +2,7 @@
 // 5.13 RESPLIC of the monthly package: the phase responsibles and the
 // commission members of the month's processes with a winning proposal.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

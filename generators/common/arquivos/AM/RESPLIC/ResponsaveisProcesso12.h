@@ -5,7 +5,7 @@
 // procurement commissions (20), over the year's month selection; each year
 // checks the kinds and the auctioneer its own way.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // three characters (FRC and VINGRUPO) and no CO code, every row of the table
 // whichever its entity. The opening of each payable (10) and each
 // cancellation (20) are written from the year's tables.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // 5.02 BO: the budget balance, copied from its stored sheets by phase, with
 // record 20 of every phase and its own two columns.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

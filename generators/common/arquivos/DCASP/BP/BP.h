@@ -2,7 +2,7 @@
 // 5.04 BP: the patrimonial balance from its stored sheets, with the totals of
 // records 10 and 20 added here, and the tables of the years whose amounts
 // are VL 14 and whose sources of record 71 have seven digits.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

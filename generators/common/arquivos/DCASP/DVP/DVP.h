@@ -1,7 +1,7 @@
 #pragma once
 // 5.05 DVP: the statement of patrimonial variations from its stored sheets,
 // with the tables of the years whose amounts are VL 14.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // Each year passes the tables of records 10 and 11, as its layout lists
 // them; GeraDCASP_RPSD writes with those of the years whose amounts are
 // VL 14.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

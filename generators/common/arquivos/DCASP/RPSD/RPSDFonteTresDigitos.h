@@ -3,7 +3,7 @@
 // over without cash availability, by the funding sources of three digits;
 // the commitments' years are the profile's. The court's unit of origin and
 // number of each commitment come from where the year keeps them.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QDateTime>
 #include <QString>

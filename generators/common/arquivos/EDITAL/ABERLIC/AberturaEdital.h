@@ -5,7 +5,7 @@
 // differences as data (TRegras).
 #include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QDate>
 #include <QString>

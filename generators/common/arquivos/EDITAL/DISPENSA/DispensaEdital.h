@@ -8,7 +8,7 @@
 // of its records' fields over the values below.
 #include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QDate>
 #include <QString>

@@ -3,7 +3,7 @@
 // sends the file takes alike from its rows; each year lists the records'
 // fields in its own tables and works out its suppliers itself.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // its own table and selects its own opinions.
 #include "generators/common/arquivos/AM/PARELIC/ValoresParecer.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <initializer_list>

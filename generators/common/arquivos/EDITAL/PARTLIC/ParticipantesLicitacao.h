@@ -3,7 +3,7 @@
 // selection and a few columns, and the values of its record 10, whose fields
 // each year lists in its own table.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // field tables.
 #include "generators/common/motor/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // 5.04 RESPLIC, the same file in every year that includes this header.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 namespace Escritores {
 

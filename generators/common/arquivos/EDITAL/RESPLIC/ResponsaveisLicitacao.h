@@ -5,7 +5,7 @@
 // year lists in its table.
 #include "generators/common/arquivos/ResponsaveisFases.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QHash>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // lines with their sources, renumbered before they are read, a source
 // shorter than three digits logged; no check of the programmatic
 // classification first.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

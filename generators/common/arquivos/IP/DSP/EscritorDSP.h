@@ -6,7 +6,7 @@
 // (DESORC.COD_RELACIONAMENTO_TCE): the file renumbers them before it reads
 // them. The years differ in the fields of a record 10 between the nature
 // and the appropriation: each passes the tables of its records' fields.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <vector>

@@ -2,7 +2,7 @@
 // 4.06 UOC: the budget units and sub-units of the budget rows, of the cost
 // centres and the body-level units, with their bodies. The years differ in
 // the last field (the kind of the unit's code): each passes its table.
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 // fields, as its layout lists them, and reads its measurements and saves
 // their documents its own way.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <QString>
 #include <functional>

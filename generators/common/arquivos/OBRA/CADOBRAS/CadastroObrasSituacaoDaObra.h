@@ -4,7 +4,7 @@
 // began on a works in the month, the works' situations with a stoppage's
 // record, the measurements with their photos.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // for the layouts whose month is the works' date, the selections, the values
 // of the records and the walk, each year passing its records' fields.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "generators/common/motor/TTituloLayout.h"
+#include "generators/common/formato/TTituloLayout.h"
 
 namespace TTituloLayout_ {
 

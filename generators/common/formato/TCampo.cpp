@@ -1,4 +1,4 @@
-#include "generators/common/motor/TCampo.h"
+#include "generators/common/formato/TCampo.h"
 
 #include <algorithm>
 #include <stdexcept>
