@@ -817,6 +817,32 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYearsOrSaysWhyNot)
                                      << velhos.join(QLatin1Char('\n')).toStdString();
 }
 
+// A piece whose rule has two values at least has its case table in
+// generators/anos/tests/pecas/<PACKAGE>/<FILE>/ (the folder of its header
+// below arquivos/).
+QStringList Sem_Tabela_De_Casos(const std::vector<TRegra>& regras, const QString& raiz)
+{
+    std::set<QString> sem;
+    for (const TRegra& r : regras) {
+        if (r.valores.size() < 2 || r.doAno != TDoAno::Nao || !r.peca.startsWith(QLatin1String("arquivos/")))
+            continue;
+        const QStringList partes = r.peca.section(QLatin1Char(' '), 0, 0).split(QLatin1Char('/'));
+        if (partes.size() < 4)
+            continue;
+        const QString pasta = partes[1] + QLatin1Char('/') + partes[2];
+        const QDir casos(raiz + QStringLiteral("/generators/anos/tests/pecas/") + pasta);
+        if (casos.entryList({QStringLiteral("*Test.cpp")}, QDir::Files).isEmpty())
+            sem.insert(pasta);
+    }
+    return QStringList(sem.begin(), sem.end());
+}
+
+TEST(LivroDeRegras, EveryPieceWithRulesHasItsCaseTable)
+{
+    const QString raiz = GoldenFile::SourcePath(QString());
+    EXPECT_EQ(Sem_Tabela_De_Casos(Livro_Das_Pecas(raiz).regras, raiz), QStringList());
+}
+
 TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
 {
     const QStringList secao = Secao_Regras_Perfil(GoldenFile::SourcePath(QString()));
