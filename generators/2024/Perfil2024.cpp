@@ -15,7 +15,6 @@
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/ARC/ARC.h"
-#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 #include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
@@ -319,10 +318,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = false});
                 }, "5.24 CONCIBANC – Conciliação Bancária"),
-            Escritor_Ano("CAIXA",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CAIXA(dm, {.posicaoPeloMovimento = false, .fontesAntigasEmJaneiro = true});
-                }),
+            Escritor_Ano("CAIXA", Proprio<&TdmGERA2024::GeraAM_CAIXA>),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2024::GeraAM_EMP>),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL),

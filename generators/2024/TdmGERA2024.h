@@ -58,6 +58,7 @@ public:
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
     void GeraAM_CONTRATOS();
     void GeraAM_CONV();
+    void GeraAM_CAIXA();
     void GeraAM_ABERLIC();
     void GeraAM_RESPLIC();
     void GeraAM_PARTLIC();
