@@ -690,7 +690,6 @@ const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras numeroLei = "(SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p)" (2026))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras numeroContrato = QStringLiteral( "CASE WHEN POSITION('/' IN ct.codigo) > 0 " "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) " "ELSE ct.codigo END") (2026))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras tiposLei = "'LAO', 'LOA', 'AOP'" (2023))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/AM/CONSOR/CONSOR.h TRegrasConsorcio repasseSoDoRateio = true (2023))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras prefixo10 = "(10) " (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras origemVazia = "1" (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras percentualAditivoObrigatorio = false (2024))k"), kAindaDaPeca},
