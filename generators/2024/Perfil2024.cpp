@@ -20,7 +20,6 @@
 #include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
-#include "generators/common/arquivos/AM/DIPR/DIPR.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
@@ -348,10 +347,8 @@ TPerfilAno cria()
                 }),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_DIPR(dm, {.verificaCodigoDetalhe = false});
-                }, "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
+            Escritor_Ano("DIPR", Proprio<&TdmGERA2024::GeraAM_DIPR>,
+                         "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraAM_PESSOA>),
             Escritor_Ano("ITEM",

@@ -103,6 +103,7 @@ public:
     void GeraAM_AOP();
     void GeraAM_DDC();
     void GeraAM_DCLRF();
+    void GeraAM_DIPR();
     // The accounting statements and the payables without cash, from the
     // year's tables.
     void GeraDCASP_BO();

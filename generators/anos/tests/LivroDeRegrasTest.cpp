@@ -694,7 +694,6 @@ const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras origemVazia = "1" (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras percentualAditivoObrigatorio = false (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras obraAditadaNaoInformado = true (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/AM/DIPR/DIPR.h TRegrasDIPR verificaCodigoDetalhe = false (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno colunas10 = {{QStringLiteral("conv_conge_tp_instr"), QStringLiteral("cv.conv_conge_tp_instr")}, {QStringLiteral("fk_ep_emenda"), QStringLiteral("d.fk_ep_emenda")}, {QStringLiteral("emendas_municipais"), QStringLiteral("(SELECT COUNT(*) FROM ep_emenda e WHERE e.pk_ep_emenda = d.fk_ep_emenda " "AND e.esfera_origem = 'MUNICIPAL')")}} (2026))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno colunas12 = ", CASE WHEN f.codtip = '03' THEN f.nome END AS nomecredorestrangeiro" (2026))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TAno ordem12 = "4" (2026))k"), kAindaDaPeca},
