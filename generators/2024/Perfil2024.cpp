@@ -20,7 +20,6 @@
 #include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
-#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
@@ -337,14 +336,7 @@ TPerfilAno cria()
             Escritor_Ano("DCLRF", Proprio<&TdmGERA2024::GeraAM_DCLRF>),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
-            Escritor_Ano("IDERP",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_IDERP(dm, {
-                        .dataNaChave = true,
-                        .fontesSoComMarcas = true,
-                        .grupoForaDoCaixa = QStringLiteral("704")
-                    });
-                }),
+            Escritor_Ano("IDERP", Proprio<&TdmGERA2024::GeraAM_IDERP>),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR", Proprio<&TdmGERA2024::GeraAM_DIPR>,

@@ -104,6 +104,7 @@ public:
     void GeraAM_DDC();
     void GeraAM_DCLRF();
     void GeraAM_DIPR();
+    void GeraAM_IDERP();
     // The accounting statements and the payables without cash, from the
     // year's tables.
     void GeraDCASP_BO();

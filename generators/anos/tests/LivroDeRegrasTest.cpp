@@ -711,7 +711,6 @@ const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/AM/EXT/EscritorEXT.h TRegras vazioAposCodigos = true (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/EXT/EscritorEXT.h TRegras unidadeComCodigo = false (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/HABLIC/HabilitacaoMes.h TAno modalidades = QString::fromUtf8(ObrasDispensa::kModalidades) (2020))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/AM/IDERP/IDERP.h TRegrasIDERP grupoForaDoCaixa = "704" (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/REGADESAO/Adesoes.h TAno processo = "PK_CADLIC" (2023))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/RSP/RestosDocumento.h TAno grupoSaldos = "COALESCE(f.vingrupo, d.vingrupo)" (2020))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/RSP/RestosDocumento.h TAno juncaoSaldos = QStringLiteral("LEFT JOIN frespa f ON f.pkemp = d.pkempr AND f.db = d.db AND f.vingrupo IN ") + retirados + QLatin1Char(' ') (2020))k"), kAindaDaPeca},
