@@ -133,6 +133,9 @@ public:
     void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,
                                        const QString& seqMedicao, const QString& extensao, const TField& foto);
 
+    // The planning-instruments package.
+    void GeraIP_RFIS();
+
     // The trial-balance package (BALANCETE).
     void GeraBALANCETE_IDE();
 

@@ -749,7 +749,6 @@ const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno ordem30 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10" (2025))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno ordem30 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11" (2026))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno ordem30 = nullptr (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/IP/RFIS/RFIS.h TRegrasIP_RFIS arredondaAntesDoTeste = false (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno semPrefixoDobrado = true (2026))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno verificaDatas = false (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/OBRA/CADOBRAS/CadastroObras.h TAno descricaoTipoSemTipo = true (2024))k"), kAindaDaPeca},
