@@ -35,12 +35,13 @@ struct Caso {
 // The base without code is line 2; the header's own missing code is never
 // logged.
 const Caso kCasos[] = {
-    {"Verificar_Codigo_Detalhe_DIPR", &Escritores::Verificar_Codigo_Detalhe_DIPR, "ERRO | DIPR | 2 | (20) CÓDIGO DO DETALHAMENTO DA BASE DE CÁLCULO DA CONTRIBUIÇÃO PATRONAL E SEGURADOS | "
-           "NÃO INFORMADO. | \n"},
+    {"Verificar_Codigo_Detalhe_DIPR", &Escritores::Verificar_Codigo_Detalhe_DIPR,
+     "ERRO | DIPR | 2 | (20) CÓDIGO DO DETALHAMENTO DA BASE DE CÁLCULO DA CONTRIBUIÇÃO PATRONAL E SEGURADOS | "
+     "NÃO INFORMADO. | \n"},
     {"2024: codigoDetalhe", &DIPR_2024_::codigoDetalhe, ""},
 };
 
-TEST(RegrasDIPR, CadaValorDaVerificacaoDoCodigo)
+TEST(RegrasDIPR, CadaVerificacaoDoCodigo)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
     for (const Caso& c : kCasos) {
@@ -54,9 +55,10 @@ TEST(RegrasDIPR, CadaValorDaVerificacaoDoCodigo)
 
 TEST(RegrasDIPR, ValorDeCadaAno)
 {
+    const TCodigoDetalhe verifica = &Escritores::Verificar_Codigo_Detalhe_DIPR;
     ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), kMes,
-                                           {{Anos::Ano(QStringLiteral("2026")), Peca(&Escritores::Verificar_Codigo_Detalhe_DIPR)},
-                                            {Anos::Ano(QStringLiteral("2025")), Peca(&Escritores::Verificar_Codigo_Detalhe_DIPR)},
+                                           {{Anos::Ano(QStringLiteral("2026")), Peca(verifica)},
+                                            {Anos::Ano(QStringLiteral("2025")), Peca(verifica)},
                                             {Anos::Ano(QStringLiteral("2024")), Peca(&DIPR_2024_::codigoDetalhe)}});
 }
 
