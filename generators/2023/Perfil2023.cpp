@@ -20,7 +20,6 @@
 #include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
-#include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
@@ -287,15 +286,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGera2023::GeraAM_ORGAO>, ORGAO_2023_::Tabelas),
-            // Only the apportionment lines' commitments give transfers.
-            Escritor_Ano("CONSOR",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONSOR(dm, {
-                        .saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
-                        .cadastroSemFornecedor = true,
-                        .repasseSoDoRateio = true
-                    });
-                }),
+            Escritor_Ano("CONSOR", Proprio<&TdmGera2023::GeraAM_CONSOR>),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             // Its checks of an empty regularization and amendment type never

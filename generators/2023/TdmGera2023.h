@@ -38,6 +38,7 @@ public:
     // ---- the monthly files: identification, revenue and budget
     void GeraAM_IDE();
     void GeraAM_ORGAO();
+    void GeraAM_CONSOR();
     void GeraAM_AOC();
 
     // ---- the monthly files: procurement opening and responsibles

@@ -10,19 +10,17 @@
 #include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
 #include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
 #include "generators/common/arquivos/AIP/IUOC/IUOC.h"
+#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 #include "generators/common/arquivos/AM/AEX/AEX.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/ARC/ARC.h"
-#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 #include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
-#include "generators/common/arquivos/AM/DIPR/DIPR.h"
-#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
@@ -49,7 +47,6 @@
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/REC/REC.h"
-#include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOC.h"
 #include "generators/common/arquivos/OBRA/IDE/IDE.h"
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
@@ -194,10 +191,7 @@ TPerfilAno cria()
             Escritor_Ano("DSP", Escritores::GeraIP_DSP, Escritores::Tabelas_DSP),
             Escritor_Ano("REC", Escritores::GeraIP_REC),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS),
-            Escritor_Ano("RFIS",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false, .arredondaAntesDoTeste = false});
-                }),
+            Escritor_Ano("RFIS", Proprio<&TdmGERA2024::GeraIP_RFIS>),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));
@@ -323,10 +317,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = false});
                 }, "5.24 CONCIBANC – Conciliação Bancária"),
-            Escritor_Ano("CAIXA",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CAIXA(dm, {.posicaoPeloMovimento = false, .fontesAntigasEmJaneiro = true});
-                }, Escritores::Tabelas_CAIXA),
+            Escritor_Ano("CAIXA", Proprio<&TdmGERA2024::GeraAM_CAIXA>, Escritores::Tabelas_CAIXA),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2024::GeraAM_EMP>, EMP_2024_::Tabelas),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
@@ -348,20 +339,11 @@ TPerfilAno cria()
             Escritor_Ano("DCLRF", Proprio<&TdmGERA2024::GeraAM_DCLRF>, DCLRF_2024_::Tabelas),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
-            Escritor_Ano("IDERP",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_IDERP(dm, {
-                        .dataNaChave = true,
-                        .fontesSoComMarcas = true,
-                        .grupoForaDoCaixa = QStringLiteral("704")
-                    });
-                }),
+            Escritor_Ano("IDERP", Proprio<&TdmGERA2024::GeraAM_IDERP>),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>, CONGE_2024_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_DIPR(dm, {.verificaCodigoDetalhe = false});
-                }, "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
+            Escritor_Ano("DIPR", Proprio<&TdmGERA2024::GeraAM_DIPR>,
+                         "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraAM_PESSOA>),
             Escritor_Ano("ITEM",

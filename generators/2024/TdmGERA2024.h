@@ -58,6 +58,7 @@ public:
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
     void GeraAM_CONTRATOS();
     void GeraAM_CONV();
+    void GeraAM_CAIXA();
     void GeraAM_ABERLIC();
     void GeraAM_RESPLIC();
     void GeraAM_PARTLIC();
@@ -102,6 +103,8 @@ public:
     void GeraAM_AOP();
     void GeraAM_DDC();
     void GeraAM_DCLRF();
+    void GeraAM_DIPR();
+    void GeraAM_IDERP();
     // The accounting statements and the payables without cash, from the
     // year's tables.
     void GeraDCASP_BO();
@@ -129,6 +132,9 @@ public:
     // Saves one measurement's photo into PathDOCS under the court's name.
     void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,
                                        const QString& seqMedicao, const QString& extensao, const TField& foto);
+
+    // The planning-instruments package.
+    void GeraIP_RFIS();
 
     // The trial-balance package (BALANCETE).
     void GeraBALANCETE_IDE();

@@ -34,7 +34,6 @@ const CadastroObras::TAno& ano()
                 {.nome = "dtInicioAtividadeEng", .tipo = u"ST", .tamanho = 8, .valor = C::inicio},
                 {.nome = "tipoVinculo", .tipo = u"ST", .tamanho = 1, .valor = C::vinculo},
             },
-        .verificaDatas = true,
     };
     return a;
 }

@@ -40,5 +40,5 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGera2023::GeraAM_DIPR()
 {
-    Escritores::GeraAM_DIPR(*this, {.verificaCodigoDetalhe = true}, DIPR_2023_::Registro40());
+    Escritores::GeraAM_DIPR(*this, {}, DIPR_2023_::Registro40());
 }

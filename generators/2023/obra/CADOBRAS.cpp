@@ -17,11 +17,8 @@ const CadastroObras::TAno& ano()
 {
     static const CadastroObras::TAno a{
         .registro10 = CadastroObras::Registro10_Sem_Tipo_Pessoa(),
-        .semPrefixoDobrado = false,
         .conselhoAntesDoTipo = true,
         .verificaJustificativa = true,
-        .verificaDatas = true,
-        .descricaoTipoSemTipo = false,
     };
     return a;
 }

@@ -18,6 +18,9 @@ const TCasoMes kCasos[] = {
     // accountability's details received less what their lines paid; a
     // consortium registered without its contract yet.
     {"AM", "CONSOR", "dezembro", "12"},
+    // May's transfers: the apportionment line's payment of the month, none
+    // of the contract's commitment on a line of modality 72.
+    {"AM", "CONSOR", "outra_modalidade", "05"},
     // The agreements of May with their grantors and amendments, the
     // updated value the amendment's own or else the agreement's.
     {"AM", "CONV", "maio", "05"},

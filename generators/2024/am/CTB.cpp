@@ -58,24 +58,31 @@ void fontesAntigas(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos,
     dm.CdsAux1.Close();
 }
 
-// The year's rules of the movements: no source of group 704, and in January
-// none of the transfers that touch one (sent as "94" instead); the codes
+// The month's movements: no source of group 704, and in January none of
+// the transfers that touch one (sent as "94" instead).
+QString semFontes704(const TModuloGerador& dm)
+{
+    QString condicao = QStringLiteral(" AND COALESCE(") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+                       + QStringLiteral(", '') NOT LIKE '%704%'");
+    if (dm.mesAtu == QLatin1String("01"))
+        condicao += QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM TRANSFERENCIA tx JOIN DESCON_DETALHE dx ON dx.DB = tx.DB "
+            "AND ((dx.CONTA = tx.CONTAORIGEM AND dx.CONTAD = tx.CONTADORIGEM) "
+            "OR (dx.CONTA = tx.CONTADESTINO AND dx.CONTAD = tx.CONTADDESTINO)) "
+            "WHERE tx.NTRANSF = E.NTRANSF AND tx.DB = E.DB AND TRIM(dx.FONGRUPO) = '704')");
+    return condicao;
+}
+
+// The year's rules of the movements: its own condition on them; the codes
 // as spelled.
-TRegras regras(const TModuloGerador& dm)
+TRegras regras()
 {
     TRegras r;
     r.previdencia = false;
     r.semCaixa = false;
     r.codigosCO = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
                    QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
-    r.condicaoMovimentos = QStringLiteral(" AND COALESCE(") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-                           + QStringLiteral(", '') NOT LIKE '%704%'");
-    if (dm.mesAtu == QLatin1String("01"))
-        r.condicaoMovimentos += QStringLiteral(
-            " AND NOT EXISTS (SELECT 1 FROM TRANSFERENCIA tx JOIN DESCON_DETALHE dx ON dx.DB = tx.DB "
-            "AND ((dx.CONTA = tx.CONTAORIGEM AND dx.CONTAD = tx.CONTADORIGEM) "
-            "OR (dx.CONTA = tx.CONTADESTINO AND dx.CONTAD = tx.CONTADDESTINO)) "
-            "WHERE tx.NTRANSF = E.NTRANSF AND tx.DB = E.DB AND TRIM(dx.FONGRUPO) = '704')");
+    r.condicaoMovimentos = &semFontes704;
     return r;
 }
 
@@ -91,7 +98,7 @@ void TdmGERA2024::GeraAM_CTB()
     Verificar_Lancamentos_Caixa();
     Verificar_Transferencia_Fontes();
     const Periodo p = Periodo_Do_Mes(*this);
-    const TRegras regras = CTB_2024_::regras(*this);
+    const TRegras regras = CTB_2024_::regras();
 
     // ---- record 10: the accounts opened in the month
     const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte, true);

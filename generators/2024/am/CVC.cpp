@@ -26,6 +26,15 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorCVC::Descrever(tabelas());
 }
 
+// January's record 10 sends every active vehicle; the other months those
+// registered or sent in the month.
+QString veiculos10(const TModuloGerador& dm, TMotorGerador::TValores& valores)
+{
+    if (dm.mesAtu == QLatin1String("01"))
+        return QString();
+    return EscritorCVC::Registrados_Ou_Enviados(dm, valores);
+}
+
 } // namespace CVC_2024_
 
 void TdmGERA2024::GeraAM_CVC()
@@ -35,6 +44,6 @@ void TdmGERA2024::GeraAM_CVC()
                        {.tabelas = CVC_2024_::tabelas(),
                         .ondeBaixa = onde,
                         .baixa = EscritorCVC::VerificarDataBaixa(*this, onde)},
-                       {.janeiroTodos = true,
+                       {.veiculos10 = &CVC_2024_::veiculos10,
                         .proprietario = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); }});
 }

@@ -15,6 +15,16 @@ namespace CADOBRAS_2024_ {
 
 namespace Campos10 = CadastroObras::Campos10;
 
+// The dates of the activity, the situation, the stoppage and the
+// measurement go unchecked.
+void dataVazia(TModuloGerador&, const char*, const QString&, const char*) {}
+
+// A measurement without kind keeps the kind's description too.
+bool comDescricaoDoTipo(const QString& tipo)
+{
+    return tipo.isEmpty() || tipo == QLatin1String("9");
+}
+
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
 const CadastroObras::TAno& ano()
@@ -35,11 +45,10 @@ const CadastroObras::TAno& ano()
                 {.nome = "dtInicioAtividadeEng", .tipo = u"ST", .tamanho = 8, .valor = Campos10::inicio},
                 {.nome = "tipoVinculo", .tipo = u"ST", .tamanho = 1, .valor = Campos10::vinculo},
             },
-        .semPrefixoDobrado = false,
         .conselhoAntesDoTipo = true,
         .verificaJustificativa = true,
-        .verificaDatas = false,
-        .descricaoTipoSemTipo = true,
+        .dataVazia = &dataVazia,
+        .comDescricaoDoTipo = &comDescricaoDoTipo,
     };
     return a;
 }

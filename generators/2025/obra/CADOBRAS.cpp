@@ -37,7 +37,6 @@ const CadastroObras::TAno& ano()
                 {.nome = "dtInicioAtividadeEng", .tipo = u"ST", .tamanho = 8, .valor = Campos10::inicio},
                 {.nome = "tipoVinculo", .tipo = u"ST", .tamanho = 1, .valor = Campos10::vinculo},
             },
-        .semPrefixoDobrado = false,
         .conselhoAntesDoTipo = true,
         .verificaJustificativa = true,
     };

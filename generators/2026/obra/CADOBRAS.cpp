@@ -2,8 +2,9 @@
 // 10), the works' situations (20, with 21 for a stoppage) and measurements
 // (30), each measurement's photos and bulletin saved beside the package from
 // the attachment store or the document-flow file server.
-// This year's own: the foreign contractor's name in record 10, the bulletin
-// model mark in record 30 and the measurement documents.
+// This year's own: the foreign contractor's name in record 10, the works
+// code of a court number that already begins with the contract's number and
+// year, the bulletin model mark in record 30 and the measurement documents.
 // Records: registro30 (measurements); the inspectors, situations and
 // stoppages as the years share them.
 #include "generators/2026/Registros2026.h"
@@ -32,6 +33,15 @@ const char* const kFalhaRecuperar = "Falha ao tentar recuperar pasta/cadastro da
 
 namespace Campos10 = CadastroObras::Campos10;
 
+// A works court number that already begins with the contract's number and
+// year, and is longer, is the code as it is.
+QString codigoComContrato(const QString& prefixo, const QString& obra)
+{
+    if (obra.startsWith(prefixo) && obra.size() > prefixo.size())
+        return obra;
+    return CadastroObras::Prefixo_E_Obra(prefixo, obra);
+}
+
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
 const CadastroObras::TAno& ano()
@@ -53,7 +63,7 @@ const CadastroObras::TAno& ano()
                 {.nome = "dtInicioAtividadeEng", .tipo = u"ST", .tamanho = 8, .valor = Campos10::inicio},
                 {.nome = "tipoVinculo", .tipo = u"ST", .tamanho = 1, .valor = Campos10::vinculo},
             },
-        .semPrefixoDobrado = true,
+        .codigoComContrato = &codigoComContrato,
         .conselhoAntesDoTipo = false,
         .verificaJustificativa = false,
     };

@@ -77,6 +77,32 @@ void gravarFontes(TModuloGerador& dm, const TCaixa& caixa, const QDate& fim)
 
 } // namespace CAIXA_
 
+void Escritores::Posicao_Pelo_Movimento(TModuloGerador& dm, const TTotaisCaixa& totais, MovimentosCaixa::TCaixa&)
+{
+    if (totais.inicial == 0 && totais.final_ == 0 && totais.volume == 0)
+        return;
+    ++dm.Contador;
+    MovimentosCaixa::Registro10(dm, totais.inicial, totais.final_);
+}
+
+QString Escritores::Sql_Saldos_Caixa()
+{
+    return QStringLiteral(
+        "SUM(CASE WHEN O.DTLAN < :INISALDO THEN COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0) ELSE 0 END) AS INICIAL, "
+        "SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) AS FINAL_ ");
+}
+
+// An entry of no amount moves nothing.
+QString Escritores::Sql_Detalhes_Caixa(TModuloGerador& dm)
+{
+    return QStringLiteral("FROM DESCON D "
+                          "JOIN DESCON_DETALHE DD ON DD.CONTA = D.CONTA AND DD.DB = D.DB "
+                          "JOIN ORDCAI O ON O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD "
+                          "AND O.DTLAN <= :FIM AND (O.CREDI <> 0 OR O.DEBIT <> 0) "
+                          "WHERE D.DTLAN <= :FIM AND ")
+           + MovimentosCaixa::Sql_Contas_Caixa(dm);
+}
+
 std::vector<TTabelaRegistro> Escritores::Tabelas_CAIXA()
 {
     return MovimentosCaixa::Descrever(MovimentosCaixa::Registro13_Fonte_Tres());
@@ -91,10 +117,7 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
     const TPeriodoCaixa mes = Periodo_Caixa(dm);
     const QDate& fim = mes.fim;
     const QDate& inicioSaldo = mes.inicio;
-    const QString caixa = Sql_Contas_Caixa(dm);
-    const QString saldos = QStringLiteral(
-        "SUM(CASE WHEN O.DTLAN < :INISALDO THEN COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0) ELSE 0 END) AS INICIAL, "
-        "SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) AS FINAL_ ");
+    const QString saldos = Sql_Saldos_Caixa();
 
     if (!Tem_Contas_Caixa(dm)) {
         dm.Gravar_Arquivo_Vazio();
@@ -107,61 +130,20 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + saldos
                           + QStringLiteral(", SUM(ABS(COALESCE(O.CREDI, 0)) + ABS(COALESCE(O.DEBIT, 0))) AS VOLUME "
                                            "FROM DESCON D JOIN ORDCAI O ON O.CONTA = D.CONTA AND O.DTLAN <= :FIM WHERE ")
-                          + caixa,
+                          + Sql_Contas_Caixa(dm),
                       dm.CdsAux, periodo);
-    const double inicial = Centavos(dm.CdsAux.FieldByName(QStringLiteral("INICIAL")).AsFloat());
-    const double final_ = Centavos(dm.CdsAux.FieldByName(QStringLiteral("FINAL_")).AsFloat());
-    const double volume = Centavos(dm.CdsAux.FieldByName(QStringLiteral("VOLUME")).AsFloat());
-    const bool temPosicao = inicial != 0 || final_ != 0 || (regras.posicaoPeloMovimento && volume != 0);
+    const TTotaisCaixa totais{.inicial = Centavos(dm.CdsAux.FieldByName(QStringLiteral("INICIAL")).AsFloat()),
+                              .final_ = Centavos(dm.CdsAux.FieldByName(QStringLiteral("FINAL_")).AsFloat()),
+                              .volume = Centavos(dm.CdsAux.FieldByName(QStringLiteral("VOLUME")).AsFloat())};
 
-    // Record 11: per source of the details that have movements (an entry of
-    // no amount moves nothing).
-    const QString detalhes = QStringLiteral("FROM DESCON D "
-                                            "JOIN DESCON_DETALHE DD ON DD.CONTA = D.CONTA AND DD.DB = D.DB "
-                                            "JOIN ORDCAI O ON O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD "
-                                            "AND O.DTLAN <= :FIM AND (O.CREDI <> 0 OR O.DEBIT <> 0) "
-                                            "WHERE D.DTLAN <= :FIM AND ")
-                             + caixa;
+    // Record 11: per source of the details that have movements.
     TCaixa posicao;
     std::vector<Fonte>& fontes = posicao.fontes;
     const auto fonte = [&posicao](const QString& codigo) { return posicao.fonte(codigo); };
-    // January: the year opens the sources of groups 720 and 721 with what
-    // their old code of group 704 held, moved to them by two "94" movements.
-    // A source moved here keeps its final balance from this step alone.
-    QStringList corrigidas;
-    if (regras.fontesAntigasEmJaneiro && fim.month() == 1) {
-        dm.Abrir_Consulta(QStringLiteral("SELECT SUBSTRING(DD.FONINDUSO FROM 1 FOR 1) || '704' || "
-                                         "SUBSTRING(DD.FONCODIGO FROM 1 FOR 3) AS ANTIGA, ")
-                              + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false) + QStringLiteral(" AS FONTE, ")
-                              + saldos + detalhes
-                              + QStringLiteral(" AND TRIM(DD.FONGRUPO) IN ('720', '721') GROUP BY 1, 2 ORDER BY 1, 2"),
-                          dm.CdsAux1, periodo);
-        for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
-            const QString antiga = dm.CdsAux1.FieldByName(QStringLiteral("ANTIGA")).AsString().trimmed();
-            const QString codigo = dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString();
-            const double p = dm.CdsAux1.FieldByName(QStringLiteral("INICIAL")).AsFloat();
-            const double q = dm.CdsAux1.FieldByName(QStringLiteral("FINAL_")).AsFloat();
-            if (!antiga.isEmpty() && Centavos(p) != 0) {
-                if (Fonte* f = fonte(antiga))
-                    f->inicial += p;
-                else
-                    fontes.push_back({antiga, p, 0});
-                if (!fonte(codigo))
-                    fontes.push_back({codigo, 0, 0});
-                posicao.novo_Movimento(antiga, QStringLiteral("2"), QStringLiteral("94"), QString(), QString(),
-                                       QString(), p, antiga);
-                posicao.novo_Movimento(codigo, QStringLiteral("1"), QStringLiteral("94"), QString(), QString(),
-                                       QString(), p, antiga);
-            }
-            if (Fonte* f = fonte(codigo))
-                f->final_ += q;
-            else
-                fontes.push_back({codigo, p, q});
-            corrigidas << codigo;
-        }
-    }
+    const QStringList corrigidas = regras.fontesDoAno ? regras.fontesDoAno(dm, mes, posicao) : QStringList();
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-                          + QStringLiteral(" AS FONTE, ") + saldos + detalhes + QStringLiteral(" GROUP BY 1 ORDER BY 1"),
+                          + QStringLiteral(" AS FONTE, ") + saldos + Sql_Detalhes_Caixa(dm)
+                          + QStringLiteral(" GROUP BY 1 ORDER BY 1"),
                       dm.CdsAux1, periodo);
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
         const QString codigo = dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString();
@@ -180,11 +162,7 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
         ordem << f.codigo;
     Acumular(dm, posicao, ordem, inicioSaldo, fim);
 
-    if (temPosicao) {
-        ++dm.Contador;
-        Registro10(dm, inicial, final_);
-    } else if (!regras.posicaoPeloMovimento)
-        fontes.clear();
+    regras.posicao(dm, totais, posicao);
     gravarFontes(dm, posicao, fim);
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();

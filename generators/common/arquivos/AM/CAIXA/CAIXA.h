@@ -1,21 +1,38 @@
 #pragma once
 // 5.13 CAIXA: the entity's cash position, by funding source, with the
 // month's cash movements and the revenues behind them.
+#include "generators/common/arquivos/AM/CAIXA/MovimentosCaixa.h"
 #include "generators/common/formato/TCampo.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class TModuloGerador;
 
 namespace Escritores {
-// The year's rules: the file's title; whether the month's movements alone
-// make a cash position (else only its balances do, and without a position
-// nothing is sent); whether January moves the opening balances of the
-// sources of groups 720 and 721 from their old code of group 704.
+// The month's sums over every cash account, to the cent: the balances
+// before and at its end and the volume of its entries.
+struct TTotaisCaixa {
+    double inicial = 0, final_ = 0, volume = 0;
+};
+// A position where there is a balance or an entry; without one none, the
+// sources sent all the same.
+void Posicao_Pelo_Movimento(TModuloGerador& dm, const TTotaisCaixa& totais, MovimentosCaixa::TCaixa& caixa);
+// The selections of the sources' balances: the sums of the entries before
+// :INISALDO (INICIAL) and up to :FIM (FINAL_), and " FROM " the entity's
+// cash details with their entries up to :FIM.
+QString Sql_Saldos_Caixa();
+QString Sql_Detalhes_Caixa(TModuloGerador& dm);
+// The year's steps: record 10, the cash position of the month's totals,
+// counted (the sources of `caixa` follow it); and a step of its own before
+// the sources' balances, none by default: the sources it gives their
+// lines, which the balances leave as they are.
 struct TRegrasCaixa {
-    bool posicaoPeloMovimento = true;
-    bool fontesAntigasEmJaneiro = false;
+    void (*posicao)(TModuloGerador& dm, const TTotaisCaixa& totais,
+                    MovimentosCaixa::TCaixa& caixa) = &Posicao_Pelo_Movimento;
+    QStringList (*fontesDoAno)(TModuloGerador& dm, const MovimentosCaixa::TPeriodoCaixa& mes,
+                               MovimentosCaixa::TCaixa& caixa) = nullptr;
 };
 void GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras);
 // Its records written from a table of their fields.

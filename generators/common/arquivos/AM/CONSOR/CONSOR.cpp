@@ -158,9 +158,7 @@ void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const TRegrasConsorcio& regra
                              "AND SUBSTRING(c.catec FROM 8 FOR 2) = '70' "
                              "AND SUBSTRING(c.catec FROM 5 FOR 2) IN ('71', '73', '74') "
                              "WHERE e.empresa = :EMPRESA")
-            + (regras.repasseSoDoRateio ? QStringLiteral(" AND SUBSTRING(c.catec FROM 8 FOR 2) = '70' "
-                                                         "AND SUBSTRING(c.catec FROM 5 FOR 2) IN ('71', '73', '74')")
-                                        : QString())
+            + (regras.linhasDoRepasse ? regras.linhasDoRepasse() : QString())
             + QStringLiteral(") GROUP BY 1, 2, 3, 4"),
         dm.CdsAux1, periodoPrest);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);

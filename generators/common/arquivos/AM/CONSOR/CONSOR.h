@@ -23,10 +23,10 @@ struct TRegrasConsorcio {
     // A consortium registered in the month without a contract or supplier
     // has its record 10 too, without CNPJ.
     bool cadastroSemFornecedor = false;
-    // Only the contract's commitments on apportionment lines (element 70,
-    // modality 71, 73 or 74) make the transfers' records; else every
-    // commitment of the contract makes one, 0,00 where its line is none.
-    bool repasseSoDoRateio = false;
+    // The year's own condition (" AND ...") on the budget lines (c) of the
+    // contract's commitments that make the transfers' records; without one
+    // every commitment makes one, 0,00 where its line is no apportionment.
+    QString (*linhasDoRepasse)() = nullptr;
 };
 
 // The same file by the year's rules.

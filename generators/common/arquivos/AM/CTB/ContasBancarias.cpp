@@ -625,7 +625,8 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                              " WHERE (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDIT, 0) <> 0) "
                              "AND DC.EMPRESA = :EMPRESA AND ")
             + Tipo_Conta("DC") + QStringLiteral(" <> 0 AND CAST(DC.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("DC")
-            + Nao_Encerrada("DD") + TModuloGerador::SQL_Da_Base(QStringLiteral("E")) + regras.condicaoMovimentos,
+            + Nao_Encerrada("DD") + TModuloGerador::SQL_Da_Base(QStringLiteral("E"))
+            + (regras.condicaoMovimentos ? regras.condicaoMovimentos(dm) : QString()),
         cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
 
     // The entries grouped by what they report, with the revenue entry and

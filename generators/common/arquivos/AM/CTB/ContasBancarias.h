@@ -126,17 +126,18 @@ QString Antes_Do_Traco(const QString& texto);
 QString Segunda_Parte(const QString& texto);
 
 // The year's rules of the balances and movements: the pension fund's kind
-// "4", the CO codes a revenue detail keeps (any other is "0"), a condition
-// of the year on the movements (" AND ...", on the cash book E and its
-// detail DD) and whether the sets fold letter case (two codes differing
-// only in case one account) or keep each code as spelled.
+// "4", the CO codes a revenue detail keeps (any other is "0") and whether
+// the sets fold letter case (two codes differing only in case one account)
+// or keep each code as spelled; and a year's own condition on the
+// movements, written by the year (" AND ...", on the cash book E and its
+// detail DD), none by default.
 struct TRegras {
     bool previdencia = true;
     QStringList codigosCO{QStringLiteral("3110"), QStringLiteral("3111"), QStringLiteral("3120"),
                           QStringLiteral("3121"), QStringLiteral("3210"), QStringLiteral("3211"),
                           QStringLiteral("3220"), QStringLiteral("3221"), QStringLiteral("7000"),
                           QStringLiteral("7001"), QStringLiteral("7002"), QStringLiteral("7003")};
-    QString condicaoMovimentos;
+    QString (*condicaoMovimentos)(const TModuloGerador& dm) = nullptr;
     bool semCaixa = true;
 };
 // The sets' order by the year's rules: the movements and revenues a year

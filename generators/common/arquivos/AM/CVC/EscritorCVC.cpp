@@ -285,6 +285,8 @@ void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano, const EscritorCVC::
     TValores periodo = entidade;
     periodo.emplace_back(QStringLiteral("INICIO"), Variant(QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"))));
     periodo.emplace_back(QStringLiteral("FIM"), Variant(QDate::fromString(dm.DataFIM, QStringLiteral("dd.MM.yyyy"))));
+    TValores veiculos = entidade;
+    const QString doAno = regras.veiculos10(dm, veiculos);
     // A vehicle of the entity: linked to one of its cost centres, or carried
     // by one.
     const QString daEntidade =
@@ -294,9 +296,7 @@ void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano, const EscritorCVC::
         + QStringLiteral(") OR EXISTS (SELECT 1 FROM centrocusto xp WHERE xp.placa = v.placa AND xp.empresa = :EMPRESA ")
         + dm.SQL_Da_Base(QStringLiteral("xp")) + QStringLiteral("))");
 
-    // Record 10: the vehicles registered and not yet sent, or sent, in the
-    // period; where the year says so, in January every active one.
-    const bool todos = regras.janeiroTodos && dm.mesAtu == QLatin1String("01");
+    // Record 10: the active vehicles of the year's selection.
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT v.placa, COALESCE(NULLIF(TRIM(v.codtce), ''), v.placa) AS codveiculo, "
                                      "v.tipo_tce, v.subtipo_tce, v.modelo, m.descricao_mar, v.ano, v.chassi, v.renavam, "
                                      "v.patrimonial, v.vinculo_tce, v.deslocamento_tce, f.codif, f.codtip, f.audesp_numero, "
@@ -306,13 +306,9 @@ void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano, const EscritorCVC::
                                      "LEFT JOIN desfor f ON f.codif = v.codif_terceiro ")
                           + dm.SQL_Da_Base(QStringLiteral("f"))
                           // A vehicle never marked either way is an active one.
-                          + QStringLiteral("WHERE COALESCE(v.inativo, '') <> '1' AND ")
-                          + (todos ? QString()
-                                 : QStringLiteral("((CAST(v.dtcadastro AS DATE) BETWEEN :INICIO AND :FIM "
-                                                  "AND v.dtenvio_tce IS NULL) "
-                                                  "OR CAST(v.dtenvio_tce AS DATE) BETWEEN :INICIO AND :FIM) AND "))
+                          + QStringLiteral("WHERE COALESCE(v.inativo, '') <> '1' AND ") + doAno
                           + daEntidade + QStringLiteral(" ORDER BY v.placa"),
-                      dm.CdsAux, todos ? entidade : periodo);
+                      dm.CdsAux, veiculos);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         if (regras.proprietario)
@@ -445,9 +441,17 @@ void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano, const EscritorCVC::
 
 } // namespace CVC_
 
+QString EscritorCVC::Registrados_Ou_Enviados(const TModuloGerador& dm, TMotorGerador::TValores& valores)
+{
+    valores.emplace_back(QStringLiteral("INICIO"), Variant(QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"))));
+    valores.emplace_back(QStringLiteral("FIM"), Variant(QDate::fromString(dm.DataFIM, QStringLiteral("dd.MM.yyyy"))));
+    return QStringLiteral("((CAST(v.dtcadastro AS DATE) BETWEEN :INICIO AND :FIM AND v.dtenvio_tce IS NULL) "
+                          "OR CAST(v.dtenvio_tce AS DATE) BETWEEN :INICIO AND :FIM) AND ");
+}
+
 void EscritorCVC::Gerar(TModuloGerador& dm, const TAno& ano)
 {
-    CVC_::Gerar(dm, ano, {.janeiroTodos = false});
+    CVC_::Gerar(dm, ano, {});
 }
 
 void EscritorCVC::Gerar(TModuloGerador& dm, const TAno& ano, const TRegrasCVC& regras)

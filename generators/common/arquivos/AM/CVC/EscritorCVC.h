@@ -7,6 +7,7 @@
 // says where a write-off is entered.
 #include "generators/common/motor/TTextoAno.h"
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/motor/TMotorGerador.h"
 
 #include <QString>
 #include <functional>
@@ -90,11 +91,16 @@ void Gerar(TModuloGerador& dm, const TAno& ano);
 std::function<void(TClientDataSet& baixa, const QString& veiculo)> VerificarDataBaixa(TModuloGerador& dm,
                                                                                       const QString& onde);
 
-// What else a year's file differs in: its layout title, whether January's
-// record 10 sends every active vehicle, and who is told the owner's code of
-// every vehicle of record 10 (an empty one too).
+// The active vehicles record 10 sends, as a condition on the vehicle `v`
+// followed by " AND ", with the values it binds added to `valores`: those
+// registered in the period and not yet sent, or sent in it.
+QString Registrados_Ou_Enviados(const TModuloGerador& dm, TMotorGerador::TValores& valores);
+
+// What else a year's file differs in: the active vehicles of its record 10,
+// and who is told the owner's code of every vehicle of record 10 (an empty
+// one too).
 struct TRegrasCVC {
-    bool janeiroTodos = false;
+    QString (*veiculos10)(const TModuloGerador& dm, TMotorGerador::TValores& valores) = &Registrados_Ou_Enviados;
     std::function<void(const QString& codif)> proprietario;
 };
 void Gerar(TModuloGerador& dm, const TAno& ano, const TRegrasCVC& regras);

@@ -66,7 +66,7 @@ void erro(TModuloGerador& dm, const QString& campo, const QString& descricao)
 // carry by their own entity.
 struct Escritor {
     TModuloGerador& dm;
-    bool verificaCodigoDetalhe = true;
+    const Escritores::TRegrasDIPR& regras;
     const TTabelaCampos<Escritores::TAporteDIPR>& campos40;
     std::map<int, QString> codigosEntidade{};
 
@@ -87,10 +87,7 @@ struct Escritor {
 
 QString Escritor::semCodigoDetalhe(TClientDataSet& cds, const QString& registro) const
 {
-    if (verificaCodigoDetalhe && texto(cds, "codDIPR").isEmpty())
-        erro(dm, QLatin1Char('(') + registro
-                     + QStringLiteral(") CÓDIGO DO DETALHAMENTO DA BASE DE CÁLCULO DA CONTRIBUIÇÃO PATRONAL E SEGURADOS"),
-             QStringLiteral("NÃO INFORMADO."));
+    regras.codigoDetalhe(dm, texto(cds, "codDIPR"), registro);
     return QStringLiteral("NÃO INFORMADO. CÓDIGO: ") + texto(cds, "codDIPR");
 }
 
@@ -301,6 +298,16 @@ const TTabelaCampos<Escritores::TAporteDIPR>& Escritores::Campos_Aporte_DIPR()
     return campos;
 }
 
+void Escritores::Verificar_Codigo_Detalhe_DIPR(TModuloGerador& dm, const QString& codigo, const QString& registro)
+{
+    if (codigo.isEmpty())
+        DIPR_::erro(dm,
+                    QLatin1Char('(') + registro
+                        + QStringLiteral(") CÓDIGO DO DETALHAMENTO DA BASE DE CÁLCULO DA CONTRIBUIÇÃO PATRONAL E "
+                                         "SEGURADOS"),
+                    QStringLiteral("NÃO INFORMADO."));
+}
+
 void Escritores::GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras)
 {
     GeraAM_DIPR(dm, regras, Campos_Aporte_DIPR());
@@ -325,7 +332,7 @@ void Escritores::GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras,
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
         dm.Processar_Mensagens();
     };
-    DIPR_::Escritor escritor{dm, regras.verificaCodigoDetalhe, registro40};
+    DIPR_::Escritor escritor{dm, regras, registro40};
 
     // Record 10. The details belong to their header by its code: those of
     // the headers written for the month are the month's.

@@ -9,10 +9,13 @@ namespace Escritores {
 // transfers sent in the month: header (10), contribution bases (20),
 // contributions transferred (30), their deductions (31) and other
 // contributions and transfers (40).
-// The year's rules: whether a detail row without its statement code is
-// logged for it.
+// The check every detail record (20 to 40, `registro`) makes of its row's
+// statement code: a blank one logged under the record's caption.
+void Verificar_Codigo_Detalhe_DIPR(TModuloGerador& dm, const QString& codigo, const QString& registro);
+// The year's steps: the check of a detail row's statement code.
 struct TRegrasDIPR {
-    bool verificaCodigoDetalhe = true;
+    void (*codigoDetalhe)(TModuloGerador& dm, const QString& codigo,
+                          const QString& registro) = &Verificar_Codigo_Detalhe_DIPR;
 };
 void GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras);
 

@@ -207,18 +207,14 @@ void Escritores::Gravar_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras, co
                        "JOIN despes d ON d.pkemp = a.pkemp ")
         + dm.SQL_Da_Base(QStringLiteral("d"))
         + QStringLiteral("JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db GROUP BY 1, 2, 3 ");
-    TMotorGerador::TValores parametros{{QStringLiteral("FIM"), Variant(QDate(dm.AnoAtu.toInt(), 12, 31))},
-                                       {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
-    QString foraDoCaixa;
-    if (!regras.grupoForaDoCaixa.isEmpty()) {
-        foraDoCaixa = QStringLiteral("AND COALESCE(TRIM(x.grupo), '') <> :GRUPO ");
-        parametros.push_back({QStringLiteral("GRUPO"), Variant(regras.grupoForaDoCaixa)});
-    }
+    const TMotorGerador::TValores parametros{{QStringLiteral("FIM"), Variant(QDate(dm.AnoAtu.toInt(), 12, 31))},
+                                             {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     dm.Abrir_Consulta(QStringLiteral("SELECT x.fonte, SUM(x.saldo) AS vlcaixabruta, "
                                      "SUM(x.nprocessado + x.processado) AS vlrspexerciciosanteriores, "
                                      "SUM(x.saldo) - SUM(x.nprocessado + x.processado) AS vlsaldodispcaixa FROM (")
                           + caixa + QStringLiteral("UNION ALL ") + aPagar
-                          + QStringLiteral(") x WHERE x.empresa = :EMPRESA ") + foraDoCaixa
+                          + QStringLiteral(") x WHERE x.empresa = :EMPRESA ")
+                          + (regras.caixaDoAno ? regras.caixaDoAno() : QString())
                           + QStringLiteral("GROUP BY 1 ORDER BY 1"),
                       dm.CdsAux, parametros);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);

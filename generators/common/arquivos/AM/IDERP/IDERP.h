@@ -12,15 +12,15 @@ namespace Escritores {
 // In December, the exercise's commitments inscribed as payables (10) with
 // their split by funding source (11) and per funding source the cash against
 // the payables of earlier exercises (20); other months "99" only.
-// The year's rules: the file's title; whether the commitment's date is part
-// of the key its document rows are summed by; whether a commitment goes
-// with its sources only when its kind and availability are marked too; the
-// source group (FONGRUPO) whose cash and payables stay out of record 20,
-// none when empty.
+// The year's rules: whether the commitment's date is part of the key its
+// document rows are summed by; whether a commitment goes with its sources
+// only when its kind and availability are marked too; and a year's own
+// condition (" AND ...") on record 20's cash and payables of each entity
+// and source (x: fonte, grupo the source group FONGRUPO), none by default.
 struct TRegrasIDERP {
     bool dataNaChave = false;
     bool fontesSoComMarcas = false;
-    QString grupoForaDoCaixa{};
+    QString (*caixaDoAno)() = nullptr;
 };
 void GeraAM_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras);
 

@@ -101,6 +101,11 @@ QString SQL_Riscos_Com_Valor()
 
 } // namespace RFIS
 
+bool Escritores::Com_Valor_Em_Centavos(double lido)
+{
+    return Arredonda(lido, 2) != 0;
+}
+
 void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
 {
     if (!RFIS::Abrir_Riscos(dm, QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
@@ -118,11 +123,11 @@ void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
         const double valorRisco = Arredonda(vano1, 2);
         const double valorProvidencia = Arredonda(vano2, 2);
         const QString providencia = dm.CdsAux.FieldByName(QStringLiteral("DESC2")).AsString().left(50);
-        if ((regras.arredondaAntesDoTeste ? valorRisco : vano1) != 0) {
+        if (regras.comValor(vano1)) {
             ++i;
             const QString numero = QString::number(i);
             RFIS::Registro10(dm, numero, tipo, risco, valorRisco);
-            if ((regras.arredondaAntesDoTeste ? valorProvidencia : vano2) != 0)
+            if (regras.comValor(vano2))
                 RFIS::Registro11(dm, numero, providencia, valorProvidencia);
         }
         dm.Proximo_Registro();

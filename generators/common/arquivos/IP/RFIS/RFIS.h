@@ -8,11 +8,14 @@
 class TModuloGerador;
 
 namespace Escritores {
+// Whether an amount as read makes its record (the risk's, the measure's):
+// rounded to two decimals it is not 0.
+bool Com_Valor_Em_Centavos(double lido);
 struct TRegrasIP_RFIS {
     // A risk needs its description to be read.
     bool exigeDescricao = true;
-    // The amounts are rounded to two decimals before they are tested for zero.
-    bool arredondaAntesDoTeste = true;
+    // The year's test of an amount for its record.
+    bool (*comValor)(double lido) = &Com_Valor_Em_Centavos;
 };
 void GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras = {});
 }

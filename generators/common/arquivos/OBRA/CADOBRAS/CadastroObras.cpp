@@ -123,8 +123,8 @@ void registro10(TModuloGerador& dm, const CadastroObras::TAno& ano)
         verificarConselho();
     if (Valor(numero).isEmpty())
         Erro(dm, "(10) NÚMERO DO REGISTRO NO CONSELHO REGIONAL", obra, kCadastroFiscais);
-    if (ano.verificaDatas && Valor(inicio).isEmpty())
-        Erro(dm, "(10) DATA INICIAL DA ATIVIDADE DO ENGENHEIRO NA OBRA", obra, kFiscaisObra);
+    if (Valor(inicio).isEmpty())
+        ano.dataVazia(dm, "(10) DATA INICIAL DA ATIVIDADE DO ENGENHEIRO NA OBRA", obra, kFiscaisObra);
     if (Valor(vinculo).isEmpty())
         Erro(dm, "(10) TIPO DO VÍNCULO DO PROFISSIONAL COM A ADMINISTRAÇÃO", obra, kFiscaisObra);
     dm.Gravar_Linha(Formata_Registro(ano.registro10, CadastroObras::TValoresFiscal{
@@ -142,8 +142,8 @@ void registros20e21(TModuloGerador& dm, const CadastroObras::TAno& ano)
     const QString f5 = f("ST", 8, data);
     if (Valor(f4).isEmpty())
         Erro(dm, "(20) SITUAÇÃO DA EXECUÇÃO", obra, kCadastroObras);
-    if (ano.verificaDatas && Data_Vazia(Valor(f5)))
-        Erro(dm, "(20) DATA DA SITUAÇÃO", obra, kCadastroObras);
+    if (Data_Vazia(Valor(f5)))
+        ano.dataVazia(dm, "(20) DATA DA SITUAÇÃO", obra, kCadastroObras);
     dm.Gravar_Linha(Inicio(dm, "20", codObra) + f4 + f5 + f("ST", 50, campo(cds, "VEIC_PUBLICACAO"))
                         + f("ST", 8, CamposCds::digitosData(cds, "DT_PUBLICACAO"))
                         + f("ST", 500, campo(cds, "DESC_SITUACAO")),
@@ -155,8 +155,8 @@ void registros20e21(TModuloGerador& dm, const CadastroObras::TAno& ano)
     const QString p5 = f("ST", 2, motivo);
     const QString justificativa = ano.justificativaPropria ? campo(cds, "JUSTIFICATIVA") : motivo;
     const QString p6 = f("ST", 150, Valor(p5) == QLatin1String("99") ? justificativa : QString());
-    if (ano.verificaDatas && Data_Vazia(Valor(p4)))
-        Erro(dm, "(21) DATA DA PARALISAÇÃO", obra, kCadastroObras);
+    if (Data_Vazia(Valor(p4)))
+        ano.dataVazia(dm, "(21) DATA DA PARALISAÇÃO", obra, kCadastroObras);
     if (Valor(p5).isEmpty())
         Erro(dm, "(21) MOTIVO DA PARALISAÇÃO", obra, kCadastroObras);
     if (ano.verificaJustificativa && Valor(p5) == QLatin1String("99") && Valor(p6).isEmpty())
@@ -225,6 +225,21 @@ TModuloGerador::TValores Valores(const TModuloGerador& dm)
             {QStringLiteral("FIM"), Variant(QDate::fromString(dm.DataFIM, formato))}};
 }
 
+QString Prefixo_E_Obra(const QString& prefixo, const QString& obra)
+{
+    return prefixo + obra;
+}
+
+void Erro_De_Data(TModuloGerador& dm, const char* legenda, const QString& obra, const char* resolver)
+{
+    CadastroObras_::Erro(dm, legenda, obra, resolver);
+}
+
+bool Descricao_Do_Tipo_9(const QString& tipo)
+{
+    return tipo == QLatin1String("9");
+}
+
 // From the profile's exercise on the code carries the contract's number and year.
 QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& ano)
 {
@@ -236,9 +251,7 @@ QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& a
     if (exercicio && !exercicio->IsNull() && exercicio->AsInteger() >= desde) {
         const QString obra = numeroTce.isEmpty() ? campo(cds, "NUMOBRA_KWIM").trimmed() : numeroTce;
         const QString prefixo = CadastroObras_::Numero_Contrato(cds) + exercicio->AsString().trimmed();
-        if (ano.semPrefixoDobrado && obra.startsWith(prefixo) && obra.size() > prefixo.size())
-            return obra;
-        return prefixo + obra;
+        return ano.codigoComContrato(prefixo, obra);
     }
     if (!numeroTce.isEmpty())
         return numeroTce;
@@ -318,7 +331,7 @@ QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& co
     using namespace CadastroObras_;
     const QString obra = campo(cds, "NUMOBRA_KWIM");
     const QString f4 = f("ST", 1, campo(cds, "TIPOMED"));
-    const bool descricao = Valor(f4) == QLatin1String("9") || (ano.descricaoTipoSemTipo && Valor(f4).isEmpty());
+    const bool descricao = ano.comDescricaoDoTipo(Valor(f4));
     const QString f5 = f("ST", 500, descricao ? campo(cds, "DESCR_TIPOMED") : QString());
     const QString f6 = f("ST", 20, campo(cds, "SEQMEDOBRA"));
     const QString f8 = f("ST", 8, CamposCds::digitosData(cds, "DTINI"));
@@ -334,8 +347,8 @@ QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& co
         Erro(dm, "(30) DATA INICIAL DA MEDIÇÃO", obra, kMedicao);
     if (Data_Vazia(Valor(f9)))
         Erro(dm, "(30) DATA FINAL DA MEDIÇÃO", obra, kMedicao);
-    if (ano.verificaDatas && Data_Vazia(Valor(f10)))
-        Erro(dm, "(30) DATA DA MEDIÇÃO", obra, kMedicao);
+    if (Data_Vazia(Valor(f10)))
+        ano.dataVazia(dm, "(30) DATA DA MEDIÇÃO", obra, kMedicao);
     return Inicio(dm, "30", codObra) + f4 + f5 + f6 + f("ST", 500, campo(cds, "OBS")) + f8 + f9 + f10
            + f("VL", 15, CamposCds::valor(cds, "VALOR"));
 }

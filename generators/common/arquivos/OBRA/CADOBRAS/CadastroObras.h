@@ -45,23 +45,34 @@ extern const char* const kMedicao;
 // The works and contract columns every selection carries for the works code.
 extern const char* const kColunasObra;
 
+// The works code of a contract from the year the profile names on: the
+// contract's number and year (`prefixo`) before the works' court number.
+QString Prefixo_E_Obra(const QString& prefixo, const QString& obra);
+// An empty date of the activity's start, the situation, the stoppage or the
+// measurement: its error (caption, the works' number, where to fix it)
+// logged as every check's.
+void Erro_De_Data(TModuloGerador& dm, const char* legenda, const QString& obra, const char* resolver);
+// Only a measurement of kind 9 keeps the kind's description.
+bool Descricao_Do_Tipo_9(const QString& tipo);
+
 // What a year's file adds to the records both years share.
 struct TAno {
     // Record 10's fields as the year's layout lists them.
     TTabelaCampos<TValoresFiscal> registro10{};
-    // A works court number that already begins with the contract's number
-    // and year is not prefixed again.
-    bool semPrefixoDobrado = false;
+    // The year's works code of a contract from the profile's year on.
+    QString (*codigoComContrato)(const QString& prefixo, const QString& obra) = &Prefixo_E_Obra;
     // The council's description checked before its kind (else after), and
     // the stoppage's justification checked.
     bool conselhoAntesDoTipo = false;
     bool verificaJustificativa = false;
-    // The dates of the activity's start, the situation, the stoppage and the
-    // measurement checked (the measured period always is).
-    bool verificaDatas = true;
-    // A measurement without kind keeps the kind's description (else only
-    // kind 9 does).
-    bool descricaoTipoSemTipo = false;
+    // What the year does of an empty date of the activity's start, the
+    // situation, the stoppage or the measurement (the measured period's are
+    // always logged).
+    void (*dataVazia)(TModuloGerador& dm, const char* legenda, const QString& obra,
+                      const char* resolver) = &Erro_De_Data;
+    // Whether a measurement of the kind (trimmed) keeps the kind's
+    // description.
+    bool (*comDescricaoDoTipo)(const QString& tipo) = &Descricao_Do_Tipo_9;
     // The stoppage's justification is the selection's JUSTIFICATIVA (else
     // its reason, MOTIVO).
     bool justificativaPropria = false;

@@ -17,11 +17,8 @@ const CadastroObras::TAno& ano()
 {
     static const CadastroObras::TAno a{
         .registro10 = CadastroObras::Registro10_Sem_Tipo_Pessoa(),
-        .semPrefixoDobrado = false,
         .conselhoAntesDoTipo = false,
         .verificaJustificativa = true,
-        .verificaDatas = true,
-        .descricaoTipoSemTipo = false,
         .justificativaPropria = true,
     };
     return a;

@@ -1,8 +1,8 @@
-// The cash position: each value of its rules on 2024's fixture months. May
-// of a cash that receives 20 and pays them out again (no balance, only
-// movements); January of a cash opening in a source of group 720 (300) and
-// one of group 500 (100), with a source of group 721 that opens empty and
-// receives 40.
+// The cash position: the shared steps and 2024's own on 2024's fixture
+// months. May of a cash that receives 20 and pays them out again (no
+// balance, only movements); January of a cash opening in a source of group
+// 720 (300) and one of group 500 (100), with a source of group 721 that
+// opens empty and receives 40.
 #include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 
 #include "generators/anos/tests/Anos.h"
@@ -10,7 +10,17 @@
 
 #include <gtest/gtest.h>
 
+// 2024's own steps: the position of a balance alone, January's sources
+// opened from their old code.
+namespace CAIXA_2024_ {
+void posicaoPeloSaldo(TModuloGerador& dm, const Escritores::TTotaisCaixa& totais, MovimentosCaixa::TCaixa& caixa);
+QStringList fontesAntigas(TModuloGerador& dm, const MovimentosCaixa::TPeriodoCaixa& mes,
+                          MovimentosCaixa::TCaixa& caixa);
+} // namespace CAIXA_2024_
+
 namespace RegrasCAIXATest_ {
+
+using Escritores::TRegrasCaixa;
 
 constexpr TCasoMes Mes(const char* caso, const char* mes)
 {
@@ -20,12 +30,11 @@ constexpr TCasoMes Mes(const char* caso, const char* mes)
 const TCasoMes kMaio = Mes("saldo_zerado_com_movimento", "05");
 const TCasoMes kJaneiro = Mes("janeiro_fontes_antigas", "01");
 
-ExecucaoPeca::TEscreve Peca(bool posicaoPeloMovimento, bool fontesAntigasEmJaneiro)
+const TRegrasCaixa k2024{.posicao = &CAIXA_2024_::posicaoPeloSaldo, .fontesDoAno = &CAIXA_2024_::fontesAntigas};
+
+ExecucaoPeca::TEscreve Peca(const TRegrasCaixa& regras)
 {
-    return [=](TModuloGerador& dm) {
-        Escritores::GeraAM_CAIXA(dm, {.posicaoPeloMovimento = posicaoPeloMovimento,
-                                      .fontesAntigasEmJaneiro = fontesAntigasEmJaneiro});
-    };
+    return [=](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, regras); };
 }
 
 // January's 721 source, which receives 40 (a supply, "other movements"),
@@ -39,29 +48,27 @@ QStringList Fonte721(int n)
 struct Caso {
     const char* nome;
     TCasoMes mes;
-    bool posicaoPeloMovimento;
-    bool fontesAntigasEmJaneiro;
+    TRegrasCaixa regras;
     QStringList linhas;
 };
 
-// Each rule's values with the other at 2024's.
+// The shared position and 2024's with its January step; January's sources
+// with 2024's step and without, on 2024's position.
 const std::vector<Caso> kCasos = {
-    {"posicaoPeloMovimento=true",
+    {"Posicao_Pelo_Movimento",
      kMaio,
-     true,
-     true,
+     {.posicao = &Escritores::Posicao_Pelo_Movimento, .fontesDoAno = &CAIXA_2024_::fontesAntigas},
      {QStringLiteral("10;02;0,00;0,00;"), QStringLiteral("11;1500000;0,00;0,00;"),
       QStringLiteral("12;1;1500000;1;10;Outras movimentacoes;20,00; ; ; ;"),
       QStringLiteral("12;2;1500000;2;06; ;20,00; ; ; ;")}},
-    {"posicaoPeloMovimento=false", kMaio, false, true, {QStringLiteral("99;")}},
+    {"2024: posicaoPeloSaldo", kMaio, k2024, {QStringLiteral("99;")}},
     // The sources of groups 720 and 721 with their old code first, the rest
     // after them, by code:
     // the 720 source's 300 open under its old code 704 and move out ("94")
     // to it, which opens at 0 and pays 50.
-    {"fontesAntigasEmJaneiro=true",
+    {"2024: fontesAntigas",
      kJaneiro,
-     false,
-     true,
+     k2024,
      QStringList{QStringLiteral("10;02;400,00;360,00;"), QStringLiteral("11;1704000;300,00;0,00;"),
                  QStringLiteral("12;1;1704000;2;94; ;300,00; ; ;170;"), QStringLiteral("11;1720000;0,00;250,00;"),
                  QStringLiteral("12;2;1720000;1;94; ;300,00; ; ;170;"),
@@ -69,23 +76,21 @@ const std::vector<Caso> kCasos = {
          + Fonte721(4)
          + QStringList{QStringLiteral("11;1500000;100,00;70,00;"),
                        QStringLiteral("12;5;1500000;2;06; ;30,00; ; ; ;")}},
-    {"fontesAntigasEmJaneiro=false",
+    {"sem fontesDoAno",
      kJaneiro,
-     false,
-     false,
+     {.posicao = &CAIXA_2024_::posicaoPeloSaldo, .fontesDoAno = nullptr},
      QStringList{QStringLiteral("10;02;400,00;360,00;"), QStringLiteral("11;1500000;100,00;70,00;"),
                  QStringLiteral("12;1;1500000;2;06; ;30,00; ; ; ;"), QStringLiteral("11;1720000;300,00;250,00;"),
                  QStringLiteral("12;2;1720000;2;06; ;50,00; ; ; ;")}
          + Fonte721(3)},
 };
 
-TEST(RegrasCAIXA, CadaValorDeCadaRegra)
+TEST(RegrasCAIXA, CadaPassoDaPosicaoEDasFontes)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.nome);
-        const ExecucaoAno::TSaida s =
-            ExecucaoPeca::Executa(ano, c.mes, Peca(c.posicaoPeloMovimento, c.fontesAntigasEmJaneiro));
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, c.mes, Peca(c.regras));
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
         EXPECT_EQ(s.log, QByteArray());
@@ -96,9 +101,9 @@ TEST(RegrasCAIXA, ValorDeCadaAno)
 {
     for (const TCasoMes& mes : {kMaio, kJaneiro})
         ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), mes,
-                                               {{Anos::Ano(QStringLiteral("2026")), Peca(true, false)},
-                                                {Anos::Ano(QStringLiteral("2025")), Peca(true, false)},
-                                                {Anos::Ano(QStringLiteral("2024")), Peca(false, true)}});
+                                               {{Anos::Ano(QStringLiteral("2026")), Peca({})},
+                                                {Anos::Ano(QStringLiteral("2025")), Peca({})},
+                                                {Anos::Ano(QStringLiteral("2024")), Peca(k2024)}});
 }
 
 } // namespace RegrasCAIXATest_

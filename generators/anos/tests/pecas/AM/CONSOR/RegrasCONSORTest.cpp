@@ -11,18 +11,22 @@
 
 #include <gtest/gtest.h>
 
+// 2023's own condition on the lines of the transfers: the apportionment's.
+namespace CONSOR_2023_ { QString linhasDoRateio(); }
+
 namespace RegrasCONSORTest_ {
 
 const TCasoMes kMes{.pacote = "AM", .arquivo = "CONSOR", .caso = "dezembro", .mes = "12"};
 
 using Escritores::TSaldoConsorcio;
 
-ExecucaoPeca::TEscreve Peca(TSaldoConsorcio saldo, bool cadastroSemFornecedor, bool repasseSoDoRateio = false)
+ExecucaoPeca::TEscreve Peca(TSaldoConsorcio saldo, bool cadastroSemFornecedor,
+                            QString (*linhasDoRepasse)() = nullptr)
 {
     return [=](TModuloGerador& dm) {
         Escritores::GeraAM_CONSOR(dm, {.saldo = saldo,
                                        .cadastroSemFornecedor = cadastroSemFornecedor,
-                                       .repasseSoDoRateio = repasseSoDoRateio});
+                                       .linhasDoRepasse = linhasDoRepasse});
     };
 }
 
@@ -81,19 +85,21 @@ TEST(RegrasCONSOR, ValorDeCadaAno)
                                            {{Anos::Ano(QStringLiteral("2026")), Peca(TSaldoConsorcio::RepassadoMenosPago, false)},
                                             {Anos::Ano(QStringLiteral("2025")), Peca(TSaldoConsorcio::RepassadoMenosPago, false)},
                                             {Anos::Ano(QStringLiteral("2024")), Peca(TSaldoConsorcio::RecebidoMenosPago, true)},
-                                            {Anos::Ano(QStringLiteral("2023")), Peca(TSaldoConsorcio::RecebidoMenosPago, true, true)}});
+                                            {Anos::Ano(QStringLiteral("2023")),
+                                             Peca(TSaldoConsorcio::RecebidoMenosPago, true, &CONSOR_2023_::linhasDoRateio)}});
 }
 
 // The contract's second commitment lies on a line of modality 72, paid 300
 // in May: with every commitment it makes a transfer of 0,00 of its own
-// source, with the apportionment lines only none.
+// source, with 2023's apportionment lines only none.
 TEST(RegrasCONSOR, RepasseDeCadaCompromissoOuSoDoRateio)
 {
     const TCasoMes mes{.pacote = "AM", .arquivo = "CONSOR", .caso = "outra_modalidade", .mes = "05"};
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2026"));
     const auto registros20 = [&](bool soDoRateio) {
-        const ExecucaoAno::TSaida s =
-            ExecucaoPeca::Executa(ano, mes, Peca(TSaldoConsorcio::RepassadoMenosPago, false, soDoRateio));
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(
+            ano, mes,
+            Peca(TSaldoConsorcio::RepassadoMenosPago, false, soDoRateio ? &CONSOR_2023_::linhasDoRateio : nullptr));
         QStringList r;
         for (const QString& l : ExecucaoPeca::Linhas(s.arquivo))
             if (l.startsWith(QLatin1String("20;")))

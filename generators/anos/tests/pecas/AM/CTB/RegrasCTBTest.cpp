@@ -82,13 +82,17 @@ TEST(RegrasCTB, CadaValorDosCodigosCO)
     EXPECT_EQ(Cos(Executa("2024", k2024, r).receitas), QSet<QString>{QStringLiteral("0")});
 }
 
-TEST(RegrasCTB, CadaValorDaCondicaoDosMovimentos)
+// A year's own condition on the movements: no source of group 704.
+QString Sem704(const TModuloGerador&)
+{
+    return QStringLiteral(" AND COALESCE(DD.FONINDUSO || DD.FONGRUPO || DD.FONCODIGO, '') NOT LIKE '%704%'");
+}
+
+TEST(RegrasCTB, ACondicaoDoAnoNosMovimentos)
 {
     EXPECT_TRUE(Move(Executa("2024", k2024, TRegras()).movimentos, "4020", "1704000"));
-    // 2024's condition: no movement of a source of group 704.
     TRegras r;
-    r.condicaoMovimentos = QStringLiteral(" AND COALESCE(DD.FONINDUSO || DD.FONGRUPO || DD.FONCODIGO, '') "
-                                          "NOT LIKE '%704%'");
+    r.condicaoMovimentos = &Sem704;
     const Resultado sem704 = Executa("2024", k2024, r);
     EXPECT_FALSE(Move(sem704.movimentos, "4020", "1704000"));
     EXPECT_TRUE(Move(sem704.movimentos, "401", "1500000"));

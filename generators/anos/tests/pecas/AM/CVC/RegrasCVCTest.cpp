@@ -1,7 +1,7 @@
-// The fleet: both values of January's record 10 on 2024's January of an own
-// car and a hired machine registered and sent last year (the machine
-// written off in January without the kind of write-off, the car's fuel
-// from stock).
+// The fleet: January's record 10 by the shared selection and by 2024's own
+// on 2024's January of an own car and a hired machine registered and sent
+// last year (the machine written off in January without the kind of
+// write-off, the car's fuel from stock).
 #include "generators/common/arquivos/AM/CVC/EscritorCVC.h"
 
 #include "generators/anos/tests/Anos.h"
@@ -12,13 +12,17 @@
 // The years' tables of records 10 and 50.
 namespace CVC_2024_ { const EscritorCVC::TTabelas& tabelas(); }
 namespace CVC_2025_ { const EscritorCVC::TTabelas& tabelas(); }
+// 2024's own vehicles of record 10: in January every active one.
+namespace CVC_2024_ { QString veiculos10(const TModuloGerador& dm, TMotorGerador::TValores& valores); }
 
 namespace RegrasCVCTest_ {
 
 const TCasoMes kMes{.pacote = "AM", .arquivo = "CVC", .caso = "janeiro", .mes = "01"};
 
-// 2024's record 50 and advice, January's records 10 by the rule.
-ExecucaoPeca::TEscreve Peca(bool janeiroTodos)
+using TVeiculos10 = QString (*)(const TModuloGerador& dm, TMotorGerador::TValores& valores);
+
+// 2024's record 50 and advice, January's records 10 by `veiculos10`.
+ExecucaoPeca::TEscreve Peca(TVeiculos10 veiculos10)
 {
     return [=](TModuloGerador& dm) {
         const QString onde = QStringLiteral("INFORMAR EM: VORTA > FROTA > VEÍCULOS");
@@ -26,8 +30,7 @@ ExecucaoPeca::TEscreve Peca(bool janeiroTodos)
                            {.tabelas = CVC_2024_::tabelas(),
                             .ondeBaixa = onde,
                             .baixa = EscritorCVC::VerificarDataBaixa(dm, onde)},
-                           {.janeiroTodos = janeiroTodos,
-                            .proprietario = {}});
+                           {.veiculos10 = veiculos10, .proprietario = {}});
     };
 }
 
@@ -40,14 +43,16 @@ QByteArray SemTipoDeBaixa(int linha)
 }
 
 struct Caso {
-    bool janeiroTodos;
+    const char* nome;
+    TVeiculos10 veiculos10;
     QStringList linhas;
     QByteArray log;
 };
 
 const Caso kCasos[] = {
     // Every active vehicle again, with its checks.
-    {true,
+    {"2024: veiculos10",
+     &CVC_2024_::veiculos10,
      {QStringLiteral("10;02;V0001;03;04;GOL 1.0; ;GOL 1.0;2023;HMG1A23;9BWAB45U1PT123456;01234567890; ;01; ; ;01;"),
       QStringLiteral("10;02;RST2B34;04;18;RETROESCAVADEIRA 416F;CATERPILLAR;RETROESCAVADEIRA 416F;2019; ; ; ;000451;02;"
                      "1;12345678000195; ;"),
@@ -60,15 +65,15 @@ const Caso kCasos[] = {
      "FROTAS > CADASTRO DE VEÍCULOS > ABA TRIBUNAL DE CONTAS \n"
          + SemTipoDeBaixa(4)},
     // Only those registered and not sent, or sent, in the month: none.
-    {false, {kConsumo, kBaixa}, SemTipoDeBaixa(2)},
+    {"Registrados_Ou_Enviados", &EscritorCVC::Registrados_Ou_Enviados, {kConsumo, kBaixa}, SemTipoDeBaixa(2)},
 };
 
-TEST(RegrasCVC, CadaValorDeJaneiroTodos)
+TEST(RegrasCVC, CadaSelecaoDosVeiculosDeJaneiro)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
     for (const Caso& c : kCasos) {
-        SCOPED_TRACE(c.janeiroTodos);
-        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kMes, Peca(c.janeiroTodos));
+        SCOPED_TRACE(c.nome);
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kMes, Peca(c.veiculos10));
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
         EXPECT_EQ(s.log, c.log);
@@ -81,7 +86,7 @@ TEST(RegrasCVC, CadaValorDeJaneiroTodos)
 TEST(RegrasCVC, ValorDeCadaAno)
 {
     const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
-    ExecucaoPeca::Confere_Valor_Do_Ano(fixtura, fixtura, kMes, Peca(true));
+    ExecucaoPeca::Confere_Valor_Do_Ano(fixtura, fixtura, kMes, Peca(&CVC_2024_::veiculos10));
     const TAnoTeste& ano2025 = *Anos::Ano(QStringLiteral("2025"));
     ExecucaoPeca::Confere_Valor_Do_Ano(ano2025, fixtura, kMes, [](TModuloGerador& dm) {
         const QString onde = QStringLiteral("INFORMAR EM: VORNAL > FROTA > VEÍCULOS");

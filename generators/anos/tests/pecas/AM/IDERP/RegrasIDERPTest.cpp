@@ -10,16 +10,20 @@
 
 #include <gtest/gtest.h>
 
+// 2024's own condition on record 20: no cash of source group 704.
+namespace IDERP_2024_ { QString caixaSem704(); }
+
 namespace RegrasIDERPTest_ {
 
 const TCasoMes kMes{.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5};
 
-ExecucaoPeca::TEscreve Peca(bool dataNaChave, bool fontesSoComMarcas, const QString& grupoForaDoCaixa)
+using TCaixaDoAno = QString (*)();
+
+ExecucaoPeca::TEscreve Peca(bool dataNaChave, bool fontesSoComMarcas, TCaixaDoAno caixaDoAno)
 {
     return [=](TModuloGerador& dm) {
-        Escritores::GeraAM_IDERP(dm, {.dataNaChave = dataNaChave,
-                                      .fontesSoComMarcas = fontesSoComMarcas,
-                                      .grupoForaDoCaixa = grupoForaDoCaixa});
+        Escritores::GeraAM_IDERP(
+            dm, {.dataNaChave = dataNaChave, .fontesSoComMarcas = fontesSoComMarcas, .caixaDoAno = caixaDoAno});
     };
 }
 
@@ -47,16 +51,18 @@ struct Caso {
     const char* nome;
     bool dataNaChave;
     bool fontesSoComMarcas;
-    const char* grupoForaDoCaixa;
+    TCaixaDoAno caixaDoAno;
     QStringList linhas;
 };
 
-// 2024's values, then each rule's other value with the rest at 2024's.
+// 2024's values and its own condition, then each rule's other value and no
+// condition, with the rest at 2024's.
+const TCaixaDoAno k2024 = &IDERP_2024_::caixaSem704;
 const std::vector<Caso> kCasos = {
-    {"2024", true, true, "704", k120PorData + Empenho7(3, false) + QStringList{kCaixa500}},
-    {"dataNaChave=false", false, true, "704", k120Somado + Empenho7(2, false) + QStringList{kCaixa500}},
-    {"fontesSoComMarcas=false", true, false, "704", k120PorData + Empenho7(3, true) + QStringList{kCaixa500}},
-    {"grupoForaDoCaixa=\"\"", true, true, "", k120PorData + Empenho7(3, false) + QStringList{kCaixa500, kCaixa704}},
+    {"2024", true, true, k2024, k120PorData + Empenho7(3, false) + QStringList{kCaixa500}},
+    {"dataNaChave=false", false, true, k2024, k120Somado + Empenho7(2, false) + QStringList{kCaixa500}},
+    {"fontesSoComMarcas=false", true, false, k2024, k120PorData + Empenho7(3, true) + QStringList{kCaixa500}},
+    {"caixaDoAno=nullptr", true, true, nullptr, k120PorData + Empenho7(3, false) + QStringList{kCaixa500, kCaixa704}},
 };
 
 TEST(RegrasIDERP, CadaValorDeCadaRegra)
@@ -66,7 +72,7 @@ TEST(RegrasIDERP, CadaValorDeCadaRegra)
         SCOPED_TRACE(c.nome);
         const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(
             ano, kMes,
-            Peca(c.dataNaChave, c.fontesSoComMarcas, QString::fromLatin1(c.grupoForaDoCaixa)));
+            Peca(c.dataNaChave, c.fontesSoComMarcas, c.caixaDoAno));
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
         EXPECT_EQ(s.log, QByteArray());
@@ -76,9 +82,9 @@ TEST(RegrasIDERP, CadaValorDeCadaRegra)
 TEST(RegrasIDERP, ValorDeCadaAno)
 {
     ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), kMes,
-                                           {{Anos::Ano(QStringLiteral("2026")), Peca(false, false, QString())},
-                                            {Anos::Ano(QStringLiteral("2025")), Peca(false, false, QString())},
-                                            {Anos::Ano(QStringLiteral("2024")), Peca(true, true, QStringLiteral("704"))}});
+                                           {{Anos::Ano(QStringLiteral("2026")), Peca(false, false, nullptr)},
+                                            {Anos::Ano(QStringLiteral("2025")), Peca(false, false, nullptr)},
+                                            {Anos::Ano(QStringLiteral("2024")), Peca(true, true, k2024)}});
 }
 
 } // namespace RegrasIDERPTest_

@@ -1,12 +1,16 @@
-// The fiscal risks' rules, each value on 2024's month of the risks as the
-// annex stores them: one of blanks and one without description, amounts of
-// a fraction of a cent, a measure without description.
+// The fiscal risks' rules and the test of an amount, on 2024's month of the
+// risks as the annex stores them: one of blanks and one without
+// description, amounts of a fraction of a cent, a measure without
+// description.
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
 #include <gtest/gtest.h>
+
+// 2024's own test of an amount: not 0 as read.
+namespace IP_RFIS_2024_ { bool comValor(double lido); }
 
 namespace RegrasIP_RFISTest_ {
 
@@ -35,12 +39,13 @@ const QString kDemandas = QStringLiteral("10;000000000000001;02;2024;01; ;50000,
 const QString kProvisao =
     QStringLiteral("11;000000000000001;000001;Provisao no orcamento para sentencas judiciais;50000,00;");
 
-// Each rule's values with the other rule at 2024's value. The risks without
-// description are the "other risks" kind with a blank description; an
-// amount of a fraction of a cent tested unrounded writes a line of 0,00.
+// Each value of the description's rule and the shared test of an amount,
+// each with the other at 2024's. The risks without description are the
+// "other risks" kind with a blank description; an amount of a fraction of a
+// cent tested unrounded (2024's own test) writes a line of 0,00.
 const std::vector<Caso> kCasos = {
     {"exigeDescricao=false",
-     {.exigeDescricao = false, .arredondaAntesDoTeste = false},
+     {.exigeDescricao = false, .comValor = &IP_RFIS_2024_::comValor},
      {kDemandas, kProvisao, QStringLiteral("10;000000000000002;02;2024;10; ;100,00;"),
       QStringLiteral("11;000000000000002;000002;Sem risco;100,00;"),
       QStringLiteral("10;000000000000003;02;2024;09; ;0,00;"),
@@ -48,13 +53,13 @@ const std::vector<Caso> kCasos = {
       QStringLiteral("11;000000000000004;000004; ;0,00;"), QStringLiteral("10;000000000000005;02;2024;10; ;300,00;")},
      SemProvidencia(7)},
     {"exigeDescricao=true",
-     {.exigeDescricao = true, .arredondaAntesDoTeste = false},
+     {.exigeDescricao = true, .comValor = &IP_RFIS_2024_::comValor},
      {kDemandas, kProvisao, QStringLiteral("10;000000000000002;02;2024;09; ;0,00;"),
       QStringLiteral("10;000000000000003;02;2024;10;Outros Riscos Fiscais;200,00;"),
       QStringLiteral("11;000000000000003;000003; ;0,00;")},
      SemProvidencia(5)},
-    {"arredondaAntesDoTeste=true",
-     {.exigeDescricao = false, .arredondaAntesDoTeste = true},
+    {"Com_Valor_Em_Centavos",
+     {.exigeDescricao = false, .comValor = &Escritores::Com_Valor_Em_Centavos},
      {kDemandas, kProvisao, QStringLiteral("10;000000000000002;02;2024;10; ;100,00;"),
       QStringLiteral("11;000000000000002;000002;Sem risco;100,00;"),
       QStringLiteral("10;000000000000003;02;2024;10;Outros Riscos Fiscais;200,00;"),
@@ -80,10 +85,10 @@ struct ValorAno {
 };
 
 const ValorAno kValoresAnos[] = {
-    {"2026", {.exigeDescricao = true, .arredondaAntesDoTeste = true}},
-    {"2025", {.exigeDescricao = true, .arredondaAntesDoTeste = true}},
-    {"2024", {.exigeDescricao = false, .arredondaAntesDoTeste = false}},
-    {"2023", {.exigeDescricao = false, .arredondaAntesDoTeste = true}},
+    {"2026", {.exigeDescricao = true, .comValor = &Escritores::Com_Valor_Em_Centavos}},
+    {"2025", {.exigeDescricao = true, .comValor = &Escritores::Com_Valor_Em_Centavos}},
+    {"2024", {.exigeDescricao = false, .comValor = &IP_RFIS_2024_::comValor}},
+    {"2023", {.exigeDescricao = false, .comValor = &Escritores::Com_Valor_Em_Centavos}},
 };
 
 TEST(RegrasIP_RFIS, ValorDeCadaAno)

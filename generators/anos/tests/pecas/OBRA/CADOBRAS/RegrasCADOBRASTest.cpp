@@ -1,15 +1,16 @@
-// The works detail file: each value of the works code's prefix and of a
-// measurement without kind on 2025's May of the city hall's works, among
-// them works 8 of a 2025 contract whose court number (820257001) already
-// begins with the contract's number and year (82025), and a measurement of
-// works 8 without kind (its kind's description given here).
-// The council's description before or after its kind, the stoppage's
-// justification check and the dates the selections pick the rows by have no
-// case: a council's description is asked only of kind 3, whose kind is
-// there; a stoppage of reason 99 sends its reason (or a justification) as
-// its justification; the month's rows are chosen by those dates. Where the
-// justification comes from has its case on 2024's May of the works read by
-// their sequence numbers.
+// The works detail file: the shared works code and 2026's, the shared
+// description of a measurement's kind and 2024's, on 2025's May of the city
+// hall's works, among them works 8 of a 2025 contract whose court number
+// (820257001) already begins with the contract's number and year (82025),
+// and a measurement of works 8 without kind (its kind's description given
+// here).
+// The council's description before or after its kind and the stoppage's
+// justification check have no case: a council's description is asked only
+// of kind 3, whose kind is there; a stoppage of reason 99 sends its reason
+// (or a justification) as its justification. Where the justification comes
+// from, and what is done of an empty date, which the month's selections
+// never give (they choose the rows by those dates), have their cases on
+// 2024's May of the works read by their sequence numbers.
 #include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
 
 #include "generators/anos/tests/Anos.h"
@@ -19,8 +20,14 @@
 
 #include <gtest/gtest.h>
 
-// 2025's table of record 10 and its rules.
+// 2025's table of record 10 and its rules; 2026's works code; 2024's
+// description of a measurement's kind and its rules.
 namespace CADOBRAS_2025_ { const CadastroObras::TAno& ano(); }
+namespace CADOBRAS_2026_ { QString codigoComContrato(const QString& prefixo, const QString& obra); }
+namespace CADOBRAS_2024_ {
+bool comDescricaoDoTipo(const QString& tipo);
+const CadastroObras::TAno& ano();
+} // namespace CADOBRAS_2024_
 
 namespace RegrasCADOBRASTest_ {
 
@@ -32,7 +39,7 @@ const TCasoMes kMes{.pacote = "OBRA", .arquivo = "CADOBRAS", .caso = "obras", .m
 const TAno& Ano2025()
 {
     static const TAno a{.registro10 = CADOBRAS_2025_::ano().registro10,
-                        .semPrefixoDobrado = false,
+                        .codigoComContrato = &CadastroObras::Prefixo_E_Obra,
                         .conselhoAntesDoTipo = true,
                         .verificaJustificativa = true};
     return a;
@@ -78,11 +85,11 @@ QStringList Sem(const QStringList& linhas, const QStringList& fora)
     return r;
 }
 
-TEST(RegrasCADOBRAS, CadaValorDoPrefixoDobrado)
+TEST(RegrasCADOBRAS, OCodigoDaObraComOPrefixoOuODe2026)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
     TAno semDobrar = Ano2025();
-    semDobrar.semPrefixoDobrado = true;
+    semDobrar.codigoComContrato = &CADOBRAS_2026_::codigoComContrato;
     const ExecucaoAno::TSaida prefixado = ExecucaoPeca::Executa(ano, kMes, Peca(Ano2025()));
     const ExecucaoAno::TSaida proprio = ExecucaoPeca::Executa(ano, kMes, Peca(semDobrar));
     ASSERT_TRUE(prefixado.existe);
@@ -93,11 +100,11 @@ TEST(RegrasCADOBRAS, CadaValorDoPrefixoDobrado)
     EXPECT_EQ(prefixado.log, proprio.log);
 }
 
-TEST(RegrasCADOBRAS, CadaValorDaDescricaoSemTipo)
+TEST(RegrasCADOBRAS, ADescricaoDoTipo9OuADe2024)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
     TAno comDescricao = Ano2025();
-    comDescricao.descricaoTipoSemTipo = true;
+    comDescricao.comDescricaoDoTipo = &CADOBRAS_2024_::comDescricaoDoTipo;
     const ExecucaoAno::TSaida soNove = ExecucaoPeca::Executa(ano, kMes, Peca(Ano2025(), true));
     const ExecucaoAno::TSaida semTipo = ExecucaoPeca::Executa(ano, kMes, Peca(comDescricao, true));
     const QString semDescricao = QStringLiteral("30;002;82024; ; ;1; ; ; ;12052025;300,00;");
@@ -133,6 +140,49 @@ TEST(RegrasCADOBRAS, CadaValorDaJustificativaPropria)
               Sem(ExecucaoPeca::Linhas(propria.arquivo),
                   {QStringLiteral("21;002;62024;15052024;99;FALTA DE MATERIAL;")}));
     EXPECT_EQ(motivo.log, propria.log);
+}
+
+// The situations of 2024's May read without their date, which the month's
+// selection never gives: the shared error of each empty date of a situation
+// and a stoppage, or 2024's own step, which logs none; the lines alike.
+TEST(RegrasCADOBRAS, AsDatasVaziasComOErroOuODe2024)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    const TCasoMes mes{.pacote = "OBRA", .arquivo = "CADOBRAS", .caso = "obras", .mes = "05"};
+    const auto peca = [](bool erro) {
+        return [erro](TModuloGerador& dm) {
+            TAno a = CADOBRAS_2024_::ano();
+            if (erro)
+                a.dataVazia = &CadastroObras::Erro_De_Data;
+            // The column, not the order by it.
+            QString situacoes = CadastroObras::PorSequencial::Sql_Situacoes();
+            const QString coluna = QStringLiteral(", CS.DT_SITUACAO, ");
+            situacoes.replace(situacoes.indexOf(coluna), coluna.size(),
+                              QStringLiteral(", CAST(NULL AS DATE) AS DT_SITUACAO, "));
+            if (CadastroObras::Gravar_Fiscais_E_Situacoes(dm, a, CadastroObras::PorSequencial::Sql_Fiscais(), situacoes))
+                dm.Fechar_Arquivo();
+        };
+    };
+    const ExecucaoAno::TSaida comErro = ExecucaoPeca::Executa(ano, mes, peca(true));
+    const ExecucaoAno::TSaida semErro = ExecucaoPeca::Executa(ano, mes, peca(false));
+    ASSERT_TRUE(comErro.existe);
+    EXPECT_EQ(comErro.arquivo, semErro.arquivo);
+    const auto linhas = [](const QByteArray& log) { return QString::fromUtf8(log).split(QLatin1Char('\n')); };
+    const auto erro = [](int linha, const char* legenda, int obra) {
+        return QStringLiteral("ERRO | CADOBRAS | %1 | %2 | NÃO INFORMADO. Número da OBRA: %3 | INFORMAR EM: MÓDULO "
+                              "CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS")
+            .arg(linha)
+            .arg(QString::fromUtf8(legenda))
+            .arg(obra);
+    };
+    const char* const situacao = "(20) DATA DA SITUAÇÃO";
+    const char* const paralisacao = "(21) DATA DA PARALISAÇÃO";
+    // Works 5 (a situation and a stoppage), 6 (a stoppage and a situation
+    // without kind) and 7 (a stoppage).
+    EXPECT_EQ(Sem(linhas(comErro.log), {erro(5, situacao, 5), erro(6, situacao, 5), erro(7, paralisacao, 5),
+                                        erro(8, situacao, 6), erro(9, paralisacao, 6), erro(10, situacao, 6),
+                                        erro(11, situacao, 7), erro(12, paralisacao, 7)}),
+              linhas(semErro.log));
 }
 
 // 2025's writer is the piece on its values; 2026 and 2024 read their
