@@ -700,11 +700,6 @@ QStringList De_Um_Ano(const std::vector<TRegra>& regras)
 const char* const kAindaDaPeca = "one year's step, still a rule of the piece";
 
 const std::map<QString, const char*> kUmAnoSo = {
-    {QStringLiteral(R"k(arquivos/AM/AOC/AOCFonteTresDigitos.h TAno leiDoDecreto = QStringLiteral("a.lei IS NOT NULL AND a.dtlei = c.dtlei " "AND (SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) " "FROM pega_numero(a.lei) p) = c.lei") (2022))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras decretos = "c.tipo_decreto <> '80'" (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras numeroLei = "(SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p)" (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras numeroContrato = QStringLiteral( "CASE WHEN POSITION('/' IN ct.codigo) > 0 " "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) " "ELSE ct.codigo END") (2026))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras tiposLei = "'LAO', 'LOA', 'AOP'" (2023))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/CAIXA/CAIXA.h TRegrasCaixa posicaoPeloMovimento = false (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/CAIXA/CAIXA.h TRegrasCaixa fontesAntigasEmJaneiro = true (2024))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/CONSOR/CONSOR.h TRegrasConsorcio repasseSoDoRateio = true (2023))k"), kAindaDaPeca},
