@@ -715,7 +715,6 @@ const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TRegras verificarFuncional = false (2022))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/HABLIC/HabilitacaoMes.h TAno modalidades = QString::fromUtf8(ObrasDispensa::kModalidades) (2020))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/AM/IDERP/IDERP.h TRegrasIDERP grupoForaDoCaixa = "704" (2024))k"), kAindaDaPeca},
-    {QStringLiteral(R"k(arquivos/AM/REGADESAO/Adesoes.h TAno processo = "PK_CADLIC" (2023))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = false (2025))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = true (2026))k"), kAindaDaPeca},
     {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS" (2026))k"), kAindaDaPeca},
