@@ -90,7 +90,6 @@ const A::TAno& Ano()
 {
     static const A::TAno a{.registro11 = &A::Registro11_Sem_Justificativa(),
                            .registro14 = &Registro14(),
-                           .leiDoDecreto = A::Lei_Pelo_Numero_E_Data(),
                            .registro10 = &A::Linha_Registro10,
                            .decretos = QString(),
                            .origem = &A::Origem_Recursos_Reabertos_98,

@@ -22,7 +22,6 @@ const A::TAno& Ano()
 {
     static const A::TAno a{.registro11 = &A::Registro11_Sem_Justificativa(),
                            .registro14 = &A::Registro14_Sem_Contrato(),
-                           .leiDoDecreto = A::Lei_Pelo_Numero_E_Data(),
                            .registro10 = &A::Linha_Registro10,
                            .decretos = QString(),
                            .origem = &A::Origem_Recursos_Reabertos_98};

@@ -136,7 +136,7 @@ void GeraAM_REGADESAO(TModuloGerador& dm)
         dm.Contador = 0;
         Adesoes::Abrir_Selecoes(dm, {Selecao10(), Selecao11(), Selecao12(), Selecao13(), Selecao14(), Selecao15(),
                                      Selecao20()});
-        Adesoes::Escrever(dm, {.regra = Homologados::Ambos, .chave = &Adesoes::Chave_Exercicio_Numero, .processo = "NUMLIC",
+        Adesoes::Escrever(dm, {.regra = Homologados::Ambos, .chave = &Adesoes::Chave_Exercicio_Numero,
                                .tabelas = Tabelas_Do_Ano()});
     }
     dm.Fechar_Arquivo();

@@ -19,8 +19,7 @@ namespace A = AOCFonteTresDigitos;
 const A::TAno& Ano()
 {
     static const A::TAno a{.registro11 = &A::Registro11_Sem_Justificativa(),
-                           .registro14 = &A::Registro14_Sem_Contrato(),
-                           .leiDoDecreto = A::Lei_Pelo_Numero_E_Data()};
+                           .registro14 = &A::Registro14_Sem_Contrato()};
     return a;
 }
 

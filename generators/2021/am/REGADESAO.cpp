@@ -159,7 +159,7 @@ void TdmGera2021::GeraAM_REGADESAO()
         Abrir_Consulta(Selecao14(), CdsAux4, valores);
         Abrir_Consulta(Selecao15(), CdsAux5, valores);
         Abrir_Consulta(Selecao20(), CdsAux6, valores);
-        Adesoes::Escrever(*this, {.regra = Homologados::Cada_Um, .chave = &Chave, .processo = "NUMLIC",
+        Adesoes::Escrever(*this, {.regra = Homologados::Cada_Um, .chave = &Chave,
                                   .tabelas = Tabelas_Do_Ano()});
     }
     Fechar_Arquivo();

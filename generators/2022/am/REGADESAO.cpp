@@ -186,7 +186,7 @@ void TdmGera2022::GeraAM_REGADESAO()
         Abrir_Consulta(Selecao14(), CdsAux4, valores);
         Abrir_Consulta(Selecao15(), CdsAux5, valores);
         Abrir_Consulta(Selecao20(), CdsAux6, valores);
-        Adesoes::Escrever(*this, {.regra = Homologados::Ambos, .chave = &Chave, .processo = "NUMLIC",
+        Adesoes::Escrever(*this, {.regra = Homologados::Ambos, .chave = &Chave,
                                   .tabelas = Adesoes::Tabelas_Processo16()});
     }
     Fechar_Arquivo();

@@ -39,10 +39,7 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGera2023::GeraAM_AOC()
 {
     AlteracoesOrcamentarias::Gravar_Arquivo(
-        *this, {.decretos = QString(),
-                .numeroLei = AlteracoesOrcamentarias::Numero_Lei_Ou_Zero(),
-                .numeroContrato = SQL_Numero_Contrato(QStringLiteral("ct")),
-                .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
+        *this, {.comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
                 .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
                 .incorporadas = false,
                 .reabertoComSuperavit = true,

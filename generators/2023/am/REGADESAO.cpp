@@ -181,7 +181,7 @@ void TdmGera2023::GeraAM_REGADESAO()
         Abrir_Consulta(Selecao14(), CdsAux4, valores);
         Abrir_Consulta(Selecao15(), CdsAux5, valores);
         Abrir_Consulta(Selecao20(), CdsAux6, valores);
-        Adesoes::Escrever(*this, {.regra = Homologados::Cada_Um, .chave = &Chave, .processo = "PK_CADLIC",
+        Adesoes::Escrever(*this, {.regra = Homologados::Cada_Um, .chave = &Chave, .processo = &Chave,
                                   .tabelas = Adesoes::Tabelas_Processo16()});
     }
     Fechar_Arquivo();

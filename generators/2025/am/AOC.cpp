@@ -25,10 +25,7 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGERA2025::GeraAM_AOC()
 {
     AlteracoesOrcamentarias::Gravar_Arquivo(
-        *this, {.decretos = QString(),
-                .numeroLei = AlteracoesOrcamentarias::Numero_Lei_Ou_Zero(),
-                .numeroContrato = SQL_Numero_Contrato(QStringLiteral("ct")),
-                .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
+        *this, {.comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
                 .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
                 .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});
 }

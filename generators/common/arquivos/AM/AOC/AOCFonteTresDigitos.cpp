@@ -198,7 +198,8 @@ void abrirDecretos(TModuloGerador& dm, const TAno& ano)
                        "WHEN c.tipo_decreto IN ('08', '09', '10') THEN '3' WHEN c.tipo_decreto = '05' THEN '4' "
                        "WHEN c.tipo_decreto = '11' THEN '5' END AS VARCHAR(1)) AS tipoLeiAlteracao, "
                        "SUM(ds.valor) AS valor")
-            + contas + QStringLiteral("JOIN autorcam a ON ") + ano.leiDoDecreto + acrescimos
+            + contas + QStringLiteral("JOIN autorcam a ON ")
+            + (ano.leiDoDecreto.isEmpty() ? Lei_Pelo_Numero_E_Data() : ano.leiDoDecreto) + acrescimos
             + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2"),
         dm.CdsAux2, periodo);
     dm.Abrir_Consulta(agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),

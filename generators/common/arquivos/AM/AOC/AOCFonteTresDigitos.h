@@ -9,6 +9,7 @@
 // justification's, the credit operation's contract), and how the decree's
 // law is found.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/motor/TTextoAno.h"
 
 #include <QString>
 #include <vector>
@@ -41,7 +42,8 @@ const TTabelaCampos<TValores>& Registro11_Sem_Justificativa();
 const TTabelaCampos<TValores>& Registro14_Sem_Contrato();
 
 // The law a of the decree c registered under the decree's law number as
-// text and its date.
+// text and its date: the condition of the join where TAno::leiDoDecreto is
+// empty.
 QString Lei_Pelo_Numero_E_Data();
 
 // Record 10 of the decree `numero`, the current row of CdsAux: its line
@@ -69,8 +71,9 @@ void Registro12_Tipo_Para_LAO(TModuloGerador& dm, const QString& numero);
 struct TAno {
     const TTabelaCampos<TValores>* registro11 = &Registro11();
     const TTabelaCampos<TValores>* registro14 = &Registro14();
-    // The law a of the decree c: the SQL condition of the join.
-    QString leiDoDecreto;
+    // The year's own SQL condition of the join of the law a of the decree c;
+    // empty: Lei_Pelo_Numero_E_Data.
+    TSqlAno leiDoDecreto;
     // The year's record 10, where its checks are its own.
     void (*registro10)(TModuloGerador& dm, const QString& numero) = &Registro10_Com_PDF;
     // The register kinds of decree whose alterations the decrees' records

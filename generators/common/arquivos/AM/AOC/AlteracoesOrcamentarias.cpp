@@ -308,9 +308,12 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
                       dm.CdsAux1, periodo);
     // The law: the first of the decree's date whose number is the decree's
     // law number.
-    const QString lei = QStringLiteral("FROM autorcam a WHERE a.dtlei = c.dtlei "
-                                       "AND a.tipolei IN (")
-                        + regras.tiposLei + QStringLiteral(") AND ") + regras.numeroLei + QStringLiteral(" = c.lei");
+    const QString lei =
+        QStringLiteral("FROM autorcam a WHERE a.dtlei = c.dtlei AND a.tipolei IN (")
+        + (regras.tiposLei.isEmpty() ? QString::fromLatin1(AlteracoesOrcamentarias::kTiposLei) : regras.tiposLei)
+        + QStringLiteral(") AND ")
+        + (regras.numeroLei.isEmpty() ? AlteracoesOrcamentarias::Numero_Lei_Ou_Zero() : regras.numeroLei)
+        + QStringLiteral(" = c.lei");
     dm.Abrir_Consulta(
         agrupado(QStringLiteral("x.decretonum, x.nroLeiAlteracao, x.tpLeiOrigDecreto, x.dataLeiAlteracao, "
                                 "x.tipoLeiAlteracao, x.lei"),
@@ -332,7 +335,10 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
                                    + QStringLiteral(" AS origem, ds.valor") + mes,
                                QStringLiteral("1, 2, 3"), QStringLiteral("1, 2, 3")),
                       dm.CdsAux3, periodo);
-    dm.Abrir_Consulta(sqlCreditos(dm, TOrigem::Acrescimo, regras.numeroContrato), dm.CdsAux4, periodo);
+    const QString contrato = regras.numeroContrato.isEmpty()
+                                 ? TModuloGerador::SQL_Numero_Contrato(QStringLiteral("ct"))
+                                 : regras.numeroContrato;
+    dm.Abrir_Consulta(sqlCreditos(dm, TOrigem::Acrescimo, contrato), dm.CdsAux4, periodo);
     dm.Abrir_Consulta(sqlCreditos(dm, TOrigem::Reducao, QString()), dm.CdsAux5, periodo);
 }
 
@@ -476,6 +482,8 @@ void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TRegras&
     for (TClientDataSet* cds : {&dm.CdsAux1, &dm.CdsAux2, &dm.CdsAux3, &dm.CdsAux4, &dm.CdsAux5})
         cds->Close();
 }
+
+const char* const AlteracoesOrcamentarias::kTiposLei = "'LAO', 'LOA', 'AOP', 'LDO'";
 
 QString AlteracoesOrcamentarias::Numero_Lei_Ou_Zero()
 {

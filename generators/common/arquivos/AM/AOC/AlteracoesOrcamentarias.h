@@ -6,6 +6,7 @@
 // alteration. Each year passes the table of record 10's fields, as its
 // layout lists them.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/motor/TTextoAno.h"
 
 #include <QString>
 #include <functional>
@@ -54,15 +55,17 @@ void Linha_Registro12(TModuloGerador& dm, const QString& decreto, const TTipoAlt
 using TRegistro12 = std::function<void(TModuloGerador& dm, const QString& decreto, const QString& tipoDecreto)>;
 
 struct TRegras {
-    // An SQL condition on the decree c that the file's decrees meet besides
-    // being of kind 'D' with an alteration adding to an account in the
-    // month; empty: none.
-    QString decretos;
-    // A law's number as the decree's law number is compared with it, an SQL
-    // expression over the law a.
-    QString numeroLei;
-    // The contract number a credit operation must name, over the contract ct.
-    QString numeroContrato;
+    // The year's own SQL condition on the decree c that the file's decrees
+    // meet besides being of kind 'D' with an alteration adding to an account
+    // in the month; empty: none.
+    TSqlAno decretos;
+    // The year's own SQL expression over the law a of a law's number as the
+    // decree's law number is compared with it; empty: Numero_Lei_Ou_Zero.
+    TSqlAno numeroLei;
+    // The year's own SQL expression over the contract ct of the contract
+    // number a credit operation must name; empty: its court number
+    // (SQL_Numero_Contrato).
+    TSqlAno numeroContrato;
     TTipoAlteracao comTipo;
     TTabelaCampos<TValoresDecreto> registro10{};
     // The year's own check of a decree before its record 10.
@@ -74,16 +77,20 @@ struct TRegras {
     // else its origin follows the alteration and the credits added, which
     // name the surplus, find no origin of theirs to go under.
     bool reabertoComSuperavit = false;
-    // The year's own record 12, for every decree, and the kinds of law
-    // (an SQL list of constants) its decree's law is found among. Without
-    // it the layouts' own: no record 12 for the types that open no credit
-    // by a law, the decree named in the missing kind's check.
+    // The year's own record 12, for every decree. Without it the layouts'
+    // own: no record 12 for the types that open no credit by a law, the
+    // decree named in the missing kind's check.
     TRegistro12 registro12{};
-    QString tiposLei = QStringLiteral("'LAO', 'LOA', 'AOP', 'LDO'");
+    // The year's own kinds of law (an SQL list of constants) its decree's
+    // law is found among; empty: kTiposLei.
+    TSqlAno tiposLei;
 };
 
+// The kinds of law a decree's law is found among, as the layouts list them.
+extern const char* const kTiposLei;
+
 // A law's number as its text's digits, 0 when it has none: an SQL
-// expression over the law a for TRegras::numeroLei.
+// expression over the law a, where TRegras::numeroLei is empty.
 QString Numero_Lei_Ou_Zero();
 // The kind of alteration written for a LAO law and for no law found.
 bool Tipo_Para_LAO_Ou_Sem_Lei(const QString& tipoLei);

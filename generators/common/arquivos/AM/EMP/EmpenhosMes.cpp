@@ -404,7 +404,7 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                                            "AS nrodocumento")
                           + ano.colunas12 + juncoesMes
                           + QStringLiteral("LEFT JOIN desfor f ON f.codif = d.codif AND f.db = dd.db ") + ondeMes
-                          + QStringLiteral(" ORDER BY ") + ano.ordem12,
+                          + (ano.ordem12.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ano.ordem12),
                       dm.CdsAux2, doMes);
     // Record 20: the reinforcements of the month (of any year). Read by the
     // month's dates: the line is looked up from each row (its "+ 0" keeps the

@@ -233,19 +233,26 @@ const TTabelaCampos<TValoresVinculo>& Registro30_Assinatura();
 // The tables described for the comparison of years, in the file's order.
 std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 
+// A year's own columns of a selection, each its name and its expression:
+// parts of the query the year writes itself, none unless it names them.
+using TSqlAnoColunas = std::vector<std::pair<QString, TSqlAno>>;
+
 // What a year's file adds to the shared selections, and its records' fields.
+// The SQL parts are the year's own (TSqlAno): empty, the piece adds none, or
+// keeps its own expression where the year's would stand.
 struct TAno {
     TRegras regras{};
     TTabelas tabelas{};
     // The commitments' further columns (name, expression over d, dd, cv ...),
     // grouped as the others.
-    std::vector<std::pair<QString, QString>> colunas10;
-    // The creditors' columns after the document's number, and their order.
-    QString colunas12;
-    QString ordem12;
+    TSqlAnoColunas colunas10;
+    // The creditors' columns after the document's number, and their order
+    // (empty: none given).
+    TSqlAno colunas12;
+    TSqlAno ordem12;
     // A further column of the late links' contract half and agreement half
     // (both or neither).
-    QString contrato30, convenio30;
+    TSqlAno contrato30, convenio30;
     // CdsAux's current row read and checked as the year does (Ler_Empenho,
     // the year's own checks, Completar_Empenho), before its record 10.
     std::function<TEmpenho(const TConsultas&)> empenho;
@@ -256,13 +263,13 @@ struct TAno {
     std::function<void()> reforco{};
     // The year's own SQL (over d, dd, c, cv, cl) of the commitment's kinds of
     // contract, of procurement and of process; empty: the shared ones.
-    QString despContrato10{}, despLicitacao10{}, tipoProcesso10{};
+    TSqlAno despContrato10{}, despLicitacao10{}, tipoProcesso10{};
     // The year's own SQL (over cv) of the kinds of agreement and of congener
     // agreement; empty: the shared ones, by signing date.
-    QString despConvenio10{}, despConge10{};
+    TSqlAno despConvenio10{}, despConge10{};
     // The year's own SQL (over c and its managing unit tu) of the unit the
     // contract look-up gives record 10; empty: the shared one.
-    QString unidadeContrato{};
+    TSqlAno unidadeContrato{};
     // The year's own check of CdsAux4's current row, a late link of the
     // contract number `contrato` (empty: an agreement's), after the check of
     // its contract's unit.

@@ -434,6 +434,11 @@ void Adesoes::Abrir_Selecoes(TModuloGerador& dm, std::initializer_list<QString> 
             dm.Abrir_Consulta(sql, *destinos[i++], valores);
 }
 
+QString Adesoes::Processo_Pelo_Numlic(TClientDataSet& cds)
+{
+    return CamposCds::campo(cds, "NUMLIC");
+}
+
 QString Adesoes::Chave_Exercicio_Numero(TClientDataSet& cds)
 {
     return CamposCds::campo(cds, "EXERCICIOADESAO") + QLatin1Char('/') + CamposCds::campo(cds, "NROPROCESSOADESAO");
@@ -449,9 +454,9 @@ void Adesoes::Escrever(TModuloGerador& dm, const TAno& ano)
     // adhesion and items twice.
     QString escrito;
     for (cds.First(); !cds.Eof(); dm.Proximo_Registro()) {
-        if (CamposCds::campo(cds, ano.processo) == escrito)
+        if (ano.processo(cds) == escrito)
             continue;
-        escrito = CamposCds::campo(cds, ano.processo);
+        escrito = ano.processo(cds);
         e.registro10();
         e.detalhes();
         ++dm.Contador;

@@ -53,15 +53,18 @@ TTabelas Tabelas_Processo16();
 TTabelas Tabelas_Processo12();
 std::vector<TTabelaRegistro> Descrever_Tabelas(const TTabelas& t);
 
+// The process of CdsAux's current row by its NUMLIC, for TAno::processo.
+QString Processo_Pelo_Numlic(TClientDataSet& cds);
+
 // A year's adhesions, its selections open: CdsAux the adhesions of record
 // 10 (a process's rows together, the one to write first), CdsAux1 to
 // CdsAux5 the rows of records 11 to 15 and CdsAux6 the discounts; `processo`
-// the column of CdsAux naming a process, `chave` a row's adhesion in every
+// the process a row of CdsAux names, `chave` a row's adhesion in every
 // selection.
 struct TAno {
     Homologados::TRegraResponsavel regra = nullptr;
     QString (*chave)(TClientDataSet& cds) = nullptr;
-    const char* processo = nullptr;
+    QString (*processo)(TClientDataSet& cds) = &Processo_Pelo_Numlic;
     TTabelas tabelas{};
 };
 // The year's selections of records 10 to 15 and 20, in that order, opened

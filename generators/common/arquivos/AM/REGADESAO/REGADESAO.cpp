@@ -137,7 +137,6 @@ void Escritores::GeraAM_REGADESAO_Processo12(TModuloGerador& dm, TCondicoesAdesa
                                  Selecao20(c)});
     Adesoes::Escrever(dm, {.regra = Homologados::Ambos_Qualquer_Ano,
                            .chave = &Adesoes::Chave_Exercicio_Numero,
-                           .processo = "NUMLIC",
                            .tabelas = Tabelas_Do_Ano()});
     dm.Fechar_Arquivo();
 }

@@ -153,9 +153,10 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
 {
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     // The balances per source.
+    const QString grupo = ano.grupoSaldos.isEmpty() ? QStringLiteral("d.vingrupo") : ano.grupoSaldos;
     dm.Abrir_Consulta(
         QStringLiteral("SELECT CAST(d.ano_resto AS INTEGER) AS exercicioempenho, d.nempg AS nroempenho, ")
-            + SQL_Fonte(QStringLiteral("d.frc"), ano.grupoSaldos)
+            + SQL_Fonte(QStringLiteral("d.frc"), grupo)
             + QStringLiteral(" AS codfonterecursos, SUM(d.vadem) AS vloriginal, "
                              "SUM(CASE WHEN dd.rproc = 'S' THEN d.vadem ELSE 0 END) AS vlsaldoantproce, "
                              "SUM(CASE WHEN dd.rproc = 'N' THEN d.vadem ELSE 0 END) AS vlsaldoantnaoproc "

@@ -14,16 +14,17 @@ namespace RestosDocumento {
 
 // What a year's file adds.
 struct TAno {
-    // The link group of a balance's source, over d (and the year's join of
-    // the balances' selection, `juncaoSaldos`).
-    QString grupoSaldos = QStringLiteral("d.vingrupo");
-    QString juncaoSaldos{};
+    // The year's own link group of a balance's source, over d and the
+    // year's own join of the balances' selection, `juncaoSaldos`; empty:
+    // d.vingrupo, and no join.
+    TSqlAno grupoSaldos{};
+    TSqlAno juncaoSaldos{};
     // The year's own movements of a commitment before the month's, in
     // CdsAux3 (opened here with the entity as :EMPRESA, the columns of the
     // month's movements but the date, ordered by commitment): positive
     // amounts dated the month's 31st, with the justification
     // `justificativaAjuste`. Empty: none.
-    QString ajustes{};
+    TSqlAno ajustes{};
     TTextoAno justificativaAjuste{};
     // The year's sources whose movements go without act and its date.
     std::function<bool(const QString& fonte)> semAto{};

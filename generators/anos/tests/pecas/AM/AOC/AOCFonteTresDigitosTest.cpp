@@ -20,9 +20,7 @@ const TCasoMes kSemTipo{.pacote = "AM", .arquivo = "AOC", .caso = "decreto_sem_t
 ExecucaoPeca::TEscreve Peca(const std::function<void(A::TAno&)>& muda)
 {
     return [=](TModuloGerador& dm) {
-        A::TAno a{.registro11 = &A::Registro11_Sem_Justificativa(),
-                  .registro14 = &A::Registro14_Sem_Contrato(),
-                  .leiDoDecreto = A::Lei_Pelo_Numero_E_Data()};
+        A::TAno a{.registro11 = &A::Registro11_Sem_Justificativa(), .registro14 = &A::Registro14_Sem_Contrato()};
         muda(a);
         A::Gravar_Arquivo(dm, a);
     };

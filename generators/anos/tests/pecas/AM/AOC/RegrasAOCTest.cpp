@@ -42,10 +42,7 @@ ExecucaoPeca::TEscreve Peca(const QString& titulo, const std::function<void(TReg
     return [=](TModuloGerador& dm) {
         if (!dm.Abrir_Arquivo(titulo))
             return;
-        TRegras r{.decretos = QString(),
-                  .numeroLei = AlteracoesOrcamentarias::Numero_Lei_Ou_Zero(),
-                  .numeroContrato = dm.SQL_Numero_Contrato(QStringLiteral("ct")),
-                  .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
+        TRegras r{.comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
                   .registro10 = kSemPublicacao,
                   .incorporadas = false,
                   .reabertoComSuperavit = true};
@@ -163,6 +160,42 @@ TEST(RegrasAOC, ValorDeCadaAno)
                                            r.incorporadas = true;
                                            r.reabertoComSuperavit = false;
                                        }));
+}
+
+// 2026's own parts of the decrees' and laws' selections, on its May of a
+// decree of type 80 (0040) and of a decree (0041) whose law number 0 names
+// only the LDO law "S/N", a text without digits: the decree of type 80 is
+// not sent, and no law is 0041's (its check names the decree's law
+// number). The piece without the year's parts, as the older layouts, sends
+// both decrees and finds "S/N", of a kind of the layouts' list, as law 0.
+TEST(RegrasAOC, PartesDaConsultaDe2026)
+{
+    const TCasoMes mes{.pacote = "AM", .arquivo = "AOC", .caso = "decreto_80_lei_sem_numero", .mes = "05"};
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2026"));
+    const QString k11 = QStringLiteral("11;0041;0041;01;ABERTURA DE CREDITO SUPLEMENTAR PARA REFORCO DE DOTACOES DA "
+                                       "SAUDE CONFORME A LEI MUNICIPAL SEM NUMERO DE MAIO;1000,00;");
+    const QString k13 = QStringLiteral("13;0041;02;1000,00;");
+    const QString k14 = QStringLiteral("14;0041;02; ;02;02001;10;301;0001;2001; ;339030;1500000;1000,00;");
+
+    const ExecucaoAno::TSaida doAno = ExecucaoAno::Executa(ano, mes);
+    ASSERT_TRUE(doAno.existe);
+    EXPECT_EQ(ExecucaoPeca::Linhas(doAno.arquivo),
+              (QStringList{QStringLiteral("10;02;0041;15052026;16052026;MURAL;"), k11,
+                           QStringLiteral("12;0041; ;10052026; ; ;1000,00;"), k13, k14}));
+    EXPECT_EQ(doAno.log, Aviso("0041", "2026")
+                             + "ERRO | AOC | 3 | (12) TIPO DE LEI QUE ORIGINOU O DECRETO 0041 | NÃO INFORMADO. LEI Nº: 0  "
+                               "| INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO\n");
+
+    const ExecucaoAno::TSaida semPartes = ExecucaoPeca::Executa(ano, mes, Peca(kTitulo2026, [](TRegras&) {}));
+    ASSERT_TRUE(semPartes.existe);
+    EXPECT_EQ(ExecucaoPeca::Linhas(semPartes.arquivo),
+              (QStringList{QStringLiteral("10;02;0040;14052026;"),
+                           QStringLiteral("11;0040;0040;80;REMANEJAMENTO DE DOTACOES DA SAUDE POR DECRETO DE TIPO "
+                                          "OITENTA, QUE ESTE LAYOUT NAO ENVIA AO TRIBUNAL NO MES;700,00;"),
+                           QStringLiteral("12;0040;S/N;10052026;LDO; ;700,00;"), QStringLiteral("13;0040;02;700,00;"),
+                           QStringLiteral("14;0040;02; ;02;02001;10;301;0001;2001; ;339030;1500000;700,00;"),
+                           QStringLiteral("10;02;0041;15052026;"), k11,
+                           QStringLiteral("12;0041;S/N;10052026;LDO; ;1000,00;"), k13, k14}));
 }
 
 } // namespace RegrasAOCTest_

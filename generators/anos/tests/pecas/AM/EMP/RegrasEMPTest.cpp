@@ -127,4 +127,21 @@ TEST(RegrasEMP, ValorDeCadaAno)
     }
 }
 
+// 2026's own order of a commitment's creditors: by the kind of their
+// document, not by its number, on its May of commitment 60 to creditor 32
+// (CODTIP '01', kind 2, CPF 111.444.777-35) and creditor 40 (CODTIP '02',
+// kind 1, CNPJ 12.345.678/0001-95).
+TEST(RegrasEMP, CredoresDe2026PeloTipoDoDocumento)
+{
+    const TCasoMes mes{.pacote = "AM", .arquivo = "EMP", .caso = "dois_credores", .mes = "05", .tamanhoEmp = 6};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QStringLiteral("2026")), mes);
+    ASSERT_TRUE(s.existe);
+    QStringList credores;
+    for (const QString& linha : ExecucaoPeca::Linhas(s.arquivo))
+        if (linha.startsWith(QLatin1String("12;")))
+            credores << linha;
+    EXPECT_EQ(credores, (QStringList{QStringLiteral("12;02001;000060;1;12345678000195; ;"),
+                                     QStringLiteral("12;02001;000060;2;11144477735; ;")}));
+}
+
 } // namespace RegrasEMPTest_
