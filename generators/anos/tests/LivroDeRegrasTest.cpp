@@ -392,11 +392,90 @@ QString Tipo_No_Texto(const QString& texto, qsizetype pos, const QString& variav
     // "a.regras.x = ": the nested struct's type.
     if (variavel.contains(QLatin1Char('.')))
         return tipoDoMembro(variavel.section(QLatin1Char('.'), -1));
-    const QRegularExpression decl(QStringLiteral(R"(\b(T\w+)\s*&?\s*\b%1\b\s*[;{=(])").arg(variavel));
+    const QRegularExpression decl(QStringLiteral(R"(\b(T\w+)\s*&?\s*\b%1\b\s*[;{=(),])").arg(variavel));
     QString tipo;
     for (auto m = decl.globalMatch(texto.left(pos)); m.hasNext();)
         tipo = m.next().captured(1);
     return tipo;
+}
+
+// The settings of rules members in texto[inicio, fim): designated
+// initializers and assignments, each with its value and the struct the text
+// names.
+std::vector<TAtribuicao> Atribuicoes_No_Texto(const QString& texto, qsizetype inicio, qsizetype fim,
+                                             const std::set<QString>& nomes, const std::vector<TEstrutura>& estruturas)
+{
+    static const QRegularExpression atribui(QStringLiteral(R"(([\w.]*\w)?(?:\.|->)\s*(\w+)\s*=(?!=))"));
+    std::vector<TAtribuicao> r;
+    for (auto m = atribui.globalMatch(texto, inicio); m.hasNext();) {
+        const auto a = m.next();
+        if (a.capturedStart() >= fim)
+            break;
+        if (!nomes.count(a.captured(2)))
+            continue;
+        const qsizetype inicioValor = a.capturedEnd();
+        const QString variavel = a.captured(1);
+        const qsizetype ate = Ate(texto, inicioValor, variavel.isEmpty() ? QStringLiteral(",}") : QStringLiteral(";"));
+        const QString valor = texto.mid(inicioValor, ate - inicioValor).trimmed();
+        r.push_back({QString(), QString(), a.captured(2), valor,
+                     Tipo_No_Texto(texto, a.capturedStart(), variavel, estruturas), {}, Codigo_Proprio(valor, texto)});
+    }
+    return r;
+}
+
+// The shared presets: functions of the pieces that fill a rules struct the
+// year hands them ("void Ano_Assinatura(TModuloGerador& dm, TAno& a, ...)"),
+// by name, with the settings of their bodies and of the presets they call.
+std::map<QString, std::vector<TAtribuicao>> Presets(const QString& raiz, const std::set<QString>& nomes,
+                                                    const std::vector<TEstrutura>& estruturas)
+{
+    static const QRegularExpression funcao(QStringLiteral(R"(^(?:[\w:<>]+\s+)+(?:\w+::)*(\w+)\s*\()"),
+                                           QRegularExpression::MultilineOption);
+    static const QRegularExpression porReferencia(QStringLiteral(R"((?<!const )\b(?:\w+::)*(?:TAno\w*|TRegras\w*)\s*&)"));
+    const QDir comum(raiz + QStringLiteral("/generators/common"));
+    std::map<QString, std::vector<TAtribuicao>> r;
+    std::map<QString, QString> corpos;
+    QDirIterator it(comum.filePath(QStringLiteral("arquivos")), {QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = comum.relativeFilePath(it.next());
+        if (arquivo.split(QLatin1Char('/')).contains(QStringLiteral("tests")))
+            continue;
+        QFile f(comum.filePath(arquivo));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString bruto = QString::fromUtf8(f.readAll());
+        const QString texto = Sem_Comentarios(bruto);
+        QStringList inclui = Inclusoes(bruto);
+        inclui << arquivo.left(arquivo.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".h");
+        for (auto m = funcao.globalMatch(texto); m.hasNext();) {
+            const auto d = m.next();
+            // The parameters, then the body's brace.
+            const qsizetype fecha = Ate(texto, d.capturedEnd(), QStringLiteral(")"));
+            if (fecha >= texto.size() || !porReferencia.match(texto.mid(d.capturedEnd(), fecha - d.capturedEnd())).hasMatch())
+                continue;
+            qsizetype abre = fecha + 1;
+            while (abre < texto.size() && texto[abre].isSpace())
+                ++abre;
+            if (abre >= texto.size() || texto[abre] != QLatin1Char('{'))
+                continue;
+            const qsizetype fim = Ate(texto, abre + 1, QStringLiteral("}"));
+            std::vector<TAtribuicao>& postas = r[d.captured(1)];
+            for (TAtribuicao& a : Atribuicoes_No_Texto(texto, abre + 1, fim, nomes, estruturas)) {
+                a.inclui = inclui;
+                postas.push_back(std::move(a));
+            }
+            corpos[d.captured(1)] = texto.mid(abre + 1, fim - abre - 1);
+        }
+    }
+    // A preset that calls another takes its settings too (once removed).
+    std::map<QString, std::vector<TAtribuicao>> comChamadas = r;
+    for (const auto& [nome, corpo] : corpos)
+        for (const auto& [outro, postas] : r)
+            if (outro != nome && QRegularExpression(QStringLiteral(R"(\b%1\s*\()").arg(outro)).match(corpo).hasMatch())
+                comChamadas[nome].insert(comChamadas[nome].end(), postas.begin(), postas.end());
+    std::erase_if(comChamadas, [](const auto& p) { return p.second.empty(); });
+    return comChamadas;
 }
 
 // Every member of a rules struct that a year's file sets.
@@ -409,9 +488,9 @@ std::vector<TAtribuicao> Atribuicoes(const QString& raiz, const std::vector<TEst
                 if (m.espece == TTipoMembro::Valor || m.espece == TTipoMembro::Escolha
                     || m.espece == TTipoMembro::TextoDoAno || m.espece == TTipoMembro::SqlDoAno)
                     nomes.insert(m.nome);
-    static const QRegularExpression atribui(QStringLiteral(R"(([\w.]*\w)?(?:\.|->)\s*(\w+)\s*=(?!=))"));
     static const QRegularExpression pastaAno(QStringLiteral("^20[0-9]{2}$"));
     const QDir geradores(raiz + QStringLiteral("/generators"));
+    const std::map<QString, std::vector<TAtribuicao>> presets = Presets(raiz, nomes, estruturas);
     std::vector<TAtribuicao> r;
     QDirIterator it(geradores.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -426,18 +505,20 @@ std::vector<TAtribuicao> Atribuicoes(const QString& raiz, const std::vector<TEst
         const QString bruto = QString::fromUtf8(f.readAll());
         const QString texto = Sem_Comentarios(bruto);
         const QStringList inclui = Inclusoes(bruto);
-        for (auto m = atribui.globalMatch(texto); m.hasNext();) {
-            const auto a = m.next();
-            if (!nomes.count(a.captured(2)))
-                continue;
-            const qsizetype inicioValor = a.capturedEnd();
-            const QString variavel = a.captured(1);
-            const qsizetype fim = Ate(texto, inicioValor, variavel.isEmpty() ? QStringLiteral(",}") : QStringLiteral(";"));
-            const QString valor = texto.mid(inicioValor, fim - inicioValor).trimmed();
-            r.push_back({partes[0], arquivo, a.captured(2), valor,
-                         Tipo_No_Texto(texto, a.capturedStart(), variavel, estruturas), inclui,
-                         Codigo_Proprio(valor, texto)});
+        for (TAtribuicao& a : Atribuicoes_No_Texto(texto, 0, texto.size(), nomes, estruturas)) {
+            a.ano = partes[0];
+            a.arquivo = arquivo;
+            a.inclui = inclui;
+            r.push_back(std::move(a));
         }
+        // What the shared presets the file calls set for the year.
+        for (const auto& [nome, postas] : presets)
+            if (QRegularExpression(QStringLiteral(R"(\b%1\s*\()").arg(nome)).match(texto).hasMatch())
+                for (TAtribuicao a : postas) {
+                    a.ano = partes[0];
+                    a.arquivo = arquivo + QStringLiteral(" (") + nome + QLatin1Char(')');
+                    r.push_back(std::move(a));
+                }
     }
     return r;
 }
@@ -711,9 +792,6 @@ const char* const kBalancete = "one condition of the trial balance's walk, which
 const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras origemVazia = "1" (2024))k"), "record 10's empty origin, within its reading and some 20 checks (about 260 lines) that 2024 shares with 2025 and 2026 but for it; the CONTRATOS case table runs both values"},
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras percentualAditivoObrigatorio = false (2024))k"), "one condition of record 20's reading in the terms' shared walk; the CONTRATOS case table runs both values"},
-    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TRegras semSinais = false (2022))k"), "2018 to 2021 take it too, through the shared Ano_Assinatura, which the ledger does not read"},
-    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TRegras incisoPorLetra = true (2022))k"), "2018 to 2021 take it too, through the shared Ano_Assinatura, which the ledger does not read"},
-    {QStringLiteral(R"k(arquivos/AM/EMP/EmpenhosMes.h TRegras verificarFuncional = false (2022))k"), "2018 to 2021 take it too, through the shared Ano_Assinatura, which the ledger does not read"},
     {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = false (2025))k"), "one condition of the record 10 selection (some 70 lines) that 2025 and 2026 share; the ABERLIC case table runs both values"},
     {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = true (2026))k"), "one condition of the record 10 selection (some 70 lines) that 2025 and 2026 share; the ABERLIC case table runs both values"},
     {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno semAnulacaoRetificada = false (2025))k"), "one condition of the selection (some 60 lines) that 2025 and 2026 share; the DISPENSA case table runs both values"},
@@ -827,8 +905,9 @@ TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
 
 // The reading on a small tree: a rules struct of two values, a field table
 // and a hook, set by three years in the forms the years write (a designated
-// initializer, an assignment, a nested struct), one year on the default; a
-// record's values struct of the same member name is no rule.
+// initializer, an assignment, a nested struct, a shared preset the year
+// hands its struct to), one year on the default; a record's values struct of
+// the same member name is no rule, nor is a function that only reads it.
 TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
 {
     QTemporaryDir raiz;
@@ -866,7 +945,12 @@ TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
             "void f() { Emp::TRegras regras;\n regras.curto = true; // set\n regras.origem = &Outra; }\n");
     escreve("generators/2024/am/EMP.cpp",
             "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
-            "void f(Emp::TAno& a) { a.regras = {.texto = QStringLiteral(\"x,y\")}; }\n");
+            "void f(Emp::TAno& a) { a.regras = {.texto = QStringLiteral(\"x,y\")}; Emp::Curto(a.regras); }\n");
+    // A shared preset the year hands its struct to.
+    escreve("generators/common/arquivos/AM/EMP/Regras.cpp",
+            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
+            "void Emp::Curto(TRegras& r)\n{\n    r.curto = true;\n}\n"
+            "bool Emp::Le(const TRegras& r) { r2.curto = false; return r.curto; }\n");
     escreve("generators/2023/am/EMP.cpp", "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n");
     escreve("generators/2023/tests/EMPTest.cpp",
             "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\nEmp::TRegras t{.curto = true};\n");
@@ -888,8 +972,8 @@ TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
         lidas[r.nome] = r.valores;
     }
     const std::map<QString, std::map<QString, std::set<QString>>> esperadas = {
-        {QStringLiteral("curto"), {{QStringLiteral("true"), anos({"2025", "2026"})},
-                                   {QStringLiteral("false"), anos({"2023", "2024"})}}},
+        {QStringLiteral("curto"), {{QStringLiteral("true"), anos({"2024", "2025", "2026"})},
+                                   {QStringLiteral("false"), anos({"2023"})}}},
         {QStringLiteral("texto"), {{QStringLiteral("\"x,y\""), anos({"2024", "2026"})},
                                    {QStringLiteral("\"http://a;b\""), anos({"2023", "2025"})}}},
         {QStringLiteral("largura"), {{QStringLiteral("6"), anos({"2026"})}, {QStringLiteral("4"), anos({"2023", "2024", "2025"})}}},
@@ -901,7 +985,7 @@ TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
     };
     EXPECT_EQ(lidas, esperadas);
     const QStringList umAno = De_Um_Ano(livro.regras);
-    EXPECT_EQ(umAno, (QStringList{peca + QStringLiteral(" largura = 6 (2026)"),
+    EXPECT_EQ(umAno, (QStringList{peca + QStringLiteral(" curto = false (2023)"), peca + QStringLiteral(" largura = 6 (2026)"),
                                   peca + QStringLiteral(" origem = &Outra (2025)")}));
 }
 
