@@ -774,9 +774,6 @@ QStringList De_Um_Ano(const std::vector<TRegra>& regras)
 
 // The values one year alone takes that the pieces keep, each with why the
 // year does not write that step itself.
-// One year's step the piece still takes as a rule; the year is to write it
-// itself.
-const char* const kAindaDaPeca = "one year's step, still a rule of the piece";
 // The trial balance is one walk of the module's base for every year (its
 // parts in modulo/TModuloBalancete*, some 2,300 lines): a year's difference
 // in it is a condition of that walk, which the BALANCETE case table runs
