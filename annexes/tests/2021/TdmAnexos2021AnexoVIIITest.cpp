@@ -444,9 +444,7 @@ TEST_F(DmAnexos2021AnexoVIII, GoldenQuadroRows)
 TEST_F(DmAnexos2021AnexoVIII, GoldenReportText)
 {
     prepara(QDate(2021, 10, 31));
-    if (!dm->relatorio(QStringLiteral("VIII"))) {
-        GTEST_SKIP() << "relatório ainda não disponível";
-    }
+    ASSERT_TRUE(dm->relatorio(QStringLiteral("VIII"))) << "o relatório do Anexo VIII não está no programa";
     for (const char* caso : {"janeiro_outubro", "anual"}) {
         SCOPED_TRACE(caso);
         const bool anual = QLatin1String(caso) == QLatin1String("anual");

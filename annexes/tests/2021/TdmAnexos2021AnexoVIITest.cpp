@@ -307,9 +307,7 @@ TEST_F(DmAnexoVII2021, GoldenReportText)
     for (const TPeriodo& p : kPeriodos) {
         SCOPED_TRACE(p.nome);
         prepara(p.fim);
-        if (!dm->relatorio(QStringLiteral("VII"))) {
-            GTEST_SKIP() << "relatório ainda não disponível";
-        }
+        ASSERT_TRUE(dm->relatorio(QStringLiteral("VII"))) << "o relatório do Anexo VII não está no programa";
         const QString nome = QStringLiteral("Anexo_VII_%1").arg(QLatin1String(p.nome));
         const QString texto = pdf(QStringLiteral("VII"), nome);
         EXPECT_EQ(erros(), QString());

@@ -248,9 +248,7 @@ TEST_F(DmAnexos2021Ensino, GoldenQuadros)
 TEST_F(DmAnexos2021Ensino, GoldenRelatorios)
 {
     prepara();
-    if (!dm->relatorio(QStringLiteral("III"))) {
-        GTEST_SKIP() << "relatório ainda não disponível";
-    }
+    ASSERT_TRUE(dm->relatorio(QStringLiteral("III"))) << "o relatório do Anexo III não está no programa";
     struct Caso {
         const char* nome;
         QDate fim;

@@ -395,9 +395,8 @@ TEST_F(DmAnexos2021Saude, GoldenReportText)
 {
     using namespace TdmAnexos2021SaudeTest_;
     instala(2021, {}, kAnual);
-    if (!dm->relatorio(QStringLiteral("V")) || !dm->relatorio(QStringLiteral("IV"))) {
-        GTEST_SKIP() << "relatório ainda não disponível";
-    }
+    ASSERT_TRUE(dm->relatorio(QStringLiteral("V"))) << "o relatório do Anexo V não está no programa";
+    ASSERT_TRUE(dm->relatorio(QStringLiteral("IV"))) << "o relatório do Anexo IV não está no programa";
     struct Caso {
         const char* nome;
         QDate fim;

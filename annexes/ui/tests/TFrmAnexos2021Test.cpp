@@ -62,9 +62,8 @@ TEST(JanelaAnexos2021, PreviewsEachOfTheSevenAnnexesOfThe2021Database)
         }
     }
     TReport::setPreviewHandler(anterior);
-    if (semRelatorios) {
-        GTEST_SKIP() << "relatório ainda não disponível";
-    }
+    // A report lost from the program is a failure, not a skip.
+    ASSERT_FALSE(semRelatorios) << "o relatório do Anexo II não está no programa";
     for (const auto& c : dialogos.Calls())
         EXPECT_FALSE(c.text.contains(QStringLiteral("O seguinte erro"))) << c.text.toStdString();
     EXPECT_EQ(previas, (QStringList{QStringLiteral("Anexo_II.pdf"), QStringLiteral("Anexo_III.pdf"),
