@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -57,7 +58,12 @@ TFRM_PRINCIPAL::TFRM_PRINCIPAL(const TSessaoInformada& sessao, QWidget* parent) 
 {
     setObjectName(QStringLiteral("FRM_PRINCIPAL"));
     setWindowTitle(TituloProjeto());
-    resize(1280, 800);
+    // Its normal size within the screen it opens on: a screen of 1366x768
+    // has fewer than 800 rows, and without a window manager nothing maximizes it.
+    QSize tamanho(1280, 800);
+    if (const QScreen* tela = screen())
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size());
+    resize(tamanho);
 
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("AreaMDI"));

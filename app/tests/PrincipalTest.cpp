@@ -20,6 +20,7 @@
 #include "platform/testkit/Scopes.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QScreen>
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
@@ -88,6 +89,12 @@ TEST(Principal, CaptionStatusBarAndYearLabels)
         EXPECT_FALSE(g->Aberto()) << g->objectName().toStdString();
     EXPECT_FALSE(janela.Barra().Grupo("grpSIACE")->Visivel());
     EXPECT_TRUE(dialogos.Calls().empty());
+
+    // The window fits the screen it opens on (the offscreen one is smaller
+    // than its normal size).
+    const QRect livre = janela.screen()->availableGeometry();
+    EXPECT_LE(janela.width(), livre.width());
+    EXPECT_LE(janela.height(), livre.height());
 
     // Showing the window again repeats nothing.
     janela.hide();

@@ -269,6 +269,9 @@ TEST_F(PerfisJanela, LogPageStatusFilterAndPrintout)
         const bool vazio = em(ano, {"21", "20", "19", "18"});
         EXPECT_EQ(w.ComboFiltroErro->count(), vazio ? 4 : 3);
         EXPECT_EQ(w.ComboFiltroErro->currentText(), vazio ? QStringLiteral("Erros e Advertências") : QString());
+        // The short lists open with every item in sight.
+        for (QComboBox* combo : {w.ComboFiltroErro, w.ComboTipo, w.ComboMes})
+            EXPECT_GE(combo->maxVisibleItems(), combo->count()) << combo->objectName().toStdString();
         w.ComboFiltroErro->setCurrentIndex(0);
         w.ctl->BtnImprimirClick();
         EXPECT_EQ(w.log.filtra_log, vazio ? QString() : QStringLiteral("(STATUS = 'ERRO') "));
