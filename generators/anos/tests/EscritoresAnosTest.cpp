@@ -14,7 +14,7 @@
 // Le_Usos). A year that diverges leaves the row and gets its own copy
 // again. A year joins a row by being added to its list (and to Anos.h once).
 #include "generators/anos/tests/Anos.h"
-#include "generators/anos/tests/UsosPecas.h"
+#include "generators/anos/tests/UsosCompartilhados.h"
 #include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/testkit/BalanceteTeste.h"

@@ -24,7 +24,7 @@
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
-#include "generators/anos/tests/UsosPecas.h"
+#include "generators/anos/tests/UsosCompartilhados.h"
 
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/Printers.h"
