@@ -201,9 +201,12 @@ void ImprimirMelhores(const std::vector<TExecucao>& execucoes)
     for (const TExecucao& e : execucoes)
         if (e.rodada > 0 && e.ok)
             grupos[{!e.desdeJaneiro, e.mes}].push_back(&e);
-    std::printf("\n%-14s %2s %7s %9s %9s %9s %9s %6s %13s %9s %9s\n", "melhor de", "mês", "rodadas", "pacote ms",
-                "saldos ms", "busca ms", "dela sld", "razão", "faixa", "s/sld", "cpu ms");
+    std::printf("\n%-14s %2s %7s %9s %9s %9s %9s %6s %7s %13s %9s %9s\n", "melhor de", "mês", "rodadas", "pacote ms",
+                "saldos ms", "busca ms", "dela sld", "razão", "mediana", "faixa", "s/sld", "cpu ms");
     for (const auto& [chave, lista] : grupos) {
+        std::vector<double> razoes;
+        for (const TExecucao* e : lista)
+            razoes.push_back(e->razao());
         qint64 pacote = lista.front()->nsPacote, saldos = lista.front()->nsReconstrucao;
         qint64 busca = lista.front()->nsBusca, buscaSaldos = lista.front()->nsBuscaSaldos;
         qint64 cpu = lista.front()->cpu.processo;
@@ -217,9 +220,10 @@ void ImprimirMelhores(const std::vector<TExecucao>& execucoes)
             menor = std::min(menor, e->razao());
             maior = std::max(maior, e->razao());
         }
-        std::printf("%-14s %02d %7zu %9.1f %9.1f %9.1f %9.1f %6.2f %6.2f a %4.2f %9.2f %9.1f\n",
+        std::printf("%-14s %02d %7zu %9.1f %9.1f %9.1f %9.1f %6.2f %7.2f %6.2f a %4.2f %9.2f %9.1f\n",
                     chave.first ? "só o mês" : "desde janeiro", chave.second, lista.size(), ms(pacote), ms(saldos),
-                    ms(busca), ms(buscaSaldos), double(pacote) / double(std::max<qint64>(busca, 1)), menor, maior,
+                    ms(busca), ms(buscaSaldos), double(pacote) / double(std::max<qint64>(busca, 1)),
+                    TBuscaPura::MedianaDe(std::move(razoes)), menor, maior,
                     double(pacote - saldos) / double(std::max<qint64>(busca - buscaSaldos, 1)), ms(cpu));
     }
 }

@@ -333,6 +333,13 @@ struct TResultadoTipo {
     bool picoProprio = false;
 
     const TRodada& rodada() const { return melhor; }
+    double mediana() const
+    {
+        std::vector<double> v;
+        for (const TRodada& r : rodadas)
+            v.push_back(r.razao());
+        return TBuscaPura::MedianaDe(std::move(v));
+    }
     std::pair<double, double> faixa() const
     {
         double menor = rodadas.front().razao(), maior = menor;
@@ -588,6 +595,7 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
     const auto [menor, maior] = r.faixa();
     std::printf("razão pacote / busca pura:                    %10.2f (rodadas de %.2f a %.2f)\n", m.razao(), menor,
                 maior);
+    std::printf("razão mediana das rodadas:                    %10.2f\n", r.mediana());
     // Each round on its own, with the CPU the process spent (the engine's
     // included), which other processes on the machine do not add to.
     // The run's thread (the engine reads in it) apart from the process's
@@ -644,8 +652,8 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
 
 void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
 {
-    std::printf("\n%-10s %10s %10s %10s %7s %13s %8s %11s %10s %6s %9s %8s\n", "tipo", "frio ms", "pacote ms",
-                "busca ms", "razão", "faixa", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB");
+    std::printf("\n%-10s %10s %10s %10s %7s %7s %13s %8s %11s %10s %6s %9s %8s\n", "tipo", "frio ms", "pacote ms",
+                "busca ms", "razão", "mediana", "faixa", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB");
     for (const TResultadoTipo& r : resultados) {
         if (!r.parada.isEmpty()) {
             std::printf("%-10s parou: %s\n", TAnoBench::kTipos[r.tipo], qPrintable(UmaLinha(r.parada).left(90)));
@@ -658,8 +666,9 @@ void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
         }
         const TRodada& m = r.rodada();
         const auto [menor, maior] = r.faixa();
-        std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %6.2f a %4.2f %8zu %11lld %10lld %6d %9.1f %8.1f\n",
-                    TAnoBench::kTipos[r.tipo], ms(r.nsFrio), ms(m.nsSemEtapas), ms(m.nsPura), m.razao(), menor, maior,
+        std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %7.2f %6.2f a %4.2f %8zu %11lld %10lld %6d %9.1f %8.1f\n",
+                    TAnoBench::kTipos[r.tipo], ms(r.nsFrio), ms(m.nsSemEtapas), ms(m.nsPura), m.razao(), r.mediana(),
+                    menor, maior,
                     r.arquivos.size(), qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB, r.picoMB);
         // A labelled step on a line of its own, outside its type's figures.
         for (const TEtapa& e : m.etapas)

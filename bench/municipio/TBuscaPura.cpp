@@ -98,3 +98,10 @@ qint64 TBuscaPura::Soma(const TPorArquivo& m)
         ns += b.nsPura;
     return ns;
 }
+
+double TBuscaPura::MedianaDe(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}

@@ -36,4 +36,7 @@ struct TBuscaPura {
     // one, else under its file.
     static std::vector<TMedidorFases::TConsulta> PorEtapa(const std::vector<TMedidorFases::TConsulta>& consultas);
     static qint64 Soma(const TPorArquivo& m);
+    // The middle of the rounds' figures (the mean of the two middle ones of
+    // an even count; 0 without any): what a user meets, beside the best.
+    static double MedianaDe(std::vector<double> v);
 };
