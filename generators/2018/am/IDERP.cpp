@@ -32,9 +32,12 @@ void GeraAM_IDERP(TModuloGerador& dm)
     if (dm.mesAtu == QLatin1String("12")) {
         Configuracao_Da_Camara(dm);
         const QSet<QString> inscritas = Escritores::Registros10e11_IDERP_Fonte_Tres(dm);
-        Escritores::Abrir_Caixa_IDERP_Detalhes(dm);
-        dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
-        for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
+        // Record 20 goes only with an inscribed source: without one the
+        // cash, the month's longest read, is not read at all.
+        if (!inscritas.isEmpty())
+            Escritores::Abrir_Caixa_IDERP_Detalhes(dm);
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, inscritas.isEmpty() ? 0 : dm.CdsAux2.RecordCount(), false);
+        for (; !inscritas.isEmpty() && !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
             if (inscritas.contains(dm.CdsAux2.FieldByName(QStringLiteral("CODFONTRECURSOS")).AsString())) {
                 ++dm.Contador;
                 Escritores::Registro20_IDERP_Fonte_Tres(dm, {"VLCAIXABRUTA", "VLRSPEXERCICIOSANTERIORES",
