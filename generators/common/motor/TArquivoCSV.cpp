@@ -192,6 +192,8 @@ TArquivoCSV::~TArquivoCSV()
     // What a run that stopped left in the buffer still reaches the file.
     if (m_arquivo.isOpen() && !m_buffer.isEmpty())
         m_arquivo.write(m_buffer);
+    if (m_arquivo.isOpen() && !m_iso && !m_lote.isEmpty())
+        m_arquivo.write(m_lote);
     m_arquivo.close();
 }
 
@@ -215,8 +217,9 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
                                   .arg(TArquivoCSV_::nativo(caminho), antigo.errorString()));
     }
     m_arquivo.setFileName(caminho);
-    // Each write reaches the file itself: the plain form's lines go out one
-    // by one, the ISO-8859-1 form's in blocks of its own buffer.
+    // Each write reaches the file itself, in blocks: the plain form's with
+    // the pieces of the deflate, the ISO-8859-1 form's of its own buffer;
+    // what is left of either reaches it at closing or when the writer stops.
     if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         m_fluxo.reset();
         throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
@@ -254,8 +257,6 @@ void TArquivoCSV::grava(const QByteArray& bytes)
 {
     if (!m_arquivo.isOpen())
         throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));
-    if (m_arquivo.write(bytes) != bytes.size() || !m_arquivo.flush())
-        abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
     m_gravados += bytes.size();
     contaLinhas(bytes);
     entregaLinha(bytes);
@@ -291,15 +292,25 @@ void TArquivoCSV::contaLinhas(QByteArrayView bytes)
 
 void TArquivoCSV::entregaLinha(const QByteArray& bytes)
 {
-    if (!m_fluxo)
-        return;
     // The piece gets its whole room at once: growing it line by line cost
     // a copy at every doubling.
     if (m_lote.capacity() < TArquivoCSV_::kLote)
         m_lote.reserve(TArquivoCSV_::kLote + TArquivoCSV_::kFolgaLote);
     m_lote.append(bytes);
     if (m_lote.size() >= TArquivoCSV_::kLote)
+        gravaLote();
+}
+
+void TArquivoCSV::gravaLote()
+{
+    if (m_lote.isEmpty())
+        return;
+    if (m_arquivo.write(m_lote) != m_lote.size())
+        abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
+    if (m_fluxo)
         m_fluxo->Acrescentar(std::exchange(m_lote, QByteArray()));
+    else
+        m_lote.clear();
 }
 
 void TArquivoCSV::entregaBuffer()
@@ -424,14 +435,14 @@ void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
 // the WIN1252 byte of a Latin-1 letter is its unit, the few characters
 // above U+00FF the code page holds have theirs in its table. Its bytes, blanks
 // and line end are made at once at the end of the deflate's piece, its line
-// ends counted on the way, and written from there: the same single write
-// and flush of the whole line. Any other unit: nothing written, false.
+// ends counted on the way; the piece reaches the disk when it is full or the
+// file closes. Any other unit: nothing written, false.
 bool TArquivoCSV::gravaCp1252(QStringView linha, bool fimDeLinha)
 {
-    QByteArray& destino = m_fluxo ? m_lote : m_linha;
-    if (m_fluxo && m_lote.capacity() < TArquivoCSV_::kLote)
+    QByteArray& destino = m_lote;
+    if (m_lote.capacity() < TArquivoCSV_::kLote)
         m_lote.reserve(TArquivoCSV_::kLote + TArquivoCSV_::kFolgaLote);
-    const qsizetype antes = m_fluxo ? m_lote.size() : 0;
+    const qsizetype antes = m_lote.size();
     destino.resize(antes + 2 * linha.size() + 2);
     char* const inicio = destino.data() + antes;
     char* o = inicio;
@@ -457,8 +468,6 @@ bool TArquivoCSV::gravaCp1252(QStringView linha, bool fimDeLinha)
         ++fins;
     }
     const qsizetype n = o - inicio;
-    if (m_arquivo.write(inicio, n) != n || !m_arquivo.flush())
-        abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
     destino.resize(antes + n);
     m_gravados += n;
     if (n > 0) {
@@ -467,8 +476,8 @@ bool TArquivoCSV::gravaCp1252(QStringView linha, bool fimDeLinha)
         m_depoisDeCR = ultimo == '\r';
         m_linhaAberta = ultimo != '\r' && ultimo != '\n';
     }
-    if (m_fluxo && m_lote.size() >= TArquivoCSV_::kLote)
-        m_fluxo->Acrescentar(std::exchange(m_lote, QByteArray()));
+    if (m_lote.size() >= TArquivoCSV_::kLote)
+        gravaLote();
     return true;
 }
 
@@ -555,6 +564,8 @@ void TArquivoCSV::Fechar()
         ++m_linhas;
     }
     const QString falhou = QStringLiteral("Não foi possível fechar o arquivo %1: %2");
+    if (!m_iso && !m_lote.isEmpty() && m_arquivo.write(m_lote) != m_lote.size())
+        abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
     if (!descarrega() || !m_arquivo.flush())
         abandona(falhou);
     m_arquivo.close();

@@ -1,11 +1,14 @@
 #pragma once
 // One court file being written. In the plain form, lines are written in
-// WIN1252 (the database's code page) and each line reaches the disk at once;
-// after closing, the engine converts the file to ISO-8859-1 with
-// Converter_ISO88591, which also ends every line with CR LF, when the year's
-// profile says so. Opened for ISO-8859-1 (the year's profile says so), the
-// file gets those very bytes as it is written, through a buffer that reaches
-// the disk in large blocks and at closing: no second pass over the file.
+// WIN1252 (the database's code page); after closing, the engine converts the
+// file to ISO-8859-1 with Converter_ISO88591, which also ends every line with
+// CR LF, when the year's profile says so. Opened for ISO-8859-1 (the year's
+// profile says so), the file gets those very bytes as it is written: no
+// second pass over the file. Either form reaches the disk in blocks and at
+// closing, and whatever was written reaches it when the writer stops (an
+// error, a cancel: the writer closed or destroyed), so a run that stops
+// midway leaves every line written so far in the file; only a killed process
+// loses the last block, and its files never make a package.
 //
 // The order at closing: Esvaziar (only when the permission rule empties a
 // file with errors), Fechar, Converter_ISO88591 (plain form only),
@@ -51,7 +54,7 @@ public:
 
     // Writes one line: every ";" that directly follows another ";" gets one
     // blank before it (an empty field is one blank), then CR LF when
-    // `fimDeLinha` is set; in the plain form written and flushed at once.
+    // `fimDeLinha` is set.
     void GravarLinha(QStringView linha, bool fimDeLinha);
     // The record of a file without records: "99;" and CR LF.
     void GravarArquivoVazio();
@@ -110,18 +113,18 @@ private:
     [[noreturn]] void abandona(const QString& mensagem);
     // The written bytes to the file's deflate, in pieces of a useful size.
     void entregaLinha(const QByteArray& bytes);
+    // The plain form's piece to the file, then to the deflate.
+    void gravaLote();
     void entregaBuffer();
 
     QFile m_arquivo;
     bool m_iso = false;
     QByteArray m_buffer;
     std::unique_ptr<TCompressaoEmFluxo> m_fluxo;
-    // The plain form's lines written and not yet handed to the deflate; the
+    // The plain form's lines not yet on disk nor handed to the deflate; the
     // ISO-8859-1 form's bytes of the buffer already handed to it.
     QByteArray m_lote;
     qsizetype m_entregues = 0;
-    // The plain form's line being written.
-    QByteArray m_linha;
     qint64 m_gravados = 0;
     // The last byte was a CR (a LF after it is its pair), a line has begun
     // and not ended, the line ends so far (in the ISO-8859-1 form, those of

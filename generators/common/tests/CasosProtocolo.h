@@ -433,6 +433,8 @@ TEST_P(Permissao, AnInterruptedFileIsClosedWhenItsPermissionCannotBeRead)
         } catch (const EFDDBEngineException& e) {
             EXPECT_TRUE(e.isConnectionLost()) << e.what();
         }
+    } else {
+        EXPECT_NO_THROW(m->Fechar_Arquivo_Interrompido());
     }
     EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;X;\r\n"));
     EXPECT_NO_THROW(m->Fechar_Arquivo_Interrompido());

@@ -107,15 +107,32 @@ TEST_F(ArquivoCSV, EnDashAndEuroWrittenInWin1252AndDeliveredThroughTheFixedTable
     EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10;A\xe7\xe3o - 5 E;\r\n"));
 }
 
-TEST_F(ArquivoCSV, EachLineIsOnDiskBeforeTheFileIsClosed)
+// The lines reach the disk in blocks while the file is written, and all of
+// them when the writer stops without closing (a run that failed or was
+// cancelled): in both forms, every line written so far is in the file.
+TEST_F(ArquivoCSV, AWriterThatStopsLeavesEveryLineWrittenSoFarInTheFile)
 {
-    arq.Abrir(caminho);
-    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray());
-    arq.GravarLinha(u"10;;A;", true);
-    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10; ;A;\r\n"));
-    arq.GravarLinha(u"20;B;", false);
-    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10; ;A;\r\n20;B;"));
-    EXPECT_TRUE(arq.Aberto());
+    for (const bool iso : {false, true}) {
+        SCOPED_TRACE(iso ? "ISO-8859-1" : "plain");
+        QByteArray esperado;
+        {
+            TArquivoCSV a;
+            a.Abrir(caminho, iso);
+            // More than one piece of the deflate and one block of the buffer.
+            for (int i = 0; i < 80000; ++i) {
+                a.GravarLinha(QStringLiteral("10;%1;;EMPENHO;").arg(i), true);
+                esperado += "10;" + QByteArray::number(i) + "; ;EMPENHO;\r\n";
+            }
+            const QByteArray parte = TArquivoCSVTest_::le(caminho);
+            EXPECT_GT(parte.size(), 0);
+            EXPECT_TRUE(esperado.startsWith(parte));
+            a.GravarLinha(QString::fromUtf8("20;Ação;"), true);
+            a.GravarLinha(u"30;B;", false);
+            esperado += "20;A\xe7\xe3o;\r\n30;B;";
+            EXPECT_TRUE(a.Aberto());
+        }
+        EXPECT_EQ(TArquivoCSVTest_::le(caminho), esperado);
+    }
 }
 
 TEST_F(ArquivoCSV, OpenedForIso88591TheFileIsWhatTheConversionDelivers)
