@@ -1900,9 +1900,13 @@ std::vector<TTabela> FeitasPorComando()
               "|| SUBSTRING(CAST(EXTRACT(YEAR FROM M.INICIO) AS VARCHAR(4)) FROM 3 FOR 2), "
               "CASE WHEN MOD(P.J, 2) = 0 THEN 'N' ELSE 'S' END, 'S', CASE WHEN MOD(P.J, 2) = 0 THEN 'N' ELSE 'S' END, "
               "DATEADD(2 + 7 * P.J + MOD(P.K, 5) DAY TO M.INICIO), "
-              "CASE WHEN MOD(P.J, 2) = 1 THEN (SELECT FIRST 1 D.PKEMP FROM DESPES D JOIN DESDIS DD ON DD.FICHA = D.FICHA "
-              "WHERE D.PKEMP >= 40 * P.R AND D.TPEM <> 'AN' AND D.ANO_RESTO IS NULL AND DD.EMPRESA = 1 AND DD.EXTRA = 'N' "
-              "AND D.DATAE <= DATEADD(2 + 7 * P.J + MOD(P.K, 5) DAY TO M.INICIO) ORDER BY D.PKEMP) END "
+              // The appropriation's test as EXISTS, so the commitment is found
+              // walking its key from 40 * R, not by joining every appropriation.
+              "CASE WHEN MOD(P.J, 2) = 1 THEN (SELECT FIRST 1 D.PKEMP FROM DESPES D "
+              "WHERE D.PKEMP >= 40 * P.R AND D.TPEM <> 'AN' AND D.ANO_RESTO IS NULL "
+              "AND D.DATAE <= DATEADD(2 + 7 * P.J + MOD(P.K, 5) DAY TO M.INICIO) "
+              "AND EXISTS (SELECT 1 FROM DESDIS DD WHERE DD.FICHA = D.FICHA AND DD.EMPRESA = 1 AND DD.EXTRA = 'N') "
+              "ORDER BY D.PKEMP) END "
               "FROM (SELECT PK_CADEST AS R, 1 + MOD(PK_CADEST - 1, 120) AS K, (PK_CADEST - 1) / 120 AS J FROM CADEST "
               "WHERE PK_CADEST <= 480) P CROSS JOIN " MES_DO_CAIXA " WHERE P.K <= 116 AND P.K NOT IN (33, 99)"),
         carga("REQUI", "UPDATE REQUI R SET CODIF = (SELECT D.CODIF FROM DESPES D WHERE D.PKEMP = R.PKEMP_REQUI) "
