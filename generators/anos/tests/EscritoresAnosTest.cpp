@@ -434,6 +434,9 @@ const std::vector<Linha> kLinhas = {
     // The reversals of a revenue and of a deduction, alike in 2020 and 2019
     // (the advice of each year's agreements: their own golden months).
     {{"AM", "ARC", "estornos", "05"}, {"2020", "2019"}},
+    // Two deductions of one nature reversed, each with its own source, in
+    // 2019 as in 2020.
+    {{"AM", "ARC", "duas_deducoes", "05"}, {"2020", "2019"}},
     {{"AM", "ARC", "estorno_e_deducao", "05"}, {"2026", "2025", "2024", "2023"}},
     // The reversals of two deductions of one nature, each with its own source.
     {{"AM", "ARC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
@@ -462,6 +465,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "REC", "documentos_obrigatorios", "05"}, {"2026", "2024"}},
     {{"AM", "REC", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "REC", "sem_receita", "05"}, {"2026", "2025", "2024", "2023"}},
+    // Two deductions of one nature collected, each with its own source, in
+    // 2020 as in 2021.
+    {{"AM", "REC", "duas_deducoes", "05"}, {"2021", "2020"}},
     // The extra-budget payments annulled.
     {{"AM", "AEX", "anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
     // (2023 reports the order without apportionment in its own words: its
