@@ -309,7 +309,7 @@ TPerfilAno cria()
             Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao, Escritores::Tabelas_AM_CONSOR_Tres_Digitos),
 
             // A deduction's sources are those of its own identifier.
-            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao,
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos,
                          Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos),
 
             Escritor_Ano("REC", REC_2018_::GeraAM_REC, REC_2018_::Tabelas),

@@ -31,6 +31,7 @@
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/PAREC/PAREC.h"
+#include "generators/common/arquivos/AM/REC/REC.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 #include "generators/common/arquivos/AM/PROC/PROC.h"
 #include "generators/common/arquivos/AM/RSP/RSP.h"
@@ -269,7 +270,7 @@ TPerfilAno cria()
             Escritor_Ano("ORGAO", Proprio<&TdmGERA2025::GeraAM_ORGAO>, ORGAO_2025_::Tabelas),
             Escritor_Ano("CONSOR", [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm); }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
-            Escritor_Ano("REC", Proprio<&TdmGERA2025::GeraAM_REC>),
+            Escritor_Ano("REC", Escritores::GeraAM_REC),
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGERA2025::GeraAM_AOC>, AOC_2025_::Tabelas),

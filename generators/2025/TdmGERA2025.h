@@ -47,7 +47,6 @@ public:
     {
         Verificar_Data_Abertura_Conta(Entidade, DataInicio, DataFim);
     }
-    void GeraAM_REC();
     void GeraAM_AOC();
     void GeraAM_CONTRATOS();
     void GeraAM_OPS();

@@ -20,10 +20,16 @@ const TCasoMes kCasos[] = {
     // a code of 9 left out, one of 999 kept.
     {"AM", "REC", "receitas_do_mes", "05"},
     {"AM", "REC", "sem_receita", "05"},
+    // Two deductions of one nature, each record 10 followed by its own
+    // source only.
+    {"AM", "REC", "duas_deducoes", "05"},
     // Reversals of two contributors on one source in one line; a
     // deduction's reversal unsigned; 721004 without its contributor.
     {"AM", "ARC", "estornos", "05"},
     {"AM", "ARC", "sem_estorno", "05"},
+    // Two deductions of one nature, each record 20 followed by its own
+    // source only.
+    {"AM", "ARC", "duas_deducoes", "05"},
     // The decrees' origins: each account altered in one record 14 of its
     // kind, the reductions under the origin of the credits by the same rule.
     {"AM", "AOC", "origens", "05"},

@@ -23,6 +23,9 @@ const TCasoMes kCasos[] = {
     // prefixes on source 123, none asked of 1718113.
     {"AM", "REC", "receitas_do_mes", "05"},
     {"AM", "REC", "sem_receita", "05"},
+    // Two deductions of one nature, each record 10 followed by its own
+    // source only.
+    {"AM", "REC", "duas_deducoes", "05"},
     // The contributor's and the agreement's checks of the reversals, under
     // this year's advice; the empty corrections of an entity of code 0, not
     // logged.

@@ -26,6 +26,9 @@ const TCasoMes kCasos[] = {
     {"AM", "ARC", "documentos", "05"},
     {"AM", "ARC", "sem_estorno", "05"},
     {"AM", "ARC", "entidade_zero", "05"},
+    // Two deductions of one nature, each record 20 followed by its own
+    // source only.
+    {"AM", "ARC", "duas_deducoes", "05"},
     {"AM", "LAO", "leis_do_mes", "05"},
     // A supplementation, a reopened credit's surplus, a credit operation.
     {"AM", "AOC", "decretos_do_mes", "05"},

@@ -16,10 +16,16 @@ const TCasoMes kCasos[] = {
     // nature, the pension fund's contributor and the agreements' documents.
     {"AM", "REC", "receitas_do_mes", "05"},
     {"AM", "REC", "sem_receita", "05"},
+    // Two deductions of one nature, each record 10 followed by its own
+    // source only.
+    {"AM", "REC", "duas_deducoes", "05"},
     // Reversed collections and deductions, a regularization without its
     // year and a year without regularization.
     {"AM", "ARC", "estornos", "05"},
     {"AM", "ARC", "sem_estorno", "05"},
+    // Two deductions of one nature, each record 20 followed by its own
+    // source only.
+    {"AM", "ARC", "duas_deducoes", "05"},
 };
 
 struct ArquivosReceita2021 : ::testing::TestWithParam<TCasoMes> {};

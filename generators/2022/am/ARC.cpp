@@ -5,7 +5,8 @@
 // amendment beside the year (written as kept); record 21 has no CO code and
 // a source of three digits; a deduction's and its sources' deducted
 // account found by its ficha; no pre-check of the revenue codes; the plain
-// revenues before the deductions.
+// revenues before the deductions. A reversed deduction's sources are
+// those of its own identifier.
 // Records: Registro20 and Registro21, over REC's values.
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
@@ -79,7 +80,7 @@ void TdmGera2022::GeraAM_ARC()
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, true, false, false), CdsAux3, periodo);
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, true, true, false), CdsAux4, periodo);
     ReceitasMes::Gravar_Naturezas(
-        *this, CdsAux3, CdsAux4, ReceitasMes::Chave_Fonte, ARC_2022_::Registro20(), ARC_2022_::Registro21(),
+        *this, CdsAux3, CdsAux4, ReceitasMes::Chave_Fonte_Por_Identificador, ARC_2022_::Registro20(), ARC_2022_::Registro21(),
         [this](const QString& natureza, TClientDataSet& fonte) {
             Verificar_Detalhe_Receita(QStringLiteral("21"), natureza, fonte);
         },

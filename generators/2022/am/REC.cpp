@@ -7,7 +7,9 @@
 // ficha; no pre-check of the revenue codes; the plain revenues before the
 // deductions.
 // A transfer year counts only on a regularization, in the nature's line as
-// in its sources', so that every source belongs to the line it sums into.
+// in its sources', so that every source belongs to the line it sums into;
+// a deduction's sources are those of its own identifier, so two deductions
+// of one nature never repeat each other's totals.
 // Records: Registro10 and Registro11 (ARC's 20 and 21 take the same values).
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
@@ -55,12 +57,12 @@ QString SQL_Receitas(const TModuloGerador& dm, bool correcao, bool detalhe, bool
                + QStringLiteral("tipoEmenda, SUM(valor) AS valor FROM (")
                + dm.SQL_Receitas_Mes(correcao, false, true, false)
                + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1 DESC, 2, 3, 4, 5, 6");
-    return QStringLiteral("SELECT deducaoReceita, naturezaReceita, codFontRecursos, ") + ano
+    return QStringLiteral("SELECT deducaoReceita, identDeducao, naturezaReceita, codFontRecursos, ") + ano
            + QStringLiteral("tipoEmenda, tipoDocumento, nroDocumento, nroConvenio, dataAssinatura, nroContratoOp, "
                             "dataAssinaturaOp, SUM(valor) AS valor FROM (")
            + dm.SQL_Receitas_Mes(correcao, true, true, false)
-           + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 "
-                            "ORDER BY 1 DESC, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
+           + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
+                            "ORDER BY 1 DESC, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12");
 }
 
 } // namespace REC_2022_
@@ -74,7 +76,7 @@ void TdmGera2022::GeraAM_REC()
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, false, false, true), CdsAux, periodo);
     Abrir_Consulta(REC_2022_::SQL_Receitas(*this, false, true, true), CdsAux1, periodo);
     ReceitasMes::Gravar_Naturezas(
-        *this, CdsAux, CdsAux1, ReceitasMes::Chave_Fonte, REC_2022_::Registro10(), REC_2022_::Registro11(),
+        *this, CdsAux, CdsAux1, ReceitasMes::Chave_Fonte_Por_Identificador, REC_2022_::Registro10(), REC_2022_::Registro11(),
         [this](const QString& natureza, TClientDataSet& fonte) {
             Verificar_Detalhe_Receita(QStringLiteral("11"), natureza, fonte);
         },

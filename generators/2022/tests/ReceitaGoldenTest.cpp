@@ -24,10 +24,16 @@ const TCasoMes kCasos[] = {
     {"AM", "REC", "sem_receita", "05"},
     // A deduction account without its code: written, and logged.
     {"AM", "REC", "deducao_sem_codigo", "05"},
+    // Two deductions of one nature (codes 95 and 96, sources 119 and 101):
+    // each record 10 followed by its own source only.
+    {"AM", "REC", "duas_deducoes", "05"},
     // Reversals unsigned: a regularization without its year, a year
     // without regularization written as kept, a deduction's; none.
     {"AM", "ARC", "estornos", "05"},
     {"AM", "ARC", "sem_estorno", "05"},
+    // The reversals of two deductions of one nature, each record 20 with its
+    // own source only.
+    {"AM", "ARC", "duas_deducoes", "05"},
     // Decrees of May with their types, laws, origins and credits: credits
     // from an annulment with their reductions (one of the chamber's
     // account), from revenue excess, from credit operations with and without

@@ -12,7 +12,8 @@
 namespace RecAocGoldenTest_ {
 
 const TCasoMes kCasos[] = {
-    // Each deduction with a code lists only the sources of its code.
+    // Each deduction lists only the sources of its own code, the one
+    // without a code those of no code.
     {"AM", "REC", "deducoes_por_codigo", "05"},
     // The agreements' rule names the year's list of sources.
     {"AM", "REC", "documentos_obrigatorios", "05"},

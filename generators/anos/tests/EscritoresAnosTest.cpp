@@ -426,15 +426,20 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PAREC", "atualizacoes", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "PAREC", "sem_atualizacao", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // Two deductions of one nature and kind, each with its own sources, in
-    // 2018 as in 2019.
-    {{"AM", "PAREC", "duas_deducoes", "05"}, {"2019", "2018"}},
+    // every year of these layouts.
+    {{"AM", "PAREC", "duas_deducoes", "05"}, {"2019", "2018", "2020", "2021", "2022"}},
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025", "2024", "2023"}},
     // The reversals of a revenue and of a deduction, alike in 2020 and 2019
     // (the advice of each year's agreements: their own golden months).
     {{"AM", "ARC", "estornos", "05"}, {"2020", "2019"}},
+    // Two deductions of one nature reversed, each with its own source, in
+    // 2019 as in 2020.
+    {{"AM", "ARC", "duas_deducoes", "05"}, {"2020", "2019"}},
     {{"AM", "ARC", "estorno_e_deducao", "05"}, {"2026", "2025", "2024", "2023"}},
+    // The reversals of two deductions of one nature, each with its own source.
+    {{"AM", "ARC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ARC", "repasse_sem_exercicio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "ARC", "sem_estorno", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
@@ -452,12 +457,17 @@ const std::vector<Linha> kLinhas = {
     // The revenue collected: a revenue and a deduction with their sources,
     // a deduction without code, the documents a source must carry, another
     // client base's rows, a month without revenue.
-    {{"AM", "REC", "receita_e_deducao", "05"}, {"2026", "2024", "2023"}},
-    {{"AM", "REC", "deducao_sem_codigo", "05"}, {"2026", "2024", "2023"}},
+    {{"AM", "REC", "receita_e_deducao", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "REC", "deducao_sem_codigo", "05"}, {"2026", "2025", "2024", "2023"}},
+    // Two deductions of one nature, each with its own source.
+    {{"AM", "REC", "duas_deducoes", "05"}, {"2026", "2025", "2024", "2023"}},
     // 2023 tells the agreements' rule with its own list (its golden month).
     {{"AM", "REC", "documentos_obrigatorios", "05"}, {"2026", "2024"}},
-    {{"AM", "REC", "outra_base", "05", 1, "02", 1}, {"2026", "2024", "2023"}},
-    {{"AM", "REC", "sem_receita", "05"}, {"2026", "2024", "2023"}},
+    {{"AM", "REC", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "REC", "sem_receita", "05"}, {"2026", "2025", "2024", "2023"}},
+    // Two deductions of one nature collected, each with its own source, in
+    // 2020 as in 2021.
+    {{"AM", "REC", "duas_deducoes", "05"}, {"2021", "2020"}},
     // The extra-budget payments annulled.
     {{"AM", "AEX", "anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
     // (2023 reports the order without apportionment in its own words: its

@@ -427,12 +427,6 @@ QString Chave_Fonte_Da_Deducao(TClientDataSet& cds)
         {campo(cds, "DEDUCAORECEITA"), campo(cds, "IDENTDEDUCAO"), campo(cds, "NATUREZARECEITA")});
 }
 
-QString Chave_Fonte(TClientDataSet& cds)
-{
-    return CamposCds::TLinhasPorChave::chave({campo(cds, "DEDUCAORECEITA"), campo(cds, "NATUREZARECEITA"),
-                                              campo(cds, "ANOREPASSE"), campo(cds, "TIPOEMENDA")});
-}
-
 QString Chave_Fonte_Por_Identificador(TClientDataSet& cds)
 {
     return CamposCds::TLinhasPorChave::chave({campo(cds, "DEDUCAORECEITA"), campo(cds, "IDENTDEDUCAO"),

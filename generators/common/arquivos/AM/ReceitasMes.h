@@ -106,11 +106,8 @@ void Gravar_Correcoes(TModuloGerador& dm, bool verificar);
 // Registro21_Documentos.
 std::vector<TTabelaRegistro> Tabelas_ARC();
 
-// A collection's or reversal's sources by deduction flag, nature, transfer
-// year and amendment.
-QString Chave_Fonte(TClientDataSet& cds);
-
-// The same by deduction identifier too: a deduction's sources are those of
+// A collection's or reversal's sources by deduction flag, identifier,
+// nature, transfer year and amendment: a deduction's sources are those of
 // its own identifier, so two deductions of one nature never repeat each
 // other's totals.
 QString Chave_Fonte_Por_Identificador(TClientDataSet& cds);

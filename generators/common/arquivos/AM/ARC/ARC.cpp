@@ -1,5 +1,6 @@
 // 5.06 ARC: the month's revenue reversals per nature, transfer year and
-// amendment type (record 20) and per funding source (record 21).
+// amendment type (record 20) and per funding source (record 21), a
+// deduction's sources those of its own identifier.
 // Records: registro20 (the reversal per nature), registro21 (its funding
 // sources, with their documents).
 #include "generators/common/arquivos/AM/ARC/ARC.h"
@@ -59,24 +60,29 @@ void Escritores::GeraAM_ARC(TModuloGerador& dm)
     dm.Abrir_Consulta(dm.SQL_Receitas_Mes(true, false, false, true), dm.CdsAux3, periodo);
     dm.Abrir_Consulta(QStringLiteral("SELECT tipoRegistro, deducaoReceita, naturezaReceita, codFontRecursos, codCo, "
                                      "tipoDocumento, nroDocumento, nroConvenio, dataAssinatura, nroContratoOp, "
-                                     "dataAssinaturaOp, anoRepasse, tipoEmenda, SUM(valor) AS valor FROM (")
+                                     "dataAssinaturaOp, anoRepasse, tipoEmenda, identDeducao, SUM(valor) AS valor "
+                                     "FROM (")
                           + dm.SQL_Receitas_Mes(true, true, false, false)
-                          + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
-                                           "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"),
+                          + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 "
+                                           "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14"),
                       dm.CdsAux4, periodo);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux3.RecordCount(), false);
     int sequencia = 0;
     for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
         const QString seq = QString::number(++sequencia);
         const QString deducao = campo(dm.CdsAux3, "DEDUCAORECEITA");
+        const QString ident = campo(dm.CdsAux3, "IDENTDEDUCAO");
         const QString natureza = campo(dm.CdsAux3, "NATUREZARECEITA");
         const QString ano = campo(dm.CdsAux3, "ANOREPASSE");
         const QString emenda = campo(dm.CdsAux3, "TIPOEMENDA");
         ARC_::registro20(dm, seq);
         ++dm.Contador;
-        // A detail without a transfer year belongs to the record 20 without one.
+        // A detail without a transfer year belongs to the record 20 without
+        // one; a deduction's are those of its own identifier, so two
+        // deductions of one nature never repeat each other's.
         for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
-            if (campo(dm.CdsAux4, "DEDUCAORECEITA") != deducao || campo(dm.CdsAux4, "NATUREZARECEITA") != natureza
+            if (campo(dm.CdsAux4, "DEDUCAORECEITA") != deducao || campo(dm.CdsAux4, "IDENTDEDUCAO") != ident
+                || campo(dm.CdsAux4, "NATUREZARECEITA") != natureza
                 || campo(dm.CdsAux4, "ANOREPASSE") != ano || campo(dm.CdsAux4, "TIPOEMENDA") != emenda)
                 continue;
             ARC_::registro21(dm, seq, natureza);

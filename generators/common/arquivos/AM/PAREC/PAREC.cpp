@@ -20,8 +20,9 @@ QString semSinal(double v)
 }
 
 // The month's updates of the entity's estimates, plain revenues then
-// deductions, per nature and update type and, `comFonte`, funding source;
-// a deduction's nature is that of the account it deducts from.
+// deductions, per deduction identifier, nature and update type and,
+// `comFonte`, funding source; a deduction's nature is that of the account
+// it deducts from.
 QString sqlAtualizacoes(const TModuloGerador& dm, bool comFonte)
 {
     const QString filtro = QStringLiteral(
@@ -29,10 +30,10 @@ QString sqlAtualizacoes(const TModuloGerador& dm, bool comFonte)
         "AND EXTRACT(YEAR FROM rp.dtlan) = :ANO AND rp.valor <> 0 ");
     const QString origem = QStringLiteral(" JOIN rectab rto ON rto.codre = rt.codre_origem AND rto.db = rt.db ");
     const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("rd"), false);
-    const QString grupo = QStringLiteral(" GROUP BY 1, 2, 3, 4 ");
-    return QStringLiteral("SELECT '2' AS deducaoReceita, ")
-           + (comFonte ? fonte + QStringLiteral(" AS codFontRecursos, ")
-                       : QStringLiteral("CAST(NULL AS VARCHAR(2)) AS identDeducao, "))
+    const QString grupo = comFonte ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ") : QStringLiteral(" GROUP BY 1, 2, 3, 4 ");
+    const QString daFonte = comFonte ? fonte + QStringLiteral(" AS codFontRecursos, ") : QString();
+    return QStringLiteral("SELECT '2' AS deducaoReceita, ") + daFonte
+           + QStringLiteral("CAST(NULL AS VARCHAR(2)) AS identDeducao, ")
            + QStringLiteral("SUBSTRING(rto.codrenumero FROM 1 FOR 8) AS naturezaReceita, "
                             "CASE WHEN rp.valor > 0 THEN '1' ELSE '2' END AS tipoAtualizacao, "
                             "SUM(rp.valor) AS valor "
@@ -41,9 +42,8 @@ QString sqlAtualizacoes(const TModuloGerador& dm, bool comFonte)
                             "JOIN rectab rt ON rt.pk_rectab = rd.fk_rectab ")
            + origem + filtro
            + QStringLiteral("AND (rt.codrenumero NOT LIKE '9%' OR rt.codrenumero LIKE '999%') ") + grupo
-           + QStringLiteral(" UNION SELECT '1' AS deducaoReceita, ")
-           + (comFonte ? fonte + QStringLiteral(" AS codFontRecursos, ")
-                       : QStringLiteral("SUBSTRING(rd.codre FROM 1 FOR 2) AS identDeducao, "))
+           + QStringLiteral(" UNION SELECT '1' AS deducaoReceita, ") + daFonte
+           + QStringLiteral("SUBSTRING(rd.codre FROM 1 FOR 2) AS identDeducao, ")
            + QStringLiteral("SUBSTRING(rto.codrenumero FROM 1 FOR 8) AS naturezaReceita, "
                             "CASE WHEN rp.valor > 0 THEN '2' ELSE '1' END AS tipoAtualizacao, "
                             "SUM(rp.valor) AS valor "
@@ -99,11 +99,13 @@ void Escritores::GeraAM_PAREC(TModuloGerador& dm)
                                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
     dm.Abrir_Consulta(PAREC_::sqlAtualizacoes(dm, false), dm.CdsAux, periodo);
     dm.Abrir_Consulta(PAREC_::sqlAtualizacoes(dm, true), dm.CdsAux1, periodo);
-    // An update's sources looked up by deduction flag, nature and kind, in their order.
+    // An update's sources looked up by deduction flag, identifier, nature
+    // and kind, in their order: two deductions of one nature never repeat
+    // each other's sources.
     using CamposCds::TLinhasPorChave;
     const auto chave = [](TClientDataSet& cds) {
-        return TLinhasPorChave::chave(
-            {campo(cds, "DEDUCAORECEITA"), campo(cds, "NATUREZARECEITA"), campo(cds, "TIPOATUALIZACAO")});
+        return TLinhasPorChave::chave({campo(cds, "DEDUCAORECEITA"), campo(cds, "IDENTDEDUCAO"),
+                                       campo(cds, "NATUREZARECEITA"), campo(cds, "TIPOATUALIZACAO")});
     };
     const TLinhasPorChave fontes(dm.CdsAux1, [&] { return chave(dm.CdsAux1); });
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);

@@ -38,24 +38,23 @@ const TTabelaCampos<TValores>& Registro11()
 }
 
 // The month's updates of the entity's estimates, plain revenues then
-// deductions, per nature and update type and, `comFonte`, funding source
-// (in place of the deduction's identifier, or beside it `porIdentificador`);
-// a deduction's nature is that of the account it deducts from.
-QString sqlAtualizacoes(const TModuloGerador& dm, bool comFonte, bool porIdentificador)
+// deductions, per deduction identifier, nature and update type and,
+// `comFonte`, funding source; a deduction's nature is that of the account
+// it deducts from.
+QString sqlAtualizacoes(const TModuloGerador& dm, bool comFonte)
 {
     const QString filtro = QStringLiteral(
         " JOIN rectab rto ON rto.codre = rt.codre_origem AND rto.db = rt.db "
         "WHERE rd.empresa = :EMPRESA AND EXTRACT(MONTH FROM rp.dtlan) = :MES "
         "AND EXTRACT(YEAR FROM rp.dtlan) = :ANO AND rp.valor <> 0 ");
-    const bool ambos = comFonte && porIdentificador;
     const QString segunda = comFonte ? dm.SQL_Fonte_Recurso(QStringLiteral("rd"), false) + QStringLiteral(" AS codFontRecursos, ")
                                      : QString();
     const QString identPlano = QStringLiteral("CAST(NULL AS VARCHAR(2)) AS identDeducao, ");
     const QString identDeducao = QStringLiteral("SUBSTRING(rd.codre FROM 1 FOR 2) AS identDeducao, ");
-    const QString grupo = ambos ? QStringLiteral("GROUP BY 1, 2, 3, 4, 5") : QStringLiteral("GROUP BY 1, 2, 3, 4");
+    const QString grupo = comFonte ? QStringLiteral("GROUP BY 1, 2, 3, 4, 5") : QStringLiteral("GROUP BY 1, 2, 3, 4");
     const QString colunas = QStringLiteral("SUBSTRING(rto.codrenumero FROM 1 FOR 8) AS naturezaReceita, ");
     return QStringLiteral("SELECT * FROM (SELECT '2' AS deducaoReceita, ")
-           + (ambos ? identPlano + segunda : comFonte ? segunda : identPlano) + colunas
+           + identPlano + segunda + colunas
            + QStringLiteral("CASE WHEN rp.valor > 0 THEN '1' ELSE '2' END AS tipoAtualizacao, "
                             "SUM(rp.valor) AS valor "
                             "FROM recalp rp "
@@ -64,7 +63,7 @@ QString sqlAtualizacoes(const TModuloGerador& dm, bool comFonte, bool porIdentif
            + filtro
            + QStringLiteral("AND (rt.codrenumero NOT LIKE '9%' OR rt.codrenumero LIKE '999%') ") + grupo
            + QStringLiteral(" UNION ALL SELECT '1' AS deducaoReceita, ")
-           + (ambos ? identDeducao + segunda : comFonte ? segunda : identDeducao) + colunas
+           + identDeducao + segunda + colunas
            + QStringLiteral("CASE WHEN rp.valor > 0 THEN '2' ELSE '1' END AS tipoAtualizacao, "
                             "SUM(rp.valor) AS valor "
                             "FROM recalp rp "
@@ -74,26 +73,18 @@ QString sqlAtualizacoes(const TModuloGerador& dm, bool comFonte, bool porIdentif
            + filtro + grupo
            + QStringLiteral(") x ")
            // The plain revenues' part first, each part in its groups' order.
-           + (ambos      ? QStringLiteral("ORDER BY 1 DESC, 4, 5, 2, 3")
-              : comFonte ? QStringLiteral("ORDER BY 1 DESC, 3, 4, 2")
-                         : QStringLiteral("ORDER BY 1 DESC, 2, 3, 4"));
+           + (comFonte ? QStringLiteral("ORDER BY 1 DESC, 4, 5, 2, 3") : QStringLiteral("ORDER BY 1 DESC, 2, 3, 4"));
 }
 
-// An update's sources by deduction flag, nature and update type.
+// An update's sources by deduction flag, identifier, nature and update
+// type: two deductions of one nature never repeat each other's sources.
 QString chave(TClientDataSet& cds)
-{
-    return CamposCds::TLinhasPorChave::chave(
-        {campo(cds, "DEDUCAORECEITA"), campo(cds, "NATUREZARECEITA"), campo(cds, "TIPOATUALIZACAO")});
-}
-
-// The same by deduction identifier too.
-QString chaveIdentificador(TClientDataSet& cds)
 {
     return CamposCds::TLinhasPorChave::chave({campo(cds, "DEDUCAORECEITA"), campo(cds, "IDENTDEDUCAO"),
                                               campo(cds, "NATUREZARECEITA"), campo(cds, "TIPOATUALIZACAO")});
 }
 
-void gravar(TModuloGerador& dm, bool porIdentificador)
+void gravar(TModuloGerador& dm)
 {
     dm.Contador = 0;
     if (!dm.Abrir_Arquivo())
@@ -101,11 +92,10 @@ void gravar(TModuloGerador& dm, bool porIdentificador)
     const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                                            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
-    dm.Abrir_Consulta(sqlAtualizacoes(dm, false, false), dm.CdsAux, periodo);
-    dm.Abrir_Consulta(sqlAtualizacoes(dm, true, porIdentificador), dm.CdsAux1, periodo);
+    dm.Abrir_Consulta(sqlAtualizacoes(dm, false), dm.CdsAux, periodo);
+    dm.Abrir_Consulta(sqlAtualizacoes(dm, true), dm.CdsAux1, periodo);
     // No document goes with an update's source.
-    ReceitasMes::Gravar_Naturezas(dm, dm.CdsAux, dm.CdsAux1, porIdentificador ? chaveIdentificador : chave,
-                                  Registro10(), Registro11(), {}, nullptr);
+    ReceitasMes::Gravar_Naturezas(dm, dm.CdsAux, dm.CdsAux1, chave, Registro10(), Registro11(), {}, nullptr);
     dm.Fechar_Arquivo();
 }
 
@@ -119,10 +109,5 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos()
 
 void Escritores::GeraAM_PAREC_Fonte_Tres_Digitos(TModuloGerador& dm)
 {
-    PAREC_TresDigitos_::gravar(dm, false);
-}
-
-void Escritores::GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao(TModuloGerador& dm)
-{
-    PAREC_TresDigitos_::gravar(dm, true);
+    PAREC_TresDigitos_::gravar(dm);
 }

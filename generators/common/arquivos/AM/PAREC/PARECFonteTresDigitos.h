@@ -10,9 +10,8 @@
 class TModuloGerador;
 
 namespace Escritores {
+// A deduction's sources are those of its own identifier, so that two
+// deductions of one nature never repeat each other's sources.
 void GeraAM_PAREC_Fonte_Tres_Digitos(TModuloGerador& dm);
-// The same with a deduction's sources those of its own identifier, so that
-// two deductions of one nature never repeat each other's sources.
-void GeraAM_PAREC_Fonte_Tres_Digitos_Por_Deducao(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas_AM_PAREC_Fonte_Tres_Digitos();
 } // namespace Escritores

@@ -1,7 +1,7 @@
 #pragma once
 // REC: the month's revenue collected per nature (record 10) and per funding
 // source with its mandatory documents (record 11); a revenue's sources are
-// those of its deduction flag and nature.
+// those of its deduction flag, identifier and nature.
 #include <QString>
 
 class TModuloGerador;
