@@ -421,8 +421,7 @@ TPerfilAno cria()
             // run of the log alone marks none.
             Escritor_Ano("PESSOA", PESSOA_2018_::GeraAM_PESSOA),
 
-            // The products the other files cited; a run of the log alone marks no
-            // cited product as sent.
+            // The products the other files cited.
             Escritor_Ano("ITEM", ITEM_2018_::GeraAM_ITEM),
         }));
     p.tipos.push_back(Tipo_Geracao({

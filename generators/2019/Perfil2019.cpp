@@ -426,12 +426,11 @@ TPerfilAno cria()
             // '03' under its own code.
             Escritor_Ano("PESSOA", PESSOA_2019_::GeraAM_PESSOA),
 
-            // The products the other files cited; a run of the log alone marks no
-            // cited product as sent.
+            // The products the other files cited.
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2019&>(dm).listaItensRemessa;
-                    Escritores::GeraAM_ITEM(dm, dm.Apenas_Log ? QStringList() : citados, {.verificaCodigos = false});
+                    Escritores::GeraAM_ITEM(dm, citados, {.verificaCodigos = false});
                 }),
         }));
     p.tipos.push_back(Tipo_Geracao({

@@ -431,7 +431,7 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2020&>(dm).listaFornRemessa;
-                    Escritores::GeraAM_PESSOA(dm, dm.Apenas_Log ? QStringList() : citados,
+                    Escritores::GeraAM_PESSOA(dm, citados,
                                               Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
                 }),
 
@@ -440,7 +440,7 @@ TPerfilAno cria()
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2020&>(dm).listaItensRemessa;
-                    Escritores::GeraAM_ITEM(dm, dm.Apenas_Log ? QStringList() : citados, {.verificaCodigos = false});
+                    Escritores::GeraAM_ITEM(dm, citados, {.verificaCodigos = false});
                 }),
         }));
     p.tipos.push_back(Tipo_Geracao({

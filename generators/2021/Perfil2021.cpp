@@ -393,7 +393,7 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2021&>(dm).listaFornRemessa;
-                    Escritores::GeraAM_PESSOA(dm, dm.Apenas_Log ? QStringList() : citados,
+                    Escritores::GeraAM_PESSOA(dm, citados,
                                               Escritores::SQL_Pessoas_Do_Mes(Escritores::TPessoasDoMes::Tipo03PeloCodigo));
                 }),
             // The products the other files cited; no check of the product
@@ -402,7 +402,7 @@ TPerfilAno cria()
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2021&>(dm).listaItensRemessa;
-                    Escritores::GeraAM_ITEM(dm, dm.Apenas_Log ? QStringList() : citados, {.verificaCodigos = false});
+                    Escritores::GeraAM_ITEM(dm, citados, {.verificaCodigos = false});
                 }),
         }));
     p.tipos.push_back(Tipo_Geracao({

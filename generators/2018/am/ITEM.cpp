@@ -66,15 +66,21 @@ void GeraAM_ITEM(TModuloGerador& modulo)
     auto& dm = dynamic_cast<TdmGera2018&>(modulo);
     if (!dm.Abrir_Arquivo())
         return;
-    // A run of the log alone writes nothing to the register.
-    if (!dm.Apenas_Log) {
-        dm.Limpar_Filtros();
-        // Each cited product never sent gets the month's first day as its send date.
-        EnvioNoMes::Marcar_Nunca_Enviados(dm, dm.listaItensRemessa, {"CADEST", "CADPRO", "DTAINSERE", "ENVIADO_TCE", false});
-    }
+    dm.Limpar_Filtros();
+    // Each cited product never sent gets the month's first day as its send
+    // date; a run of the log alone writes nothing to the register and reads
+    // them so in memory.
+    const EnvioNoMes::TCadastro produtos{.tabela = "CADEST",
+                                         .chave = "CADPRO",
+                                         .cadastro = "DTAINSERE",
+                                         .envio = "ENVIADO_TCE",
+                                         .chaveNumerica = false,
+                                         .envioComHora = true};
+    EnvioNoMes::Marcar_Nunca_Enviados(dm, dm.listaItensRemessa, produtos);
     dm.Limpar_Filtros();
     TClientDataSet& cds = dm.CdsAux;
-    dm.Abrir_Consulta(Sql(), cds, EnvioNoMes::Valores_Periodo(dm));
+    TModuloGerador::TValores valores = EnvioNoMes::Valores_Periodo(dm);
+    dm.Abrir_Consulta(EnvioNoMes::Com_Envios(dm, Sql(), QStringLiteral("E"), produtos, valores), cds, valores);
     if (cds.IsEmpty()) {
         dm.Gravar_Arquivo_Vazio();
         dm.Fechar_Arquivo();

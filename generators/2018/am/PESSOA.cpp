@@ -14,10 +14,10 @@ void GeraAM_PESSOA(TModuloGerador& dm)
 {
     if (!dm.Abrir_Arquivo())
         return;
-    // A run of the log alone writes nothing to the base.
-    if (!dm.Apenas_Log)
-        EnvioNoMes::Marcar_Nunca_Enviados(dm, dynamic_cast<TdmGera2018&>(dm).listaFornRemessa,
-                                          Escritores::Cadastro_Pessoas());
+    // A run of the log alone writes nothing to the base: it reads the cited
+    // persons as stamped, in memory.
+    EnvioNoMes::Marcar_Nunca_Enviados(dm, dynamic_cast<TdmGera2018&>(dm).listaFornRemessa,
+                                      Escritores::Cadastro_Pessoas());
     // One sent in this very month goes once, as new, even when also changed.
     Escritores::Gravar_Pessoas_Do_Mes(
         dm, Escritores::SQL_Pessoas_Enviadas_Uma_Vez(Escritores::TPessoasDoMes::Tipo03PeloCodigo), {});

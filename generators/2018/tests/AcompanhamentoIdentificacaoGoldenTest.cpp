@@ -6,6 +6,7 @@
 #include "generators/2018/tests/Ano2018.h"
 #include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ModuloComConsulta.h"
 
 #include "platform/testkit/Printers.h"
 
@@ -62,21 +63,36 @@ TEST_P(ArquivosIdentificacao2018, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosIdentificacao2018, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.mes); });
 
+// The send date of May's person 166, read once the persons file has run.
+QString g_envio166;
+
+std::unique_ptr<TModuloTeste> CriaComEnvio166(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                               const QString& saida)
+{
+    return std::make_unique<TModuloComConsulta>(
+        Ano2018::kAno.cria(g, c, exercicio, saida),
+        QStringLiteral("SELECT CAST(DTENVIO_TCE AS VARCHAR(30)) AS ENVIO FROM DESFOR WHERE CODIF = 166"),
+        TMotorGerador::TValores{}, QStringLiteral("ENVIO"), g_envio166);
+}
+
 // A run of the log only writes nothing to the base: the cited persons never
-// sent are not stamped into May, so the one of wrong digits stays out of the
-// log; a full run stamps and reports it.
+// sent are not stamped into May, yet read as stamped, so the one of wrong
+// digits is reported as the full run, which stamps it, reports it.
 TEST(PessoasSoLog2018, ALogOnlyRunStampsNoCitedPerson)
 {
     const TCasoMes maio{"AM", "PESSOA", "citados", "05"};
+    const TAnoTeste comEnvio{Ano2018::kAno.ano, Ano2018::kAno.pasta, Ano2018::kAno.agora, &CriaComEnvio166};
     const ExecucaoAno::TSaida soLog =
-        ExecucaoAno::Executa(Ano2018::kAno, Ano2018::kAno, maio, {}, nullptr, [](TModuloGerador& dm) {
+        ExecucaoAno::Executa(comEnvio, Ano2018::kAno, maio, {}, nullptr, [](TModuloGerador& dm) {
             Pessoas_Citadas(dm);
             dm.Apenas_Log = true;
         });
-    EXPECT_FALSE(QString::fromUtf8(soLog.log).contains(QStringLiteral("FORNECEDOR 166"))) << soLog.log.toStdString();
-    const ExecucaoAno::TSaida completa =
-        ExecucaoAno::Executa(Ano2018::kAno, Ano2018::kAno, maio, {}, nullptr, &Pessoas_Citadas);
+    EXPECT_TRUE(g_envio166.isEmpty()) << g_envio166.toStdString();
+    const ExecucaoAno::TSaida completa = ExecucaoAno::Executa(comEnvio, Ano2018::kAno, maio, {}, nullptr, &Pessoas_Citadas);
+    EXPECT_EQ(g_envio166, QStringLiteral("2018-05-01"));
     EXPECT_TRUE(QString::fromUtf8(completa.log).contains(QStringLiteral("FORNECEDOR 166")));
+    // The one row names line 1 in both runs: the first record of the file.
+    EXPECT_EQ(soLog.log, completa.log);
 }
 
 // A person's code goes by its number, as the statement that stamps it binds

@@ -15,10 +15,8 @@ using Escritores::TPessoasDoMes;
 
 void GeraAM_PESSOA(TModuloGerador& dm)
 {
-    // A run of the log alone marks no cited person as sent: it writes
-    // nothing to the base.
     const QStringList& citados = dynamic_cast<TdmGera2019&>(dm).listaFornRemessa;
-    Escritores::GeraAM_PESSOA(dm, dm.Apenas_Log ? QStringList() : citados,
+    Escritores::GeraAM_PESSOA(dm, citados,
                              Escritores::SQL_Pessoas_Enviadas_Uma_Vez(TPessoasDoMes::Tipo03PeloCodigo));
 }
 

@@ -44,15 +44,16 @@ INSTANTIATE_TEST_SUITE_P(AM, Arquivos2019, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
 // A run of the log only writes nothing to the database: the machine
-// registered in July and used in May is not stamped into May, so its record
-// 10 stays out of the log; a full run stamps and reports it.
+// registered in July and used in May is not stamped into May, yet read as
+// stamped, so its record 10 is checked as in a full run, which stamps and
+// reports it.
 TEST(FrotaSoLog2019, ALogOnlyRunStampsNoRegistration)
 {
     const TCasoMes maio{.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6};
     const ExecucaoAno::TSaida soLog = ExecucaoAno::Executa(Ano2019::kAno, Ano2019::kAno, maio, {}, nullptr,
                                                            [](TModuloGerador& dm) { dm.Apenas_Log = true; });
     const QString log = QString::fromUtf8(soLog.log);
-    EXPECT_FALSE(log.contains(QStringLiteral("VEÍCULO RST2B34"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("VEÍCULO RST2B34"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("(20) TIPO DO GASTO"))) << log.toStdString();
     const ExecucaoAno::TSaida completa = ExecucaoAno::Executa(Ano2019::kAno, maio);
     EXPECT_TRUE(QString::fromUtf8(completa.log).contains(QStringLiteral("VEÍCULO RST2B34")));

@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(AM, Arquivos2020, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
 // A run of the log only writes nothing to the database: the machine
-// registered in July and used in May is not stamped into May, so its record
-// 10 stays out of the log.
+// registered in July and used in May is not stamped into May, yet read as
+// stamped, so its record 10 is checked as in a full run.
 TEST(FrotaSoLog2020, ALogOnlyRunStampsNoRegistration)
 {
     const ExecucaoAno::TSaida s =
@@ -63,7 +63,7 @@ TEST(FrotaSoLog2020, ALogOnlyRunStampsNoRegistration)
                              {.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6}, {},
                              nullptr, [](TModuloGerador& dm) { dm.Apenas_Log = true; });
     const QString log = QString::fromUtf8(s.log);
-    EXPECT_FALSE(log.contains(QStringLiteral("VEÍCULO RST2B34"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("VEÍCULO RST2B34"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("(20) TIPO DO GASTO"))) << log.toStdString();
 }
 

@@ -31,16 +31,16 @@ INSTANTIATE_TEST_SUITE_P(AM, Frota2023, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
 // A run of the log only writes nothing to the database: the machine
-// registered in July and used in May is not stamped into May, so its record
-// 10 (and the missing make it logs) stays out; the rest of the file is
-// checked as always.
+// registered in July and used in May is not stamped into May, yet read as
+// stamped, so its record 10 (and the missing make it logs) is checked as in
+// a full run; the rest of the file as always.
 TEST(FrotaSoLog2023, ALogOnlyRunStampsNoRegistration)
 {
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(
         Ano2023::kAno, Ano2023::kAno, {.pacote = "AM", .arquivo = "CVC", .caso = "maio", .mes = "05", .tamanhoEmp = 6},
         {}, nullptr, [](TModuloGerador& dm) { dm.Apenas_Log = true; });
     const QString log = QString::fromUtf8(s.log);
-    EXPECT_FALSE(log.contains(QStringLiteral("VEÍCULO RST2B34"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("VEÍCULO RST2B34"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("(10) CÓDIGO DA UNIDADE | É POSSÍVEL QUE A UNIDADE 02003")))
         << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("(20) TIPO DO GASTO"))) << log.toStdString();

@@ -440,7 +440,7 @@ TEST_F(Confirmar2024, NoCheckOfTheAlterationsImportIntoThePlan)
 // registered in June, go in May's persons and items files as new and get
 // May's first day as their send date; what May's files do not cite waits
 // for its month, and what was sent before keeps its date. A run of the log
-// alone sets the same dates.
+// alone sets no date, yet checks the same.
 struct PessoasItensDoConfirmar2024 : ::testing::TestWithParam<bool> {};
 
 TEST_P(PessoasItensDoConfirmar2024, TheRunSendsWhatItsFilesCite)
@@ -482,16 +482,17 @@ TEST_P(PessoasItensDoConfirmar2024, TheRunSendsWhatItsFilesCite)
     }
     const QString pessoa = QStringLiteral("SELECT DTENVIO_TCE FROM DESFOR WHERE CODIF = :C");
     const QString produto = QStringLiteral("SELECT CAST(ENVIADO_TCE AS DATE) FROM CADEST WHERE CADPRO = :C");
+    const QDate maio = apenasLog ? QDate() : QDate(2024, 5, 1);
     const struct {
         const QString& sql;
         Variant chave;
         QDate envio; // null: not sent
     } envios[] = {
-        {pessoa, Variant(qint64(130)), QDate(2024, 5, 1)},
+        {pessoa, Variant(qint64(130)), maio},
         {pessoa, Variant(qint64(131)), QDate()},
         {pessoa, Variant(qint64(50)), QDate(2023, 3, 1)},
-        {produto, Variant(QStringLiteral("001.001")), QDate(2024, 5, 1)},
-        {produto, Variant(QStringLiteral("001.002")), QDate(2024, 5, 1)},
+        {produto, Variant(QStringLiteral("001.001")), maio},
+        {produto, Variant(QStringLiteral("001.002")), maio},
         {produto, Variant(QStringLiteral("001.009")), QDate()},
     };
     for (const auto& e : envios) {

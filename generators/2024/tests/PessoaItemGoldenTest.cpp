@@ -96,8 +96,8 @@ const TAnoTeste kAnoDaExecucao{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::
 
 struct PessoasItensDaExecucao2024 : ::testing::TestWithParam<bool> {};
 
-// The send dates are set in a run of the log alone too: the next run of the
-// month sends the same.
+// A run of the log alone sets no send date, and checks what the real run,
+// which sets them, checks: its log is the real run's.
 TEST_P(PessoasItensDaExecucao2024, TheMonthsFilesBringLaterRegistrationsIntoTheMonth)
 {
     g_apenasLog = GetParam();
@@ -115,7 +115,7 @@ TEST_P(PessoasItensDaExecucao2024, TheMonthsFilesBringLaterRegistrationsIntoTheM
         }
         EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log"))) << codigo;
     }
-    const QString maio = QStringLiteral("01/05/2024");
+    const QString maio = g_apenasLog ? QString() : QStringLiteral("01/05/2024");
     const std::map<QString, QString> esperados{
         {QStringLiteral("130"), maio},       {QStringLiteral("131"), QString()},  {QStringLiteral("50"), QStringLiteral("01/03/2023")},
         {QStringLiteral("001.001"), maio},   {QStringLiteral("001.002"), maio},   {QStringLiteral("001.009"), QString()},

@@ -61,4 +61,5 @@ void TListasRemessa::Limpar_Listas_Remessa()
 {
     listaFornRemessa.clear();
     listaItensRemessa.clear();
+    enviosSoLog.clear();
 }

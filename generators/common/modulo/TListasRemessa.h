@@ -2,6 +2,7 @@
 // The persons (CODIF, each once) and the products (CADPRO, repeats allowed)
 // that a monthly run's files cited, for the years whose persons and items
 // files, called last, send what the others cited.
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,10 @@ class TListasRemessa {
 public:
     QStringList listaFornRemessa;
     QStringList listaItensRemessa;
+    // A run of the log alone writes nothing to the base: the codes of each
+    // register (by table) that a real run would stamp as sent in the month,
+    // which the month's selections then read as stamped.
+    QHash<QString, QStringList> enviosSoLog;
     // A person's code into listaFornRemessa unless it is there.
     void Adicionar_Fornecedor_Remessa(const QString& codif);
 

@@ -1,9 +1,18 @@
 #include "generators/common/arquivos/AM/EnvioNoMes.h"
 
+#include "generators/common/modulo/TListasRemessa.h"
+
 #include <QDate>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace EnvioNoMes_ {
+
+// A code as the statements bind it.
+Variant Valor(const EnvioNoMes::TCadastro& c, const QString& codigo)
+{
+    return c.chaveNumerica ? Variant(codigo.toLongLong()) : Variant(codigo);
+}
 
 // Each listed code once, in the list's order, blank ones left out.
 QStringList Listados(const QStringList& codigos)
@@ -20,26 +29,30 @@ QStringList Listados(const QStringList& codigos)
     return listados;
 }
 
-// The period's first day as the send date of each of `listados` never sent
-// (only those of `somente` when given), all in one transaction.
-void Marcar(TModuloGerador& dm, const QStringList& listados, const EnvioNoMes::TCadastro& c, const QDate& inicio,
-            const QSet<QString>* somente)
+// The period's first day as the send date of each of `codigos` never sent,
+// all in one transaction.
+void Marcar(TModuloGerador& dm, const QStringList& codigos, const EnvioNoMes::TCadastro& c, const QDate& inicio)
 {
     const QString tabela = QLatin1String(c.tabela);
     const QString chave = QLatin1String(c.chave);
     const QString envio = QLatin1String(c.envio);
     // The codes go in as values, one statement each, never spliced into a list.
     std::vector<std::pair<QString, TModuloGerador::TValores>> comandos;
-    for (const QString& codigo : listados) {
-        if (somente && !somente->contains(codigo))
-            continue;
-        const Variant valor = c.chaveNumerica ? Variant(codigo.toLongLong()) : Variant(codigo);
+    for (const QString& codigo : codigos) {
         comandos.push_back({QStringLiteral("UPDATE %1 T SET T.%2 = :INICIO WHERE T.%3 = :CODIGO AND T.%2 IS NULL ")
                                     .arg(tabela, envio, chave)
                                 + TModuloGerador::SQL_Da_Base(QStringLiteral("T")),
-                            {{QStringLiteral("INICIO"), Variant(inicio)}, {QStringLiteral("CODIGO"), valor}}});
+                            {{QStringLiteral("INICIO"), Variant(inicio)}, {QStringLiteral("CODIGO"), Valor(c, codigo)}}});
     }
     dm.Executar_Reparo(comandos);
+}
+
+// The codes stamped, or kept in memory in a run of the log alone.
+void Enviar(TModuloGerador& dm, const QStringList& codigos, const EnvioNoMes::TCadastro& c, const QDate& inicio)
+{
+    EnvioNoMes::Guardar_Envios(dm, c, codigos);
+    if (!dm.Apenas_Log)
+        Marcar(dm, codigos, c, inicio);
 }
 
 QDate Inicio(const TModuloGerador& dm)
@@ -65,20 +78,26 @@ QSet<QString> Nunca_Enviados(TModuloGerador& dm, const EnvioNoMes::TCadastro& c,
 void EnvioNoMes::Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigos, const TCadastro& c)
 {
     const QStringList listados = EnvioNoMes_::Listados(codigos);
-    if (listados.isEmpty())
-        return;
     const QDate inicio = EnvioNoMes_::Inicio(dm);
-    const QSet<QString> posteriores = EnvioNoMes_::Nunca_Enviados(
-        dm, c, QStringLiteral("AND T.%1 >= :PROXIMO ").arg(QLatin1String(c.cadastro)),
-        {{QStringLiteral("PROXIMO"), Variant(inicio.addMonths(1))}});
-    EnvioNoMes_::Marcar(dm, listados, c, inicio, &posteriores);
+    QStringList aTrazer;
+    if (!listados.isEmpty()) {
+        const QSet<QString> posteriores = EnvioNoMes_::Nunca_Enviados(
+            dm, c, QStringLiteral("AND T.%1 >= :PROXIMO ").arg(QLatin1String(c.cadastro)),
+            {{QStringLiteral("PROXIMO"), Variant(inicio.addMonths(1))}});
+        for (const QString& codigo : listados)
+            if (posteriores.contains(codigo))
+                aTrazer << codigo;
+    }
+    EnvioNoMes_::Enviar(dm, aTrazer, c, inicio);
 }
 
 void EnvioNoMes::Marcar_Nunca_Enviados(TModuloGerador& dm, const QStringList& codigos, const TCadastro& c)
 {
     const QStringList listados = EnvioNoMes_::Listados(codigos);
-    if (listados.isEmpty())
+    if (listados.isEmpty()) {
+        EnvioNoMes_::Enviar(dm, {}, c, EnvioNoMes_::Inicio(dm));
         return;
+    }
     // Most cited codes were sent in an earlier month: the register's codes
     // never sent, read once, leave out the statements that would change no
     // row. A numeric key goes by its number, as its statement binds it.
@@ -92,8 +111,52 @@ void EnvioNoMes::Marcar_Nunca_Enviados(TModuloGerador& dm, const QStringList& co
     for (const QString& codigo : listados)
         if (nuncaEnviados.contains(comoChave(codigo)))
             aMarcar << codigo;
-    if (!aMarcar.isEmpty())
-        EnvioNoMes_::Marcar(dm, aMarcar, c, EnvioNoMes_::Inicio(dm), nullptr);
+    EnvioNoMes_::Enviar(dm, aMarcar, c, EnvioNoMes_::Inicio(dm));
+}
+
+void EnvioNoMes::Guardar_Envios(TModuloGerador& dm, const TCadastro& c, const QStringList& codigos)
+{
+    auto* listas = dynamic_cast<TListasRemessa*>(&dm);
+    if (!listas)
+        return;
+    const QString tabela = QLatin1String(c.tabela);
+    if (dm.Apenas_Log && !codigos.isEmpty())
+        listas->enviosSoLog.insert(tabela, codigos);
+    else
+        listas->enviosSoLog.remove(tabela);
+}
+
+QString EnvioNoMes::Com_Envios(const TModuloGerador& dm, const QString& sql, const QString& alias, const TCadastro& c,
+                               TModuloGerador::TValores& valores)
+{
+    const auto* listas = dynamic_cast<const TListasRemessa*>(&dm);
+    const QStringList codigos = listas ? listas->enviosSoLog.value(QLatin1String(c.tabela)) : QStringList();
+    if (codigos.isEmpty())
+        return sql;
+    const QString chave = alias + QLatin1Char('.') + QLatin1String(c.chave);
+    const QString envio = alias + QLatin1Char('.') + QLatin1String(c.envio);
+    // Each code a parameter of its own; the base takes at most 1500 values
+    // in one list.
+    constexpr qsizetype kPorLista = 1000;
+    QStringList listasIn, nomes;
+    for (qsizetype i = 0; i < codigos.size(); ++i) {
+        const QString nome = QStringLiteral("ENVIO_SO_LOG_%1").arg(i);
+        valores.push_back({nome, EnvioNoMes_::Valor(c, codigos[i])});
+        nomes << QLatin1Char(':') + nome;
+        if (nomes.size() == kPorLista || i + 1 == codigos.size()) {
+            listasIn << chave + QStringLiteral(" IN (") + nomes.join(QStringLiteral(", ")) + QLatin1Char(')');
+            nomes.clear();
+        }
+    }
+    valores.push_back({QStringLiteral("ENVIO_SO_LOG"), Variant(EnvioNoMes_::Inicio(dm))});
+    // The codes kept were never sent: their send date is the stamp's.
+    const QString stampado = QStringLiteral("(CASE WHEN %1 THEN CAST(:ENVIO_SO_LOG AS %2) ELSE %3 END)")
+                                 .arg(listasIn.join(QStringLiteral(" OR ")),
+                                      c.envioComHora ? QStringLiteral("TIMESTAMP") : QStringLiteral("DATE"), envio);
+    QString resultado = sql;
+    resultado.replace(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(envio) + QStringLiteral("\\b")),
+                      stampado);
+    return resultado;
 }
 
 TModuloGerador::TValores EnvioNoMes::Valores_Periodo(const TModuloGerador& dm)

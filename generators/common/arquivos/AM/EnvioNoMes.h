@@ -15,15 +15,30 @@ struct TCadastro {
     const char* cadastro;
     const char* envio;
     bool chaveNumerica;
+    // The send date keeps its time of day (a TIMESTAMP, else a DATE).
+    bool envioComHora = false;
 };
 
 // The listed codes (blank ones ignored) that were never sent and whose
 // registration month comes after the run's get the period's first day as
-// their send date, all in one transaction.
+// their send date, all in one transaction; a run of the log alone keeps
+// them in memory instead (Guardar_Envios).
 void Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigos, const TCadastro& cadastro);
 // Every listed code (blank ones ignored) never sent, whatever its
-// registration month, gets the period's first day as its send date.
+// registration month, gets the period's first day as its send date; alike
+// in memory in a run of the log alone.
 void Marcar_Nunca_Enviados(TModuloGerador& dm, const QStringList& codigos, const TCadastro& cadastro);
+
+// The codes of the register that the run stamps as sent on the period's
+// first day: kept in memory in a run of the log alone, which writes nothing
+// to the base; any other run, which stamps them itself, forgets them.
+void Guardar_Envios(TModuloGerador& dm, const TCadastro& cadastro, const QStringList& codigos);
+// The selection `sql` over the register's rows as `alias`, reading the
+// send date of each code kept by Guardar_Envios as the stamp would have
+// left it: the period's first day (bound in `valores`, as the codes are).
+// Unchanged when none is kept.
+QString Com_Envios(const TModuloGerador& dm, const QString& sql, const QString& alias, const TCadastro& cadastro,
+                   TModuloGerador::TValores& valores);
 
 // The period's first and last day as :INICIO and :FIM.
 TModuloGerador::TValores Valores_Periodo(const TModuloGerador& dm);

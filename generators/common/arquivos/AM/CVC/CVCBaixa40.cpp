@@ -1,5 +1,6 @@
 #include "generators/common/arquivos/AM/CVC/CVCBaixa40.h"
 
+#include "generators/common/arquivos/AM/EnvioNoMes.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TListasRemessa.h"
 #include "generators/common/modulo/TModuloGerador.h"
@@ -363,6 +364,9 @@ std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
 }
 
 namespace CVCBaixa40_ {
+// The registrations as their send-date stamp reads them.
+EnvioNoMes::TCadastro registrosCvc() { return {"VEICULO_TCE", "CODIGO", "DT_INSERIR", "DTENVIO_TCE", true}; }
+
 // The vehicle's code in the file: its court code, else its plate (over v).
 QString veiculoTCE() { return QStringLiteral("COALESCE(NULLIF(TRIM(v.CODTCE), ''), v.PLACA)"); }
 
@@ -419,8 +423,10 @@ void Abrir_Registros(TModuloGerador& dm, const QString& unidade, const QString& 
                          "LEFT JOIN DESFOR f ON f.CODIF = v.CODIF_TERCEIRO WHERE cc.EMPRESA = :EMPRESA ")
         + (condicao.isEmpty() ? QString() : QStringLiteral("AND (") + condicao + QStringLiteral(") "))
         + QStringLiteral("ORDER BY vt.CODIGO");
-    dm.Abrir_Consulta(sql, dm.CdsAux,
-                      condicao.isEmpty() ? CVCBaixa40_::entidade(dm) : CVCBaixa40_::periodo(dm, inicio, fim));
+    TModuloGerador::TValores valores =
+        condicao.isEmpty() ? CVCBaixa40_::entidade(dm) : CVCBaixa40_::periodo(dm, inicio, fim);
+    dm.Abrir_Consulta(EnvioNoMes::Com_Envios(dm, sql, QStringLiteral("vt"), CVCBaixa40_::registrosCvc(), valores),
+                      dm.CdsAux, valores);
 }
 
 void Abrir_Gastos(TModuloGerador& dm, const TGastos& g, const QDate& inicio)
@@ -550,6 +556,11 @@ void Marcar_Envio(TModuloGerador& dm, const QDate& inicio, const QString& requis
          {QStringLiteral("ANO"), Variant(qint64(inicio.year()))},
          {QStringLiteral("MESTEXTO"), Variant(dm.mesAtu)}},
         [&] { codigos << dm.Aux8(QStringLiteral("CODIGO")).trimmed(); });
+    // A run of the log alone writes nothing to the base: its selection of
+    // record 10 reads these as stamped, in memory.
+    EnvioNoMes::Guardar_Envios(dm, CVCBaixa40_::registrosCvc(), codigos);
+    if (dm.Apenas_Log)
+        return;
     // Each code a value of its own statement, never spliced into a list.
     std::vector<std::pair<QString, TModuloGerador::TValores>> comandos;
     for (const QString& codigo : codigos)
@@ -574,9 +585,7 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
 {
     const QDate inicio = QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"));
     const QDate fim = QDate::fromString(dm.DataFIM, QStringLiteral("dd.MM.yyyy"));
-    // A database write: never in a run that writes only the log.
-    if (!dm.Apenas_Log)
-        ano.marcar(dm, inicio);
+    ano.marcar(dm, inicio);
     ano.selecionar(dm, inicio, fim);
     const QSet<QString> unidades = proprios.registro10 ? QSet<QString>() : Unidades(dm);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);

@@ -169,7 +169,8 @@ QSet<QString> Unidades(TModuloGerador& dm);
 // run's, of the vehicles the entity's requisitions paid in the month
 // (`requisicoes`, a condition on vt over i, r and cc) or its school routes
 // of the month use, on the route's own cost centre, get the month's first
-// day as their send date.
+// day as their send date; a run of the log alone, which writes nothing to
+// the base, has record 10's selection read them so.
 void Marcar_Envio(TModuloGerador& dm, const QDate& inicio, const QString& requisicoes);
 // The requisitions of the registration's own cost centre.
 void Marcar_Envio_Centro(TModuloGerador& dm, const QDate& inicio);
@@ -179,8 +180,8 @@ struct TAno {
     // The advice of record 20's missing unit and of record 40's checks,
     // naming the suite's module as the year's layout does.
     TTextoAno ondeUnidade, ondeBaixa;
-    // The year's stamping of the send dates (never in a run of the log
-    // only) and its selections of the four records.
+    // The year's stamping of the send dates (over Marcar_Envio, in memory
+    // in a run of the log only) and its selections of the four records.
     std::function<void(TModuloGerador&, const QDate& inicio)> marcar;
     std::function<void(TModuloGerador&, const QDate& inicio, const QDate& fim)> selecionar;
 };

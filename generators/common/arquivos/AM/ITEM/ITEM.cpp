@@ -49,10 +49,18 @@ void Escritores::GeraAM_ITEM(TModuloGerador& dm, const QStringList& citados, con
     if (regras.verificaCodigos)
         dm.Verificar_Codigo_Produto();
     dm.Limpar_Filtros();
-    EnvioNoMes::Trazer_Para_O_Mes(dm, citados, {"CADEST", "CADPRO", "DTAINSERE", "ENVIADO_TCE", false});
+    const EnvioNoMes::TCadastro produtos{.tabela = "CADEST",
+                                         .chave = "CADPRO",
+                                         .cadastro = "DTAINSERE",
+                                         .envio = "ENVIADO_TCE",
+                                         .chaveNumerica = false,
+                                         .envioComHora = true};
+    EnvioNoMes::Trazer_Para_O_Mes(dm, citados, produtos);
     dm.Limpar_Filtros();
     TClientDataSet& CdsAux = dm.CdsAux;
-    dm.Abrir_Consulta(ITEM_AM_::Sql(), CdsAux, EnvioNoMes::Valores_Periodo(dm));
+    TModuloGerador::TValores valores = EnvioNoMes::Valores_Periodo(dm);
+    dm.Abrir_Consulta(EnvioNoMes::Com_Envios(dm, ITEM_AM_::Sql(), QStringLiteral("E"), produtos, valores), CdsAux,
+                      valores);
     if (CdsAux.IsEmpty()) {
         dm.Gravar_Arquivo_Vazio();
         dm.Fechar_Arquivo();

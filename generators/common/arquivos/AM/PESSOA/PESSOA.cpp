@@ -119,7 +119,8 @@ void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& seleca
 {
     using PESSOA_AM_::campo;
     TClientDataSet& cds = dm.CdsAux;
-    dm.Abrir_Consulta(selecao, cds, EnvioNoMes::Valores_Periodo(dm));
+    TModuloGerador::TValores valores = EnvioNoMes::Valores_Periodo(dm);
+    dm.Abrir_Consulta(EnvioNoMes::Com_Envios(dm, selecao, QStringLiteral("D"), Cadastro_Pessoas(), valores), cds, valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     if (cds.IsEmpty()) {
         dm.Gravar_Arquivo_Vazio();
