@@ -160,6 +160,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Zipar Arquivos Gerados?");
     // A first press before any run says the process is cancelled.
     p.legendaFecharInicial = QStringLiteral("Cancelar");
+    p.orgaoResponsavel = TOrgaoResponsavel::OrgaoResplic;
 
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
