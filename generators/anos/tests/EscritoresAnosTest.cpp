@@ -1086,6 +1086,9 @@ const std::vector<Linha> kLinhas = {
     // its surplus attribute (the closing month's event version is each
     // year's: its own golden cases).
     {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024", "2023", "2022"}, &Exercicio_Balancete},
+    // A month without any balance: "99;", the event run reported by the
+    // years that check it and alike (the others: their own golden months).
+    {{"BALANCETE", "BALANCETE", "sem_saldos", "07"}, {"2025", "2026"}, &Exercicio_Balancete},
     // January on the accounts that every year writes alike, 2021 with them.
     {{"BALANCETE", "BALANCETE", "contas_comuns", "01"},
      {"2021", "2022", "2023", "2024", "2025", "2026", "2020", "2019", "2018"},
