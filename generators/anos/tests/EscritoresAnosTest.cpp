@@ -729,7 +729,9 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "MTFIS", "metas"}, {"2020", "2019", "2018"}},
     {{"IP", "MTFIS", "sem_metas"}, {"2020", "2019", "2018"}},
     {{"IP", "RFIS", "riscos"}, {"2020", "2019"}},
-    {{"IP", "RFIS", "sem_valor"}, {"2020", "2019"}},
+    // Risks without an amount of their own: "99;" in every layout, read by
+    // the query or not.
+    {{"IP", "RFIS", "sem_valor"}, {"2020", "2019", "2026", "2025", "2024", "2023", "2022", "2021", "2018"}},
     {{"IP", "AMP", "todas_as_acoes"}, {"2020", "2019", "2018"}},
     {{"AIP", "INCPRO", "incluido_e_alterado", "03"}, {"2020", "2019"}},
     {{"AIP", "INCAMP", "todos_os_meses", "03"}, {"2020", "2019"}},
