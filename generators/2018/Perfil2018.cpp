@@ -160,6 +160,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Zipar Arquivos Gerados?");
     // A first press before any run says the process is cancelled.
     p.legendaFecharInicial = QStringLiteral("Cancelar");
+    p.orgaoResponsavel = TOrgaoResponsavel::OrgaoResplic;
 
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
@@ -445,9 +446,9 @@ TPerfilAno cria()
             Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS_Entidade_Zero,
                          "4.02\tFUNDOS – Cadastro dos Fundos Municipais"),
             // Refused on a database of two client bases before any balance
-            // is touched; a month without lines leaves the file empty.
+            // is touched.
             Escritor_Ano("BALANCETE",
-                [](TModuloGerador& dm) { dm.Gravar_Balancete({.aoAbrir = [&dm] { dm.Recusar_Varias_Bases(); }}); }),
+                [](TModuloGerador& dm) { dm.Gravar_Balancete_Base_Unica(); }),
             Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     // BALANCETE rules

@@ -165,6 +165,7 @@ TPerfilAno cria()
     p.imprimirComStatus = false;
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
+    p.orgaoResponsavel = TOrgaoResponsavel::OrgaoResplic;
 
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
@@ -462,10 +463,9 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Escritores::GeraBALANCETE_IDE),
             Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS_Entidade_Zero,
                          "4.02\tFUNDOS – Cadastro dos Fundos Municipais"),
-            // Refused on a database of two client bases; a month without
-            // lines leaves the file empty.
+            // Refused on a database of two client bases.
             Escritor_Ano("BALANCETE",
-                [](TModuloGerador& dm) { dm.Gravar_Balancete({.aoAbrir = [&dm] { dm.Recusar_Varias_Bases(); }}); }),
+                [](TModuloGerador& dm) { dm.Gravar_Balancete_Base_Unica(); }),
             Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     // The trial balance as 2021's: January lists the accounts with opening

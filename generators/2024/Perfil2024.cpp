@@ -153,6 +153,7 @@ TPerfilAno cria()
     p.imprimirComStatus = true;
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
+    p.orgaoResponsavel = TOrgaoResponsavel::OrgaoResplic;
 
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),

@@ -147,6 +147,7 @@ TPerfilAno cria()
     p.imprimirComStatus = true;
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
+    p.orgaoResponsavel = TOrgaoResponsavel::CodigoOrgSenaoResplic;
 
     p.tipos.push_back(Tipo_Geracao(
         {

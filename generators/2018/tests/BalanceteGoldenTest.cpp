@@ -201,7 +201,7 @@ TEST_F(Balancete, AnOpeningOf999999999IsCarried)
 // zero rows not written, zero balances' natures by the account's first
 // digit; the checks' rows on the line the rebuild stands at (1); no event
 // check; March from January; the closing month; a month without any
-// balance leaves the file empty.
+// balance: "99;".
 using BalanceteTeste::TCasoArquivo;
 
 struct BalanceteArquivo : Balancete, ::testing::WithParamInterface<TCasoArquivo> {};

@@ -119,8 +119,7 @@ TEST_F(Balancete, EveryTypesDetailQueryRuns)
 // The file of a month and its log: record 10 before the account's details,
 // zero rows not written, zero balances' natures by the account's first
 // digit; the checks' rows on the line the rebuild stands at (1); March from
-// January; the closing month; a month without any balance leaves the file
-// empty.
+// January; the closing month; a month without any balance: "99;".
 using BalanceteTeste::TCasoArquivo;
 
 struct BalanceteArquivo : Balancete, ::testing::WithParamInterface<TCasoArquivo> {};

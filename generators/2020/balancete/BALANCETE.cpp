@@ -11,8 +11,7 @@
 // earlier commitments come from the stored document GAVRO_RESTOS.XML (found
 // by the suite's number, a document without rows leaves their units and
 // number empty); in January 2020 a carried commitment of source 159 or 259
-// continues the previous exercise's detail of its old source; a month
-// without lines leaves the file empty.
+// continues the previous exercise's detail of its old source.
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/arquivos/BALANCETE/BALANCETE/DetalhesTipos11a28.h"
 

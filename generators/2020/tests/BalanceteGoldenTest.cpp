@@ -336,7 +336,7 @@ TEST_F(Balancete, EveryTypesDetailQueryRuns)
 // The file of a month and its log: record 10 before the account's details,
 // the zero account 411110100 not written, the zero final of 111120100 by
 // its first digit; March from January; the closing month; a month without
-// any balance leaves the file empty.
+// any balance: "99;".
 struct CasoArquivo {
     const char* caso;
     const char* mes;

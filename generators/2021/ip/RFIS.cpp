@@ -39,6 +39,9 @@ void GeraIP_RFIS(TModuloGerador& dm)
         }
         dm.Proximo_Registro();
     }
+    // Risks read without an amount of their own send none: still a file the court reads.
+    if (i == 0)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
 

@@ -3,7 +3,7 @@
 // current-account details (Gravar_Balancete_Base_Unica).
 // Unlike 2023: a pension body's fund is CADFUNDO's FUNDO as typed; a
 // database of more than one client base is refused, as the chart rules need
-// to know which one is meant; a month whose rows give no line is "99;".
+// to know which one is meant.
 #include "generators/2022/TdmGera2022.h"
 
 QString TdmGera2022::Consulta_Fundo_Saldos() const

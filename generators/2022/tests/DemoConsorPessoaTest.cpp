@@ -48,7 +48,7 @@ struct Demo2022 : ::testing::Test {
         g.EscolhasDeMaio(Perfil2022(), TdmGera2022::tAM, saida.path());
         for (const QString& item : Perfil2022().tipos[TdmGera2022::tAM].itens)
             g.checkTXT.adicionar(item, true);
-        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"), Perfil2022().orgaoResponsavel);
         ASSERT_TRUE(e.has_value());
         orgao = e->codigoSicom;
         dm->CodigoSicom = orgao;

@@ -245,7 +245,7 @@ TEST_F(Balancete, EveryTypesDetailQueryRuns)
 // The file of a month and its log: record 10 before the account's details,
 // the zero account 411110100 not written, the type-22 account with record
 // 10 alone; the closing month after its reclassification; a month without
-// any balance: an empty file.
+// any balance: "99;".
 struct CasoArquivo {
     const char* caso;
     const char* mes;

@@ -62,7 +62,7 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
     g.EscolhasDeMaio(Perfil2023(), TdmGera2023::tBALANCETE, saida.path());
     for (const QString& item : Perfil2023().tipos[TdmGera2023::tBALANCETE].itens)
         g.checkTXT.adicionar(item, true);
-    const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+    const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"), Perfil2023().orgaoResponsavel);
     ASSERT_TRUE(e.has_value());
     dm.CodigoSicom = e->codigoSicom;
     dm.tipoOrgao = QStringLiteral("02");

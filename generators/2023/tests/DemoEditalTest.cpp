@@ -52,7 +52,7 @@ struct DemoEditalMaio2023 : ::testing::Test {
         for (const QString& item : Perfil2023().tipos[TdmGera2023::tEDITAL].itens)
             g.checkTXT.adicionar(item, true);
         g.chkRemoverArq.estado = true;
-        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"), Perfil2023().orgaoResponsavel);
         ASSERT_TRUE(e.has_value());
         dm->CodigoSicom = e->codigoSicom;
         dm->CodOrgao_Resplic = e->orgaoResplic;

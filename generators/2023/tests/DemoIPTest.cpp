@@ -49,7 +49,7 @@ struct DemoIP2023 : ::testing::Test {
         g.checkTXT = {};
         for (const QString& item : Perfil2023().tipos[TdmGera2023::tIP].itens)
             g.checkTXT.adicionar(item, true);
-        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"), Perfil2023().orgaoResponsavel);
         ASSERT_TRUE(e.has_value());
         dm.CodigoSicom = e->codigoSicom;
         dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, Perfil2023().tipoOrgao);

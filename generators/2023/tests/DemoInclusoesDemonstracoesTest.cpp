@@ -49,7 +49,7 @@ struct Demo2023 : ::testing::Test {
         g.EscolhasDeMaio(Perfil2023(), tipo, saida.path());
         for (const QString& item : Perfil2023().tipos[size_t(tipo)].itens)
             g.checkTXT.adicionar(item, true);
-        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"), Perfil2023().orgaoResponsavel);
         ASSERT_TRUE(e.has_value());
         dm->CodigoSicom = e->codigoSicom;
         dm->CodEntidade = 1;

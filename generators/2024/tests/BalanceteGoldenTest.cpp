@@ -235,7 +235,8 @@ struct BalanceteArquivo : Balancete, ::testing::WithParamInterface<CasoArquivo> 
 // patrimonial bank account's source too; the zero account 411110100 is not
 // written; the account the court chart calls a credit one closes at zero
 // with "C". The closing month: no closing event run, reported with this
-// year's version; every balance closes at zero.
+// year's version; every balance closes at zero. A month without any
+// balance and without its event run: "99;", the event run reported.
 TEST_P(BalanceteArquivo, FileAndLogAsTheCourtReceivesThem)
 {
     const CasoArquivo& c = GetParam();
@@ -249,7 +250,8 @@ TEST_P(BalanceteArquivo, FileAndLogAsTheCourtReceivesThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(BALANCETE, BalanceteArquivo,
-                         ::testing::Values(CasoArquivo{"janeiro", "01"}, CasoArquivo{"encerramento", "13"}),
+                         ::testing::Values(CasoArquivo{"janeiro", "01"}, CasoArquivo{"encerramento", "13"},
+                                           CasoArquivo{"sem_saldos", "07"}),
                          [](const auto& info) { return std::string(info.param.caso); });
 
 // The detail line checks of this year: every finding a warning, type 22 and

@@ -60,7 +60,7 @@ struct Execucao : ::testing::Test {
         dm->tela = g.tela();
         dm->iniciaForm();
         g.EscolhasDeMaio(Perfil2024(), tipo, saida.path());
-        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+        const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"), Perfil2024().orgaoResponsavel);
         ASSERT_TRUE(e.has_value());
         dm->CodigoSicom = e->codigoSicom;
         dm->CodOrgao_Resplic = e->orgaoResplic;

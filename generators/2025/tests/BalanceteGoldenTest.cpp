@@ -143,7 +143,9 @@ struct BalanceteArquivo : Balancete, ::testing::WithParamInterface<CasoArquivo> 
 // January: the event run of the month is current; the detail without surplus
 // attribute is written with a blank and reported; the account the court
 // chart calls a credit one closes at zero with "C". The closing month: no
-// closing event run, reported; every balance closes at zero.
+// closing event run, reported; every balance closes at zero. A month
+// without any balance and without its event run: "99;", the event run
+// reported.
 TEST_P(BalanceteArquivo, FileAndLogAsTheCourtReceivesThem)
 {
     const CasoArquivo& c = GetParam();
@@ -157,7 +159,8 @@ TEST_P(BalanceteArquivo, FileAndLogAsTheCourtReceivesThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(BALANCETE, BalanceteArquivo,
-                         ::testing::Values(CasoArquivo{"janeiro", "01"}, CasoArquivo{"encerramento", "13"}),
+                         ::testing::Values(CasoArquivo{"janeiro", "01"}, CasoArquivo{"encerramento", "13"},
+                                           CasoArquivo{"sem_saldos", "07"}),
                          [](const auto& info) { return std::string(info.param.caso); });
 
 // The detail checks of the organ-and-unit and bank-account types at the

@@ -1,7 +1,7 @@
 // BALANCETE.CSV of the city hall's February (fixtures/BALANCETE/SALDOS plus
 // fixtures/BALANCETE/BALANCETE): the balances rebuilt from January, the
 // file compared byte for byte with its golden file and the log rows beside
-// it; the natures of the balances; the event-version check; the empty file.
+// it; the natures of the balances; the event-version check; the empty-file record.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/motor/TMedidorFases.h"
@@ -204,14 +204,14 @@ TEST_F(Balancete, TheClosingMonthReadsTheFinalRuns)
     EXPECT_FALSE(Log().contains(erro));
 }
 
-// An entity without accounts in the month: an empty file, no "99;".
-TEST_F(Balancete, NoAccountsLeaveTheFileEmpty)
+// An entity without accounts in the month: the empty-file record "99;".
+TEST_F(Balancete, NoAccountsGiveTheEmptyFileRecord)
 {
     dm->CodEntidade = 3;
     dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
     QFile f(Arquivo());
-    ASSERT_TRUE(f.exists());
-    EXPECT_EQ(f.size(), 0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("99;\r\n"));
 }
 
 // The final balance's nature of a zero balance: the court chart of the

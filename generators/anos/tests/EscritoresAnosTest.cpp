@@ -739,7 +739,9 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "MTFIS", "metas"}, {"2020", "2019", "2018"}},
     {{"IP", "MTFIS", "sem_metas"}, {"2020", "2019", "2018"}},
     {{"IP", "RFIS", "riscos"}, {"2020", "2019"}},
-    {{"IP", "RFIS", "sem_valor"}, {"2020", "2019"}},
+    // Risks without an amount of their own: "99;" in every layout, read by
+    // the query or not.
+    {{"IP", "RFIS", "sem_valor"}, {"2020", "2019", "2026", "2025", "2024", "2023", "2022", "2021", "2018"}},
     {{"IP", "AMP", "todas_as_acoes"}, {"2020", "2019", "2018"}},
     {{"AIP", "INCPRO", "incluido_e_alterado", "03"}, {"2020", "2019"}},
     {{"AIP", "INCAMP", "todos_os_meses", "03"}, {"2020", "2019"}},
@@ -1096,6 +1098,9 @@ const std::vector<Linha> kLinhas = {
     // its surplus attribute (the closing month's event version is each
     // year's: its own golden cases).
     {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024", "2023", "2022"}, &Exercicio_Balancete},
+    // A month without any balance: "99;", the event run reported by the
+    // years that check it and alike (the others: their own golden months).
+    {{"BALANCETE", "BALANCETE", "sem_saldos", "07"}, {"2025", "2026"}, &Exercicio_Balancete},
     // January on the accounts that every year writes alike, 2021 with them.
     {{"BALANCETE", "BALANCETE", "contas_comuns", "01"},
      {"2021", "2022", "2023", "2024", "2025", "2026", "2020", "2019", "2018"},

@@ -322,7 +322,8 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
     }
     Avancar_Progresso(tela.progParcial, passadas);
     Processar_Mensagens();
-    if (opcoes.antesDeFechar)
-        opcoes.antesDeFechar(linhas);
+    // A month without lines is still a file the court reads.
+    if (linhas == 0)
+        Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
 }

@@ -97,15 +97,14 @@ public:
     // (dd.mm.yyyy), none when there is no such contract.
     std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
 
-    // A year's own steps around the shared file: a check once the file is
-    // open (it may raise, ending the run), and one given the number of
-    // lines written, before the file is closed.
+    // A year's own step around the shared file: a check once the file is
+    // open (it may raise, ending the run).
     struct TOpcoesBalancete {
         std::function<void()> aoAbrir;
-        std::function<void(int linhas)> antesDeFechar;
     };
     // The trial-balance file of mesAtu: the event check, the
-    // balances rebuilt, then a record 10 per account and its details.
+    // balances rebuilt, then a record 10 per account and its details; a
+    // month without lines is "99;".
     void Gravar_Balancete(const TOpcoesBalancete& opcoes);
     void Gravar_Balancete() { Gravar_Balancete(TOpcoesBalancete{}); }
     // A balance's nature: C below zero, D above; zero by the account's first digit.
@@ -196,8 +195,7 @@ public:
     // The account, the fund and the parts, each followed by ";".
     static QString Partes_Detalhe(const TContextoChave& ctx, const QStringList& partes);
     // The file refused on a database of more than one client base, as the
-    // chart rules cannot tell which one is meant; a month without lines is
-    // "99;".
+    // chart rules cannot tell which one is meant.
     void Gravar_Balancete_Base_Unica();
     // That refusal alone (raises).
     void Recusar_Varias_Bases();

@@ -205,11 +205,5 @@ void TModuloBalancete::Recusar_Varias_Bases()
 
 void TModuloBalancete::Gravar_Balancete_Base_Unica()
 {
-    Gravar_Balancete({.aoAbrir = [this] { Recusar_Varias_Bases(); },
-                      // A month without lines is still a file the court reads.
-                      .antesDeFechar =
-                          [this](int linhas) {
-                              if (linhas == 0)
-                                  Gravar_Arquivo_Vazio();
-                          }});
+    Gravar_Balancete({.aoAbrir = [this] { Recusar_Varias_Bases(); }});
 }

@@ -171,7 +171,8 @@ void TMotorGerador::Travar_Compras(int tipo)
     }
 }
 
-std::optional<TMotorGerador::TEntidade> TMotorGerador::Buscar_Entidade(const QString& codigo)
+std::optional<TMotorGerador::TEntidade> TMotorGerador::Buscar_Entidade(const QString& codigo,
+                                                                        TOrgaoResponsavel orgao)
 {
     bool numero = false;
     const int empresa = codigo.trimmed().toInt(&numero);
@@ -181,11 +182,14 @@ std::optional<TMotorGerador::TEntidade> TMotorGerador::Buscar_Entidade(const QSt
         DM->Conexao.Open();
     TFDQuery q;
     q.setConnection(&DM->Conexao);
-    q.setSQL(QStringLiteral("SELECT E.CGC, E.TIPO, E.NOME, E.CODAUDESP, E.COD_UNID, "
-                            "COALESCE(NULLIF(TRIM(E.CODIGO_ORG), ''), E.ORGAO_RESPLIC) AS ORGAO_RESPLIC, "
-                            "COALESCE(NULLIF(TRIM(U.CODTCE), ''), U.ORGAO || '0' || U.UNIDADE) AS UNID_RESPLIC "
-                            "FROM TABEMPRESA E LEFT JOIN TABUNIDADE U ON U.CODLO = E.UNID_RESPLIC AND U.DB = E.DB "
-                            "WHERE E.EMPRESA = :EMPRESA")
+    const QString colunaOrgao = orgao == TOrgaoResponsavel::CodigoOrgSenaoResplic
+                                    ? QStringLiteral("COALESCE(NULLIF(TRIM(E.CODIGO_ORG), ''), E.ORGAO_RESPLIC)")
+                                    : QStringLiteral("E.ORGAO_RESPLIC");
+    q.setSQL(QStringLiteral("SELECT E.CGC, E.TIPO, E.NOME, E.CODAUDESP, E.COD_UNID, ") + colunaOrgao
+             + QStringLiteral(" AS ORGAO_RESPLIC, "
+                              "COALESCE(NULLIF(TRIM(U.CODTCE), ''), U.ORGAO || '0' || U.UNIDADE) AS UNID_RESPLIC "
+                              "FROM TABEMPRESA E LEFT JOIN TABUNIDADE U ON U.CODLO = E.UNID_RESPLIC AND U.DB = E.DB "
+                              "WHERE E.EMPRESA = :EMPRESA")
              + Filtro_DB(QStringLiteral("E"), QStringLiteral("AND")));
     q.ParamByName(QStringLiteral("EMPRESA")).setAsInteger(empresa);
     q.Open();

@@ -182,8 +182,9 @@ public:
         int tipo = 0;
         QString cgc;
     };
-    // None when the code is no number or no entity has it.
-    static std::optional<TEntidade> Buscar_Entidade(const QString& codigo);
+    // None when the code is no number or no entity has it; the body as the
+    // year's lookup reads it.
+    static std::optional<TEntidade> Buscar_Entidade(const QString& codigo, TOrgaoResponsavel orgao);
     // The court code of an entity as its lookup keeps it: `CODAUDESP`
     // without blanks, left-padded with zeros to two characters ("00" for
     // none).

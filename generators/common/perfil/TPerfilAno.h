@@ -32,6 +32,11 @@ enum class TTravaMovimento { Nenhuma, LinhaDaBase, TodasAsLinhas };
 // Where a run without an entity is refused.
 enum class TExigeEntidade { Nenhum, Janela, Confirmar };
 
+// The entity's procurement responsible body as the window's entity lookup
+// reads it: ORGAO_RESPLIC alone, or the entity's body code CODIGO_ORG when it
+// has one and ORGAO_RESPLIC otherwise.
+enum class TOrgaoResponsavel { OrgaoResplic, CodigoOrgSenaoResplic };
+
 // The file-selection boxes of the check-list page besides "Todos".
 enum class TCaixaSetor { Licitacao, Contabilidade, Frota };
 
@@ -359,6 +364,8 @@ struct TPerfilAno {
     // Captions: the removal box, the close button when the window opens.
     QString legendaRemover{};
     QString legendaFecharInicial = QStringLiteral("Fechar");
+    // The entity lookup's procurement responsible body.
+    TOrgaoResponsavel orgaoResponsavel = TOrgaoResponsavel::OrgaoResplic;
     // The window offers the new submission control's box, unticked for the
     // user to tick, to a client whose exercise is this one or a later one
     // (0: the year's window keeps the box to its own rule).

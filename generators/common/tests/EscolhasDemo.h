@@ -27,7 +27,7 @@ inline void DeMaio(TelaGravador& g, TModuloGerador& dm, const TPerfilAno& perfil
 // False when the demo has no city hall.
 inline bool Prefeitura(TModuloGerador& dm, const TPerfilAno& perfil)
 {
-    const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"));
+    const auto e = TMotorGerador::Buscar_Entidade(QStringLiteral("1"), perfil.orgaoResponsavel);
     if (!e.has_value())
         return false;
     dm.CodigoSicom = e->codigoSicom;

@@ -852,7 +852,7 @@ void TControladorGerador::EdEmpresaExit()
     c.LblNome->clear();
     const QString codigo = c.EdEmpresa->text().trimmed();
     const std::optional<TMotorGerador::TEntidade> e =
-        codigo.isEmpty() ? std::nullopt : TMotorGerador::Buscar_Entidade(codigo);
+        codigo.isEmpty() ? std::nullopt : TMotorGerador::Buscar_Entidade(codigo, m_perfil.orgaoResponsavel);
     m_motor.CodigoSicom.clear();
     if (e) {
         m_motor.CodigoSicom = e->codigoSicom;

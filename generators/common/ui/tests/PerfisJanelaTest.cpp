@@ -13,6 +13,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "log/TdmLogErros.h"
 #include "platform/base/Exception.h"
+#include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>
@@ -119,6 +120,10 @@ TPerfilAno perfil(const char* ano)
                             : em(ano, {"19"})           ? TExigeEntidade::Nenhum
                                                         : TExigeEntidade::Confirmar;
     p.validacoes.responsaveisLicitacao = {tAM};
+    // The entity's procurement body: its body code, else ORGAO_RESPLIC (26,
+    // 25); ORGAO_RESPLIC alone (24 to 18).
+    p.orgaoResponsavel = em(ano, {"26", "25"}) ? TOrgaoResponsavel::CodigoOrgSenaoResplic
+                                               : TOrgaoResponsavel::OrgaoResplic;
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO, C::CAMINHO,     C::ENTIDADE,    C::MES,        C::TIPODOC,
@@ -301,6 +306,64 @@ TEST_F(PerfisJanela, CaptionsAndTheEntityAtTheStart)
         const bool janela = em(ano, {"26", "25", "24"});
         EXPECT_EQ(mensagens(), janela ? QStringList{QStringLiteral("Selecione a entidade!")} : QStringList());
         EXPECT_EQ(w.execucoes, janela ? 0 : 1);
+    }
+}
+
+// The entity lookup's procurement responsible body, and the monthly
+// package's warning when it or the unit is blank: an entity with a body code
+// but no ORGAO_RESPLIC has its body code in 26 and 25, none in 24 to 18.
+TEST_F(PerfisJanela, ProcurementResponsibleBodyOfTheEntity)
+{
+    const QString aviso = QStringLiteral("Preencha os responsáveis pelo processo de licitação para essa entidade!\r"
+                                         "Informação obrigatória para alguns arquivos de envio ao SICOM!\r"
+                                         "(Configurações > Entidades)");
+    inst.CriaDM();
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST) "
+                                             "VALUES (1, 'M', '2031', 'MG')"),
+                              QStringLiteral("INSERT INTO TABUNIDADE (CODLO, CODTCE, ORGAO, UNIDADE) "
+                                             "VALUES ('02.01', '02001', '02', '01')")});
+    const struct {
+        const char* nome;
+        const char* codigoOrg;
+        const char* orgaoResplic;
+        const char* unidResplic;
+    } entidades[] = {
+        {"body code, no ORGAO_RESPLIC", "03", nullptr, "02.01"},
+        {"body code, blank ORGAO_RESPLIC", "03", "  ", "02.01"},
+        {"both", "03", "05", "02.01"},
+        {"ORGAO_RESPLIC alone", nullptr, "05", "02.01"},
+        {"neither", nullptr, nullptr, "02.01"},
+        {"no unit", "03", "05", nullptr},
+    };
+    for (const auto& e : entidades) {
+        inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM TABEMPRESA")});
+        inst.Executa(inst.Ano(),
+                     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, CODIGO_ORG, "
+                                    "ORGAO_RESPLIC, UNID_RESPLIC) VALUES (1, 'PREFEITURA', 1, '2', :C, :O, :U)"),
+                     {e.codigoOrg ? Variant(QString::fromLatin1(e.codigoOrg)) : Variant(),
+                      e.orgaoResplic ? Variant(QString::fromLatin1(e.orgaoResplic)) : Variant(),
+                      e.unidResplic ? Variant(QString::fromLatin1(e.unidResplic)) : Variant()});
+        for (const char* ano : kAnos) {
+            SCOPED_TRACE(std::string(e.nome) + ", " + ano);
+            const bool codigoOrg = em(ano, {"26", "25"});
+            const QString orgao = codigoOrg && e.codigoOrg ? QLatin1String(e.codigoOrg)
+                                  : e.orgaoResplic         ? QLatin1String(e.orgaoResplic)
+                                                           : QLatin1String("");
+            const QString unidade = e.unidResplic ? QStringLiteral("02001") : QString();
+            const bool avisa = orgao.trimmed().isEmpty() || unidade.isEmpty();
+            for (int tipo : {tAM, tBALANCETE}) {
+                SCOPED_TRACE(tipo);
+                Janela& w = abre(ano);
+                w.ComboTipo->setCurrentIndex(tipo);
+                dialogos.Clear();
+                w.EdEmpresa->setText(QStringLiteral("1"));
+                w.ctl->EdEmpresaExit();
+                EXPECT_EQ(w.LblNome->text(), QStringLiteral("PREFEITURA"));
+                EXPECT_EQ(w.motor.CodOrgao_Resplic, orgao);
+                EXPECT_EQ(w.motor.CodUnid_Resplic, unidade);
+                EXPECT_EQ(mensagens(), avisa && tipo == tAM ? QStringList{aviso} : QStringList());
+            }
+        }
     }
 }
 

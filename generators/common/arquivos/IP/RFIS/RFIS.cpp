@@ -132,5 +132,8 @@ void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
         }
         dm.Proximo_Registro();
     }
+    // Risks read without an amount of their own send none: still a file the court reads.
+    if (i == 0)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
