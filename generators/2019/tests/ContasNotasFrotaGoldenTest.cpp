@@ -24,6 +24,10 @@ const TCasoMes kCasos[] = {
     // 2020's two codes differing only in letter case a year earlier: two
     // accounts.
     {"AM", "CTB", "codigos_em_caixas", "05"},
+    // 2020's cash month a year earlier: the transfers between the
+    // exercise's sources and the earlier ones keep the kind of a transfer,
+    // "04" out and "03" in (no "94").
+    {"AM", "CAIXA", "movimentos", "05"},
     // 2020's fleet of May a year earlier with the hired machine's owner of
     // another kind (04): owner's type 3 and no log row of it; the
     // write-offs' advice names VORDEL.

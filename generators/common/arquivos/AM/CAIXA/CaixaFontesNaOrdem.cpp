@@ -37,7 +37,7 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem()
     return MovimentosCaixa::Tabelas_Fontes_Tres();
 }
 
-void Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm)
+void Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm, const TRegrasCaixaNaOrdem& regras)
 {
     using namespace CaixaFontesNaOrdem_;
     dm.Contador = 0;
@@ -71,7 +71,7 @@ void Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm)
             f = &caixa.fontes.back();
         }
         f->final_ = dm.CdsAux1.FieldByName(QStringLiteral("VALOR")).AsFloat();
-        Acumular_Fonte(dm, caixa, codigo);
+        Acumular_Fonte(dm, caixa, codigo, regras.transferenciaEntreExercicios94);
     }
     dm.CdsAux2.Close();
 

@@ -148,7 +148,7 @@ void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim,
                        {QStringLiteral("MES"), Variant(qint64(fim.month()))}});
 }
 
-void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFonte)
+void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFonte, bool entreExercicios94)
 {
     for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
         auto campo = [&dm](const char* n) { return dm.CdsAux2.FieldByName(QString::fromLatin1(n)).AsString(); };
@@ -159,10 +159,11 @@ void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFont
         const QString fonteOutra = campo("FONTEOUTRA");
         QString codigo = campo("TIPOES");
         // Money of the year's sources moved into those of earlier years.
-        if ((tipo == QLatin1String("2") && codigoFonte.startsWith(QLatin1Char('1'))
-             && fonteOutra.startsWith(QLatin1Char('2')))
-            || (tipo == QLatin1String("1") && codigoFonte.startsWith(QLatin1Char('2'))
-                && fonteOutra.startsWith(QLatin1Char('1'))))
+        if (entreExercicios94
+            && ((tipo == QLatin1String("2") && codigoFonte.startsWith(QLatin1Char('1'))
+                 && fonteOutra.startsWith(QLatin1Char('2')))
+                || (tipo == QLatin1String("1") && codigoFonte.startsWith(QLatin1Char('2'))
+                    && fonteOutra.startsWith(QLatin1Char('1')))))
             codigo = QStringLiteral("94");
         const QString descricao = codigo == QLatin1String("10") ? QStringLiteral("Outras movimentações") : QString();
         const double v = dm.CdsAux2.FieldByName(QStringLiteral("VALOR")).AsFloat();
@@ -197,7 +198,7 @@ void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const
         if (feitas.contains(codigoFonte))
             continue;
         feitas << codigoFonte;
-        Acumular_Fonte(dm, caixa, codigoFonte);
+        Acumular_Fonte(dm, caixa, codigoFonte, true);
     }
 }
 

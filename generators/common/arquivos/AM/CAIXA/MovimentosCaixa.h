@@ -72,9 +72,10 @@ void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const
 // source, direction, kind, other account and revenue (`porReceita`: a
 // posting with revenues counts each revenue's own part, else the whole
 // posting once per revenue nature); and the movements of one source added
-// to the lines.
+// to the lines, a transfer between the exercise's sources and the earlier
+// ones as kind "94" where `entreExercicios94`.
 void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim, bool porReceita);
-void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFonte);
+void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFonte, bool entreExercicios94);
 
 // The cash position (10), a source's line (11), one of its movements (12)
 // and a revenue behind a cash revenue (13) by the year's table of it.
