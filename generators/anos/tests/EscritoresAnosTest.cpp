@@ -517,6 +517,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "janeiro", "01"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CAIXA", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
+    // A posting of two revenue natures counts once, each nature its part.
+    {{"AM", "CAIXA", "duas_naturezas", "05"}, {"2026", "2025", "2024"}},
     // Without a cash position the month's movements send nothing, in 2023 as
     // in 2024.
     {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},

@@ -61,7 +61,7 @@ void Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm, const TRegrasC
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
         caixa.fontes.push_back({dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString(),
                                 dm.CdsAux1.FieldByName(QStringLiteral("VALOR")).AsFloat(), 0});
-    Abrir_Movimentos(dm, mes.inicio, mes.fim, true);
+    Abrir_Movimentos(dm, mes.inicio, mes.fim);
     somasPorFonte(dm, mes, "<= :FIM");
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
         const QString codigo = dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString();

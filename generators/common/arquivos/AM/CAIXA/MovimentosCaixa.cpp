@@ -84,7 +84,7 @@ void Posicao_Caixa(TModuloGerador& dm, const TMotorGerador::TValores& periodo, d
     final_ = Centavos(dm.CdsAux.FieldByName(QStringLiteral("FINAL_")).AsFloat());
 }
 
-void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim, bool porReceita)
+void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim)
 {
     const QString transf = QString::fromLatin1(kTransferencia);
     // The other account of a transfer, or (the year's rule) only of a
@@ -95,7 +95,7 @@ void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim,
     const QString sqlMov =
         QStringLiteral("SELECT FONTE, TIPOMOV, TIPOES, OUTRACONTA, FONTEOUTRA, IDDEDUCAO, NATUREZA, "
                        "SUM(VALOR) AS VALOR FROM (SELECT DISTINCT L.REG AS NLANC, ")
-        + (porReceita ? QStringLiteral("R.PK_RECEIT, ") : QString())
+        + QStringLiteral("R.PK_RECEIT, ")
         + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
         + QStringLiteral(" AS FONTE, "
                          "CASE WHEN L.DEBIT < 0 OR L.CREDIT > 0 THEN '1' "
@@ -117,10 +117,10 @@ void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim,
                          "END AS IDDEDUCAO, "
                          "SUBSTRING(REPLACE(CASE WHEN L.CREDIT < 0 AND R.FICHADEDUZ IS NOT NULL THEN RTD.CODRE_ORIGEM "
                          "WHEN L.CREDIT <> 0 THEN RT.CODRE_ORIGEM END, '.', '') FROM 1 FOR 8) AS NATUREZA, ")
-        // A revenue's own part of the posting; the posting's amount without one.
-        + (porReceita ? QStringLiteral("CASE WHEN R.PK_RECEIT IS NOT NULL THEN ABS(COALESCE(R.VAREC, 0)) "
-                                       "WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR ")
-                      : QStringLiteral("CASE WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR "))
+        // A revenue's own part of the posting (a posting of several natures
+        // counts once in all); the posting's amount without one.
+        + QStringLiteral("CASE WHEN R.PK_RECEIT IS NOT NULL THEN ABS(COALESCE(R.VAREC, 0)) "
+                         "WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR ")
         + QStringLiteral("FROM LIVRO_CAIXA(:INISALDO, :FIM) L "
                          "JOIN DESCON D ON D.CONTA = L.CONTA "
                          "JOIN DESCON_DETALHE DD ON DD.CONTA = L.CONTA AND DD.CONTAD = L.CONTAD AND DD.DB = L.DB "
@@ -192,7 +192,7 @@ void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFont
 
 void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const QDate& inicio, const QDate& fim)
 {
-    Abrir_Movimentos(dm, inicio, fim, false);
+    Abrir_Movimentos(dm, inicio, fim);
     QStringList feitas;
     for (const QString& codigoFonte : ordem) {
         if (feitas.contains(codigoFonte))
