@@ -196,7 +196,7 @@ void movimentos(TModuloGerador& dm, const Periodo& p, std::vector<Linha21>& linh
                              "JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD AND DD.DB = E.DB"
                              " JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB LEFT JOIN RECEIT R ON ")
             + TModuloGerador::SQL_Igual_Chave(QStringLiteral("R.ORDCRE"), QStringLiteral("E.ORDCRE"))
-            + QStringLiteral(" AND R.DB = DD.DB"
+            + QStringLiteral(" AND R.CONTA = E.CONTA AND R.CONTAD = E.CONTAD AND R.DB = DD.DB"
                              " LEFT JOIN RECDIS D ON D.FICHA = R.FICHA AND D.DB = DD.DB"
                              " LEFT JOIN RECDIS DED ON DED.FICHA = R.FICHADEDUZ AND DED.DB = DD.DB"
                              " LEFT JOIN RECTAB RT ON RT.PK_RECTAB = D.FK_RECTAB AND RT.DB = DD.DB"
