@@ -28,6 +28,9 @@ const TCasoMes kCasos[] = {
     // revenue is its own receipt's (100,00 and 40,00), not the whole
     // order's.
     {"AM", "CTB", "receita_em_duas_contas", "05"},
+    // One credit order with a line on each of two accounts, only the first
+    // an inter-body transfer: "12" on the first account alone.
+    {"AM", "CTB", "ordem_em_duas_contas", "05"},
     // An NF-e, a paper invoice, a consumer invoice whose key has letters
     // (logged, not a stop) and a municipal one on an earlier year's unpaid
     // commitment; each with the placeholder's item.

@@ -31,6 +31,9 @@ const TCasoMes kCasos[] = {
     // revenue is its own receipt's (100,00 and 40,00), not the whole
     // order's.
     {"AM", "CTB", "receita_em_duas_contas", "05"},
+    // One credit order with a line on each of two accounts, only the first
+    // an inter-body transfer: "12" on the first account alone.
+    {"AM", "CTB", "ordem_em_duas_contas", "05"},
     // 2022's cash months a year earlier: revenues, transfers out and in (one
     // "94" each way), a payment, a deduction's reversal, other movements.
     {"AM", "CAIXA", "movimentos", "05"},

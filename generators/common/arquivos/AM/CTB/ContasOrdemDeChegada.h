@@ -26,10 +26,11 @@ QString Transferencia();
 // `correcao`, a year's " WHEN ... THEN ..." tried before "99".
 QString Tipo_Movimento(const QString& correcao);
 // The cash book of the period (:SINI to :FIM) with what classifies its
-// entries: E, its detail DD and account DC, its receipt on that account
-// and detail R (D, DED, RT, RT_DED: a credit order collected into several
-// accounts gives each its own revenues), its transfer T (TOD, TDD, AO, AD), its credit order C and the
-// account's entity EMP.
+// entries: E, its detail DD and account DC, its receipt R (D, DED, RT,
+// RT_DED) and its credit order's line C, both on that account and detail
+// (a credit order collected into several accounts gives each its own
+// revenues and its own inter-body flag), its transfer T (TOD, TDD, AO, AD)
+// and the account's entity EMP.
 QString Livro_Caixa();
 // The entity's bank accounts whose entries count (over DC).
 QString Contas_Da_Entidade();
