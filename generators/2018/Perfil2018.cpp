@@ -351,8 +351,10 @@ TPerfilAno cria()
 
             Escritor_Ano("CTB", CTB_2018_::GeraAM_CTB, CTB_2018_::Tabelas),
 
-            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem,
-                         Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
+            Escritor_Ano("CAIXA",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {.transferenciaEntreExercicios94 = false});
+                }, Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
 
             Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP, EMP_2018_::Tabelas),
 

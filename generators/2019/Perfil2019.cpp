@@ -355,8 +355,10 @@ TPerfilAno cria()
 
             Escritor_Ano("CTB", Proprio<&TdmGera2019::GeraAM_CTB>),
 
-            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem,
-                         Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
+            Escritor_Ano("CAIXA",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {.transferenciaEntreExercicios94 = false});
+                }, Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 

@@ -355,7 +355,7 @@ TPerfilAno cria()
 
             Escritor_Ano("CTB", Proprio<&TdmGera2020::GeraAM_CTB>),
 
-            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem,
+            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {}); },
                          Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),

@@ -327,7 +327,7 @@ TPerfilAno cria()
                          CONTRATOS_2021_::Tabelas),
             Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>, Escritores::Tabelas_CONV_Fonte_Propria),
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
-            Escritor_Ano("CAIXA", Escritores::GeraAM_CAIXA_Fontes_Na_Ordem,
+            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {}); },
                          Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.

@@ -36,6 +36,13 @@ const TCasoMes kCasos[] = {
     // 2020's two codes differing only in letter case two years earlier:
     // two accounts, their movements without a description.
     {"AM", "CTB", "codigos_em_caixas", "05"},
+    // One credit order collected into two accounts: each account's
+    // revenue is its own receipt's (100,00 and 40,00), not the whole
+    // order's.
+    {"AM", "CTB", "receita_em_duas_contas", "05"},
+    // One credit order with a line on each of two accounts, only the first
+    // an inter-body transfer: "12" on the first account alone.
+    {"AM", "CTB", "ordem_em_duas_contas", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosContas2018, ::testing::ValuesIn(kCasos),

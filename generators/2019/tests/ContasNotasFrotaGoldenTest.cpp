@@ -24,6 +24,17 @@ const TCasoMes kCasos[] = {
     // 2020's two codes differing only in letter case a year earlier: two
     // accounts.
     {"AM", "CTB", "codigos_em_caixas", "05"},
+    // One credit order collected into two accounts: each account's
+    // revenue is its own receipt's (100,00 and 40,00), not the whole
+    // order's.
+    {"AM", "CTB", "receita_em_duas_contas", "05"},
+    // One credit order with a line on each of two accounts, only the first
+    // an inter-body transfer: "12" on the first account alone.
+    {"AM", "CTB", "ordem_em_duas_contas", "05"},
+    // 2020's cash month a year earlier: the transfers between the
+    // exercise's sources and the earlier ones keep the kind of a transfer,
+    // "04" out and "03" in (no "94").
+    {"AM", "CAIXA", "movimentos", "05"},
     // 2020's fleet of May a year earlier with the hired machine's owner of
     // another kind (04): owner's type 3 and no log row of it; the
     // write-offs' advice names VORDEL.

@@ -24,6 +24,13 @@ const TCasoMes kCasos[] = {
     // 2021's two codes differing only in letter case a year earlier: each
     // its own balance and movement, in the codes' order as spelled.
     {"AM", "CTB", "codigos_em_caixas", "05"},
+    // One credit order collected into two accounts: each account's
+    // revenue is its own receipt's (100,00 and 40,00), not the whole
+    // order's.
+    {"AM", "CTB", "receita_em_duas_contas", "05"},
+    // One credit order with a line on each of two accounts, only the first
+    // an inter-body transfer: "12" on the first account alone.
+    {"AM", "CTB", "ordem_em_duas_contas", "05"},
     // An NF-e, a paper invoice, a consumer invoice whose key has letters
     // (logged, not a stop) and a municipal one on an earlier year's unpaid
     // commitment; each with the placeholder's item.

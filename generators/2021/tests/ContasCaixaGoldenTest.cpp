@@ -27,6 +27,13 @@ const TCasoMes kCasos[] = {
     // its own balance and movement, in the codes' order as spelled; the
     // fees, without a payment order, are other movements ("99").
     {"AM", "CTB", "codigos_em_caixas", "05"},
+    // One credit order collected into two accounts: each account's
+    // revenue is its own receipt's (100,00 and 40,00), not the whole
+    // order's.
+    {"AM", "CTB", "receita_em_duas_contas", "05"},
+    // One credit order with a line on each of two accounts, only the first
+    // an inter-body transfer: "12" on the first account alone.
+    {"AM", "CTB", "ordem_em_duas_contas", "05"},
     // 2022's cash months a year earlier: revenues, transfers out and in (one
     // "94" each way), a payment, a deduction's reversal, other movements.
     {"AM", "CAIXA", "movimentos", "05"},

@@ -31,6 +31,11 @@ const TCasoMes kCasos[] = {
     {"AM", "CAIXA", "sem_caixa", "05"},
     // Entries without detail: the position alone.
     {"AM", "CAIXA", "so_posicao", "05"},
+    // A credit order of two revenue natures (50,00 and 30,00) in one
+    // posting of 80,00, then 12,00 of the first: one movement of 92,00 and
+    // each nature its own part (62,00 and 30,00), not the posting once per
+    // nature.
+    {"AM", "CAIXA", "duas_naturezas", "05"},
     // Always empty.
     {"AM", "CUTE", "maio", "05"},
 };

@@ -23,6 +23,11 @@ const TCasoMes kCasos[] = {
     // the way back into the earlier year's source "94", a payment, the
     // other movements; another entity's cash and June left out.
     {"AM", "CAIXA", "movimentos", "05"},
+    // A credit order of two revenue natures (50,00 and 30,00) in one
+    // posting of 80,00, then 12,00 of the first: one movement of 92,00 and
+    // each nature its own part (62,00 and 30,00), not the posting once per
+    // nature.
+    {"AM", "CAIXA", "duas_naturezas", "05"},
 };
 
 struct Caixa2023 : ::testing::TestWithParam<TCasoMes> {};

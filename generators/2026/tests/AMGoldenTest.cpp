@@ -245,6 +245,7 @@ const Caso kCasos[] = {
     {"CAIXA", "janeiro", "01"},
     {"CAIXA", "conta_outra_base", "05", 0, false, 1},
     {"CAIXA", "detalhe_sem_fonte", "05"},
+    {"CAIXA", "duas_naturezas", "05"},
     {"CUTE", "maio", "05"},
     {"CTB", "sem_conta", "05"},
     {"CTB", "abertura_e_movimentos", "05"},

@@ -527,6 +527,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "janeiro", "01"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CAIXA", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
+    // A posting of two revenue natures counts once, each nature its part.
+    {{"AM", "CAIXA", "duas_naturezas", "05"}, {"2026", "2025", "2024"}},
     // Without a cash position the month's movements send nothing, in 2023 as
     // in 2024.
     {{"AM", "CAIXA", "saldo_zerado_com_movimento", "05"}, {"2024", "2023"}},
@@ -535,8 +537,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "so_posicao", "05"}, {"2022", "2026", "2025", "2024", "2023", "2021", "2020", "2019", "2018"}},
     // The cash whose sources go in the order they first come, of 2021 and
     // 2020: the month's movements of every kind, a revenue of two natures
-    // counted by its parts, a cash without postings, none at all.
-    {{"AM", "CAIXA", "movimentos", "05"}, {"2021", "2020", "2019", "2018"}},
+    // counted by its parts, a cash without postings, none at all. 2019 and
+    // 2018 send a transfer between the exercise's sources and the earlier
+    // ones with the kind of a transfer, not "94": their month of their own.
+    {{"AM", "CAIXA", "movimentos", "05"}, {"2021", "2020"}},
+    {{"AM", "CAIXA", "movimentos", "05"}, {"2019", "2018"}},
     {{"AM", "CAIXA", "duas_naturezas", "05"}, {"2021", "2020", "2019", "2018"}},
     {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2021", "2020", "2019", "2018"}},
     {{"AM", "CAIXA", "so_posicao", "05"}, {"2021", "2020", "2019", "2018"}},

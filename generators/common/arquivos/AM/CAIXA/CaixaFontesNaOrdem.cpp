@@ -37,7 +37,7 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem()
     return MovimentosCaixa::Tabelas_Fontes_Tres();
 }
 
-void Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm)
+void Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm, const TRegrasCaixaNaOrdem& regras)
 {
     using namespace CaixaFontesNaOrdem_;
     dm.Contador = 0;
@@ -61,7 +61,7 @@ void Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm)
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
         caixa.fontes.push_back({dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString(),
                                 dm.CdsAux1.FieldByName(QStringLiteral("VALOR")).AsFloat(), 0});
-    Abrir_Movimentos(dm, mes.inicio, mes.fim, true);
+    Abrir_Movimentos(dm, mes.inicio, mes.fim);
     somasPorFonte(dm, mes, "<= :FIM");
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
         const QString codigo = dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString();
@@ -71,7 +71,7 @@ void Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm)
             f = &caixa.fontes.back();
         }
         f->final_ = dm.CdsAux1.FieldByName(QStringLiteral("VALOR")).AsFloat();
-        Acumular_Fonte(dm, caixa, codigo);
+        Acumular_Fonte(dm, caixa, codigo, regras.transferenciaEntreExercicios94);
     }
     dm.CdsAux2.Close();
 

@@ -14,6 +14,12 @@
 class TModuloGerador;
 
 namespace Escritores {
-void GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm);
+// The year's rules: whether a transfer between a source of the exercise
+// (beginning with "1") and one of earlier exercises (beginning with "2") is
+// sent as kind "94", or keeps the kind of a transfer ("03" in, "04" out).
+struct TRegrasCaixaNaOrdem {
+    bool transferenciaEntreExercicios94 = true;
+};
+void GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm, const TRegrasCaixaNaOrdem& regras);
 std::vector<TTabelaRegistro> Tabelas_AM_CAIXA_Fontes_Na_Ordem();
 } // namespace Escritores

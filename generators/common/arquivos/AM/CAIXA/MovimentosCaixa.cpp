@@ -84,7 +84,7 @@ void Posicao_Caixa(TModuloGerador& dm, const TMotorGerador::TValores& periodo, d
     final_ = Centavos(dm.CdsAux.FieldByName(QStringLiteral("FINAL_")).AsFloat());
 }
 
-void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim, bool porReceita)
+void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim)
 {
     const QString transf = QString::fromLatin1(kTransferencia);
     // The other account of a transfer, or (the year's rule) only of a
@@ -95,7 +95,7 @@ void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim,
     const QString sqlMov =
         QStringLiteral("SELECT FONTE, TIPOMOV, TIPOES, OUTRACONTA, FONTEOUTRA, IDDEDUCAO, NATUREZA, "
                        "SUM(VALOR) AS VALOR FROM (SELECT DISTINCT L.REG AS NLANC, ")
-        + (porReceita ? QStringLiteral("R.PK_RECEIT, ") : QString())
+        + QStringLiteral("R.PK_RECEIT, ")
         + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
         + QStringLiteral(" AS FONTE, "
                          "CASE WHEN L.DEBIT < 0 OR L.CREDIT > 0 THEN '1' "
@@ -117,10 +117,10 @@ void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim,
                          "END AS IDDEDUCAO, "
                          "SUBSTRING(REPLACE(CASE WHEN L.CREDIT < 0 AND R.FICHADEDUZ IS NOT NULL THEN RTD.CODRE_ORIGEM "
                          "WHEN L.CREDIT <> 0 THEN RT.CODRE_ORIGEM END, '.', '') FROM 1 FOR 8) AS NATUREZA, ")
-        // A revenue's own part of the posting; the posting's amount without one.
-        + (porReceita ? QStringLiteral("CASE WHEN R.PK_RECEIT IS NOT NULL THEN ABS(COALESCE(R.VAREC, 0)) "
-                                       "WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR ")
-                      : QStringLiteral("CASE WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR "))
+        // A revenue's own part of the posting (a posting of several natures
+        // counts once in all); the posting's amount without one.
+        + QStringLiteral("CASE WHEN R.PK_RECEIT IS NOT NULL THEN ABS(COALESCE(R.VAREC, 0)) "
+                         "WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR ")
         + QStringLiteral("FROM LIVRO_CAIXA(:INISALDO, :FIM) L "
                          "JOIN DESCON D ON D.CONTA = L.CONTA "
                          "JOIN DESCON_DETALHE DD ON DD.CONTA = L.CONTA AND DD.CONTAD = L.CONTAD AND DD.DB = L.DB "
@@ -148,7 +148,7 @@ void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim,
                        {QStringLiteral("MES"), Variant(qint64(fim.month()))}});
 }
 
-void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFonte)
+void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFonte, bool entreExercicios94)
 {
     for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
         auto campo = [&dm](const char* n) { return dm.CdsAux2.FieldByName(QString::fromLatin1(n)).AsString(); };
@@ -159,10 +159,11 @@ void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFont
         const QString fonteOutra = campo("FONTEOUTRA");
         QString codigo = campo("TIPOES");
         // Money of the year's sources moved into those of earlier years.
-        if ((tipo == QLatin1String("2") && codigoFonte.startsWith(QLatin1Char('1'))
-             && fonteOutra.startsWith(QLatin1Char('2')))
-            || (tipo == QLatin1String("1") && codigoFonte.startsWith(QLatin1Char('2'))
-                && fonteOutra.startsWith(QLatin1Char('1'))))
+        if (entreExercicios94
+            && ((tipo == QLatin1String("2") && codigoFonte.startsWith(QLatin1Char('1'))
+                 && fonteOutra.startsWith(QLatin1Char('2')))
+                || (tipo == QLatin1String("1") && codigoFonte.startsWith(QLatin1Char('2'))
+                    && fonteOutra.startsWith(QLatin1Char('1')))))
             codigo = QStringLiteral("94");
         const QString descricao = codigo == QLatin1String("10") ? QStringLiteral("Outras movimentações") : QString();
         const double v = dm.CdsAux2.FieldByName(QStringLiteral("VALOR")).AsFloat();
@@ -191,13 +192,13 @@ void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFont
 
 void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const QDate& inicio, const QDate& fim)
 {
-    Abrir_Movimentos(dm, inicio, fim, false);
+    Abrir_Movimentos(dm, inicio, fim);
     QStringList feitas;
     for (const QString& codigoFonte : ordem) {
         if (feitas.contains(codigoFonte))
             continue;
         feitas << codigoFonte;
-        Acumular_Fonte(dm, caixa, codigoFonte);
+        Acumular_Fonte(dm, caixa, codigoFonte, true);
     }
 }
 

@@ -69,12 +69,13 @@ void Posicao_Caixa(TModuloGerador& dm, const TMotorGerador::TValores& periodo, d
 // go to it whether or not it has a line yet.
 void Acumular(TModuloGerador& dm, TCaixa& caixa, const QStringList& ordem, const QDate& inicio, const QDate& fim);
 // Its two steps: the month's cash movements into CdsAux2, summed per
-// source, direction, kind, other account and revenue (`porReceita`: a
-// posting with revenues counts each revenue's own part, else the whole
-// posting once per revenue nature); and the movements of one source added
-// to the lines.
-void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim, bool porReceita);
-void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFonte);
+// source, direction, kind, other account and revenue nature (a posting with
+// revenues counts each revenue's own part, so that one of several natures
+// counts once in all, not once per nature); and the movements of one
+// source added to the lines, a transfer between the exercise's sources and
+// the earlier ones as kind "94" where `entreExercicios94`.
+void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim);
+void Acumular_Fonte(TModuloGerador& dm, TCaixa& caixa, const QString& codigoFonte, bool entreExercicios94);
 
 // The cash position (10), a source's line (11), one of its movements (12)
 // and a revenue behind a cash revenue (13) by the year's table of it.

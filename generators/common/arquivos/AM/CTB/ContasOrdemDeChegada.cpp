@@ -55,17 +55,18 @@ QString Tipo_Movimento(const QString& correcao)
 }
 
 // The cash book of the period with what classifies its entries: the
-// entry E, its detail DD and account DC, its receipt R (revenue detail D,
-// the deduced one DED and their codes RT and RT_DED), its transfer T (the
-// origin's and the destination's detail TOD and TDD, their accounts AO and
-// AD), its credit order C and the account's entity EMP.
+// entry E, its detail DD and account DC, its receipt on that account and
+// detail R (revenue detail D, the deduced one DED and their codes RT and
+// RT_DED), its transfer T (the origin's and the destination's detail TOD
+// and TDD, their accounts AO and AD), its credit order's line on that
+// account and detail C and the account's entity EMP.
 QString Livro_Caixa()
 {
     return QStringLiteral(" FROM LIVRO_CAIXA(:SINI, :FIM) E"
                           " JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD AND DD.DB = E.DB"
                           " JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB LEFT JOIN RECEIT R ON ")
            + TModuloGerador::SQL_Igual_Chave(QStringLiteral("R.ORDCRE"), QStringLiteral("E.ORDCRE"))
-           + QStringLiteral(" AND R.DB = DD.DB"
+           + QStringLiteral(" AND R.CONTA = E.CONTA AND R.CONTAD = E.CONTAD AND R.DB = DD.DB"
                             " LEFT JOIN RECDIS D ON D.FICHA = R.FICHA AND D.DB = DD.DB"
                             " LEFT JOIN RECDIS DED ON DED.FICHA = R.FICHADEDUZ AND DED.DB = DD.DB"
                             " LEFT JOIN RECTAB RT ON RT.PK_RECTAB = D.FK_RECTAB AND RT.DB = DD.DB"
@@ -75,7 +76,8 @@ QString Livro_Caixa()
                             " AND TOD.DB = DD.DB"
                             " LEFT JOIN DESCON_DETALHE TDD ON TDD.CONTA = T.CONTADESTINO AND TDD.CONTAD = T.CONTADDESTINO"
                             " AND TDD.DB = DD.DB"
-                            " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.DB = DD.DB"
+                            " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.CONTA = E.CONTA AND C.CONTAD = E.CONTAD"
+                            " AND C.DB = DD.DB"
                             " LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM AND AO.DB = DD.DB"
                             " LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO AND AD.DB = DD.DB"
                             " LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = DC.EMPRESA AND EMP.DB = DD.DB");

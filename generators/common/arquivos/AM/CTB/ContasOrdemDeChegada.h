@@ -27,8 +27,10 @@ QString Transferencia();
 QString Tipo_Movimento(const QString& correcao);
 // The cash book of the period (:SINI to :FIM) with what classifies its
 // entries: E, its detail DD and account DC, its receipt R (D, DED, RT,
-// RT_DED), its transfer T (TOD, TDD, AO, AD), its credit order C and the
-// account's entity EMP.
+// RT_DED) and its credit order's line C, both on that account and detail
+// (a credit order collected into several accounts gives each its own
+// revenues and its own inter-body flag), its transfer T (TOD, TDD, AO, AD)
+// and the account's entity EMP.
 QString Livro_Caixa();
 // The entity's bank accounts whose entries count (over DC).
 QString Contas_Da_Entidade();
