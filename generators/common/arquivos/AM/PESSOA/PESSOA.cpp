@@ -107,14 +107,6 @@ QString Escritores::SQL_Pessoas_Enviadas_Uma_Vez(TPessoasDoMes pessoas)
            + QStringLiteral("ORDER BY 4, 2, 1");
 }
 
-void Escritores::Verificar_Nome_Pessoa(TModuloGerador& dm, const QString& codif, const QString& nome)
-{
-    // The court refuses a person without a name; it is sent as it is.
-    if (nome.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(10) NOME DA PESSOA"), QStringLiteral("NÃO INFORMADO. FORNECEDOR: ") + codif,
-                       QStringLiteral("INFORMAR EM: CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), true});
-}
-
 void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& selecao, const TVerificaPessoa& verificar)
 {
     using PESSOA_AM_::campo;
@@ -148,12 +140,13 @@ void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& seleca
     }
 }
 
-void Escritores::GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao)
+void Escritores::GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao,
+                               const TVerificaPessoa& verificar)
 {
     if (!dm.Abrir_Arquivo())
         return;
     EnvioNoMes::Trazer_Para_O_Mes(dm, citados, Cadastro_Pessoas());
-    Gravar_Pessoas_Do_Mes(dm, selecao, &Verificar_Nome_Pessoa);
+    Gravar_Pessoas_Do_Mes(dm, selecao, verificar);
     dm.Fechar_Arquivo();
 }
 
