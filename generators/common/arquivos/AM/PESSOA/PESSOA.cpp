@@ -68,6 +68,22 @@ QString Ramo(const char* tipo, const TSelecaoPessoas& selecao, const QString& co
            + condicao + TModuloGerador::SQL_Da_Base(QStringLiteral("D"));
 }
 
+// The record carries no supplier code: one line per document and kind,
+// whichever of its rows gives it (the name is the document's first row's
+// already), the first of them for the log; and a document new in the month
+// goes only as new, whichever row is new. A row without a document stands
+// for itself.
+QString Por_Documento(const QString& uniao)
+{
+    return QStringLiteral("WITH P AS (") + uniao
+           + QStringLiteral(") SELECT P.TIPOCADASTRO, MIN(P.CODIF) AS CODIF, P.TIPODOCUMENTO, P.NRODOCUMENTO, P.NOME "
+                            "FROM P WHERE P.TIPOCADASTRO = '1' OR NOT EXISTS (SELECT 1 FROM P N "
+                            "WHERE N.TIPOCADASTRO = '1' AND N.TIPODOCUMENTO = P.TIPODOCUMENTO "
+                            "AND N.NRODOCUMENTO = P.NRODOCUMENTO) "
+                            "GROUP BY P.TIPOCADASTRO, P.TIPODOCUMENTO, P.NRODOCUMENTO, P.NOME "
+                            "ORDER BY 4, 2, 1");
+}
+
 } // namespace PESSOA_AM_
 
 QString Escritores::SQL_Pessoas_Parte(const char* tipo, TPessoasDoMes pessoas, const QString& condicao)
@@ -86,25 +102,25 @@ QString Escritores::SQL_Pessoas_Do_Mes(TPessoasDoMes escolha)
 {
     using PESSOA_AM_::Mes_Corrido;
     // A person without a registration date was not registered in the month.
-    return SQL_Pessoas_Novas(escolha) + QStringLiteral("UNION ")
-           + SQL_Pessoas_Parte("2", escolha,
-                               QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
-                                              "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
-                                              "AND (D.DTENVIO_TCE IS NULL OR ")
-                                   + Mes_Corrido("D.DT_ALTERAR") + QStringLiteral(" > ") + Mes_Corrido("D.DTENVIO_TCE")
-                                   + QStringLiteral(") "))
-           + QStringLiteral("ORDER BY 4, 2, 1");
+    return PESSOA_AM_::Por_Documento(
+        SQL_Pessoas_Novas(escolha) + QStringLiteral("UNION ")
+        + SQL_Pessoas_Parte("2", escolha,
+                            QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
+                                           "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
+                                           "AND (D.DTENVIO_TCE IS NULL OR ")
+                                + Mes_Corrido("D.DT_ALTERAR") + QStringLiteral(" > ") + Mes_Corrido("D.DTENVIO_TCE")
+                                + QStringLiteral(") ")));
 }
 
 QString Escritores::SQL_Pessoas_Enviadas_Uma_Vez(TPessoasDoMes pessoas)
 {
     // A person without a registration date was not registered in the month.
-    return SQL_Pessoas_Novas(pessoas) + QStringLiteral("UNION ")
-           + SQL_Pessoas_Parte("2", pessoas,
-                               QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
-                                              "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
-                                              "AND (D.DTENVIO_TCE IS NULL OR D.DTENVIO_TCE NOT BETWEEN :INICIO AND :FIM) "))
-           + QStringLiteral("ORDER BY 4, 2, 1");
+    return PESSOA_AM_::Por_Documento(
+        SQL_Pessoas_Novas(pessoas) + QStringLiteral("UNION ")
+        + SQL_Pessoas_Parte("2", pessoas,
+                            QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
+                                           "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
+                                           "AND (D.DTENVIO_TCE IS NULL OR D.DTENVIO_TCE NOT BETWEEN :INICIO AND :FIM) ")));
 }
 
 void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& selecao, const TVerificaPessoa& verificar)

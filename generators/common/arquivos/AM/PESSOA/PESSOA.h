@@ -36,18 +36,21 @@ enum class TPessoasDoMes {
 
 // The month's persons of the register DESFOR D: registered in the period and
 // not sent, or sent in it (TIPOCADASTRO '1'); changed in it after their send
-// month (TIPOCADASTRO '2'); which rows count as the year says.
+// month (TIPOCADASTRO '2'); which rows count as the year says. One line per
+// document and kind, CODIF the first of its rows; a document that is new in
+// the month goes only as new, whichever of its rows is new.
 QString SQL_Pessoas_Do_Mes(TPessoasDoMes pessoas);
 
-// The parts a year's own selection is made of: the persons registered in the
+// The parts the selections are made of: the persons registered in the
 // period and not sent, or sent in it, as TIPOCADASTRO '1'; and the persons of
 // `pessoas` that meet `condicao` (over D and the period), as TIPOCADASTRO
-// `tipo`. A selection unites them and orders them by "ORDER BY 4, 2, 1".
+// `tipo`, one row per supplier row.
 QString SQL_Pessoas_Novas(TPessoasDoMes pessoas);
 QString SQL_Pessoas_Parte(const char* tipo, TPessoasDoMes pessoas, const QString& condicao);
 // The new ones as SQL_Pessoas_Novas; changed in the period, not registered
 // in it, whatever the month they were sent in but for one sent in this very
-// period, which goes once, as new (TIPOCADASTRO '2').
+// period, which goes once, as new (TIPOCADASTRO '2'). One line per document
+// and kind as SQL_Pessoas_Do_Mes.
 QString SQL_Pessoas_Enviadas_Uma_Vez(TPessoasDoMes pessoas);
 
 } // namespace Escritores
