@@ -12,6 +12,8 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
+#include <QSet>
+
 namespace PESSOA_AM_ {
 
 using CamposCds::campo;
@@ -68,21 +70,48 @@ QString Ramo(const char* tipo, const TSelecaoPessoas& selecao, const QString& co
            + condicao + TModuloGerador::SQL_Da_Base(QStringLiteral("D"));
 }
 
-// The record carries no supplier code: one line per document and kind,
-// whichever of its rows gives it (the name is the document's first row's
-// already), the first of them for the log; and a document new in the month
-// goes only as new, whichever row is new. A row without a document stands
-// for itself.
-QString Por_Documento(const QString& uniao)
-{
-    return QStringLiteral("WITH P AS (") + uniao
-           + QStringLiteral(") SELECT P.TIPOCADASTRO, MIN(P.CODIF) AS CODIF, P.TIPODOCUMENTO, P.NRODOCUMENTO, P.NOME "
-                            "FROM P WHERE P.TIPOCADASTRO = '1' OR NOT EXISTS (SELECT 1 FROM P N "
-                            "WHERE N.TIPOCADASTRO = '1' AND N.TIPODOCUMENTO = P.TIPODOCUMENTO "
-                            "AND N.NRODOCUMENTO = P.NRODOCUMENTO) "
-                            "GROUP BY P.TIPOCADASTRO, P.TIPODOCUMENTO, P.NRODOCUMENTO, P.NOME "
-                            "ORDER BY 4, 2, 1");
-}
+// The record carries no supplier code, so a person goes by its document:
+// one line per document and kind, from the first of its rows (the name is
+// the document's first row's already); and a document new in the month goes
+// only as new, whichever of its rows is new. A document without digits
+// tells no person from another: only a line written already is left out.
+class TPorDocumento {
+public:
+    explicit TPorDocumento(TClientDataSet& cds)
+    {
+        for (cds.First(); !cds.Eof(); cds.Next())
+            if (campo(cds, "TIPOCADASTRO") == QLatin1String("1"))
+                if (const QString d = Documento(cds); !d.isEmpty())
+                    m_novos.insert(d);
+        cds.First();
+    }
+    // Whether the current row gives a line of its own.
+    bool Escrever(TClientDataSet& cds)
+    {
+        const QString tipoCadastro = campo(cds, "TIPOCADASTRO");
+        const QString documento = Documento(cds);
+        if (tipoCadastro != QLatin1String("1") && m_novos.contains(documento))
+            return false;
+        const QString pessoa = documento.isEmpty()
+                                   ? campo(cds, "TIPODOCUMENTO") + QLatin1String(";;") + Nome(campo(cds, "NOME"))
+                                   : documento;
+        const QString linha = tipoCadastro + QLatin1Char(';') + pessoa;
+        if (m_escritas.contains(linha))
+            return false;
+        m_escritas.insert(linha);
+        return true;
+    }
+
+private:
+    // Type and digits; empty without digits.
+    static QString Documento(TClientDataSet& cds)
+    {
+        const QString digitos = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+        return digitos.isEmpty() ? QString() : campo(cds, "TIPODOCUMENTO") + QLatin1Char(';') + digitos;
+    }
+    QSet<QString> m_novos;
+    QSet<QString> m_escritas;
+};
 
 } // namespace PESSOA_AM_
 
@@ -102,25 +131,25 @@ QString Escritores::SQL_Pessoas_Do_Mes(TPessoasDoMes escolha)
 {
     using PESSOA_AM_::Mes_Corrido;
     // A person without a registration date was not registered in the month.
-    return PESSOA_AM_::Por_Documento(
-        SQL_Pessoas_Novas(escolha) + QStringLiteral("UNION ")
-        + SQL_Pessoas_Parte("2", escolha,
-                            QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
-                                           "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
-                                           "AND (D.DTENVIO_TCE IS NULL OR ")
-                                + Mes_Corrido("D.DT_ALTERAR") + QStringLiteral(" > ") + Mes_Corrido("D.DTENVIO_TCE")
-                                + QStringLiteral(") ")));
+    return SQL_Pessoas_Novas(escolha) + QStringLiteral("UNION ")
+           + SQL_Pessoas_Parte("2", escolha,
+                               QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
+                                              "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
+                                              "AND (D.DTENVIO_TCE IS NULL OR ")
+                                   + Mes_Corrido("D.DT_ALTERAR") + QStringLiteral(" > ") + Mes_Corrido("D.DTENVIO_TCE")
+                                   + QStringLiteral(") "))
+           + QStringLiteral("ORDER BY 4, 2, 1");
 }
 
 QString Escritores::SQL_Pessoas_Enviadas_Uma_Vez(TPessoasDoMes pessoas)
 {
     // A person without a registration date was not registered in the month.
-    return PESSOA_AM_::Por_Documento(
-        SQL_Pessoas_Novas(pessoas) + QStringLiteral("UNION ")
-        + SQL_Pessoas_Parte("2", pessoas,
-                            QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
-                                           "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
-                                           "AND (D.DTENVIO_TCE IS NULL OR D.DTENVIO_TCE NOT BETWEEN :INICIO AND :FIM) ")));
+    return SQL_Pessoas_Novas(pessoas) + QStringLiteral("UNION ")
+           + SQL_Pessoas_Parte("2", pessoas,
+                               QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "
+                                              "AND (D.DTCAD IS NULL OR D.DTCAD NOT BETWEEN :INICIO AND :FIM) "
+                                              "AND (D.DTENVIO_TCE IS NULL OR D.DTENVIO_TCE NOT BETWEEN :INICIO AND :FIM) "))
+           + QStringLiteral("ORDER BY 4, 2, 1");
 }
 
 void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& selecao, const TVerificaPessoa& verificar)
@@ -136,7 +165,10 @@ void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& seleca
     const auto f = [](const char* codigo, int largura, const QString& valor) {
         return Formata_Campo(QLatin1String(codigo), largura, valor);
     };
-    while (!cds.Eof()) {
+    PESSOA_AM_::TPorDocumento porDocumento(cds);
+    for (; !cds.Eof(); dm.Proximo_Registro()) {
+        if (!porDocumento.Escrever(cds))
+            continue;
         const QString tipoDocumento = campo(cds, "TIPODOCUMENTO");
         const QString digitos = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
         const QString nome = PESSOA_AM_::Nome(campo(cds, "NOME"));
@@ -152,7 +184,6 @@ void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& seleca
                             + f("ST", 120, nome) + f("TF", 1, tipoCadastro)
                             + f("ST", 100, tipoCadastro == QLatin1String("2") ? QStringLiteral("ATUALIZACAO") : QString()),
                         true);
-        dm.Proximo_Registro();
     }
 }
 

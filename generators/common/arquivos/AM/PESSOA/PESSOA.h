@@ -19,7 +19,9 @@ using TVerificaPessoa = std::function<void(TModuloGerador&, const QString& codif
 void GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao,
                    const TVerificaPessoa& verificar = {});
 // What GeraAM_PESSOA writes into its open file after the marks: the records
-// of `selecao`, each document checked, then `verificar` when given.
+// of `selecao` by document (one line per document and kind, from the first
+// of its rows; a document new in the month only as new, whichever of its rows
+// is new), each document checked, then `verificar` when given.
 void Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& selecao, const TVerificaPessoa& verificar);
 // The supplier register as the marks of the cited persons read it.
 EnvioNoMes::TCadastro Cadastro_Pessoas();
@@ -36,21 +38,19 @@ enum class TPessoasDoMes {
 
 // The month's persons of the register DESFOR D: registered in the period and
 // not sent, or sent in it (TIPOCADASTRO '1'); changed in it after their send
-// month (TIPOCADASTRO '2'); which rows count as the year says. One line per
-// document and kind, CODIF the first of its rows; a document that is new in
-// the month goes only as new, whichever of its rows is new.
+// month (TIPOCADASTRO '2'); which rows count as the year says. One row per
+// supplier row, in the order of the documents as kept, then of the codes.
 QString SQL_Pessoas_Do_Mes(TPessoasDoMes pessoas);
 
-// The parts the selections are made of: the persons registered in the
+// The parts a year's own selection is made of: the persons registered in the
 // period and not sent, or sent in it, as TIPOCADASTRO '1'; and the persons of
 // `pessoas` that meet `condicao` (over D and the period), as TIPOCADASTRO
-// `tipo`, one row per supplier row.
+// `tipo`. A selection unites them and orders them by "ORDER BY 4, 2, 1".
 QString SQL_Pessoas_Novas(TPessoasDoMes pessoas);
 QString SQL_Pessoas_Parte(const char* tipo, TPessoasDoMes pessoas, const QString& condicao);
 // The new ones as SQL_Pessoas_Novas; changed in the period, not registered
 // in it, whatever the month they were sent in but for one sent in this very
-// period, which goes once, as new (TIPOCADASTRO '2'). One line per document
-// and kind as SQL_Pessoas_Do_Mes.
+// period, which goes once, as new (TIPOCADASTRO '2').
 QString SQL_Pessoas_Enviadas_Uma_Vez(TPessoasDoMes pessoas);
 
 } // namespace Escritores

@@ -16,6 +16,11 @@ const TCasoMes kMes{.pacote = "AM", .arquivo = "PESSOA", .caso = "um_documento",
 
 // In the order of the documents as the register keeps them.
 const QByteArrayList kLinhas = {
+    // Without a CPF the document tells no person from another, and every
+    // row takes the name of the first row without one: the line of May's
+    // two new ones once, the update of the third as it is.
+    "10;1; ;ANA SEM DOCUMENTO;1; ;",
+    "10;1; ;ANA SEM DOCUMENTO;2;ATUALIZACAO;",
     // Changed in May after a January send, no row of it new: an update.
     "10;2;11222333000181;DISTRIBUIDORA NORTE;2;ATUALIZACAO;",
     // Sent on 02/05 and changed on 10/05: once, as new.
@@ -45,6 +50,20 @@ TEST(PessoasPorDocumento, OneLinePerDocumentAndKindInEveryYear)
         EXPECT_EQ(ExecucaoAno::Linhas(s.arquivo), kLinhas);
         EXPECT_EQ(s.log, QByteArray());
     }
+}
+
+// 2024's foreign persons go with their own document: one passport in two
+// rows goes once, with its first row's name (a foreign person's name is its
+// row's); two persons without a document are two lines.
+TEST(PessoasPorDocumento, ForeignPersonsOf2024ByTheirOwnDocument)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    const ExecucaoAno::TSaida s =
+        ExecucaoAno::Executa(ano, {.pacote = "AM", .arquivo = "PESSOA", .caso = "estrangeiros_um_documento", .mes = "05"});
+    ASSERT_TRUE(s.existe);
+    EXPECT_EQ(ExecucaoAno::Linhas(s.arquivo), (QByteArrayList{"10;3; ;PEDRO RUIZ;1; ;", "10;3; ;LUCIA ORTIZ;1; ;",
+                                                              "10;3;44557;JUAN BENITEZ;1; ;"}));
+    EXPECT_EQ(s.log, QByteArray());
 }
 
 } // namespace PessoasPorDocumentoTest_
