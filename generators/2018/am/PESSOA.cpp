@@ -2,7 +2,7 @@
 // shared walk; the persons the month's files cite that were never sent are
 // sent now and marked so.
 // Unlike 2019: every cited person never sent is marked, whatever the month
-// of its registration, and a person without a name is not reported.
+// of its registration.
 #include "generators/2018/Registros2018.h"
 #include "generators/2018/TdmGera2018.h"
 

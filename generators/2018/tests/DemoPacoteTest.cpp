@@ -12,8 +12,10 @@
 
 #include "core/TDM.h"
 #include "platform/testkit/Printers.h"
+#include "platform/testkit/ZipLido.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace DemoPacote2018Test_ {
@@ -54,6 +56,29 @@ TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
     EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIOC IS NULL")), 0);
 
     EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2018(), TdmGera2018::tAM, 45, kSemRegistros);
+}
+
+// May's persons go once each: the demo's register holds one CPF in two
+// supplier rows registered in May, and a CNPJ in a row new in May beside
+// an older one changed in May; each document is one line of PESSOA.CSV.
+TEST_F(DemoPacoteMaio2018, MaysPersonsGoOncePerDocument)
+{
+    TdmGera2018 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre(g, dm, Perfil2018(), TdmGera2018::tAM, saida.path()));
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2018::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    const QByteArrayList linhas = ExecucaoAno::Linhas(conteudo->at(QStringLiteral("PESSOA.CSV")));
+    ASSERT_FALSE(linhas.isEmpty());
+    QSet<QByteArray> documentos;
+    for (const QByteArray& linha : linhas) {
+        const QByteArrayList campos = linha.split(';');
+        ASSERT_GE(campos.size(), 3) << linha.toStdString();
+        EXPECT_FALSE(documentos.contains(campos[1] + ";" + campos[2])) << linha.toStdString();
+        documentos.insert(campos[1] + ";" + campos[2]);
+    }
 }
 
 } // namespace DemoPacote2018Test_

@@ -31,8 +31,9 @@ const TCasoMes kCasos[] = {
     {"AM", "CONSOR", "dezembro", "12"},
     // The chamber with a consortium of the month: "99;" only.
     {"AM", "CONSOR", "camara_com_consorcio", "05", 2, "01"},
-    // New, changed, invalid and foreign persons of May, two of one tax
-    // number, one cited by the month's files and registered in July.
+    // New, changed, invalid and foreign persons of May, two rows of one tax
+    // number sent once, one cited by the month's files and registered in
+    // July.
     {"AM", "PESSOA", "citados", "05"},
 };
 

@@ -100,6 +100,25 @@ TEST_F(DemoPacoteMaio2022, ACleanRunOfMayLocksTheMovements)
     EXPECT_EQ(bloqueio().toDate(), QDate(2022, 5, 31));
 }
 
+// A person registered in May without a name is sent with a blank name and
+// no log row: the run stays clean and locks the movements all the same.
+TEST_F(DemoPacoteMaio2022, APersonWithoutANameLeavesTheRunCleanAndLocked)
+{
+    SemLeisNoMes();
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, NOME, DTCAD) "
+                                             "VALUES (99301, 1, '02', '714.287.938-60', NULL, '2022-05-18')")});
+    TdmGera2022 dm;
+    ASSERT_TRUE(Corre(dm)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_TRUE(conteudo->at(QStringLiteral("PESSOA.CSV")).contains("10;1;71428793860; ;1; ;\r\n"));
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(bloqueio().toDate(), QDate(2022, 5, 31));
+}
+
 // The accountant's e-mail erased: the entity file logs its error, the
 // package is still made with all 48 files, the entity file among them, and
 // nothing is locked.

@@ -24,6 +24,8 @@ const TCasoMes kCasos[] = {
     // New, changed, invalid and foreign persons of May, one cited by the
     // month's files and registered in July.
     {"AM", "PESSOA", "citados", "05"},
+    // Persons without a name: sent blank, without a log row.
+    {"AM", "PESSOA", "sem_nome", "05"},
     // A product of July the month's files cite; one of May.
     {"AM", "ITEM", "citados", "05"},
 };

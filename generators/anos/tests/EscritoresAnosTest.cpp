@@ -304,9 +304,10 @@ const std::vector<Linha> kLinhas = {
     // The monthly persons and items: June after May sent what June
     // registered, persons without a name, May's new and changed products, a
     // month without products. (2023, 2022 and 2021 take every person of kind
-    // '03' as foreign, under its own code: its own golden months.)
+    // '03' as foreign, under its own code: its own golden months. 2024 warns
+    // of a person without a name: its own golden month.)
     {{"AM", "PESSOA", "enviado_antes", "06"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
-    {{"AM", "PESSOA", "sem_nome", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    {{"AM", "PESSOA", "sem_nome", "05"}, {"2023", "2022", "2021", "2020", "2019", "2018"}},
     // Persons changed after a send of an earlier month or of this very one, or
     // registered and changed in the month: 2019's May, alike in 2018.
     {{"AM", "PESSOA", "alterados", "05"}, {"2019", "2018"}},

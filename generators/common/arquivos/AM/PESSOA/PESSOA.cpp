@@ -12,6 +12,8 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
+#include <QSet>
+
 namespace PESSOA_AM_ {
 
 using CamposCds::campo;
@@ -68,6 +70,49 @@ QString Ramo(const char* tipo, const TSelecaoPessoas& selecao, const QString& co
            + condicao + TModuloGerador::SQL_Da_Base(QStringLiteral("D"));
 }
 
+// The record carries no supplier code, so a person goes by its document:
+// one line per document and kind, from the first of its rows (the name is
+// the document's first row's already); and a document new in the month goes
+// only as new, whichever of its rows is new. A document without digits
+// tells no person from another: only a line written already is left out.
+class TPorDocumento {
+public:
+    explicit TPorDocumento(TClientDataSet& cds)
+    {
+        for (cds.First(); !cds.Eof(); cds.Next())
+            if (campo(cds, "TIPOCADASTRO") == QLatin1String("1"))
+                if (const QString d = Documento(cds); !d.isEmpty())
+                    m_novos.insert(d);
+        cds.First();
+    }
+    // Whether the current row gives a line of its own.
+    bool Escrever(TClientDataSet& cds)
+    {
+        const QString tipoCadastro = campo(cds, "TIPOCADASTRO");
+        const QString documento = Documento(cds);
+        if (tipoCadastro != QLatin1String("1") && m_novos.contains(documento))
+            return false;
+        const QString pessoa = documento.isEmpty()
+                                   ? campo(cds, "TIPODOCUMENTO") + QLatin1String(";;") + Nome(campo(cds, "NOME"))
+                                   : documento;
+        const QString linha = tipoCadastro + QLatin1Char(';') + pessoa;
+        if (m_escritas.contains(linha))
+            return false;
+        m_escritas.insert(linha);
+        return true;
+    }
+
+private:
+    // Type and digits; empty without digits.
+    static QString Documento(TClientDataSet& cds)
+    {
+        const QString digitos = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+        return digitos.isEmpty() ? QString() : campo(cds, "TIPODOCUMENTO") + QLatin1Char(';') + digitos;
+    }
+    QSet<QString> m_novos;
+    QSet<QString> m_escritas;
+};
+
 } // namespace PESSOA_AM_
 
 QString Escritores::SQL_Pessoas_Parte(const char* tipo, TPessoasDoMes pessoas, const QString& condicao)
@@ -107,14 +152,6 @@ QString Escritores::SQL_Pessoas_Enviadas_Uma_Vez(TPessoasDoMes pessoas)
            + QStringLiteral("ORDER BY 4, 2, 1");
 }
 
-void Escritores::Verificar_Nome_Pessoa(TModuloGerador& dm, const QString& codif, const QString& nome)
-{
-    // The court refuses a person without a name; it is sent as it is.
-    if (nome.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(10) NOME DA PESSOA"), QStringLiteral("NÃO INFORMADO. FORNECEDOR: ") + codif,
-                       QStringLiteral("INFORMAR EM: CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), true});
-}
-
 void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& selecao, const TVerificaPessoa& verificar)
 {
     using PESSOA_AM_::campo;
@@ -129,7 +166,10 @@ void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& seleca
     const auto f = [](const char* codigo, int largura, const QString& valor) {
         return Formata_Campo(QLatin1String(codigo), largura, valor);
     };
-    while (!cds.Eof()) {
+    PESSOA_AM_::TPorDocumento porDocumento(cds);
+    for (; !cds.Eof(); dm.Proximo_Registro()) {
+        if (!porDocumento.Escrever(cds))
+            continue;
         const QString tipoDocumento = campo(cds, "TIPODOCUMENTO");
         const QString digitos = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
         const QString nome = PESSOA_AM_::Nome(campo(cds, "NOME"));
@@ -145,16 +185,16 @@ void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& seleca
                             + f("ST", 120, nome) + f("TF", 1, tipoCadastro)
                             + f("ST", 100, tipoCadastro == QLatin1String("2") ? QStringLiteral("ATUALIZACAO") : QString()),
                         true);
-        dm.Proximo_Registro();
     }
 }
 
-void Escritores::GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao)
+void Escritores::GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao,
+                               const TVerificaPessoa& verificar)
 {
     if (!dm.Abrir_Arquivo())
         return;
     EnvioNoMes::Trazer_Para_O_Mes(dm, citados, Cadastro_Pessoas());
-    Gravar_Pessoas_Do_Mes(dm, selecao, &Verificar_Nome_Pessoa);
+    Gravar_Pessoas_Do_Mes(dm, selecao, verificar);
     dm.Fechar_Arquivo();
 }
 

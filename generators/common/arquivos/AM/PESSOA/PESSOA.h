@@ -9,19 +9,20 @@
 
 namespace Escritores {
 
+// A year's own check of a person (its code and its name as written).
+using TVerificaPessoa = std::function<void(TModuloGerador&, const QString& codif, const QString& nome)>;
 // The persons the month's files cited (`citados`, the run's list of person
 // codes) but registered in a later month are sent in this month and marked
 // so; then one record per row of the year's `selecao` (columns TIPOCADASTRO,
 // CODIF, TIPODOCUMENTO, NRODOCUMENTO, NOME over the period :INICIO to :FIM),
-// its document checked.
-void GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao);
-// A year's own check of a person (its code and its name as written).
-using TVerificaPessoa = std::function<void(TModuloGerador&, const QString& codif, const QString& nome)>;
+// its document checked, then `verificar` when the year has a check of its own.
+void GeraAM_PESSOA(TModuloGerador& dm, const QStringList& citados, const QString& selecao,
+                   const TVerificaPessoa& verificar = {});
 // What GeraAM_PESSOA writes into its open file after the marks: the records
-// of `selecao`, each document checked, then `verificar` when given.
+// of `selecao` by document (one line per document and kind, from the first
+// of its rows; a document new in the month only as new, whichever of its rows
+// is new), each document checked, then `verificar` when given.
 void Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& selecao, const TVerificaPessoa& verificar);
-// GeraAM_PESSOA's check: a person without a name, a warning.
-void Verificar_Nome_Pessoa(TModuloGerador& dm, const QString& codif, const QString& nome);
 // The supplier register as the marks of the cited persons read it.
 EnvioNoMes::TCadastro Cadastro_Pessoas();
 
@@ -37,7 +38,8 @@ enum class TPessoasDoMes {
 
 // The month's persons of the register DESFOR D: registered in the period and
 // not sent, or sent in it (TIPOCADASTRO '1'); changed in it after their send
-// month (TIPOCADASTRO '2'); which rows count as the year says.
+// month (TIPOCADASTRO '2'); which rows count as the year says. One row per
+// supplier row, in the order of the documents as kept, then of the codes.
 QString SQL_Pessoas_Do_Mes(TPessoasDoMes pessoas);
 
 // The parts a year's own selection is made of: the persons registered in the
