@@ -225,13 +225,13 @@ TEST(ApenasLogSerie, ManyCitedPersonsAreReadAsStamped)
                     .caso = kPessoas2021,
                     .linhaExtra = "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1600) DO BEGIN "
                                   "INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, NOME, DTCAD) "
-                                  "VALUES (5000 + :I, 1, '02', '123.456.789-01', 'PESSOA ' || :I, '%1-07-06'); "
+                                  "VALUES (5000 + :I, 1, '02', '1' || LPAD(:I, 9, '0'), 'PESSOA ' || :I, '%1-07-06'); "
                                   "I = I + 1; END END",
                     .citado = nullptr,
                     .envios = kEnviosPessoas,
                     .carimba = true,
-                    // One tax number: each goes by the name of its first row.
-                    .noLog = "NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR 6599 - PESSOA 0.",
+                    // A tax number of ten digits each: every one is refused.
+                    .noLog = "NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR 5000 - PESSOA 0.",
                     .serie = kSerie};
     const TRodada real = Roda(caso, false);
     const TRodada soLog = Roda(caso, true);
