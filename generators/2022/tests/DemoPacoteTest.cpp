@@ -6,6 +6,7 @@
 #include "generators/2022/Perfil2022.h"
 #include "generators/2022/tests/DemoAno2022.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
 #include "core/TDM.h"
@@ -67,6 +68,7 @@ struct DemoPacoteMaio2022 : DemoAno2022::Maio {
 // The demo as it is: the package holds the 48 files, every file but the
 // eight above with records of May, the log only the law's and the decree's
 // requests for their PDFs; with those warnings the movements stay unlocked.
+// Its bank, cash, reconciliation and revenue files agree.
 TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarnings)
 {
     TdmGera2022 dm;
@@ -80,7 +82,10 @@ TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     EXPECT_FALSE(r.travaGravada);
     EXPECT_TRUE(bloqueio().isNull());
 
-    EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2022(), TdmGera2022::tAM, 48, kSemRegistros);
+    const auto conteudo = EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2022(), TdmGera2022::tAM, 48, kSemRegistros);
+    // The bank accounts, the cash, the reconciliation and the revenue add up.
+    const QStringList diferencas = ConciliacaoAM::Diferencas(conteudo, ConciliacaoAM::Sem_CO());
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
 }
 
 // Without the laws' warnings the run is clean: an empty log, the 48 files
