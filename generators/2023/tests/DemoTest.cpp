@@ -6,6 +6,7 @@
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -259,7 +260,8 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
 
 // The package of May's 49 files: zipped below ACOMP_MENS under the court's
 // name, its log only the laws' and the decree's requests for their PDFs, so
-// the movements stay unlocked.
+// the movements stay unlocked; its bank, cash, reconciliation and revenue
+// files agree.
 TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWarnings)
 {
     TdmGera2023 dm;
@@ -296,6 +298,11 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     EXPECT_EQ(ZipLido::Nomes(r.pacote), nomes);
     // The loose files went into the package.
     EXPECT_EQ(QDir(dm.PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files), QStringList());
+    // The bank accounts, the cash, the reconciliation and the revenue add up.
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
 }
 
 // A log-only run of May writes no file, makes no package and moves no lock;
