@@ -303,6 +303,12 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     ASSERT_TRUE(conteudo.has_value());
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // The texts speak of 2023, as the dates do: no document number or date
+    // written out of the next year (the files' own dates have no slash).
+    for (const auto& [nome, bytes] : *conteudo)
+        for (const QByteArray& linha : bytes.split('\n'))
+            EXPECT_FALSE(linha.contains("/2024") || linha.toUpper().contains(" DE 2024")) << nome.toStdString() << ": "
+                                                                                         << linha.toStdString();
 }
 
 // A log-only run of May writes no file, makes no package and moves no lock;
