@@ -14,9 +14,12 @@ struct TPacoteLimpo {
 };
 
 // The program inclusions of May: the decree of the 16th was imported into
-// the multi-year plan, so INCAMP has nothing to warn of.
+// the multi-year plan, so INCAMP has nothing to warn of; and the planning
+// instruments, the plan's and the guidelines' laws among them.
 const TPacoteLimpo kPacotes[] = {
     {"AIP_maio", "AIP", "05", {"IDE", "INCPRO", "INCAMP", "IUOC", "INCUTE", "CONSID"}},
+    {"IP", "IP", "01",
+     {"IDE", "ORGAO", "LPP", "LOA", "LDO", "UOC", "PRO", "AMP", "DSP", "REC", "MTFIS", "RFIS", "MTBIARREC", "CONSID"}},
 };
 
 struct DemoLogVazio2022 : DemoAno2022::Maio, ::testing::WithParamInterface<TPacoteLimpo> {};
