@@ -105,6 +105,26 @@ TEST_F(DemoPacoteMaio2022, ACleanRunOfMayLocksTheMovements)
     EXPECT_EQ(bloqueio().toDate(), QDate(2022, 5, 31));
 }
 
+// July is the demo's clean month, with its LRF data and publication and
+// neither law nor decree: the run of the window's choices of July gives an
+// empty log, its 48 files reconcile, and the movements lock up to 31 July.
+TEST_F(DemoPacoteMaio2022, JulysRunIsCleanAndLocksTheMovements)
+{
+    TdmGera2022 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2022(), TdmGera2022::tAM, saida.path(), 7)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_TRUE(r.pacote.endsWith(QStringLiteral("/AM_01338_02_07_2022.ZIP"))) << r.pacote.toStdString();
+    EXPECT_EQ(ZipLido::Nomes(r.pacote), Nomes48());
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(bloqueio().toDate(), QDate(2022, 7, 31));
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo, ConciliacaoAM::Sem_CO());
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+}
+
 // The accountant's e-mail erased: the entity file logs its error, the
 // package is still made with all 48 files, the entity file among them, and
 // nothing is locked.

@@ -360,4 +360,26 @@ TEST_F(DemoMaio2023, ACleanRunOfEveryFileLocksTheMovements)
     EXPECT_EQ(bloqueio().toDate(), QDate(2023, 5, 31));
 }
 
+// January is the demo's clean month, with its LRF data and the publication
+// of the last period of 2022 and neither law nor decree: the run of the
+// window's choices of January gives an empty log and its 49 files, which
+// reconcile, and locks the movements up to 31 January.
+TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
+{
+    TdmGera2023 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path(), 1)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2023::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_TRUE(r.pacote.endsWith(QStringLiteral("/AM_01338_02_01_2023.ZIP"))) << r.pacote.toStdString();
+    EXPECT_EQ(ZipLido::Nomes(r.pacote).size(), 49);
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(bloqueio().toDate(), QDate(2023, 1, 31));
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace Demo2023Test_
