@@ -122,4 +122,21 @@ TEST_F(DemoPacoteMaio2021, ACleanRunOfMayLocksTheMovementsOfEveryClientRow)
         << r.mensagem.toStdString();
 }
 
+// July is the demo's clean month, with its LRF data and publication and
+// neither law nor decree: the run of the window's choices of July gives an
+// empty log and its 46 files, and locks the movements up to 31 July on
+// every client row.
+TEST_F(DemoPacoteMaio2021, JulysRunIsCleanAndLocksTheMovementsOfEveryClientRow)
+{
+    TdmGera2021 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2021(), TdmGera2021::tAM, saida.path(), 7)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_TRUE(r.pacote.endsWith(QStringLiteral("/AM_01338_02_07_2021.ZIP"))) << r.pacote.toStdString();
+    EXPECT_EQ(ZipLido::Nomes(r.pacote), Nomes46());
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIO = '2021-07-31'")), Linhas_Cadcli());
+}
+
 } // namespace DemoPacote2021Test_

@@ -13,18 +13,26 @@ struct DemoMaio2022 : DemoAno2022::Maio {};
 TEST_F(DemoMaio2022, MaysBankAccountsFileHoldsTheOpenedAccountWithItsMovements)
 {
     const auto [bytes, log] = Escreve("CTB");
-    EXPECT_EQ(RegistrosArquivo::Registros(bytes), (RegistrosArquivo::TRegistros{{"10", 15}, {"20", 7}, {"21", 12}}))
+    EXPECT_EQ(RegistrosArquivo::Registros(bytes),
+              (RegistrosArquivo::TRegistros{{"10", 15}, {"20", 7}, {"21", 12}, {"22", 8}}))
         << bytes.toStdString();
-    // The deposit of no revenue is another movement, the fee a payment; the
-    // payments account pays May's orders (08) and takes the deposit and the
-    // annulments back as other movements.
+    // The collection account takes the day's service tax (01, its nature in
+    // record 22), gives the fuel retail tax's deduction out (02, flagged "1"
+    // with the first two characters of the deduction's code, under the
+    // deducted revenue's nature) and pays the fee (08); the payments account
+    // pays May's orders (08) and takes the deposit and the annulments back
+    // as other movements. The movements are numbered across the accounts.
     EXPECT_EQ(bytes, QByteArray("10;22010;02;001;0123;4;22010;7;01; ; ;CONTA ARRECADACAO - MAIO;2; ; ;\r\n"
                                 "20;02;98001;100;1;10000,00;5200,00;\r\n"
-                                "21;98001;100;3;1;99;Outras movimentacoes;1;1800,00; ; ; ;\r\n"
-                                "21;98001;100;4;2;08; ;1;6600,00; ; ; ;\r\n"
+                                "21;98001;100;4;1;99;Outras movimentacoes;1;1800,00; ; ; ;\r\n"
+                                "21;98001;100;5;2;08; ;1;6600,00; ; ; ;\r\n"
                                 "20;02;22010;100;1;0,00;0,00;\r\n"
-                                "21;22010;100;1;1;99;Outras movimentacoes;1;500,00; ; ; ;\r\n"
-                                "21;22010;100;2;2;08; ;1;500,00; ; ; ;\r\n"));
+                                "21;22010;100;1;1;01; ;1;1120,00; ; ; ;\r\n"
+                                "22;1;2; ;11145111;100;1;1120,00;\r\n"
+                                "21;22010;100;2;2;02; ;1;620,00; ; ; ;\r\n"
+                                "22;2;1;9.;11145203;100;1;620,00;\r\n"
+                                "21;22010;100;3;2;08; ;1;500,00; ; ; ;\r\n"))
+        << bytes.toStdString();
     EXPECT_EQ(log, QByteArray());
 }
 

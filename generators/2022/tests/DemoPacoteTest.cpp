@@ -6,6 +6,7 @@
 #include "generators/2022/Perfil2022.h"
 #include "generators/2022/tests/DemoAno2022.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
 #include "core/TDM.h"
@@ -67,6 +68,7 @@ struct DemoPacoteMaio2022 : DemoAno2022::Maio {
 // The demo as it is: the package holds the 48 files, every file but the
 // eight above with records of May, the log only the law's and the decree's
 // requests for their PDFs; with those warnings the movements stay unlocked.
+// Its bank, cash, reconciliation and revenue files agree.
 TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarnings)
 {
     TdmGera2022 dm;
@@ -80,7 +82,10 @@ TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     EXPECT_FALSE(r.travaGravada);
     EXPECT_TRUE(bloqueio().isNull());
 
-    EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2022(), TdmGera2022::tAM, 48, kSemRegistros);
+    const auto conteudo = EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2022(), TdmGera2022::tAM, 48, kSemRegistros);
+    // The bank accounts, the cash, the reconciliation and the revenue add up.
+    const QStringList diferencas = ConciliacaoAM::Diferencas(conteudo, ConciliacaoAM::Sem_CO());
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
 }
 
 // Without the laws' warnings the run is clean: an empty log, the 48 files
@@ -117,6 +122,26 @@ TEST_F(DemoPacoteMaio2022, APersonWithoutANameLeavesTheRunCleanAndLocked)
     EXPECT_TRUE(conteudo->at(QStringLiteral("PESSOA.CSV")).contains("10;1;71428793860; ;1; ;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(bloqueio().toDate(), QDate(2022, 5, 31));
+}
+
+// July is the demo's clean month, with its LRF data and publication and
+// neither law nor decree: the run of the window's choices of July gives an
+// empty log, its 48 files reconcile, and the movements lock up to 31 July.
+TEST_F(DemoPacoteMaio2022, JulysRunIsCleanAndLocksTheMovements)
+{
+    TdmGera2022 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2022(), TdmGera2022::tAM, saida.path(), 7)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_TRUE(r.pacote.endsWith(QStringLiteral("/AM_01338_02_07_2022.ZIP"))) << r.pacote.toStdString();
+    EXPECT_EQ(ZipLido::Nomes(r.pacote), Nomes48());
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(bloqueio().toDate(), QDate(2022, 7, 31));
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo, ConciliacaoAM::Sem_CO());
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
 }
 
 // The accountant's e-mail erased: the entity file logs its error, the

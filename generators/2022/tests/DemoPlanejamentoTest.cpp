@@ -37,6 +37,13 @@ TEST_F(DemoPlanejamento2022, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
         const auto [linhas, log] = Linhas(TCasoMes{"IP", arquivo, "demo", "01"});
         EXPECT_FALSE(log.contains("ERRO |")) << arquivo << "\n" << log.toStdString();
     }
+    // The plan 2022-2025 (law 1210 of 25/11/2021, published on the 26th) and
+    // the guidelines law 1198 of 09/07/2021, published on the 12th, neither
+    // amended: a line each, six fields, no record type.
+    const auto [lpp, logLpp] = Linhas(TCasoMes{"IP", "LPP", "demo", "01"});
+    EXPECT_EQ(lpp, QByteArrayList{"1210;25112021;26112021; ; ; ;"}) << logLpp.toStdString();
+    const auto [ldo, logLdo] = Linhas(TCasoMes{"IP", "LDO", "demo", "01"});
+    EXPECT_EQ(ldo, QByteArrayList{"1198;09072021;12072021; ; ; ;"}) << logLdo.toStdString();
     // Law 1215 of 16/12/2021, published on 17/12/2021, by element, 20%.
     const auto [loa, logLoa] = Linhas(TCasoMes{"IP", "LOA", "demo", "01"});
     ASSERT_EQ(loa.size(), 2) << logLoa.toStdString();

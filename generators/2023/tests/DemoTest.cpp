@@ -6,6 +6,7 @@
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -259,7 +260,8 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
 
 // The package of May's 49 files: zipped below ACOMP_MENS under the court's
 // name, its log only the laws' and the decree's requests for their PDFs, so
-// the movements stay unlocked.
+// the movements stay unlocked; its bank, cash, reconciliation and revenue
+// files agree.
 TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWarnings)
 {
     TdmGera2023 dm;
@@ -296,6 +298,17 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     EXPECT_EQ(ZipLido::Nomes(r.pacote), nomes);
     // The loose files went into the package.
     EXPECT_EQ(QDir(dm.PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files), QStringList());
+    // The bank accounts, the cash, the reconciliation and the revenue add up.
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // The texts speak of 2023, as the dates do: no document number or date
+    // written out of the next year (the files' own dates have no slash).
+    for (const auto& [nome, bytes] : *conteudo)
+        for (const QByteArray& linha : bytes.split('\n'))
+            EXPECT_FALSE(linha.contains("/2024") || linha.toUpper().contains(" DE 2024")) << nome.toStdString() << ": "
+                                                                                         << linha.toStdString();
 }
 
 // A log-only run of May writes no file, makes no package and moves no lock;
@@ -345,6 +358,28 @@ TEST_F(DemoMaio2023, ACleanRunOfEveryFileLocksTheMovements)
     EXPECT_TRUE(r.travaGravada);
     EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!"))) << r.mensagem.toStdString();
     EXPECT_EQ(bloqueio().toDate(), QDate(2023, 5, 31));
+}
+
+// January is the demo's clean month, with its LRF data and the publication
+// of the last period of 2022 and neither law nor decree: the run of the
+// window's choices of January gives an empty log and its 49 files, which
+// reconcile, and locks the movements up to 31 January.
+TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
+{
+    TdmGera2023 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path(), 1)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2023::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_TRUE(r.pacote.endsWith(QStringLiteral("/AM_01338_02_01_2023.ZIP"))) << r.pacote.toStdString();
+    EXPECT_EQ(ZipLido::Nomes(r.pacote).size(), 49);
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(bloqueio().toDate(), QDate(2023, 1, 31));
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace Demo2023Test_

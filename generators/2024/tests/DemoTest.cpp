@@ -14,6 +14,7 @@
 #include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/EscolhasDemo.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -290,6 +291,33 @@ TEST_F(DemoPacoteMaio2024, ARefusedUsersFileWithErrorsIsEmptied)
     EXPECT_FALSE(r.travaGravada);
     EXPECT_EQ(r.mensagem, QStringLiteral("Existem Erros!"));
     EXPECT_TRUE(bloqueio().isNull());
+}
+
+// January is the demo's clean month, with its LRF data and the publication
+// of the last period of 2023 and neither law nor decree: the run of the
+// window's choices of January, every file ticked, gives an empty log and its
+// 49 files, which reconcile, and locks the movements up to 31 January.
+struct DemoPacoteJaneiro2024 : DemoAno2024::Execucao {};
+
+TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
+{
+    DemoAno2024::Carrega(inst);
+    inst.CriaDM();
+    TdmGERA2024 modulo;
+    ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, modulo, Perfil2024(), TdmGERA2024::tAM, saida.path(), 1))
+        << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+    EXPECT_EQ(ExecucaoAno::Texto_Log(modulo), QByteArray());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(modulo, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_TRUE(r.pacote.endsWith(QStringLiteral("/AM_01338_02_01_2024.ZIP"))) << r.pacote.toStdString();
+    EXPECT_EQ(ZipLido::Nomes(r.pacote).size(), 49);
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2024, 1, 31));
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace DemoTest2024_

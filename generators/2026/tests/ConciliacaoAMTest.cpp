@@ -95,4 +95,47 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("withdrawal to the cash 20/1540000/1500000: CTB 4,00, CAIXA 0,00")}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
+// The layout of three-digit sources (2022): no CO code, REC's six document
+// fields, the reconciliation only of an account with pending items, and the
+// cash's reversal another movement. Account 10 collects 60,00 of IPTU and
+// gives 5,00 of it out as a deduction; the cash collects 30,00 of ISS and
+// reverses 2,00 of it; account 30 has a bank fee pending and no movement.
+std::map<QString, QByteArray> Pacote2022()
+{
+    return {{QStringLiteral("CTB.CSV"), "20;02;10;100;1;0,00;55,00;\r\n"
+                                        "21;10;100;1;1;01; ;1;60,00; ; ; ;\r\n"
+                                        "22;1;2; ;11125001;100;1;60,00;\r\n"
+                                        "21;10;100;2;2;02; ;1;5,00; ; ; ;\r\n"
+                                        "22;2;1;95;11125001;100;1;5,00;\r\n"},
+            {QStringLiteral("CAIXA.CSV"), "10;02;0,00;28,00;\r\n"
+                                          "11;100;0,00;28,00;\r\n"
+                                          "12;3;100;1;01; ;30,00; ; ;\r\n"
+                                          "13;3;02; ;11145111;100;30,00;\r\n"
+                                          "12;4;100;2;10;Outras movimentacoes;2,00; ; ;\r\n"},
+            {QStringLiteral("CONCIBANC.CSV"), "10;02;30;-1,00;0,00;\r\n"
+                                              "11;02;30;4;25052022;02; ;TARIFA;1,00;\r\n"},
+            {QStringLiteral("REC.CSV"), "10;1;02;2; ;11125001;2; ;3;60,00;\r\n"
+                                        "11;1;100; ; ; ; ; ; ;60,00;\r\n"
+                                        "10;2;02;2; ;11145111;2; ;3;30,00;\r\n"
+                                        "11;2;100; ; ; ; ; ; ;30,00;\r\n"
+                                        "10;3;02;1;95;11125001;2; ;3;5,00;\r\n"
+                                        "11;3;100; ; ; ; ; ; ;5,00;\r\n"},
+            {QStringLiteral("ARC.CSV"), "20;02;1;2; ;11145111;2; ;3;2,00;\r\n"
+                                        "21;1;100; ; ; ; ; ; ;2,00;\r\n"}};
+}
+
+TEST(ConciliacaoAM, APackageOfThreeDigitSourcesAddsUpInItsLayout)
+{
+    EXPECT_EQ(ConciliacaoAM::Diferencas(Pacote2022(), ConciliacaoAM::Sem_CO()), QStringList());
+    // Without the deduction's detail, and with a book balance that is not
+    // the account's, each is named.
+    std::map<QString, QByteArray> p = Pacote2022();
+    p[QStringLiteral("CTB.CSV")].replace("22;2;1;95;11125001;100;1;5,00;\r\n", "");
+    p[QStringLiteral("CONCIBANC.CSV")].replace("10;02;30;-1,00;0,00;", "10;02;30;-1,00;3,00;");
+    EXPECT_EQ(ConciliacaoAM::Diferencas(p, ConciliacaoAM::Sem_CO()),
+              (QStringList{QStringLiteral("CTB 21 2 (02) of 10/100/1: 5,00, its 22 0,00"),
+                           QStringLiteral("revenue 1/95/11125001/100/: REC 5,00, CTB+CAIXA 0,00"),
+                           QStringLiteral("CONCIBANC 10 30: book balance 3,00, CTB's closing 0,00")}));
+}
+
 } // namespace ConciliacaoAM2026Test_

@@ -91,7 +91,7 @@ struct Movimento {
 
 namespace ConciliacaoAM {
 
-QStringList Diferencas(const std::map<QString, QByteArray>& pacote)
+QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayout& layout)
 {
     using namespace ConciliacaoAM_;
     QStringList d;
@@ -137,11 +137,12 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote)
             d << QStringLiteral("CTB 22 of movement %1: no revenue movement (21)").arg(c[1]);
             continue;
         }
-        const qint64 v = Centavos(c[8]);
+        const qint64 v = Centavos(c[layout.ctb22Valor]);
         detalhado[c[1]] += v;
         // A revenue enters, a deduction leaves; their reversals the other way.
         const bool soma = (c[2] == QLatin1String("2")) == m->second->entrada();
-        receitaPacote[Chave({c[2], c[3], c[4], c[5], c[6]})] += soma ? v : -v;
+        receitaPacote[Chave({c[2], c[3], c[4], c[5], layout.ctb22CO < 0 ? QString() : c[layout.ctb22CO]})] +=
+            soma ? v : -v;
     }
     for (const Movimento& m : movimentos)
         if (Receita(m.tipo) && (detalhado.count(m.codigo) ? detalhado.at(m.codigo) : 0) != m.valor)
@@ -210,9 +211,10 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote)
             d << QStringLiteral("CAIXA 13 of movement %1: no revenue movement (12)").arg(c[1]);
             continue;
         }
-        const qint64 v = Centavos(c[7]);
+        const qint64 v = Centavos(c[layout.caixa13Valor]);
         receita13[c[1]] += v;
-        receitaPacote[Chave({QString::number(c[2].toInt()), c[3], c[4], m->second.first, c[6]})] +=
+        receitaPacote[Chave({QString::number(c[2].toInt()), c[3], c[4], m->second.first,
+                             layout.caixa13CO < 0 ? QString() : c[layout.caixa13CO]})] +=
             m->second.second ? v : -v;
     }
     Compara(d, QStringLiteral("CAIXA revenue of movement"), receita12, "12", receita13, "13");
@@ -235,13 +237,15 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote)
                 continue;
             }
             const Campos& p = pais.at(c[1]);
-            receitaArquivos[Chave({p[3], p[4], p[5], c[2], c[3]})] +=
-                sinal * Centavos(c[10]);
+            receitaArquivos[Chave({p[3], p[4], p[5], c[2], layout.rec11CO < 0 ? QString() : c[layout.rec11CO]})] +=
+                sinal * Centavos(c[layout.rec11Valor]);
         }
     };
     somaReceita(rec, "10", "11", 1, 1);
-    somaReceita(arc, "20", "21", 2, -1);
-    Compara(d, QStringLiteral("revenue"), receitaArquivos, "REC-ARC", receitaPacote, "CTB+CAIXA");
+    if (layout.recMenosArc)
+        somaReceita(arc, "20", "21", 2, -1);
+    Compara(d, QStringLiteral("revenue"), receitaArquivos, layout.recMenosArc ? "REC-ARC" : "REC", receitaPacote,
+            "CTB+CAIXA");
 
     // CONCIBANC: the accounts of CTB's balances, at their closing balance.
     QString conta;
@@ -252,16 +256,16 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote)
         if (c.value(0) == QLatin1String("10")) {
             conta = c[2];
             reconciliadas << conta;
-            if (!fechamentoConta.count(conta))
+            if (!fechamentoConta.count(conta) && layout.concibancTodas)
                 d << QStringLiteral("CONCIBANC 10 %1: no balance in CTB").arg(conta);
-            else if (Centavos(c[4]) != fechamentoConta.at(conta))
+            else if (const qint64 f = fechamentoConta.count(conta) ? fechamentoConta.at(conta) : 0; Centavos(c[4]) != f)
                 d << QStringLiteral("CONCIBANC 10 %1: book balance %2, CTB's closing %3")
-                         .arg(conta, Valor(Centavos(c[4])), Valor(fechamentoConta.at(conta)));
+                         .arg(conta, Valor(Centavos(c[4])), Valor(f));
         } else if (c.value(0) == QLatin1String("11") && c.value(2) != conta)
             d << QStringLiteral("CONCIBANC 11 of %1 under the account %2").arg(c.value(2), conta);
     }
     for (const auto& [c, v] : fechamentoConta)
-        if (!reconciliadas.contains(c))
+        if (layout.concibancTodas && !reconciliadas.contains(c))
             d << QStringLiteral("CTB account %1: no reconciliation (CONCIBANC 10)").arg(c);
     return d;
 }

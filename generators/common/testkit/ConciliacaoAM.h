@@ -20,8 +20,34 @@
 
 namespace ConciliacaoAM {
 
+// Where the records that differ by layout keep their fields: the revenue
+// detail's CO code (none in the layouts of three-digit sources, whose REC 11
+// has a document type there) and amount, in CTB 22, CAIXA 13 and REC 11 (ARC
+// 21); and whether CONCIBANC has a record 10 for every account of CTB or
+// only for those with pending items (an account CTB does not send then
+// closes at nil).
+struct TLayout {
+    int ctb22CO = 6, ctb22Valor = 8;
+    int caixa13CO = 6, caixa13Valor = 7;
+    int rec11CO = 3, rec11Valor = 10;
+    bool concibancTodas = true;
+    // Whether a reversal is the accounts' revenue less ARC; where the cash
+    // sends a reversal as another movement (kind 10, no nature), the cash
+    // and the bank accounts' revenue is REC's alone.
+    bool recMenosArc = true;
+};
+
+// The layout of three-digit sources (2022): no CO code in CTB 22, CAIXA 13
+// or REC 11, whose six document fields follow the source; CONCIBANC only for
+// the accounts with pending items; the cash's reversals of kind 10.
+inline TLayout Sem_CO()
+{
+    return {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 9,
+            .concibancTodas = false, .recMenosArc = false};
+}
+
 // The package's files by name ("CTB.CSV" ...), as a zip holds them; one line
 // per difference, empty when the package reconciles.
-QStringList Diferencas(const std::map<QString, QByteArray>& pacote);
+QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayout& layout = {});
 
 } // namespace ConciliacaoAM

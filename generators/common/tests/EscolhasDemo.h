@@ -46,6 +46,19 @@ bool Corre(TelaGravador& g, TModulo& dm, const TPerfilAno& perfil, int tipo, con
     return Prefeitura(dm, perfil) && dm.confirmar(1);
 }
 
+// The monthly run of the city hall with the window's choices of the month
+// `mes` (1 to 12), every file of `tipo` ticked; false when it does not run.
+template <class TModulo>
+bool Corre_No_Mes(TelaGravador& g, TModulo& dm, const TPerfilAno& perfil, int tipo, const QString& pasta, int mes)
+{
+    dm.tela = g.tela();
+    dm.iniciaForm();
+    g.EscolhasDoMes(perfil, tipo, pasta, mes);
+    for (const QString& item : perfil.tipos[tipo].itens)
+        g.checkTXT.adicionar(item, true);
+    return Prefeitura(dm, perfil) && dm.confirmar(1);
+}
+
 // The codes of a type's package files, as the court names them, sorted.
 inline QStringList Nomes_Do_Pacote(const TPerfilAno& perfil, int tipo)
 {

@@ -110,6 +110,21 @@ struct TelaGravador {
         comboMES.selecionar(4);
         edPasta.valor = pasta;
     }
+    // The same choices for the month `mes` (1 to 12) of the twelve.
+    void EscolhasDoMes(const TPerfilAno& perfil, int tipo, const QString& pasta, int mes)
+    {
+        for (const TTipoGeracaoAno& t : perfil.tipos)
+            comboTIPO.inserirItem(t.nome);
+        comboTIPO.selecionar(tipo);
+        comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+        comboMUN.selecionar(0);
+        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO", "06 - JUNHO",
+                              "07 - JULHO", "08 - AGOSTO", "09 - SETEMBRO", "10 - OUTUBRO", "11 - NOVEMBRO",
+                              "12 - DEZEMBRO"})
+            comboMES.inserirItem(QString::fromUtf8(m));
+        comboMES.selecionar(mes - 1);
+        edPasta.valor = pasta;
+    }
 
     TTela tela() 
     {

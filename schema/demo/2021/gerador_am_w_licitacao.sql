@@ -7,6 +7,9 @@
 -- commission with the auctioneer; its two products registered in May; its
 -- allocation on a budget line of office material; the legal opinion.
 INSERT INTO TABUNIDADE (CODLO, DB, ORGAO, UNIDADE, NOME) VALUES ('02.01', 1, '02', '01', 'SECRETARIA DE ADMINISTRAÇÃO');
+-- The city hall's procurement responsible body and unit, as its entity
+-- window keeps them: the generator asks for them before a monthly package.
+UPDATE TABEMPRESA SET ORGAO_RESPLIC = '02', UNID_RESPLIC = '02.01' WHERE EMPRESA = 1;
 INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CODLO, ORGAO,
                     UNIDADE, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO)
 VALUES (103001, 103001, 'N', 1, 1, '3.3.90.30.00', '04', '122', '0002', '2005', '02.01', '02', '01', '1', '500', '01',

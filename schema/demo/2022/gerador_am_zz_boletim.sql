@@ -5,8 +5,15 @@
 -- bank, net of the 620,00 deduction of the fuel retail tax; on the 20th its
 -- fee of 500,00 pays the administration's commitment of bank charges, its
 -- creditor the bank, by the administration's authoriser.
-INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO)
-VALUES (91004, 91004, 1, 91002, 91002, '2022-05-10', 1120.00, 'ISS - ARRECADAÇÃO BANCÁRIA');
+-- The collection enters the collection account on its receipt order, and
+-- the deduction leaves it on its own (schema/demo/2022/310_exercicio_2022.sql):
+-- the day's cash-book entries of the account, 1.120,00 less 620,00, are the
+-- deposit of 500,00 of gerador_am_c_ctb.sql.
+INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO, ORDCRE, CONTA, CONTAD)
+VALUES (91004, 91004, 1, 91002, 91002, '2022-05-10', 1120.00, 'ISS - ARRECADAÇÃO BANCÁRIA', 91004, 2201, 1);
+UPDATE ORDCAI SET CREDI = 1120, ORDCRE = 91004, NOME = 'ISS - ARRECADAÇÃO BANCÁRIA' WHERE REG = 22501;
+INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT, DB, NOME, ORDCRE, FK_DESCON_DETALHE)
+VALUES (22503, 2201, 1, '2022-05-10', -620, 0, 1, 'DEDUÇÃO DA RECEITA DO IVVC', 91005, 2201);
 
 INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, FONCODIGO, VINGRUPO, BALCO,
                     CODLO, ORGAO, UNIDADE)

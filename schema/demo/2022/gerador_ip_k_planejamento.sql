@@ -1,7 +1,13 @@
 -- The planning instruments of the demo's exercise 2022: the fiscal goals of
 -- the guidelines law by the seventeen codes the year's goals file sends
 -- (current and constant values of 2022, 2023 and 2024), one fiscal risk with
--- its measure and the monthly forecast of the property tax.
+-- its measure and the monthly forecast of the property tax; the plan
+-- 2022-2025 (law 1.210/2021, as the exercise 2024 has it) and the guidelines
+-- law of 2022 (1.198/2021) in the plan module.
+INSERT INTO PPA_CADASTRO (CODLEI, DB, MODULO, TIPO_LANC, LEI, DTLEI, DTPUBL, VIGINI, ANOINI, ANOFIM)
+VALUES (2202, 1, 'PPA', 'NV', '1210', '2021-11-25', '2021-11-26', '2022-01-01', 2022, 2025);
+INSERT INTO PPA_CADASTRO (CODLEI, DB, MODULO, TIPO_LANC, LEI, DTLEI, DTPUBL, VIGINI, ANOINI, ANOFIM)
+VALUES (2203, 1, 'LDO', 'NV', '1198', '2021-07-09', '2021-07-12', '2022-01-01', 2022, 2025);
 INSERT INTO LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC)
 VALUES (81000, 1, 1, '2022', 46800000, 46800000, 49140000, 47268000, 51480000, 47736000);
 INSERT INTO LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC)

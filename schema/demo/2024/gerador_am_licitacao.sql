@@ -5,7 +5,7 @@
 -- the adhesion 000022/24 to another body's price registry, the waiver
 -- 000023/24 and the contract 0005/24 signed from the auction with its first
 -- amendment of May. The annexes of 2024 read none of these rows.
-UPDATE TABEMPRESA SET CODIGO_ORG = '02', UNID_RESPLIC = '02.01' WHERE EMPRESA = 1;
+UPDATE TABEMPRESA SET CODIGO_ORG = '02', ORGAO_RESPLIC = '02', UNID_RESPLIC = '02.01' WHERE EMPRESA = 1;
 INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, ORGAO, UNIDADE, NOME)
 VALUES ('02.01', 1, '02001', '02', '01', 'SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO');
 

@@ -1,0 +1,41 @@
+// The demo's exercise 2021 as scripts/demo --ano 2021 makes it: the packages
+// the README gives with an empty log write every file without a log row.
+#include "generators/2021/tests/DemoAno2021.h"
+
+#include <gtest/gtest.h>
+
+namespace DemoLogVazio2021Test_ {
+
+struct TPacoteLimpo {
+    const char* nome;
+    const char* pacote;
+    const char* mes;
+    std::vector<const char*> arquivos;
+};
+
+// The program inclusions of May: the decree of the 17th was imported into
+// the multi-year plan, so INCAMP has nothing to warn of; and the planning
+// instruments.
+const TPacoteLimpo kPacotes[] = {
+    {"AIP_maio", "AIP", "05", {"IDE", "INCPRO", "INCAMP", "IUOC", "INCUTE", "CONSID"}},
+    {"IP", "IP", "01",
+     {"IDE", "ORGAO", "LPP", "LOA", "LDO", "UOC", "PRO", "AMP", "DSP", "REC", "MTFIS", "RFIS", "MTBIARREC", "CONSID"}},
+};
+
+struct DemoLogVazio2021 : DemoAno2021::Maio, ::testing::WithParamInterface<TPacoteLimpo> {};
+
+TEST_P(DemoLogVazio2021, EveryFileOfThePackageLeavesNoLogRow)
+{
+    const TPacoteLimpo& p = GetParam();
+    for (const char* arquivo : p.arquivos) {
+        SCOPED_TRACE(arquivo);
+        const auto [bytes, log] = Escreve(TCasoMes{p.pacote, arquivo, "demo", p.mes});
+        EXPECT_FALSE(bytes.isEmpty());
+        EXPECT_EQ(log, QByteArray()) << log.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoLogVazio2021, ::testing::ValuesIn(kPacotes),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace DemoLogVazio2021Test_
