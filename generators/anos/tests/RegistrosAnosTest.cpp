@@ -1036,6 +1036,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DCLRF 10: campo dotIniInst: só em 2020 (VL 14)"),
          QStringLiteral("DCLRF 10: campo ajustesRPPS: só em 2020 (VL 14)"),
          QStringLiteral("DCLRF 20: campo institFinanc: só em 2020 (ST 3)"),
+         // TCE: 2019 writes its records of the entity of code 0; 2020 sends
+         // "99;" alone.
+         QStringLiteral("TCE: 2020 grava o arquivo sem tabela"),
          // DFC: 2019's operational receipts have no other ones; its financial
          // receipts carry the capital transfers received.
          QStringLiteral("DFC 10: campo VL_OUTROS_INGR_OPER: só em 2020 (VL 14)"),
@@ -1153,7 +1156,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DFC 10: campo VL_OUTRAS_RECEITAS: só em 2019 (VL 14)"),
          QStringLiteral("DFC 10: campo VL_TRANSF_RECEBIDAS: só em 2019 (VL 14)"),
          // PARPPS and RPSD: 2018 writes their empty-file record alone.
-         QStringLiteral("PARPPS, RPSD: 2018 grava o arquivo sem tabela"),
+         // TCE: 2018 sends "99;" alone; 2019 writes its records of the
+         // entity of code 0.
+         QStringLiteral("PARPPS, TCE, RPSD: 2018 grava o arquivo sem tabela"),
      },
      &Comuns_2018},
 };
