@@ -996,6 +996,9 @@ const std::vector<Linha> kLinhas = {
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
     {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    // 2020's invoices of May through 2019 and 2018, the database holding an
+    // entity of code 0: none of the three writes an item (11).
+    {{"AM", "NTF", "notas_do_mes", "05", 1, "02", -1, 6}, {"2020", "2019", "2018"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'

@@ -893,12 +893,10 @@ const std::vector<Passo> kPassos = {
          // AOP: the same register missing, the commitment's own number,
          // padded whatever the kind.
          QStringLiteral("AOP 11: outro valor em 1 campo (nroEmpenho)"),
-         // NTF: 2021 left out the invoice's items (record 11, from the
-         // placeholder selection in 2020), sent the series of an electronic
-         // invoice in record 20 and took a liquidation's unit and commitment
-         // number from the court's table of unpaid commitments (2020 the
-         // suite's own, the number always padded).
-         QStringLiteral("NTF 11: só em 2020"),
+         // NTF: 2021 sent the series of an electronic invoice in record 20
+         // and took a liquidation's unit and commitment number from the
+         // court's table of unpaid commitments (2020 the suite's own, the
+         // number always padded).
          QStringLiteral("NTF 20: outro valor em 3 campos (NFSERIE, CODUNIDADE, NROEMPENHO)"),
          // CVC: 2021 widened the readings of record 20 to 7 characters
          // (and took the previous one from an earlier requisition).

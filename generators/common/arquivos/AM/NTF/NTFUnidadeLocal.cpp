@@ -43,9 +43,7 @@ const EscritorNTF::TTabelas& Tabelas_Registros()
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    std::vector<TTabelaRegistro> r = EscritorNTF::Descrever(NTFUnidadeLocal_::Tabelas_Registros());
-    r.insert(r.begin() + 1, Descrever(QStringLiteral("NTF"), QStringLiteral("11"), EscritorNTF::Registro11()));
-    return r;
+    return EscritorNTF::Descrever(NTFUnidadeLocal_::Tabelas_Registros());
 }
 
 void Gerar(TModuloGerador& dm)
@@ -54,8 +52,7 @@ void Gerar(TModuloGerador& dm)
     // The key's check digit is not checked.
     EscritorNTF::Gerar(dm, NTFUnidadeLocal_::Tabelas_Registros(),
                        {.fornecedor = [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); },
-                        .chaveVerificada = false,
-                        .itens = EscritorNTF::Itens_Sem_Origem(dm)});
+                        .chaveVerificada = false});
 }
 
 } // namespace NTFUnidadeLocal
