@@ -22,7 +22,6 @@
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
-#include "generators/common/arquivos/AM/TCE/TCE.h"
 
 // includes B
 #include "generators/common/arquivos/AM/LAO/LAO.h"
@@ -420,7 +419,7 @@ TPerfilAno cria()
                          ConveniosConcedidos::Descrever_Repasses_Com_Conta),
 
             // The special audits: no register, the empty-file record only.
-            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
+            Escritor_Ano("TCE", TCE_2019_::GeraAM_TCE, TCE_2019_::Tabelas),
 
             // The month's considerations.
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),

@@ -105,6 +105,11 @@ void GeraAM_EMP(TModuloGerador& dm);
 } // namespace EMP_2019_
 
 // ---- H
+// TCE: the records of the entity of code 0.
+namespace TCE_2019_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_TCE(TModuloGerador& dm);
+} // namespace TCE_2019_
 
 // ---- IP
 

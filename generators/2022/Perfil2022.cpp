@@ -19,7 +19,6 @@
 #include "generators/common/arquivos/AM/AOP/AOPPorSequencia.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
-#include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AM/LAO/LAO.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
@@ -27,7 +26,6 @@
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
-#include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
 #include "generators/common/arquivos/AM/IDERP/IDERPFonteTres.h"
@@ -296,7 +294,7 @@ TPerfilAno cria()
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", AOC_2022_::GeraAM_AOC, AOC_2022_::Tabelas),
             // The procurement files.
-            Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
+            Escritor_Ano("REGLIC", REGLIC_2022_::GeraAM_REGLIC, REGLIC_2022_::Tabelas),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2022::GeraAM_ABERLIC>, ABERLIC_2022_::Tabelas),
             // The processes rectified in the month are not brought by their
             // rectification.
@@ -307,8 +305,9 @@ TPerfilAno cria()
             Escritor_Ano("HABLIC", HABLIC_2022_::GeraAM_HABLIC, HABLIC_2022_::Tabelas),
             // The procurement's judgement, homologation and opinions; the
             // adhesions to price registrations.
-            Escritor_Ano("JULGLIC", [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm); },
-                         [] { return Escritores::Tabelas_AM_JULGLIC(); }),
+            Escritor_Ano("JULGLIC",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_JULGLIC(dm, JULGLIC_2022_::Tabelas_Do_Ano()); },
+                         JULGLIC_2022_::Tabelas),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2022::GeraAM_HOMOLIC>, HOMOLIC_2022_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>, PARELIC_2022_::Tabelas),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>, REGADESAO_2022_::Tabelas),
@@ -384,7 +383,7 @@ TPerfilAno cria()
             // The agreements granted.
             Escritor_Ano("CONGE", Proprio<&TdmGera2022::GeraAM_CONGE>, CONGE_2022_::Tabelas),
             // The special audits: no register, the empty-file record only.
-            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
+            Escritor_Ano("TCE", TCE_2022_::GeraAM_TCE, TCE_2022_::Tabelas),
             // The pension fund's statement.
             Escritor_Ano("DIPR", Proprio<&TdmGera2022::GeraAM_DIPR>, DIPR_2022_::Tabelas),
             // The month's considerations.

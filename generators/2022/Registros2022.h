@@ -52,10 +52,26 @@ namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+// JULGLIC: the shared walk's tables and the year's record 30.
+namespace JULGLIC_2022_ {
+Escritores::TTabelasJULGLIC Tabelas_Do_Ano();
+std::vector<TTabelaRegistro> Tabelas();
+// Record 30, HOMOLIC's too: its table and its records of empty values.
+const Homologados::TTabela& k30();
+void Registros30(TModuloGerador& dm);
+} // namespace JULGLIC_2022_
 namespace PARELIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 class TModuloGerador;
+namespace TCE_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_TCE(TModuloGerador& dm);
+} // namespace TCE_2022_
+namespace REGLIC_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_REGLIC(TModuloGerador& dm);
+} // namespace REGLIC_2022_
 namespace HABLIC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 void GeraAM_HABLIC(TModuloGerador& dm);

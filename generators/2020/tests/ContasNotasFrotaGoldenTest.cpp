@@ -33,7 +33,8 @@ const TCasoMes kCasos[] = {
     {"AM", "CTB", "ordem_em_duas_contas", "05"},
     // An NF-e, a paper invoice, a consumer invoice whose key has letters
     // (logged, not a stop) and a municipal one on an earlier year's unpaid
-    // commitment; each with the placeholder's item.
+    // commitment; no item (11), though the database holds an entity of
+    // code 0.
     {.pacote = "AM", .arquivo = "NTF", .caso = "notas_do_mes", .mes = "05", .tamanhoEmp = 6},
     // 2022's fleet of May two years earlier: an expense is a requisition's
     // item from its lowest reading of the month to its highest; the

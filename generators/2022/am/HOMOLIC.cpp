@@ -4,7 +4,8 @@
 // Unlike 2023: a winner without a contract of a process that generates the
 // court's contracts is warned of; the body and unit of a process are both
 // replaced when either is missing; a rectification alone does not bring a
-// process into the month.
+// process into the month; the layout's record 30, of empty values, for each
+// entity of code 0 the database holds (JULGLIC's, after the discounts).
 #include "generators/2022/TdmGera2022.h"
 
 #include "generators/2022/Registros2022.h"
@@ -49,7 +50,11 @@ const H::TTabela& k40()
 std::vector<TTabelaRegistro> Tabelas()
 {
     return Descrever<H::TValores>(QStringLiteral("HOMOLIC"),
-                                  {{"10", &k10()}, {"20", &H::Tabela20()}, {"40", &k40()}, {"50", &H::Tabela50()}});
+                                  {{"10", &k10()},
+                                   {"20", &H::Tabela20()},
+                                   {"30", &JULGLIC_2022_::k30()},
+                                   {"40", &k40()},
+                                   {"50", &H::Tabela50()}});
 }
 
 } // namespace HOMOLIC_2022_
@@ -61,5 +66,6 @@ void TdmGera2022::GeraAM_HOMOLIC()
                                               .registro10 = &HOMOLIC_2022_::k10(),
                                               .registro20 = &Homologados::Tabela20(),
                                               .registro40 = &HOMOLIC_2022_::k40(),
-                                              .registro50 = &Homologados::Tabela50()});
+                                              .registro50 = &Homologados::Tabela50(),
+                                              .registro30 = &JULGLIC_2022_::Registros30});
 }

@@ -2,15 +2,18 @@
 // with the liquidations it supports (20), the access keys checked; the
 // supplier of every invoice and liquidation read goes to the persons file.
 // Unlike 2023: record 20 does not check the access key's check digit; the
-// records and the other checks are 2023's (the item record the layout lists
-// is never written: its source is a query of no rows).
+// invoice's items (11), of empty values, once for each entity of code 0 the
+// database holds, after its record 10; the other records and checks are
+// 2023's.
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 
 std::vector<TTabelaRegistro> NTF_2022_::Tabelas()
 {
-    return EscritorNTF::Descrever(EscritorNTF::Tabelas_Nacionais());
+    std::vector<TTabelaRegistro> r = EscritorNTF::Descrever(EscritorNTF::Tabelas_Nacionais());
+    r.insert(r.begin() + 1, Descrever(QStringLiteral("NTF"), QStringLiteral("11"), EscritorNTF::Registro11()));
+    return r;
 }
 
 int TdmGera2022::GeraAM_NTF_CodigoUF(const QString& UF) { return EscritorNTF::CodigoUF(UF); }
@@ -19,5 +22,6 @@ void TdmGera2022::GeraAM_NTF()
 {
     EscritorNTF::Gerar(*this, EscritorNTF::Tabelas_Nacionais(),
                        {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
-                        .chaveVerificada = false});
+                        .chaveVerificada = false,
+                        .itens = EscritorNTF::Itens_Sem_Origem(*this)});
 }

@@ -1014,6 +1014,9 @@ const std::vector<Linha> kLinhas = {
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
     {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    // 2020's invoices of May through 2019 and 2018, the database holding an
+    // entity of code 0: none of the three writes an item (11).
+    {{"AM", "NTF", "notas_do_mes", "05", 1, "02", -1, 6}, {"2020", "2019", "2018"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'
@@ -1275,9 +1278,10 @@ const std::vector<Linha> kLinhas = {
     // The monthly package's decrees, 2023's to 2020's as 2024's.
     {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // 2020's decree of the month and empty record 20 of the entity of code 0
-    // through 2019 and 2018 (elsewhere they also send the decrees of the
-    // processes that came by adhesion).
-    {{"AM", "REGLIC", "norma_me_epp", "05"}, {"2020", "2019", "2018"}},
+    // through 2019, 2018 and 2022 (elsewhere 2019 and 2018 also send the
+    // decrees of the processes that came by adhesion; 2022's record 20 has
+    // no subcontracting percentage).
+    {{"AM", "REGLIC", "norma_me_epp", "05"}, {"2020", "2019", "2018", "2022"}},
     // 2019's decrees of May, one of a process that came by adhesion, one of
     // two processes, April's left out, through 2018; and the chamber's none.
     {{"AM", "REGLIC", "decretos", "05"}, {"2019", "2018"}},
@@ -1358,12 +1362,12 @@ const std::vector<Linha> kLinhas = {
      .janela = &Orgao_Licitacao_2026},
     // 2024's month without a process but an entity row of code 0: the
     // credentialing record 20 of empty values and its six log rows, alike in
-    // 2020, 2019 and 2018. (2020 qualifies a bidder by a win in the row's
+    // 2022, 2020, 2019 and 2018. (2020 qualifies a bidder by a win in the row's
     // own process and writes a company once per registration of its
     // partners, 2019 and 2018 by a win in any process of the month and once;
     // 2018 to 2020 warn of each blank certificate field, 2024 of none: no
     // month of bidders is alike in the four.)
-    {{"AM", "HABLIC", "reservado", "05"}, {"2024", "2020", "2019", "2018"}},
+    {{"AM", "HABLIC", "reservado", "05"}, {"2024", "2022", "2020", "2019", "2018"}},
     // 2019's judgements through 2018, every process released: two
     // processes with a discount by lote, the last one's record 40 after the
     // discounts; the layout's record 30 of the entity of code 0.
@@ -1373,11 +1377,13 @@ const std::vector<Linha> kLinhas = {
      .preparo = Compras_Liberadas("JULGLIC", "julgamento"),
      .janela = &Orgao_Licitacao_2024},
     // The layout's record 30 of empty values of the entity of code 0, alike
-    // in 2020 (2022 and 2021 write no record 30).
+    // in 2020 and 2022 (2021 writes no record 30); and HOMOLIC's, 2020's
+    // and 2022's.
     {.caso = {"AM", "JULGLIC", "entidade_zero", "05"},
-     .anos = {"2019", "2018", "2020"},
+     .anos = {"2019", "2018", "2020", "2022"},
      .preparo = Compras_Liberadas("JULGLIC", "entidade_zero"),
      .janela = &Orgao_Licitacao_2024},
+    {.caso = {"AM", "HOMOLIC", "entidade_zero", "05"}, .anos = {"2020", "2022"}, .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "PARELIC", "pareceres", "05"},
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("PARELIC", "pareceres"),

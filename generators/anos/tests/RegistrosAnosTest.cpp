@@ -588,7 +588,10 @@ const std::vector<Passo> kPassos = {
          // walk's.
          // EXEOBRAS: 2023 writes its records without tables; 2022's, a
          // batch per item of the process, are its own.
-         QStringLiteral("REC, CONSOR, PAREC, ARC, RSP, EXEOBRAS: 2023 grava o arquivo sem tabela"),
+         // REGLIC: 2023 sends the decrees alone; 2022 adds its record 20 of
+         // the entity of code 0. TCE: 2023 sends "99;" alone; 2022 writes
+         // its three records of the entity of code 0.
+         QStringLiteral("REC, CONSOR, PAREC, ARC, REGLIC, RSP, TCE, EXEOBRAS: 2023 grava o arquivo sem tabela"),
          // AOC: 2022 writes the file through the walk of the three-character
          // sources, its record 10 of the same fields as 2023's; record 11
          // carries the justification, record 14 the credit operation's
@@ -601,6 +604,12 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("ABERLIC 16: só em 2022"),
          // HABLIC: record 11 sends the supplier's document type too.
          QStringLiteral("HABLIC 11: campo 6 tipoDocumento: só em 2022 (TF 1)"),
+         // The records 2022 writes of empty values for an entity of code 0,
+         // which 2023 does not write: HABLIC's credentialing, JULGLIC's and
+         // HOMOLIC's record 30, NTF's invoice item.
+         QStringLiteral("HABLIC 20: só em 2022"),
+         QStringLiteral("JULGLIC 30: só em 2022"),
+         QStringLiteral("HOMOLIC 30: só em 2022"),
          // DISPENSA: 2022 takes the shared walk, whose values are not
          // 2023's own; record 16 closes with the amount and a source of
          // three characters.
@@ -680,6 +689,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("AOP 11: campo nroAnulacaoOP: só em 2023 (ST 22)"),
          QStringLiteral("AOP 11: campo dtAnulacaoOP: só em 2023 (ST 8)"),
          QStringLiteral("AOP 11: campo codFonteRecursos: só em 2023 (ST 7)"),
+         // NTF: 2022 writes an invoice's item of empty values for each
+         // entity of code 0; 2023 writes none.
+         QStringLiteral("NTF 11: só em 2022"),
          // CVC: 2022's serial number is the chassis alone.
          QStringLiteral("CVC 10: outro valor em 1 campo (NROSERIE)"),
          // DCLRF: 2022's record 10 has the liabilities recognised.
@@ -759,8 +771,8 @@ const std::vector<Passo> kPassos = {
          // HOMOLIC: the same.
          // PARELIC: the process number in 12 characters.
          // RALIC and REDISPI too, every record.
-         QStringLiteral("ABERLIC; RESPLIC; HABLIC; JULGLIC; HOMOLIC; PARELIC 10; RALIC; REDISPI: campo "
-                        "nroProcessoLicitatorio: ST 16 -> ST 12"),
+         QStringLiteral("ABERLIC; RESPLIC; HABLIC 10, 11; JULGLIC 10, 20, 40, 50; HOMOLIC 10, 20, 40, 50; PARELIC 10; "
+                        "RALIC; REDISPI: campo nroProcessoLicitatorio: ST 16 -> ST 12"),
          QStringLiteral("ABERLIC 10: campo codModalidadeLicitacao: ST 2 -> TF 1"),
          // DISPENSA: 12-wide process numbers, a two-character registration
          // kind, no procurement-law field, and the lote of a process by lote
@@ -773,8 +785,16 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("ABERLIC 10: campo campoVazio20: só em 2022 (ST 200)"),
          QStringLiteral("ABERLIC 10: campo campoVazio26: só em 2022 (ST 1)"),
          QStringLiteral("RESPLIC 20: outro valor em 1 campo (codAtribuicao)"),
+         // The records 2022 writes of empty values for an entity of code 0,
+         // which 2021 does not write: HABLIC's credentialing, JULGLIC's and
+         // HOMOLIC's record 30, NTF's invoice item, REGLIC's record 20 and
+         // TCE's three records (2021 sends the decrees alone and TCE's
+         // "99;" alone, without tables).
+         QStringLiteral("HABLIC 20: só em 2022"),
          QStringLiteral("JULGLIC 10, 20, 50: outro valor em 1 campo (nroLote)"),
+         QStringLiteral("JULGLIC 30: só em 2022"),
          QStringLiteral("HOMOLIC 10, 20, 50: outro valor em 1 campo (nroLote)"),
+         QStringLiteral("HOMOLIC 30: só em 2022"),
          // REGADESAO: the adhesion's process number is 12 wide and record
          // 10 has no procurement-law field.
          QStringLiteral("REGADESAO: campo nroProcessoAdesao: ST 16 -> ST 12"),
@@ -791,6 +811,7 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("RSP: outro valor em 1 campo (nroEmpenho)"),
          // NTF: record 20 sends the row's series whatever the kind.
          QStringLiteral("NTF 20: outro valor em 1 campo (NFSERIE)"),
+         QStringLiteral("NTF 11: só em 2022"),
          // CVC: the previous reading is the latest lower one, else the
          // year's initial one, January alike.
          QStringLiteral("CVC 20: outro valor em 1 campo (marcacaoInicial)"),
@@ -812,7 +833,7 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REDISPI 10: campo regimeExecucaoObras: só em 2022 (ST 1)"),
          QStringLiteral("EXEOBRAS: campo contDecLicitacao: só em 2022 (ST 1)"),
          // INCPRO: 2021 writes its record of its own, field by field.
-         QStringLiteral("INCPRO: 2021 grava o arquivo sem tabela"),
+         QStringLiteral("INCPRO, REGLIC, TCE: 2021 grava o arquivo sem tabela"),
          // DIPR: 2021's monthly package has no pension statement.
          QStringLiteral("DIPR: só em 2022"),
      }},
@@ -872,12 +893,10 @@ const std::vector<Passo> kPassos = {
          // AOP: the same register missing, the commitment's own number,
          // padded whatever the kind.
          QStringLiteral("AOP 11: outro valor em 1 campo (nroEmpenho)"),
-         // NTF: 2021 left out the invoice's items (record 11, from the
-         // placeholder selection in 2020), sent the series of an electronic
-         // invoice in record 20 and took a liquidation's unit and commitment
-         // number from the court's table of unpaid commitments (2020 the
-         // suite's own, the number always padded).
-         QStringLiteral("NTF 11: só em 2020"),
+         // NTF: 2021 sent the series of an electronic invoice in record 20
+         // and took a liquidation's unit and commitment number from the
+         // court's table of unpaid commitments (2020 the suite's own, the
+         // number always padded).
          QStringLiteral("NTF 20: outro valor em 3 campos (NFSERIE, CODUNIDADE, NROEMPENHO)"),
          // CVC: 2021 widened the readings of record 20 to 7 characters
          // (and took the previous one from an earlier requisition).
@@ -1015,6 +1034,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DCLRF 10: campo dotIniInst: só em 2020 (VL 14)"),
          QStringLiteral("DCLRF 10: campo ajustesRPPS: só em 2020 (VL 14)"),
          QStringLiteral("DCLRF 20: campo institFinanc: só em 2020 (ST 3)"),
+         // TCE: 2019 writes its records of the entity of code 0; 2020 sends
+         // "99;" alone.
+         QStringLiteral("TCE: 2020 grava o arquivo sem tabela"),
          // DFC: 2019's operational receipts have no other ones; its financial
          // receipts carry the capital transfers received.
          QStringLiteral("DFC 10: campo VL_OUTROS_INGR_OPER: só em 2020 (VL 14)"),
@@ -1132,7 +1154,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DFC 10: campo VL_OUTRAS_RECEITAS: só em 2019 (VL 14)"),
          QStringLiteral("DFC 10: campo VL_TRANSF_RECEBIDAS: só em 2019 (VL 14)"),
          // PARPPS and RPSD: 2018 writes their empty-file record alone.
-         QStringLiteral("PARPPS, RPSD: 2018 grava o arquivo sem tabela"),
+         // TCE: 2018 sends "99;" alone; 2019 writes its records of the
+         // entity of code 0.
+         QStringLiteral("PARPPS, TCE, RPSD: 2018 grava o arquivo sem tabela"),
      },
      &Comuns_2018},
 };

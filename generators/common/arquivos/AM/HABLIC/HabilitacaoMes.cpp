@@ -263,6 +263,8 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TAno& ano)
                 registro11(dm, listas, ano, h);
             dm.Proximo_Registro();
         }
+        if (ano.registros20)
+            ano.registros20(dm);
         if (dm.Contador < 1)
             dm.Gravar_Arquivo_Vazio();
     }

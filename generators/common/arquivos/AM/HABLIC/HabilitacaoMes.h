@@ -57,6 +57,8 @@ struct TAno {
     // The checks of a company's partner.
     std::function<void(TModuloGerador&, const THabilitado&, TClientDataSet& socio, int socios)> verificarSocio =
         Verificar_Socio_Vencedor;
+    // A year's own records 20, after every supplier's, each counted.
+    void (*registros20)(TModuloGerador& dm) = nullptr;
 };
 
 // The tables described for the comparison of years.
@@ -64,7 +66,8 @@ std::vector<TTabelaRegistro> Descrever(const TAno& ano);
 
 // The file, opened by the running writer's title and closed here: each
 // supplier (its code and its partners' told to `listas`) with its record 10
-// and a company's records 11, "99;" when there is none.
+// and a company's records 11, then the year's records 20, "99;" when there
+// is none.
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TAno& ano);
 
 } // namespace HabilitacaoMes

@@ -1,4 +1,5 @@
-// Records: registro10 (the invoice), registro20 (a liquidation it supports).
+// Records: registro10 (the invoice), registro20 (a liquidation it supports),
+// Registro11 (an item, of empty values).
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
@@ -533,6 +534,43 @@ std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
     const QString ntf = QStringLiteral("NTF");
     return {::Descrever(ntf, QStringLiteral("10"), tabelas.registro10),
             ::Descrever(ntf, QStringLiteral("20"), tabelas.registro20)};
+}
+
+namespace Campos11 {
+QString tipo(const TValoresNota&) { return QStringLiteral("11"); }
+QString codigo(const TValoresNota& v) { return QString::number(v.codigo); }
+QString vazio(const TValoresNota&) { return QString(); }
+QString zero(const TValoresNota&) { return QStringLiteral("0"); }
+} // namespace Campos11
+
+const TTabelaCampos<TValoresNota>& Registro11()
+{
+    static const TTabelaCampos<TValoresNota> t{
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos11::tipo},
+        {.nome = "codNotaFiscal", .tipo = u"ST", .tamanho = 15, .valor = Campos11::codigo},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Campos11::vazio},
+        {.nome = "quantidadeItem", .tipo = u"VL4", .tamanho = 14, .valor = Campos11::zero},
+        {.nome = "valorUnitarioItem", .tipo = u"VL4", .tamanho = 14, .valor = Campos11::zero},
+    };
+    return t;
+}
+
+std::function<void(const TValoresNota& nota)> Itens_Sem_Origem(TModuloGerador& dm)
+{
+    // The placeholder rows counted once for the file: they are the same for
+    // every invoice.
+    int semOrigem = 0;
+    dm.Para_Cada_Linha(QStringLiteral("SELECT t.EMPRESA FROM TABEMPRESA t WHERE t.EMPRESA = :EMPRESA")
+                           + dm.SQL_Da_Base(QStringLiteral("t")),
+                       {{QStringLiteral("EMPRESA"), Variant(qint64(0))}}, [&semOrigem] { ++semOrigem; });
+    return [semOrigem](const TValoresNota& nota) {
+        TModuloGerador& m = nota.dm;
+        for (int i = 0; i < semOrigem; ++i) {
+            m.Gravar_Log({QStringLiteral("(11) CÓDIGO DO ITEM"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+            m.Gravar_Linha(Formata_Registro(Registro11(), nota), true);
+            ++m.Contador;
+        }
+    };
 }
 
 } // namespace EscritorNTF

@@ -102,6 +102,14 @@ struct TRegrasNTF {
 };
 void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const TRegrasNTF& regras);
 
+// Record 11, an item of the invoice, which the suite keeps no source of:
+// the invoice's code, the item empty, the amounts zero.
+const TTabelaCampos<TValoresNota>& Registro11();
+// The `itens` of a layout that writes record 11 once for each entity of
+// code 0 (its placeholder selection, read here once for the file), each line
+// with the error of its empty item, counted.
+std::function<void(const TValoresNota& nota)> Itens_Sem_Origem(TModuloGerador& dm);
+
 // The state's numeric code of the statistics institute (IBGE) for its
 // two-letter abbreviation, 0 for any other text.
 int CodigoUF(const QString& uf);

@@ -39,72 +39,20 @@ const EscritorNTF::TTabelas& Tabelas_Registros()
     return t;
 }
 
-// Record 11, an item of the invoice: no source in the suite, one line per
-// placeholder row (an entity of code 0), code and amounts empty.
-namespace Campos11 {
-QString tipo(const EscritorNTF::TValoresNota&) { return QStringLiteral("11"); }
-QString codigo(const EscritorNTF::TValoresNota& v) { return QString::number(v.codigo); }
-QString vazio(const EscritorNTF::TValoresNota&) { return QString(); }
-QString zero(const EscritorNTF::TValoresNota&) { return QStringLiteral("0"); }
-} // namespace Campos11
-
-const TTabelaCampos<EscritorNTF::TValoresNota>& Registro11()
-{
-    static const TTabelaCampos<EscritorNTF::TValoresNota> t{
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Campos11::tipo},
-        {.nome = "codNotaFiscal", .tipo = u"ST", .tamanho = 15, .valor = Campos11::codigo},
-        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Campos11::vazio},
-        {.nome = "quantidadeItem", .tipo = u"VL4", .tamanho = 14, .valor = Campos11::zero},
-        {.nome = "valorUnitarioItem", .tipo = u"VL4", .tamanho = 14, .valor = Campos11::zero},
-    };
-    return t;
-}
-
-// Record 11 of an invoice, once for each of the placeholder rows (the
-// entities of code 0), which are the same for every invoice of the file.
-void itens(const EscritorNTF::TValoresNota& nota, int semOrigem)
-{
-    TModuloGerador& dm = nota.dm;
-    for (int i = 0; i < semOrigem; ++i) {
-        dm.Gravar_Log({QStringLiteral("(11) CÓDIGO DO ITEM"), QStringLiteral("NÃO INFORMADO."), QString(), false});
-        dm.Gravar_Linha(Formata_Registro(Registro11(), nota), true);
-        ++dm.Contador;
-    }
-}
-
-
-// The placeholder rows (the entities of code 0), the same for every invoice.
-int semOrigem(TModuloGerador& dm)
-{
-    int n = 0;
-    dm.Para_Cada_Linha(QStringLiteral("SELECT t.EMPRESA FROM TABEMPRESA t WHERE t.EMPRESA = :EMPRESA")
-                           + dm.SQL_Da_Base(QStringLiteral("t")),
-                       {{QStringLiteral("EMPRESA"), Variant(qint64(0))}}, [&n] { ++n; });
-    return n;
-}
-
 } // namespace NTFUnidadeLocal_
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    std::vector<TTabelaRegistro> r = EscritorNTF::Descrever(NTFUnidadeLocal_::Tabelas_Registros());
-    r.insert(r.begin() + 1, Descrever(QStringLiteral("NTF"), QStringLiteral("11"), NTFUnidadeLocal_::Registro11()));
-    return r;
+    return EscritorNTF::Descrever(NTFUnidadeLocal_::Tabelas_Registros());
 }
 
 void Gerar(TModuloGerador& dm)
 {
-    // The placeholder rows counted once for the file, not read again for
-    // every invoice.
-    const int semOrigem = NTFUnidadeLocal_::semOrigem(dm);
     TListasRemessa& listas = dynamic_cast<TListasRemessa&>(dm);
     // The key's check digit is not checked.
     EscritorNTF::Gerar(dm, NTFUnidadeLocal_::Tabelas_Registros(),
                        {.fornecedor = [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); },
-                        .chaveVerificada = false,
-                        .itens = [semOrigem](const EscritorNTF::TValoresNota& nota) {
-                            NTFUnidadeLocal_::itens(nota, semOrigem);
-                        }});
+                        .chaveVerificada = false});
 }
 
 } // namespace NTFUnidadeLocal

@@ -2,8 +2,8 @@
 // NTF of the layouts without a table of earlier years' unpaid commitments:
 // a liquidation's unit and commitment number are the suite's own, every
 // commitment number padded; record 20 leaves the series of an electronic
-// invoice empty; the invoice's items (11) come from the placeholder
-// selection, after its record 10; the access key's check digit is not
+// invoice empty; the invoice's items (11) are never written, whatever
+// entities the database holds; the access key's check digit is not
 // checked. The supplier of every invoice and liquidation read goes to the
 // persons file.
 #include "generators/common/formato/TCampo.h"
@@ -16,7 +16,7 @@ namespace NTFUnidadeLocal {
 
 void Gerar(TModuloGerador& dm);
 
-// Records 10, 11 and 20, for the layouts' comparison.
+// Records 10 and 20, for the layouts' comparison.
 std::vector<TTabelaRegistro> Tabelas();
 
 } // namespace NTFUnidadeLocal

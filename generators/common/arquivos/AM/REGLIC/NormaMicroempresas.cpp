@@ -8,17 +8,7 @@
 
 namespace NormaMicroempresas {
 
-struct TValores20 {
-    QString registro = QStringLiteral("20");
-    QString orgao{}, regulamentouArt47{}, nroNorma{}, dataNorma{}, dataPublicacaoNorma{};
-    QString regulamentouParticipacao{}, artigoExclusivo{}, valorLimite{};
-    QString subcontratacao{}, artigoSubcontratacao{}, percentualSubcontratacao{};
-    QString criteriosEmpenho{}, artigoCriterios{};
-    QString reservaObjeto{}, artigoReserva{}, percentualReserva{};
-};
-using TTabela20 = TTabelaCampos<TValores20>;
-
-const TTabela20& k20()
+const TTabela20& Registro20()
 {
     using V = TValores20;
     static const TTabela20 t = {
@@ -46,7 +36,7 @@ const TTabela20& k20()
 
 // An answer "2" leaves nothing behind it; each blank value the court needs
 // is logged before the line.
-void registro20(TModuloGerador& dm, TValores20 v)
+void registro20(TModuloGerador& dm, const TTabela20& tabela, TValores20 v)
 {
     const auto sim = [](const QString& resposta) { return resposta.trimmed() == QLatin1String("1"); };
     const auto nao = [](const QString& resposta) { return resposta.trimmed() == QLatin1String("2"); };
@@ -87,20 +77,20 @@ void registro20(TModuloGerador& dm, TValores20 v)
         if (sim(v.reservaObjeto))
             exigir(v.artigoReserva, "(20) ARTIGO DO PERCENTUAL CONTRATAÇÃO");
     }
-    dm.Gravar_Linha(Formata_Registro(k20(), v), true);
+    dm.Gravar_Linha(Formata_Registro(tabela, v), true);
     ++dm.Contador;
 }
 
-void Gravar_Normas_Sem_Origem(TModuloGerador& dm)
+void Gravar_Normas_Sem_Origem(TModuloGerador& dm, const TTabela20& tabela)
 {
     dm.Para_Cada_Linha(QStringLiteral("SELECT t.EMPRESA FROM TABEMPRESA t WHERE t.EMPRESA = :EMPRESA")
                            + TModuloGerador::SQL_Da_Base(QStringLiteral("t")),
-                       {{QStringLiteral("EMPRESA"), Variant(qint64(0))}}, [&dm] { registro20(dm, {}); });
+                       {{QStringLiteral("EMPRESA"), Variant(qint64(0))}}, [&] { registro20(dm, tabela, {}); });
 }
 
-std::vector<TTabelaRegistro> Tabelas()
+std::vector<TTabelaRegistro> Tabelas(const TTabela20& tabela)
 {
-    return {Descrever(QStringLiteral("REGLIC"), QStringLiteral("20"), k20())};
+    return {Descrever(QStringLiteral("REGLIC"), QStringLiteral("20"), tabela)};
 }
 
 } // namespace NormaMicroempresas

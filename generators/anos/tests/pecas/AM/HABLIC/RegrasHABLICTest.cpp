@@ -3,8 +3,9 @@
 // the month (2022's May of 3401, won by 3701 with 3702 accepted in second
 // place, and of 3402, won by the person 3703, here made a reverse auction
 // whose result is of no award; 2022's May where 3402 was ratified in March
-// and rectified in May), the check before a record 10 and the partners'
-// checks (3702's single partner of type 2). HabilitacaoProcesso12 (2018,
+// and rectified in May), the check before a record 10, the partners'
+// checks (3702's single partner of type 2) and the year's records 20 after
+// the suppliers' (also on 2022's May of no process). HabilitacaoProcesso12 (2018,
 // 2019) on 2018's May where only 3401 was released to purchasing (3702 won
 // in 3402). HabilitacaoAM's partners' document kind, each caller's, on
 // 2019's and 2020's months with a partner (3711) of supplier kind 04.
@@ -170,6 +171,42 @@ TEST(RegrasHABLIC, ValorDeCadaAnoDoMes)
     EXPECT_TRUE(ExecucaoAno::Executa(de2023, semData)
                     .log.contains(Erro(7, "Data de abertura do envelope da licitacao", "NÃO INFORMADO.",
                                        "INFORMAR EM COMPRAS >> LICITACAO >> CADASTRO DE LICITACAO")));
+}
+
+// The year's records 20 come after every supplier's records, each counted:
+// on a month of suppliers the file is the walk's with those lines last; on a
+// month without any they alone, without "99;". Without them the walk writes
+// none.
+void Registro20_Do_Teste(TModuloGerador& dm)
+{
+    dm.Gravar_Linha(QStringLiteral("20;DO TESTE;"), true);
+    ++dm.Contador;
+}
+
+TEST(RegrasHABLIC, CadaValorDosRegistros20)
+{
+    const TAnoTeste& de2022 = *Anos::Ano(QStringLiteral("2022"));
+    M::TAno com = Ano(De2022);
+    com.registros20 = &Registro20_Do_Teste;
+    const auto executa = [&](const TCasoMes& mes, const M::TAno& ano) {
+        return ExecucaoPeca::Executa(de2022, mes, [&ano](TModuloGerador& dm) {
+            M::Gerar(dm, dynamic_cast<TListasRemessa&>(dm), ano);
+        });
+    };
+    const ExecucaoAno::TSaida comMes = executa(kProcesso, com);
+    const ExecucaoAno::TSaida semMes = executa(kProcesso, Ano(De2022));
+    ASSERT_TRUE(comMes.existe);
+    QStringList linhas = ExecucaoPeca::Linhas(comMes.arquivo);
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.takeLast(), QStringLiteral("20;DO TESTE;"));
+    EXPECT_EQ(linhas, ExecucaoPeca::Linhas(semMes.arquivo));
+    EXPECT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(comMes.log, semMes.log);
+    // No process in May (an entity of code 0 alone, which the walk itself
+    // does not read).
+    const TCasoMes semProcesso{.pacote = "AM", .arquivo = "HABLIC", .caso = "entidade_zero", .mes = "05"};
+    EXPECT_EQ(ExecucaoPeca::Linhas(executa(semProcesso, com).arquivo), QStringList{QStringLiteral("20;DO TESTE;")});
+    EXPECT_EQ(ExecucaoPeca::Linhas(executa(semProcesso, Ano(De2022)).arquivo), QStringList{QStringLiteral("99;")});
 }
 
 // The processes of the month of the walk of 2018 and 2019: 2018's only when
