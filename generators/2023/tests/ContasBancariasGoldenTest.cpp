@@ -44,6 +44,9 @@ const TCasoMes kCasos[] = {
     // 2024's two codes differing only in letter case a year earlier: each
     // its own balance and movement, in the codes' order as spelled.
     {"AM", "CTB", "codigos_em_caixas", "05"},
+    // One credit order with a line on each of two accounts, only the first
+    // an inter-body transfer: "12" on the first account alone.
+    {"AM", "CTB", "ordem_em_duas_contas", "05"},
 };
 
 // The run's preparations of the type, then what the window binds.

@@ -34,6 +34,9 @@ const TCasoMes kCasos[] = {
     // Two accounts whose codes differ only in letter case: each its own
     // balance and movement, in the codes' order as spelled.
     {"AM", "CTB", "codigos_em_caixas", "05"},
+    // One credit order with a line on each of two accounts, only the first
+    // an inter-body transfer: "12" on the first account alone.
+    {"AM", "CTB", "ordem_em_duas_contas", "05"},
     // January: a source of group 720 opens under its old code of group 704
     // and moves by two "94" movements; one of group 721 without opening
     // balance keeps the month's movement once.

@@ -48,6 +48,9 @@ const Caso kCasos[] = {
     {{"AM", "CTB", "dezembro", "12"}},
     {{"AM", "CTB", "sem_conta", "05"}},
     {{"AM", "CTB", "lancamento_sem_detalhe", "05"}},
+    // One credit order with a line on each of two accounts, only the first
+    // an inter-body transfer: "12" on the first account alone.
+    {{"AM", "CTB", "ordem_em_duas_contas", "05"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, CTB2025, ::testing::ValuesIn(kCasos),

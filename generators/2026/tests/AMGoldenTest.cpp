@@ -259,6 +259,9 @@ const Caso kCasos[] = {
     {"CTB", "detalhe_sem_fonte", "05"},
     {"CTB", "dezembro", "12", 0, false, -1, 1, true},
     {"CTB", "dezembro_sem_conta", "12"},
+    // One credit order with a line on each of two accounts, only the first
+    // an inter-body transfer: "12" on the first account alone.
+    {"CTB", "ordem_em_duas_contas", "05"},
     {"CONV", "maio", "05"},
     {"CONV", "dezembro", "12"},
     {"CONV", "sem_convenio", "05"},

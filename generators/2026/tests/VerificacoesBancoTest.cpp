@@ -182,6 +182,48 @@ TEST_F(VerificacoesBanco, CreditOrderValueAccountAndDetail)
               }));
 }
 
+// A credit order with a line on each of two accounts: each movement and
+// each revenue entry is compared with the line on its own account and
+// detail; a movement on an account and detail the order has no line on is
+// compared with every line.
+TEST_F(VerificacoesBanco, CreditOrderWithALinePerAccount)
+{
+    dados({
+        // Each entry and revenue agrees with its own line: not reported.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (30, 30, 1, 100, 1, 60)",
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (31, 30, 1, 200, 2, 40)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (30, 1, 100, 1, '2026-05-05', 60, 0, 30, 'REPASSE A')",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (31, 1, 200, 2, '2026-05-05', 40, 0, 30, 'REPASSE B')",
+        "INSERT INTO RECEIT (NLANC, DB, ORDCRE, CONTA, CONTAD, VAREC) VALUES (301, 1, 30, 100, 1, 60)",
+        "INSERT INTO RECEIT (NLANC, DB, ORDCRE, CONTA, CONTAD, VAREC) VALUES (302, 1, 30, 200, 2, 40)",
+        // 1: the entry on the first account differs from its own line only.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (32, 32, 1, 100, 1, 60)",
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (33, 32, 1, 200, 2, 40)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (32, 1, 100, 1, '2026-05-06', 70, 0, 32, 'DIVERGE')",
+        // 2 and 3: no line of the order on account 100, detail 2.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (34, 34, 1, 100, 1, 10)",
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (35, 34, 1, 200, 2, 10)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (34, 1, 100, 2, '2026-05-07', 10, 0, 34, 'SEM LINHA')",
+    });
+    const QString cr = QStringLiteral("\r");
+    EXPECT_EQ(movimento(),
+              (QStringList{
+                  QStringLiteral("Verificar:  OrdCre : 32, Conta/Num Det: 100/0001-5, Data: 06/05/2026, Descrição: "
+                                 "DIVERGE, Crédito: 70, Ordcai reg: 32")
+                      + cr + cr + QStringLiteral(" Altere e salve a Ordem de Crédito nº: 32"),
+                  QStringLiteral("Verificar:  OrdCre : 34, Conta/Num Det: 200/0002-3, Data: 07/05/2026, Descrição: "
+                                 "SEM LINHA, Crédito: 10, Ordcai reg: 34")
+                      + cr + cr + QStringLiteral(" Altere e salve a Ordem de Crédito nº: 34"),
+                  QStringLiteral("Verificar:  OrdCre : 34, Conta/Num Det: 100/0001-5, Data: 07/05/2026, Descrição: "
+                                 "SEM LINHA, Crédito: 10, Ordcai reg: 34")
+                      + cr + cr + QStringLiteral(" Altere e salve a Ordem de Crédito nº: 34"),
+              }));
+}
+
 // ---- the revenue entries of the credit order
 
 TEST_F(VerificacoesBanco, RevenueEntriesAgainstTheirCreditOrder)

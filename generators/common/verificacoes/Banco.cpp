@@ -167,11 +167,26 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
         });
     };
 
+    // A credit order has a line per account and detail. A movement is
+    // compared with the line on its own account and detail; only when the
+    // order has none is it compared with every line (a single-line order
+    // always is). A revenue entry likewise belongs to the line on its own
+    // account and detail when the order has one.
+    const QString linha = QStringLiteral("((C.CONTA = O.CONTA AND C.CONTAD = O.CONTAD) OR NOT EXISTS (SELECT 1 FROM "
+                                         "ORDCRE CL WHERE CL.ORDCRE = C.ORDCRE AND CL.CONTA = O.CONTA "
+                                         "AND CL.CONTAD = O.CONTAD AND CL.DB = C.DB))");
+    const auto daLinha = [](const QString& r) {
+        return QStringLiteral("((%1.CONTA = C.CONTA AND %1.CONTAD = C.CONTAD) OR NOT EXISTS (SELECT 1 FROM ORDCRE CLR "
+                              "WHERE CLR.ORDCRE = C.ORDCRE AND CLR.CONTA = %1.CONTA AND CLR.CONTAD = %1.CONTAD "
+                              "AND CLR.DB = C.DB))")
+            .arg(r);
+    };
+
     // 1 to 3: the cash book against its credit order.
     const QString ordemCredito = QStringLiteral("SELECT ") + movimento
                                  + QStringLiteral(", O.ORDCRE AS DOC, C.CONTA AS CONTA_EXIB, C.CONTAD AS CONTAD_EXIB "
                                                   "FROM ORDCAI O JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE AND C.DB = O.DB")
-                                 + conta + doMes;
+                                 + conta + doMes + QStringLiteral(" AND ") + linha;
     const auto altereOrdem = [&]() -> std::optional<QString> {
         return QStringLiteral("Verificar: ") + Banco_::TextoMovimento(*this, Banco_::Documento::OrdemCredito) + CR + CR
                + QStringLiteral(" Altere e salve a Ordem de Crédito nº: ") + Aux8(QStringLiteral("DOC"));
@@ -193,10 +208,12 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
           receitas
               + QStringLiteral("FROM ORDCAI O JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE AND C.DB = O.DB "
                                "JOIN RECEIT R ON R.ORDCRE = C.ORDCRE AND R.DB = C.DB")
-              + conta + doMes + QStringLiteral(" AND ") + credito + QStringLiteral(" AND ") + receitaDifere
+              + conta + doMes + QStringLiteral(" AND ") + credito + QStringLiteral(" AND ") + linha
+              + QStringLiteral(" AND ") + daLinha(QStringLiteral("R")) + QStringLiteral(" AND ") + receitaDifere
               + QStringLiteral(" AND ")
               + QStringLiteral("CAST((SELECT SUM(R2.VAREC) FROM RECEIT R2 WHERE R2.ORDCRE = C.ORDCRE")
-              + SQL_Da_Base({"R2"}) + QStringLiteral(") AS NUMERIC(14,2))")
+              + SQL_Da_Base({"R2"}) + QStringLiteral(" AND ") + daLinha(QStringLiteral("R2"))
+              + QStringLiteral(") AS NUMERIC(14,2))")
               + QStringLiteral(" <> ") + valorOrdem + QStringLiteral(" ORDER BY O.REG"),
           [&]() -> std::optional<QString> {
               return QStringLiteral(" Valor da Receita deve ser igual da Ordem de Crédito! Verifique receita nº ")
@@ -206,7 +223,8 @@ void TModuloVerificacoes::Verificar_Movimento_Caixa()
           });
     const QString semBase = QStringLiteral("FROM ORDCAI O JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE")
                             + SQL_Da_Base({"C"}) + QStringLiteral(" JOIN RECEIT R ON R.ORDCRE = C.ORDCRE")
-                            + SQL_Da_Base({"R"}) + conta + doMes + QStringLiteral(" AND ") + credito;
+                            + SQL_Da_Base({"R"}) + conta + doMes + QStringLiteral(" AND ") + credito
+                            + QStringLiteral(" AND ") + linha + QStringLiteral(" AND ") + daLinha(QStringLiteral("R"));
     grupo(sReceitaConta, receitas + semBase + QStringLiteral(" AND R.CONTA <> C.CONTA ORDER BY O.REG"),
           [&]() -> std::optional<QString> {
               return QStringLiteral(" Conta informada na Receita e na Ordem de Crédito estão diferentes! Verifique a "

@@ -612,7 +612,8 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                              " LEFT JOIN RECTAB RT ON RT.PK_RECTAB = D.FK_RECTAB AND RT.DB = DD.DB"
                              " LEFT JOIN RECTAB RTZ ON RTZ.PK_RECTAB = DZ.FK_RECTAB AND RTZ.DB = DD.DB"
                              " LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF AND T.DB = DD.DB"
-                             " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.DB = DD.DB"
+                             " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.CONTA = E.CONTA AND C.CONTAD = E.CONTAD"
+                             " AND C.DB = DD.DB"
                              " LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM AND AO.DB = DD.DB"
                              " LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO AND AD.DB = DD.DB")
             + (campos.entreOrgaos.isEmpty()
