@@ -114,6 +114,9 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     }
     if (ano.fim)
         ano.fim();
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
 

@@ -52,5 +52,8 @@ void EscritorPRO::Gerar(TModuloGerador& dm, const QString& acoes)
         ++dm.Contador;
         dm.Proximo_Registro();
     }
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }

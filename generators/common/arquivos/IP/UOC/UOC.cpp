@@ -94,5 +94,8 @@ void Escritores::GeraIP_UOC(TModuloGerador& dm)
         ++dm.Contador;
         dm.Proximo_Registro();
     }
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
