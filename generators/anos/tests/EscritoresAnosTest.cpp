@@ -679,7 +679,7 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "LDO", "sem_lei"}, {"2025", "2024"}},
     {{"IP", "LDO", "sem_data"}, {"2025", "2024"}},
     {{"IP", "LDO", "sem_publicacao"}, {"2025", "2024"}},
-    {{"IP", "UOC", "nome_em_branco"}, {"2025", "2024"}},
+    {{"IP", "UOC", "nome_em_branco"}, {"2025", "2024", "2026"}},
     // 2023's and 2022's guidelines laws, every amending law's line the one
     // of the highest number, and their units of the budget rows, of the cost
     // centres and of the bodies.
@@ -707,12 +707,12 @@ const std::vector<Linha> kLinhas = {
     // (2022 logs a missing name once per line that lacks it, as its log
     // keys hold the line, and 2018 the same message once in the file: left
     // to their own cases.)
-    {{"IP", "PRO", "sem_nome_objetivo"}, {"2025", "2024", "2023"}},
+    {{"IP", "PRO", "sem_nome_objetivo"}, {"2025", "2024", "2023", "2021", "2020", "2019"}},
     // The programs that both modules' lists give alike: 2026 reads the
     // planning module's, the others the plan module's.
     {{"IP", "PRO", "dois_modulos"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"IP", "AMP", "acoes_metas"}, {"2025", "2024", "2023", "2022", "2021"}},
-    {{"IP", "AMP", "sem_nome"}, {"2025", "2024", "2023"}},
+    {{"IP", "AMP", "sem_nome"}, {"2025", "2024", "2023", "2022", "2021"}},
     // The actions with the goals that both modules keep alike: 2026 reads
     // the planning module's, the others the plan module's.
     {{"IP", "AMP", "dois_modulos"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
