@@ -517,9 +517,7 @@ TPerfilAno cria()
     // The court's three-character funding sources.
     p.fonteTresDigitosAte = 2022;
     // The planning bodies: every entity, whatever its managers' terms. UOC,
-    // PRO and AMP: only a description without any character is missing.
     p.orgaoGestorDoExercicio = false;
-    p.descricaoBrancaFalta = false;
     return p;
 }
 } // namespace Perfil2018_

@@ -98,8 +98,6 @@ TPerfilAno cria()
     // No developer's copy: the pre-checks and the locks always run.
     p.modoDesenvolvedor = false;
     p.desenvolvedorAmbienteTeste = false;
-    // PRO and AMP: only a description without any character is missing.
-    p.descricaoBrancaFalta = false;
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
     // The program inclusions: no action the initial plan had under any law.

@@ -96,8 +96,6 @@ TPerfilAno cria()
     // No check of the budget alterations' import into the multi-year plan.
     p.semImportacaoPPADesde = 2024;
     p.descricoesItensUnicas = true;
-    // UOC, PRO and AMP: only a description without any character is missing.
-    p.descricaoBrancaFalta = false;
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
     // The statements: a warning only for a statement without any sheet

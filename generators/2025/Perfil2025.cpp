@@ -122,8 +122,6 @@ TPerfilAno cria()
     // law's date.
     p.balanceteAnoTipo20 = QStringLiteral("2024");
     p.balanceteTipo29 = &BALANCETE_2025_::Tipo29();
-    // The planning files count a description of blanks as given.
-    p.descricaoBrancaFalta = false;
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,

@@ -1,7 +1,7 @@
 // Unlike 2019: the unit of measure in the court's two characters; one
 // record 12 per distinct line of the plan with its own targets and
-// resources (no sums); an entity without inclusions leaves the file empty
-// (no "99;") and no check of budget alterations not brought into the plan.
+// resources (no sums); no check of budget alterations not brought into the
+// plan.
 // 4.03 INCAMP: every action the entity's plan entered as included, each
 // followed by its goals, over the shared walk.
 #include "generators/2018/Registros2018.h"
@@ -36,6 +36,8 @@ void GeraAIP_INCAMP(TModuloGerador& dm)
     InclusaoAcoes::TSelecao s = Escritores::Selecao_INCAMP_Todas_Inclusoes(dm, Escritores::TabelasINCAMP());
     s.metas = QLatin1String(kMetas);
     InclusaoAcoes::Gravar_Acoes(dm, s);
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
 

@@ -1,5 +1,4 @@
-// Unlike 2019: the line has no record type, and a month without programs
-// leaves the file empty (no "99;").
+// Unlike 2019: the line has no record type.
 // 4.02 INCPRO: the programs that the month's laws of the multi-year plan
 // included or altered, one line each.
 #include "generators/2018/Registros2018.h"
@@ -94,6 +93,9 @@ void GeraAIP_INCPRO(TModuloGerador& dm)
         dm.Gravar_Linha(Formata_Registro(Registro(), TPrograma{cds}), true);
         dm.Proximo_Registro();
     }
+    // A month without programs is still the empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
 

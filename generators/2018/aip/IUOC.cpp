@@ -1,7 +1,6 @@
 // Unlike 2019: the line has no record type; the units are those of the
 // budget's appropriations alone, ordered by power, body and unit; the fund
-// is the sending entity's body code (1 to 4, 9 as "99", any other "00"); a
-// month without units leaves the file empty (no "99;").
+// is the sending entity's body code (1 to 4, 9 as "99", any other "00").
 // 4.04 IUOC: the budget units registered with the court in the month, one
 // line each.
 #include "generators/2018/Registros2018.h"
@@ -94,6 +93,9 @@ void GeraAIP_IUOC(TModuloGerador& dm)
         dm.Gravar_Linha(Formata_Registro(Registro(), u), true);
         dm.Proximo_Registro();
     }
+    // A month without units is still the empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
 

@@ -1,6 +1,6 @@
 // 4.12 RFIS: the fiscal risks of the budget-guidelines law that have an
 // amount (record 10), each followed by the measure planned against it
-// (record 11); "99;" when no risk has an amount.
+// (record 11); "99;" when no risk with an amount has a kind.
 // Unlike 2019: a risk's kind is the first of the court's kinds whose text
 // its description holds as written (same case, same accents); a risk of no
 // kind is not sent and takes no number, and is logged, so that it is not
@@ -44,6 +44,9 @@ void GeraIP_RFIS(TModuloGerador& dm)
         }
         dm.Proximo_Registro();
     }
+    // Risks of no kind send none: still a file the court reads.
+    if (numero == 0)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
 

@@ -100,6 +100,9 @@ void GeraIP_UOC(TModuloGerador& dm)
         dm.Gravar_Linha(Formata_Registro(campos(), v), true);
         dm.Proximo_Registro();
     }
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
 

@@ -1,8 +1,8 @@
 // The 2018 program-inclusion files of the year's own against their golden
 // files: the programs of the month's laws without a record type, the
 // included actions with their goals line by line, the units registered in
-// the month with the entity's fund, and the months without any (empty
-// files, no "99;"). IDE and CONSID are proven alike in generators/anos.
+// the month with the entity's fund, and the months without any (the
+// empty-file record). IDE and CONSID are proven alike in generators/anos.
 #include "generators/2018/tests/Ano2018.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 

@@ -20,7 +20,7 @@ const TCasoMes kCasos[] = {
     {"IP", "REC", "sem_previsao"},
     // The risks whose descriptions hold a kind's text as written, numbered
     // in order; the others not sent, each logged; none with an amount (99);
-    // none of a kind (an empty file).
+    // none of a kind (99 as well).
     {"IP", "RFIS", "riscos"},
     {"IP", "RFIS", "sem_riscos"},
     {"IP", "RFIS", "sem_tipo"},

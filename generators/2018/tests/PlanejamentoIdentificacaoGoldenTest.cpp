@@ -67,7 +67,7 @@ const TCaso kCasos[] = {
     {{"IP", "UOC", "sem_nome"}},
     // Codes that are no numbers do not stop the run: body "00", fund "99".
     {{"IP", "UOC", "codigos_nao_numericos"}},
-    // No budget row: the file stays empty.
+    // No budget row: the empty-file record.
     {{"IP", "UOC", "vazio"}},
 };
 

@@ -17,7 +17,7 @@ const TCasoMes kCasos[] = {
     // One key in three appropriations (one without a source: logged, sent as
     // zeros), a stale number renumbered from 1, the chamber's line.
     {"IP", "DSP", "orcamento"},
-    // No appropriation: an empty file.
+    // No appropriation: the empty-file record.
     {"IP", "DSP", "sem_dotacao"},
     // Revenues in three-digit sources, a deduction, a forecast of zero.
     {"IP", "REC", "orcamento"},

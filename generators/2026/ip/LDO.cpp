@@ -22,5 +22,8 @@ void TdmGERA2026::GeraIP_LDO()
     Gravar_Linhas_Lei({"NROLDO", "DATALDO", "DATAPUBLDO", QStringLiteral("LEI DA LDO"),
                        QStringLiteral("DATA DA LEI DA LDO"), QStringLiteral("DATA DA LEI DE PUBLICAÇÃO DA LDO"),
                        QStringLiteral("INFORMAR EM: MÓDULO PPA - LDO - LEI DA LDO.")});
+    // A file without records is still the court's empty-file record.
+    if (SeqLINHA == 1)
+        Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
 }

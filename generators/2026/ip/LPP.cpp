@@ -21,5 +21,8 @@ void TdmGERA2026::GeraIP_LPP()
     Gravar_Linhas_Lei({"LEI", "DTLEI", "DTPUB", QStringLiteral("LEI DO PPA"), QStringLiteral("DATA DA LEI DO PPA "),
                        QStringLiteral("DATA DA LEI DA PUBLICAÇÃO DO PPA"),
                        QStringLiteral("INFORMAR EM: MÓDULO PPA - PPA - LEI DO PPA.")});
+    // A file without records is still the court's empty-file record.
+    if (SeqLINHA == 1)
+        Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
 }

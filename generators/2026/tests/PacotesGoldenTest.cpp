@@ -144,10 +144,15 @@ const std::vector<Caso> kCasos = {
     // The same goals kept by the plan module too, which this year does not
     // read.
     {TdmGERA2026::tIP, "AMP", "dois_modulos"},
-    // No record: the three files stay empty.
+    // No record: each file is the empty-file record alone.
     {TdmGERA2026::tIP, "UOC", "vazio"},
     {TdmGERA2026::tIP, "PRO", "vazio"},
     {TdmGERA2026::tIP, "AMP", "vazio"},
+    {TdmGERA2026::tIP, "LPP", "vazio"},
+    {TdmGERA2026::tIP, "LDO", "vazio"},
+    {TdmGERA2026::tIP, "DSP", "vazio"},
+    // No manager whose term reaches the exercise: no body is listed.
+    {TdmGERA2026::tIP, "ORGAO", "sem_gestor"},
     {TdmGERA2026::tAIP, "INCPRO", "leis_do_mes", "03"},
     {TdmGERA2026::tAIP, "INCPRO", "mes_sem_leis", "05"},
     {TdmGERA2026::tAIP, "INCAMP", "leis_do_mes", "03"},

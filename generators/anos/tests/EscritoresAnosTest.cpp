@@ -618,7 +618,6 @@ const std::vector<Linha> kLinhas = {
     // its own golden cases.)
     {{"IP", "UOC", "unidades"}, {"2026", "2025", "2024"}},
     {{"IP", "UOC", "sem_nome"}, {"2026", "2025", "2024"}},
-    {{"IP", "UOC", "vazio"}, {"2026", "2025", "2024"}},
     // (2023 sends a revenue whose forecast adds up to zero and names a
     // revenue by its own name only: its own golden cases.)
     {{"IP", "REC", "orcamento"}, {"2026", "2025", "2024"}},
@@ -646,9 +645,11 @@ const std::vector<Linha> kLinhas = {
     // registered in the month, the single treasury account with and without
     // its law, the package's considerations.
     {{"AIP", "INCPRO", "leis_do_mes", "03"}, {"2026", "2025", "2024", "2023", "2022", "2020", "2019"}},
-    {{"AIP", "INCPRO", "mes_sem_leis", "05"}, {"2026", "2025", "2024", "2023", "2022", "2020", "2019"}},
+    {{"AIP", "INCPRO", "mes_sem_leis", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
-    {{"AIP", "IUOC", "mes_sem_unidades", "05"}, {"2026", "2025", "2024", "2023", "2022", "2020", "2019"}},
+    {{"AIP", "IUOC", "mes_sem_unidades", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AIP", "INCUTE", "conta_unica", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AIP", "INCUTE", "sem_lei", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AIP", "INCUTE", "sem_data", "03"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
@@ -681,7 +682,7 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "LDO", "sem_lei"}, {"2025", "2024"}},
     {{"IP", "LDO", "sem_data"}, {"2025", "2024"}},
     {{"IP", "LDO", "sem_publicacao"}, {"2025", "2024"}},
-    {{"IP", "UOC", "nome_em_branco"}, {"2025", "2024"}},
+    {{"IP", "UOC", "nome_em_branco"}, {"2025", "2024", "2026"}},
     // 2023's and 2022's guidelines laws, every amending law's line the one
     // of the highest number, and their units of the budget rows, of the cost
     // centres and of the bodies.
@@ -709,14 +710,12 @@ const std::vector<Linha> kLinhas = {
     // (2022 logs a missing name once per line that lacks it, as its log
     // keys hold the line, and 2018 the same message once in the file: left
     // to their own cases.)
-    {{"IP", "PRO", "sem_nome_objetivo"}, {"2025", "2024", "2023"}},
-    {{"IP", "PRO", "vazio"}, {"2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "PRO", "sem_nome_objetivo"}, {"2025", "2024", "2023", "2021", "2020", "2019"}},
     // The programs that both modules' lists give alike: 2026 reads the
     // planning module's, the others the plan module's.
     {{"IP", "PRO", "dois_modulos"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"IP", "AMP", "acoes_metas"}, {"2025", "2024", "2023", "2022", "2021"}},
-    {{"IP", "AMP", "sem_nome"}, {"2025", "2024", "2023"}},
-    {{"IP", "AMP", "vazio"}, {"2025", "2024", "2023", "2022", "2021"}},
+    {{"IP", "AMP", "sem_nome"}, {"2025", "2024", "2023", "2022", "2021"}},
     // The actions with the goals that both modules keep alike: 2026 reads
     // the planning module's, the others the plan module's.
     {{"IP", "AMP", "dois_modulos"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
@@ -749,6 +748,16 @@ const std::vector<Linha> kLinhas = {
     // the query or not.
     {{"IP", "RFIS", "sem_valor"}, {"2020", "2019", "2026", "2025", "2024", "2023", "2022", "2021", "2018"}},
     {{"IP", "AMP", "todas_as_acoes"}, {"2020", "2019", "2018"}},
+    // Nothing of the plan or of the budget: each file is "99;" alone in
+    // every layout, as the trial balance's month without lines; no manager
+    // in office in the exercise lists no body where the layout asks for one.
+    {{"IP", "LPP", "vazio"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "LDO", "vazio"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "UOC", "vazio"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "PRO", "vazio"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "AMP", "vazio"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "DSP", "vazio"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"IP", "ORGAO", "sem_gestor"}, {"2026", "2025"}},
     {{"AIP", "INCPRO", "incluido_e_alterado", "03"}, {"2020", "2019"}},
     {{"AIP", "INCAMP", "todos_os_meses", "03"}, {"2020", "2019"}},
     // The accounting statements: the identification (two client records, the

@@ -694,7 +694,6 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(balanceteTipo17FonteSempre),
     GAVRO_REGRA_PERFIL(balanceteNaturezaPeloPlano),
     GAVRO_REGRA_PERFIL(balanceteEncerramentoLiquido),
-    GAVRO_REGRA_PERFIL(descricaoBrancaFalta),
     GAVRO_REGRA_PERFIL(orgaoGestorDoExercicio),
     GAVRO_REGRA_PERFIL(incampPlanoInicialDaMesmaLei),
     GAVRO_REGRA_PERFIL(bfInconsistenciaComSomas),

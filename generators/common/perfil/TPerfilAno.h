@@ -328,9 +328,6 @@ struct TPerfilAno {
     // and type-30 detail row, as its net on one side; off, its debits and
     // credits apart.
     bool balanceteEncerramentoLiquido = false;
-    // UOC, PRO and AMP: a description of blanks only is missing too; else
-    // only one without any character.
-    bool descricaoBrancaFalta = true;
     // The planning instruments' ORGAO: an entity is listed only with a
     // manager whose term ends in the exercise or later; else every entity,
     // once per manager, and once with an empty CPF without one.

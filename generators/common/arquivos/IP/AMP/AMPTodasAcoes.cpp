@@ -20,5 +20,8 @@ void Escritores::GeraIP_AMP_Todas_Acoes(TModuloGerador& dm)
         Escritores::Metas_AMP(dm, idAcao);
         dm.Proximo_Registro();
     }
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }

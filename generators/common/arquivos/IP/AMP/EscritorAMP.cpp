@@ -37,31 +37,28 @@ QString acoes(const QString& condicao)
                             "AND c.DTINIALT <= :DATA)");
 }
 
-bool vazio(const QString& texto, bool brancoFalta)
-{
-    return (brancoFalta ? texto.trimmed() : texto).isEmpty();
-}
+// A text of blanks is given: only one without any character is missing.
+bool vazio(const QString& texto) { return texto.isEmpty(); }
 
 } // namespace
 
 void Registro10(TModuloGerador& dm, const QString& idAcao)
 {
-    const bool brancoFalta = dm.perfil().descricaoBrancaFalta;
     const QString descricao = campo(dm.CdsAux, "DESCACAO");
-    if (vazio(descricao, brancoFalta))
+    if (vazio(descricao))
         dm.Gravar_Log({QStringLiteral("NOME DA AÇÃO"), QStringLiteral("NÃO INFORMADO."),
                        QStringLiteral("INFORMAR EM: MÓDULO ORÇAMENTO - DESPESA - TABELA - FUNCIONAL PROGRAMÁTICA - "
                                       "AÇÃO. Nº Ação (Projeto Ativ.) : ")
                            + idAcao,
                        false});
     QString finalidade = Remove_Quebra_Linha(campo(dm.CdsAux, "FINALIDADEACAO"));
-    if (vazio(finalidade, brancoFalta))
+    if (vazio(finalidade))
         finalidade = descricao;
     QString produto = campo(dm.CdsAux, "PRODUTO");
-    if (vazio(produto, brancoFalta))
+    if (vazio(produto))
         produto = finalidade;
     QString unidade = campo(dm.CdsAux, "UNIDADEMEDIDA");
-    if (vazio(unidade, brancoFalta))
+    if (vazio(unidade))
         unidade = QStringLiteral("UNIDADE");
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
                         + Formata_Campo(QStringLiteral("IN"), 1, campo(dm.CdsAux, "POSSUISUBACAO"))
@@ -114,6 +111,9 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     }
     if (ano.fim)
         ano.fim();
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
 

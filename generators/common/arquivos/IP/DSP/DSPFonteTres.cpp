@@ -60,5 +60,8 @@ void Escritores::GeraIP_DSP_Fonte_Tres(TModuloGerador& dm)
         dm.Proximo_Registro();
     }
     dm.CdsAux1.Close();
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }

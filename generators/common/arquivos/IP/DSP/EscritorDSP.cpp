@@ -185,6 +185,9 @@ void Gerar(TModuloGerador& dm, const TTabelas& tabelas)
         dm.Proximo_Registro();
     }
     dm.CdsAux1.Close();
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
 

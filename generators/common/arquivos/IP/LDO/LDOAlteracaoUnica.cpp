@@ -20,5 +20,8 @@ void Escritores::GeraIP_LDO_Alteracao_Unica(TModuloGerador& dm)
     dm.Gravar_Linhas_Lei({"NROLDO", "DATALDO", "DATAPUBLDO", QStringLiteral("LEI DA LDO"),
                        QStringLiteral("DATA DA LEI DA LDO"), QStringLiteral("DATA DA LEI DE PUBLICAÇÃO DA LDO"),
                        QStringLiteral("INFORMAR EM: MÓDULO PPA - LDO - LEI DA LDO.")});
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }

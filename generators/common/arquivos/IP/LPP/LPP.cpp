@@ -20,5 +20,8 @@ void Escritores::GeraIP_LPP(TModuloGerador& dm)
     dm.Gravar_Linhas_Lei({"LEI", "DTLEI", "DTPUBL", QStringLiteral("LEI DO PPA"), QStringLiteral("DATA DA LEI DO PPA "),
                           QStringLiteral("DATA DA LEI DA PUBLICAÇÃO DO PPA"),
                           QStringLiteral("INFORMAR EM: MÓDULO PPA - PPA - LEI DO PPA.")});
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }

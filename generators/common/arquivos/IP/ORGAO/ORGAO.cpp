@@ -45,5 +45,8 @@ void Escritores::GeraIP_ORGAO(TModuloGerador& dm)
                         true);
         dm.Proximo_Registro();
     }
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }

@@ -32,8 +32,8 @@ void EscritorPRO::Gerar(TModuloGerador& dm, const QString& acoes)
                       dm.CdsAux, {{QStringLiteral("DATA"), Variant(QDate(dm.AnoAtu.toInt(), 1, 1))}});
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     const QString conserto = QStringLiteral("INFORMAR EM: MÓDULO PPA - PPA - PROGRAMAS. ");
-    const bool brancoFalta = dm.perfil().descricaoBrancaFalta;
-    const auto falta = [brancoFalta](const QString& texto) { return (brancoFalta ? texto.trimmed() : texto).isEmpty(); };
+    // A text of blanks is given: only one without any character is missing.
+    const auto falta = [](const QString& texto) { return texto.isEmpty(); };
     while (!dm.CdsAux.Eof()) {
         const QString nome = Remove_Quebra_Linha(campo(dm.CdsAux, "NOMEPROGRAMA").left(100));
         const QString objetivo = Remove_Quebra_Linha(campo(dm.CdsAux, "OBJETIVO").left(230));
@@ -52,5 +52,8 @@ void EscritorPRO::Gerar(TModuloGerador& dm, const QString& acoes)
         ++dm.Contador;
         dm.Proximo_Registro();
     }
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }

@@ -84,7 +84,8 @@ void Escritores::GeraIP_UOC(TModuloGerador& dm)
                               + Formata_Campo(QStringLiteral("TF"), 1,
                                               dm.Escolher_Texto(codigo.size() == 5, QStringLiteral("2"),
                                                                 QStringLiteral("1")));
-        if ((dm.perfil().descricaoBrancaFalta ? nome.trimmed() : nome).isEmpty())
+        // A name of blanks is given: only one without any character is missing.
+        if (nome.isEmpty())
             dm.Gravar_Log({QStringLiteral("DESCRIÇÃO DA UNIDADE ORÇAMENTÁRIA"), QStringLiteral("NÃO INFORMADO."),
                            QStringLiteral("INFORMAR PARA ") + dm.CodigoSicom + QStringLiteral(".") + codigo
                                + QStringLiteral(" EM: MÓDULO ORÇAMENTO - DESPESA - TABELA - CÓDIGO LOCAL - UNIDADE OU "
@@ -94,5 +95,8 @@ void Escritores::GeraIP_UOC(TModuloGerador& dm)
         ++dm.Contador;
         dm.Proximo_Registro();
     }
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }

@@ -115,5 +115,8 @@ void Escritores::GeraIP_UOC_Centros_Custo_Campos(TModuloGerador& dm, const TTabe
         dm.Gravar_Linha(Formata_Registro(campos, u), true);
         dm.Proximo_Registro();
     }
+    // A file without records is still the court's empty-file record.
+    if (dm.SeqLINHA == 1)
+        dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }

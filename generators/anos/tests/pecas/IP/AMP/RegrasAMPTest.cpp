@@ -1,8 +1,8 @@
-// The actions file's rules, each value on 2025's month of two actions
-// without a name (2050 with a goal, 2051 of blanks): the profile's blank
-// description (descricaoBrancaFalta) through both walks that write record
-// 10, and the year's steps around the actions (preparar, metas, fim). The
-// expected lines and rows are the 2025 and 2026 golden files of that month.
+// The actions file on 2025's month of two actions without a name (2050
+// with a goal, 2051 of blanks): both walks that write record 10 count a name
+// of blanks as given, and the year's steps around the actions (preparar,
+// metas, fim). The expected lines and rows are 2025's golden files of that
+// month.
 #include "generators/common/arquivos/IP/AMP/AMP.h"
 #include "generators/common/arquivos/IP/AMP/AMPTodasAcoes.h"
 #include "generators/common/arquivos/IP/AMP/EscritorAMP.h"
@@ -28,9 +28,6 @@ QByteArray Golden(const char* ano, const char* extensao)
 struct Caso {
     const char* nome;
     ExecucaoPeca::TEscreve escreve;
-    bool brancoFalta;
-    // The golden log of the year that takes the value.
-    const char* logDoAno;
 };
 
 // The walk of the plan's actions in force with the plan module's goals
@@ -41,24 +38,22 @@ void Em_Vigor(TModuloGerador& dm)
 }
 
 const Caso kCasos[] = {
-    // 2051's name of blanks is missing only where a blank one is.
-    {"descricaoBrancaFalta=false", &Em_Vigor, false, "2025"},
-    {"descricaoBrancaFalta=true", &Em_Vigor, true, "2026"},
-    {"descricaoBrancaFalta=false (todas as ações)", &Escritores::GeraIP_AMP_Todas_Acoes, false, "2025"},
-    {"descricaoBrancaFalta=true (todas as ações)", &Escritores::GeraIP_AMP_Todas_Acoes, true, "2026"},
+    // 2051's name of blanks is given: only 2050's is logged.
+    {"acoes em vigor", &Em_Vigor},
+    {"todas as acoes", &Escritores::GeraIP_AMP_Todas_Acoes},
 };
 
-TEST(RegrasAMP, CadaValorDoPerfil)
+TEST(RegrasAMP, NomeDeBrancosInformado)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
     const QStringList linhas = ExecucaoPeca::Linhas(Golden("2025", ".CSV"));
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.nome);
-        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa_Com_Perfil(
-            ano, kSemNome, [&c](TPerfilAno& p) { p.descricaoBrancaFalta = c.brancoFalta; }, &c.escreve);
+        const ExecucaoAno::TSaida s =
+            ExecucaoPeca::Executa_Com_Perfil(ano, kSemNome, [](TPerfilAno&) {}, &c.escreve);
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), linhas);
-        EXPECT_EQ(s.log, Golden(c.logDoAno, ".log"));
+        EXPECT_EQ(s.log, Golden("2025", ".log"));
     }
 }
 
