@@ -324,7 +324,9 @@ TPerfilAno cria()
             Escritor_Ano("LQD",
                          [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true, &LQD_2023_::Registro11_LQD()); },
                          LQD_2023_::Tabelas),
-            Escritor_Ano("ALQ", [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2023_::Registro11_ALQ()); },
+            // A returned advance is coded by its liquidation's NUMSUB.
+            Escritor_Ano("ALQ",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2023_::Registro11_ALQ(), true); },
                          LQD_2023_::Tabelas),
             Escritor_Ano("EXT", Proprio<&TdmGera2023::GeraAM_EXT>),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),

@@ -323,7 +323,10 @@ TPerfilAno cria()
             Escritor_Ano("RSP", Proprio<&TdmGERA2024::GeraAM_RSP>),
             Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true); },
                          [] { return Escritores::Tabelas_Liquidacao(); }),
-            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ, [] { return Escritores::Tabelas_Liquidacao(); }),
+            // A returned advance is coded by its liquidation's NUMSUB.
+            Escritor_Ano("ALQ",
+                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ(), true); },
+                         [] { return Escritores::Tabelas_Liquidacao(); }),
             Escritor_Ano("EXT", Proprio<&TdmGERA2024::GeraAM_EXT>),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGERA2024::GeraAM_OPS>, OPS_2024_::Tabelas),

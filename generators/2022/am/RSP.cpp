@@ -3,8 +3,8 @@
 // Unlike 2023: no move of the balances between old and new sources in
 // January and no preparation of the cancellations' old source before the
 // run; the sources have three characters (FRC and VINGRUPO) and no CO code;
-// every row of TCE_RESTOS is listed, whichever its entity; a Fundeb source
-// sends no cancellation act; a month without records sends "99;".
+// a Fundeb source sends no cancellation act; a month without records sends
+// "99;".
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
 

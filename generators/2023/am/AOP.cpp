@@ -2,7 +2,9 @@
 // returned advances (10), what each annulled per commitment and liquidation
 // (11), their documents (12) and the withholdings reversed (13).
 // Unlike 2024: record 11's CO code of an unpaid commitment of earlier years
-// comes from the commitment's source in the earlier layout's code. As in
+// comes from the commitment's source in the earlier layout's code, and the
+// code of records 11 to 13 is the annulment's number, not each record 11's
+// own. As in
 // 2024, the amounts of records 10 and 12 are not compared and the advice for
 // an annulment without its annulled order does not quote its justification.
 #include "generators/2023/Registros2023.h"
@@ -31,6 +33,10 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGera2023::GeraAM_AOP()
 {
-    Escritores::GeraAM_AOP(*this,
-                           {.conferirTotais = false, .resolverComJustificativa = false, .registro11 = &AOP_2023_::campos11()});
+    // Every record 11 of an annulment, and its records 12 and 13, carry the
+    // annulment's number.
+    Escritores::GeraAM_AOP(*this, {.conferirTotais = false,
+                                   .resolverComJustificativa = false,
+                                   .registro11 = &AOP_2023_::campos11(),
+                                   .codigo = [](int anulacao, int) { return QString::number(anulacao); }});
 }

@@ -6,7 +6,8 @@
 // creditor's kind is plain text; record 13 takes the withholdings of the
 // payments' discount rows, on budget revenue typed by the revenue's name
 // alone and on extra-budget revenue by the item's subtype alone; no check
-// of the documents' source group.
+// of the documents' source group; no check of an order without specification
+// nor of a paid row without document.
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/2023/am/Pagamentos2023.h"

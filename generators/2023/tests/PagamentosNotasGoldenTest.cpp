@@ -22,9 +22,15 @@ const TCasoMes kCasos[] = {
     // Withholdings on the discount rows of 1 and 31 May (written), of 30
     // April, 1 June and May 2022 (not), under orders paid by cheque in May.
     {"AM", "OPS", "retencoes_limites_do_mes", "05", 1, "02", -1, 6, 4},
+    // An order without specification whose second paid parcel no document
+    // settled: written, neither logged.
+    {"AM", "OPS", "ordem_sem_especificacao", "05", 1, "02", -1, 6, 4},
     // The annulment of a processed unpaid commitment's payment, its CO code
     // from its source in the earlier layout's code, its INSS reversed.
     {"AM", "AOP", "restos_fonte_anterior", "05", 1, "02", -1, 6, 4},
+    // One annulment of two commitments paid by one order, then another:
+    // the records 11 to 13 carry the annulment's number.
+    {"AM", "AOP", "anulacao_de_dois_empenhos", "05", 1, "02", -1, 6, 4},
     // An NF-e whose key agrees with it, on two liquidations: one record 10
     // with the sum, one record 20 each; an NF-e whose key has a wrong check
     // digit and names April; a service invoice of a person with its

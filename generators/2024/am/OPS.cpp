@@ -34,5 +34,7 @@ void TdmGERA2024::GeraAM_OPS()
                         false});
     };
     regras.registro11 = EscritorOPS::Campos11();
+    regras.conferirOrdem = &EscritorOPS::Conferir_Especificacao;
+    regras.semDocumento = &EscritorOPS::Avisar_Sem_Documento;
     EscritorOPS::Gerar(*this, regras);
 }

@@ -41,6 +41,9 @@ const TCasoMes kCasos[] = {
     // The annulment of an unpaid commitment's liquidation on a budgetary line
     // is written too, as kind 2.
     {"AM", "ALQ", "resto_orcamentario", "05"},
+    // A returned advance coded by its liquidation's NUMSUB, beside an
+    // ordinary annulment.
+    {"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6},
     // January's unpaid commitments: a source 720 carried from its 704 moves
     // out of the old source and into the new one, numbered before the
     // month's cancellation; a 720 without its 704 logs and moves nothing.

@@ -16,5 +16,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2025::GeraAM_OPS()
 {
-    EscritorOPS::Gerar(*this, {.registro11 = EscritorOPS::Campos11()});
+    EscritorOPS::Gerar(*this, {.registro11 = EscritorOPS::Campos11(),
+                               .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
+                               .semDocumento = &EscritorOPS::Avisar_Sem_Documento});
 }

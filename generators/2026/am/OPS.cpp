@@ -49,5 +49,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2026::GeraAM_OPS()
 {
-    EscritorOPS::Gerar(*this, {.registro11 = OPS_2026_::campos11()});
+    EscritorOPS::Gerar(*this, {.registro11 = OPS_2026_::campos11(),
+                               .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
+                               .semDocumento = &EscritorOPS::Avisar_Sem_Documento});
 }

@@ -291,6 +291,7 @@ const Caso kCasos[] = {
     {"OPS", "sem_pagamento", "05"},
     {"OPS", "documentos_e_conferencias", "05"},
     {"OPS", "conta_sem_fonte", "05"},
+    {"OPS", "ordem_sem_documento", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"OPS", "outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
     {"OPS", "conta_outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
     // Withholdings of the orders dated 1 and 31 May (written), 30 April, 1

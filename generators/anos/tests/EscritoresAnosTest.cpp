@@ -575,7 +575,9 @@ const std::vector<Linha> kLinhas = {
     // their own golden cases; here the liquidator is one.)
     {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
-    {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
+    // 2024 and 2023 code a returned advance by its liquidation's NUMSUB.
+    {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2024", "2023"}},
     {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // A returned advance by its liquidation's NUMSUB and an ordinary
     // annulment, in 2021 as in 2020.
@@ -995,6 +997,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "documentos_e_conferencias", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
+    // An order without specification, a paid parcel no document settled:
+    // both logged by the years whose layouts check them (2023 neither, its
+    // month its own golden case).
+    {{"AM", "OPS", "ordem_sem_documento", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "conta_outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025", "2024"}},
     // The payments, the invoices and the fleet of May as 2025 and 2024 write

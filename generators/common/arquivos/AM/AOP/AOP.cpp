@@ -65,7 +65,10 @@ QList<Variant> Valores_Distintos(TClientDataSet& cds, const char* campo)
 struct Escritor {
     TModuloGerador& dm;
     const TTabelaCampos<Escritores::TAnulado>& registro11Campos;
+    const Escritores::TRegrasAOP& regras;
+    // The records 11 written so far, and the annulments (records 10).
     int anulacao;
+    int anulacoes = 0;
     QString codigo;
 
     void registro10();
@@ -76,6 +79,7 @@ struct Escritor {
 
 void Escritor::registro10()
 {
+    ++anulacoes;
     TClientDataSet& cds = dm.CdsAux;
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
                         + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
@@ -95,7 +99,8 @@ void Escritor::registro11()
     TClientDataSet& cds = dm.CdsAux1;
     TClientDataSet& anulado = dm.CdsAux;
     auto c = [&cds](const char* n) { return campo(cds, n); };
-    codigo = QString::number(++anulacao);
+    ++anulacao;
+    codigo = regras.codigo ? regras.codigo(anulacoes, anulacao) : QString::number(anulacao);
     const QString tipo = c("TIPOPAGAMENTO");
     const QString fonte = Somente_Numeros(c("CODFONTERECURSOS"));
     const Escritores::TAnulado a{
@@ -375,7 +380,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
                        QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
                                       "P/ OS EMPENHOS ATÉ O PERÍODO."),
                        true});
-    AOP_::Escritor e{dm, regras.registro11 ? *regras.registro11 : Escritores::Campos_AOP11(), 0, {}};
+    AOP_::Escritor e{dm, regras.registro11 ? *regras.registro11 : Escritores::Campos_AOP11(), regras, 0};
     bool escreveu = false;
     while (!dm.CdsAux.Eof()) {
         const QString unid = campo(dm.CdsAux, "CODUNIDADE");

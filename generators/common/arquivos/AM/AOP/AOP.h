@@ -6,6 +6,7 @@
 #include "generators/common/formato/TCampo.h"
 
 #include <QString>
+#include <functional>
 
 class TModuloGerador;
 
@@ -39,6 +40,10 @@ struct TRegrasAOP {
     bool resolverComJustificativa = true;
     // The fields of record 11; Campos_AOP11() when none.
     const TTabelaCampos<TAnulado>* registro11 = nullptr;
+    // The year's own code of a record 11 and of its records 12 and 13, from
+    // the number of its annulment (its record 10 among those written) and
+    // its own number among the file's records 11; none: its own number.
+    std::function<QString(int anulacao, int detalhe)> codigo{};
 };
 
 void GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras = {});

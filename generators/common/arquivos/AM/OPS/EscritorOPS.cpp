@@ -59,11 +59,8 @@ void Escritor::registro10()
     const QString ordem = campo(cds, "NROOP");
     const QString unidCompleta = campo(cds, "CODUNIDADECOMPLETO");
     const QString especificacao = CamposCds::textoDoCampo(campo(cds, "ESPECIFICACAOOP"), 200);
-    if (especificacao.isEmpty())
-        dm.Gravar_Log({QStringLiteral("Especificação da OP"),
-                       QStringLiteral("Não foi informado especificação da OP e nem do empenho "),
-                       QStringLiteral("Informar em: Contas > Ordem de Pagamento > nº OP: ") + campo(cds, "ORDPGSEQ"),
-                       false});
+    if (regras.conferirOrdem)
+        regras.conferirOrdem(dm, especificacao);
 
     const QDate dia = cds.FieldByName(QStringLiteral("DTEMISSAOOP")).AsDate();
     QString cpf;
@@ -379,7 +376,6 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
         }
         unidAnterior = unid;
         ordemAnterior = ordem;
-        const QString seq = campo(dm.CdsAux, "ORDPGSEQ");
         const QString db = campo(dm.CdsAux, "DB");
         const QString emissao = digitosData(dm.CdsAux, "DTEMISSAOOP");
         e.registro10();
@@ -397,11 +393,8 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
                 algum = true;
                 e.registro12();
             }
-            if (!algum)
-                dm.Gravar_Log({QStringLiteral("OP: ") + seq + QStringLiteral(" do EMP/LIQ: ") + kwim + QLatin1Char('/')
-                                   + liqLida,
-                               QStringLiteral("Não localizado dados do pagamento"),
-                               QStringLiteral("Verificar dados do Pagamento da OP"), false});
+            if (!algum && regras.semDocumento)
+                regras.semDocumento(dm);
 
             for (const int linha : retencoes.linhas(TLinhasPorChave::chave({ordem, campo(dm.CdsAux1, "DB"), kwim, liqLida, tipo}))) {
                 dm.CdsAux3.setRecNo(linha);
@@ -421,6 +414,25 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
 }
 
 } // namespace OPS_
+
+void EscritorOPS::Conferir_Especificacao(TModuloGerador& dm, const QString& especificacao)
+{
+    if (especificacao.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Especificação da OP"),
+                       QStringLiteral("Não foi informado especificação da OP e nem do empenho "),
+                       QStringLiteral("Informar em: Contas > Ordem de Pagamento > nº OP: ")
+                           + OPS_::campo(dm.CdsAux, "ORDPGSEQ"),
+                       false});
+}
+
+void EscritorOPS::Avisar_Sem_Documento(TModuloGerador& dm)
+{
+    using OPS_::campo;
+    dm.Gravar_Log({QStringLiteral("OP: ") + campo(dm.CdsAux, "ORDPGSEQ") + QStringLiteral(" do EMP/LIQ: ")
+                       + campo(dm.CdsAux1, "NRO_EMP_KWIM") + QLatin1Char('/') + campo(dm.CdsAux1, "NROLIQUIDACAO"),
+                   QStringLiteral("Não localizado dados do pagamento"), QStringLiteral("Verificar dados do Pagamento da OP"),
+                   false});
+}
 
 void EscritorOPS::Gerar(TModuloGerador& dm, const TRegras& regras)
 {

@@ -47,7 +47,18 @@ struct TRegras {
     // the walk's columns tipoop, nroop, db, nroempenho, nroliquidacao,
     // tiporetencao, descricaoretencao and vlretencao.
     std::function<QString(TModuloGerador& dm)> retencoes{};
+    // The year's own check of the order (CdsAux's current row) before its
+    // record 10, given the specification that record writes.
+    std::function<void(TModuloGerador& dm, const QString& especificacao)> conferirOrdem{};
+    // The year's own step after a record 11 (CdsAux1's current row, the
+    // order CdsAux's) that no document settled.
+    std::function<void(TModuloGerador& dm)> semDocumento{};
 };
+
+// The checks of the layouts that log an order without specification
+// (conferirOrdem) and a paid row without any document (semDocumento).
+void Conferir_Especificacao(TModuloGerador& dm, const QString& especificacao);
+void Avisar_Sem_Documento(TModuloGerador& dm);
 
 void Gerar(TModuloGerador& dm, const TRegras& regras);
 

@@ -199,10 +199,11 @@ void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const std::function<void
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     const TModuloGerador::TValores mes{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                                        {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))}};
-    // Every payable the unpaid-commitments window listed.
-    dm.Abrir_Consulta(QStringLiteral("SELECT t.* FROM tce_restos t WHERE 1 = 1 ")
+    // The entity's payables the unpaid-commitments window listed: the table
+    // keeps every entity's, and another's belong in that entity's file.
+    dm.Abrir_Consulta(QStringLiteral("SELECT t.* FROM tce_restos t WHERE t.entidade = :EMPRESA ")
                           + TModuloGerador::SQL_Restos_Da_Base(QStringLiteral("t")) + QStringLiteral("ORDER BY t.id"),
-                      dm.CdsAux);
+                      dm.CdsAux, entidade);
     // Their balances per source, on the entity's allotments of payables.
     dm.Abrir_Consulta(QStringLiteral("SELECT CAST(d.ano_resto AS INTEGER) AS exercicioempenho, d.nempg AS nroempenho, ")
                           + RestosTabelaTCE_::SQL_Fonte("d", nullptr)

@@ -2,9 +2,10 @@
 // RSP of the years that list the payables of earlier exercises from
 // TCE_RESTOS as it stands: no move of balances between old and new sources
 // in January, no preparation of the cancellations' old source, sources of
-// three characters (FRC and VINGRUPO) and no CO code, every row of the table
-// whichever its entity. The opening of each payable (10) and each
-// cancellation (20) are written from the year's tables.
+// three characters (FRC and VINGRUPO) and no CO code. Only the entity's rows
+// of the table are listed: another entity's payables belong in its own file.
+// The opening of each payable (10) and each cancellation (20) are written
+// from the year's tables.
 #include "generators/common/formato/TCampo.h"
 
 #include <QString>

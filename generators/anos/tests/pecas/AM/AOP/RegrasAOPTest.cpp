@@ -1,12 +1,14 @@
 // The payment orders' annulments: each value of the comparison of records
 // 10 and 12 on 2026's May of a returned advance and totals that differ, and
 // of the advice for an annulment without its order on 2026's May of the
-// month's annulments.
+// month's annulments; the code of records 11 to 13 on 2023's May of an
+// annulment of two commitments followed by another.
 #include "generators/common/arquivos/AM/AOP/AOP.h"
 
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace RegrasAOPTest_ {
@@ -80,6 +82,44 @@ TEST(RegrasAOP, ValorDeCadaAno)
             ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, Mes(caso),
                                                Peca(v.conferirTotais, v.resolverComJustificativa));
         }
+}
+
+// The code (field 2) of each record 11 and 12, in the file's order.
+QStringList Codigos(const QByteArray& arquivo)
+{
+    QStringList r;
+    for (const QString& linha : ExecucaoPeca::Linhas(arquivo))
+        if (linha.startsWith(QLatin1String("11;")) || linha.startsWith(QLatin1String("12;")))
+            r << linha.section(QLatin1Char(';'), 0, 1);
+    return r;
+}
+
+// Without the year's code each record 11 numbers itself and its records 12
+// (2024 to 2026); 2023's gives them their annulment's number.
+TEST(RegrasAOP, CodigoDosRegistros11)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2023"));
+    const TCasoMes mes = Mes("anulacao_de_dois_empenhos");
+    struct CasoCodigo {
+        const char* nome;
+        std::function<QString(int, int)> codigo;
+        QStringList codigos;
+    };
+    const CasoCodigo casos[] = {
+        {"nenhum", {}, {"11;1", "12;1", "11;2", "12;2", "11;3", "12;3"}},
+        {"da anulacao", [](int anulacao, int) { return QString::number(anulacao); },
+         {"11;1", "12;1", "11;1", "12;1", "11;2", "12;2"}},
+    };
+    for (const CasoCodigo& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, mes, [&c](TModuloGerador& dm) {
+            Escritores::GeraAM_AOP(dm, {.conferirTotais = false, .resolverComJustificativa = false, .codigo = c.codigo});
+        });
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(Codigos(s.arquivo), c.codigos);
+    }
+    // 2023's module is the second case.
+    EXPECT_EQ(Codigos(ExecucaoAno::Executa(ano, mes).arquivo), casos[1].codigos);
 }
 
 } // namespace RegrasAOPTest_

@@ -3,9 +3,11 @@
 // of kind 99 from account 12345-6 and commitment 59 of creditor 53 by a
 // transfer without number from account 65432-1; no amount is withheld. On
 // 2025's May of payments: order 700 with its three withholdings (one of an
-// extra-budget item of type 2, subtype 5) and order 701 with one. The rules
-// that are hooks run the test's own step, which leaves a log row (or a
-// record 13) where the walk calls it.
+// extra-budget item of type 2, subtype 5) and order 701 with one. On 2026's
+// May of an order without specification: order 40 (800) pays commitment 57
+// by cheque 001234 and commitment 58 by no document. The rules that are
+// hooks run the test's own step, which leaves a log row (or a record 13)
+// where the walk calls it.
 #include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
 
 #include "generators/anos/tests/Anos.h"
@@ -26,6 +28,10 @@ const TCasoMes kPagamentos{.pacote = "AM", .arquivo = "OPS", .caso = "pagamentos
                            .tamanhoLiq = 4};
 const TCasoMes kRetencoes2023{
     .pacote = "AM", .arquivo = "OPS", .caso = "pagamentos_e_retencoes", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
+const TCasoMes kSemDocumento{
+    .pacote = "AM", .arquivo = "OPS", .caso = "ordem_sem_documento", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
+const TCasoMes kSemEspecificacao2023{
+    .pacote = "AM", .arquivo = "OPS", .caso = "ordem_sem_especificacao", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
 
 ExecucaoPeca::TEscreve Peca(const EscritorOPS::TRegras& regras)
 {
@@ -57,15 +63,38 @@ const QByteArray kSemFonte58
              "ESTA COM A FONTE DE RECURSO INFORMADA.");
 const QByteArray kNumeroDocumento59 = Erro(5, "Nº DE DOCUMENTO DA OP: 30 DO EMPENHO: 59", "NÃO INFORMADO.",
                                            "INFORMAR EM: MÓDULO CONTAS - ORDEM DE PAGAMENTO");
+// 2026's May of order 40, which no hook's row changes.
+const QStringList kLinhasSemDocumento = {
+    QStringLiteral("10;02;03001;800;12052026;600,00; ;52998224725;"),
+    QStringLiteral("11;1;03001;800;12052026;1;000057;20042026;0003;08052026;1500000;1001;600,00;2;55666777000188; ; ;"),
+    QStringLiteral("12;1;01;001234;12345-6;1500000; ;12052026;600,00;"),
+    QStringLiteral("11;2;03001;800;12052026;1;000058;22042026;0001;09052026;1500000;1001;200,00;2;55666777000188; ; ;"),
+};
 
 // The rows the test's hooks leave: a creditor told, a document seen with its
 // order, commitment and account current.
 QByteArray Credor(int linha, const char* codif) { return Erro(linha, "CREDOR DO CASO", codif, "DO TESTE"); }
 QByteArray Documento(int linha, const char* oque) { return Erro(linha, "DOCUMENTO DO CASO", oque, "DO TESTE"); }
+QByteArray Ordem(int linha, const char* oque) { return Erro(linha, "ORDEM DO CASO", oque, "DO TESTE"); }
+QByteArray SemDocumento(int linha, const char* oque) { return Erro(linha, "SEM DOCUMENTO DO CASO", oque, "DO TESTE"); }
 
 void credor(TModuloGerador& dm, const QString& codif)
 {
     dm.Gravar_Log({QStringLiteral("CREDOR DO CASO"), codif, QStringLiteral("DO TESTE"), false});
+}
+// The order current with the specification its record 10 writes; the paid
+// row no document settled, with its order current.
+void ordem(TModuloGerador& dm, const QString& especificacao)
+{
+    dm.Gravar_Log({QStringLiteral("ORDEM DO CASO"), campo(dm.CdsAux, "ORDPGSEQ") + QLatin1Char('/') + especificacao,
+                   QStringLiteral("DO TESTE"), false});
+}
+void semDocumento(TModuloGerador& dm)
+{
+    dm.Gravar_Log({QStringLiteral("SEM DOCUMENTO DO CASO"),
+                   campo(dm.CdsAux, "ORDPGSEQ") + QLatin1Char('/') + campo(dm.CdsAux1, "NRO_EMP_KWIM") + QLatin1Char('/')
+                       + campo(dm.CdsAux1, "NROLIQUIDACAO"),
+                   QStringLiteral("DO TESTE"), false});
 }
 void documento(TModuloGerador& dm)
 {
@@ -91,33 +120,43 @@ struct Caso {
     const char* ano;
     TCasoMes mes;
     // The hooks the case sets.
-    bool comCredor, comDocumento, comRetencoes;
+    bool comCredor, comDocumento, comRetencoes, comOrdem, comSemDocumento;
     QStringList linhas;
     QByteArray log;
 };
 
 const std::vector<Caso> kCasos = {
-    {"nenhum gancho", "2024", kDocumentos, false, false, false, kLinhasDocumentos,
+    {"nenhum gancho", "2024", kDocumentos, false, false, false, false, false, kLinhasDocumentos,
      kSemDocumento58 + kSemFonte58 + kNumeroDocumento59},
     // Before each record 11, with its creditor: 52 on line 2, 53 on 4.
-    {"credor", "2024", kDocumentos, true, false, false, kLinhasDocumentos,
+    {"credor", "2024", kDocumentos, true, false, false, false, false, kLinhasDocumentos,
      Credor(2, "52") + kSemDocumento58 + kSemFonte58 + Credor(4, "53") + kNumeroDocumento59},
     // Before each record 12 and its checks, the order, the paid row and the
     // document current.
-    {"conferirDocumento", "2024", kDocumentos, false, true, false, kLinhasDocumentos,
+    {"conferirDocumento", "2024", kDocumentos, false, true, false, false, false, kLinhasDocumentos,
      kSemDocumento58 + kSemFonte58 + Documento(3, "30/58/12345-6") + Documento(5, "30/59/65432-1")
          + kNumeroDocumento59},
     // The year's selection in place of the walk's: its row under what it
     // withheld from.
-    {"retencoes", "2024", kDocumentos, false, false, true,
+    {"retencoes", "2024", kDocumentos, false, false, true, false, false,
      QStringList(kLinhasDocumentos) << QStringLiteral("13;2;0042;RETIDO NO CASO;12,50;"),
      kSemDocumento58 + kSemFonte58 + kNumeroDocumento59},
     // The walk's own: by the revenue's name, an extra-budget item by its
     // type and subtype.
-    {"retencoes do escritor", "2025", kPagamentos, false, false, false,
+    {"retencoes do escritor", "2025", kPagamentos, false, false, false, false, false,
      {QStringLiteral("13;1;0001; ;66,00;"), QStringLiteral("13;1;2005;ARO ANTECIPACAO DE RECEITA;30,00;"),
       QStringLiteral("13;1;9999;OUTRAS RECEITAS;4,50;"), QStringLiteral("13;2;0001; ;20,00;")},
      {}},
+    // Without the hooks an order without specification and a paid row
+    // without document log nothing.
+    {"sem conferirOrdem nem semDocumento", "2026", kSemDocumento, false, false, false, false, false,
+     kLinhasSemDocumento, {}},
+    // Before each record 10, with the specification it writes (none).
+    {"conferirOrdem", "2026", kSemDocumento, false, false, false, true, false, kLinhasSemDocumento, Ordem(1, "40/")},
+    // After the record 11 of 58 (line 4), which no document settled; 57's
+    // has its record 12.
+    {"semDocumento", "2026", kSemDocumento, false, false, false, false, true, kLinhasSemDocumento,
+     SemDocumento(5, "40/58/1")},
 };
 
 TEST(RegrasOPS, CadaValorDeCadaRegra)
@@ -133,11 +172,15 @@ TEST(RegrasOPS, CadaValorDeCadaRegra)
                 r.conferirDocumento = [&dm] { documento(dm); };
             if (c.comRetencoes)
                 r.retencoes = Retencao59;
+            if (c.comOrdem)
+                r.conferirOrdem = ordem;
+            if (c.comSemDocumento)
+                r.semDocumento = semDocumento;
             EscritorOPS::Gerar(dm, r);
         });
         ASSERT_TRUE(s.existe);
         const QStringList linhas = ExecucaoPeca::Linhas(s.arquivo);
-        if (c.log.isEmpty()) {
+        if (c.log.isEmpty() && c.mes.caso != kSemDocumento.caso) {
             EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^13;"))), c.linhas);
         } else {
             EXPECT_EQ(linhas, c.linhas);
@@ -154,28 +197,31 @@ QStringList Sem11(const QByteArray& arquivo)
     return l;
 }
 
-// 2025 and 2026 set no hook; 2023 tells the creditors and selects the
-// withholdings of the payments' discount rows; 2024 tells the creditors and
-// checks each document's source group (a hook of its own: its row is in its
-// log).
+// 2025 and 2026 check the order's specification and tell a paid row without
+// document; 2023 tells the creditors and selects the withholdings of the
+// payments' discount rows, and checks neither; 2024 tells the creditors,
+// checks the two as 2025 does and each document's source group (a hook of
+// its own: its row is in its log).
 TEST(RegrasOPS, ValorDeCadaAno)
 {
+    const EscritorOPS::TRegras kConferencias{.registro11 = EscritorOPS::Campos11(),
+                                             .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
+                                             .semDocumento = &EscritorOPS::Avisar_Sem_Documento};
     {
         SCOPED_TRACE("2025");
         const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
         for (const TCasoMes& mes : {kPagamentos, kDocumentos})
-            ExecucaoPeca::Confere_Valor_Do_Ano(ano, ano, mes, Peca({.registro11 = EscritorOPS::Campos11()}));
+            ExecucaoPeca::Confere_Valor_Do_Ano(ano, ano, mes, Peca(kConferencias));
     }
+    const EscritorOPS::TRegras de2023{.credor = [](const QString&) {},
+                                      .registro11 = EscritorOPS::Campos11(),
+                                      .retencoes = [](TModuloGerador& dm) {
+                                          return Pagamentos::SQL_Retencoes_Descontadas(
+                                              true, dm.SQL_Da_Base(QStringLiteral("a")));
+                                      }};
     for (const auto& [a, mes, regras] :
-         {std::tuple{"2026", kPagamentos, EscritorOPS::TRegras{.registro11 = EscritorOPS::Campos11()}},
-          std::tuple{"2023", kRetencoes2023,
-                     EscritorOPS::TRegras{.credor = [](const QString&) {},
-                                          .registro11 = EscritorOPS::Campos11(),
-                                          .retencoes =
-                                              [](TModuloGerador& dm) {
-                                                  return Pagamentos::SQL_Retencoes_Descontadas(
-                                                      true, dm.SQL_Da_Base(QStringLiteral("a")));
-                                              }}}}) {
+         {std::tuple{"2026", kPagamentos, kConferencias}, std::tuple{"2026", kSemDocumento, kConferencias},
+          std::tuple{"2023", kRetencoes2023, de2023}, std::tuple{"2023", kSemEspecificacao2023, de2023}}) {
         SCOPED_TRACE(a);
         const TAnoTeste& ano = *Anos::Ano(QString::fromLatin1(a));
         const ExecucaoAno::TSaida doAno = ExecucaoAno::Executa(ano, mes);
