@@ -3,6 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/Funcoes.h"
 #include "generators/common/formato/TTituloLayout.h"
+#include "generators/common/motor/TTravaCadcli.h"
 #include "platform/base/Exception.h"
 #include "platform/db/IFDRowSink.h"
 #include "platform/db/TFDConnection.h"
@@ -69,6 +70,7 @@ void TMotorGerador::Iniciar_Arquivos_Execucao()
     ArquivosExecucao.clear();
     DocumentosExecucao.clear();
     contadorDOCS = 0;
+    TravaComprasGravada = QDate();
     RemessaPacote.clear();
     InicioExecucao = QDateTime::currentDateTimeUtc();
 }
@@ -157,18 +159,33 @@ void TMotorGerador::Definir_Pacote(int tipo, const TPartes& partes, bool ambient
 
 void TMotorGerador::Travar_Compras(int tipo)
 {
+    TravaComprasGravada = QDate();
     if (Apenas_Log || mesAtu == QLatin1String("13") || !m_perfil.travas.comprasAntes.count(tipo))
         return;
-    Mostra_Mensagem(QString(m_perfil.travas.textoCompras).replace(QLatin1String("{data}"), DataFIM), mtInformation,
-                    {mbOK});
+    const QString texto = QString(m_perfil.travas.textoCompras).replace(QLatin1String("{data}"), DataFIM);
     const QDate data = QDate::fromString(DataFIM, QStringLiteral("dd.MM.yyyy"));
-    if (!DM || !data.isValid())
+    if (!DM || !data.isValid()) {
+        Mostra_Mensagem(texto, mtInformation, {mbOK});
         return;
-    try {
-        DM->Conexao.ExecSQL(QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = :BLOQUEIOC"), {Variant(data)});
-    } catch (...) {
-        // The run goes on without the purchases lock.
     }
+    QString mensagem;
+    TMsgDlgType caixa = mtInformation;
+    try {
+        // Written before the files, so that purchases stay as the files say
+        // while they are written; a later lock (a later month already sent)
+        // is never moved back.
+        const TTravaCadcli::TResultado r =
+            TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Compras, data, QString());
+        if (r.gravadas > 0)
+            TravaComprasGravada = data;
+        mensagem = r.Texto(texto, QStringLiteral("Trava das movimentações do Módulo Compras"), QStringLiteral("\r"));
+    } catch (const std::exception& e) {
+        // The run goes on without the purchases lock.
+        mensagem = QStringLiteral("Não foi possível gravar a trava das movimentações do Módulo Compras: ")
+                   + QString::fromUtf8(e.what());
+        caixa = mtWarning;
+    }
+    Mostra_Mensagem(mensagem, caixa, {mbOK});
 }
 
 std::optional<TMotorGerador::TEntidade> TMotorGerador::Buscar_Entidade(const QString& codigo)

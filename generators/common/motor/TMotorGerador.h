@@ -150,9 +150,14 @@ public:
     // give is a fault of the profile and raises.
     static QString Expandir_Nome(const QString& padrao, const TPartes& partes);
     // Before the writers of a type the profile names, outside a log-only run
-    // and month 13: the message, then the purchases lock of every CADCLI row
-    // at DataFIM. A lock that cannot be written stops nothing.
+    // and month 13: the purchases lock of every CADCLI row moved forward to
+    // DataFIM (a row locked later keeps its date), then the message of what
+    // the rows hold. A lock that cannot be written stops nothing; the
+    // message says so.
     void Travar_Compras(int tipo);
+    // The date this run moved the purchases lock to (invalid when it moved
+    // none): it stays whatever becomes of the run.
+    QDate TravaComprasGravada;
 
     // The run's month: the month combo's first two characters, else today's
     // month for a type whose profile says so, else mesAtu as it was (a

@@ -31,6 +31,8 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
     const int tMovimento = GetParam().tMovimento;
     const int tDiario = GetParam().tDiario;
     const int tSemTrava = GetParam().tSemTrava;
+    const TTravasDeTeste travas = GetParam().travas;
+    const bool temMovimento = travas.movimento != TMovimentoAno::Nenhum;
     std::unique_ptr<TMotorGerador> m;
 
     void SetUp() override
@@ -165,6 +167,48 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
         const auto c = dialogos.Calls();
         return c.empty() ? QString() : c.back().text;
     }
+    // The movement lock's line of a clean monthly run for `data`
+    // (dd/mm/yyyy), with what joins it; none for a year without that lock.
+    QString linhaMovimento(const char* data) const
+    {
+        if (!temMovimento)
+            return QString();
+        return QString::fromLatin1(travas.juntor)
+               + QStringLiteral("As movimentações retroativas dos Módulos Contas e Compras até a data '")
+               + QString::fromLatin1(data)
+               + QStringLiteral("' serão bloqueadas.\rEsse bloqueio pode ser alterado em: Módulo Contas > Parâmetros > "
+                                "Sistema > Informações da Entidade.");
+    }
+    // The years without works and notices have no documents package.
+    bool semDocumentos() const { return GetParam().tEdital < 0; }
+    // Two client bases in the database (of a version that has them), the
+    // session's the first: 'M' of base 1 and 'CAMARA' of base 2.
+    void duasBases()
+    {
+        inst.Executa(inst.Ano(),
+                     {QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (15344)"),
+                      QStringLiteral("UPDATE CADCLI SET DB = 1"), QStringLiteral("UPDATE TABEMPRESA SET DB = 1"),
+                      QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CLNT1, MEXER, EST) "
+                                     "VALUES (2, 2, 'CAMARA', '2031', 'MG')")});
+        DM->CadCli->refreshConnection(1);
+        ASSERT_EQ(DM->CadCli->DB(), 1);
+    }
+    // A lock column of the rows of base 1 and of base 2.
+    std::pair<QDate, QDate> travasDasBases(const char* coluna)
+    {
+        const QString sql = QStringLiteral("SELECT %1 FROM CADCLI WHERE DB = :DB").arg(QString::fromLatin1(coluna));
+        return {DM->Conexao.ExecSQLScalar(sql, {Variant(1)}).toDate(), DM->Conexao.ExecSQLScalar(sql, {Variant(2)}).toDate()};
+    }
+    void defineTravas(const char* coluna, const QDate& base1, const QDate& base2)
+    {
+        const QString sql = QStringLiteral("UPDATE CADCLI SET %1 = :D WHERE DB = :DB").arg(QString::fromLatin1(coluna));
+        inst.Executa(inst.Ano(), sql, {Variant(base1), Variant(1)});
+        inst.Executa(inst.Ano(), sql, {Variant(base2), Variant(2)});
+    }
+    bool comprasAntes(int tipo) const
+    {
+        return (tipo == tMovimento && travas.comprasAM) || (tipo == tDiario && travas.comprasBalancete);
+    }
 };
 
 TEST_P(PosExecucao, CleanMonthlyRunMakesThePackageAndSetsTheMovementLock)
@@ -172,13 +216,10 @@ TEST_P(PosExecucao, CleanMonthlyRunMakesThePackageAndSetsTheMovementLock)
     escreveTipo(tMovimento);
     const TPosExecucao::TResultado r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.pacoteCriado);
-    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(r.travaGravada, temMovimento);
     EXPECT_EQ(ZipLido::Nomes(pacote()), arquivos(tMovimento));
-    EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
-    EXPECT_EQ(ultimaMensagem(),
-              QStringLiteral("Arquivos Gerados com Sucesso!\rAs movimentações retroativas dos Módulos Contas e "
-                             "Compras até a data '31/05/2031' serão bloqueadas.\rEsse bloqueio pode ser alterado em: "
-                             "Módulo Contas > Parâmetros > Sistema > Informações da Entidade."));
+    EXPECT_EQ(bloqueio(), temMovimento ? QDate(2031, 5, 31) : QDate());
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Arquivos Gerados com Sucesso!") + linhaMovimento("31/05/2031"));
     // The loose files are gone once they are in the package.
     EXPECT_FALSE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
     EXPECT_TRUE(r.mostrarLog);
@@ -240,9 +281,14 @@ TEST_P(PosExecucao, JournalLockMovesForwardAndNotForTheClosingMonth)
     marca(tDiario);
     escreveTipo(tDiario);
     auto r = TPosExecucao(*m, tDiario, QStringLiteral("1")).Executar();
-    EXPECT_TRUE(r.travaGravada);
-    EXPECT_EQ(travaDiario(), QDate(2031, 2, 28));
-    EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!\rTrava do Diário atualizada para '28/02/2031!'"));
+    EXPECT_EQ(r.travaGravada, travas.diario);
+    // A year without the journal lock leaves it as it was.
+    const QDate fevereiro = travas.diario ? QDate(2031, 2, 28) : QDate(2031, 1, 31);
+    EXPECT_EQ(travaDiario(), fevereiro);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!")
+                              + (travas.diario ? QString::fromLatin1(travas.juntor)
+                                                     + QStringLiteral("Trava do Diário atualizada para '28/02/2031!'")
+                                               : QString()));
 
     novaExecucao("13", "31.13.2031", tDiario);
     escreveTipo(tDiario);
@@ -250,7 +296,7 @@ TEST_P(PosExecucao, JournalLockMovesForwardAndNotForTheClosingMonth)
     EXPECT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.travaGravada);
     EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!"));
-    EXPECT_EQ(travaDiario(), QDate(2031, 2, 28));
+    EXPECT_EQ(travaDiario(), fevereiro);
 }
 
 TEST_P(PosExecucao, LogOnlyRunMakesNoPackage)
@@ -285,11 +331,15 @@ TEST_P(PosExecucao, PackageHoldsOnlyTheFilesOfThisRun)
     EXPECT_FALSE(bloqueio().isValid());
     // The first file not written, in the order of the type's list.
     const QString primeiro = arquivo(itens(tMovimento)[itens(tMovimento)[0].contains(QLatin1String(" IDE ")) ? 1 : 0]);
-    EXPECT_TRUE(r.mensagem.startsWith(
-        QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos Módulos Contas e Compras não foi "
-                       "atualizada: esta geração não incluiu todos os arquivos do tipo (não gerados: ")
-        + primeiro.chopped(4)))
-        << r.mensagem.toStdString();
+    if (temMovimento) {
+        EXPECT_TRUE(r.mensagem.startsWith(
+            QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos Módulos Contas e Compras não "
+                           "foi atualizada: esta geração não incluiu todos os arquivos do tipo (não gerados: ")
+            + primeiro.chopped(4)))
+            << r.mensagem.toStdString();
+    } else {
+        EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!"));
+    }
     EXPECT_EQ(dialogos.Calls().back().type, mtInformation);
     EXPECT_EQ(le(m->PathCSV + QStringLiteral("ORGAO.CSV")), QByteArray("MAIO;ORGAO.CSV;\r\n"));
 }
@@ -301,7 +351,7 @@ TEST_P(PosExecucao, PackageHoldsOnlyTheFilesOfThisRun)
 TEST_P(PosExecucao, PartialRunUpdatesThePeriodsPackage)
 {
     escreveTipo(tMovimento, QStringLiteral("10;MAIO;"));
-    ASSERT_TRUE(executa(tMovimento).travaGravada);
+    ASSERT_EQ(executa(tMovimento).travaGravada, temMovimento);
     const QString corrigido = itens(tMovimento).last();
     QStringList outros = arquivos(tMovimento);
     outros.removeAll(arquivo(corrigido));
@@ -315,12 +365,14 @@ TEST_P(PosExecucao, PartialRunUpdatesThePeriodsPackage)
     EXPECT_EQ(ZipLido::Conteudo(pacote()), esperado);
     EXPECT_EQ(r.mantidos, outros);
     EXPECT_FALSE(r.travaGravada);
-    EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
-    EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos "
-                                                     "Módulos Contas e Compras não foi atualizada: esta geração não "
-                                                     "incluiu todos os arquivos do tipo (não gerados: ")))
+    EXPECT_EQ(bloqueio(), temMovimento ? QDate(2031, 5, 31) : QDate());
+    EXPECT_TRUE(r.mensagem.startsWith(
+        temMovimento ? QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos Módulos Contas e "
+                                      "Compras não foi atualizada: esta geração não incluiu todos os arquivos do tipo "
+                                      "(não gerados: ")
+                     : QStringLiteral("Arquivos Gerados com Sucesso!\rO pacote manteve da geração anterior os arquivos ")))
         << r.mensagem.toStdString();
-    EXPECT_TRUE(r.mensagem.contains(QStringLiteral(").\rO pacote manteve da geração anterior os arquivos ")))
+    EXPECT_TRUE(r.mensagem.contains(QStringLiteral("\rO pacote manteve da geração anterior os arquivos ")))
         << r.mensagem.toStdString();
     EXPECT_FALSE(QFile::exists(m->PathCSV + arquivo(corrigido)));
 
@@ -369,6 +421,9 @@ TEST_P(PosExecucao, LockOutcomesAreToldAsWritten)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        // A year without the lock has none of its outcomes.
+        if (c.diario ? !travas.diario : !temMovimento)
+            continue;
         inst.CriaDM();
         inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET BLOQUEIO = NULL"),
                                   QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2031-01-31'")});
@@ -380,7 +435,8 @@ TEST_P(PosExecucao, LockOutcomesAreToldAsWritten)
         const auto r = executa(tipo);
         ASSERT_TRUE(r.pacoteCriado);
         EXPECT_FALSE(r.travaGravada);
-        EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!\r") + c.linha))
+        EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!") + QString::fromLatin1(travas.juntor)
+                                          + c.linha))
             << r.mensagem.toStdString();
         if (c.caixa == mtWarning) {
             EXPECT_TRUE(r.mensagem.contains(QStringLiteral("trava recusada pelo teste"))) << r.mensagem.toStdString();
@@ -399,6 +455,8 @@ TEST_P(PosExecucao, LockOutcomesAreToldAsWritten)
 // the user agrees.
 TEST_P(PosExecucao, EarlierSubmissionsPackagesAreKept)
 {
+    if (semDocumentos())
+        GTEST_SKIP() << "no numbered submissions in this year";
     g.chkRemoverArq.estado = false;
     marca(tSemTrava);
     novaRemessa("1");
@@ -559,13 +617,15 @@ TEST_P(PosExecucao, LongPathStillGoesIntoThePackage)
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(ZipLido::Nomes(pacote()), arquivos(tMovimento));
     EXPECT_TRUE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
-    EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
+    EXPECT_EQ(bloqueio(), temMovimento ? QDate(2031, 5, 31) : QDate());
 }
 
 // Works runs of May and June in one documents folder: each documents package
 // holds its own run's documents, and June leaves May's package and documents.
 TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
 {
+    if (semDocumentos())
+        GTEST_SKIP() << "no documents package in this year";
     g.chkRemoverArq.estado = false;
     marca(tSemTrava);
     const auto executaMes = [&](const char* mes, const char* fim) { novaExecucao(mes, fim, tSemTrava); };
@@ -622,6 +682,174 @@ TEST_P(PosExecucao, FilesStayWhenRemovalIsNotAsked)
     EXPECT_TRUE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
     EXPECT_EQ(TPosExecucao::Definir_Arquivo_Zip(QStringLiteral("/x/AM.ZIP")), QStringLiteral("/x/AM.ZIP"));
     EXPECT_EQ(TPosExecucao::Definir_Arquivo_Zip(QStringLiteral("/x/AM_1.2")), QStringLiteral("/x/AM_1.2.zip"));
+}
+
+// The purchases lock before the writers (the years whose run sets it, on
+// every client row): moved forward only, a row locked later keeps its date,
+// and the message says what the rows hold afterwards; a lock the database
+// refuses stops nothing and is said.
+TEST_P(PosExecucao, PurchasesLockNeverMovesBackAndSaysWhatTheRowsHold)
+{
+    ASSERT_NO_FATAL_FAILURE(duasBases());
+    const QString texto = QStringLiteral("As movimentações retroativas do Módulo Compras a partir da data 31.05.2031 "
+                                         "serão bloqueadas.\rCaso deseje retirar a trava posteriormente, acesse o menu "
+                                         "\"09.02 - Bloquear\" do Módulo Compras.");
+    const QString mantida = QStringLiteral("Trava das movimentações do Módulo Compras mantida em ");
+    const QDate abril(2031, 4, 30), maio(2031, 5, 31), junho(2031, 6, 30), julho(2031, 7, 31);
+    struct Caso {
+        const char* nome;
+        QDate antes1, antes2, depois1, depois2;
+        QString mensagem;
+        bool gravou;
+        bool recusa = false;
+    };
+    const Caso casos[] = {
+        {"sem trava", {}, {}, maio, maio, texto, true},
+        {"junho nas duas", junho, junho, junho, junho, mantida + QStringLiteral("'30/06/2031'."), false},
+        {"junho na primeira", junho, {}, junho, maio,
+         texto + QStringLiteral("\r") + mantida + QStringLiteral("'30/06/2031' em: M (base 1)."), true},
+        {"abril e julho", abril, julho, maio, julho,
+         texto + QStringLiteral("\r") + mantida + QStringLiteral("'31/07/2031' em: CAMARA (base 2)."), true},
+        {"junho e julho", junho, julho, junho, julho,
+         mantida + QStringLiteral("'30/06/2031' em: M (base 1).\r") + mantida
+             + QStringLiteral("'31/07/2031' em: CAMARA (base 2)."),
+         false},
+        {"recusada", abril, {}, abril, {},
+         QStringLiteral("Não foi possível gravar a trava das movimentações do Módulo Compras: "), false, true},
+    };
+    for (const int tipo : {tMovimento, tDiario}) {
+        const bool trava = comprasAntes(tipo);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (tipo == tMovimento ? " (monthly)" : " (trial balance)"));
+            defineTravas("BLOQUEIOC", c.antes1, c.antes2);
+            if (c.recusa)
+                inst.Executa(inst.Ano(), {QStringLiteral("CREATE EXCEPTION E_TRAVA_RECUSADA 'trava recusada pelo teste'"),
+                                          QStringLiteral("CREATE TRIGGER T_RECUSA FOR CADCLI BEFORE UPDATE AS BEGIN "
+                                                         "EXCEPTION E_TRAVA_RECUSADA; END")});
+            novaExecucao("05", "31.05.2031", tipo);
+            m->Travar_Compras(tipo);
+            if (c.recusa)
+                inst.Executa(inst.Ano(), {QStringLiteral("DROP TRIGGER T_RECUSA"),
+                                          QStringLiteral("DROP EXCEPTION E_TRAVA_RECUSADA")});
+            if (!trava) {
+                EXPECT_TRUE(dialogos.Calls().empty());
+                EXPECT_EQ(travasDasBases("BLOQUEIOC"), std::make_pair(c.antes1, c.antes2));
+                EXPECT_FALSE(m->TravaComprasGravada.isValid());
+                continue;
+            }
+            EXPECT_EQ(travasDasBases("BLOQUEIOC"), std::make_pair(c.depois1, c.depois2));
+            ASSERT_EQ(dialogos.Calls().size(), 1u);
+            if (c.recusa) {
+                EXPECT_TRUE(ultimaMensagem().startsWith(c.mensagem)) << ultimaMensagem().toStdString();
+                EXPECT_TRUE(ultimaMensagem().contains(QStringLiteral("trava recusada pelo teste")));
+                EXPECT_EQ(dialogos.Calls().back().type, mtWarning);
+            } else {
+                EXPECT_EQ(ultimaMensagem(), c.mensagem);
+                EXPECT_EQ(dialogos.Calls().back().type, mtInformation);
+            }
+            EXPECT_EQ(m->TravaComprasGravada, c.gravou ? maio : QDate());
+        }
+    }
+}
+
+// A run that ends without its package (cancelled, nothing written) says the
+// purchases lock it moved before its files stays; a package, or a lock it
+// did not move, says nothing of it.
+TEST_P(PosExecucao, RunWithoutItsPackageSaysThePurchasesLockStays)
+{
+    const QString fica = QStringLiteral("A trava das movimentações do Módulo Compras foi atualizada para '31/05/2031' "
+                                        "antes da geração dos arquivos e permanece.");
+    for (const int tipo : {tMovimento, tDiario}) {
+        SCOPED_TRACE(tipo == tMovimento ? "monthly" : "trial balance");
+        const bool trava = comprasAntes(tipo);
+        const auto inicia = [&](const QDate& antes) {
+            inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = :D"), {Variant(antes)});
+            novaExecucao("05", "31.05.2031", tipo);
+            marca(tipo);
+            m->Fechar = false;
+            m->Travar_Compras(tipo);
+            dialogos.Clear();
+        };
+        // Cancelled after its first file.
+        inicia(QDate());
+        escreve(itens(tipo).first());
+        m->Fechar = true;
+        auto r = executa(tipo);
+        EXPECT_FALSE(r.pacoteCriado);
+        EXPECT_EQ(r.mensagem, trava ? fica : QString());
+        EXPECT_EQ(dialogos.Calls().size(), trava ? 1u : 0u);
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIOC FROM CADCLI")).toDate(),
+                  trava ? QDate(2031, 5, 31) : QDate());
+        // No file written.
+        inicia(QDate());
+        r = executa(tipo);
+        EXPECT_EQ(r.mensagem, QStringLiteral("Nenhum arquivo foi gerado; o pacote não foi criado.")
+                                  + (trava ? QStringLiteral("\r") + fica : QString()));
+        // The package made: nothing of it.
+        inicia(QDate());
+        escreveTipo(tipo);
+        r = executa(tipo);
+        EXPECT_TRUE(r.pacoteCriado);
+        EXPECT_FALSE(r.mensagem.contains(QStringLiteral("Módulo Compras foi atualizada"))) << r.mensagem.toStdString();
+        // A later lock the run kept: it moved nothing.
+        inicia(QDate(2031, 6, 30));
+        escreve(itens(tipo).first());
+        m->Fechar = true;
+        r = executa(tipo);
+        EXPECT_EQ(r.mensagem, QString());
+        EXPECT_EQ(TPosExecucao::Aviso_Trava_Compras(*m), QString());
+        m->Fechar = false;
+    }
+}
+
+// The movement lock after a clean monthly run on two client bases, one
+// locked later: the year that locks every row writes the other and says
+// both; the year that locks the client base's row touches base 2 never.
+TEST_P(PosExecucao, MovementLockOnEveryRowSaysWhatEachRowHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(duasBases());
+    const QDate maio(2031, 5, 31), junho(2031, 6, 30);
+    const QString mantida = QStringLiteral("Trava das movimentações dos Módulos Contas e Compras mantida em '30/06/2031'");
+    const QString juntor = QString::fromLatin1(travas.juntor);
+    struct Caso {
+        const char* nome;
+        QDate antes1, antes2;
+        // Per kind of lock: every row, the client base's row.
+        std::pair<QDate, QDate> todas, linha;
+        QString mensagemTodas, mensagemLinha;
+    };
+    const QString gravada = linhaMovimento("31/05/2031");
+    const Caso casos[] = {
+        {"junho na primeira", junho, {}, {junho, maio}, {junho, {}},
+         gravada + juntor + mantida + QStringLiteral(" em: M (base 1)."), juntor + mantida + QStringLiteral(".")},
+        {"junho na segunda", {}, junho, {maio, junho}, {maio, junho},
+         gravada + juntor + mantida + QStringLiteral(" em: CAMARA (base 2)."), gravada},
+        {"junho nas duas", junho, junho, {junho, junho}, {junho, junho}, juntor + mantida + QStringLiteral("."),
+         juntor + mantida + QStringLiteral(".")},
+        {"nenhuma", {}, {}, {maio, maio}, {maio, {}}, gravada, gravada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        defineTravas("BLOQUEIO", c.antes1, c.antes2);
+        novaExecucao("05", "31.05.2031");
+        escreveTipo(tMovimento);
+        const auto r = executa(tMovimento);
+        ASSERT_TRUE(r.pacoteCriado);
+        switch (travas.movimento) {
+        case TMovimentoAno::Todas:
+            EXPECT_EQ(travasDasBases("BLOQUEIO"), c.todas);
+            EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!") + c.mensagemTodas);
+            break;
+        case TMovimentoAno::Linha:
+            EXPECT_EQ(travasDasBases("BLOQUEIO"), c.linha);
+            EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!") + c.mensagemLinha);
+            break;
+        case TMovimentoAno::Nenhum:
+            EXPECT_EQ(travasDasBases("BLOQUEIO"), std::make_pair(c.antes1, c.antes2));
+            EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!"));
+            break;
+        }
+    }
 }
 
 } // namespace CasosPosExecucao_

@@ -977,6 +977,9 @@ void TControladorGerador::BtnConfirmaClick()
             m_motor.Fechar_Arquivo_Interrompido();
         } catch (...) {
         }
+        // The purchases lock moved before the files stays without the package.
+        if (const QString compras = TPosExecucao::Aviso_Trava_Compras(m_motor); !compras.isEmpty())
+            Mostra_Mensagem(compras, mtInformation, {mbOK});
         throw;
     }
     if (!ok) {
