@@ -161,8 +161,12 @@ TPosExecucao::TResultado ExecutaAM(const TAno& ano, TelaEspia& t, const QString&
     dm->tela = t.tela();
     dm->iniciaForm();
     g.EscolhasDeMaio(dm->perfil(), ano.tipoAM, saida);
-    dm->CodigoSicom = QStringLiteral("02");
-    dm->tipoOrgao = QStringLiteral("02");
+    if (ano.entidade) {
+        ano.entidade(*dm);
+    } else {
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+    }
     for (const QString& item : dm->perfil().tipos[size_t(ano.tipoAM)].itens)
         g.checkTXT.adicionar(item, true);
     confirmou = ano.confirmar(*dm);
@@ -186,7 +190,9 @@ bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t, i
     if (ponto == QLatin1String("ultimo_arquivo")) // the last file closed, before the package
         return ev.startsWith(QStringLiteral("LISTA IMAGEM %1 ").arg(arquivos - 1)) && !ev.endsWith(QLatin1String(" 2"));
     if (ponto == QLatin1String("mensagem")) // package and lock done, the outcome shown
-        return ev.startsWith(QLatin1String("MENSAGEM "));
+        return ev.startsWith(QLatin1String("MENSAGEM Arquivos Gerados com Sucesso!"));
+    if (ponto == QLatin1String("apos_trava_compras")) // the purchases lock written, its message shown
+        return ev.startsWith(QStringLiteral("MENSAGEM As movimentações retroativas do Módulo Compras"));
     return false;
 }
 
@@ -206,7 +212,7 @@ public:
         // The counters reset, the database preparation next.
         if (ev == QLatin1String("ROTULO lblErros ..."))
             m_preparando = true;
-        if (m_ponto == QLatin1String("meio_da_preparacao"))
+        if (m_ponto == QLatin1String("meio_da_preparacao") || m_ponto == QLatin1String("dentro_da_trava_compras"))
             return m_preparando && ev == QLatin1String("BASE GRAVADA") && m_parou();
         if (ev == QLatin1String("RENOMEADO ") + m_pacote)
             m_pacoteNoLugar = true;
@@ -245,6 +251,17 @@ const TParada kParadas[] = {
                      "DECLARE I BIGINT = 0; "
                      "BEGIN "
                      "IF (NEW.DESCR CONTAINING '(INSS)') THEN BEGIN "
+                     "IN AUTONOMOUS TRANSACTION DO INSERT INTO T_PAROU VALUES (1); "
+                     "WHILE (1 = 1) DO I = I + 1; "
+                     "END "
+                     "END")},
+     QStringLiteral("DROP TRIGGER T_PARA")},
+    {"dentro_da_trava_compras",
+     {QStringLiteral("CREATE TABLE T_PAROU (ID INTEGER)"),
+      QStringLiteral("CREATE TRIGGER T_PARA FOR CADCLI BEFORE UPDATE AS "
+                     "DECLARE I BIGINT = 0; "
+                     "BEGIN "
+                     "IF (NEW.BLOQUEIOC IS DISTINCT FROM OLD.BLOQUEIOC) THEN BEGIN "
                      "IN AUTONOMOUS TRANSACTION DO INSERT INTO T_PAROU VALUES (1); "
                      "WHILE (1 = 1) DO I = I + 1; "
                      "END "
@@ -512,9 +529,13 @@ struct Interrupcao {
 
     void Prepara()
     {
-        FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("base.sql"));
-        FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("completo.sql"));
-        inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :B"), {Variant(kTravaAntes)});
+        if (ano.carrega) {
+            ano.carrega(inst);
+        } else {
+            FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("base.sql"));
+            FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("completo.sql"));
+        }
+        inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :B, BLOQUEIOC = :B"), {Variant(kTravaAntes)});
         ASSERT_TRUE(QDir().mkpath(pasta()));
         if (!caso.pacoteAnterior)
             return;
@@ -548,6 +569,16 @@ struct Interrupcao {
         c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
         c.Params().SetUserName(TestDatabase::TestUser());
         return c.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI WHERE DB = 1")).toDate();
+    }
+    // The purchases lock, one date on every row (else invalid).
+    QDate travaCompras()
+    {
+        TFDConnection c;
+        c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+        c.Params().SetUserName(TestDatabase::TestUser());
+        if (c.ExecSQLScalar(QStringLiteral("SELECT COUNT(DISTINCT BLOQUEIOC) FROM CADCLI")).toInt64() != 1)
+            return QDate();
+        return c.ExecSQLScalar(QStringLiteral("SELECT MAX(BLOQUEIOC) FROM CADCLI")).toDate();
     }
 
     // The package holds the month's files as the run left them in the folder.
@@ -642,6 +673,12 @@ struct Interrupcao {
     void Verifica()
     {
         const QString ponto = QString::fromLatin1(caso.nome);
+        if (ponto == QLatin1String("dentro_da_trava") && !ano.travas.movimento)
+            GTEST_SKIP() << "no movement lock after this year's monthly run";
+        const bool pontoCompras =
+            ponto == QLatin1String("dentro_da_trava_compras") || ponto == QLatin1String("apos_trava_compras");
+        if (pontoCompras && !ano.travas.comprasAntes)
+            GTEST_SKIP() << "no purchases lock before this year's monthly run";
         const TParada* parada = Parada(ponto);
         const bool segura = parada != nullptr;
         if (segura)
@@ -668,10 +705,19 @@ struct Interrupcao {
         else
             ASSERT_TRUE(fim.disparou) << relato;
 
+        // The purchases lock: set before the writers and kept whatever came
+        // after, never set by a run killed before it.
+        const bool antesDaCompra =
+            ponto == QLatin1String("meio_da_preparacao") || ponto == QLatin1String("dentro_da_trava_compras");
+        EXPECT_EQ(travaCompras(), ano.travas.comprasAntes && !antesDaCompra ? kTravaDepois : kTravaAntes);
+
         // The lock and the package.
         const QDate travaDepoisDaMorte = trava();
         const bool travou = travaDepoisDaMorte == kTravaDepois;
         EXPECT_TRUE(travou || travaDepoisDaMorte == kTravaAntes) << travaDepoisDaMorte.toString().toStdString();
+        if (!ano.travas.movimento) {
+            EXPECT_FALSE(travou);
+        }
         const bool antes = !travou && PacoteComoAntes();
         const bool novo = bool(PacoteNovoCompleto());
         switch (caso.esperado) {
@@ -680,7 +726,7 @@ struct Interrupcao {
             EXPECT_TRUE(PacoteComoAntes());
             break;
         case TEsperado::Depois:
-            EXPECT_TRUE(travou);
+            EXPECT_EQ(travou, ano.travas.movimento);
             EXPECT_TRUE(PacoteNovoCompleto());
             break;
         case TEsperado::PacoteSemTrava:
@@ -717,11 +763,12 @@ struct Interrupcao {
         const TPosExecucao::TResultado r = ExecutaAM(ano, t, saida.path(), confirmou);
         ASSERT_TRUE(confirmou);
         EXPECT_TRUE(r.pacoteCriado);
-        EXPECT_TRUE(r.travaGravada);
+        EXPECT_EQ(r.travaGravada, ano.travas.movimento);
         EXPECT_EQ(r.mensagem.section(QLatin1Char('\r'), 0, 0), QStringLiteral("Arquivos Gerados com Sucesso!"));
         delete DM;
         DM = nullptr;
-        EXPECT_EQ(trava(), kTravaDepois);
+        EXPECT_EQ(trava(), ano.travas.movimento ? kTravaDepois : kTravaAntes);
+        EXPECT_EQ(travaCompras(), ano.travas.comprasAntes ? kTravaDepois : kTravaAntes);
         EXPECT_TRUE(PacoteNovoCompleto());
         // It took away what the kill left beside the package.
         EXPECT_EQ(Sobras(), QStringList());
