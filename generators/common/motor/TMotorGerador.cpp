@@ -12,11 +12,15 @@
 #include "platform/zip/TCompressaoEmFluxo.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
+#include "core/TextoConexao.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 namespace TMotorGerador_ {
@@ -99,8 +103,14 @@ QString TMotorGerador::Preparar_Pasta(const QString& pasta)
     const QFileInfo info(QDir::cleanPath(pasta));
     if (info.exists() && !info.isDir())
         return QStringLiteral("Não foi possível criar a pasta %1: já existe um arquivo com esse nome.").arg(nome);
-    if (!info.exists() && !QDir().mkdir(info.filePath()))
-        return QStringLiteral("Não foi possível criar a pasta %1.").arg(nome);
+    // The system's reason, as a full disk's message gives it: a folder the
+    // user may not write in, a name too long, a path through a file.
+    if (!info.exists() && ::mkdir(QFile::encodeName(info.filePath()).constData(), 0777) != 0) {
+        const int erro = errno;
+        if (erro != EEXIST || !QFileInfo(info.filePath()).isDir())
+            return QStringLiteral("Não foi possível criar a pasta %1: %2")
+                .arg(nome, QString::fromLocal8Bit(std::strerror(erro)));
+    }
     if (!QFileInfo(info.filePath()).isWritable())
         return QStringLiteral("Sem permissão para gravar na pasta %1.").arg(nome);
     return QString();
@@ -182,7 +192,7 @@ void TMotorGerador::Travar_Compras(int tipo)
     } catch (const std::exception& e) {
         // The run goes on without the purchases lock.
         mensagem = QStringLiteral("Não foi possível gravar a trava das movimentações do Módulo Compras: ")
-                   + QString::fromUtf8(e.what());
+                   + Texto_Falha_Banco(e);
         caixa = mtWarning;
     }
     Mostra_Mensagem(mensagem, caixa, {mbOK});

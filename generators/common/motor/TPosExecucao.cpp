@@ -3,6 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
+#include "core/TextoConexao.h"
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TTravaCadcli.h"
 #include "generators/common/formato/TTituloLayout.h"
@@ -55,9 +56,10 @@ QString lista(QStringList nomes)
     return nomes.mid(0, nomes.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + nomes.last();
 }
 
+// A lost connection in the words the error handler gives it.
 QString texto(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    return Texto_Falha_Banco(e);
 }
 
 void mover(const QString& de, const QString& para)

@@ -13,6 +13,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
+#include "platform/testkit/TestDatabase.h"
 #include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
@@ -850,6 +851,58 @@ TEST_P(PosExecucao, MovementLockOnEveryRowSaysWhatEachRowHolds)
             break;
         }
     }
+}
+
+// The connection ended by the server before a lock is written (an
+// administrator, a shutdown): the run's message gives the loss in the error
+// handler's words, never the engine's English text.
+TEST_P(PosExecucao, LockOnALostConnectionIsToldInTheHandlersWords)
+{
+    const QString perdida = QStringLiteral("A Conexão com o Banco de Dados foi encerrada pelo servidor.\rTente "
+                                           "novamente. Se o problema continuar, entre em contato com o responsável "
+                                           "pela rede.");
+    const auto perde = [] {
+        TFDConnection& c = DM->Conexao;
+        TestDatabase::EndAttachment(c, TestDatabase::AttachmentId(c));
+    };
+    struct Caso {
+        const char* nome;
+        int tipo;
+        bool tem;
+        QString linha;
+    };
+    const Caso casos[] = {
+        {"movimento", tMovimento, temMovimento,
+         QStringLiteral("Não foi possível gravar a trava das movimentações dos Módulos Contas e Compras: ")},
+        {"diario", tDiario, travas.diario, QStringLiteral("Não foi possível gravar a trava do Diário: ")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!c.tem)
+            continue;
+        inst.CriaDM();
+        novaExecucao("05", "31.05.2031", c.tipo);
+        marca(c.tipo);
+        escreveTipo(c.tipo);
+        perde();
+        const auto r = executa(c.tipo);
+        EXPECT_TRUE(r.pacoteCriado);
+        EXPECT_EQ(r.mensagem,
+                  QStringLiteral("Arquivos Gerados com Sucesso!") + QString::fromLatin1(travas.juntor) + c.linha + perdida);
+    }
+    // The purchases lock before the writers.
+    for (const int tipo : {tMovimento, tDiario}) {
+        if (!comprasAntes(tipo))
+            continue;
+        inst.CriaDM();
+        novaExecucao("05", "31.05.2031", tipo);
+        perde();
+        m->Travar_Compras(tipo);
+        EXPECT_EQ(ultimaMensagem(),
+                  QStringLiteral("Não foi possível gravar a trava das movimentações do Módulo Compras: ") + perdida);
+        EXPECT_FALSE(m->TravaComprasGravada.isValid());
+    }
+    inst.CriaDM();
 }
 
 } // namespace CasosPosExecucao_

@@ -22,7 +22,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <vector>
 
 namespace CasosProtocolo_ {
@@ -338,15 +340,34 @@ TEST_P(Protocolo, FolderThatCannotBeMadeIsNamed)
     struct Caso {
         QString pasta, mensagem;
     };
+    // An output folder of the longest path the system takes: its type's
+    // folder has one too long; and a folder no one may write in.
+    QString longa = saida.path();
+    constexpr qsizetype kMaisLonga = 4080;
+    while (longa.size() < kMaisLonga - 1)
+        longa += QLatin1Char('/') + QString(std::min<qsizetype>(200, kMaisLonga - longa.size() - 1), QLatin1Char('L'));
+    ASSERT_TRUE(QDir().mkpath(longa));
+    const QString somenteLeitura = saida.path() + QStringLiteral("/SOMENTE_LEITURA");
+    ASSERT_TRUE(QDir().mkpath(somenteLeitura));
+    ASSERT_TRUE(QFile::setPermissions(somenteLeitura, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const Caso casos[] = {
         // Under a regular file: fails even for the superuser.
         {arquivo + QStringLiteral("/ACOMP_MENS/"),
-         QStringLiteral("Não foi possível criar a pasta ") + arquivo + QStringLiteral("/ACOMP_MENS.")},
+         QStringLiteral("Não foi possível criar a pasta ") + arquivo + QStringLiteral("/ACOMP_MENS: Not a directory")},
         {arquivo + QLatin1Char('/'),
          QStringLiteral("Não foi possível criar a pasta ") + arquivo
              + QStringLiteral(": já existe um arquivo com esse nome.")},
+        {longa + QStringLiteral("/ACOMP_MENS_DO_MES/"),
+         QStringLiteral("Não foi possível criar a pasta ") + longa + QStringLiteral("/ACOMP_MENS_DO_MES: File name too long")},
+        {somenteLeitura + QStringLiteral("/ACOMP_MENS/"),
+         QStringLiteral("Não foi possível criar a pasta ") + somenteLeitura
+             + QStringLiteral("/ACOMP_MENS: Permission denied")},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pasta.right(60).toStdString());
+        // The superuser writes in any folder.
+        if (c.pasta.startsWith(somenteLeitura) && geteuid() == 0)
+            continue;
         m->PathCSV = c.pasta;
         EXPECT_EQ(TMotorGerador::Preparar_Pasta(c.pasta), c.mensagem);
         try {
