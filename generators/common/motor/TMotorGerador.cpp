@@ -14,6 +14,7 @@
 #include "core/TDM.h"
 #include "core/TextoConexao.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,6 +78,49 @@ void TMotorGerador::Iniciar_Arquivos_Execucao()
     TravaComprasGravada = QDate();
     RemessaPacote.clear();
     InicioExecucao = QDateTime::currentDateTimeUtc();
+    m_pastaExecucao.clear();
+    if (!EscritaDaExecucao)
+        return;
+    m_pastaExecucao = Prefixo_Pasta_Execucao() + InicioExecucao.toString(QStringLiteral("yyyyMMddhhmmsszzz"))
+                      + QLatin1Char('_') + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/');
+}
+
+QString TMotorGerador::Pasta_Execucao() const
+{
+    return m_pastaExecucao.isEmpty() ? QString() : PathCSV + m_pastaExecucao;
+}
+
+QString TMotorGerador::Caminho_Escrita(const QString& nome) const
+{
+    return (m_pastaExecucao.isEmpty() ? PathCSV : Pasta_Execucao()) + nome;
+}
+
+void TMotorGerador::Efetivar_Arquivos_Execucao()
+{
+    if (m_pastaExecucao.isEmpty())
+        return;
+    const QString pasta = QDir::cleanPath(QFileInfo(Pasta_Execucao()).absoluteFilePath());
+    for (QString& a : ArquivosExecucao) {
+        if (QFileInfo(a).absolutePath() != pasta)
+            continue;
+        const QString final = QFileInfo(PathCSV + QFileInfo(a).fileName()).absoluteFilePath();
+        // rename replaces an older loose file of the name at once.
+        if (std::rename(QFile::encodeName(a).constData(), QFile::encodeName(final).constData()) != 0)
+            throw EInOutError(QStringLiteral("Não foi possível mover o arquivo %1 para %2: %3")
+                                  .arg(QDir::toNativeSeparators(a), QDir::toNativeSeparators(final),
+                                       QString::fromLocal8Bit(std::strerror(errno))));
+        a = final;
+    }
+    QDir(pasta).removeRecursively();
+}
+
+void TMotorGerador::Descartar_Arquivos_Execucao()
+{
+    if (m_pastaExecucao.isEmpty())
+        return;
+    const QString pasta = QDir::cleanPath(QFileInfo(Pasta_Execucao()).absoluteFilePath());
+    ArquivosExecucao.removeIf([&pasta](const QString& a) { return QFileInfo(a).absolutePath() == pasta; });
+    QDir(pasta).removeRecursively();
 }
 
 void TMotorGerador::Registrar_Documento(const QString& caminho)
@@ -297,7 +341,10 @@ bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
         return true;
     Iniciar_Item_Lista(Arq, ArqZIP);
     const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
-    m_arquivo.Abrir(PathCSV + Arq, m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591);
+    if (!m_pastaExecucao.isEmpty())
+        if (const QString erro = Preparar_Pasta(Pasta_Execucao()); !erro.isEmpty())
+            throw EInOutError(erro);
+    m_arquivo.Abrir(Caminho_Escrita(Arq), m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591);
     return true;
 }
 
@@ -502,7 +549,7 @@ void TMotorGerador::Fechar_Arquivo()
     if (m_perfil.esvaziarComErros)
         esvaziarSeRecusado();
     Processar_Mensagens();
-    const QString caminho = PathCSV + Arq;
+    const QString caminho = Caminho_Escrita(Arq);
     // The writer counted the lines of the file it closes here; a file it
     // does not have open is counted on disk by the list.
     const bool escrito = m_arquivo.Aberto() && m_arquivo.Caminho() == caminho;
@@ -512,14 +559,18 @@ void TMotorGerador::Fechar_Arquivo()
         m_arquivo.Fechar();
     }
     const QString gravado = QFileInfo(caminho).absoluteFilePath();
-    if (!ArquivosExecucao.contains(gravado))
-        ArquivosExecucao.append(gravado);
+    // One file of a name: written again, it is the later one.
+    const QString nome = QFileInfo(gravado).fileName();
+    ArquivosExecucao.removeIf([&nome](const QString& a) { return QFileInfo(a).fileName() == nome; });
+    ArquivosExecucao.append(gravado);
     if (CheckBox_Marcado(tela.chkRemoverArq)) {
-        // A path longer than the field does not fit: that file is not removed
-        // (it still goes into the package, which takes ArquivosExecucao).
-        if (gravado.size() <= TMotorGerador_::kLarguraEndereco) {
+        // Its path in the type's folder, where the package puts it. A path
+        // longer than the field does not fit: that file is not removed (it
+        // still goes into the package, which takes ArquivosExecucao).
+        const QString final = QFileInfo(PathCSV + Arq).absoluteFilePath();
+        if (final.size() <= TMotorGerador_::kLarguraEndereco) {
             CdsNomesArquivos.Append();
-            CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).setAsString(gravado);
+            CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).setAsString(final);
             CdsNomesArquivos.Post();
         }
     }

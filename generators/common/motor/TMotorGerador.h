@@ -125,8 +125,29 @@ public:
     void Fechar_Arquivo_Interrompido();
 
     void Recriar_Nomes_Arquivos();
-    // A new run: no file and no document written yet.
+    // A new run: no file and no document written yet. With
+    // EscritaDaExecucao its court files are written into a folder of its own
+    // inside the type's folder and take their names in PathCSV only with the
+    // run's package (TPosExecucao): a run that ends without it leaves the
+    // type's folder as it found it.
     void Iniciar_Arquivos_Execucao();
+    // Set by whoever ends the run with its package (the window, the run's
+    // end): a caller that reads the files where the writers put them (a
+    // writer's test) leaves it off and finds them in PathCSV.
+    bool EscritaDaExecucao = false;
+    // Where the file `nome` of the type's folder is written: in the run's own
+    // folder during a run, else PathCSV + nome.
+    QString Caminho_Escrita(const QString& nome) const;
+    // The run's own folder inside PathCSV (empty outside a run); its name
+    // begins with Prefixo_Pasta_Execucao.
+    QString Pasta_Execucao() const;
+    static QString Prefixo_Pasta_Execucao() { return QStringLiteral(".GERANDO_"); }
+    // The run's files take their names in PathCSV (replacing older loose
+    // files of those names) and the run's folder goes; ArquivosExecucao
+    // then names them there.
+    void Efetivar_Arquivos_Execucao();
+    // The run's files and its folder go; the type's folder keeps what it had.
+    void Descartar_Arquivos_Execucao();
     // A document saved for the documents package: counted and kept.
     void Registrar_Documento(const QString& caminho);
     // Whether the file check list has a ticked item.
@@ -213,6 +234,8 @@ private:
     QString semCaracteresFora(const QString& linha);
 
     const TPerfilAno& m_perfil;
+    // The run's own folder's name (empty outside a run).
+    QString m_pastaExecucao;
     QString m_tituloEscritor;
     TArquivoCSV m_arquivo;
     std::optional<QStringList> m_loginsRecusados;

@@ -156,6 +156,15 @@ void TPosExecucao::removerSobras() const
     remove(m_motor.PathCSV, p.nome);
     remove(m_motor.PathCSV, p.nomeTeste);
     remove(m_motor.PathDOCS, p.nomeDocumentos);
+    // And the folder a killed run was writing its files into.
+    if (m_motor.PathCSV.isEmpty())
+        return;
+    const QString atual = QDir::cleanPath(QFileInfo(m_motor.Pasta_Execucao()).absoluteFilePath());
+    const QDir dir(m_motor.PathCSV);
+    for (const QFileInfo& f : dir.entryInfoList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*")},
+                                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (f.absoluteFilePath() != atual && f.lastModified().toUTC() < m_motor.InicioExecucao)
+            QDir(f.absoluteFilePath()).removeRecursively();
 }
 
 bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool perguntar, QString& base, TResultado& r)
@@ -396,6 +405,17 @@ TPosExecucao::TResultado TPosExecucao::Executar()
                                           : QStringLiteral("O pacote manteve da geração anterior os arquivos "))
                   + TPosExecucao_::lista(r.mantidos) + QStringLiteral("."));
     }
+    // The run's files take their names with its package; a run that ends
+    // without it leaves the type's folder as it found it.
+    if (r.pacoteCriado) {
+        m.Efetivar_Arquivos_Execucao();
+    } else {
+        // An emptied file's run leaves none of its files.
+        if (m.arquivo_com_erro)
+            for (const QString& a : m.ArquivosExecucao)
+                QFile::remove(a);
+        m.Descartar_Arquivos_Execucao();
+    }
     const QString& pacotes = m_avisos;
 
     const int linhas = m.Total_Linhas();
@@ -448,10 +468,12 @@ TPosExecucao::TResultado TPosExecucao::Executar()
 
     if (!m.Apenas_Log && (m.CheckBox_Marcado(m.tela.chkRemoverArq) || m.arquivo_com_erro)) {
         // The loose files go once they are in this run's package; an older
-        // package of the name does not hold them.
-        if (r.pacoteCriado || m.arquivo_com_erro)
+        // package of the name does not hold them. Without the package the
+        // run's files went already, an emptied one's too, and the loose
+        // files of the names are an earlier package's.
+        if (r.pacoteCriado)
             removerArquivos();
-        else if (!cancelado && !mantido && m.CdsNomesArquivos.RecordCount() > 0)
+        else if (!cancelado && !mantido && !m.arquivo_com_erro && m.CdsNomesArquivos.RecordCount() > 0)
             Mostra_Mensagem(QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados "
                                            "manualmente"),
                             mtInformation, {mbOK});

@@ -158,6 +158,8 @@ TPosExecucao::TResultado ExecutaAM(const TAno& ano, TelaEspia& t, const QString&
 {
     TelaGravador& g = t.g;
     const std::unique_ptr<TModuloGerador> dm = ano.cria();
+    // Ended with its package as the window ends it.
+    dm->EscritaDaExecucao = true;
     dm->tela = t.tela();
     dm->iniciaForm();
     g.EscolhasDeMaio(dm->perfil(), ano.tipoAM, saida);
@@ -187,6 +189,9 @@ bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t, i
                && t.progParcial.f >= 1;
     if (ponto == QLatin1String("entre_arquivos")) // IDE closed, ORGAO not yet opened
         return ev == QLatin1String("LISTA LINHA ORGAO.CSV");
+    if (ponto == QLatin1String("escrita_consor")) // CONSOR open (in ISO-8859-1), its query next
+        return ev.startsWith(QLatin1String("ROTULO lblRegAtual ")) && !t.LstArqs.linhas.empty()
+               && t.LstArqs.linhas.back().legenda == QLatin1String("CONSOR.CSV");
     if (ponto == QLatin1String("ultimo_arquivo")) // the last file closed, before the package
         return ev.startsWith(QStringLiteral("LISTA IMAGEM %1 ").arg(arquivos - 1)) && !ev.endsWith(QLatin1String(" 2"));
     if (ponto == QLatin1String("mensagem")) // package and lock done, the outcome shown
@@ -218,8 +223,6 @@ public:
             m_pacoteNoLugar = true;
         if (m_ponto == QLatin1String("dentro_da_trava")) // the package in place, the lock's UPDATE running
             return m_pacoteNoLugar && ev == QLatin1String("BASE GRAVADA") && m_parou();
-        if (m_ponto == QLatin1String("escrita_consor")) // CONSOR being written in ISO-8859-1
-            return ev == QLatin1String("CRIADO CONSOR.CSV");
         if (m_ponto == QLatin1String("zip_temporario")) // libzip writing the package beside its name
             return ev.startsWith(QLatin1String("CRIADO ") + m_pacote + QLatin1Char('.'));
         if (m_ponto == QLatin1String("pacote")) // the package in place, the lock next
@@ -593,7 +596,11 @@ struct Interrupcao {
             if (bytes.startsWith("ANTERIOR") || !bytes.endsWith("\r\n"))
                 return ::testing::AssertionFailure()
                        << nome.toStdString() << " is not the run's file: " << bytes.left(60).toStdString();
-            if (bytes != Le(pasta() + nome))
+            // The loose file is the package's once the run moved it into
+            // place; a kill between the package and the moves leaves the
+            // previous run's (the loose files' own check).
+            const QByteArray solto = Le(pasta() + nome);
+            if (bytes != solto && !solto.startsWith("ANTERIOR") && QFileInfo::exists(pasta() + nome))
                 return ::testing::AssertionFailure() << nome.toStdString() << " differs from the file of the folder";
         }
         return ::testing::AssertionSuccess();
@@ -605,6 +612,24 @@ struct Interrupcao {
             return !QFileInfo::exists(pacote());
         const auto c = ZipLido::Conteudo(pacote());
         return Le(pacote()) == pacoteAntigo && c && Nomes(*c) == kArquivos;
+    }
+
+    // The loose court files of the folder by name.
+    std::map<QString, QByteArray> Soltos() const
+    {
+        std::map<QString, QByteArray> r;
+        for (const QString& n : QDir(pasta()).entryList({QStringLiteral("*.CSV")}, QDir::Files))
+            r[n] = Le(pasta() + n);
+        return r;
+    }
+    // Those the previous run left (Prepara).
+    std::map<QString, QByteArray> Antigos() const
+    {
+        std::map<QString, QByteArray> r;
+        if (caso.pacoteAnterior)
+            for (const QString& a : kArquivos)
+                r[a] = "ANTERIOR;" + a.toLatin1() + ";\r\n";
+        return r;
     }
 
     // What the run left beside the package under its name.
@@ -720,6 +745,19 @@ struct Interrupcao {
         }
         const bool antes = !travou && PacoteComoAntes();
         const bool novo = bool(PacoteNovoCompleto());
+        {
+            // What the kill left, for the report of the run.
+            const std::map<QString, QByteArray> soltos = Soltos();
+            const bool soltosAntigos = soltos == Antigos();
+            ::testing::Test::RecordProperty(
+                "deixado", QStringLiteral("pacote %1, trava %2, compras %3, soltos %4")
+                               .arg(novo ? QStringLiteral("novo") : PacoteComoAntes() ? QStringLiteral("anterior")
+                                                                                    : QStringLiteral("outro"),
+                                    travou ? QStringLiteral("nova") : QStringLiteral("anterior"),
+                                    travaCompras() == kTravaDepois ? QStringLiteral("nova") : QStringLiteral("anterior"),
+                                    soltosAntigos ? QStringLiteral("anteriores") : QStringLiteral("do pacote novo"))
+                               .toStdString());
+        }
         switch (caso.esperado) {
         case TEsperado::Antes:
             EXPECT_FALSE(travou);
@@ -741,6 +779,21 @@ struct Interrupcao {
                 EXPECT_TRUE(PacoteNovoCompleto());
             }
             break;
+        }
+        // The loose files: without the new package exactly the previous run's,
+        // byte for byte; none of the killed run's under a final name. With
+        // it, each the previous run's or the new package's own.
+        const std::map<QString, QByteArray> soltos = Soltos();
+        if (!novo) {
+            EXPECT_EQ(soltos, Antigos()) << relato;
+        } else if (const auto c = ZipLido::Conteudo(pacote())) {
+            const std::map<QString, QByteArray> antigos = Antigos();
+            for (const auto& [nome, bytes] : soltos) {
+                const auto a = antigos.find(nome);
+                const auto n = c->find(nome);
+                EXPECT_TRUE((a != antigos.end() && a->second == bytes) || (n != c->end() && n->second == bytes))
+                    << nome.toStdString() << " is neither the previous run's nor the package's";
+            }
         }
         // What is left under the package's name cannot be taken for a package.
         const QStringList sobras = Sobras();
@@ -770,8 +823,12 @@ struct Interrupcao {
         EXPECT_EQ(trava(), ano.travas.movimento ? kTravaDepois : kTravaAntes);
         EXPECT_EQ(travaCompras(), ano.travas.comprasAntes ? kTravaDepois : kTravaAntes);
         EXPECT_TRUE(PacoteNovoCompleto());
-        // It took away what the kill left beside the package.
+        // It took away what the kill left beside the package, and the folder
+        // the killed run was writing into.
         EXPECT_EQ(Sobras(), QStringList());
+        EXPECT_EQ(QDir(pasta()).entryList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*")},
+                                          QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
         BaseIntegra();
     }
 };

@@ -66,7 +66,7 @@ inline const Caso kCasos[] = {
     {"apos_trava_compras", TLado::Filho, true, TEsperado::Antes},
     {"primeiro_arquivo", TLado::Filho, true, TEsperado::Antes},
     {"entre_arquivos", TLado::Filho, false, TEsperado::Antes},
-    {"escrita_consor", TLado::Pai, true, TEsperado::Qualquer},
+    {"escrita_consor", TLado::Filho, true, TEsperado::Antes},
     {"ultimo_arquivo", TLado::Filho, true, TEsperado::Antes},
     {"zip_temporario", TLado::Pai, true, TEsperado::Qualquer},
     {"zip_temporario", TLado::Pai, false, TEsperado::Qualquer},

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <utime.h>
 
 namespace CasosPosExecucao_ {
 
@@ -43,6 +44,8 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
                       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TRAVADIARIO) "
                                      "VALUES (1, 'PREFEITURA', 1, '2031-01-31')")});
         m = GetParam().cria();
+        // Ended with its package, as the window ends a run.
+        m->EscritaDaExecucao = true;
         m->tela = g.tela();
         g.edPasta.valor = saida.path();
         m->Iniciar_Arquivos_Execucao();
@@ -519,7 +522,8 @@ TEST_P(PosExecucao, EarlierSubmissionsPackagesAreKept)
               QStringLiteral("Substituir Arquivo Existente: ") + QDir::toNativeSeparators(pacote()) + QStringLiteral("?"));
     EXPECT_EQ(r.mensagem, QStringLiteral("O pacote não foi criado: o arquivo existente ")
                               + QDir::toNativeSeparators(pacote()) + QStringLiteral(" foi mantido."));
-    EXPECT_EQ(le(m->PathCSV + arquivo(itens(tSemTrava).first())), QByteArray("10;R3;\r\n"));
+    // The run's files go without its package: the loose file is the earlier run's.
+    EXPECT_EQ(le(m->PathCSV + arquivo(itens(tSemTrava).first())), QByteArray("10;R1 CORRIGIDA;\r\n"));
     EXPECT_FALSE(bloqueio().isValid());
 
     novaRemessa("3");
@@ -548,8 +552,22 @@ TEST_P(PosExecucao, KilledPackagesLeftoversGoWithTheNextRun)
                                               : QDateTime::currentDateTimeUtc().addSecs(-3600);
         ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
     }
+    // The folders killed runs were writing into, and one of a run started
+    // after this one.
+    const QString morta = m->PathCSV + TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("20310603070000000_1/");
+    const QString viva = m->PathCSV + TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("20310603090000000_2/");
+    for (const QString& p : {morta, viva})
+        deixa(p, QStringLiteral("IDE.CSV"), "MORTA;\r\n");
+    const auto envelhece = [](const QString& pasta, const QDateTime& quando) {
+        const utimbuf t{time_t(quando.toSecsSinceEpoch()), time_t(quando.toSecsSinceEpoch())};
+        ASSERT_EQ(::utime(QFile::encodeName(pasta).constData(), &t), 0);
+    };
+    envelhece(morta, QDateTime::currentDateTimeUtc().addSecs(-3600));
+    envelhece(viva, QDateTime::currentDateTimeUtc().addSecs(60));
     escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
     executa(tMovimento);
+    EXPECT_FALSE(QFileInfo::exists(morta));
+    EXPECT_TRUE(QFileInfo::exists(viva + QStringLiteral("IDE.CSV")));
     for (const QString& s : sobras)
         EXPECT_FALSE(QFileInfo::exists(s)) << s.toStdString();
     EXPECT_TRUE(QFileInfo::exists(recente));
@@ -573,21 +591,93 @@ TEST_P(PosExecucao, RunThatWroteNothingKeepsTheOlderPackage)
     EXPECT_EQ(le(m->PathCSV + QStringLiteral("IDE.CSV")), QByteArray("MAIO;\r\n"));
 }
 
-// A cancelled run leaves its loose files: an older package of the name does
-// not hold them.
-TEST_P(PosExecucao, CancelledRunKeepsItsFilesBesideTheOlderPackage)
+// A cancelled run leaves none of its files: the older package and the loose
+// files beside it stay as they were, byte for byte.
+TEST_P(PosExecucao, CancelledRunLeavesTheOlderPackageAndItsFilesAsTheyWere)
 {
     deixa(m->PathCSV, QStringLiteral("IDE.CSV"), "MAIO;\r\n");
     ASSERT_EQ(TPacoteZip::Criar(pacote(), m->PathCSV, {QStringLiteral("*.CSV")}), 1);
     const QByteArray antigo = le(pacote());
     escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
+    const QString escrito = m->Caminho_Escrita(QStringLiteral("IDE.CSV"));
     m->Fechar = true;
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     EXPECT_FALSE(r.pacoteCriado);
     EXPECT_EQ(le(pacote()), antigo);
-    EXPECT_EQ(le(m->PathCSV + QStringLiteral("IDE.CSV")), QByteArray("10;X;\r\n"));
+    EXPECT_EQ(le(m->PathCSV + QStringLiteral("IDE.CSV")), QByteArray("MAIO;\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(escrito));
     // Its files' deflates are not kept for a later package.
-    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(m->PathCSV + QStringLiteral("IDE.CSV")));
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(escrito));
+}
+
+// The files of a run that ends without its package (cancelled, a file
+// emptied for its errors, the older package kept at the user's word, a
+// failure the window ends) never take their names: the type's folder keeps
+// the older package's loose files byte for byte and nothing of the run. A
+// run that makes its package leaves its own files beside it.
+TEST_P(PosExecucao, RunWithoutItsPackageLeavesNoneOfItsFiles)
+{
+    g.chkRemoverArq.estado = false;
+    enum class TFim { Pacote, Cancelada, Esvaziada, Mantido, Falha };
+    struct Caso {
+        const char* nome;
+        TFim fim;
+    };
+    const Caso casos[] = {{"pacote", TFim::Pacote},
+                          {"cancelada", TFim::Cancelada},
+                          {"esvaziada", TFim::Esvaziada},
+                          {"pacote mantido", TFim::Mantido},
+                          {"falha", TFim::Falha}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novaExecucao("05", "31.05.2031");
+        QDir(m->PathCSV).removeRecursively();
+        // The older package, no submission said, and its loose files.
+        std::map<QString, QByteArray> antigos;
+        for (const QString& a : arquivos(tMovimento)) {
+            antigos[a] = "ANTERIOR;" + a.toLatin1() + ";\r\n";
+            deixa(m->PathCSV, a, antigos[a]);
+        }
+        ASSERT_EQ(TPacoteZip::Criar(pacote(), m->PathCSV, {QStringLiteral("*.CSV")}), qsizetype(antigos.size()));
+        const QByteArray pacoteAntigo = le(pacote());
+        if (c.fim == TFim::Mantido)
+            m->RemessaPacote = QStringLiteral("2");
+        m->Fechar = false;
+        m->arquivo_com_erro = false;
+        escreveTipo(tMovimento, QStringLiteral("10;NOVO;"));
+        switch (c.fim) {
+        case TFim::Cancelada: m->Fechar = true; break;
+        case TFim::Esvaziada: m->arquivo_com_erro = true; break;
+        case TFim::Mantido: dialogos.Answer(mrNo); break;
+        case TFim::Pacote:
+        case TFim::Falha: break;
+        }
+        if (c.fim == TFim::Falha) {
+            // As the window ends a run whose writer raised.
+            m->Fechar_Arquivo_Interrompido();
+            m->Descartar_Arquivos_Execucao();
+        } else {
+            const auto r = executa(tMovimento);
+            EXPECT_EQ(r.pacoteCriado, c.fim == TFim::Pacote);
+        }
+        std::map<QString, QByteArray> soltos;
+        for (const QString& a : QDir(m->PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files))
+            soltos[a] = le(m->PathCSV + a);
+        if (c.fim == TFim::Pacote) {
+            EXPECT_EQ(soltos, todos(tMovimento, "10;NOVO;"));
+            EXPECT_EQ(ZipLido::Conteudo(pacote()), todos(tMovimento, "10;NOVO;"));
+        } else {
+            EXPECT_EQ(soltos, antigos);
+            EXPECT_EQ(le(pacote()), pacoteAntigo);
+        }
+        // Nor the run's own folder.
+        EXPECT_EQ(QDir(m->PathCSV).entryList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*")},
+                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+        m->arquivo_com_erro = false;
+        m->Fechar = false;
+        m->RemessaPacote.clear();
+    }
 }
 
 // A file changed after it was closed, at its own size, reaches the package
@@ -596,8 +686,8 @@ TEST_P(PosExecucao, FileChangedAfterClosingReachesThePackageAsOnDisk)
 {
     escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
     escreve(titulo(tMovimento, 1, "ORGAO - Órgão"));
-    deixa(m->PathCSV, QStringLiteral("IDE.CSV"), "10;Y;\r\n");
-    ASSERT_TRUE(TCompressaoEmFluxo::Guardado(m->PathCSV + QStringLiteral("ORGAO.CSV")));
+    deixa(m->Pasta_Execucao(), QStringLiteral("IDE.CSV"), "10;Y;\r\n");
+    ASSERT_TRUE(TCompressaoEmFluxo::Guardado(m->Caminho_Escrita(QStringLiteral("ORGAO.CSV"))));
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     const auto c = ZipLido::Conteudo(pacote());
@@ -605,6 +695,7 @@ TEST_P(PosExecucao, FileChangedAfterClosingReachesThePackageAsOnDisk)
     EXPECT_EQ(*c, (std::map<QString, QByteArray>{{QStringLiteral("IDE.CSV"), "10;Y;\r\n"},
                                                   {QStringLiteral("ORGAO.CSV"), "10;X;\r\n"}}));
     EXPECT_FALSE(TCompressaoEmFluxo::Guardado(m->PathCSV + QStringLiteral("IDE.CSV")));
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(m->Caminho_Escrita(QStringLiteral("IDE.CSV"))));
 }
 
 // A path longer than the list's 100 characters is not removed, but the

@@ -41,6 +41,8 @@ struct Protocolo : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
     void SetUp() override
     {
         m = GetParam().cria();
+        // A run's files in its own folder, as the window's run writes them.
+        m->EscritaDaExecucao = true;
         m->tela = g.tela();
         m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
         m->ArqZIP = QStringLiteral("AM_01338_02_05_2031");
@@ -48,7 +50,8 @@ struct Protocolo : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
         g.checkTXT.adicionar(QStringLiteral("5.02 ORGAO - Órgão"), false);
         g.checkTXT.adicionar(QStringLiteral("5.03 CONSOR – Consórcios"), true);
     }
-    QString caminho(const char* arq) const { return m->PathCSV + QString::fromLatin1(arq); }
+    // Where the run writes the file `arq` of the type's folder.
+    QString caminho(const char* arq) const { return m->Caminho_Escrita(QString::fromLatin1(arq)); }
 };
 
 TEST_P(Protocolo, TickedFileIsWrittenConvertedAndListed)
@@ -468,6 +471,8 @@ TEST_P(Permissao, OtherUsersAndAtLoginsKeepTheirFile)
     for (const Caso& c : {Caso{QStringLiteral("@MARIA"), true}, Caso{QStringLiteral("JOAO"), false}}) {
         inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM PERMISSAO"), QStringLiteral("DELETE FROM SENHA")});
         m = GetParam().cria();
+        // A run's files in its own folder, as the window's run writes them.
+        m->EscritaDaExecucao = true;
         m->tela = g.tela();
         m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
         defineUsuario(c.login, c.recusa);
