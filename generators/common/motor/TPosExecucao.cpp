@@ -75,7 +75,6 @@ const QString kTravaMovimento = QStringLiteral("trava das movimentações dos M�
 const QString kTravaDiario = QStringLiteral("trava do Diário");
 const QString kTravaMovimentoMantida = QStringLiteral("Trava das movimentações dos Módulos Contas e Compras");
 
-
 } // namespace TPosExecucao_
 
 TPosExecucao::TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa, bool semTravas)
