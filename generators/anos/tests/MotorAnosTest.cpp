@@ -3,6 +3,8 @@
 // files, a cancelled, log-only or emptied run makes none and moves no lock, a
 // lock follows only a clean run, a stop touches nothing, each as the year's
 // profile sets the engine.
+#include "generators/2018/TdmGera2018.h"
+#include "generators/2019/TdmGera2019.h"
 #include "generators/2020/TdmGera2020.h"
 #include "generators/2021/TdmGera2021.h"
 #include "generators/2022/TdmGera2022.h"
@@ -16,15 +18,25 @@
 
 namespace MotorAnosTest_ {
 
+// The locks of each year's run's end (the years' run and window Parts).
+const TTravasDeTeste kTodasAsLinhas{.movimento = TMovimentoAno::Todas};
+const TTravasDeTeste k2019{.movimento = TMovimentoAno::Nenhum, .juntor = " ", .comprasBalancete = true};
+const TTravasDeTeste k2018{
+    .movimento = TMovimentoAno::Nenhum, .diario = false, .comprasAM = true, .comprasBalancete = true};
+
 const TMotorDeTeste kAnos[] = {MotorDeTeste::Ano<TdmGERA2026>("2026"), MotorDeTeste::Ano<TdmGERA2025>("2025"),
                                MotorDeTeste::Ano<TdmGERA2024>("2024"), MotorDeTeste::Ano<TdmGera2023>("2023"),
-                               MotorDeTeste::Ano<TdmGera2022>("2022"), MotorDeTeste::Ano<TdmGera2021>("2021"),
+                               MotorDeTeste::Ano<TdmGera2022>("2022"), MotorDeTeste::Ano<TdmGera2021>("2021", kTodasAsLinhas),
                                MotorDeTeste::Ano<TdmGera2020>("2020")};
+// The run's end of every year, the two of five types included.
+const TMotorDeTeste kAnosPosExecucao[] = {
+    kAnos[0], kAnos[1], kAnos[2], kAnos[3], kAnos[4], kAnos[5], kAnos[6],
+    MotorDeTeste::Ano_Sem_Obras<TdmGera2019>("2019", k2019), MotorDeTeste::Ano_Sem_Obras<TdmGera2018>("2018", k2018)};
 
 } // namespace MotorAnosTest_
 
 namespace CasosPosExecucao_ {
-INSTANTIATE_TEST_SUITE_P(Anos, PosExecucao, ::testing::ValuesIn(MotorAnosTest_::kAnos), MotorDeTeste::Nome);
+INSTANTIATE_TEST_SUITE_P(Anos, PosExecucao, ::testing::ValuesIn(MotorAnosTest_::kAnosPosExecucao), MotorDeTeste::Nome);
 } // namespace CasosPosExecucao_
 
 namespace CasosProtocolo_ {

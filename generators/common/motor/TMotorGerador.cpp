@@ -3,6 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/Funcoes.h"
 #include "generators/common/formato/TTituloLayout.h"
+#include "generators/common/motor/TTravaCadcli.h"
 #include "platform/base/Exception.h"
 #include "platform/db/IFDRowSink.h"
 #include "platform/db/TFDConnection.h"
@@ -11,11 +12,16 @@
 #include "platform/zip/TCompressaoEmFluxo.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
+#include "core/TextoConexao.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 namespace TMotorGerador_ {
@@ -69,8 +75,52 @@ void TMotorGerador::Iniciar_Arquivos_Execucao()
     ArquivosExecucao.clear();
     DocumentosExecucao.clear();
     contadorDOCS = 0;
+    TravaComprasGravada = QDate();
     RemessaPacote.clear();
     InicioExecucao = QDateTime::currentDateTimeUtc();
+    m_pastaExecucao.clear();
+    if (!EscritaDaExecucao)
+        return;
+    m_pastaExecucao = Prefixo_Pasta_Execucao() + InicioExecucao.toString(QStringLiteral("yyyyMMddhhmmsszzz"))
+                      + QLatin1Char('_') + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/');
+}
+
+QString TMotorGerador::Pasta_Execucao() const
+{
+    return m_pastaExecucao.isEmpty() ? QString() : PathCSV + m_pastaExecucao;
+}
+
+QString TMotorGerador::Caminho_Escrita(const QString& nome) const
+{
+    return (m_pastaExecucao.isEmpty() ? PathCSV : Pasta_Execucao()) + nome;
+}
+
+void TMotorGerador::Efetivar_Arquivos_Execucao()
+{
+    if (m_pastaExecucao.isEmpty())
+        return;
+    const QString pasta = QDir::cleanPath(QFileInfo(Pasta_Execucao()).absoluteFilePath());
+    for (QString& a : ArquivosExecucao) {
+        if (QFileInfo(a).absolutePath() != pasta)
+            continue;
+        const QString final = QFileInfo(PathCSV + QFileInfo(a).fileName()).absoluteFilePath();
+        // rename replaces an older loose file of the name at once.
+        if (std::rename(QFile::encodeName(a).constData(), QFile::encodeName(final).constData()) != 0)
+            throw EInOutError(QStringLiteral("Não foi possível mover o arquivo %1 para %2: %3")
+                                  .arg(QDir::toNativeSeparators(a), QDir::toNativeSeparators(final),
+                                       QString::fromLocal8Bit(std::strerror(errno))));
+        a = final;
+    }
+    QDir(pasta).removeRecursively();
+}
+
+void TMotorGerador::Descartar_Arquivos_Execucao()
+{
+    if (m_pastaExecucao.isEmpty())
+        return;
+    const QString pasta = QDir::cleanPath(QFileInfo(Pasta_Execucao()).absoluteFilePath());
+    ArquivosExecucao.removeIf([&pasta](const QString& a) { return QFileInfo(a).absolutePath() == pasta; });
+    QDir(pasta).removeRecursively();
 }
 
 void TMotorGerador::Registrar_Documento(const QString& caminho)
@@ -97,8 +147,14 @@ QString TMotorGerador::Preparar_Pasta(const QString& pasta)
     const QFileInfo info(QDir::cleanPath(pasta));
     if (info.exists() && !info.isDir())
         return QStringLiteral("Não foi possível criar a pasta %1: já existe um arquivo com esse nome.").arg(nome);
-    if (!info.exists() && !QDir().mkdir(info.filePath()))
-        return QStringLiteral("Não foi possível criar a pasta %1.").arg(nome);
+    // The system's reason, as a full disk's message gives it: a folder the
+    // user may not write in, a name too long, a path through a file.
+    if (!info.exists() && ::mkdir(QFile::encodeName(info.filePath()).constData(), 0777) != 0) {
+        const int erro = errno;
+        if (erro != EEXIST || !QFileInfo(info.filePath()).isDir())
+            return QStringLiteral("Não foi possível criar a pasta %1: %2")
+                .arg(nome, QString::fromLocal8Bit(std::strerror(erro)));
+    }
     if (!QFileInfo(info.filePath()).isWritable())
         return QStringLiteral("Sem permissão para gravar na pasta %1.").arg(nome);
     return QString();
@@ -157,18 +213,33 @@ void TMotorGerador::Definir_Pacote(int tipo, const TPartes& partes, bool ambient
 
 void TMotorGerador::Travar_Compras(int tipo)
 {
+    TravaComprasGravada = QDate();
     if (Apenas_Log || mesAtu == QLatin1String("13") || !m_perfil.travas.comprasAntes.count(tipo))
         return;
-    Mostra_Mensagem(QString(m_perfil.travas.textoCompras).replace(QLatin1String("{data}"), DataFIM), mtInformation,
-                    {mbOK});
+    const QString texto = QString(m_perfil.travas.textoCompras).replace(QLatin1String("{data}"), DataFIM);
     const QDate data = QDate::fromString(DataFIM, QStringLiteral("dd.MM.yyyy"));
-    if (!DM || !data.isValid())
+    if (!DM || !data.isValid()) {
+        Mostra_Mensagem(texto, mtInformation, {mbOK});
         return;
-    try {
-        DM->Conexao.ExecSQL(QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = :BLOQUEIOC"), {Variant(data)});
-    } catch (...) {
-        // The run goes on without the purchases lock.
     }
+    QString mensagem;
+    TMsgDlgType caixa = mtInformation;
+    try {
+        // Written before the files, so that purchases stay as the files say
+        // while they are written; a later lock (a later month already sent)
+        // is never moved back.
+        const TTravaCadcli::TResultado r =
+            TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Compras, data, QString());
+        if (r.gravadas > 0)
+            TravaComprasGravada = data;
+        mensagem = r.Texto(texto, QStringLiteral("Trava das movimentações do Módulo Compras"), QStringLiteral("\r"));
+    } catch (const std::exception& e) {
+        // The run goes on without the purchases lock.
+        mensagem = QStringLiteral("Não foi possível gravar a trava das movimentações do Módulo Compras: ")
+                   + Texto_Falha_Banco(e);
+        caixa = mtWarning;
+    }
+    Mostra_Mensagem(mensagem, caixa, {mbOK});
 }
 
 std::optional<TMotorGerador::TEntidade> TMotorGerador::Buscar_Entidade(const QString& codigo,
@@ -274,7 +345,10 @@ bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
         return true;
     Iniciar_Item_Lista(Arq, ArqZIP);
     const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
-    m_arquivo.Abrir(PathCSV + Arq, m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591);
+    if (!m_pastaExecucao.isEmpty())
+        if (const QString erro = Preparar_Pasta(Pasta_Execucao()); !erro.isEmpty())
+            throw EInOutError(erro);
+    m_arquivo.Abrir(Caminho_Escrita(Arq), m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591);
     return true;
 }
 
@@ -479,7 +553,7 @@ void TMotorGerador::Fechar_Arquivo()
     if (m_perfil.esvaziarComErros)
         esvaziarSeRecusado();
     Processar_Mensagens();
-    const QString caminho = PathCSV + Arq;
+    const QString caminho = Caminho_Escrita(Arq);
     // The writer counted the lines of the file it closes here; a file it
     // does not have open is counted on disk by the list.
     const bool escrito = m_arquivo.Aberto() && m_arquivo.Caminho() == caminho;
@@ -489,14 +563,18 @@ void TMotorGerador::Fechar_Arquivo()
         m_arquivo.Fechar();
     }
     const QString gravado = QFileInfo(caminho).absoluteFilePath();
-    if (!ArquivosExecucao.contains(gravado))
-        ArquivosExecucao.append(gravado);
+    // One file of a name: written again, it is the later one.
+    const QString nome = QFileInfo(gravado).fileName();
+    ArquivosExecucao.removeIf([&nome](const QString& a) { return QFileInfo(a).fileName() == nome; });
+    ArquivosExecucao.append(gravado);
     if (CheckBox_Marcado(tela.chkRemoverArq)) {
-        // A path longer than the field does not fit: that file is not removed
-        // (it still goes into the package, which takes ArquivosExecucao).
-        if (gravado.size() <= TMotorGerador_::kLarguraEndereco) {
+        // Its path in the type's folder, where the package puts it. A path
+        // longer than the field does not fit: that file is not removed (it
+        // still goes into the package, which takes ArquivosExecucao).
+        const QString final = QFileInfo(PathCSV + Arq).absoluteFilePath();
+        if (final.size() <= TMotorGerador_::kLarguraEndereco) {
             CdsNomesArquivos.Append();
-            CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).setAsString(gravado);
+            CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).setAsString(final);
             CdsNomesArquivos.Post();
         }
     }

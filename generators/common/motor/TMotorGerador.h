@@ -125,8 +125,29 @@ public:
     void Fechar_Arquivo_Interrompido();
 
     void Recriar_Nomes_Arquivos();
-    // A new run: no file and no document written yet.
+    // A new run: no file and no document written yet. With
+    // EscritaDaExecucao its court files are written into a folder of its own
+    // inside the type's folder and take their names in PathCSV only with the
+    // run's package (TPosExecucao): a run that ends without it leaves the
+    // type's folder as it found it.
     void Iniciar_Arquivos_Execucao();
+    // Set by whoever ends the run with its package (the window, the run's
+    // end): a caller that reads the files where the writers put them (a
+    // writer's test) leaves it off and finds them in PathCSV.
+    bool EscritaDaExecucao = false;
+    // Where the file `nome` of the type's folder is written: in the run's own
+    // folder during a run, else PathCSV + nome.
+    QString Caminho_Escrita(const QString& nome) const;
+    // The run's own folder inside PathCSV (empty outside a run); its name
+    // begins with Prefixo_Pasta_Execucao.
+    QString Pasta_Execucao() const;
+    static QString Prefixo_Pasta_Execucao() { return QStringLiteral(".GERANDO_"); }
+    // The run's files take their names in PathCSV (replacing older loose
+    // files of those names) and the run's folder goes; ArquivosExecucao
+    // then names them there.
+    void Efetivar_Arquivos_Execucao();
+    // The run's files and its folder go; the type's folder keeps what it had.
+    void Descartar_Arquivos_Execucao();
     // A document saved for the documents package: counted and kept.
     void Registrar_Documento(const QString& caminho);
     // Whether the file check list has a ticked item.
@@ -150,9 +171,14 @@ public:
     // give is a fault of the profile and raises.
     static QString Expandir_Nome(const QString& padrao, const TPartes& partes);
     // Before the writers of a type the profile names, outside a log-only run
-    // and month 13: the message, then the purchases lock of every CADCLI row
-    // at DataFIM. A lock that cannot be written stops nothing.
+    // and month 13: the purchases lock of every CADCLI row moved forward to
+    // DataFIM (a row locked later keeps its date), then the message of what
+    // the rows hold. A lock that cannot be written stops nothing; the
+    // message says so.
     void Travar_Compras(int tipo);
+    // The date this run moved the purchases lock to (invalid when it moved
+    // none): it stays whatever becomes of the run.
+    QDate TravaComprasGravada;
 
     // The run's month: the month combo's first two characters, else today's
     // month for a type whose profile says so, else mesAtu as it was (a
@@ -209,6 +235,8 @@ private:
     QString semCaracteresFora(const QString& linha);
 
     const TPerfilAno& m_perfil;
+    // The run's own folder's name (empty outside a run).
+    QString m_pastaExecucao;
     QString m_tituloEscritor;
     TArquivoCSV m_arquivo;
     std::optional<QStringList> m_loginsRecusados;

@@ -3,7 +3,9 @@
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
+#include "core/TextoConexao.h"
 #include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/motor/TTravaCadcli.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "platform/base/Exception.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
@@ -54,9 +56,10 @@ QString lista(QStringList nomes)
     return nomes.mid(0, nomes.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + nomes.last();
 }
 
+// A lost connection in the words the error handler gives it.
 QString texto(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    return Texto_Falha_Banco(e);
 }
 
 void mover(const QString& de, const QString& para)
@@ -70,12 +73,22 @@ void mover(const QString& de, const QString& para)
 
 const QString kTravaMovimento = QStringLiteral("trava das movimentações dos Módulos Contas e Compras");
 const QString kTravaDiario = QStringLiteral("trava do Diário");
+const QString kTravaMovimentoMantida = QStringLiteral("Trava das movimentações dos Módulos Contas e Compras");
 
 } // namespace TPosExecucao_
 
 TPosExecucao::TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa, bool semTravas)
     : m_motor(motor), m_tipo(tipo), m_empresa(empresa), m_semTravas(semTravas)
 {
+}
+
+QString TPosExecucao::Aviso_Trava_Compras(const TMotorGerador& motor)
+{
+    if (!motor.TravaComprasGravada.isValid())
+        return QString();
+    return QStringLiteral("A trava das movimentações do Módulo Compras foi atualizada para '")
+           + motor.TravaComprasGravada.toString(QStringLiteral("dd/MM/yyyy"))
+           + QStringLiteral("' antes da geração dos arquivos e permanece.");
 }
 
 QString TPosExecucao::Definir_Arquivo_Zip(const QString& caminho)
@@ -142,6 +155,15 @@ void TPosExecucao::removerSobras() const
     remove(m_motor.PathCSV, p.nome);
     remove(m_motor.PathCSV, p.nomeTeste);
     remove(m_motor.PathDOCS, p.nomeDocumentos);
+    // And the folder a killed run was writing its files into.
+    if (m_motor.PathCSV.isEmpty())
+        return;
+    const QString atual = QDir::cleanPath(QFileInfo(m_motor.Pasta_Execucao()).absoluteFilePath());
+    const QDir dir(m_motor.PathCSV);
+    for (const QFileInfo& f : dir.entryInfoList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*")},
+                                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (f.absoluteFilePath() != atual && f.lastModified().toUTC() < m_motor.InicioExecucao)
+            QDir(f.absoluteFilePath()).removeRecursively();
 }
 
 bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool perguntar, QString& base, TResultado& r)
@@ -230,24 +252,18 @@ QString TPosExecucao::gravarTravaMovimento(bool& gravou)
     // later lock (a later month already sent) is never moved back.
     const QString filtro = t.movimento == TTravaMovimento::LinhaDaBase ? Filtro_DB(QString(), QStringLiteral("AND"))
                                                                        : QString();
+    const QString texto =
+        QString(t.textoMovimento).replace(QLatin1String("{data}"), data.toString(QStringLiteral("dd/MM/yyyy")));
+    QString linhas;
     try {
-        DM->Conexao.ExecSQL(
-            QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :BLOQUEIO WHERE (BLOQUEIO IS NULL OR BLOQUEIO < :BLOQUEIO)")
-                + filtro,
-            {Variant(data)});
-        const QDate atual =
-            DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT MAX(BLOQUEIO) FROM CADCLI WHERE 1 = 1") + filtro).toDate();
-        if (atual.isValid() && atual > data)
-            return QStringLiteral("Trava das movimentações dos Módulos Contas e Compras mantida em '")
-                   + atual.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("'.");
-        if (atual != data)
-            throw EDatabaseError(QStringLiteral("a base não tem registro em CADCLI."));
+        const TTravaCadcli::TResultado r = TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Movimento, data, filtro);
+        linhas = r.Texto(texto, TPosExecucao_::kTravaMovimentoMantida, t.juntorTravas);
+        gravou = r.gravadas + r.iguais > 0;
     } catch (const std::exception& e) {
         throw EDatabaseError(QStringLiteral("Não foi possível gravar a ") + TPosExecucao_::kTravaMovimento
                              + QStringLiteral(": ") + TPosExecucao_::texto(e));
     }
-    gravou = true;
-    return QString(t.textoMovimento).replace(QLatin1String("{data}"), data.toString(QStringLiteral("dd/MM/yyyy")));
+    return linhas;
 }
 
 QDate TPosExecucao::travaDiario(int empresa) const
@@ -388,16 +404,35 @@ TPosExecucao::TResultado TPosExecucao::Executar()
                                           : QStringLiteral("O pacote manteve da geração anterior os arquivos "))
                   + TPosExecucao_::lista(r.mantidos) + QStringLiteral("."));
     }
+    // The run's files take their names with its package; a run that ends
+    // without it leaves the type's folder as it found it.
+    if (r.pacoteCriado) {
+        m.Efetivar_Arquivos_Execucao();
+    } else {
+        // An emptied file's run leaves none of its files.
+        if (m.arquivo_com_erro)
+            for (const QString& a : m.ArquivosExecucao)
+                QFile::remove(a);
+        m.Descartar_Arquivos_Execucao();
+    }
     const QString& pacotes = m_avisos;
 
     const int linhas = m.Total_Linhas();
+    // The purchases lock was moved before the files: without the package
+    // the user is told it stays.
+    const QString compras = r.pacoteCriado ? QString() : Aviso_Trava_Compras(m);
+    const QString linhaCompras = compras.isEmpty() ? QString() : QLatin1Char('\r') + compras;
     r.mostrarLog = true;
     if (cancelado) {
         r.selecionarLog = m.ErrosGeral > 0;
+        if (!compras.isEmpty()) {
+            r.mensagem = compras;
+            Mostra_Mensagem(r.mensagem, mtInformation, {mbOK});
+        }
     } else if (m.ErrosGeral > 0) {
         r.mensagem = ((m.Apenas_Log || m.arquivo_com_erro) ? QStringLiteral("Existem Erros!")
                                                             : QStringLiteral("Existem Arquivos Gerados com Erro!"))
-                     + pacotes;
+                     + pacotes + linhaCompras;
         r.selecionarLog = true;
         Mostra_Mensagem(r.mensagem, mtError, {mbOK});
     } else if (m.Apenas_Log) {
@@ -407,11 +442,11 @@ TPosExecucao::TResultado TPosExecucao::Executar()
     } else if (mantido) {
         r.mensagem = QStringLiteral("O pacote não foi criado: o arquivo existente ")
                      + QDir::toNativeSeparators(Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP + m.perfil().extensaoPacote))
-                     + QStringLiteral(" foi mantido.");
+                     + QStringLiteral(" foi mantido.") + linhaCompras;
         Mostra_Mensagem(r.mensagem, mtWarning, {mbOK});
     } else if (!r.pacoteCriado) {
         // Nothing was written: no package, so nothing to call a success.
-        r.mensagem = QStringLiteral("Nenhum arquivo foi gerado; o pacote não foi criado.");
+        r.mensagem = QStringLiteral("Nenhum arquivo foi gerado; o pacote não foi criado.") + linhaCompras;
         Mostra_Mensagem(r.mensagem, mtWarning, {mbOK});
     } else if (linhas > 0) {
         r.mensagem = QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!") + pacotes;
@@ -432,10 +467,12 @@ TPosExecucao::TResultado TPosExecucao::Executar()
 
     if (!m.Apenas_Log && (m.CheckBox_Marcado(m.tela.chkRemoverArq) || m.arquivo_com_erro)) {
         // The loose files go once they are in this run's package; an older
-        // package of the name does not hold them.
-        if (r.pacoteCriado || m.arquivo_com_erro)
+        // package of the name does not hold them. Without the package the
+        // run's files went already, an emptied one's too, and the loose
+        // files of the names are an earlier package's.
+        if (r.pacoteCriado)
             removerArquivos();
-        else if (!cancelado && !mantido && m.CdsNomesArquivos.RecordCount() > 0)
+        else if (!cancelado && !mantido && !m.arquivo_com_erro && m.CdsNomesArquivos.RecordCount() > 0)
             Mostra_Mensagem(QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados "
                                            "manualmente"),
                             mtInformation, {mbOK});

@@ -46,6 +46,10 @@ public:
     // the outcome is shown.
     std::function<void(const QString& pacote)> pacoteCriado;
 
+    // What a run that ends without its package says of the purchases lock
+    // it moved before its files (empty when it moved none): it stays.
+    static QString Aviso_Trava_Compras(const TMotorGerador& motor);
+
     // The package's file name: ".zip" appended unless the path already ends
     // with it (letter case aside).
     static QString Definir_Arquivo_Zip(const QString& caminho);

@@ -158,11 +158,17 @@ TPosExecucao::TResultado ExecutaAM(const TAno& ano, TelaEspia& t, const QString&
 {
     TelaGravador& g = t.g;
     const std::unique_ptr<TModuloGerador> dm = ano.cria();
+    // Ended with its package as the window ends it.
+    dm->EscritaDaExecucao = true;
     dm->tela = t.tela();
     dm->iniciaForm();
     g.EscolhasDeMaio(dm->perfil(), ano.tipoAM, saida);
-    dm->CodigoSicom = QStringLiteral("02");
-    dm->tipoOrgao = QStringLiteral("02");
+    if (ano.entidade) {
+        ano.entidade(*dm);
+    } else {
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+    }
     for (const QString& item : dm->perfil().tipos[size_t(ano.tipoAM)].itens)
         g.checkTXT.adicionar(item, true);
     confirmou = ano.confirmar(*dm);
@@ -183,10 +189,15 @@ bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t, i
                && t.progParcial.f >= 1;
     if (ponto == QLatin1String("entre_arquivos")) // IDE closed, ORGAO not yet opened
         return ev == QLatin1String("LISTA LINHA ORGAO.CSV");
+    if (ponto == QLatin1String("escrita_consor")) // CONSOR open (in ISO-8859-1), its query next
+        return ev.startsWith(QLatin1String("ROTULO lblRegAtual ")) && !t.LstArqs.linhas.empty()
+               && t.LstArqs.linhas.back().legenda == QLatin1String("CONSOR.CSV");
     if (ponto == QLatin1String("ultimo_arquivo")) // the last file closed, before the package
         return ev.startsWith(QStringLiteral("LISTA IMAGEM %1 ").arg(arquivos - 1)) && !ev.endsWith(QLatin1String(" 2"));
     if (ponto == QLatin1String("mensagem")) // package and lock done, the outcome shown
-        return ev.startsWith(QLatin1String("MENSAGEM "));
+        return ev.startsWith(QLatin1String("MENSAGEM Arquivos Gerados com Sucesso!"));
+    if (ponto == QLatin1String("apos_trava_compras")) // the purchases lock written, its message shown
+        return ev.startsWith(QStringLiteral("MENSAGEM As movimentações retroativas do Módulo Compras"));
     return false;
 }
 
@@ -206,14 +217,12 @@ public:
         // The counters reset, the database preparation next.
         if (ev == QLatin1String("ROTULO lblErros ..."))
             m_preparando = true;
-        if (m_ponto == QLatin1String("meio_da_preparacao"))
+        if (m_ponto == QLatin1String("meio_da_preparacao") || m_ponto == QLatin1String("dentro_da_trava_compras"))
             return m_preparando && ev == QLatin1String("BASE GRAVADA") && m_parou();
         if (ev == QLatin1String("RENOMEADO ") + m_pacote)
             m_pacoteNoLugar = true;
         if (m_ponto == QLatin1String("dentro_da_trava")) // the package in place, the lock's UPDATE running
             return m_pacoteNoLugar && ev == QLatin1String("BASE GRAVADA") && m_parou();
-        if (m_ponto == QLatin1String("escrita_consor")) // CONSOR being written in ISO-8859-1
-            return ev == QLatin1String("CRIADO CONSOR.CSV");
         if (m_ponto == QLatin1String("zip_temporario")) // libzip writing the package beside its name
             return ev.startsWith(QLatin1String("CRIADO ") + m_pacote + QLatin1Char('.'));
         if (m_ponto == QLatin1String("pacote")) // the package in place, the lock next
@@ -245,6 +254,17 @@ const TParada kParadas[] = {
                      "DECLARE I BIGINT = 0; "
                      "BEGIN "
                      "IF (NEW.DESCR CONTAINING '(INSS)') THEN BEGIN "
+                     "IN AUTONOMOUS TRANSACTION DO INSERT INTO T_PAROU VALUES (1); "
+                     "WHILE (1 = 1) DO I = I + 1; "
+                     "END "
+                     "END")},
+     QStringLiteral("DROP TRIGGER T_PARA")},
+    {"dentro_da_trava_compras",
+     {QStringLiteral("CREATE TABLE T_PAROU (ID INTEGER)"),
+      QStringLiteral("CREATE TRIGGER T_PARA FOR CADCLI BEFORE UPDATE AS "
+                     "DECLARE I BIGINT = 0; "
+                     "BEGIN "
+                     "IF (NEW.BLOQUEIOC IS DISTINCT FROM OLD.BLOQUEIOC) THEN BEGIN "
                      "IN AUTONOMOUS TRANSACTION DO INSERT INTO T_PAROU VALUES (1); "
                      "WHILE (1 = 1) DO I = I + 1; "
                      "END "
@@ -512,9 +532,13 @@ struct Interrupcao {
 
     void Prepara()
     {
-        FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("base.sql"));
-        FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("completo.sql"));
-        inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :B"), {Variant(kTravaAntes)});
+        if (ano.carrega) {
+            ano.carrega(inst);
+        } else {
+            FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("base.sql"));
+            FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("completo.sql"));
+        }
+        inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :B, BLOQUEIOC = :B"), {Variant(kTravaAntes)});
         ASSERT_TRUE(QDir().mkpath(pasta()));
         if (!caso.pacoteAnterior)
             return;
@@ -549,6 +573,16 @@ struct Interrupcao {
         c.Params().SetUserName(TestDatabase::TestUser());
         return c.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI WHERE DB = 1")).toDate();
     }
+    // The purchases lock, one date on every row (else invalid).
+    QDate travaCompras()
+    {
+        TFDConnection c;
+        c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+        c.Params().SetUserName(TestDatabase::TestUser());
+        if (c.ExecSQLScalar(QStringLiteral("SELECT COUNT(DISTINCT BLOQUEIOC) FROM CADCLI")).toInt64() != 1)
+            return QDate();
+        return c.ExecSQLScalar(QStringLiteral("SELECT MAX(BLOQUEIOC) FROM CADCLI")).toDate();
+    }
 
     // The package holds the month's files as the run left them in the folder.
     ::testing::AssertionResult PacoteNovoCompleto()
@@ -562,7 +596,11 @@ struct Interrupcao {
             if (bytes.startsWith("ANTERIOR") || !bytes.endsWith("\r\n"))
                 return ::testing::AssertionFailure()
                        << nome.toStdString() << " is not the run's file: " << bytes.left(60).toStdString();
-            if (bytes != Le(pasta() + nome))
+            // The loose file is the package's once the run moved it into
+            // place; a kill between the package and the moves leaves the
+            // previous run's (the loose files' own check).
+            const QByteArray solto = Le(pasta() + nome);
+            if (bytes != solto && !solto.startsWith("ANTERIOR") && QFileInfo::exists(pasta() + nome))
                 return ::testing::AssertionFailure() << nome.toStdString() << " differs from the file of the folder";
         }
         return ::testing::AssertionSuccess();
@@ -574,6 +612,24 @@ struct Interrupcao {
             return !QFileInfo::exists(pacote());
         const auto c = ZipLido::Conteudo(pacote());
         return Le(pacote()) == pacoteAntigo && c && Nomes(*c) == kArquivos;
+    }
+
+    // The loose court files of the folder by name.
+    std::map<QString, QByteArray> Soltos() const
+    {
+        std::map<QString, QByteArray> r;
+        for (const QString& n : QDir(pasta()).entryList({QStringLiteral("*.CSV")}, QDir::Files))
+            r[n] = Le(pasta() + n);
+        return r;
+    }
+    // Those the previous run left (Prepara).
+    std::map<QString, QByteArray> Antigos() const
+    {
+        std::map<QString, QByteArray> r;
+        if (caso.pacoteAnterior)
+            for (const QString& a : kArquivos)
+                r[a] = "ANTERIOR;" + a.toLatin1() + ";\r\n";
+        return r;
     }
 
     // What the run left beside the package under its name.
@@ -642,6 +698,12 @@ struct Interrupcao {
     void Verifica()
     {
         const QString ponto = QString::fromLatin1(caso.nome);
+        if (ponto == QLatin1String("dentro_da_trava") && !ano.travas.movimento)
+            GTEST_SKIP() << "no movement lock after this year's monthly run";
+        const bool pontoCompras =
+            ponto == QLatin1String("dentro_da_trava_compras") || ponto == QLatin1String("apos_trava_compras");
+        if (pontoCompras && !ano.travas.comprasAntes)
+            GTEST_SKIP() << "no purchases lock before this year's monthly run";
         const TParada* parada = Parada(ponto);
         const bool segura = parada != nullptr;
         if (segura)
@@ -668,19 +730,41 @@ struct Interrupcao {
         else
             ASSERT_TRUE(fim.disparou) << relato;
 
+        // The purchases lock: set before the writers and kept whatever came
+        // after, never set by a run killed before it.
+        const bool antesDaCompra =
+            ponto == QLatin1String("meio_da_preparacao") || ponto == QLatin1String("dentro_da_trava_compras");
+        EXPECT_EQ(travaCompras(), ano.travas.comprasAntes && !antesDaCompra ? kTravaDepois : kTravaAntes);
+
         // The lock and the package.
         const QDate travaDepoisDaMorte = trava();
         const bool travou = travaDepoisDaMorte == kTravaDepois;
         EXPECT_TRUE(travou || travaDepoisDaMorte == kTravaAntes) << travaDepoisDaMorte.toString().toStdString();
+        if (!ano.travas.movimento) {
+            EXPECT_FALSE(travou);
+        }
         const bool antes = !travou && PacoteComoAntes();
         const bool novo = bool(PacoteNovoCompleto());
+        {
+            // What the kill left, for the report of the run.
+            const std::map<QString, QByteArray> soltos = Soltos();
+            const bool soltosAntigos = soltos == Antigos();
+            ::testing::Test::RecordProperty(
+                "deixado", QStringLiteral("pacote %1, trava %2, compras %3, soltos %4")
+                               .arg(novo ? QStringLiteral("novo") : PacoteComoAntes() ? QStringLiteral("anterior")
+                                                                                    : QStringLiteral("outro"),
+                                    travou ? QStringLiteral("nova") : QStringLiteral("anterior"),
+                                    travaCompras() == kTravaDepois ? QStringLiteral("nova") : QStringLiteral("anterior"),
+                                    soltosAntigos ? QStringLiteral("anteriores") : QStringLiteral("do pacote novo"))
+                               .toStdString());
+        }
         switch (caso.esperado) {
         case TEsperado::Antes:
             EXPECT_FALSE(travou);
             EXPECT_TRUE(PacoteComoAntes());
             break;
         case TEsperado::Depois:
-            EXPECT_TRUE(travou);
+            EXPECT_EQ(travou, ano.travas.movimento);
             EXPECT_TRUE(PacoteNovoCompleto());
             break;
         case TEsperado::PacoteSemTrava:
@@ -695,6 +779,21 @@ struct Interrupcao {
                 EXPECT_TRUE(PacoteNovoCompleto());
             }
             break;
+        }
+        // The loose files: without the new package exactly the previous run's,
+        // byte for byte; none of the killed run's under a final name. With
+        // it, each the previous run's or the new package's own.
+        const std::map<QString, QByteArray> soltos = Soltos();
+        if (!novo) {
+            EXPECT_EQ(soltos, Antigos()) << relato;
+        } else if (const auto c = ZipLido::Conteudo(pacote())) {
+            const std::map<QString, QByteArray> antigos = Antigos();
+            for (const auto& [nome, bytes] : soltos) {
+                const auto a = antigos.find(nome);
+                const auto n = c->find(nome);
+                EXPECT_TRUE((a != antigos.end() && a->second == bytes) || (n != c->end() && n->second == bytes))
+                    << nome.toStdString() << " is neither the previous run's nor the package's";
+            }
         }
         // What is left under the package's name cannot be taken for a package.
         const QStringList sobras = Sobras();
@@ -717,14 +816,19 @@ struct Interrupcao {
         const TPosExecucao::TResultado r = ExecutaAM(ano, t, saida.path(), confirmou);
         ASSERT_TRUE(confirmou);
         EXPECT_TRUE(r.pacoteCriado);
-        EXPECT_TRUE(r.travaGravada);
+        EXPECT_EQ(r.travaGravada, ano.travas.movimento);
         EXPECT_EQ(r.mensagem.section(QLatin1Char('\r'), 0, 0), QStringLiteral("Arquivos Gerados com Sucesso!"));
         delete DM;
         DM = nullptr;
-        EXPECT_EQ(trava(), kTravaDepois);
+        EXPECT_EQ(trava(), ano.travas.movimento ? kTravaDepois : kTravaAntes);
+        EXPECT_EQ(travaCompras(), ano.travas.comprasAntes ? kTravaDepois : kTravaAntes);
         EXPECT_TRUE(PacoteNovoCompleto());
-        // It took away what the kill left beside the package.
+        // It took away what the kill left beside the package, and the folder
+        // the killed run was writing into.
         EXPECT_EQ(Sobras(), QStringList());
+        EXPECT_EQ(QDir(pasta()).entryList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*")},
+                                          QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
         BaseIntegra();
     }
 };

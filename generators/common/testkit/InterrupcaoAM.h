@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 class TModuloGerador;
+class TestInstalacao;
 struct TPerfilAno;
 
 namespace InterrupcaoAM {
@@ -18,16 +19,30 @@ namespace InterrupcaoAM {
 // The test the child runs.
 inline const char* const kFilho = "InterrupcaoFilho.ExecutaAteSerMorto";
 
+// The locks of a year's monthly run, as its Parts give them: the movement
+// lock after a clean run (on the client base's row or every row), and the
+// purchases lock of every row set before the writers.
+struct TTravas {
+    bool movimento = true;
+    bool comprasAntes = false;
+};
+
 // A year's monthly run: its entry (exercise, fixtures' folder with
-// fixtures/AM/base.sql, clock), its data module, the monthly type's index,
-// the year's confirmar of entity 1 in production and its profile. The run
-// writes every file of the month: a lock follows only a whole package.
+// fixtures/AM/base.sql and completo.sql, clock), its data module, the monthly
+// type's index, the year's confirmar of entity 1 in production and its
+// profile. The run writes every file of the month: a lock follows only a
+// whole package. `carrega` loads another clean month in place of the
+// fixtures (the year's demo), and `entidade` binds the entity as the
+// window's lookup does (else body 02 of type 02).
 struct TAno {
     const TAnoTeste* ano;
     std::function<std::unique_ptr<TModuloGerador>()> cria;
     int tipoAM;
     std::function<bool(TModuloGerador&)> confirmar;
     const TPerfilAno& (*perfil)();
+    TTravas travas{};
+    std::function<void(TestInstalacao&)> carrega{};
+    std::function<void(TModuloGerador&)> entidade{};
 };
 
 enum class TLado { Filho, Pai };
@@ -45,9 +60,13 @@ struct Caso {
 
 inline const Caso kCasos[] = {
     {"meio_da_preparacao", TLado::Pai, true, TEsperado::Antes},
+    // The purchases lock's UPDATE held, then its message shown (the years
+    // that set it before the writers).
+    {"dentro_da_trava_compras", TLado::Pai, true, TEsperado::Antes},
+    {"apos_trava_compras", TLado::Filho, true, TEsperado::Antes},
     {"primeiro_arquivo", TLado::Filho, true, TEsperado::Antes},
     {"entre_arquivos", TLado::Filho, false, TEsperado::Antes},
-    {"escrita_consor", TLado::Pai, true, TEsperado::Qualquer},
+    {"escrita_consor", TLado::Filho, true, TEsperado::Antes},
     {"ultimo_arquivo", TLado::Filho, true, TEsperado::Antes},
     {"zip_temporario", TLado::Pai, true, TEsperado::Qualquer},
     {"zip_temporario", TLado::Pai, false, TEsperado::Qualquer},

@@ -13,6 +13,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
+#include "platform/testkit/TestDatabase.h"
 #include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <utime.h>
 
 namespace CasosPosExecucao_ {
 
@@ -31,6 +33,8 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
     const int tMovimento = GetParam().tMovimento;
     const int tDiario = GetParam().tDiario;
     const int tSemTrava = GetParam().tSemTrava;
+    const TTravasDeTeste travas = GetParam().travas;
+    const bool temMovimento = travas.movimento != TMovimentoAno::Nenhum;
     std::unique_ptr<TMotorGerador> m;
 
     void SetUp() override
@@ -40,6 +44,8 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
                       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TRAVADIARIO) "
                                      "VALUES (1, 'PREFEITURA', 1, '2031-01-31')")});
         m = GetParam().cria();
+        // Ended with its package, as the window ends a run.
+        m->EscritaDaExecucao = true;
         m->tela = g.tela();
         g.edPasta.valor = saida.path();
         m->Iniciar_Arquivos_Execucao();
@@ -165,6 +171,48 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
         const auto c = dialogos.Calls();
         return c.empty() ? QString() : c.back().text;
     }
+    // The movement lock's line of a clean monthly run for `data`
+    // (dd/mm/yyyy), with what joins it; none for a year without that lock.
+    QString linhaMovimento(const char* data) const
+    {
+        if (!temMovimento)
+            return QString();
+        return QString::fromLatin1(travas.juntor)
+               + QStringLiteral("As movimentações retroativas dos Módulos Contas e Compras até a data '")
+               + QString::fromLatin1(data)
+               + QStringLiteral("' serão bloqueadas.\rEsse bloqueio pode ser alterado em: Módulo Contas > Parâmetros > "
+                                "Sistema > Informações da Entidade.");
+    }
+    // The years without works and notices have no documents package.
+    bool semDocumentos() const { return GetParam().tEdital < 0; }
+    // Two client bases in the database (of a version that has them), the
+    // session's the first: 'M' of base 1 and 'CAMARA' of base 2.
+    void duasBases()
+    {
+        inst.Executa(inst.Ano(),
+                     {QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (15344)"),
+                      QStringLiteral("UPDATE CADCLI SET DB = 1"), QStringLiteral("UPDATE TABEMPRESA SET DB = 1"),
+                      QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CLNT1, MEXER, EST) "
+                                     "VALUES (2, 2, 'CAMARA', '2031', 'MG')")});
+        DM->CadCli->refreshConnection(1);
+        ASSERT_EQ(DM->CadCli->DB(), 1);
+    }
+    // A lock column of the rows of base 1 and of base 2.
+    std::pair<QDate, QDate> travasDasBases(const char* coluna)
+    {
+        const QString sql = QStringLiteral("SELECT %1 FROM CADCLI WHERE DB = :DB").arg(QString::fromLatin1(coluna));
+        return {DM->Conexao.ExecSQLScalar(sql, {Variant(1)}).toDate(), DM->Conexao.ExecSQLScalar(sql, {Variant(2)}).toDate()};
+    }
+    void defineTravas(const char* coluna, const QDate& base1, const QDate& base2)
+    {
+        const QString sql = QStringLiteral("UPDATE CADCLI SET %1 = :D WHERE DB = :DB").arg(QString::fromLatin1(coluna));
+        inst.Executa(inst.Ano(), sql, {Variant(base1), Variant(1)});
+        inst.Executa(inst.Ano(), sql, {Variant(base2), Variant(2)});
+    }
+    bool comprasAntes(int tipo) const
+    {
+        return (tipo == tMovimento && travas.comprasAM) || (tipo == tDiario && travas.comprasBalancete);
+    }
 };
 
 TEST_P(PosExecucao, CleanMonthlyRunMakesThePackageAndSetsTheMovementLock)
@@ -172,13 +220,10 @@ TEST_P(PosExecucao, CleanMonthlyRunMakesThePackageAndSetsTheMovementLock)
     escreveTipo(tMovimento);
     const TPosExecucao::TResultado r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.pacoteCriado);
-    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(r.travaGravada, temMovimento);
     EXPECT_EQ(ZipLido::Nomes(pacote()), arquivos(tMovimento));
-    EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
-    EXPECT_EQ(ultimaMensagem(),
-              QStringLiteral("Arquivos Gerados com Sucesso!\rAs movimentações retroativas dos Módulos Contas e "
-                             "Compras até a data '31/05/2031' serão bloqueadas.\rEsse bloqueio pode ser alterado em: "
-                             "Módulo Contas > Parâmetros > Sistema > Informações da Entidade."));
+    EXPECT_EQ(bloqueio(), temMovimento ? QDate(2031, 5, 31) : QDate());
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Arquivos Gerados com Sucesso!") + linhaMovimento("31/05/2031"));
     // The loose files are gone once they are in the package.
     EXPECT_FALSE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
     EXPECT_TRUE(r.mostrarLog);
@@ -240,9 +285,14 @@ TEST_P(PosExecucao, JournalLockMovesForwardAndNotForTheClosingMonth)
     marca(tDiario);
     escreveTipo(tDiario);
     auto r = TPosExecucao(*m, tDiario, QStringLiteral("1")).Executar();
-    EXPECT_TRUE(r.travaGravada);
-    EXPECT_EQ(travaDiario(), QDate(2031, 2, 28));
-    EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!\rTrava do Diário atualizada para '28/02/2031!'"));
+    EXPECT_EQ(r.travaGravada, travas.diario);
+    // A year without the journal lock leaves it as it was.
+    const QDate fevereiro = travas.diario ? QDate(2031, 2, 28) : QDate(2031, 1, 31);
+    EXPECT_EQ(travaDiario(), fevereiro);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!")
+                              + (travas.diario ? QString::fromLatin1(travas.juntor)
+                                                     + QStringLiteral("Trava do Diário atualizada para '28/02/2031!'")
+                                               : QString()));
 
     novaExecucao("13", "31.13.2031", tDiario);
     escreveTipo(tDiario);
@@ -250,7 +300,7 @@ TEST_P(PosExecucao, JournalLockMovesForwardAndNotForTheClosingMonth)
     EXPECT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.travaGravada);
     EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!"));
-    EXPECT_EQ(travaDiario(), QDate(2031, 2, 28));
+    EXPECT_EQ(travaDiario(), fevereiro);
 }
 
 TEST_P(PosExecucao, LogOnlyRunMakesNoPackage)
@@ -285,11 +335,15 @@ TEST_P(PosExecucao, PackageHoldsOnlyTheFilesOfThisRun)
     EXPECT_FALSE(bloqueio().isValid());
     // The first file not written, in the order of the type's list.
     const QString primeiro = arquivo(itens(tMovimento)[itens(tMovimento)[0].contains(QLatin1String(" IDE ")) ? 1 : 0]);
-    EXPECT_TRUE(r.mensagem.startsWith(
-        QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos Módulos Contas e Compras não foi "
-                       "atualizada: esta geração não incluiu todos os arquivos do tipo (não gerados: ")
-        + primeiro.chopped(4)))
-        << r.mensagem.toStdString();
+    if (temMovimento) {
+        EXPECT_TRUE(r.mensagem.startsWith(
+            QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos Módulos Contas e Compras não "
+                           "foi atualizada: esta geração não incluiu todos os arquivos do tipo (não gerados: ")
+            + primeiro.chopped(4)))
+            << r.mensagem.toStdString();
+    } else {
+        EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!"));
+    }
     EXPECT_EQ(dialogos.Calls().back().type, mtInformation);
     EXPECT_EQ(le(m->PathCSV + QStringLiteral("ORGAO.CSV")), QByteArray("MAIO;ORGAO.CSV;\r\n"));
 }
@@ -301,7 +355,7 @@ TEST_P(PosExecucao, PackageHoldsOnlyTheFilesOfThisRun)
 TEST_P(PosExecucao, PartialRunUpdatesThePeriodsPackage)
 {
     escreveTipo(tMovimento, QStringLiteral("10;MAIO;"));
-    ASSERT_TRUE(executa(tMovimento).travaGravada);
+    ASSERT_EQ(executa(tMovimento).travaGravada, temMovimento);
     const QString corrigido = itens(tMovimento).last();
     QStringList outros = arquivos(tMovimento);
     outros.removeAll(arquivo(corrigido));
@@ -315,12 +369,14 @@ TEST_P(PosExecucao, PartialRunUpdatesThePeriodsPackage)
     EXPECT_EQ(ZipLido::Conteudo(pacote()), esperado);
     EXPECT_EQ(r.mantidos, outros);
     EXPECT_FALSE(r.travaGravada);
-    EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
-    EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos "
-                                                     "Módulos Contas e Compras não foi atualizada: esta geração não "
-                                                     "incluiu todos os arquivos do tipo (não gerados: ")))
+    EXPECT_EQ(bloqueio(), temMovimento ? QDate(2031, 5, 31) : QDate());
+    EXPECT_TRUE(r.mensagem.startsWith(
+        temMovimento ? QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos Módulos Contas e "
+                                      "Compras não foi atualizada: esta geração não incluiu todos os arquivos do tipo "
+                                      "(não gerados: ")
+                     : QStringLiteral("Arquivos Gerados com Sucesso!\rO pacote manteve da geração anterior os arquivos ")))
         << r.mensagem.toStdString();
-    EXPECT_TRUE(r.mensagem.contains(QStringLiteral(").\rO pacote manteve da geração anterior os arquivos ")))
+    EXPECT_TRUE(r.mensagem.contains(QStringLiteral("\rO pacote manteve da geração anterior os arquivos ")))
         << r.mensagem.toStdString();
     EXPECT_FALSE(QFile::exists(m->PathCSV + arquivo(corrigido)));
 
@@ -369,6 +425,9 @@ TEST_P(PosExecucao, LockOutcomesAreToldAsWritten)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        // A year without the lock has none of its outcomes.
+        if (c.diario ? !travas.diario : !temMovimento)
+            continue;
         inst.CriaDM();
         inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET BLOQUEIO = NULL"),
                                   QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2031-01-31'")});
@@ -380,7 +439,8 @@ TEST_P(PosExecucao, LockOutcomesAreToldAsWritten)
         const auto r = executa(tipo);
         ASSERT_TRUE(r.pacoteCriado);
         EXPECT_FALSE(r.travaGravada);
-        EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!\r") + c.linha))
+        EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!") + QString::fromLatin1(travas.juntor)
+                                          + c.linha))
             << r.mensagem.toStdString();
         if (c.caixa == mtWarning) {
             EXPECT_TRUE(r.mensagem.contains(QStringLiteral("trava recusada pelo teste"))) << r.mensagem.toStdString();
@@ -399,6 +459,8 @@ TEST_P(PosExecucao, LockOutcomesAreToldAsWritten)
 // the user agrees.
 TEST_P(PosExecucao, EarlierSubmissionsPackagesAreKept)
 {
+    if (semDocumentos())
+        GTEST_SKIP() << "no numbered submissions in this year";
     g.chkRemoverArq.estado = false;
     marca(tSemTrava);
     novaRemessa("1");
@@ -460,7 +522,8 @@ TEST_P(PosExecucao, EarlierSubmissionsPackagesAreKept)
               QStringLiteral("Substituir Arquivo Existente: ") + QDir::toNativeSeparators(pacote()) + QStringLiteral("?"));
     EXPECT_EQ(r.mensagem, QStringLiteral("O pacote não foi criado: o arquivo existente ")
                               + QDir::toNativeSeparators(pacote()) + QStringLiteral(" foi mantido."));
-    EXPECT_EQ(le(m->PathCSV + arquivo(itens(tSemTrava).first())), QByteArray("10;R3;\r\n"));
+    // The run's files go without its package: the loose file is the earlier run's.
+    EXPECT_EQ(le(m->PathCSV + arquivo(itens(tSemTrava).first())), QByteArray("10;R1 CORRIGIDA;\r\n"));
     EXPECT_FALSE(bloqueio().isValid());
 
     novaRemessa("3");
@@ -489,8 +552,22 @@ TEST_P(PosExecucao, KilledPackagesLeftoversGoWithTheNextRun)
                                               : QDateTime::currentDateTimeUtc().addSecs(-3600);
         ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
     }
+    // The folders killed runs were writing into, and one of a run started
+    // after this one.
+    const QString morta = m->PathCSV + TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("20310603070000000_1/");
+    const QString viva = m->PathCSV + TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("20310603090000000_2/");
+    for (const QString& p : {morta, viva})
+        deixa(p, QStringLiteral("IDE.CSV"), "MORTA;\r\n");
+    const auto envelhece = [](const QString& pasta, const QDateTime& quando) {
+        const utimbuf t{time_t(quando.toSecsSinceEpoch()), time_t(quando.toSecsSinceEpoch())};
+        ASSERT_EQ(::utime(QFile::encodeName(pasta).constData(), &t), 0);
+    };
+    envelhece(morta, QDateTime::currentDateTimeUtc().addSecs(-3600));
+    envelhece(viva, QDateTime::currentDateTimeUtc().addSecs(60));
     escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
     executa(tMovimento);
+    EXPECT_FALSE(QFileInfo::exists(morta));
+    EXPECT_TRUE(QFileInfo::exists(viva + QStringLiteral("IDE.CSV")));
     for (const QString& s : sobras)
         EXPECT_FALSE(QFileInfo::exists(s)) << s.toStdString();
     EXPECT_TRUE(QFileInfo::exists(recente));
@@ -514,21 +591,93 @@ TEST_P(PosExecucao, RunThatWroteNothingKeepsTheOlderPackage)
     EXPECT_EQ(le(m->PathCSV + QStringLiteral("IDE.CSV")), QByteArray("MAIO;\r\n"));
 }
 
-// A cancelled run leaves its loose files: an older package of the name does
-// not hold them.
-TEST_P(PosExecucao, CancelledRunKeepsItsFilesBesideTheOlderPackage)
+// A cancelled run leaves none of its files: the older package and the loose
+// files beside it stay as they were, byte for byte.
+TEST_P(PosExecucao, CancelledRunLeavesTheOlderPackageAndItsFilesAsTheyWere)
 {
     deixa(m->PathCSV, QStringLiteral("IDE.CSV"), "MAIO;\r\n");
     ASSERT_EQ(TPacoteZip::Criar(pacote(), m->PathCSV, {QStringLiteral("*.CSV")}), 1);
     const QByteArray antigo = le(pacote());
     escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
+    const QString escrito = m->Caminho_Escrita(QStringLiteral("IDE.CSV"));
     m->Fechar = true;
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     EXPECT_FALSE(r.pacoteCriado);
     EXPECT_EQ(le(pacote()), antigo);
-    EXPECT_EQ(le(m->PathCSV + QStringLiteral("IDE.CSV")), QByteArray("10;X;\r\n"));
+    EXPECT_EQ(le(m->PathCSV + QStringLiteral("IDE.CSV")), QByteArray("MAIO;\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(escrito));
     // Its files' deflates are not kept for a later package.
-    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(m->PathCSV + QStringLiteral("IDE.CSV")));
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(escrito));
+}
+
+// The files of a run that ends without its package (cancelled, a file
+// emptied for its errors, the older package kept at the user's word, a
+// failure the window ends) never take their names: the type's folder keeps
+// the older package's loose files byte for byte and nothing of the run. A
+// run that makes its package leaves its own files beside it.
+TEST_P(PosExecucao, RunWithoutItsPackageLeavesNoneOfItsFiles)
+{
+    g.chkRemoverArq.estado = false;
+    enum class TFim { Pacote, Cancelada, Esvaziada, Mantido, Falha };
+    struct Caso {
+        const char* nome;
+        TFim fim;
+    };
+    const Caso casos[] = {{"pacote", TFim::Pacote},
+                          {"cancelada", TFim::Cancelada},
+                          {"esvaziada", TFim::Esvaziada},
+                          {"pacote mantido", TFim::Mantido},
+                          {"falha", TFim::Falha}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novaExecucao("05", "31.05.2031");
+        QDir(m->PathCSV).removeRecursively();
+        // The older package, no submission said, and its loose files.
+        std::map<QString, QByteArray> antigos;
+        for (const QString& a : arquivos(tMovimento)) {
+            antigos[a] = "ANTERIOR;" + a.toLatin1() + ";\r\n";
+            deixa(m->PathCSV, a, antigos[a]);
+        }
+        ASSERT_EQ(TPacoteZip::Criar(pacote(), m->PathCSV, {QStringLiteral("*.CSV")}), qsizetype(antigos.size()));
+        const QByteArray pacoteAntigo = le(pacote());
+        if (c.fim == TFim::Mantido)
+            m->RemessaPacote = QStringLiteral("2");
+        m->Fechar = false;
+        m->arquivo_com_erro = false;
+        escreveTipo(tMovimento, QStringLiteral("10;NOVO;"));
+        switch (c.fim) {
+        case TFim::Cancelada: m->Fechar = true; break;
+        case TFim::Esvaziada: m->arquivo_com_erro = true; break;
+        case TFim::Mantido: dialogos.Answer(mrNo); break;
+        case TFim::Pacote:
+        case TFim::Falha: break;
+        }
+        if (c.fim == TFim::Falha) {
+            // As the window ends a run whose writer raised.
+            m->Fechar_Arquivo_Interrompido();
+            m->Descartar_Arquivos_Execucao();
+        } else {
+            const auto r = executa(tMovimento);
+            EXPECT_EQ(r.pacoteCriado, c.fim == TFim::Pacote);
+        }
+        std::map<QString, QByteArray> soltos;
+        for (const QString& a : QDir(m->PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files))
+            soltos[a] = le(m->PathCSV + a);
+        if (c.fim == TFim::Pacote) {
+            EXPECT_EQ(soltos, todos(tMovimento, "10;NOVO;"));
+            EXPECT_EQ(ZipLido::Conteudo(pacote()), todos(tMovimento, "10;NOVO;"));
+        } else {
+            EXPECT_EQ(soltos, antigos);
+            EXPECT_EQ(le(pacote()), pacoteAntigo);
+        }
+        // Nor the run's own folder.
+        EXPECT_EQ(QDir(m->PathCSV).entryList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*")},
+                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList());
+        m->arquivo_com_erro = false;
+        m->Fechar = false;
+        m->RemessaPacote.clear();
+    }
 }
 
 // A file changed after it was closed, at its own size, reaches the package
@@ -537,8 +686,8 @@ TEST_P(PosExecucao, FileChangedAfterClosingReachesThePackageAsOnDisk)
 {
     escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
     escreve(titulo(tMovimento, 1, "ORGAO - Órgão"));
-    deixa(m->PathCSV, QStringLiteral("IDE.CSV"), "10;Y;\r\n");
-    ASSERT_TRUE(TCompressaoEmFluxo::Guardado(m->PathCSV + QStringLiteral("ORGAO.CSV")));
+    deixa(m->Pasta_Execucao(), QStringLiteral("IDE.CSV"), "10;Y;\r\n");
+    ASSERT_TRUE(TCompressaoEmFluxo::Guardado(m->Caminho_Escrita(QStringLiteral("ORGAO.CSV"))));
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     const auto c = ZipLido::Conteudo(pacote());
@@ -546,6 +695,7 @@ TEST_P(PosExecucao, FileChangedAfterClosingReachesThePackageAsOnDisk)
     EXPECT_EQ(*c, (std::map<QString, QByteArray>{{QStringLiteral("IDE.CSV"), "10;Y;\r\n"},
                                                   {QStringLiteral("ORGAO.CSV"), "10;X;\r\n"}}));
     EXPECT_FALSE(TCompressaoEmFluxo::Guardado(m->PathCSV + QStringLiteral("IDE.CSV")));
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(m->Caminho_Escrita(QStringLiteral("IDE.CSV"))));
 }
 
 // A path longer than the list's 100 characters is not removed, but the
@@ -559,13 +709,15 @@ TEST_P(PosExecucao, LongPathStillGoesIntoThePackage)
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(ZipLido::Nomes(pacote()), arquivos(tMovimento));
     EXPECT_TRUE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
-    EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
+    EXPECT_EQ(bloqueio(), temMovimento ? QDate(2031, 5, 31) : QDate());
 }
 
 // Works runs of May and June in one documents folder: each documents package
 // holds its own run's documents, and June leaves May's package and documents.
 TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
 {
+    if (semDocumentos())
+        GTEST_SKIP() << "no documents package in this year";
     g.chkRemoverArq.estado = false;
     marca(tSemTrava);
     const auto executaMes = [&](const char* mes, const char* fim) { novaExecucao(mes, fim, tSemTrava); };
@@ -622,6 +774,226 @@ TEST_P(PosExecucao, FilesStayWhenRemovalIsNotAsked)
     EXPECT_TRUE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
     EXPECT_EQ(TPosExecucao::Definir_Arquivo_Zip(QStringLiteral("/x/AM.ZIP")), QStringLiteral("/x/AM.ZIP"));
     EXPECT_EQ(TPosExecucao::Definir_Arquivo_Zip(QStringLiteral("/x/AM_1.2")), QStringLiteral("/x/AM_1.2.zip"));
+}
+
+// The purchases lock before the writers (the years whose run sets it, on
+// every client row): moved forward only, a row locked later keeps its date,
+// and the message says what the rows hold afterwards; a lock the database
+// refuses stops nothing and is said.
+TEST_P(PosExecucao, PurchasesLockNeverMovesBackAndSaysWhatTheRowsHold)
+{
+    ASSERT_NO_FATAL_FAILURE(duasBases());
+    const QString texto = QStringLiteral("As movimentações retroativas do Módulo Compras a partir da data 31.05.2031 "
+                                         "serão bloqueadas.\rCaso deseje retirar a trava posteriormente, acesse o menu "
+                                         "\"09.02 - Bloquear\" do Módulo Compras.");
+    const QString mantida = QStringLiteral("Trava das movimentações do Módulo Compras mantida em ");
+    const QDate abril(2031, 4, 30), maio(2031, 5, 31), junho(2031, 6, 30), julho(2031, 7, 31);
+    struct Caso {
+        const char* nome;
+        QDate antes1, antes2, depois1, depois2;
+        QString mensagem;
+        bool gravou;
+        bool recusa = false;
+    };
+    const Caso casos[] = {
+        {"sem trava", {}, {}, maio, maio, texto, true},
+        {"junho nas duas", junho, junho, junho, junho, mantida + QStringLiteral("'30/06/2031'."), false},
+        {"junho na primeira", junho, {}, junho, maio,
+         texto + QStringLiteral("\r") + mantida + QStringLiteral("'30/06/2031' em: M (base 1)."), true},
+        {"abril e julho", abril, julho, maio, julho,
+         texto + QStringLiteral("\r") + mantida + QStringLiteral("'31/07/2031' em: CAMARA (base 2)."), true},
+        {"junho e julho", junho, julho, junho, julho,
+         mantida + QStringLiteral("'30/06/2031' em: M (base 1).\r") + mantida
+             + QStringLiteral("'31/07/2031' em: CAMARA (base 2)."),
+         false},
+        {"recusada", abril, {}, abril, {},
+         QStringLiteral("Não foi possível gravar a trava das movimentações do Módulo Compras: "), false, true},
+    };
+    for (const int tipo : {tMovimento, tDiario}) {
+        const bool trava = comprasAntes(tipo);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (tipo == tMovimento ? " (monthly)" : " (trial balance)"));
+            defineTravas("BLOQUEIOC", c.antes1, c.antes2);
+            if (c.recusa)
+                inst.Executa(inst.Ano(), {QStringLiteral("CREATE EXCEPTION E_TRAVA_RECUSADA 'trava recusada pelo teste'"),
+                                          QStringLiteral("CREATE TRIGGER T_RECUSA FOR CADCLI BEFORE UPDATE AS BEGIN "
+                                                         "EXCEPTION E_TRAVA_RECUSADA; END")});
+            novaExecucao("05", "31.05.2031", tipo);
+            m->Travar_Compras(tipo);
+            if (c.recusa)
+                inst.Executa(inst.Ano(), {QStringLiteral("DROP TRIGGER T_RECUSA"),
+                                          QStringLiteral("DROP EXCEPTION E_TRAVA_RECUSADA")});
+            if (!trava) {
+                EXPECT_TRUE(dialogos.Calls().empty());
+                EXPECT_EQ(travasDasBases("BLOQUEIOC"), std::make_pair(c.antes1, c.antes2));
+                EXPECT_FALSE(m->TravaComprasGravada.isValid());
+                continue;
+            }
+            EXPECT_EQ(travasDasBases("BLOQUEIOC"), std::make_pair(c.depois1, c.depois2));
+            ASSERT_EQ(dialogos.Calls().size(), 1u);
+            if (c.recusa) {
+                EXPECT_TRUE(ultimaMensagem().startsWith(c.mensagem)) << ultimaMensagem().toStdString();
+                EXPECT_TRUE(ultimaMensagem().contains(QStringLiteral("trava recusada pelo teste")));
+                EXPECT_EQ(dialogos.Calls().back().type, mtWarning);
+            } else {
+                EXPECT_EQ(ultimaMensagem(), c.mensagem);
+                EXPECT_EQ(dialogos.Calls().back().type, mtInformation);
+            }
+            EXPECT_EQ(m->TravaComprasGravada, c.gravou ? maio : QDate());
+        }
+    }
+}
+
+// A run that ends without its package (cancelled, nothing written) says the
+// purchases lock it moved before its files stays; a package, or a lock it
+// did not move, says nothing of it.
+TEST_P(PosExecucao, RunWithoutItsPackageSaysThePurchasesLockStays)
+{
+    const QString fica = QStringLiteral("A trava das movimentações do Módulo Compras foi atualizada para '31/05/2031' "
+                                        "antes da geração dos arquivos e permanece.");
+    for (const int tipo : {tMovimento, tDiario}) {
+        SCOPED_TRACE(tipo == tMovimento ? "monthly" : "trial balance");
+        const bool trava = comprasAntes(tipo);
+        const auto inicia = [&](const QDate& antes) {
+            inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = :D"), {Variant(antes)});
+            novaExecucao("05", "31.05.2031", tipo);
+            marca(tipo);
+            m->Fechar = false;
+            m->Travar_Compras(tipo);
+            dialogos.Clear();
+        };
+        // Cancelled after its first file.
+        inicia(QDate());
+        escreve(itens(tipo).first());
+        m->Fechar = true;
+        auto r = executa(tipo);
+        EXPECT_FALSE(r.pacoteCriado);
+        EXPECT_EQ(r.mensagem, trava ? fica : QString());
+        EXPECT_EQ(dialogos.Calls().size(), trava ? 1u : 0u);
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIOC FROM CADCLI")).toDate(),
+                  trava ? QDate(2031, 5, 31) : QDate());
+        // No file written.
+        inicia(QDate());
+        r = executa(tipo);
+        EXPECT_EQ(r.mensagem, QStringLiteral("Nenhum arquivo foi gerado; o pacote não foi criado.")
+                                  + (trava ? QStringLiteral("\r") + fica : QString()));
+        // The package made: nothing of it.
+        inicia(QDate());
+        escreveTipo(tipo);
+        r = executa(tipo);
+        EXPECT_TRUE(r.pacoteCriado);
+        EXPECT_FALSE(r.mensagem.contains(QStringLiteral("Módulo Compras foi atualizada"))) << r.mensagem.toStdString();
+        // A later lock the run kept: it moved nothing.
+        inicia(QDate(2031, 6, 30));
+        escreve(itens(tipo).first());
+        m->Fechar = true;
+        r = executa(tipo);
+        EXPECT_EQ(r.mensagem, QString());
+        EXPECT_EQ(TPosExecucao::Aviso_Trava_Compras(*m), QString());
+        m->Fechar = false;
+    }
+}
+
+// The movement lock after a clean monthly run on two client bases, one
+// locked later: the year that locks every row writes the other and says
+// both; the year that locks the client base's row touches base 2 never.
+TEST_P(PosExecucao, MovementLockOnEveryRowSaysWhatEachRowHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(duasBases());
+    const QDate maio(2031, 5, 31), junho(2031, 6, 30);
+    const QString mantida = QStringLiteral("Trava das movimentações dos Módulos Contas e Compras mantida em '30/06/2031'");
+    const QString juntor = QString::fromLatin1(travas.juntor);
+    struct Caso {
+        const char* nome;
+        QDate antes1, antes2;
+        // Per kind of lock: every row, the client base's row.
+        std::pair<QDate, QDate> todas, linha;
+        QString mensagemTodas, mensagemLinha;
+    };
+    const QString gravada = linhaMovimento("31/05/2031");
+    const Caso casos[] = {
+        {"junho na primeira", junho, {}, {junho, maio}, {junho, {}},
+         gravada + juntor + mantida + QStringLiteral(" em: M (base 1)."), juntor + mantida + QStringLiteral(".")},
+        {"junho na segunda", {}, junho, {maio, junho}, {maio, junho},
+         gravada + juntor + mantida + QStringLiteral(" em: CAMARA (base 2)."), gravada},
+        {"junho nas duas", junho, junho, {junho, junho}, {junho, junho}, juntor + mantida + QStringLiteral("."),
+         juntor + mantida + QStringLiteral(".")},
+        {"nenhuma", {}, {}, {maio, maio}, {maio, {}}, gravada, gravada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        defineTravas("BLOQUEIO", c.antes1, c.antes2);
+        novaExecucao("05", "31.05.2031");
+        escreveTipo(tMovimento);
+        const auto r = executa(tMovimento);
+        ASSERT_TRUE(r.pacoteCriado);
+        switch (travas.movimento) {
+        case TMovimentoAno::Todas:
+            EXPECT_EQ(travasDasBases("BLOQUEIO"), c.todas);
+            EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!") + c.mensagemTodas);
+            break;
+        case TMovimentoAno::Linha:
+            EXPECT_EQ(travasDasBases("BLOQUEIO"), c.linha);
+            EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!") + c.mensagemLinha);
+            break;
+        case TMovimentoAno::Nenhum:
+            EXPECT_EQ(travasDasBases("BLOQUEIO"), std::make_pair(c.antes1, c.antes2));
+            EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!"));
+            break;
+        }
+    }
+}
+
+// The connection ended by the server before a lock is written (an
+// administrator, a shutdown): the run's message gives the loss in the error
+// handler's words, never the engine's English text.
+TEST_P(PosExecucao, LockOnALostConnectionIsToldInTheHandlersWords)
+{
+    const QString perdida = QStringLiteral("A Conexão com o Banco de Dados foi encerrada pelo servidor.\rTente "
+                                           "novamente. Se o problema continuar, entre em contato com o responsável "
+                                           "pela rede.");
+    const auto perde = [] {
+        TFDConnection& c = DM->Conexao;
+        TestDatabase::EndAttachment(c, TestDatabase::AttachmentId(c));
+    };
+    struct Caso {
+        const char* nome;
+        int tipo;
+        bool tem;
+        QString linha;
+    };
+    const Caso casos[] = {
+        {"movimento", tMovimento, temMovimento,
+         QStringLiteral("Não foi possível gravar a trava das movimentações dos Módulos Contas e Compras: ")},
+        {"diario", tDiario, travas.diario, QStringLiteral("Não foi possível gravar a trava do Diário: ")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!c.tem)
+            continue;
+        inst.CriaDM();
+        novaExecucao("05", "31.05.2031", c.tipo);
+        marca(c.tipo);
+        escreveTipo(c.tipo);
+        perde();
+        const auto r = executa(c.tipo);
+        EXPECT_TRUE(r.pacoteCriado);
+        EXPECT_EQ(r.mensagem,
+                  QStringLiteral("Arquivos Gerados com Sucesso!") + QString::fromLatin1(travas.juntor) + c.linha + perdida);
+    }
+    // The purchases lock before the writers.
+    for (const int tipo : {tMovimento, tDiario}) {
+        if (!comprasAntes(tipo))
+            continue;
+        inst.CriaDM();
+        novaExecucao("05", "31.05.2031", tipo);
+        perde();
+        m->Travar_Compras(tipo);
+        EXPECT_EQ(ultimaMensagem(),
+                  QStringLiteral("Não foi possível gravar a trava das movimentações do Módulo Compras: ") + perdida);
+        EXPECT_FALSE(m->TravaComprasGravada.isValid());
+    }
+    inst.CriaDM();
 }
 
 } // namespace CasosPosExecucao_

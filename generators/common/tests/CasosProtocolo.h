@@ -22,7 +22,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <vector>
 
 namespace CasosProtocolo_ {
@@ -39,6 +41,8 @@ struct Protocolo : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
     void SetUp() override
     {
         m = GetParam().cria();
+        // A run's files in its own folder, as the window's run writes them.
+        m->EscritaDaExecucao = true;
         m->tela = g.tela();
         m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
         m->ArqZIP = QStringLiteral("AM_01338_02_05_2031");
@@ -46,7 +50,8 @@ struct Protocolo : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
         g.checkTXT.adicionar(QStringLiteral("5.02 ORGAO - Órgão"), false);
         g.checkTXT.adicionar(QStringLiteral("5.03 CONSOR – Consórcios"), true);
     }
-    QString caminho(const char* arq) const { return m->PathCSV + QString::fromLatin1(arq); }
+    // Where the run writes the file `arq` of the type's folder.
+    QString caminho(const char* arq) const { return m->Caminho_Escrita(QString::fromLatin1(arq)); }
 };
 
 TEST_P(Protocolo, TickedFileIsWrittenConvertedAndListed)
@@ -338,15 +343,34 @@ TEST_P(Protocolo, FolderThatCannotBeMadeIsNamed)
     struct Caso {
         QString pasta, mensagem;
     };
+    // An output folder of the longest path the system takes: its type's
+    // folder has one too long; and a folder no one may write in.
+    QString longa = saida.path();
+    constexpr qsizetype kMaisLonga = 4080;
+    while (longa.size() < kMaisLonga - 1)
+        longa += QLatin1Char('/') + QString(std::min<qsizetype>(200, kMaisLonga - longa.size() - 1), QLatin1Char('L'));
+    ASSERT_TRUE(QDir().mkpath(longa));
+    const QString somenteLeitura = saida.path() + QStringLiteral("/SOMENTE_LEITURA");
+    ASSERT_TRUE(QDir().mkpath(somenteLeitura));
+    ASSERT_TRUE(QFile::setPermissions(somenteLeitura, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const Caso casos[] = {
         // Under a regular file: fails even for the superuser.
         {arquivo + QStringLiteral("/ACOMP_MENS/"),
-         QStringLiteral("Não foi possível criar a pasta ") + arquivo + QStringLiteral("/ACOMP_MENS.")},
+         QStringLiteral("Não foi possível criar a pasta ") + arquivo + QStringLiteral("/ACOMP_MENS: Not a directory")},
         {arquivo + QLatin1Char('/'),
          QStringLiteral("Não foi possível criar a pasta ") + arquivo
              + QStringLiteral(": já existe um arquivo com esse nome.")},
+        {longa + QStringLiteral("/ACOMP_MENS_DO_MES/"),
+         QStringLiteral("Não foi possível criar a pasta ") + longa + QStringLiteral("/ACOMP_MENS_DO_MES: File name too long")},
+        {somenteLeitura + QStringLiteral("/ACOMP_MENS/"),
+         QStringLiteral("Não foi possível criar a pasta ") + somenteLeitura
+             + QStringLiteral("/ACOMP_MENS: Permission denied")},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pasta.right(60).toStdString());
+        // The superuser writes in any folder.
+        if (c.pasta.startsWith(somenteLeitura) && geteuid() == 0)
+            continue;
         m->PathCSV = c.pasta;
         EXPECT_EQ(TMotorGerador::Preparar_Pasta(c.pasta), c.mensagem);
         try {
@@ -449,6 +473,8 @@ TEST_P(Permissao, OtherUsersAndAtLoginsKeepTheirFile)
     for (const Caso& c : {Caso{QStringLiteral("@MARIA"), true}, Caso{QStringLiteral("JOAO"), false}}) {
         inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM PERMISSAO"), QStringLiteral("DELETE FROM SENHA")});
         m = GetParam().cria();
+        // A run's files in its own folder, as the window's run writes them.
+        m->EscritaDaExecucao = true;
         m->tela = g.tela();
         m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
         defineUsuario(c.login, c.recusa);

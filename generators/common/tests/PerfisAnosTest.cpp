@@ -131,7 +131,7 @@ TEST_F(PerfisAnos, FileWithErrorsOfARefusedLogin)
         p.esvaziarComErros = esvazia;
         executa(p);
         escreve("5.01 IDE - Identificação da Remessa", true);
-        const QString arquivo = m->PathCSV + QStringLiteral("IDE.CSV");
+        const QString arquivo = m->Caminho_Escrita(QStringLiteral("IDE.CSV"));
         EXPECT_EQ(QFileInfo(arquivo).size(), esvazia ? 0 : 7);
         EXPECT_EQ(m->arquivo_com_erro, esvazia);
         EXPECT_EQ(m->Total_Linhas(), esvazia ? 2 : 1);
@@ -140,6 +140,7 @@ TEST_F(PerfisAnos, FileWithErrorsOfARefusedLogin)
         EXPECT_EQ(r.mensagem, esvazia ? QStringLiteral("Existem Erros!") : QStringLiteral("Existem Arquivos Gerados com Erro!"));
         // The loose file goes with the package, or with the emptying.
         EXPECT_FALSE(QFileInfo::exists(arquivo));
+        EXPECT_FALSE(QFileInfo::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
     }
 }
 

@@ -949,6 +949,8 @@ void TControladorGerador::BtnConfirmaClick()
     c.PageGeral->setCurrentIndex(0);
     c.Memo1->clear();
     m_motor.Apenas_Log = c.ckApenasLog->isChecked();
+    // The window ends the run with its package: the files take their names then.
+    m_motor.EscritaDaExecucao = true;
     copiaOpcoes();
     m_ano.copiarOpcoes();
     m_motor.arquivo_com_erro = false;
@@ -977,6 +979,11 @@ void TControladorGerador::BtnConfirmaClick()
             m_motor.Fechar_Arquivo_Interrompido();
         } catch (...) {
         }
+        // Without its package the run leaves none of its files.
+        m_motor.Descartar_Arquivos_Execucao();
+        // The purchases lock moved before the files stays without the package.
+        if (const QString compras = TPosExecucao::Aviso_Trava_Compras(m_motor); !compras.isEmpty())
+            Mostra_Mensagem(compras, mtInformation, {mbOK});
         throw;
     }
     if (!ok) {

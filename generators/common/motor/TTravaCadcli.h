@@ -1,0 +1,43 @@
+#pragma once
+// A lock date of the client record table CADCLI (the movement lock BLOQUEIO,
+// the purchases lock BLOQUEIOC) moved forward to a date on the rows a
+// filter keeps, never back: a row already locked later keeps its date. What
+// the rows hold afterwards is what the user is told.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TFDConnection;
+
+class TTravaCadcli {
+public:
+    enum class TColuna { Movimento, Compras };
+
+    struct TResultado {
+        QDate data;
+        // Rows that took the date now, and rows that held it already.
+        int gravadas = 0;
+        int iguais = 0;
+        // Rows locked later, each later date with the rows that keep it
+        // (named as Nome_Linha), earliest first.
+        struct TMantida {
+            QDate data;
+            QStringList linhas;
+        };
+        std::vector<TMantida> mantidas;
+        int linhas() const;
+        // The lines of the outcome: `texto` (the lock's own text for the date)
+        // when a row holds the date, then "<trava> mantida em 'dd/mm/yyyy'."
+        // for the later dates, naming the rows unless one date holds them all.
+        QString Texto(const QString& texto, const QString& trava, const QString& juntor) const;
+    };
+
+    // Raises on a database failure, and when no row is kept by `filtro` (an
+    // SQL condition with its leading AND, as Filtro_DB gives it; empty for
+    // every row).
+    static TResultado Gravar(TFDConnection& conexao, TColuna coluna, const QDate& data, const QString& filtro);
+    // A row of CADCLI as a message names it: its client name, with its base
+    // number when it has one.
+    static QString Nome_Linha(const QString& nome, const QString& db, const QString& chave);
+};
