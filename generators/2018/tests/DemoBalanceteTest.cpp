@@ -5,6 +5,7 @@
 // code, every fund is "00000000", and nothing is logged.
 #include "generators/2018/tests/DemoAno2018.h"
 
+#include "generators/common/testkit/BalanceteFechado.h"
 #include "pcasp/InstalaPCASP.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,11 @@ struct DemoBalancete2018 : DemoAno2018::Maio {
 // "F" detail), then + 82000 - 61000, + 79000 - 70000, + 85000 - 90000,
 // + 81000 - 76000 give April's 180000 and May's 90000 - 84000 186000; the
 // bank account moves 12000 in May on the collection account 102001.
+// The other sides: the opening's equity 150000; the revenue of January to
+// April 327000 and May's 90000, the expense 297000 and May's 84000; the
+// commitment takes May's 12000 from the available resources to the
+// committed ones. Debit openings 180000 + 297000 are the credit ones 150000
+// + 327000, debits 90000 + 84000 + 12000 the credits 84000 + 90000 + 12000.
 TEST_F(DemoBalancete2018, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -35,10 +41,17 @@ TEST_F(DemoBalancete2018, MayUpdatedFromJanuaryLogsNothing)
     dm->Escrever_Arquivo(TdmGera2018::tBALANCETE, QStringLiteral("BALANCETE"));
     QFile f(dm->PathCSV + QStringLiteral("BALANCETE.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                                      "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                                      "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
-                                      "22;821110000;00000000;F;102001;0,00;C;12000,00;0,00;12000,00;D;\r\n"));
+    const QByteArray balancete = f.readAll();
+    EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
+                                       "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
+                                       "10;231110000;00000000;150000,00;C;0,00;0,00;150000,00;C;\r\n"
+                                       "10;311110100;00000000;297000,00;D;84000,00;0,00;381000,00;D;\r\n"
+                                       "10;411210100;00000000;327000,00;C;0,00;90000,00;417000,00;C;\r\n"
+                                       "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
+                                       "22;821110000;00000000;F;102001;0,00;C;12000,00;0,00;12000,00;D;\r\n"
+                                       "10;821120000;00000000;0,00;C;0,00;12000,00;12000,00;C;\r\n"
+                                       "22;821120000;00000000;F;102001;0,00;C;0,00;12000,00;12000,00;C;\r\n"));
+    EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

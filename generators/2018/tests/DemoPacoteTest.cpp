@@ -7,6 +7,7 @@
 #include "generators/2018/TdmGera2018.h"
 #include "generators/2018/tests/DemoAno2018.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
@@ -19,6 +20,15 @@
 #include <gtest/gtest.h>
 
 namespace DemoPacote2018Test_ {
+
+// The 2018 layouts: as 2019's (no CONCIBANC, the cash's withdrawal a
+// transfer of kind 06 to the cash's account, the reversal a cash movement
+// of kind 10, CTB without the kind CEC), and CTB's movement without its
+// description, REC 11 with one document field after the source.
+const ConciliacaoAM::TLayout kLayout2018 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 4,
+                                           .concibancTodas = false, .recMenosArc = false, .ctb20Cec = -1, .ctb20Abertura = 4,
+                                           .ctb21Cec = -1, .ctb21Valor = 6, .ctb21OutraConta = 7, .ctb21OutraFonte = 8,
+                                           .comConcibanc = false, .caixaPorTransferencia = true};
 
 // The files that only say "nothing this month" in any city hall's May: no
 // other write-offs nor their annulments are kept by the suite; payables
@@ -56,6 +66,10 @@ TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
     EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE BLOQUEIOC IS NULL")), 0);
 
     EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2018(), TdmGera2018::tAM, 45, kSemRegistros);
+    // Its bank, cash and revenue files agree.
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2018), QStringList());
 }
 
 // May's persons go once each: the demo's register holds one CPF in two

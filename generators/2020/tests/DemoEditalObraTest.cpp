@@ -51,6 +51,11 @@ TEST_F(DemoEditalObraMaio2020, TheMonthsTenderAndWaiverWithTheirDocuments)
     EXPECT_EQ(logRedispi, QByteArray());
     EXPECT_TRUE(documentos.contains(QStringLiteral("DISPENSA_01338_02_02001_2020_105_1.PDF")))
         << documentos.join(' ').toStdString();
+    // The package's third file, the submission's identification, leaves no
+    // log row either.
+    const auto [ide, logIde] = Edital("IDE", documentos);
+    EXPECT_FALSE(ide.isEmpty());
+    EXPECT_EQ(logIde, QByteArray());
 }
 
 // The engineer registered in May, the works contract in record 10 of 2020's

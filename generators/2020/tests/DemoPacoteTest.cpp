@@ -6,17 +6,28 @@
 #include "generators/2020/TdmGera2020.h"
 #include "generators/2020/tests/DemoAno2020.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
 #include "core/TCadCli.h"
 #include "core/TDM.h"
+#include "platform/testkit/ZipLido.h"
 #include "platform/testkit/Printers.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace DemoPacote2020Test_ {
+
+// The 2020 layouts: as 2021's (no CONCIBANC, the cash's withdrawal a
+// transfer of kind 06 to the cash's account, four document fields in REC
+// 11, the reversal a cash movement of kind 10), and CTB's balances and
+// movements without their kind (CEC).
+const ConciliacaoAM::TLayout kLayout2020 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
+                                           .concibancTodas = false, .recMenosArc = false, .ctb20Cec = -1, .ctb20Abertura = 4,
+                                           .ctb21Cec = -1, .ctb21Valor = 7, .ctb21OutraConta = 8, .ctb21OutraFonte = 9,
+                                           .comConcibanc = false, .caixaPorTransferencia = true};
 
 // The files that only say "nothing this month" in any city hall's May: no
 // other write-offs nor their annulments are kept by the suite; the single
@@ -64,6 +75,10 @@ TEST_F(DemoPacoteMaio2020, TheWholePackageOfMayHoldsItsRecordsAndACleanRunLocksT
         << r.mensagem.toStdString();
 
     EscolhasDemo::Arquivos_Conferidos(r.pacote, Perfil2020(), TdmGera2020::tAM, 46, kSemRegistros);
+    // Its bank, cash and revenue files agree.
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2020), QStringList());
 }
 
 } // namespace DemoPacote2020Test_

@@ -44,4 +44,18 @@ TEST_F(DemoDezembro2021, TheExercisesStatementsAreCopiedWithoutALogRow)
     EXPECT_EQ(bp[9], QByteArray("71;102;-300,25;"));
 }
 
+// With the exercise 2020 beside it, as scripts/demo --ano 2021 opens it, the
+// payables of earlier exercises without cash find that exercise: the
+// file is the empty-file record (the demo has none) and no log row. The
+// package's last item (PREFUNDEF) has no writer in this layout and writes
+// no file.
+TEST_F(DemoDezembro2021, ThePayablesWithoutCashFindThePreviousExerciseWithoutALogRow)
+{
+    FixturaDemo::CarregaAnoAnterior(inst, QStringLiteral("2020"));
+    const auto [rpsd, log] = Demonstracao("RPSD");
+    EXPECT_EQ(rpsd, QByteArray("99;\r\n"));
+    EXPECT_EQ(log, QByteArray());
+    EXPECT_EQ(Demonstracao("PREFUNDEF"), (std::pair<QByteArray, QByteArray>{}));
+}
+
 } // namespace DemoDemonstracoes2021Test_

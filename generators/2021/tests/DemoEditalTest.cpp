@@ -44,6 +44,11 @@ TEST_F(DemoEditalMaio2021, TheMonthsTenderAndWaiverWithTheirDocuments)
     EXPECT_EQ(logRedispi, QByteArray());
     EXPECT_TRUE(documentos.contains(QStringLiteral("DISPENSA_01338_02_02001_2021_105_1.PDF")))
         << documentos.join(' ').toStdString();
+    // The package's third file, the submission's identification, leaves no
+    // log row either.
+    const auto [ide, logIde] = Edital("IDE", documentos);
+    EXPECT_FALSE(ide.isEmpty());
+    EXPECT_EQ(logIde, QByteArray());
 }
 
 } // namespace DemoEditalTest2021_

@@ -13,10 +13,11 @@ struct TPacoteLimpo {
     std::vector<const char*> arquivos;
 };
 
-// The program inclusions of May: the decree of the 17th was imported into
-// the multi-year plan, so INCAMP has nothing to warn of; and the planning
-// instruments.
+// The program inclusions of March (the README's package) and of May (the
+// decree of the 17th was imported into the multi-year plan, so INCAMP has
+// nothing to warn of); and the planning instruments.
 const TPacoteLimpo kPacotes[] = {
+    {"AIP_marco", "AIP", "03", {"IDE", "INCPRO", "INCAMP", "IUOC", "INCUTE", "CONSID"}},
     {"AIP_maio", "AIP", "05", {"IDE", "INCPRO", "INCAMP", "IUOC", "INCUTE", "CONSID"}},
     {"IP", "IP", "01",
      {"IDE", "ORGAO", "LPP", "LOA", "LDO", "UOC", "PRO", "AMP", "DSP", "REC", "MTFIS", "RFIS", "MTBIARREC", "CONSID"}},

@@ -6,6 +6,7 @@
 #include "generators/2021/TdmGera2021.h"
 #include "generators/2021/tests/DemoAno2021.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
 #include "core/TDM.h"
@@ -16,6 +17,14 @@
 #include <gtest/gtest.h>
 
 namespace DemoPacote2021Test_ {
+
+// The 2021 layouts: no CONCIBANC; the cash's withdrawal goes out of the bank
+// as a transfer (kind 06) to the cash's account, which CTB does not send;
+// REC 11 has four document fields after the source; the cash's reversal is
+// a movement of kind 10; no CO code anywhere.
+const ConciliacaoAM::TLayout kLayout2021 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
+                                           .concibancTodas = false, .recMenosArc = false, .comConcibanc = false,
+                                           .caixaPorTransferencia = true};
 
 // The files that only say "nothing this month" in any city hall's May: no
 // other write-offs nor their annulments are kept by the suite; the single
@@ -95,6 +104,8 @@ TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
               QByteArray("10;CTB;2021;05;A conta de movimento de pagamentos abriu o ano com o saldo de 2020, "
                          "conciliado no dia.;\r\n"));
     EXPECT_EQ(arquivos[QStringLiteral("AEX.CSV")], QByteArray("10;1101;100;1074;02001;28052021;1075;31052021;100,00;\r\n"));
+    // Its bank, cash and revenue files agree.
+    EXPECT_EQ(ConciliacaoAM::Diferencas(arquivos, kLayout2021), QStringList());
 }
 
 // Without the laws' warnings the run is clean: an empty log, the 46 files

@@ -5,6 +5,7 @@
 // logged.
 #include "generators/2022/tests/DemoAno2022.h"
 
+#include "generators/common/testkit/BalanceteFechado.h"
 #include "pcasp/InstalaPCASP.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,11 @@ struct DemoBalancete2022 : DemoAno2022::Maio {
     void TearDown() override { TDM::DefineFabricaPCASP({}); }
 };
 
+// The other sides: the opening's equity 150000; the revenue of January to
+// April 327000 and May's 90000, the expense 297000 and May's 84000; the
+// commitment takes May's 12000 from the available resources to the
+// committed ones. Debit openings 180000 + 297000 are the credit ones 150000
+// + 327000, debits 90000 + 84000 + 12000 the credits 84000 + 90000 + 12000.
 TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -31,10 +37,17 @@ TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
     dm->Escrever_Arquivo(TdmGera2022::tBALANCETE, QStringLiteral("BALANCETE"));
     QFile f(dm->PathCSV + QStringLiteral("BALANCETE.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                                      "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                                      "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
-                                      "22;821110000;00000000;F;21;0,00;C;12000,00;0,00;12000,00;D;\r\n"));
+    const QByteArray balancete = f.readAll();
+    EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
+                                       "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
+                                       "10;231110000;00000000;150000,00;C;0,00;0,00;150000,00;C;\r\n"
+                                       "10;311110100;00000000;297000,00;D;84000,00;0,00;381000,00;D;\r\n"
+                                       "10;411210100;00000000;327000,00;C;0,00;90000,00;417000,00;C;\r\n"
+                                       "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
+                                       "22;821110000;00000000;F;21;0,00;C;12000,00;0,00;12000,00;D;\r\n"
+                                       "10;821120000;00000000;0,00;C;0,00;12000,00;12000,00;C;\r\n"
+                                       "22;821120000;00000000;F;21;0,00;C;0,00;12000,00;12000,00;C;\r\n"));
+    EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

@@ -42,4 +42,20 @@ TEST_F(DemoDezembro2022, TheExercisesStatementsAreCopiedWithoutALogRow)
     EXPECT_TRUE(bp[10].startsWith("71;118;")) << bp[10].toStdString();
 }
 
+// With the exercise 2021 beside it, as scripts/demo --ano 2022 opens it, the
+// payables of earlier exercises without cash find that exercise and no log
+// row: commitment 8600 of 21 August 2017 (processed, unit 02001 then and
+// now) paid with 3.500,00 of source 101. The
+// package's last item (PREFUNDEF) has no writer in this layout and writes
+// no file.
+TEST_F(DemoDezembro2022, ThePayablesWithoutCashFindThePreviousExerciseWithoutALogRow)
+{
+    FixturaDemo::CarregaAnoAnterior(inst, QStringLiteral("2021"));
+    const auto [rpsd, log] = Demonstracao("RPSD");
+    EXPECT_EQ(rpsd, QByteArray("10;1;02;02001;02001;8600;2017;21082017;1;3500,00;\r\n"
+                               "11;1;101;3500,00;\r\n"));
+    EXPECT_EQ(log, QByteArray());
+    EXPECT_EQ(Demonstracao("PREFUNDEF"), (std::pair<QByteArray, QByteArray>{}));
+}
+
 } // namespace DemoDemonstracoes2022Test_

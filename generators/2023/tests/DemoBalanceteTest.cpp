@@ -8,6 +8,7 @@
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/BalanceteFechado.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -54,6 +55,12 @@ struct DemoBalancete2023 : ::testing::Test {
     }
 };
 
+// By hand, beside the cash (150000 opened, April's 180000, May's + 90000
+// - 84000): the opening's equity 150000; the revenue of January to
+// April 327000 and May's 90000, the expense 297000 and May's 84000; the
+// commitment takes May's 12000 from the available resources to the
+// committed ones. Debit openings 180000 + 297000 are the credit ones 150000
+// + 327000, debits 90000 + 84000 + 12000 the credits 84000 + 90000 + 12000.
 TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
 {
     TdmGera2023 dm;
@@ -79,10 +86,16 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
     const auto conteudo = ZipLido::Conteudo(r.pacote);
     ASSERT_TRUE(conteudo.has_value());
     ASSERT_TRUE(conteudo->count(QStringLiteral("BALANCETE.CSV")));
-    EXPECT_EQ(conteudo->at(QStringLiteral("BALANCETE.CSV")),
+    const QByteArray& balancete = conteudo->at(QStringLiteral("BALANCETE.CSV"));
+    EXPECT_EQ(balancete,
               QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
                          "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                         "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"));
+                         "10;231110000;00000000;150000,00;C;0,00;0,00;150000,00;C;\r\n"
+                         "10;311110100;00000000;297000,00;D;84000,00;0,00;381000,00;D;\r\n"
+                         "10;411210100;00000000;327000,00;C;0,00;90000,00;417000,00;C;\r\n"
+                         "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
+                         "10;821120000;00000000;0,00;C;0,00;12000,00;12000,00;C;\r\n"));
+    EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
     EXPECT_EQ(conteudo->at(QStringLiteral("FUNDOS.CSV")), QByteArray("99;\r\n"));
     EXPECT_EQ(conteudo->at(QStringLiteral("IDE.CSV")), QByteArray("01338;11222333000181;02;02;2023;05;03062023; ;\r\n"));
 }

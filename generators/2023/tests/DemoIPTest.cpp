@@ -18,9 +18,72 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
+#include <set>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace DemoIPTest2023_ {
+
+// A file's lines of record `tipo` (all lines when empty), split into fields.
+std::vector<QStringList> Registros(const QByteArray& arquivo, const QString& tipo = {})
+{
+    std::vector<QStringList> r;
+    for (const QByteArray& linha : arquivo.split('\n')) {
+        const QStringList campos = QString::fromLatin1(linha.trimmed()).split(QLatin1Char(';'));
+        if (!linha.trimmed().isEmpty() && (tipo.isEmpty() || campos.value(0) == tipo))
+            r.push_back(campos);
+    }
+    return r;
+}
+
+// Where the plan (AMP, PRO) and the budget (DSP, UOC) disagree, one line per
+// difference: each budget line's unit, function, subfunction, program and
+// action is an action of the plan and each action of the plan is budgeted,
+// the plan's resources of the exercise (its year `anoDoPlano`) the
+// appropriations of that key; each unit of either is a unit of UOC; the
+// programs of PRO are those of the plan's actions.
+QStringList Desacordos(const QByteArray& amp, const QByteArray& pro, const QByteArray& dsp, const QByteArray& uoc,
+                       int anoDoPlano)
+{
+    QStringList r;
+    std::map<QString, QString> plano;
+    std::map<QString, qint64> orcado;
+    std::set<QString> unidades, programasAcoes, programas;
+    const auto centavos = [](const QString& v) { return QString(v).remove(QLatin1Char(',')).toLongLong(); };
+    for (const QStringList& c : Registros(amp, QStringLiteral("12"))) {
+        plano[c.mid(2, 3).join(QLatin1Char('.')) + QLatin1Char('.') + c.value(5) + QLatin1Char('.') + c.value(6)] =
+            c.value(12 + anoDoPlano - 1);
+        programasAcoes.insert(c.value(5));
+        unidades.insert(c.value(2));
+    }
+    for (const QStringList& c : Registros(dsp, QStringLiteral("10"))) {
+        orcado[c.mid(3, 3).join(QLatin1Char('.')) + QLatin1Char('.') + c.value(6) + QLatin1Char('.') + c.value(7)] +=
+            centavos(c.value(10));
+        unidades.insert(c.value(3));
+    }
+    for (const auto& [chave, recursos] : plano)
+        if (!orcado.count(chave))
+            r << QStringLiteral("ação do plano sem dotação: ") + chave;
+        else if (centavos(recursos) != orcado[chave])
+            r << QStringLiteral("%1: plano %2, orçamento %3").arg(chave, recursos).arg(orcado[chave]);
+    for (const auto& o : orcado)
+        if (!plano.count(o.first))
+            r << QStringLiteral("dotação fora do plano: ") + o.first;
+    std::set<QString> doUOC;
+    for (const QStringList& c : Registros(uoc))
+        doUOC.insert(c.value(1));
+    for (const QString& u : unidades)
+        if (!doUOC.count(u))
+            r << QStringLiteral("unidade fora da UOC: ") + u;
+    for (const QStringList& c : Registros(pro))
+        programas.insert(c.value(0));
+    if (programas != programasAcoes)
+        r << QStringLiteral("programas do PRO: %1; das ações: %2")
+                 .arg(QStringList(programas.begin(), programas.end()).join(QLatin1Char(',')),
+                      QStringList(programasAcoes.begin(), programasAcoes.end()).join(QLatin1Char(',')));
+    return r;
+}
 
 struct DemoIP2023 : ::testing::Test {
     TestInstalacao inst{QStringLiteral("2023"), false};
@@ -82,13 +145,16 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
     EXPECT_EQ(arquivo(dm, "IDE"), QByteArray("01338;11222333000181;02;02;2023;2022;2025;2;2; ; ;22012023; ;\r\n"));
     // The guidelines law, no alteration law.
     EXPECT_EQ(arquivo(dm, "LDO"), QByteArray("1288;12072022;13072022; ; ; ;\r\n"));
-    // The three appropriations numbered by their keys, each with its source.
+    // The four appropriations numbered by their keys, each with its source:
+    // the administration's and the school network's.
     EXPECT_EQ(arquivo(dm, "DSP"), QByteArray("10;1;02;02001;04;122;0002;1001; ;449052;45000,00;\r\n"
                                              "11;1;1500000;45000,00;\r\n"
                                              "10;2;02;02001;04;122;0002;2005; ;319011;960000,00;\r\n"
                                              "11;2;1500000;960000,00;\r\n"
                                              "10;3;02;02001;04;122;0002;2005; ;339039;180000,00;\r\n"
-                                             "11;3;1500000;180000,00;\r\n"));
+                                             "11;3;1500000;180000,00;\r\n"
+                                             "10;4;02;03001;12;361;0012;2001; ;319011;1900000,00;\r\n"
+                                             "11;4;1500000;1900000,00;\r\n"));
     // The goals of codes 1, 4, 6, 7, 8, 9, 12, 13, 14, 15, 20 and 21,
     // current then constant, for 2023, 2024 and 2025.
     EXPECT_EQ(arquivo(dm, "MTFIS"),
@@ -123,6 +189,40 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
     for (const char* codigo : {"ORGAO", "LPP", "LOA", "UOC", "PRO", "AMP"})
         EXPECT_FALSE(arquivo(dm, codigo).isEmpty()) << codigo;
     EXPECT_EQ(arquivo(dm, "CONSID"), QByteArray("99;\r\n"));
+}
+
+// The plan of 2022 to 2025 and the budget of 2023 agree: the administration's
+// program 0002 with its equipment (1001) and upkeep (2005) in unit 02001,
+// the school network's 0012 with action 2001 in the education department's
+// 03001, each action's resources of 2023 (the plan's second year) its
+// appropriations (45.000,00; 960.000,00 + 180.000,00; 1.900.000,00), both
+// units in UOC.
+TEST_F(DemoIP2023, PlanAndBudgetAgree)
+{
+    TdmGera2023 dm;
+    Escolhas(dm);
+    ASSERT_TRUE(dm.confirmar(1)) << ditas();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    EXPECT_EQ(Desacordos(arquivo(dm, "AMP"), arquivo(dm, "PRO"), arquivo(dm, "DSP"), arquivo(dm, "UOC"), 2), QStringList());
+    EXPECT_EQ(arquivo(dm, "UOC"), QByteArray("02;02001; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO;2;\r\n"
+                                             "02;03001; ;SECRETARIA MUNICIPAL DE EDUCACAO;2;\r\n"));
+    EXPECT_EQ(arquivo(dm, "PRO"),
+              QByteArray("0002;Gestao Administrativa;Manter e modernizar os servicos administrativos do municipio;"
+                         "1140000,00;1185000,00;1230000,00;1275000,00;\r\n"
+                         "0012;Educacao de Qualidade;Assegurar o acesso e a permanencia dos alunos no ensino "
+                         "fundamental;1850000,00;1900000,00;1950000,00;2000000,00;\r\n"));
+    EXPECT_EQ(arquivo(dm, "AMP"),
+              QByteArray("10;2;1001;AQUISICAO DE EQUIPAMENTOS PARA A ADMINISTRACAO;AQUISICAO DE EQUIPAMENTOS PARA A "
+                         "ADMINISTRACAO;EQUIPAMENTO ADQUIRIDO;UNIDADE;\r\n"
+                         "12;02;02001;04;122;0002;1001; ;8,00;10,00;10,00;12,00;40000,00;45000,00;50000,00;55000,00;\r\n"
+                         "10;2;2001;MANUTENCAO DO ENSINO FUNDAMENTAL;MANUTENCAO DO ENSINO FUNDAMENTAL;ALUNO ATENDIDO;"
+                         "ALUNO;\r\n"
+                         "12;02;03001;12;361;0012;2001; ;1500,00;1500,00;1550,00;1600,00;1850000,00;1900000,00;"
+                         "1950000,00;2000000,00;\r\n"
+                         "10;2;2005;MANUTENCAO DA SECRETARIA DE ADMINISTRACAO;MANUTENCAO DA SECRETARIA DE "
+                         "ADMINISTRACAO;SERVIDOR MANTIDO;SERVIDOR;\r\n"
+                         "12;02;02001;04;122;0002;2005; ;60,00;60,00;62,00;62,00;1100000,00;1140000,00;1180000,00;"
+                         "1220000,00;\r\n"));
 }
 
 } // namespace DemoIPTest2023_

@@ -10,6 +10,7 @@
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ExtratoBancario.h"
 #include "generators/common/tests/EscolhasDemo.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -191,6 +192,31 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
     {QStringLiteral("LQD"), {{"10", 11}, {"11", 5}}},
     {QStringLiteral("ALQ"), {{"10", 13}, {"11", 5}}},
 };
+
+// The bank statements of May as the user imports them: each account's
+// statement balance (the entries the bank booked by 31 May) and its open
+// items give the book balance (4901: 323.570,15 and the fines' 1.840,25 not
+// yet on the statement; 4931: nil; 7801: 35.000,00 and the yield's 1.240,35);
+// the bank field of record 10 is, as the layout defines it, the statement
+// entries the bank has not booked in the exercise by then: none.
+TEST_F(DemoMaio2023, TheBankStatementsOfMayReconcileWithTheBooks)
+{
+    TdmGera2023 dm;
+    EscolhasDeMaio(dm);
+    Entidade(dm);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(dm.confirmar(1)) << dita();
+    QFile f(dm.PathCSV + QStringLiteral("CONCIBANC.CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray concibanc = f.readAll();
+    EXPECT_EQ(ExtratoBancario::Diferencas(concibanc, QDate(2023, 5, 31)), QStringList()) << concibanc.toStdString();
+    QByteArrayList contas;
+    for (const QByteArray& linha : concibanc.split('\n'))
+        if (linha.startsWith("10;"))
+            contas << linha.trimmed();
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;325410,40;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
+}
 
 // The monthly run of May with every file ticked: each file holds the
 // records of the month beyond the empty-file one, and the log no error.

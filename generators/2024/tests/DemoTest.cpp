@@ -14,6 +14,7 @@
 #include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/ExtratoBancario.h"
 #include "generators/common/tests/EscolhasDemo.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -297,6 +298,27 @@ TEST_F(DemoPacoteMaio2024, ARefusedUsersFileWithErrorsIsEmptied)
 // of the last period of 2023 and neither law nor decree: the run of the
 // window's choices of January, every file ticked, gives an empty log and its
 // 49 files, which reconcile, and locks the movements up to 31 January.
+// The bank statements of May as the user imports them: each account's
+// statement balance (the entries the bank booked by 31 May) and its open
+// items give the book balance (4901: 323.570,15, every entry on the
+// statement; 4931: nil; 7801: 35.000,00 and the yield's 1.240,35 not yet on
+// it);
+// the bank field of record 10 is, as the layout defines it, the statement
+// entries the bank has not booked in the exercise by then: none.
+TEST_F(DemoPacoteMaio2024, TheBankStatementsOfMayReconcileWithTheBooks)
+{
+    ASSERT_TRUE(dm->confirmar(1)) << ditas();
+    QFile f(dm->PathCSV + QStringLiteral("CONCIBANC.CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray concibanc = f.readAll();
+    EXPECT_EQ(ExtratoBancario::Diferencas(concibanc, QDate(2024, 5, 31)), QStringList()) << concibanc.toStdString();
+    QByteArrayList contas;
+    for (const QByteArray& linha : concibanc.split('\n'))
+        if (linha.startsWith("10;"))
+            contas << linha.trimmed();
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;323570,15;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
+}
+
 struct DemoPacoteJaneiro2024 : DemoAno2024::Execucao {};
 
 TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)

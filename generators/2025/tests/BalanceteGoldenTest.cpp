@@ -5,6 +5,7 @@
 #include "generators/2025/tests/Ano2025.h"
 
 #include "core/TDM.h"
+#include "generators/common/testkit/BalanceteFechado.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/SaldosBalancete.h"
 #include "core/testkit/FixturaDemo.h"
@@ -242,10 +243,16 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
         const auto dm = Ano2025::Modulo(g, caso, QStringLiteral("2025"), saida.path() + QLatin1Char('/'));
         dm->AtualizarSaldosAntes = true;
         dm->Escrever_Arquivo(TdmGERA2025::tBALANCETE, QStringLiteral("BALANCETE"));
-        EXPECT_EQ(FixturaDemo::Arquivo(dm->PathCSV, "BALANCETE"),
+        const QByteArray balancete = FixturaDemo::Arquivo(dm->PathCSV, "BALANCETE");
+        EXPECT_EQ(balancete,
                   QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
                              "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                             "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"));
+                             "10;231110000;00000000;150000,00;C;0,00;0,00;150000,00;C;\r\n"
+                             "10;311110100;00000000;297000,00;D;84000,00;0,00;381000,00;D;\r\n"
+                             "10;411210100;00000000;327000,00;C;0,00;90000,00;417000,00;C;\r\n"
+                             "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
+                             "10;821120000;00000000;0,00;C;0,00;12000,00;12000,00;C;\r\n"));
+        EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     }
     TDM::DefineFabricaPCASP({});

@@ -8,6 +8,7 @@
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/2026/tests/FixturaPacote.h"
+#include "generators/common/testkit/BalanceteFechado.h"
 #include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/formato/TTituloLayout.h"
@@ -244,7 +245,9 @@ TEST_F(Balancete, AnUntickedItemRebuildsNothing)
 }
 
 // The demo's city hall in May, its balances updated from January: the cash
-// account with its type-15 detail and the type-22 account, no log row.
+// account with its type-15 detail, the opening's equity, the revenue and
+// expense of January to May and the commitment's two type-22 accounts,
+// closing (debits equal credits), no log row.
 TEST(BalanceteDemo, MayOfTheCityHall)
 {
     TestInstalacao inst{QStringLiteral("2026"), false};
@@ -272,10 +275,16 @@ TEST(BalanceteDemo, MayOfTheCityHall)
             g.checkTXT.adicionar(item, true);
         dm.Iniciar_Log_Execucao();
         dm.Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
-        EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "BALANCETE"),
+        const QByteArray balancete = FixturaDemo::Arquivo(dm.PathCSV, "BALANCETE");
+        EXPECT_EQ(balancete,
                   QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
                              "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                             "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"));
+                             "10;231110000;00000000;150000,00;C;0,00;0,00;150000,00;C;\r\n"
+                             "10;311110100;00000000;297000,00;D;84000,00;0,00;381000,00;D;\r\n"
+                             "10;411210100;00000000;327000,00;C;0,00;90000,00;417000,00;C;\r\n"
+                             "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
+                             "10;821120000;00000000;0,00;C;0,00;12000,00;12000,00;C;\r\n"));
+        EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
     }
     TDM::DefineFabricaPCASP({});

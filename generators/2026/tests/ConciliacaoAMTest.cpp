@@ -138,4 +138,48 @@ TEST(ConciliacaoAM, APackageOfThreeDigitSourcesAddsUpInItsLayout)
                            QStringLiteral("CONCIBANC 10 30: book balance 3,00, CTB's closing 0,00")}));
 }
 
+
+// The layouts before the CEC kind (2018 to 2020's field positions): no
+// CONCIBANC, the balance keyed by account and source, the movement's amount
+// after its description, REC 11 with four document fields, and the cash's
+// withdrawal a bank transfer (kind 06) to the cash's account 90, which CTB
+// does not send. Account 10 opens with 100,00, takes 40,00 and sends 30,00
+// to the cash; the cash collects 20,00 of IPTU.
+std::map<QString, QByteArray> PacoteSemCec()
+{
+    return {{QStringLiteral("CTB.CSV"), "20;02;10;100;100,00;110,00;\r\n"
+                                        "21;10;100;1;1;99;Outras movimentacoes;40,00; ; ;\r\n"
+                                        "21;10;100;2;2;06; ;30,00;90;100;\r\n"},
+            {QStringLiteral("CAIXA.CSV"), "10;02;0,00;50,00;\r\n"
+                                          "11;100;0,00;50,00;\r\n"
+                                          "12;1;100;1;01; ;20,00; ; ;\r\n"
+                                          "13;1;02; ;11180111;100;20,00;\r\n"
+                                          "12;2;100;1;03; ;30,00;10;100;\r\n"},
+            {QStringLiteral("REC.CSV"), "10;1;02;2; ;11180111;20,00;\r\n"
+                                        "11;1;100; ; ; ; ;20,00;\r\n"},
+            {QStringLiteral("ARC.CSV"), "99;\r\n"}};
+}
+
+TEST(ConciliacaoAM, APackageWithoutCecNorReconciliationAddsUpInItsLayout)
+{
+    const ConciliacaoAM::TLayout layout{.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6,
+                                        .rec11CO = -1, .rec11Valor = 7, .concibancTodas = false, .recMenosArc = false,
+                                        .ctb20Cec = -1, .ctb20Abertura = 4, .ctb21Cec = -1, .ctb21Valor = 7,
+                                        .ctb21OutraConta = 8, .ctb21OutraFonte = 9, .comConcibanc = false,
+                                        .caixaPorTransferencia = true};
+    EXPECT_EQ(ConciliacaoAM::Diferencas(PacoteSemCec(), layout), QStringList());
+    // The transfer read as one between two bank accounts, and a cash that
+    // takes 5,00 less than the bank sent, are each named.
+    ConciliacaoAM::TLayout entreContas = layout;
+    entreContas.caixaPorTransferencia = false;
+    EXPECT_EQ(ConciliacaoAM::Diferencas(PacoteSemCec(), entreContas),
+              (QStringList{QStringLiteral("CTB transfer 10/100/90/100: out 30,00, in 0,00"),
+                           QStringLiteral("withdrawal to the cash 10/100/100: CTB 0,00, CAIXA 30,00")}));
+    std::map<QString, QByteArray> p = PacoteSemCec();
+    p[QStringLiteral("CAIXA.CSV")] = "10;02;0,00;45,00;\r\n11;100;0,00;45,00;\r\n12;1;100;1;01; ;20,00; ; ;\r\n"
+                                     "13;1;02; ;11180111;100;20,00;\r\n12;2;100;1;03; ;25,00;10;100;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Diferencas(p, layout),
+              QStringList{QStringLiteral("withdrawal to the cash 10/100/100: CTB 30,00, CAIXA 25,00")});
+}
+
 } // namespace ConciliacaoAM2026Test_

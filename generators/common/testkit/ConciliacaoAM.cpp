@@ -101,20 +101,24 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayou
             d << n + QStringLiteral(" missing");
         return pacote.count(n) ? pacote.at(n) : QByteArray();
     };
-    const QByteArray ctb = arquivo("CTB"), caixa = arquivo("CAIXA"), concibanc = arquivo("CONCIBANC"),
-                     rec = arquivo("REC"), arc = arquivo("ARC");
+    const QByteArray ctb = arquivo("CTB"), caixa = arquivo("CAIXA"),
+                     concibanc = layout.comConcibanc ? arquivo("CONCIBANC") : QByteArray(), rec = arquivo("REC"),
+                     arc = arquivo("ARC");
+    const auto campo = [](const Campos& c, int i) { return i < 0 ? QString() : c[i]; };
 
     // CTB: balances, their movements and the movements' revenue.
     std::map<QString, std::pair<qint64, qint64>> saldos;
     std::map<QString, qint64> fechamentoConta;
     for (const Campos& c : Linhas(ctb, "20")) {
-        saldos[Chave({c[2], c[3], c[4]})] = {Centavos(c[5]), Centavos(c[6])};
-        fechamentoConta[c[2]] += Centavos(c[6]);
+        const qint64 fechamento = Centavos(c[layout.ctb20Abertura + 1]);
+        saldos[Chave({c[2], c[3], campo(c, layout.ctb20Cec)})] = {Centavos(c[layout.ctb20Abertura]), fechamento};
+        fechamentoConta[c[2]] += fechamento;
     }
     std::vector<Movimento> movimentos;
     std::map<QString, qint64> movimentosDoSaldo;
     for (const Campos& c : Linhas(ctb, "21")) {
-        const Movimento m{c[1], c[2], c[3], c[4], c[5], c[7], c[9], c[10], Centavos(c[8])};
+        const Movimento m{c[1], c[2], c[3], c[4], c[5], campo(c, layout.ctb21Cec), c[layout.ctb21OutraConta],
+                          c[layout.ctb21OutraFonte], Centavos(c[layout.ctb21Valor])};
         movimentos.push_back(m);
         const QString chave = Chave({m.conta, m.fonte, m.cec});
         if (!saldos.count(chave))
@@ -154,9 +158,11 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayou
     // and sources; withdrawals into and deposits from the cash.
     std::map<QString, qint64> saiu, entrou, sacado, depositado;
     for (const Movimento& m : movimentos) {
-        if (m.tipo == QLatin1String("11"))
+        const bool caixa = layout.caixaPorTransferencia && !m.outraConta.trimmed().isEmpty()
+                           && !fechamentoConta.count(m.outraConta.trimmed());
+        if (m.tipo == QLatin1String("11") || (caixa && !m.entrada()))
             sacado[Chave({m.conta, m.fonte, m.outraFonte})] += m.entrada() ? -m.valor : m.valor;
-        else if (m.tipo == QLatin1String("18"))
+        else if (m.tipo == QLatin1String("18") || caixa)
             depositado[Chave({m.conta, m.fonte, m.outraFonte})] += m.entrada() ? m.valor : -m.valor;
         else if (!m.outraConta.trimmed().isEmpty()) {
             if (m.entrada())

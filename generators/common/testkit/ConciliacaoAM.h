@@ -35,6 +35,18 @@ struct TLayout {
     // sends a reversal as another movement (kind 10, no nature), the cash
     // and the bank accounts' revenue is REC's alone.
     bool recMenosArc = true;
+    // Where CTB's balance (20) and movement (21) keep their fields: the
+    // balance's kind (CEC) and its opening, the movement's kind, amount and
+    // other account and source (-1: no kind, the balance keyed by account
+    // and source alone).
+    int ctb20Cec = 4, ctb20Abertura = 5;
+    int ctb21Cec = 7, ctb21Valor = 8, ctb21OutraConta = 9, ctb21OutraFonte = 10;
+    // Whether the package has a CONCIBANC file.
+    bool comConcibanc = true;
+    // Whether the cash's withdrawal and deposit go out as a bank transfer to
+    // or from an account CTB does not send (the cash's), not as their own
+    // kinds 11 and 18.
+    bool caixaPorTransferencia = false;
 };
 
 // The layout of three-digit sources (2022): no CO code in CTB 22, CAIXA 13
