@@ -386,7 +386,8 @@ TPerfilAno cria()
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar, NTFUnidadeLocal::Tabelas),
+            // The issuer's check of an NF-e key without the court's code.
+            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar_Emitente_Sem_Codigo, NTFUnidadeLocal::Tabelas),
 
             Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC, CVC_2018_::Tabelas),
 

@@ -77,8 +77,8 @@ const TTabela& k11()
 
 // Record 12: the number and the district always empty, the municipality of
 // 100 characters, each coordinate as degrees of three characters, minutes as
-// an amount of two and the seconds whole (the layout's four would cut 12,34
-// to 12,3); no public asset.
+// an amount of two and the seconds as an amount of four, cut before they are
+// read (12,34 is sent as 12,30); no public asset.
 const TTabela& k12()
 {
     using namespace ObrasEdital_2020_;
@@ -92,10 +92,10 @@ const TTabela& k12()
         {.nome = "cep", .tipo = u"ST", .tamanho = 8, .valor = Membro<&V::cep>},
         {.nome = "grauLatitude", .tipo = u"ST", .tamanho = 3, .valor = &Graus_Latitude<V>},
         {.nome = "minutoLatitude", .tipo = u"VL", .tamanho = 2, .valor = &Minutos_Latitude<V>},
-        {.nome = "segundoLatitude", .tipo = u"VL", .tamanho = 5, .valor = &Segundos_Latitude<V>},
+        {.nome = "segundoLatitude", .tipo = u"VL", .tamanho = 4, .valor = &Segundos_Latitude<V>},
         {.nome = "grauLongitude", .tipo = u"ST", .tamanho = 3, .valor = &Graus_Longitude<V>},
         {.nome = "minutoLongitude", .tipo = u"VL", .tamanho = 2, .valor = &Minutos_Longitude<V>},
-        {.nome = "segundoLongitude", .tipo = u"VL", .tamanho = 5, .valor = &Segundos_Longitude<V>},
+        {.nome = "segundoLongitude", .tipo = u"VL", .tamanho = 4, .valor = &Segundos_Longitude<V>},
     });
     return t;
 }

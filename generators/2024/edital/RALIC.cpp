@@ -1,10 +1,10 @@
 // 5.02 RALIC: the summary of each tender whose notice was published in the
 // month and belongs to the month's submission (record 10), its works (11)
 // and their addresses (12), with its documents beside the package. No
-// counterpart in 2025. Each process numbers its works from one, each work
-// gives one record 11 per batch with its own addresses after it,
-// "CONCORRÊNCIA" is matched as written, and a coordinate's range is tested
-// with the sign the file drops.
+// counterpart in 2025. The works are numbered along the file, each works row
+// (work, batch and budget function) gives one record 11 with its work's
+// addresses after it, "CONCORRÊNCIA" is matched as written, and a
+// coordinate's range is tested with the sign the file drops.
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
@@ -322,21 +322,16 @@ void TdmGERA2024::GeraEDITAL_RALIC()
         });
     };
 
-    // Records 11, each work followed by its addresses.
+    // The works of the file, numbered along it.
+    int numeroObra = 0;
+
+    // Records 11, one per works row (a work under several budget functions
+    // gives several), each followed by the addresses of its work.
     const auto registros11 = [&](const TProcesso& p) {
-        int numeroObra = 0;
-        QString anterior;
-        bool primeira = true;
         Linhas(CdsAux3, "NUMLIC", p.numlic, [&] {
             TClientDataSet& cds = CdsAux3;
             const QString seqObra = campo(cds, "SEQOBRA").trimmed();
             const QString lote = campo(cds, "NROLOTE");
-            // A work's items under several budget functions: the first one.
-            const QString chave = seqObra + QLatin1Char('|') + lote;
-            if (!primeira && chave == anterior)
-                return;
-            primeira = false;
-            anterior = chave;
             ++numeroObra;
             const QString obra = campo(cds, "NUMOBRA");
             const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;

@@ -935,17 +935,18 @@ const std::vector<Passo> kPassos = {
          // without a batch, REDISPI's without the link; record 12 without
          // the public asset, its number (and REDISPI's district) always
          // empty, each coordinate as degrees, minutes and seconds (REDISPI's
-         // degrees of three characters and minutes an amount).
+         // degrees of three characters, minutes an amount of two and seconds
+         // one of four).
          QStringLiteral("RALIC 10: outro valor em 1 campo (bdi)"),
          QStringLiteral("RALIC 10: campo qtdLotes: só em 2021 (ST 3)"),
          QStringLiteral("RALIC 11, 12; EXEOBRAS 10: campo nroLote: só em 2021 (ST 4)"),
          QStringLiteral("RALIC 12: outro valor em 1 campo (numero)"),
          QStringLiteral("RALIC 12: campo 14 grauLatitude: só em 2020 (ST 2)"),
          QStringLiteral("RALIC 12: campo 15 minutoLatitude: só em 2020 (ST 2)"),
-         QStringLiteral("RALIC 12; REDISPI 12: campo 16 segundoLatitude: só em 2020 (VL 5)"),
+         QStringLiteral("RALIC 12: campo 16 segundoLatitude: só em 2020 (VL 5)"),
          QStringLiteral("RALIC 12: campo 17 grauLongitude: só em 2020 (ST 2)"),
          QStringLiteral("RALIC 12: campo 18 minutoLongitude: só em 2020 (ST 2)"),
-         QStringLiteral("RALIC 12; REDISPI 12: campo 19 segundoLongitude: só em 2020 (VL 5)"),
+         QStringLiteral("RALIC 12: campo 19 segundoLongitude: só em 2020 (VL 5)"),
          QStringLiteral("RALIC 12; REDISPI 12: campo latitude: só em 2021 (ST 9)"),
          QStringLiteral("RALIC 12; REDISPI 12: campo longitude: só em 2021 (ST 9)"),
          QStringLiteral("RALIC 12; REDISPI 12: campo codBemPublico: só em 2021 (ST 4)"),
@@ -954,8 +955,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("REDISPI 12: outro valor em 2 campos (numero, distrito)"),
          QStringLiteral("REDISPI 12: campo 14 grauLatitude: só em 2020 (ST 3)"),
          QStringLiteral("REDISPI 12: campo 15 minutoLatitude: só em 2020 (VL 2)"),
+         QStringLiteral("REDISPI 12: campo 16 segundoLatitude: só em 2020 (VL 4)"),
          QStringLiteral("REDISPI 12: campo 17 grauLongitude: só em 2020 (ST 3)"),
          QStringLiteral("REDISPI 12: campo 18 minutoLongitude: só em 2020 (VL 2)"),
+         QStringLiteral("REDISPI 12: campo 19 segundoLongitude: só em 2020 (VL 4)"),
          // EXEOBRAS: 2021 added the tender's exercise, number, responsible
          // unit and batch to record 10 and the waivers' contracts as record
          // 20 (2020 sends every works contract as a record 10, reading the

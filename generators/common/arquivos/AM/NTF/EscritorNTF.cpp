@@ -100,7 +100,8 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
             const QString emitente = chave.mid(6, 14);
             if (tipo == QLatin1String("1") && emitente != digitosDocumento)
                 Erro(dm, campoChave,
-                     prefixo.arg(633) + QStringLiteral(". O número informado do 7º ao 20º dígito (") + emitente
+                     regras.codigoEmitente + QStringLiteral("Nota: ") + nf
+                         + QStringLiteral(". O número informado do 7º ao 20º dígito (") + emitente
                          + QStringLiteral("), deve ser igual ao número do documento do emitente (") + digitosDocumento
                          + QStringLiteral(")"),
                      resolver);

@@ -5,6 +5,7 @@
 // month and the invoice number. Each year passes the tables of its records'
 // fields, as its layout lists them.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/motor/TTextoAno.h"
 
 #include <QString>
 #include <functional>
@@ -99,6 +100,9 @@ struct TRegrasNTF {
     // When given, writes the invoice's items (CdsAux's current row) after its
     // record 10, each line counted in Contador: the older layouts' record 11.
     std::function<void(const TValoresNota& nota)> itens;
+    // What the description of an NF-e key whose issuer differs from the
+    // invoice's begins with, before "Nota: ".
+    TTextoAno codigoEmitente = QStringLiteral("(ERRO SICOM CÓD. 633) ");
 };
 void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const TRegrasNTF& regras);
 

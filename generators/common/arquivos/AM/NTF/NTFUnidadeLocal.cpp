@@ -46,13 +46,28 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorNTF::Descrever(NTFUnidadeLocal_::Tabelas_Registros());
 }
 
-void Gerar(TModuloGerador& dm)
+namespace NTFUnidadeLocal_ {
+
+void Gerar(TModuloGerador& dm, const TTextoAno& codigoEmitente)
 {
     TListasRemessa& listas = dynamic_cast<TListasRemessa&>(dm);
     // The key's check digit is not checked.
-    EscritorNTF::Gerar(dm, NTFUnidadeLocal_::Tabelas_Registros(),
+    EscritorNTF::Gerar(dm, Tabelas_Registros(),
                        {.fornecedor = [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); },
-                        .chaveVerificada = false});
+                        .chaveVerificada = false,
+                        .codigoEmitente = codigoEmitente});
+}
+
+} // namespace NTFUnidadeLocal_
+
+void Gerar(TModuloGerador& dm)
+{
+    NTFUnidadeLocal_::Gerar(dm, EscritorNTF::TRegrasNTF{}.codigoEmitente);
+}
+
+void Gerar_Emitente_Sem_Codigo(TModuloGerador& dm)
+{
+    NTFUnidadeLocal_::Gerar(dm, TTextoAno());
 }
 
 } // namespace NTFUnidadeLocal

@@ -15,6 +15,9 @@ class TModuloGerador;
 namespace NTFUnidadeLocal {
 
 void Gerar(TModuloGerador& dm);
+// The same, the issuer's check of an NF-e key told without the court's
+// code of the error.
+void Gerar_Emitente_Sem_Codigo(TModuloGerador& dm);
 
 // Records 10 and 20, for the layouts' comparison.
 std::vector<TTabelaRegistro> Tabelas();
