@@ -81,7 +81,6 @@
 #include "generators/common/arquivos/AM/ORGAO/OrgaoQuatroTipos.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 #include "generators/common/arquivos/AM/RESPLIC/ResponsaveisProcesso12.h"
-#include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
 #include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
 #include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
@@ -321,14 +320,14 @@ TPerfilAno cria()
 
             Escritor_Ano("AOC", AOC_2018_::GeraAM_AOC, AOC_2018_::Tabelas),
 
-            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar, DecretosComAdesoes::Tabelas),
+            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar_Do_Ano<>, DecretosComAdesoes::Tabelas),
 
             Escritor_Ano("ABERLIC", ABERLIC_2018_::GeraAM_ABERLIC, AberturaComAdesoes::Tabelas),
 
             Escritor_Ano("RESPLIC", RESPLIC_2018_::GeraAM_RESPLIC, ResponsaveisProcesso12::Tabelas),
 
             Escritor_Ano("HABLIC", Escritores::GeraAM_HABLIC_Do_Mes<&LICITACOES_2018_::Homologadas_Do_Mes>,
-                         HabilitacaoAM::Tabelas),
+                         HABLIC_2018_::Tabelas),
 
             Escritor_Ano("JULGLIC", Escritores::GeraAM_JULGLIC_Do_Mes<&HOMOLIC_2018_::Condicoes>,
                          Escritores::Tabelas_AM_JULGLIC_Processo12),

@@ -9,7 +9,6 @@
 
 // includes C1
 #include "generators/common/arquivos/AM/RESPLIC/ResponsaveisProcesso12.h"
-#include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
 #include "generators/common/arquivos/AM/JULGLIC/JulgamentoProcesso12.h"
 #include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
@@ -71,7 +70,7 @@ std::vector<TTabelaRegistro> Registros2018()
              DecretosComAdesoes::Tabelas(),
              AberturaComAdesoes::Tabelas(),
              ResponsaveisProcesso12::Tabelas(),
-             HabilitacaoAM::Tabelas(),
+             HABLIC_2018_::Tabelas(),
              Escritores::Tabelas_AM_JULGLIC_Processo12(),
 
              // C2

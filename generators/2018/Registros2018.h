@@ -68,6 +68,8 @@ inline TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, 
 namespace ABERLIC_2018_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
 namespace ITEM_2018_ { void GeraAM_ITEM(TModuloGerador& dm); }
 namespace RESPLIC_2018_ { void GeraAM_RESPLIC(TModuloGerador& dm); }
+// HABLIC: records 10 and 11 of the shared walk, no record 20.
+namespace HABLIC_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- C2
 // HOMOLIC and PARELIC: the shared files over the month's processes of the

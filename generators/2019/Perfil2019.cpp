@@ -325,7 +325,7 @@ TPerfilAno cria()
 
             Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC, AOC_2019_::Tabelas),
 
-            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar, DecretosComAdesoes::Tabelas),
+            Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar_Do_Ano<&REGLIC_2019_::Registros20>, REGLIC_2019_::Tabelas),
 
             Escritor_Ano("ABERLIC", ABERLIC_2019_::GeraAM_ABERLIC, AberturaComAdesoes::Tabelas),
 

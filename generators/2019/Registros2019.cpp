@@ -9,7 +9,6 @@
 
 // includes C1
 #include "generators/common/arquivos/AM/ABERLIC/AberturaComAdesoes.h"
-#include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
 #include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
 
 // includes C2
@@ -71,7 +70,7 @@ std::vector<TTabelaRegistro> Registros2019()
              AOC_2019_::Tabelas(),
 
              // C1
-             DecretosComAdesoes::Tabelas(),
+             REGLIC_2019_::Tabelas(),
              AberturaComAdesoes::Tabelas(),
              RESPLIC_2019_::Tabelas(),
              HabilitacaoAM::Tabelas(),

@@ -52,6 +52,11 @@ void GeraAM_RESPLIC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace RESPLIC_2019_
 namespace HABLIC_2019_ { void GeraAM_HABLIC(TModuloGerador& dm); }
+// REGLIC: the shared decrees' walk with the year's records 20.
+namespace REGLIC_2019_ {
+void Registros20(TModuloGerador& dm);
+std::vector<TTabelaRegistro> Tabelas();
+} // namespace REGLIC_2019_
 namespace ABERLIC_2019_ { void GeraAM_ABERLIC(TModuloGerador& dm); }
 
 // ---- C2

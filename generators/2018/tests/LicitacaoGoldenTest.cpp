@@ -35,6 +35,9 @@ const Caso kCasos[] = {
       QStringLiteral("001.002.004"), QString(), QStringLiteral("001.002.001")}},
     // Nothing of the month: the empty-file record.
     {{"AM", "ITEM", "sem_itens", "05"}},
+    // The city hall's decree of May and an entity row of code 0: the
+    // decree's record 10 alone (the layout has no record 20).
+    {{"AM", "REGLIC", "entidade_zero", "05"}},
 };
 
 // The entity's procurement body and unit as the window binds them.

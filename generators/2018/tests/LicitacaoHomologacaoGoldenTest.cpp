@@ -15,10 +15,14 @@ const TCasoMes kCasos[] = {
     // trading session that came by adhesion, logs its missing auctioneer.
     {.pacote = "AM", .arquivo = "RESPLIC", .caso = "pregao_por_adesao", .mes = "05", .anterior = "responsaveis_2017.sql"},
     // 2019's qualification month a year back, 3401 alone released: its
-    // company winner with its two partners, the layout's record 20 of the
-    // entity of code 0; 3702, whose win was in 3402 (not released), is not
-    // qualified in 3401.
+    // company winner with its two partners, and no record 20 for the
+    // entity of code 0 (the layout has none); 3702, whose win was in 3402
+    // (not released), is not qualified in 3401.
     {"AM", "HABLIC", "liberados", "05"},
+    // No process, an entity row of code 0: the empty-file record alone, in
+    // both files (the layout has no credentialing nor record 30).
+    {"AM", "HABLIC", "entidade_zero", "05"},
+    {"AM", "JULGLIC", "entidade_zero", "05"},
     // 2019's judgements a year back, 501 and 503 released to purchasing:
     // each one's final prices followed by its judgement; 502 and 504, not
     // released, neither in record 10 nor 20 nor 40.

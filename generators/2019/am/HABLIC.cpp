@@ -9,13 +9,22 @@
 // participation but 3, told as the file's own; the CVM pair is checked of
 // every bidder.
 #include "generators/2019/Registros2019.h"
+#include "generators/common/arquivos/AM/HABLIC/HabilitacaoAM.h"
 #include "generators/common/arquivos/AM/HABLIC/HabilitacaoProcesso12.h"
 
 namespace HABLIC_2019_ {
 
+// The credentialing of empty values, one per entity of code 0.
+void Registros20(TModuloGerador& dm)
+{
+    dm.Para_Cada_Linha(QStringLiteral("SELECT t.EMPRESA FROM TABEMPRESA t WHERE t.EMPRESA = :EMPRESA")
+                           + TModuloGerador::SQL_Da_Base(QStringLiteral("t")),
+                       {{QStringLiteral("EMPRESA"), Variant(qint64(0))}}, [&dm] { HabilitacaoAM::Registro20(dm); });
+}
+
 void GeraAM_HABLIC(TModuloGerador& dm)
 {
-    Escritores::GeraAM_HABLIC_Processo12(dm, &RESPONSAVEL_2019_::Sql_Do_Mes);
+    Escritores::GeraAM_HABLIC_Processo12(dm, &RESPONSAVEL_2019_::Sql_Do_Mes, &Registros20);
 }
 
 } // namespace HABLIC_2019_

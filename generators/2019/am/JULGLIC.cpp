@@ -1,6 +1,6 @@
 // 4.15 JULGLIC: the judgement of the month's ratified processes: the final
 // price of every winning item (10), the discounts (20), the layout's record
-// 30 and the judgement of each process (40).
+// 30 of an entity of code 0 and the judgement of each process (40).
 // Unlike 2020: no record 50 (the global prices of works), so every winning
 // line is in record 10, works by the lowest global price included; a
 // winning line is one of a unit price (not of a quantity); a supplier
@@ -12,6 +12,7 @@
 #include "generators/2019/Registros2019.h"
 
 #include "generators/common/arquivos/AM/HOMOLIC/HOMOLIC.h"
+#include "generators/common/arquivos/AM/JULGLIC/Julgamento12.h"
 #include "generators/common/arquivos/AM/JULGLIC/JulgamentoProcesso12.h"
 
 namespace JULGLIC_2019_ {
@@ -36,14 +37,22 @@ QString Selecao20(const char* codItem, const char* condicao)
     return Escritores::Descontos_Licitacao12(codItem, condicao, Condicoes());
 }
 
+// The layout's record 30 of empty values, one per entity of code 0.
+void Registros30(TModuloGerador& dm)
+{
+    Homologados::Registros30_Vazios(dm, Homologados::Vazio30_12());
+}
+
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Escritores::Tabelas_AM_JULGLIC_Processo12();
+    std::vector<TTabelaRegistro> r = Escritores::Tabelas_AM_JULGLIC_Processo12();
+    r.insert(r.begin() + 2, Descrever(QStringLiteral("JULGLIC"), QStringLiteral("30"), Homologados::Vazio30_12()));
+    return r;
 }
 
 void GeraAM_JULGLIC(TModuloGerador& dm)
 {
-    Escritores::GeraAM_JULGLIC_Processo12(dm, &Condicoes);
+    Escritores::GeraAM_JULGLIC_Processo12(dm, &Condicoes, &Registros30);
 }
 
 } // namespace JULGLIC_2019_

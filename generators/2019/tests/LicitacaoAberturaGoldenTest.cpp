@@ -50,6 +50,8 @@ const TCasoMes kCasos[] = {
     {"AM", "HABLIC", "vencedores", "05"},
     // The same month with each supplier in one process only.
     {"AM", "HABLIC", "um_processo_por_fornecedor", "05"},
+    // And without the entity of code 0: no record 20.
+    {"AM", "HABLIC", "sem_entidade_zero", "05"},
 };
 
 // The entity's procurement body and unit as the window binds them.

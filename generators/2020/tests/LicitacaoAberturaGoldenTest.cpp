@@ -29,6 +29,10 @@ const TCasoMes kCasos[] = {
     // bidding where it did not win; partners, certificates and their checks,
     // and the empty record 20 of the entity of code 0.
     {"AM", "HABLIC", "vencedores", "05"},
+    // The same month with 42 alone of a procurement kind, won by the person
+    // alone with her three certificates, and no entity of code 0: her
+    // record 10 and nothing logged; what 2019 and 2018 write alike too.
+    {"AM", "HABLIC", "uma_pessoa", "05"},
 };
 
 // The entity's procurement body and unit as the window binds them.

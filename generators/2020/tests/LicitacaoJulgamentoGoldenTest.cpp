@@ -55,6 +55,12 @@ const Caso kCasos[] = {
     {{.pacote = "AM", .arquivo = "JULGLIC", .caso = "julgamento_comum", .mes = "05", .anterior = "julgamento_2019.sql"},
      Lista({"501", "504", "502"}),
      Lista({"050.001.001", "050.001.002", "050.001.002", "050.002.001", "050.002.002", "050.002.001", "050.002.002", "050.003.001", "050.004.001"})},
+    // The same month with 52 alone of a procurement kind: a company's two
+    // items with their discounts, its judgement last; what 2019 and 2018
+    // write alike too.
+    {{.pacote = "AM", .arquivo = "JULGLIC", .caso = "um_processo", .mes = "05", .anterior = "julgamento_2019.sql"},
+     Lista({"502"}),
+     Lista({"050.002.001", "050.002.002", "050.002.001", "050.002.002"})},
     // No process; an entity of code 0 brings one record 30 of empty values,
     // each of them an error, and no "99;".
     {{"AM", "JULGLIC", "entidade_zero", "05"}, {}, {}},

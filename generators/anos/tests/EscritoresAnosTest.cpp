@@ -1275,6 +1275,14 @@ const std::vector<Linha> kLinhas = {
               .anterior = "julgamento_2019.sql"},
      .anos = {"2020", "2021", "2022"},
      .janela = &Orgao_Licitacao_2024},
+    // The same month with 52 alone of a procurement kind, every process
+    // released: a company's two items, their discounts and the judgement,
+    // alike in the five years.
+    {.caso = {.pacote = "AM", .arquivo = "JULGLIC", .caso = "um_processo", .mes = "05",
+              .anterior = "julgamento_2019.sql"},
+     .anos = {"2020", "2019", "2018", "2021", "2022"},
+     .preparo = Compras_Liberadas("JULGLIC", "um_processo"),
+     .janela = &Orgao_Licitacao_2024},
     // The waivers of 2022's month: by item with its own responsibles, by
     // public call and lote, works waivers, a winner without registration
     // (2021 sends the lote of the process by lote in records 13, 15 and 20).
@@ -1293,10 +1301,10 @@ const std::vector<Linha> kLinhas = {
     // The monthly package's decrees, 2023's to 2020's as 2024's.
     {{"AM", "REGLIC", "decretos", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // 2020's decree of the month and empty record 20 of the entity of code 0
-    // through 2019, 2018 and 2022 (elsewhere 2019 and 2018 also send the
-    // decrees of the processes that came by adhesion; 2022's record 20 has
-    // no subcontracting percentage).
-    {{"AM", "REGLIC", "norma_me_epp", "05"}, {"2020", "2019", "2018", "2022"}},
+    // through 2019 and 2022 (elsewhere 2019 also sends the decrees of the
+    // processes that came by adhesion; 2022's record 20 has no subcontracting
+    // percentage; 2018's layout has no record 20).
+    {{"AM", "REGLIC", "norma_me_epp", "05"}, {"2020", "2019", "2022"}},
     // 2019's decrees of May, one of a process that came by adhesion, one of
     // two processes, April's left out, through 2018; and the chamber's none.
     {{"AM", "REGLIC", "decretos", "05"}, {"2019", "2018"}},
@@ -1368,21 +1376,28 @@ const std::vector<Linha> kLinhas = {
      .janela = &Orgao_Licitacao_2026},
     // 2019's qualification month through 2018, every process released: a
     // company qualified by its win in another process, partners of differing
-    // registrations, a single partner of another participation than 3, the
-    // layout's record 20 of the entity of code 0 (each supplier in one
+    // registrations, a single partner of another participation than 3, no
+    // entity of code 0 (2018's layout has no record 20; each supplier in one
     // process: 2018's log keeps one row of a message the file repeats).
-    {.caso = {"AM", "HABLIC", "um_processo_por_fornecedor", "05"},
+    {.caso = {"AM", "HABLIC", "sem_entidade_zero", "05"},
      .anos = {"2019", "2018"},
-     .preparo = Compras_Liberadas("HABLIC", "um_processo_por_fornecedor"),
+     .preparo = Compras_Liberadas("HABLIC", "sem_entidade_zero"),
      .janela = &Orgao_Licitacao_2026},
     // 2024's month without a process but an entity row of code 0: the
     // credentialing record 20 of empty values and its six log rows, alike in
-    // 2022, 2020, 2019 and 2018. (2020 qualifies a bidder by a win in the row's
+    // 2022, 2020 and 2019 (2018's layout has none). (2020 qualifies a bidder by a win in the row's
     // own process and writes a company once per registration of its
     // partners, 2019 and 2018 by a win in any process of the month and once;
     // 2018 to 2020 warn of each blank certificate field, 2024 of none: no
     // month of bidders is alike in the four.)
-    {{"AM", "HABLIC", "reservado", "05"}, {"2024", "2022", "2020", "2019", "2018"}},
+    {{"AM", "HABLIC", "reservado", "05"}, {"2024", "2022", "2020", "2019"}},
+    // 2020's month of one person's qualification with her three
+    // certificates, every process released: her record 10 alone, alike in
+    // 2019 and 2018.
+    {.caso = {"AM", "HABLIC", "uma_pessoa", "05"},
+     .anos = {"2020", "2019", "2018"},
+     .preparo = Compras_Liberadas("HABLIC", "uma_pessoa"),
+     .janela = &Orgao_Licitacao_2026},
     // 2019's judgements through 2018, every process released: two
     // processes with a discount by lote, the last one's record 40 after the
     // discounts; the layout's record 30 of the entity of code 0.
@@ -1392,10 +1407,10 @@ const std::vector<Linha> kLinhas = {
      .preparo = Compras_Liberadas("JULGLIC", "julgamento"),
      .janela = &Orgao_Licitacao_2024},
     // The layout's record 30 of empty values of the entity of code 0, alike
-    // in 2020 and 2022 (2021 writes no record 30); and HOMOLIC's, 2020's
-    // and 2022's.
+    // in 2020 and 2022 (2021 and 2018 write no record 30); and HOMOLIC's,
+    // 2020's and 2022's.
     {.caso = {"AM", "JULGLIC", "entidade_zero", "05"},
-     .anos = {"2019", "2018", "2020", "2022"},
+     .anos = {"2019", "2020", "2022"},
      .preparo = Compras_Liberadas("JULGLIC", "entidade_zero"),
      .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "HOMOLIC", "entidade_zero", "05"}, .anos = {"2020", "2022"}, .janela = &Orgao_Licitacao_2024},
@@ -1923,12 +1938,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "and 2023 in REGADESAO alone, whose months run through no other year: 2023's adesoes brings no adhesion "
      "into 2022 to 2020 (they write 99;), and on theirs 2023 logs the adhesion's responsible CPF, which 2021 "
      "and 2020 do not, and on 2022's replaces a missing body alone where 2022 replaces both"},
-    {QStringLiteral("arquivos/AM/JULGLIC/Julgamento40.h (2018, 2019, 2020, 2021, 2022)"),
-     "JULGLIC's record 40 after its checks, of the walk of 2019 and 2018 and of 2020 to 2022's: 2019 and 2018 "
-     "send no record 50 (a works process by the lowest global price goes in record 10) and a line whose "
-     "supplier has no document type as 3 without the TIPO DE DOCUMENTO log row, where 2020 to 2022 send such "
-     "works in record 50 and leave the type empty with its log row; so no JULGLIC month runs the five years "
-     "alike (2019's julgamento runs through 2018, 2020's julgamento_comum through 2021 and 2022)"},
     {QStringLiteral("arquivos/AM/PARELIC/Pareceres.h (2018, 2019, 2020, 2021, 2022)"),
      "PARELIC's walk of the year's selection and rule: 2019 and 2018 select a process that came by adhesion "
      "too, which 2020 to 2022 leave out, and 2021 replaces a missing body or unit each on its own where the "
@@ -1947,12 +1956,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "2019's adesoes 2020 leaves the winner's document type of record 15 empty with its log row where 2019 and "
      "2018 write 3, 2021 writes the lote records otherwise, 2022 and 2023 log the adhesion's responsible CPF; "
      "2023's adesoes brings no adhesion into 2022 to 2020 (they write 99;)"},
-    {QStringLiteral("arquivos/AM/RegistrosHomologados.h (2018, 2019, 2020, 2021, 2022)"),
-     "the process's fields, the supplier into the package's list and the end of the item records of JULGLIC "
-     "and HOMOLIC: 2019 and 2018 send no record 50 (a works process by the lowest global price goes in record "
-     "10) and a supplier without document type as 3 without the TIPO DE DOCUMENTO log row, where 2020 to 2022 "
-     "send such works in record 50 and log the type; so neither file's month runs the five years alike "
-     "(JULGLIC's of 2020 runs through 2021 and 2022, 2019's of both through 2018)"},
     {QStringLiteral("arquivos/AM/REGADESAO/Adesoes.h (2018, 2019, 2020, 2021, 2022, 2023)"),
      "the price-registration adhesions: no month is alike in the six years. Every May of 2019 to 2023 has a winner "
      "without document type, which 2018 and 2019 send as type 3 and 2020 to 2023 blank with an error; 2021 "

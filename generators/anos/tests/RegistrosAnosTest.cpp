@@ -1098,6 +1098,11 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("AOC 14: campo codOrigem: só em 2019 (ST 15)"),
          QStringLiteral("AOC 14: campo vlAcrescimo: só em 2019 (VL 14)"),
          QStringLiteral("AOC 15: só em 2019"),
+         // REGLIC, HABLIC and JULGLIC: 2018's layout has none of the records
+         // an entity of code 0 brings in 2019.
+         QStringLiteral("REGLIC 20: só em 2019"),
+         QStringLiteral("HABLIC 20: só em 2019"),
+         QStringLiteral("JULGLIC 30: só em 2019"),
          // CONV: 2018's record 10 sends no fund source, its validity and
          // counterpart under the layout's own names; record 11 the document
          // type 2 and the tax number's digits of every grantor, a sphere of

@@ -104,7 +104,7 @@ void Registros11(TModuloGerador& dm, TListasRemessa& listas, const THabilitado& 
 
 } // namespace HABLIC12_AM_
 
-void Escritores::GeraAM_HABLIC_Processo12(TModuloGerador& dm, TProcessosDoMes doMes)
+void Escritores::GeraAM_HABLIC_Processo12(TModuloGerador& dm, TProcessosDoMes doMes, TRegistros20 registros20)
 {
     using namespace HABLIC12_AM_;
     auto& listas = dynamic_cast<TListasRemessa&>(dm);
@@ -123,9 +123,8 @@ void Escritores::GeraAM_HABLIC_Processo12(TModuloGerador& dm, TProcessosDoMes do
         if (h.empresa())
             Registros11(dm, listas, h);
     }
-    dm.Para_Cada_Linha(QStringLiteral("SELECT t.EMPRESA FROM TABEMPRESA t WHERE t.EMPRESA = :EMPRESA")
-                           + TModuloGerador::SQL_Da_Base(QStringLiteral("t")),
-                       {{QStringLiteral("EMPRESA"), Variant(qint64(0))}}, [&dm] { Registro20(dm); });
+    if (registros20)
+        registros20(dm);
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();

@@ -2,9 +2,8 @@
 // HABLIC of the monthly package of the years whose process number is 12
 // characters wide: the bidders of the month's processes that won in a
 // process of the month, with their registration and certificates (10), the
-// members of a company's partnership (11) and the credentialing of
-// suppliers (20, of the entity of code 0 only), over the processes that the
-// year's own month selection brings.
+// members of a company's partnership (11) and the year's records 20, over
+// the processes that the year's own month selection brings.
 #include <QString>
 
 class TModuloGerador;
@@ -15,12 +14,17 @@ namespace Escritores {
 // sent within it (on :MES, :INICIO and :FIM).
 using TProcessosDoMes = QString (*)(const QString& alias);
 
-void GeraAM_HABLIC_Processo12(TModuloGerador& dm, TProcessosDoMes doMes);
+// A year's own records 20, after every supplier's, each counted: the
+// layouts that keep the credentialing for an entity of code 0 pass it; a
+// layout without record 20 passes none.
+using TRegistros20 = void (*)(TModuloGerador& dm);
+
+void GeraAM_HABLIC_Processo12(TModuloGerador& dm, TProcessosDoMes doMes, TRegistros20 registros20 = nullptr);
 // The same as a row of the year's writer table.
-template <TProcessosDoMes doMes>
+template <TProcessosDoMes doMes, TRegistros20 registros20 = nullptr>
 void GeraAM_HABLIC_Do_Mes(TModuloGerador& dm)
 {
-    GeraAM_HABLIC_Processo12(dm, doMes);
+    GeraAM_HABLIC_Processo12(dm, doMes, registros20);
 }
 
 } // namespace Escritores

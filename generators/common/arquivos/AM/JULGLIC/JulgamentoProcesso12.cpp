@@ -91,11 +91,10 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_AM_JULGLIC_Processo12()
     return Descrever<H::TValores>(QStringLiteral("JULGLIC"),
                                   {{"10", &H::Julgamento10_12()},
                                    {"20", &H::Desconto20_12()},
-                                   {"30", &H::Vazio30_12()},
                                    {"40", &H::Julgamento40_12()}});
 }
 
-void Escritores::GeraAM_JULGLIC_Processo12(TModuloGerador& dm, TCondicoesLicitacao condicoes)
+void Escritores::GeraAM_JULGLIC_Processo12(TModuloGerador& dm, TCondicoesLicitacao condicoes, TRegistros30 registros30)
 {
     using namespace JULGLIC12_AM_;
     if (!dm.Abrir_Arquivo())
@@ -119,7 +118,8 @@ void Escritores::GeraAM_JULGLIC_Processo12(TModuloGerador& dm, TCondicoesLicitac
         dm.Proximo_Registro();
     }
     Registros20(dm, doMes);
-    H::Registros30_Vazios(dm, H::Vazio30_12());
+    if (registros30)
+        registros30(dm);
     if (pendente)
         Registro40(dm, *pendente);
     H::Terminar(dm);

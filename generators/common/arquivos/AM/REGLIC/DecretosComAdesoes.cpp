@@ -1,9 +1,7 @@
 // REGLIC of the years that send the decrees of the processes that came by
 // adhesion too: the municipal decrees that regulate procurement dated in the
-// month (10) and the municipality's rules for micro and small companies
-// (20, of the entity of code 0 only).
+// month (10) and the year's records 20.
 #include "generators/common/arquivos/AM/REGLIC/DecretosComAdesoes.h"
-#include "generators/common/arquivos/AM/REGLIC/NormaMicroempresas.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "generators/common/modulo/CamposCds.h"
@@ -61,7 +59,7 @@ void Gravar_Decretos(TModuloGerador& dm)
     }
 }
 
-void Gerar(TModuloGerador& dm)
+void Gerar(TModuloGerador& dm, TRegistros20 registros20)
 {
     if (!dm.Abrir_Arquivo())
         return;
@@ -72,7 +70,8 @@ void Gerar(TModuloGerador& dm)
     }
     dm.Contador = 0;
     Gravar_Decretos(dm);
-    NormaMicroempresas::Gravar_Normas_Sem_Origem(dm);
+    if (registros20)
+        registros20(dm);
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
@@ -80,10 +79,7 @@ void Gerar(TModuloGerador& dm)
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    std::vector<TTabelaRegistro> r{Descrever(QStringLiteral("REGLIC"), QStringLiteral("10"), k10())};
-    for (const TTabelaRegistro& t : NormaMicroempresas::Tabelas())
-        r.push_back(t);
-    return r;
+    return {Descrever(QStringLiteral("REGLIC"), QStringLiteral("10"), k10())};
 }
 
 } // namespace DecretosComAdesoes

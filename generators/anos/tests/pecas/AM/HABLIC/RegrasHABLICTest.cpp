@@ -7,7 +7,8 @@
 // checks (3702's single partner of type 2) and the year's records 20 after
 // the suppliers' (also on 2022's May of no process). HabilitacaoProcesso12 (2018,
 // 2019) on 2018's May where only 3401 was released to purchasing (3702 won
-// in 3402). HabilitacaoAM's partners' document kind, each caller's, on
+// in 3402), with and without the year's records 20 (also on 2018's May of
+// no process). HabilitacaoAM's partners' document kind, each caller's, on
 // 2019's and 2020's months with a partner (3711) of supplier kind 04.
 #include "generators/common/arquivos/AM/HABLIC/HabilitacaoMes.h"
 #include "generators/common/arquivos/AM/HABLIC/HabilitacaoProcesso12.h"
@@ -232,6 +233,40 @@ TEST(RegrasHABLIC, CadaValorDoProcesso12)
               QStringList{QStringLiteral("2018/0000004 44555666000177")});
     EXPECT_TRUE(Habilitados(ExecucaoAno::Executa(*Anos::Ano(QStringLiteral("2019")), de2018, kLiberados).arquivo)
                     .contains(QStringLiteral("42 52998224725")));
+}
+
+// The year's records 20 of the walk of 2018 and 2019 come after every
+// supplier's records, each counted: 2019 passes its credentialing of the
+// entity of code 0, 2018 none. On 2018's month of 3401 the file is the
+// walk's with that line last; on its month of no process but the entity of
+// code 0 the line alone, without "99;"; without them "99;" alone.
+TEST(RegrasHABLIC, CadaValorDosRegistros20DoProcesso12)
+{
+    const TAnoTeste& de2018 = *Anos::Ano(QStringLiteral("2018"));
+    const auto executa = [&](const TCasoMes& mes, Escritores::TRegistros20 registros20) {
+        return ExecucaoPeca::Executa(de2018, mes, [registros20](TModuloGerador& dm) {
+            Escritores::GeraAM_HABLIC_Processo12(dm, &LICITACOES_2018_::Homologadas_Do_Mes, registros20);
+        });
+    };
+    const ExecucaoAno::TSaida com = executa(kLiberados, &Registro20_Do_Teste);
+    const ExecucaoAno::TSaida sem = executa(kLiberados, nullptr);
+    ASSERT_TRUE(com.existe);
+    QStringList linhas = ExecucaoPeca::Linhas(com.arquivo);
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.takeLast(), QStringLiteral("20;DO TESTE;"));
+    EXPECT_EQ(linhas, ExecucaoPeca::Linhas(sem.arquivo));
+    EXPECT_EQ(Habilitados(sem.arquivo), QStringList{QStringLiteral("2018/0000004 44555666000177")});
+    EXPECT_EQ(com.log, sem.log);
+    const TCasoMes semProcesso{.pacote = "AM", .arquivo = "HABLIC", .caso = "entidade_zero", .mes = "05"};
+    EXPECT_EQ(ExecucaoPeca::Linhas(executa(semProcesso, &Registro20_Do_Teste).arquivo),
+              QStringList{QStringLiteral("20;DO TESTE;")});
+    EXPECT_EQ(ExecucaoPeca::Linhas(executa(semProcesso, nullptr).arquivo), QStringList{QStringLiteral("99;")});
+    // Each year's own writer on that month: 2019's credentialing of empty
+    // values, 2018's "99;".
+    EXPECT_EQ(ExecucaoPeca::Linhas(ExecucaoAno::Executa(de2018, semProcesso).arquivo),
+              QStringList{QStringLiteral("99;")});
+    EXPECT_EQ(ExecucaoPeca::Linhas(ExecucaoAno::Executa(*Anos::Ano(QStringLiteral("2019")), de2018, semProcesso).arquivo),
+              QStringList{QStringLiteral("20; ; ; ; ; ; ; ; ; ; ; ; ; ; ; ; ; ; ; ; ;")});
 }
 
 // The partners' document kind and number each caller of HabilitacaoAM
