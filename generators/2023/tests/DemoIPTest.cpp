@@ -177,13 +177,17 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
               QByteArray("215000,00;140000,00;105000,00;90000,00;80000,00;70000,00;\r\n"));
     // The revenue budget by nature in the order of the natures, each with its
     // name and its source: the rural land tax, the property tax (the
-    // forecast's total) and the service tax, all ordinary resources.
+    // forecast's total) and the service tax, all ordinary resources, and the
+    // special transfers that balance the budget (3.085.000,00 in all).
     EXPECT_EQ(arquivo(dm, "REC"), QByteArray("10;1;02;2; ;11120111;ITR - PRINCIPAL;100000,00;\r\n"
                                              "11;1;1500000;100000,00;\r\n"
                                              "10;2;02;2; ;11125001;IPTU - PRINCIPAL;700000,00;\r\n"
                                              "11;2;1500000;700000,00;\r\n"
                                              "10;3;02;2; ;11145111;ISSQN - PRINCIPAL;420000,00;\r\n"
-                                             "11;3;1500000;420000,00;\r\n"));
+                                             "11;3;1500000;420000,00;\r\n"
+                                             "10;4;02;2; ;17135001;EMENDAS INDIVIDUAIS - TRANSFERENCIAS ESPECIAIS;"
+                                             "1865000,00;\r\n"
+                                             "11;4;1706000;1865000,00;\r\n"));
     // The other files with their records: no consideration of the plan's
     // rows.
     for (const char* codigo : {"ORGAO", "LPP", "LOA", "UOC", "PRO", "AMP"})

@@ -4,15 +4,20 @@
 -- guidelines law by the codes the year's goals file sends, one fiscal risk
 -- with its measure, the monthly forecast of the revenue and the revenue
 -- budget: the property tax (the forecast's total), the service tax and the
--- rural land tax of the agreement, from ordinary resources (1500000).
+-- rural land tax of the agreement, from ordinary resources (1500000), and
+-- the special transfers.
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (9201, 9201, 1, 1, '1112.50.0.1.01', 4001, 700000, '1', '500', '000');
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (9202, 9202, 1, 1, '1114.51.1.1.01', 4004, 420000, '1', '500', '000');
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (9203, 9203, 1, 1, '1112.01.1.1.01', 4031, 100000, '1', '500', '000');
+-- The individual amendments' special transfers (source 1706000) balance the
+-- budget: revenue 3.085.000,00, as much as the appropriations.
+INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (9204, 9204, 1, 1, '1713.50.0.1.01', 4805, 1865000, '1', '706', '000');
 -- Their revenue codes' names as the budget's revenue lists them.
-UPDATE RECTAB SET NOMREC = NOMRE WHERE PK_RECTAB IN (4001, 4004, 4031) AND NOMREC IS NULL;
+UPDATE RECTAB SET NOMREC = NOMRE WHERE PK_RECTAB IN (4001, 4004, 4031, 4805) AND NOMREC IS NULL;
 UPDATE OR INSERT INTO TABCATEC (CATEC, DB, PK_TABCATEC, NOME, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
 VALUES ('3.1.90.11.00', 1, 9101, 'Vencimentos e Vantagens Fixas - Pessoal Civil', '3', '1', '90', '11', '00', 'S')
 MATCHING (CATEC, DB);
