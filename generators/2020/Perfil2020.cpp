@@ -91,6 +91,7 @@
 
 // includes OBRA
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
+#include "generators/common/arquivos/OBRA/PESSOA/PESSOA.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
@@ -561,7 +562,7 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2020::GeraOBRA_IDE>),
-            Escritor_Ano("PESSOA", Proprio<&TdmGera2020::GeraOBRA_PESSOA>),
+            Escritor_Ano("PESSOA", Escritores::GeraOBRA_PESSOA_Fiscais),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2020::GeraOBRA_EXEOBRAS>, EXEOBRAS_2020_::Tabelas),
             Escritor_Ano("CADOBRAS", Proprio<&TdmGera2020::GeraOBRA_CADOBRAS>, CADOBRAS_2020_::Tabelas),

@@ -98,7 +98,6 @@ public:
 
     // ---- OBRA
     void GeraOBRA_IDE();
-    void GeraOBRA_PESSOA();
     void GeraOBRA_EXEOBRAS();
     void GeraOBRA_CADOBRAS();
 };

@@ -90,14 +90,14 @@ TEST(ObraFotosMedicao2021, OnlyTheMeasurementPhotosWithBytesAreSaved)
 }
 
 // Two measurements of one works, kind and sequence name one photo: the
-// later one's bytes stay, once.
-TEST(ObraFotosMedicao2021, TheSecondPhotoOfTheSameNameReplacesTheFirst)
+// first one's bytes stay, once (the log names the second).
+TEST(ObraFotosMedicao2021, TheSecondPhotoOfTheSameNameLeavesTheFirst)
 {
     ASSERT_TRUE(Raiz().isValid());
     Limpar_Documentos();
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, {"OBRA", "CADOBRAS", "fotos_repetidas", "05"});
     ASSERT_TRUE(s.existe);
-    const std::map<QString, QByteArray> esperadas = {{QStringLiteral("FOTO_MEDICAO_02_0092021_1_1.pdf"), "SEGUNDA"}};
+    const std::map<QString, QByteArray> esperadas = {{QStringLiteral("FOTO_MEDICAO_02_0092021_1_1.pdf"), "PRIMEIRA"}};
     EXPECT_EQ(Arquivos(Documentos()), esperadas);
 }
 

@@ -69,6 +69,16 @@ TEST_P(Demonstracoes2022, FileAndLogAsTheCourtReceivesThem)
     ExecucaoAno::Confere_Golden(Ano2022::kAno, c, s);
 }
 
+// A balance sheet refused for its old record-10 sheet still closes its empty
+// file, which the package then takes like every other.
+TEST(BalancoPatrimonial2022, TheRefusedSheetClosesItsEmptyFile)
+{
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2022::kAno, Caso("BP", "balanco_antigo"));
+    ASSERT_TRUE(s.existe);
+    EXPECT_TRUE(s.arquivo.isEmpty());
+    EXPECT_EQ(s.fechados, QStringList{QStringLiteral("BP.CSV")});
+}
+
 INSTANTIATE_TEST_SUITE_P(DCASP, Demonstracoes2022, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 

@@ -82,15 +82,23 @@ TEST_P(Obra2023, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(OBRA, Obra2023, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
-// The inspectors' register has no entity: the chamber's run sends the same
-// inspectors as the city hall's.
-TEST(ObraPessoa2023, EveryEntitysRunSendsTheRegistersInspectors)
+// The inspectors' register has no entity of its own: the chamber's run sends
+// the inspectors on no works and those on its works, not the one on the city
+// hall's works alone (record 10: type, CPF's digits, name, kind "1", no
+// justification).
+TEST(ObraPessoa2023, TheChambersRunSendsNoInspectorOfTheCityHallsWorksAlone)
 {
-    const ExecucaoAno::TSaida prefeitura = ExecucaoAno::Executa(kAno, {"OBRA", "PESSOA", "fiscais", "05"});
     const ExecucaoAno::TSaida camara = ExecucaoAno::Executa(kAno, {"OBRA", "PESSOA", "fiscais", "05", 2, "01"});
     ASSERT_TRUE(camara.existe);
-    EXPECT_EQ(camara.arquivo, prefeitura.arquivo);
-    EXPECT_EQ(camara.log, prefeitura.log);
+    EXPECT_EQ(camara.arquivo, QByteArray("10;11144477735;HELENA MARQUES COSTA;1; ;\r\n"
+                                         "10;12345678909;JOANA D'ARC DIAS;1; ;\r\n"
+                                         "10; ; ;1; ;\r\n"
+                                         "10;32165498791;MARIA DA CAMARA;1; ;\r\n"));
+    const QByteArray onde = "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE "
+                            "FISCAIS DE OBRA\n";
+    EXPECT_EQ(camara.log, "ERRO | PESSOA | 3 | (10) CPF DA PESSOA FÍSICA | NÃO INFORMADO. CÓD. FISCAL: 5 | " + onde
+                              + "ERRO | PESSOA | 3 | (10) NOME DA PESSOA FÍSICA | NÃO INFORMADO. CÓD. FISCAL: 5 | "
+                              + onde);
 }
 
 // The photo of a measurement that has one, under the court's name (body

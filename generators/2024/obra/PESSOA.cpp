@@ -1,6 +1,8 @@
 // 5.02 PESSOA of the works package: the works inspectors registered in the
 // month and not yet sent, or sent in the month, each as a person (CPF). The
-// inspectors' register has no entity: every entity's run sends them.
+// register has no entity of its own: an inspector who works only on other
+// entities' works is not this entity's; one on no works yet is sent by every
+// entity.
 #include "generators/2024/TdmGERA2024.h"
 
 #include "core/Funcoes.h"
@@ -12,14 +14,23 @@ namespace PESSOA_OBRA_2024_ {
 
 using CamposCds::campo;
 
+// The inspector's works links of CADOBRA C (over F), under `condicao`.
+QString Obras_Do_Fiscal(const char* condicao)
+{
+    return QStringLiteral("SELECT 1 FROM CADOBRAFISCAL A JOIN CADOBRA C ON C.SEQUENCIAL = A.NUMOBRA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral("WHERE A.NUMFISCAL = F.CODIGO ")
+           + QLatin1String(condicao) + TModuloGerador::SQL_Da_Base(QStringLiteral("A"));
+}
+
 QString Sql()
 {
     return QStringLiteral("SELECT F.CODIGO AS COD_FISCAL, F.CPF, F.NOME, '1' AS TIPO_CADASTRO, "
                           "CAST(NULL AS VARCHAR(100)) AS JUSTIF_ALTERACAO "
                           "FROM CADFISCAL F "
                           "WHERE ((F.DTCAD BETWEEN :INICIO AND :FIM AND F.DTENVIO_TCE IS NULL) "
-                          "OR F.DTENVIO_TCE BETWEEN :INICIO AND :FIM) ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.CODIGO");
+                          "OR F.DTENVIO_TCE BETWEEN :INICIO AND :FIM) AND (NOT EXISTS (")
+           + Obras_Do_Fiscal("") + QStringLiteral(") OR EXISTS (") + Obras_Do_Fiscal("AND C.EMPRESA = :EMPRESA ")
+           + QStringLiteral(")) ") + TModuloGerador::SQL_Da_Base(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.CODIGO");
 }
 
 void registro10(TModuloGerador& dm, TClientDataSet& cds)
@@ -51,7 +62,8 @@ void TdmGERA2024::GeraOBRA_PESSOA()
     Contador = 0;
     const QString formato = QStringLiteral("dd.MM.yyyy");
     Abrir_Consulta(PESSOA_OBRA_2024_::Sql(), CdsAux,
-                   {{QStringLiteral("INICIO"), Variant(QDate::fromString(DataINI, formato))},
+                   {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                    {QStringLiteral("INICIO"), Variant(QDate::fromString(DataINI, formato))},
                     {QStringLiteral("FIM"), Variant(QDate::fromString(DataFIM, formato))}});
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {

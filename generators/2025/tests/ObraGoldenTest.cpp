@@ -77,9 +77,9 @@ const TFotos kFotos[] = {
     // extension, of a kind that needs none, of a works without contract or of
     // another month is not saved.
     {{"OBRA", "CADOBRAS", "obras", "05"}, {{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg"), "FOTO1"}}},
-    // One name for three measurements: the later photo replaces the earlier,
-    // and one without bytes leaves it.
-    {{"OBRA", "CADOBRAS", "fotos_mesmo_nome", "05"}, {{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg"), "SEGUNDA"}}},
+    // One name for three measurements: the first's photo stays, the later
+    // ones are not saved over it.
+    {{"OBRA", "CADOBRAS", "fotos_mesmo_nome", "05"}, {{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg"), "PRIMEIRA"}}},
 };
 
 struct ObraFotosMedicao2025 : ::testing::TestWithParam<TFotos> {};
@@ -101,6 +101,24 @@ TEST_P(ObraFotosMedicao2025, OnlyTheMeasurementPhotosWithBytesAreSaved)
         salvas[nome] = f.readAll();
     }
     EXPECT_EQ(salvas, GetParam().fotos);
+}
+
+// The later measurements of the photo's name are each named in the log
+// beside the line after their record 30, whether they carry bytes or not.
+TEST(ObraFotosMedicao2025, EachLaterMeasurementOfThePhotosNameIsLogged)
+{
+    QTemporaryDir& pasta = Documentos();
+    ASSERT_TRUE(pasta.isValid());
+    const TAnoTeste ano{Ano2025::kAno.ano, Ano2025::kAno.pasta, Ano2025::kAno.agora, &Cria_Documentos};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(ano, {"OBRA", "CADOBRAS", "fotos_mesmo_nome", "05"});
+    ASSERT_TRUE(s.existe);
+    const QByteArray onde = " | VERIFICAR O TIPO E O NÚMERO SEQUENCIAL DAS MEDIÇÕES EM: MÓDULO CONTAS >> CADASTROS "
+                            "AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS >> MEDIÇÃO\n";
+    const QByteArray erro = "ERRO | CADOBRAS | %1 | (DOCUMENTO) FOTOS DA MEDIÇÃO | ARQUIVO "
+                            "FOTO_MEDICAO_02_0052024_1_1.jpg JÁ GERADO POR OUTRA MEDIÇÃO DA OBRA -  OBRA: 5, "
+                            "MEDIÇÃO Nº: %2";
+    EXPECT_EQ(s.log, QString::fromUtf8(erro).arg(3).arg(2).toUtf8() + onde
+                         + QString::fromUtf8(erro).arg(4).arg(3).toUtf8() + onde);
 }
 
 INSTANTIATE_TEST_SUITE_P(OBRA, ObraFotosMedicao2025, ::testing::ValuesIn(kFotos),

@@ -1150,8 +1150,9 @@ const std::vector<Linha> kLinhas = {
     // works contract of a competitive process gives "99;" all the same.
     {{"OBRA", "LICOBRAS", "contratos", "05"}, {"2024", "2023", "2022", "2021", "2020"}},
     // The works inspectors registered or sent in May, the CPF right after
-    // the record type.
-    {{"OBRA", "PESSOA", "fiscais", "05"}, {"2023", "2022", "2021"}},
+    // the record type; one on another entity's works only is not sent.
+    {{"OBRA", "PESSOA", "fiscais", "05"}, {"2023", "2022", "2021", "2020"}},
+    {{"OBRA", "PESSOA", "fiscais", "05"}, {"2020", "2021", "2022", "2023"}},
     // The procurement package's participants, homologations and
     // dispensations as 2026 and 2025 write them, in the fields their tables
     // take alike (2024 sends these files in its monthly package).

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,9 @@ public:
     // One measurement document saved under `nome` (the blob when it is not
     // null, else the stream); nothing without content.
     void Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob);
+    // The measurement photos the works file has saved, by upper-case name:
+    // the key of the measurement each came from.
+    std::map<QString, QString> fotosMedicaoSalvas;
 
 
     // The legislation file's stored regulation of the art. 20 norm `Chave`

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -89,6 +90,8 @@ TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes
         s.arquivo = f.readAll();
     s.outros = QDir(m->Motor().PathCSV).entryList(QDir::Files, QDir::Name);
     s.outros.removeAll(QString::fromLatin1(caso.arquivo) + QStringLiteral(".CSV"));
+    for (const QString& fechado : m->Motor().ArquivosExecucao)
+        s.fechados << QFileInfo(fechado).fileName();
     return s;
 }
 

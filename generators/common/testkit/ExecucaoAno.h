@@ -22,6 +22,8 @@ struct TSaida {
     QByteArray log;
     // The other files the writer left beside its own, by name, in name order.
     QStringList outros;
+    // The files the run closed for its package, by name, in closing order.
+    QStringList fechados;
 };
 
 // What a case loads over base.sql before the session opens, in place of its

@@ -313,6 +313,7 @@ void Gravar_Medicoes(TModuloGerador& dm, const QString& sql, const TAno& ano,
                      const std::function<void(const QString& codObra)>& gravar)
 {
     TClientDataSet& cds = dm.CdsAux3;
+    dm.fotosMedicaoSalvas.clear();
     dm.Abrir_Consulta(sql, cds, Valores(dm));
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {
@@ -377,9 +378,30 @@ void Salvar_Foto_Medicao(TModuloGerador& dm, const QString& codigoSicom, const Q
                          const QString& tipoMedicao, const QString& seqMedicao, const QString& extensao,
                          const TField& foto)
 {
-    dm.Salvar_Documento_Medicao(TModuloGerador::Nome_Documento_Medicao(QStringLiteral("FOTO_MEDICAO_"), codigoSicom,
-                                                                       codObra, tipoMedicao, seqMedicao, extensao),
-                                nullptr, &foto);
+    using CadastroObras_::campo;
+    const QString nome = TModuloGerador::Nome_Documento_Medicao(QStringLiteral("FOTO_MEDICAO_"), codigoSicom, codObra,
+                                                                tipoMedicao, seqMedicao, extensao);
+    const QString medicao = campo(dm.CdsAux3, "PK_CADOBRAMEDICAO");
+    // Another measurement of the works of the same kind and sequence would
+    // overwrite the photo sent: the first stays and the second is named; a
+    // works of two contracts meets its own measurement twice.
+    if (const auto salva = dm.fotosMedicaoSalvas.find(nome.toUpper()); salva != dm.fotosMedicaoSalvas.end()) {
+        if (salva->second != medicao)
+            dm.Gravar_Log({QStringLiteral("(DOCUMENTO) FOTOS DA MEDIÇÃO"),
+                           QStringLiteral("ARQUIVO ") + nome + QStringLiteral(" JÁ GERADO POR OUTRA MEDIÇÃO DA OBRA")
+                               + QStringLiteral(" -  OBRA: ") + campo(dm.CdsAux3, "NUMOBRA_KWIM")
+                               + QStringLiteral(", MEDIÇÃO Nº: ") + campo(dm.CdsAux3, "MEDICAO_KWIM"),
+                           QStringLiteral("VERIFICAR O TIPO E O NÚMERO SEQUENCIAL DAS MEDIÇÕES EM: MÓDULO CONTAS >> "
+                                          "CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS >> "
+                                          "MEDIÇÃO"),
+                           false});
+        return;
+    }
+    // What a real run saves, a run of the log alone too.
+    if (foto.IsNull() || foto.AsBytes().isEmpty())
+        return;
+    dm.Salvar_Documento_Medicao(nome, nullptr, &foto);
+    dm.fotosMedicaoSalvas[nome.toUpper()] = medicao;
 }
 
 namespace PorSequencial {

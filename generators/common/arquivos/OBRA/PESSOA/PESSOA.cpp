@@ -1,6 +1,7 @@
-// 5.02 PESSOA of the works package: the works inspectors registered in the
-// month and not yet sent, or sent in the month. The inspectors' register has
-// no entity: every entity's run sends them.
+// PESSOA of the works package: the works inspectors registered in the month
+// and not yet sent, or sent in the month. The register has no entity of its
+// own: an inspector who works only on other entities' works is not this
+// entity's; one on no works yet is sent by every entity.
 #include "generators/common/arquivos/OBRA/PESSOA/PESSOA.h"
 
 #include "core/Funcoes.h"
@@ -12,14 +13,23 @@ namespace PESSOA_OBRA_ {
 
 using CamposCds::campo;
 
+// The inspector's works links of CADOBRA C (over F), under `condicao`.
+QString Obras_Do_Fiscal(const char* condicao)
+{
+    return QStringLiteral("SELECT 1 FROM CADOBRAFISCAL A JOIN CADOBRA C ON C.SEQUENCIAL = A.NUMOBRA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral("WHERE A.NUMFISCAL = F.CODIGO ")
+           + QLatin1String(condicao) + TModuloGerador::SQL_Da_Base(QStringLiteral("A"));
+}
+
 QString Sql()
 {
     return QStringLiteral("SELECT F.CODIGO AS COD_FISCAL, F.CPF, F.NOME, '1' AS TIPO_CADASTRO, "
                           "CAST(NULL AS VARCHAR(100)) AS JUSTIF_ALTERACAO "
                           "FROM CADFISCAL F "
                           "WHERE ((F.DTCAD BETWEEN :INICIO AND :FIM AND F.DTENVIO_TCE IS NULL) "
-                          "OR F.DTENVIO_TCE BETWEEN :INICIO AND :FIM) ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.CODIGO");
+                          "OR F.DTENVIO_TCE BETWEEN :INICIO AND :FIM) AND (NOT EXISTS (")
+           + Obras_Do_Fiscal("") + QStringLiteral(") OR EXISTS (") + Obras_Do_Fiscal("AND C.EMPRESA = :EMPRESA ")
+           + QStringLiteral(")) ") + TModuloGerador::SQL_Da_Base(QStringLiteral("F")) + QStringLiteral(" ORDER BY F.CODIGO");
 }
 
 // Record 10 of the current inspector, after its checks.
@@ -49,8 +59,9 @@ void Escritores::GeraOBRA_PESSOA_Fiscais(TModuloGerador& dm)
     dm.Contador = 0;
     const QString formato = QStringLiteral("dd.MM.yyyy");
     dm.Abrir_Consulta(PESSOA_OBRA_::Sql(), dm.CdsAux,
-                   {{QStringLiteral("INICIO"), Variant(QDate::fromString(dm.DataINI, formato))},
-                    {QStringLiteral("FIM"), Variant(QDate::fromString(dm.DataFIM, formato))}});
+                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                       {QStringLiteral("INICIO"), Variant(QDate::fromString(dm.DataINI, formato))},
+                       {QStringLiteral("FIM"), Variant(QDate::fromString(dm.DataFIM, formato))}});
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         dm.Gravar_Linha(PESSOA_OBRA_::Registro10(dm, dm.CdsAux), true);
