@@ -289,6 +289,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "DDC", "maio", "05"}, {"2022", "2021", "2020"}},
     {{"AM", "DDC", "janeiro", "01"}, {"2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    // The pension fund's own balance, another fund's journal left out.
+    {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // May's debts with a subtype "0", a debt of an entity without its court
     // body code sent without a log row: 2019's months, alike in 2018.
     {{"AM", "DDC", "maio", "05"}, {"2019", "2018"}},
