@@ -338,6 +338,10 @@ const std::vector<Linha> kLinhas = {
     {{.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5}, {"2022", "2021", "2020"}},
     {{"AM", "IDERP", "sem_documento", "12"}, {"2022", "2021", "2020"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2022", "2021", "2020"}},
+    // A commitment number of the document that is no number: logged and
+    // written without it, the run going on.
+    {{.pacote = "AM", .arquivo = "IDERP", .caso = "empenho_nao_numerico", .mes = "12", .tamanhoEmp = 4},
+     {"2021", "2022", "2020"}},
     // The special audits, always empty.
     {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The pension fund's statement: every record type of the month, another
