@@ -42,7 +42,6 @@ void TdmGera2023::GeraAM_AOC()
         *this, {.comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
                 .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
                 .incorporadas = false,
-                .reabertoComSuperavit = true,
                 .registro12 = AOC_2023_::registro12,
                 .tiposLei = QStringLiteral("'LAO', 'LOA', 'AOP'")});
 }

@@ -25,6 +25,5 @@ void TdmGERA2024::GeraAM_AOC()
     AlteracoesOrcamentarias::Gravar_Arquivo(
         *this, {.comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
                 .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
-                .incorporadas = false,
-                .reabertoComSuperavit = true});
+                .incorporadas = false});
 }

@@ -23,6 +23,9 @@ const TCasoMes kCasos[] = {
     // found is written; a contract named by its number only is named.
     {"AM", "AOC", "decreto_tipo_80", "05"},
     {"AM", "AOC", "operacao_credito_sem_lei", "05"},
+    // A reopened credit's origin is the surplus in record 13 as in its
+    // credit added, which is sent under it.
+    {"AM", "AOC", "credito_reaberto", "05"},
     {"AM", "AOC", "camara", "05", 2},
 };
 

@@ -233,6 +233,9 @@ const Caso kCasos[] = {
     {"AOC", "suplementacao", "05"},
     {"AOC", "fontes_justificativa_curta", "05"},
     {"AOC", "operacao_credito_sem_contrato", "05"},
+    // A reopened credit's origin is the surplus in record 13 as in its
+    // credit added, which is sent under it.
+    {"AOC", "credito_reaberto", "05"},
     {"AOC", "sem_decreto", "05"},
     {"AOC", "incorporada_com_receita", "05"},
     {"AOC", "incorporada_so_duodecimo", "05"},

@@ -289,6 +289,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "DDC", "maio", "05"}, {"2022", "2021", "2020"}},
     {{"AM", "DDC", "janeiro", "01"}, {"2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    // The pension fund's own balance, another fund's journal left out.
+    {{"AM", "DDC", "rpps", "05", 3, "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // May's debts with a subtype "0", a debt of an entity without its court
     // body code sent without a log row: 2019's months, alike in 2018.
     {{"AM", "DDC", "maio", "05"}, {"2019", "2018"}},
@@ -336,6 +338,10 @@ const std::vector<Linha> kLinhas = {
     {{.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5}, {"2022", "2021", "2020"}},
     {{"AM", "IDERP", "sem_documento", "12"}, {"2022", "2021", "2020"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2022", "2021", "2020"}},
+    // A commitment number of the document that is no number: logged and
+    // written without it, the run going on.
+    {{.pacote = "AM", .arquivo = "IDERP", .caso = "empenho_nao_numerico", .mes = "12", .tamanhoEmp = 4},
+     {"2021", "2022", "2020"}},
     // The special audits, always empty.
     {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // The pension fund's statement: every record type of the month, another

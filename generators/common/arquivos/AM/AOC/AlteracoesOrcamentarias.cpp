@@ -34,9 +34,11 @@ const char* const kReserva = "EXISTS (SELECT 1 FROM desald rs JOIN desdis rd ON 
 
 enum class TOrigem { Decreto, Acrescimo, Reducao };
 
-// The origin of an alteration's resources, tested in the court's order;
-// `reaberto`: a reopened credit's is the surplus in record 13 too.
-QString sqlOrigem(TOrigem tipo, bool reaberto = false)
+// The origin of an alteration's resources, tested in the court's order.
+// A reopened credit's (types 06 and 07) is the financial surplus in record
+// 13 as in its credits added (14): else those credits find no origin of
+// theirs to go under and are never sent.
+QString sqlOrigem(TOrigem tipo)
 {
     const QString semOrigem =
         QStringLiteral("WHEN c.tipo_decreto IN ('05', '08', '09', '10', '12', '13', '14', '15') THEN '98' ");
@@ -48,10 +50,8 @@ QString sqlOrigem(TOrigem tipo, bool reaberto = false)
     if (tipo == TOrigem::Reducao)
         return QStringLiteral("CAST(CASE ") + semOrigem + reserva + anulacao
                + QStringLiteral("ELSE '' END AS VARCHAR(2))");
-    const QString superavit = tipo == TOrigem::Acrescimo || reaberto
-                                  ? QStringLiteral("WHEN (ds.ie = 3 OR c.tipo_decreto IN ('06', '07')) "
-                                                   "AND dd.dotac >= 0 THEN '01' ")
-                                  : QStringLiteral("WHEN ds.ie = 3 AND dd.dotac >= 0 THEN '01' ");
+    const QString superavit =
+        QStringLiteral("WHEN (ds.ie = 3 OR c.tipo_decreto IN ('06', '07')) AND dd.dotac >= 0 THEN '01' ");
     return QStringLiteral("CAST(CASE ") + semOrigem + superavit
            + QStringLiteral("WHEN ds.ie = 2 AND dd.dotac >= 0 THEN '02' ") + reserva + anulacao
            + QStringLiteral("WHEN ds.ie = 4 AND dd.dotac >= 0 THEN '04' ELSE '' END AS VARCHAR(2))");
@@ -331,7 +331,7 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
         dm.CdsAux2, periodo);
     dm.Abrir_Consulta(agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),
                                QStringLiteral("SELECT c.decretonum, c.dtlan, ")
-                                   + sqlOrigem(TOrigem::Decreto, regras.reabertoComSuperavit)
+                                   + sqlOrigem(TOrigem::Decreto)
                                    + QStringLiteral(" AS origem, ds.valor") + mes,
                                QStringLiteral("1, 2, 3"), QStringLiteral("1, 2, 3")),
                       dm.CdsAux3, periodo);

@@ -72,11 +72,6 @@ struct TRegras {
     std::function<void(const TValoresDecreto&)> verificacao10{};
     // The incorporated entities are checked when there is a decree.
     bool incorporadas = true;
-    // A reopened credit's decree (types 06 and 07) has its resources'
-    // origin (13) as financial surplus, as its credits added (14) have;
-    // else its origin follows the alteration and the credits added, which
-    // name the surplus, find no origin of theirs to go under.
-    bool reabertoComSuperavit = false;
     // The year's own record 12, for every decree. Without it the layouts'
     // own: no record 12 for the types that open no credit by a law, the
     // decree named in the missing kind's check.

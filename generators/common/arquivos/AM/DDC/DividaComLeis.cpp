@@ -127,9 +127,10 @@ void registro30(TModuloGerador& dm, const QString& modulo, TClientDataSet& cds)
         true);
 }
 
-// The pension fund's balance of its debt: the pension funds' journal on the
-// accounts of the debt statement's item, up to the month and before it; the
-// current balance only when above zero.
+// The pension fund's balance of its debt: its own journal on the accounts
+// of the debt statement's item, up to the month and before it (another
+// fund's lines are that fund's debt); the current balance only when above
+// zero.
 void registro40(TModuloGerador& dm)
 {
     const auto soma = [](const char* comparacao) {
@@ -139,11 +140,12 @@ void registro40(TModuloGerador& dm)
     TClientDataSet& cds = dm.CdsAux4;
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + soma("<=") + QStringLiteral(" AS ATUAL, ") + soma("<")
                           + QStringLiteral(" AS ANTERIOR FROM CONDIA_TCE cd JOIN CONPLA_TCE cp ON cp.BALCO = cd.BALCO "
-                                           "JOIN TABEMPRESA te ON te.EMPRESA = cd.UG WHERE te.TIPO = 8 "
+                                           "JOIN TABEMPRESA te ON te.EMPRESA = cd.UG WHERE te.TIPO = 8 AND cd.UG = :EMPRESA "
                                            "AND cd.BALCO IN (SELECT s.BALCO FROM STN_SQL s WHERE s.ANEXO = 'RGF02_PR' "
                                            "AND s.EXERCICIO = :ANO AND s.ITEM = 2 AND s.TIPO IN ('U', 'S'))"),
                       cds,
-                      {{QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                        {QStringLiteral("ANO"), Variant(dm.AnoAtu)}});
     const bool positivo = cds.FieldByName(QStringLiteral("ATUAL")).AsFloat() > 0;
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))

@@ -13,11 +13,12 @@ void DividaConsolidada::Registro30(TModuloGerador& dm)
     TClientDataSet& cds = dm.CdsAux;
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + soma("<=") + QStringLiteral(" AS ATUAL, ") + soma("<")
                           + QStringLiteral(" AS ANTERIOR FROM CONDIA_TCE cd JOIN CONPLA_TCE cp ON cp.BALCO = cd.BALCO "
-                                           "JOIN TABEMPRESA te ON te.EMPRESA = cd.UG WHERE te.TIPO = 8 "
+                                           "JOIN TABEMPRESA te ON te.EMPRESA = cd.UG WHERE te.TIPO = 8 AND cd.UG = :EMPRESA "
                                            "AND cd.BALCO IN (SELECT s.BALCO FROM STN_SQL s WHERE s.ANEXO = 'RGF02_PR' "
                                            "AND s.EXERCICIO = :ANO AND s.ITEM = 2 AND s.TIPO IN ('U', 'S'))"),
                       cds,
-                      {{QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                        {QStringLiteral("ANO"), Variant(dm.AnoAtu)}});
     const bool positivo = cds.FieldByName(QStringLiteral("ATUAL")).AsFloat() > 0;
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))

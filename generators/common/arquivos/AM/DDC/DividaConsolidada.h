@@ -5,8 +5,8 @@
 
 namespace DividaConsolidada {
 
-// Record 30 of a pension fund: the pension funds' journal on the accounts
-// of the debt statement's item, up to the month and before it; a balance
+// Record 30 of a pension fund: its own journal (not another fund's) on the
+// accounts of the debt statement's item, up to the month and before it; a balance
 // above zero says so, otherwise the current balance goes as 0.
 void Registro30(TModuloGerador& dm);
 

@@ -44,8 +44,7 @@ ExecucaoPeca::TEscreve Peca(const QString& titulo, const std::function<void(TReg
             return;
         TRegras r{.comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
                   .registro10 = kSemPublicacao,
-                  .incorporadas = false,
-                  .reabertoComSuperavit = true};
+                  .incorporadas = false};
         muda(r);
         dm.Contador = 0;
         if (dm.FazPrefeitura)
@@ -97,11 +96,6 @@ const std::vector<Caso> kCasos = {
     {"com publicacao", kReaberto, kTitulo2024, ComPublicacao,
      {QStringLiteral("10;02;0030;20052024;21052024;MURAL;"), k11, k12, kSuperavit, kCredito},
      Aviso("0030", "2024") + kJustificativaCurta},
-    // The origin follows the annulment's movement ("03"); the credit added,
-    // under the surplus, finds no origin of its own to go under.
-    {"reabertoComSuperavit=false", kReaberto, kTitulo2024, [](TRegras& r) { r.reabertoComSuperavit = false; },
-     {QStringLiteral("10;02;0030;20052024;"), k11, k12, QStringLiteral("13;0030;03;1200,00;")},
-     Aviso("0030", "2024") + kJustificativaCurta},
     // The law found among the LOA laws only: law 0015, a LAO, is not, and
     // its missing kind names the decree.
     {"tiposLei='LOA'", kReaberto, kTitulo2024, [](TRegras& r) { r.tiposLei = QStringLiteral("'LOA'"); },
@@ -147,8 +141,8 @@ TEST(RegrasAOC, CadaValorDeCadaRegra)
     }
 }
 
-// 2025's writer on its record 10 with the publication, the incorporated entities and the
-// reopened credit's origin of the default rules, 2024's on its own; 2026's
+// 2025's writer on its record 10 with the publication and the incorporated
+// entities of the default rules, 2024's on its own; 2026's
 // decrees and laws are its own.
 TEST(RegrasAOC, ValorDeCadaAno)
 {
@@ -158,7 +152,6 @@ TEST(RegrasAOC, ValorDeCadaAno)
                                        Peca(QStringLiteral("5.08 AOC - Alterações Orçamentárias"), [](TRegras& r) {
                                            ComPublicacao(r);
                                            r.incorporadas = true;
-                                           r.reabertoComSuperavit = false;
                                        }));
 }
 
