@@ -293,11 +293,6 @@ QString TField::asStringOf(const Variant& v) const
     return v.toString();
 }
 
-QString TField::AsString() const
-{
-    return asStringOf(Value());
-}
-
 void TField::setAsString(const QString& v)
 {
     setValue(Variant(v));

@@ -85,7 +85,12 @@ public:
     // The value before the pending change of the record (null for an inserted record).
     Variant OldValue() const;
 
-    QString AsString() const;
+    // Texts, nearly every value a writer reads, without the conversion's call.
+    QString AsString() const
+    {
+        const Variant& v = Value();
+        return v.type() == Variant::Type::String ? v.stringValue() : asStringOf(v);
+    }
     void setAsString(const QString& v);
     int AsInteger() const;
     void setAsInteger(int v) { setValue(Variant(qint64(v))); }

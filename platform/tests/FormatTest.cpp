@@ -320,6 +320,22 @@ TEST(DateText, DayMonthAndFourDigitYear)
     }
 }
 
+// Texts of days are kept per day: days that fall on one place of what is
+// kept (64 days apart) and come in turns each keep their own text.
+TEST(DateText, DaysInTurnsEachTheirOwn)
+{
+    const QDate primeiro(2024, 2, 27);
+    const QDate dias[] = {primeiro, primeiro.addDays(64), primeiro.addDays(128), primeiro.addDays(1), primeiro.addDays(-64)};
+    for (int volta = 0; volta < 3; ++volta) {
+        for (const QDate& d : dias) {
+            const QString barras = QString::asprintf("%02d/%02d/%04d", d.day(), d.month(), d.year());
+            SCOPED_TRACE(barras.toStdString());
+            EXPECT_EQ(Regional::DateToStr(d), barras);
+            EXPECT_EQ(Regional::DateDigits(d), QString::asprintf("%02d%02d%04d", d.day(), d.month(), d.year()));
+        }
+    }
+}
+
 TEST(NumberText, IntegersAsTheGeneralConversionWritesThem)
 {
     for (const qint64 v : {qint64(0), qint64(1), qint64(-1), qint64(9), qint64(10), qint64(-10), qint64(99), qint64(-100),

@@ -3,7 +3,9 @@
 #include "platform/base/Exception.h"
 
 #include <QStringList>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace Regional {
 
@@ -118,6 +120,29 @@ bool fastDate(const QDate& d, bool slashes, QString& out)
     return true;
 }
 
+// The texts of the dates met last, by day, per form: a month's file writes
+// a few dozen days on thousands of rows, each then a shared copy instead of
+// a calendar conversion and a new text.
+bool cachedDate(const QDate& d, bool slashes, QString& out)
+{
+    struct Entry {
+        qint64 day = std::numeric_limits<qint64>::min();
+        QString text;
+    };
+    thread_local std::array<Entry, 64> cache[2];
+    const qint64 day = d.toJulianDay();
+    Entry& e = cache[slashes ? 1 : 0][size_t(quint64(day) % 64)];
+    if (e.day != day) {
+        if (!fastDate(d, slashes, e.text)) {
+            e.day = std::numeric_limits<qint64>::min();
+            return false;
+        }
+        e.day = day;
+    }
+    out = e.text;
+    return true;
+}
+
 } // namespace Regional_
 
 QString DateDigits(const QDate& d)
@@ -125,14 +150,14 @@ QString DateDigits(const QDate& d)
     if (!d.isValid())
         return QString();
     QString r;
-    return Regional_::fastDate(d, false, r) ? r : d.toString(QStringLiteral("ddMMyyyy"));
+    return Regional_::cachedDate(d, false, r) ? r : d.toString(QStringLiteral("ddMMyyyy"));
 }
 
 QString DateToStr(const QDate& d)
 {
     if (!d.isValid())
         return QString();
-    if (QString r; Regional_::fastDate(d, true, r))
+    if (QString r; Regional_::cachedDate(d, true, r))
         return r;
     return QStringLiteral("%1/%2/%3")
         .arg(d.day(), 2, 10, QLatin1Char('0'))

@@ -11,6 +11,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -121,6 +122,15 @@ constexpr qsizetype kBloco = 1 << 20;
 constexpr qsizetype kLote = 1 << 17;
 // Room beyond a piece for the line that completes it.
 constexpr qsizetype kFolgaLote = 1 << 12;
+
+// The ASCII units that are their own byte in both forms and need no look
+// at their neighbours: all but ";" (a blank goes between two), CR and LF.
+constexpr std::array<bool, 0x80> kSimples = [] {
+    std::array<bool, 0x80> t{};
+    for (int c = 0; c < 0x80; ++c)
+        t[size_t(c)] = c != ';' && c != '\r' && c != '\n';
+    return t;
+}();
 
 // The first C1 control of the text, -1 when none: both code pages would
 // write it as a raw byte that is no character of the court's file.
@@ -397,25 +407,37 @@ void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
     m_buffer.resize(antes + 2 * linha.size() + 4);
     char* o = m_buffer.data() + antes;
     qint64 bytes = 0;
+    // The state in locals: the bytes written through `o` could be any member.
+    bool depoisDeCR = m_depoisDeCR;
+    bool aberta = m_linhaAberta;
+    qint64 linhas = 0;
     const auto byte = [&](char b) {
         ++bytes;
-        if (b == '\n' && m_depoisDeCR) {
-            m_depoisDeCR = false;
+        if (b == '\n' && depoisDeCR) {
+            depoisDeCR = false;
         } else if (b == '\r' || b == '\n') {
             *o++ = '\r';
             *o++ = '\n';
-            m_linhaAberta = false;
-            m_depoisDeCR = b == '\r';
-            ++m_linhas;
+            aberta = false;
+            depoisDeCR = b == '\r';
+            ++linhas;
         } else {
             *o++ = b;
-            m_linhaAberta = true;
-            m_depoisDeCR = false;
+            aberta = true;
+            depoisDeCR = false;
         }
     };
+    const char16_t* p = linha.utf16();
     for (qsizetype i = 0; i < linha.size(); ++i) {
-        const char c = char(linha[i].unicode());
-        if (c == ';' && i > 0 && linha[i - 1] == u';')
+        const char c = char(p[i]);
+        if (TArquivoCSV_::kSimples[size_t(p[i])]) { // the usual letter, as byte() takes it
+            *o++ = c;
+            ++bytes;
+            aberta = true;
+            depoisDeCR = false;
+            continue;
+        }
+        if (c == ';' && i > 0 && p[i - 1] == u';')
             byte(' ');
         byte(c);
     }
@@ -423,6 +445,9 @@ void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
         byte('\r');
         byte('\n');
     }
+    m_depoisDeCR = depoisDeCR;
+    m_linhaAberta = aberta;
+    m_linhas += linhas;
     m_buffer.resize(o - m_buffer.data());
     m_gravados += bytes;
     if (m_buffer.size() >= TArquivoCSV_::kBloco)
@@ -452,6 +477,11 @@ bool TArquivoCSV::gravaCp1252(QStringView linha, bool fimDeLinha)
     for (qsizetype i = 0; i < linha.size(); ++i) {
         const char16_t u = p[i];
         char c = char(u);
+        if (u < 0x80 && TArquivoCSV_::kSimples[u]) { // a plain letter: its byte, nothing else to see
+            *o++ = c;
+            depoisDeCR = false;
+            continue;
+        }
         if (u >= 0x80 && (u < 0xA0 || u > 0xFF) && (u < 0x100 || (c = TArquivoCSV_::byteAlto(u)) == 0)) {
             destino.resize(antes);
             return false;
