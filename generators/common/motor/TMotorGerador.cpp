@@ -348,7 +348,9 @@ bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
     if (!m_pastaExecucao.isEmpty())
         if (const QString erro = Preparar_Pasta(Pasta_Execucao()); !erro.isEmpty())
             throw EInOutError(erro);
-    m_arquivo.Abrir(Caminho_Escrita(Arq), m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591);
+    // Its messages name the file where the user finds it, not the run's folder.
+    m_arquivo.Abrir(Caminho_Escrita(Arq), m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591,
+                    PathCSV + Arq);
     return true;
 }
 
