@@ -387,6 +387,49 @@ TEST_P(ListagemSoLog, LogOnlyRunWritesNoListing)
 
 INSTANTIATE_TEST_SUITE_P(CTB, ListagemSoLog, ::testing::Values(Caso{"CTB", "dezembro", "12", 0, false, -1, 1, true}));
 
+// A run ended as the window ends it writes December's listing beside its
+// files, in its own folder: the listing takes its name with the package and
+// goes without it, leaving an older one as it was.
+struct ListagemDaExecucao : ArquivosAM {};
+
+TEST_P(ListagemDaExecucao, ListingTakesItsNameOnlyWithThePackage)
+{
+    const QString nome = QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2026.pdf");
+    for (const bool pacote : {false, true}) {
+        SCOPED_TRACE(pacote ? "with the package" : "without it");
+        QFile antiga(dm->PathCSV + nome);
+        ASSERT_TRUE(antiga.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        antiga.write("anterior");
+        antiga.close();
+        dm->EscritaDaExecucao = true;
+        dm->Iniciar_Arquivos_Execucao();
+        ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("CTB")));
+        QFile pdf(dm->Caminho_Escrita(nome));
+        ASSERT_NE(pdf.fileName(), dm->PathCSV + nome);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        pdf.close();
+        QFile final(dm->PathCSV + nome);
+        ASSERT_TRUE(final.open(QIODevice::ReadOnly));
+        EXPECT_EQ(final.readAll(), QByteArray("anterior"));
+        final.close();
+        if (pacote)
+            dm->Efetivar_Arquivos_Execucao();
+        else
+            dm->Descartar_Arquivos_Execucao();
+        ASSERT_TRUE(final.open(QIODevice::ReadOnly));
+        const QByteArray bytes = final.readAll();
+        if (pacote)
+            EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        else
+            EXPECT_EQ(bytes, QByteArray("anterior"));
+        EXPECT_FALSE(QFileInfo::exists(dm->Pasta_Execucao()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CTB, ListagemDaExecucao, ::testing::Values(Caso{"CTB", "dezembro", "12", 0, false, -1, 1, true}),
+                         [](const auto& info) { return std::string(info.param.caso); });
+
 } // namespace AMGoldenTest_
 
 namespace AMGoldenTest_ {

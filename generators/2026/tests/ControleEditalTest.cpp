@@ -404,6 +404,25 @@ TEST_F(ControleEdital, SavedDocumentsStayInTheirFolderAndAreCounted)
               QStringList{QStringLiteral("DOCUMENTOS_EDITAL")});
 }
 
+// In a run ended as the window ends it, a document is saved in the run's
+// own folder inside the documents' folder and counted there; none under its
+// final name before the package.
+TEST_F(ControleEdital, DocumentsOfARunAreSavedInItsOwnFolder)
+{
+    Cria();
+    dm->EscritaDaExecucao = true;
+    dm->Iniciar_Arquivos_Execucao();
+    ASSERT_TRUE(dm->Salvar_Documento(QStringLiteral("EDITAL_01338_02_02001_2026_7"), QStringLiteral("PDF"),
+                                     QByteArray("%PDF")));
+    const QString escrito = dm->Pasta_Documentos_Execucao() + QStringLiteral("EDITAL_01338_02_02001_2026_7.PDF");
+    EXPECT_TRUE(QFileInfo(escrito).absolutePath().contains(TMotorGerador::Prefixo_Pasta_Execucao()));
+    EXPECT_TRUE(QFileInfo::exists(escrito));
+    EXPECT_TRUE(QDir(dm->PathDOCS).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(dm->DocumentosExecucao, QStringList{QFileInfo(escrito).absoluteFilePath()});
+    dm->Descartar_Arquivos_Execucao();
+    EXPECT_TRUE(QDir(dm->PathDOCS).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
 TEST_F(ControleEdital, ALogOnlyRunSavesNoDocument)
 {
     Cria();

@@ -100,14 +100,20 @@ bool TModuloDocumentos::Salvar_Documento(const QString& nome, const QString& ext
     if (Apenas_Log)
         return true;
     const QString arquivo = Nome_Documento(nome, extensao);
-    const QString caminho = QDir(PathDOCS).filePath(arquivo);
-    if (QFileInfo(caminho).absolutePath() != QFileInfo(PathDOCS + QStringLiteral("x")).absolutePath())
+    // Written in the run's own folder, it takes its name with the package;
+    // its messages name it where its user finds it.
+    const QString pasta = Caminho_Documento(QString());
+    const QString caminho = QDir(pasta).filePath(arquivo);
+    const QString mostrado = QDir(PathDOCS).filePath(arquivo);
+    if (QFileInfo(caminho).absolutePath() != QFileInfo(pasta + QStringLiteral("x")).absolutePath())
         throw Exception(QStringLiteral("Nome de documento inválido: ") + arquivo);
+    if (const QString erro = Preparar_Pasta_Documentos(); !erro.isEmpty())
+        throw EInOutError(erro);
     if (QFile::exists(caminho) && !QFile::remove(caminho))
-        throw Exception(QStringLiteral("Não foi possível apagar o arquivo ") + caminho);
+        throw Exception(QStringLiteral("Não foi possível apagar o arquivo ") + mostrado);
     QFile f(caminho);
     if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.flush())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + caminho + QStringLiteral(": ")
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + mostrado + QStringLiteral(": ")
                         + f.errorString());
     f.close();
     Registrar_Documento(caminho);

@@ -207,9 +207,10 @@ TArquivoCSV::~TArquivoCSV()
     m_arquivo.close();
 }
 
-void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
+void TArquivoCSV::Abrir(const QString& caminho, bool iso88591, const QString& mostrado)
 {
     Fechar();
+    m_mostrado = mostrado.isEmpty() ? caminho : mostrado;
     m_iso = iso88591;
     m_buffer.clear();
     m_lote.clear();
@@ -224,7 +225,7 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
         QFile antigo(caminho);
         if (!antigo.remove())
             throw EInOutError(QStringLiteral("Não foi possível apagar o arquivo %1: %2")
-                                  .arg(TArquivoCSV_::nativo(caminho), antigo.errorString()));
+                                  .arg(TArquivoCSV_::nativo(m_mostrado), antigo.errorString()));
     }
     m_arquivo.setFileName(caminho);
     // Each write reaches the file itself, in blocks: the plain form's with
@@ -233,7 +234,7 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
     if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         m_fluxo.reset();
         throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                              .arg(TArquivoCSV_::nativo(caminho), m_arquivo.errorString()));
+                              .arg(TArquivoCSV_::nativo(m_mostrado), m_arquivo.errorString()));
     }
 }
 
@@ -345,7 +346,7 @@ bool TArquivoCSV::descarrega()
 void TArquivoCSV::abandona(const QString& mensagem)
 {
     // Read before closing: a close that succeeds clears the reason.
-    const QString texto = mensagem.arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString());
+    const QString texto = mensagem.arg(TArquivoCSV_::nativo(m_mostrado), m_arquivo.errorString());
     m_buffer.clear();
     m_lote.clear();
     m_entregues = 0;

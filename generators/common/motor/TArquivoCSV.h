@@ -41,8 +41,10 @@ public:
 
     // Deletes an existing file of that path and creates it empty. A file
     // still open is closed first. With `iso88591` the file is written as
-    // Converter_ISO88591 would deliver it.
-    void Abrir(const QString& caminho, bool iso88591 = false);
+    // Converter_ISO88591 would deliver it. `mostrado` is the path the
+    // messages of this file name (its final place when it is written
+    // elsewhere first); the path itself when empty.
+    void Abrir(const QString& caminho, bool iso88591 = false, const QString& mostrado = QString());
     bool Aberto() const { return m_arquivo.isOpen(); }
     QString Caminho() const { return m_arquivo.fileName(); }
     // Whether anything was written since opening (or emptying), buffered or not.
@@ -118,6 +120,7 @@ private:
     void entregaBuffer();
 
     QFile m_arquivo;
+    QString m_mostrado;
     bool m_iso = false;
     QByteArray m_buffer;
     std::unique_ptr<TCompressaoEmFluxo> m_fluxo;

@@ -21,8 +21,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <sys/stat.h>
 #include <utility>
+#include <vector>
 
 namespace TMotorGerador_ {
 constexpr int kLarguraEndereco = 100;
@@ -95,32 +97,88 @@ QString TMotorGerador::Caminho_Escrita(const QString& nome) const
     return (m_pastaExecucao.isEmpty() ? PathCSV : Pasta_Execucao()) + nome;
 }
 
+QString TMotorGerador::Pasta_Documentos_Execucao() const
+{
+    return m_pastaExecucao.isEmpty() || PathDOCS.isEmpty() ? QString() : PathDOCS + m_pastaExecucao;
+}
+
+QString TMotorGerador::Caminho_Documento(const QString& nome) const
+{
+    return (m_pastaExecucao.isEmpty() || PathDOCS.isEmpty() ? PathDOCS : Pasta_Documentos_Execucao()) + nome;
+}
+
+QString TMotorGerador::Preparar_Pasta_Documentos() const
+{
+    const QString execucao = Pasta_Documentos_Execucao();
+    if (execucao.isEmpty())
+        return QString();
+    for (const QString& p : {PathDOCS, execucao})
+        if (const QString erro = Preparar_Pasta(p); !erro.isEmpty())
+            return erro;
+    return QString();
+}
+
+namespace TMotorGerador_ {
+
+// The run's own folders: the files' and, when the type has another, the
+// documents'; each with the folder its files take their names in.
+std::vector<std::pair<QString, QString>> pastasDaExecucao(const QString& arquivos, const QString& destinoArquivos,
+                                                          const QString& documentos, const QString& destinoDocumentos)
+{
+    std::vector<std::pair<QString, QString>> r;
+    const auto junta = [&r](const QString& pasta, const QString& destino) {
+        if (pasta.isEmpty())
+            return;
+        const QString p = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
+        for (const auto& [q, d] : r)
+            if (q == p)
+                return;
+        r.emplace_back(p, QFileInfo(destino + QStringLiteral("x")).absolutePath());
+    };
+    junta(arquivos, destinoArquivos);
+    junta(documentos, destinoDocumentos);
+    return r;
+}
+
+} // namespace TMotorGerador_
+
 void TMotorGerador::Efetivar_Arquivos_Execucao()
 {
     if (m_pastaExecucao.isEmpty())
         return;
-    const QString pasta = QDir::cleanPath(QFileInfo(Pasta_Execucao()).absoluteFilePath());
-    for (QString& a : ArquivosExecucao) {
-        if (QFileInfo(a).absolutePath() != pasta)
-            continue;
-        const QString final = QFileInfo(PathCSV + QFileInfo(a).fileName()).absoluteFilePath();
-        // rename replaces an older loose file of the name at once.
-        if (std::rename(QFile::encodeName(a).constData(), QFile::encodeName(final).constData()) != 0)
-            throw EInOutError(QStringLiteral("Não foi possível mover o arquivo %1 para %2: %3")
-                                  .arg(QDir::toNativeSeparators(a), QDir::toNativeSeparators(final),
-                                       QString::fromLocal8Bit(std::strerror(errno))));
-        a = final;
+    // Every file the run wrote there: its court files and what it wrote
+    // beside them (a listing, its documents).
+    std::map<QString, QString> movidos;
+    for (const auto& [pasta, destino] : TMotorGerador_::pastasDaExecucao(Pasta_Execucao(), PathCSV,
+                                                                         Pasta_Documentos_Execucao(), PathDOCS)) {
+        for (const QFileInfo& f : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            const QString a = f.absoluteFilePath();
+            const QString final = QDir(destino).absoluteFilePath(f.fileName());
+            // rename replaces an older loose file of the name at once.
+            if (std::rename(QFile::encodeName(a).constData(), QFile::encodeName(final).constData()) != 0)
+                throw EInOutError(QStringLiteral("Não foi possível mover o arquivo %1 para %2: %3")
+                                      .arg(QDir::toNativeSeparators(a), QDir::toNativeSeparators(final),
+                                           QString::fromLocal8Bit(std::strerror(errno))));
+            movidos[a] = final;
+        }
+        QDir(pasta).removeRecursively();
     }
-    QDir(pasta).removeRecursively();
+    for (QStringList* lista : {&ArquivosExecucao, &DocumentosExecucao})
+        for (QString& a : *lista)
+            if (const auto i = movidos.find(QFileInfo(a).absoluteFilePath()); i != movidos.end())
+                a = i->second;
 }
 
 void TMotorGerador::Descartar_Arquivos_Execucao()
 {
     if (m_pastaExecucao.isEmpty())
         return;
-    const QString pasta = QDir::cleanPath(QFileInfo(Pasta_Execucao()).absoluteFilePath());
-    ArquivosExecucao.removeIf([&pasta](const QString& a) { return QFileInfo(a).absolutePath() == pasta; });
-    QDir(pasta).removeRecursively();
+    for (const auto& [pasta, destino] : TMotorGerador_::pastasDaExecucao(Pasta_Execucao(), PathCSV,
+                                                                         Pasta_Documentos_Execucao(), PathDOCS)) {
+        for (QStringList* lista : {&ArquivosExecucao, &DocumentosExecucao})
+            lista->removeIf([&pasta](const QString& a) { return QFileInfo(a).absolutePath() == pasta; });
+        QDir(pasta).removeRecursively();
+    }
 }
 
 void TMotorGerador::Registrar_Documento(const QString& caminho)
@@ -348,7 +406,9 @@ bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
     if (!m_pastaExecucao.isEmpty())
         if (const QString erro = Preparar_Pasta(Pasta_Execucao()); !erro.isEmpty())
             throw EInOutError(erro);
-    m_arquivo.Abrir(Caminho_Escrita(Arq), m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591);
+    // Its messages name the file where the user finds it, not the run's folder.
+    m_arquivo.Abrir(Caminho_Escrita(Arq), m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591,
+                    PathCSV + Arq);
     return true;
 }
 

@@ -142,11 +142,22 @@ public:
     // begins with Prefixo_Pasta_Execucao.
     QString Pasta_Execucao() const;
     static QString Prefixo_Pasta_Execucao() { return QStringLiteral(".GERANDO_"); }
-    // The run's files take their names in PathCSV (replacing older loose
-    // files of those names) and the run's folder goes; ArquivosExecucao
-    // then names them there.
+    // The run's own folder inside PathDOCS (empty outside a run or without
+    // documents' folder), of the same name as the files'.
+    QString Pasta_Documentos_Execucao() const;
+    // Where the document `nome` of the documents' folder is written: in the
+    // run's own folder there during a run, else PathDOCS + nome.
+    QString Caminho_Documento(const QString& nome) const;
+    // Makes the documents' folder and, during a run, the run's own folder
+    // there. Empty when the run can write there, else the reason.
+    QString Preparar_Pasta_Documentos() const;
+    // Every file of the run's folders takes its name in PathCSV or PathDOCS
+    // (replacing older loose files of those names: the court files, what
+    // the run wrote beside them, its documents) and the run's folders go;
+    // ArquivosExecucao and DocumentosExecucao then name them there.
     void Efetivar_Arquivos_Execucao();
-    // The run's files and its folder go; the type's folder keeps what it had.
+    // The run's files, documents and folders go; the type's folders keep
+    // what they had.
     void Descartar_Arquivos_Execucao();
     // A document saved for the documents package: counted and kept.
     void Registrar_Documento(const QString& caminho);

@@ -155,15 +155,19 @@ void TPosExecucao::removerSobras() const
     remove(m_motor.PathCSV, p.nome);
     remove(m_motor.PathCSV, p.nomeTeste);
     remove(m_motor.PathDOCS, p.nomeDocumentos);
-    // And the folder a killed run was writing its files into.
-    if (m_motor.PathCSV.isEmpty())
-        return;
-    const QString atual = QDir::cleanPath(QFileInfo(m_motor.Pasta_Execucao()).absoluteFilePath());
-    const QDir dir(m_motor.PathCSV);
-    for (const QFileInfo& f : dir.entryInfoList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*")},
-                                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-        if (f.absoluteFilePath() != atual && f.lastModified().toUTC() < m_motor.InicioExecucao)
-            QDir(f.absoluteFilePath()).removeRecursively();
+    // And the folders a killed run was writing its files and documents into.
+    const auto pastas = [&](const QString& pasta, const QString& execucao) {
+        if (pasta.isEmpty())
+            return;
+        const QString atual = QDir::cleanPath(QFileInfo(execucao).absoluteFilePath());
+        const QDir dir(pasta);
+        for (const QFileInfo& f : dir.entryInfoList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*")},
+                                                    QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            if (f.absoluteFilePath() != atual && f.lastModified().toUTC() < m_motor.InicioExecucao)
+                QDir(f.absoluteFilePath()).removeRecursively();
+    };
+    pastas(m_motor.PathCSV, m_motor.Pasta_Execucao());
+    pastas(m_motor.PathDOCS, m_motor.Pasta_Documentos_Execucao());
 }
 
 bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool perguntar, QString& base, TResultado& r)

@@ -680,6 +680,76 @@ TEST_P(PosExecucao, RunWithoutItsPackageLeavesNoneOfItsFiles)
     }
 }
 
+// What a run writes beside its court files (December's listing of the bank
+// accounts) and its documents are written in its own folders: with its
+// package they take their names (replacing an older one's), without it the
+// folders keep the older run's, byte for byte.
+TEST_P(PosExecucao, ListingsAndDocumentsTakeTheirNamesOnlyWithThePackage)
+{
+    g.chkRemoverArq.estado = false;
+    marca(tSemTrava);
+    enum class TFim { Pacote, Cancelada, Falha };
+    const struct {
+        const char* nome;
+        TFim fim;
+    } casos[] = {{"pacote", TFim::Pacote}, {"cancelada", TFim::Cancelada}, {"falha", TFim::Falha}};
+    const QString listagem = QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2031.pdf");
+    const QString foto = QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novaExecucao("05", "31.05.2031", tSemTrava);
+        // The years whose type has no documents' folder: the listing alone.
+        const bool comDocumentos = !m->PathDOCS.isEmpty();
+        QDir(m->PathCSV).removeRecursively();
+        deixa(m->PathCSV, listagem, "%PDF anterior");
+        if (comDocumentos) {
+            QDir(m->PathDOCS).removeRecursively();
+            deixa(m->PathDOCS, foto, "%PDF foto anterior");
+        }
+        m->Fechar = false;
+        escreveTipo(tSemTrava);
+        deixa(QFileInfo(m->Caminho_Escrita(listagem)).path() + QLatin1Char('/'), listagem, "%PDF novo");
+        if (comDocumentos) {
+            ASSERT_EQ(m->Preparar_Pasta_Documentos(), QString());
+            const QString documento = m->Caminho_Documento(foto);
+            deixa(QFileInfo(documento).path() + QLatin1Char('/'), foto, "%PDF foto nova");
+            m->Registrar_Documento(documento);
+            EXPECT_EQ(le(m->PathDOCS + foto), QByteArray("%PDF foto anterior"));
+        }
+        // Nothing under a final name before the package.
+        EXPECT_EQ(le(m->PathCSV + listagem), QByteArray("%PDF anterior"));
+        if (c.fim == TFim::Falha) {
+            // As the window ends a run whose writer raised.
+            m->Descartar_Arquivos_Execucao();
+        } else {
+            m->Fechar = c.fim == TFim::Cancelada;
+            const auto r = executa(tSemTrava);
+            EXPECT_EQ(r.pacoteCriado, c.fim == TFim::Pacote);
+            if (c.fim == TFim::Pacote && comDocumentos) {
+                EXPECT_TRUE(r.documentosCriados);
+                EXPECT_EQ(ZipLido::Conteudo(documentos()),
+                          (std::map<QString, QByteArray>{{foto, "%PDF foto nova"}}));
+            }
+        }
+        const bool pacote = c.fim == TFim::Pacote;
+        EXPECT_EQ(le(m->PathCSV + listagem), pacote ? QByteArray("%PDF novo") : QByteArray("%PDF anterior"));
+        if (comDocumentos) {
+            EXPECT_EQ(le(m->PathDOCS + foto), pacote ? QByteArray("%PDF foto nova") : QByteArray("%PDF foto anterior"));
+            if (pacote)
+                EXPECT_EQ(m->DocumentosExecucao, QStringList{QFileInfo(m->PathDOCS + foto).absoluteFilePath()});
+            else
+                EXPECT_TRUE(m->DocumentosExecucao.isEmpty());
+        }
+        for (const QString& pasta : {m->PathCSV, m->PathDOCS})
+            if (!pasta.isEmpty())
+                EXPECT_EQ(QDir(pasta).entryList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*")},
+                                                QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                          QStringList())
+                    << pasta.toStdString();
+        m->Fechar = false;
+    }
+}
+
 // A file changed after it was closed, at its own size, reaches the package
 // as it is on disk; the other as it was written. Nothing stays kept.
 TEST_P(PosExecucao, FileChangedAfterClosingReachesThePackageAsOnDisk)

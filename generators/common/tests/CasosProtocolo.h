@@ -254,7 +254,8 @@ TEST_P(Protocolo, AnInterruptedFileIsClosedOrRemovedWhenEmpty)
 // meets it (a line in CP1252, the closing in ISO-8859-1, whose bytes reach the
 // disk in blocks) with the system's reason; the file leaves the folder, the
 // run's files and the kept deflates, and the cleanup of the stopped run raises
-// nothing over it.
+// nothing over it. The message names the file where its user looks for it,
+// in the type's folder, not in the run's own folder it was being written in.
 TEST_P(Protocolo, FullDiskLeavesNoFileForAPackage)
 {
     m->Iniciar_Arquivos_Execucao();
@@ -270,8 +271,10 @@ TEST_P(Protocolo, FullDiskLeavesNoFileForAPackage)
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.Message(), (iso ? QStringLiteral("Não foi possível fechar o arquivo ")
                                     : QStringLiteral("Não foi possível gravar o arquivo "))
-                                   + QDir::toNativeSeparators(arquivo) + QStringLiteral(": No space left on device"));
+                                   + QDir::toNativeSeparators(m->PathCSV + QStringLiteral("IDE.CSV"))
+                                   + QStringLiteral(": No space left on device"));
     }
+    EXPECT_NE(arquivo, QFileInfo(m->PathCSV + QStringLiteral("IDE.CSV")).absoluteFilePath());
     EXPECT_NO_THROW(m->Fechar_Arquivo_Interrompido());
     EXPECT_FALSE(QFileInfo::exists(arquivo));
     EXPECT_TRUE(m->ArquivosExecucao.isEmpty());

@@ -893,8 +893,9 @@ void Listagem_Extratos(TModuloGerador& dm, const Periodo& p,
                       dm.cdsAux7, valores);
     // A log-only run creates no file, the listing included.
     if (!dm.Apenas_Log && !dm.cdsAux7.IsEmpty())
-        imprime(dm.cdsAux7, dm.PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_")
-                                + dm.AnoAtu + QStringLiteral(".pdf"));
+        // Beside the court files, in the run's folder with them.
+        imprime(dm.cdsAux7, dm.Caminho_Escrita(QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_")
+                                               + dm.AnoAtu + QStringLiteral(".pdf")));
     dm.cdsAux7.Close();
 }
 
