@@ -29,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -217,12 +218,14 @@ public:
         // The counters reset, the database preparation next.
         if (ev == QLatin1String("ROTULO lblErros ..."))
             m_preparando = true;
+        // A write to the database, or the child silent for a while.
+        const bool base = ev == QLatin1String("BASE GRAVADA") || ev == QLatin1String("ESPERA");
         if (m_ponto == QLatin1String("meio_da_preparacao") || m_ponto == QLatin1String("dentro_da_trava_compras"))
-            return m_preparando && ev == QLatin1String("BASE GRAVADA") && m_parou();
+            return m_preparando && base && m_parou();
         if (ev == QLatin1String("RENOMEADO ") + m_pacote)
             m_pacoteNoLugar = true;
         if (m_ponto == QLatin1String("dentro_da_trava")) // the package in place, the lock's UPDATE running
-            return m_pacoteNoLugar && ev == QLatin1String("BASE GRAVADA") && m_parou();
+            return m_pacoteNoLugar && base && m_parou();
         if (m_ponto == QLatin1String("zip_temporario")) // libzip writing the package beside its name
             return ev.startsWith(QLatin1String("CRIADO ") + m_pacote + QLatin1Char('.'));
         if (m_ponto == QLatin1String("pacote")) // the package in place, the lock next
@@ -434,17 +437,27 @@ public:
                 kill(m_pid, SIGKILL);
             }
         };
+        // A guard against a child that hangs, not a timing of the test.
+        QElapsedTimer calado;
+        calado.start();
         while (aberto) {
             pollfd fds[2] = {{m_inotify, POLLIN, 0}, {m_leitura, POLLIN, 0}};
-            // A guard against a child that hangs, not a timing of the test.
-            const int n = poll(fds, 2, 120000);
+            const int n = poll(fds, 2, 250);
             if (n == 0) {
-                ADD_FAILURE() << "the child stopped answering";
-                kill(m_pid, SIGKILL);
-                break;
+                if (calado.elapsed() > 120000) {
+                    ADD_FAILURE() << "the child stopped answering";
+                    kill(m_pid, SIGKILL);
+                    break;
+                }
+                // A child held in a trigger writes nothing more: whether it
+                // is held is asked again, its row may not have shown at its
+                // last write to the database.
+                sinal(QStringLiteral("ESPERA"));
+                continue;
             }
             if (n < 0)
                 continue;
+            calado.restart();
             // The folder first: what the child did before its latest line.
             if (fds[0].revents & POLLIN) {
                 alignas(inotify_event) char buf[4096];
