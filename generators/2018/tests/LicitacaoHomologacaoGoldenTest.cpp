@@ -19,6 +19,9 @@ const TCasoMes kCasos[] = {
     // entity of code 0 (the layout has none); 3702, whose win was in 3402
     // (not released), is not qualified in 3401.
     {"AM", "HABLIC", "liberados", "05"},
+    // Both released: 3702, second in 3401 and winner in 3402, is qualified
+    // in 3402 alone; a win in another process qualifies no bidder.
+    {"AM", "HABLIC", "dois_liberados", "05"},
     // No process, an entity row of code 0: the empty-file record alone, in
     // both files (the layout has no credentialing nor record 30).
     {"AM", "HABLIC", "entidade_zero", "05"},

@@ -1,9 +1,8 @@
-// 4.14 HABLIC: the bidders of the month's processes that won in a process
-// of the month, with their registration and certificates (10), the members
-// of a company's partnership (11) and the credentialing of suppliers (20,
-// of the entity of code 0 only).
-// Unlike 2020: the processes that came by adhesion too; a bidder qualifies
-// by winning in any of the entity's processes of the month; a document of
+// 4.14 HABLIC: the bidders of the month's processes that won in them, with
+// their registration and certificates (10), the members of a company's
+// partnership (11) and the credentialing of suppliers (20, of the entity of
+// code 0 only).
+// Unlike 2020: the processes that came by adhesion too; a document of
 // another kind than CPF or CNPJ is of kind 3; no bidder nor partner told
 // for a missing document kind; a single partner is incomplete whatever his
 // participation but 3, told as the file's own; the CVM pair is checked of

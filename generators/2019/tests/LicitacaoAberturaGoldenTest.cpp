@@ -44,7 +44,7 @@ const TCasoMes kCasos[] = {
     // empty-file record.
     {"AM", "RESPLIC", "so_tipo_0", "05"},
     // 2020's qualification month a year back: a company that bid where it
-    // lost qualified by its win in another process, a company whose partners
+    // lost not qualified there by its win in another process, a company whose partners
     // differ in their registration sent once with the first of them, the
     // single partner of another participation than 3, the empty record 20.
     {"AM", "HABLIC", "vencedores", "05"},

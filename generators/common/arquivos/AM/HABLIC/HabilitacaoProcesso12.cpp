@@ -1,6 +1,5 @@
 // HABLIC of the 12-character process years: a bidder qualifies by winning
-// in any of the entity's processes of the month; a document of another kind
-// than CPF or CNPJ is of kind 3; no bidder nor partner told for a missing
+// in the process itself; a document of another kind than CPF or CNPJ is of kind 3; no bidder nor partner told for a missing
 // document kind; a single partner is incomplete whatever his participation
 // but 3, told as the file's own; the CVM pair is checked of every bidder.
 #include "generators/common/arquivos/AM/HABLIC/HabilitacaoProcesso12.h"
@@ -23,18 +22,12 @@ const char* const kTipoDocumento = "CASE DF.CODTIP WHEN '02' THEN '1' WHEN '01' 
 const char* const kDocumento =
     "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF ELSE CAST(DF.CODIF AS VARCHAR(20)) END";
 
-// The bidders of the entity's processes of the month with a winning
-// proposal that won in one of them; one row per process and bidder, its
+// The bidders of the entity's processes of the month that won in the
+// process itself; one row per process and bidder, its
 // partners' first registration beside it (the differing ones are told).
 QString Sql(Escritores::TProcessosDoMes processosDoMes)
 {
     const QString doMes = QStringLiteral(" CL.EMPRESA = :EMPRESA AND") + processosDoMes(QStringLiteral("CL"));
-    const QString vencedores = QStringLiteral("SELECT 1 FROM CADPRO_FINAL F "
-                                              "JOIN CADPRO_PROPOSTA P ON P.PK_CADPRO_PROPOSTA = F.FK_CADPRO_PROPOSTA "
-                                              "JOIN CADLIC W ON W.NUMLIC = P.NUMLIC AND W.DB = P.DB "
-                                              "WHERE F.SUBEM = 1 AND W.EMPRESA = :EMPRESA AND")
-                               + processosDoMes(QStringLiteral("W"))
-                               + TModuloGerador::SQL_Da_Base({"F", "W"});
     const auto socio = [](const char* coluna) {
         return QStringLiteral("(SELECT FIRST 1 S.%1 FROM DESFOR_SOCIOS S WHERE S.FK_CODIF = DF.PK_DESFOR")
                    .arg(QLatin1String(coluna))
@@ -56,11 +49,12 @@ QString Sql(Escritores::TProcessosDoMes processosDoMes)
                             "JOIN DESFOR DF ON DF.PK_DESFOR = PR.FK_DESFOR WHERE")
            + doMes + QStringLiteral("AND") + TModuloEdital::SQL_Modalidades_Por_Texto()
            + TModuloGerador::SQL_Da_Base({"LIC", "CL", "PR", "DF"})
+           // A winner of the row's own process: another process's win does
+           // not qualify the bidder here.
            + QStringLiteral(" AND EXISTS (SELECT 1 FROM CADPRO_FINAL F "
                             "JOIN CADPRO_PROPOSTA P ON P.PK_CADPRO_PROPOSTA = F.FK_CADPRO_PROPOSTA "
-                            "WHERE F.SUBEM = 1 AND P.NUMLIC = CL.NUMLIC AND P.DB = CL.DB")
-           + TModuloGerador::SQL_Da_Base({"F"}) + QStringLiteral(") AND EXISTS (") + vencedores
-           + QStringLiteral(" AND P.CODIF = DF.CODIF) ORDER BY CL.PK_CADLIC, DF.CODIF");
+                            "WHERE F.SUBEM = 1 AND P.NUMLIC = CL.NUMLIC AND P.DB = CL.DB AND P.CODIF = DF.CODIF")
+           + TModuloGerador::SQL_Da_Base({"F"}) + QStringLiteral(") ORDER BY CL.PK_CADLIC, DF.CODIF");
 }
 
 THabilitado Ler(TModuloGerador& dm)

@@ -1,9 +1,9 @@
 #pragma once
 // HABLIC of the monthly package of the years whose process number is 12
-// characters wide: the bidders of the month's processes that won in a
-// process of the month, with their registration and certificates (10), the
-// members of a company's partnership (11) and the year's records 20, over
-// the processes that the year's own month selection brings.
+// characters wide: the bidders of the month's processes that won in them,
+// with their registration and certificates (10), the members of a company's
+// partnership (11) and the year's records 20, over the processes that the
+// year's own month selection brings.
 #include <QString>
 
 class TModuloGerador;

@@ -211,7 +211,8 @@ TEST(RegrasHABLIC, CadaValorDosRegistros20)
 }
 
 // The processes of the month of the walk of 2018 and 2019: 2018's only when
-// released to purchasing; a bidder qualifies by winning in any of them.
+// released to purchasing; a bidder qualifies by winning in the process
+// itself (77888999000111, second in 2018/0000004, only in 42, which it won).
 TEST(RegrasHABLIC, CadaValorDoProcesso12)
 {
     const TAnoTeste& de2018 = *Anos::Ano(QStringLiteral("2018"));
@@ -220,8 +221,7 @@ TEST(RegrasHABLIC, CadaValorDoProcesso12)
                      QStringList{QStringLiteral("2018/0000004 44555666000177")}},
           std::tuple{"doMes=2019", &RESPONSAVEL_2019_::Sql_Do_Mes,
                      QStringList{QStringLiteral("2018/0000004 44555666000177"),
-                                 QStringLiteral("2018/0000004 77888999000111"), QStringLiteral("42 77888999000111"),
-                                 QStringLiteral("42 52998224725")}}}) {
+                                 QStringLiteral("42 77888999000111"), QStringLiteral("42 52998224725")}}}) {
         SCOPED_TRACE(nome);
         const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(
             de2018, kLiberados, [doMes](TModuloGerador& dm) { Escritores::GeraAM_HABLIC_Processo12(dm, doMes); });
