@@ -56,6 +56,8 @@ const TCasoMes kCasos[] = {
     {"AM", "DDC", "janeiro", "01"},
     // The pension fund's balance of its debt accounts, with and without one.
     {"AM", "DDC", "rpps", "05", 3, "05"},
+    // Another client base's fund under the same entity code stays out.
+    {"AM", "DDC", "rpps_outra_base", "05", 3, "05", 1},
     {"AM", "DDC", "rpps_sem_saldo", "05", 3, "05"},
     // No debt of the city hall: "99;".
     {"AM", "DDC", "sem_dividas", "05"},

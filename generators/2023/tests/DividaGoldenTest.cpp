@@ -19,6 +19,8 @@ const TCasoMes kCasos[] = {
     {"AM", "DDC", "contratada_por_receita", "05"},
     // The pension fund's debt accounts up to and before May.
     {"AM", "DDC", "rpps", "05", 3, "05"},
+    // Another client base's fund under the same entity code stays out.
+    {"AM", "DDC", "rpps_outra_base", "05", 3, "05", 1},
     // December's forecasts of every entity and their contracts.
     {"AM", "DDC", "dezembro", "12"},
     // Nothing at all.

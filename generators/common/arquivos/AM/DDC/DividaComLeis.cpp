@@ -138,15 +138,19 @@ void registro40(TModuloGerador& dm)
                + QStringLiteral(" :MES THEN COALESCE(cd.CREDI, 0) - COALESCE(cd.DEBIT, 0) ELSE 0 END), 0)");
     };
     TClientDataSet& cds = dm.CdsAux4;
+    // The entity's row of the run's base only: another base's entity of the
+    // same code would count each journal line once more.
+    TModuloGerador::TValores valores = TModuloGerador::Valores_Da_Base();
+    valores.emplace_back(QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade)));
+    valores.emplace_back(QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt())));
+    valores.emplace_back(QStringLiteral("ANO"), Variant(dm.AnoAtu));
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + soma("<=") + QStringLiteral(" AS ATUAL, ") + soma("<")
                           + QStringLiteral(" AS ANTERIOR FROM CONDIA_TCE cd JOIN CONPLA_TCE cp ON cp.BALCO = cd.BALCO "
                                            "JOIN TABEMPRESA te ON te.EMPRESA = cd.UG WHERE te.TIPO = 8 AND cd.UG = :EMPRESA "
                                            "AND cd.BALCO IN (SELECT s.BALCO FROM STN_SQL s WHERE s.ANEXO = 'RGF02_PR' "
-                                           "AND s.EXERCICIO = :ANO AND s.ITEM = 2 AND s.TIPO IN ('U', 'S'))"),
-                      cds,
-                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-                       {QStringLiteral("ANO"), Variant(dm.AnoAtu)}});
+                                           "AND s.EXERCICIO = :ANO AND s.ITEM = 2 AND s.TIPO IN ('U', 'S'))")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("te")),
+                      cds, valores);
     const bool positivo = cds.FieldByName(QStringLiteral("ATUAL")).AsFloat() > 0;
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
                         + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
