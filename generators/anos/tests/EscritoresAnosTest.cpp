@@ -893,7 +893,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "EMP", "duas_fichas", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "EMP", "descricao_outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
-    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024"}},
+    // The same creditors without document in 2023 to 2018, which send them
+    // without a warning: 2023's month.
+    {{"AM", "EMP", "credor_sem_documento", "05"}, {"2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The bidding and agreement month: 2026's check of a congener
     // agreement's instrument type, a field only its table has, leaves the
