@@ -10,7 +10,8 @@
 // the details that replace none lose their old source first (a preparation
 // of the run). The old source has at most three characters, so record 21's
 // last field is written as 2024 writes it. A detail without funding source
-// goes with the blank source and no warning.
+// goes with the blank source and no warning, and so does an entry without
+// its detail's key.
 #include "generators/2023/TdmGera2023.h"
 
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"

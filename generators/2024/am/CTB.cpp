@@ -84,6 +84,7 @@ TRegras regras()
                    QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
     r.condicaoMovimentos = &semFontes704;
     r.avisarFonteEmBranco = true;
+    r.avisarLancamentoSemDetalhe = true;
     return r;
 }
 

@@ -58,9 +58,11 @@ void TdmGERA2025::GeraAM_CTB()
     const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte);
 
     // ---- record 20: the balances per source and kind
-    // A detail without funding source is warned of.
+    // A detail without funding source and an entry without its detail's key
+    // are warned of.
     TRegras regras;
     regras.avisarFonteEmBranco = true;
+    regras.avisarLancamentoSemDetalhe = true;
     Saldos saldos = Saldos_Do_Mes(*this, p, regras);
     Movimentos movimentos;
     int numeroMovimento = 0;

@@ -38,9 +38,11 @@ void TdmGERA2026::GeraAM_CTB()
     const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &CTB_2026_::depoisDoTraco);
 
     // ---- record 20: the balances per source and kind
-    // A detail without funding source is warned of.
+    // A detail without funding source and an entry without its detail's key
+    // are warned of.
     TRegras regras;
     regras.avisarFonteEmBranco = true;
+    regras.avisarLancamentoSemDetalhe = true;
     Saldos saldos = Saldos_Do_Mes(*this, p, regras);
 
     // ---- January: the pension-fund balances open the year as movements "93"

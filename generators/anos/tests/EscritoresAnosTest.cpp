@@ -927,7 +927,9 @@ const std::vector<Linha> kLinhas = {
     // golden month.)
     {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CTB", "dezembro", "12"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024", "2023"}},
+    // (2023 writes an entry without its detail's key without a warning: its
+    // own golden month.)
+    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024"}},
     // The responsibles of the monthly body file: a term outside the
     // exercise, the manager and the advisory missing, a foreign advisory and
     // one without document, another client base's, the incomplete ones, the

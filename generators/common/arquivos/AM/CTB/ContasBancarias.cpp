@@ -652,7 +652,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
         const QString fonro = t(cFonro);
         // The balances sum the entries by their detail's key; the cash book
         // finds the detail by account and number.
-        if (cSemDetalhe.AsInteger() == 1)
+        if (regras.avisarLancamentoSemDetalhe && cSemDetalhe.AsInteger() == 1)
             dm.Gravar_Log({QStringLiteral("(21) DETALHAMENTO DA CONTA NO LIVRO CAIXA"),
                            QStringLiteral("NÃO INFORMADO. ORDCAI REG: ") + texto(cds, "REG")
                                + QStringLiteral(", CONTA: ") + texto(cds, "CONTAE")

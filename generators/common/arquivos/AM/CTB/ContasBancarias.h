@@ -144,6 +144,10 @@ struct TRegras {
     // funding source (Saldo and Movimento's semFonte): only the years that
     // warn of it set it, the others write the blank source unlogged.
     bool avisarFonteEmBranco = false;
+    // The warning of a cash-book entry of the month without its detail's key
+    // (counted in the movements, not in the balances): only the years that
+    // warn of it set it.
+    bool avisarLancamentoSemDetalhe = false;
 };
 // The sets' order by the year's rules: the movements and revenues a year
 // fills are built with it.

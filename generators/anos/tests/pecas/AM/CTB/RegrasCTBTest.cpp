@@ -246,3 +246,36 @@ TEST(RegrasCTB, CadaValorDoAvisoDeFonteEmBranco)
 }
 
 } // namespace RegrasCTBTest_
+
+namespace RegrasCTBTest_ {
+
+// 2025's May of a deposit on account 206 whose cash-book entry lost its
+// detail's key: the movement is read either way, the warning only with the
+// rule.
+TEST(RegrasCTB, CadaValorDoAvisoDeLancamentoSemDetalhe)
+{
+    const TCasoMes mes{.pacote = "AM", .arquivo = "CTB", .caso = "lancamento_sem_detalhe", .mes = "05"};
+    for (const bool avisar : {false, true}) {
+        SCOPED_TRACE(avisar ? "avisarLancamentoSemDetalhe=true" : "avisarLancamentoSemDetalhe=false");
+        TRegras r;
+        r.avisarLancamentoSemDetalhe = avisar;
+        Movimentos movimentos(Ordem_Das_Chaves(r));
+        const ExecucaoAno::TSaida s
+            = ExecucaoPeca::Executa(*Anos::Ano(QStringLiteral("2025")), mes, [&](TModuloGerador& dm) {
+                  if (!dm.Abrir_Arquivo())
+                      return;
+                  const Periodo p = Periodo_Do_Mes(dm);
+                  Receitas receitas(Ordem_Das_Chaves(r));
+                  int numero = 0;
+                  Movimentos_Do_Mes(dm, p, movimentos, receitas, numero, r);
+                  dm.Fechar_Arquivo();
+              });
+        EXPECT_EQ(movimentos.size(), 1u);
+        EXPECT_EQ(s.log.count("| (21) DETALHAMENTO DA CONTA NO LIVRO CAIXA | NÃO INFORMADO. ORDCAI REG: 2, CONTA: 206, "
+                              "CONTA DETALHE: 1, DATA: 12/05/2025."),
+                  avisar ? 1 : 0)
+            << s.log.toStdString();
+    }
+}
+
+} // namespace RegrasCTBTest_
