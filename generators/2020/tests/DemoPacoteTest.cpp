@@ -81,4 +81,24 @@ TEST_F(DemoPacoteMaio2020, TheWholePackageOfMayHoldsItsRecordsAndACleanRunLocksT
     EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2020), QStringList());
 }
 
+// A commitment of May without creditor is sent with a blank creditor
+// record and no log row: the run stays clean and locks the movements.
+TEST_F(DemoPacoteMaio2020, ACommitmentWithoutCreditorLeavesTheRunCleanAndLocked)
+{
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, TPEM, VADEM, DATAE, CODIF, "
+                                 "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, CATEC, PRODU) "
+                                 "VALUES (106090, 106001, 106001, 1, 1069, 'OR', 50, '2020-05-20', NULL, '3', '3', "
+                                 "'90', '30', '00', '3.3.90.30.00', 'TARIFA BANCARIA')")});
+    TdmGera2020 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre(g, dm, Perfil2020(), TdmGera2020::tAM, saida.path()))
+        << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2020::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(Linhas_Cadcli(QStringLiteral(" WHERE PK_CADCLI = 1 AND BLOQUEIO = '2020-05-31'")), 1);
+}
+
 } // namespace DemoPacote2020Test_

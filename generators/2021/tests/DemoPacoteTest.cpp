@@ -133,6 +133,28 @@ TEST_F(DemoPacoteMaio2021, ACleanRunOfMayLocksTheMovementsOfEveryClientRow)
         << r.mensagem.toStdString();
 }
 
+// A commitment of May without creditor is sent with a blank creditor
+// record and no log row: the run stays clean and locks the movements.
+TEST_F(DemoPacoteMaio2021, ACommitmentWithoutCreditorLeavesTheRunCleanAndLocked)
+{
+    SemLeisNoMes();
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, TPEM, VADEM, DATAE, CODIF, "
+                                 "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, CATEC, PRODU) "
+                                 "VALUES (106090, 106001, 106001, 1, 1069, 'OR', 50, '2021-05-20', NULL, '3', '3', "
+                                 "'90', '30', '00', '3.3.90.30.00', 'TARIFA BANCARIA')")});
+    TdmGera2021 dm;
+    ASSERT_TRUE(Corre(dm)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_TRUE(conteudo->at(QStringLiteral("EMP.CSV")).contains("\r\n12;02001;1069;0; ;\r\n"));
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(Travadas_Em_Maio(), 1);
+}
+
 // July is the demo's clean month, with its LRF data and publication and
 // neither law nor decree: the run of the window's choices of July gives an
 // empty log and its 46 files, and locks the movements up to 31 July on

@@ -124,6 +124,28 @@ TEST_F(DemoPacoteMaio2022, APersonWithoutANameLeavesTheRunCleanAndLocked)
     EXPECT_EQ(bloqueio().toDate(), QDate(2022, 5, 31));
 }
 
+// A commitment of May without creditor is sent with a blank creditor
+// record and no log row: the run stays clean and locks the movements.
+TEST_F(DemoPacoteMaio2022, ACommitmentWithoutCreditorLeavesTheRunCleanAndLocked)
+{
+    SemLeisNoMes();
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, TPEM, VADEM, DATAE, CODIF, "
+                                 "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, CATEC, PRODU) "
+                                 "VALUES (97090, 97001, 97001, 1, 973, 'OR', 50, '2022-05-20', NULL, '3', '3', '90', "
+                                 "'30', '00', '3.3.90.30.00', 'TARIFA BANCARIA')")});
+    TdmGera2022 dm;
+    ASSERT_TRUE(Corre(dm)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_TRUE(conteudo->at(QStringLiteral("EMP.CSV")).contains("\r\n12;02001;973;0; ;\r\n"));
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(bloqueio().toDate(), QDate(2022, 5, 31));
+}
+
 // July is the demo's clean month, with its LRF data and publication and
 // neither law nor decree: the run of the window's choices of July gives an
 // empty log, its 48 files reconcile, and the movements lock up to 31 July.

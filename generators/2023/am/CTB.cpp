@@ -9,7 +9,9 @@
 // the old source to the new by two "94" movements naming the old source;
 // the details that replace none lose their old source first (a preparation
 // of the run). The old source has at most three characters, so record 21's
-// last field is written as 2024 writes it.
+// last field is written as 2024 writes it. A detail without funding source
+// goes with the blank source and no warning, and so does an entry without
+// its detail's key.
 #include "generators/2023/TdmGera2023.h"
 
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"

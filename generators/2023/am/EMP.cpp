@@ -6,7 +6,8 @@
 // responsible organ (not the CNPJ of the procuring body); the procurement
 // kind and the process kind come from the process's own modality text;
 // record 11 sends the allocation's CO as it stands, with no fund-group check;
-// a creditor other than a person or a company goes without kind or number;
+// a creditor other than a person or a company goes without kind or number,
+// and one without document is sent without a warning;
 // record 30 carries the contract's signing date, whose absence is logged; a
 // contract's unit is its managing unit's court code, else its local code.
 #include "generators/2023/Registros2023.h"

@@ -386,6 +386,36 @@ TEST_F(DemoMaio2023, ACleanRunOfEveryFileLocksTheMovements)
     EXPECT_EQ(bloqueio().toDate(), QDate(2023, 5, 31));
 }
 
+// A commitment of May without creditor is sent with a blank creditor
+// record and no log row: the clean run still locks the movements.
+TEST_F(DemoMaio2023, ACommitmentWithoutCreditorLeavesTheRunCleanAndLocked)
+{
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("UPDATE AUTORCAM SET DTLEI = '2023-04-28' WHERE PK_AUTORCAM IN (4801, 4802)"),
+                  QStringLiteral("UPDATE CADDECRETO SET DTLAN = '2023-04-28', DATAPUB = '2023-04-28', "
+                                 "DTLEI = '2023-04-28' WHERE PK_CADDECRETO = 4801"),
+                  QStringLiteral("UPDATE DESALD SET DTLAN = '2023-04-28' WHERE FK_DECRETO = 4801"),
+                  QStringLiteral("INSERT INTO DESPES (PKEMP, DB, FICHA, FK_DESDIS, NEMPG, TPEM, VADEM, DATAE, CODIF, "
+                                 "CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, CATEC, FRI, FRG, FRC, PRODU) "
+                                 "VALUES (4990, 1, 4911, 4911, 4990, 'OR', 50, '2023-05-20', NULL, '3', '3', '90', "
+                                 "'35', '01', '3.3.90.35.01', '1', '500', '000', 'TARIFA BANCARIA')")});
+    TdmGera2023 dm;
+    EscolhasDeMaio(dm);
+    Entidade(dm);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(dm.confirmar(1)) << dita();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2023::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_TRUE(conteudo->at(QStringLiteral("EMP.CSV")).contains("\r\n12;02001;4990;0; ;\r\n"));
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(bloqueio().toDate(), QDate(2023, 5, 31));
+}
+
 // January is the demo's clean month, with its LRF data and the publication
 // of the last period of 2022 and neither law nor decree: the run of the
 // window's choices of January gives an empty log and its 49 files, which

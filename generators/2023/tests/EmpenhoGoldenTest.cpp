@@ -36,6 +36,9 @@ const TCasoMes kCasos[] = {
     // from the exact amount.
     {"AM", "EMP", "reforco_meio_centavo", "05", 1, "02", -1, 6},
     {"AM", "EMP", "sem_empenho", "05"},
+    // Commitment 50 without creditor and 51 of a creditor without CPF:
+    // records 12 with the number blank, without a log row.
+    {"AM", "EMP", "credor_sem_documento", "05"},
     // A pension fund: the RPPS advice of this year, a synthetic element and
     // a dispensation without process number, each logged.
     {"AM", "EMP", "rpps_e_sintetico", "05", 1, "05"},

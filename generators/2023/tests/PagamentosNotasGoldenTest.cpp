@@ -25,6 +25,9 @@ const TCasoMes kCasos[] = {
     // An order without specification whose second paid parcel no document
     // settled: written, neither logged.
     {"AM", "OPS", "ordem_sem_especificacao", "05", 1, "02", -1, 6, 4},
+    // A cheque of an account whose detail has no funding source: its record
+    // 12 with the source blank, without a log row.
+    {"AM", "OPS", "conta_sem_fonte", "05"},
     // The annulment of a processed unpaid commitment's payment, its CO code
     // from its source in the earlier layout's code, its INSS reversed.
     {"AM", "AOP", "restos_fonte_anterior", "05", 1, "02", -1, 6, 4},

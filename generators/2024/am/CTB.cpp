@@ -83,6 +83,8 @@ TRegras regras()
     r.codigosCO = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
                    QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
     r.condicaoMovimentos = &semFontes704;
+    r.avisarFonteEmBranco = true;
+    r.avisarLancamentoSemDetalhe = true;
     return r;
 }
 

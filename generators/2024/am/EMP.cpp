@@ -44,6 +44,8 @@ EmpenhosMes::TRegras regras(TdmGERA2024& dm)
         .modalidadeProcesso = QStringLiteral(" - Proc. Licit. "),
         .modalidadeFim = QStringLiteral(" sem tipo de modalidade"),
         .modalidadeDescricao = QStringLiteral("Sem Modalidade da Licitação Informada"),
+        // The court refuses a creditor without document.
+        .avisarCredorSemDocumento = true,
         // The year's sources replaced group 704 by 720 and 721.
         .fonte11 =
             [&dm](const TEmpenho& e, const QString& fonte) {

@@ -58,7 +58,12 @@ void TdmGERA2025::GeraAM_CTB()
     const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte);
 
     // ---- record 20: the balances per source and kind
-    Saldos saldos = Saldos_Do_Mes(*this, p);
+    // A detail without funding source and an entry without its detail's key
+    // are warned of.
+    TRegras regras;
+    regras.avisarFonteEmBranco = true;
+    regras.avisarLancamentoSemDetalhe = true;
+    Saldos saldos = Saldos_Do_Mes(*this, p, regras);
     Movimentos movimentos;
     int numeroMovimento = 0;
     if (mesAtu == QLatin1String("01"))
@@ -68,7 +73,7 @@ void TdmGERA2025::GeraAM_CTB()
 
     // ---- records 21 and 22: the month's cash book by kind of movement
     Receitas receitas;
-    Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento);
+    Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento, regras);
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
     // ---- records 30 and 31: the collecting agents' accounts, their

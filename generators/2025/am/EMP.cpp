@@ -34,6 +34,8 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGERA2025::GeraAM_EMP()
 {
     EmpenhosMes::TAno ano;
+    // The court refuses a creditor without document.
+    ano.regras.avisarCredorSemDocumento = true;
     ano.tabelas = EmpenhosMes::Tabelas_Exercicio_Contrato();
     EmpenhosMes::Agrupar_Por_Credor(ano);
     ano.empenho = [this](const EmpenhosMes::TConsultas& c) { return EMP_2025_::empenho(*this, c); };

@@ -18,5 +18,6 @@ void TdmGERA2025::GeraAM_OPS()
 {
     EscritorOPS::Gerar(*this, {.registro11 = EscritorOPS::Campos11(),
                                .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
-                               .semDocumento = &EscritorOPS::Avisar_Sem_Documento});
+                               .semDocumento = &EscritorOPS::Avisar_Sem_Documento,
+                               .fonteEmBranco = &EscritorOPS::Avisar_Fonte_Em_Branco});
 }

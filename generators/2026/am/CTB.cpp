@@ -38,7 +38,12 @@ void TdmGERA2026::GeraAM_CTB()
     const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &CTB_2026_::depoisDoTraco);
 
     // ---- record 20: the balances per source and kind
-    Saldos saldos = Saldos_Do_Mes(*this, p);
+    // A detail without funding source and an entry without its detail's key
+    // are warned of.
+    TRegras regras;
+    regras.avisarFonteEmBranco = true;
+    regras.avisarLancamentoSemDetalhe = true;
+    Saldos saldos = Saldos_Do_Mes(*this, p, regras);
 
     // ---- January: the pension-fund balances open the year as movements "93"
     Movimentos movimentos;
@@ -66,7 +71,7 @@ void TdmGERA2026::GeraAM_CTB()
 
     // ---- records 21 and 22: the month's cash book by kind of movement
     Receitas receitas;
-    Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento);
+    Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento, regras);
 
     // ---- writing records 10 to 22
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);

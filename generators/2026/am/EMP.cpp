@@ -148,6 +148,8 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGERA2026::GeraAM_EMP()
 {
     EmpenhosMes::TAno ano;
+    // The court refuses a creditor without document.
+    ano.regras.avisarCredorSemDocumento = true;
     ano.tabelas = EMP_2026_::tabelas();
     ano.colunas10 = {{QStringLiteral("conv_conge_tp_instr"), QStringLiteral("cv.conv_conge_tp_instr")},
                      {QStringLiteral("fk_ep_emenda"), QStringLiteral("d.fk_ep_emenda")},

@@ -899,7 +899,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "EMP", "duas_fichas", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "EMP", "descricao_outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019"}},
     {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
-    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024"}},
+    // The same creditors without document in 2023 to 2018, which send them
+    // without a warning: 2023's month.
+    {{"AM", "EMP", "credor_sem_documento", "05"}, {"2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023", "2022", "2021", "2020", "2019"}},
     // The bidding and agreement month: 2026's check of a congener
     // agreement's instrument type, a field only its table has, leaves the
@@ -926,9 +929,13 @@ const std::vector<Linha> kLinhas = {
      {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "CTB", "deducao_e_caixa", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "partes_separadas", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
+    // (2023 writes a detail without source without a warning: its own
+    // golden month.)
+    {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CTB", "dezembro", "12"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024", "2023"}},
+    // (2023 writes an entry without its detail's key without a warning: its
+    // own golden month.)
+    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024"}},
     // The responsibles of the monthly body file: a term outside the
     // exercise, the manager and the advisory missing, a foreign advisory and
     // one without document, another client base's, the incomplete ones, the
@@ -999,10 +1006,11 @@ const std::vector<Linha> kLinhas = {
     // source, another client base's payments and accounts; record 11
     // compares in the fields the years' tables take alike (2024 also logs
     // the source group 704 it refuses: its month of documents is its own
-    // golden case).
+    // golden case; 2023 does not warn of the account without source: its own
+    // golden month).
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "documentos_e_conferencias", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024"}},
     // An order without specification, a paid parcel no document settled:
     // both logged by the years whose layouts check them (2023 neither, its
     // month its own golden case).

@@ -520,7 +520,7 @@ Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras
         Saldo& s = saldos[{texto(dm.CdsAux1, "CODCTB"), quatro ? QString() : fonte, cec}];
         s.inicial += dinheiro(dm.CdsAux1, "INICIAL");
         s.final_ += dinheiro(dm.CdsAux1, "FINAL");
-        s.semFonte = s.semFonte || (!quatro && fonte.isEmpty());
+        s.semFonte = s.semFonte || (regras.avisarFonteEmBranco && !quatro && fonte.isEmpty());
         passo(dm);
     }
     return saldos;
@@ -652,7 +652,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
         const QString fonro = t(cFonro);
         // The balances sum the entries by their detail's key; the cash book
         // finds the detail by account and number.
-        if (cSemDetalhe.AsInteger() == 1)
+        if (regras.avisarLancamentoSemDetalhe && cSemDetalhe.AsInteger() == 1)
             dm.Gravar_Log({QStringLiteral("(21) DETALHAMENTO DA CONTA NO LIVRO CAIXA"),
                            QStringLiteral("NÃO INFORMADO. ORDCAI REG: ") + texto(cds, "REG")
                                + QStringLiteral(", CONTA: ") + texto(cds, "CONTAE")
@@ -710,7 +710,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
             m.descricao = e.descricao;
         }
         m.valor += soma;
-        m.semFonte = m.semFonte || (cec != QLatin1String("4") && g[gFonte].isEmpty());
+        m.semFonte = m.semFonte || (regras.avisarFonteEmBranco && cec != QLatin1String("4") && g[gFonte].isEmpty());
         if (Eh_Receita(codigo)) {
             const bool deducao = codigo == QLatin1String("02") || codigo == QLatin1String("16");
             receitas[{m.codReduzido, deducao ? QStringLiteral("1") : QStringLiteral("2"),

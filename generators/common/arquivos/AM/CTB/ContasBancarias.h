@@ -46,7 +46,8 @@ struct MenorChave {
 };
 
 // `semFonte`: read from a detail without funding source (not the empty
-// source of kind "4"), warned of as its line is written.
+// source of kind "4"), warned of as its line is written where the year's
+// rules ask for it (TRegras::avisarFonteEmBranco).
 struct Saldo {
     Decimal inicial;
     Decimal final_;
@@ -139,6 +140,14 @@ struct TRegras {
                           QStringLiteral("7001"), QStringLiteral("7002"), QStringLiteral("7003")};
     QString (*condicaoMovimentos)(const TModuloGerador& dm) = nullptr;
     bool semCaixa = true;
+    // The warning of a balance or movement read from a detail without
+    // funding source (Saldo and Movimento's semFonte): only the years that
+    // warn of it set it, the others write the blank source unlogged.
+    bool avisarFonteEmBranco = false;
+    // The warning of a cash-book entry of the month without its detail's key
+    // (counted in the movements, not in the balances): only the years that
+    // warn of it set it.
+    bool avisarLancamentoSemDetalhe = false;
 };
 // The sets' order by the year's rules: the movements and revenues a year
 // fills are built with it.

@@ -151,13 +151,14 @@ void registro11(TModuloGerador& dm, const TEmpenho& e, const TAno& ano)
 }
 
 // CdsAux2's current row: a creditor of the commitment. One without
-// creditor, or a creditor without document, is sent with the number blank.
+// creditor, or a creditor without document, is sent with the number blank,
+// with a warning where the year gives one.
 void registro12(TModuloGerador& dm, const TEmpenho& e, const TAno& ano)
 {
     if (ano.credor)
         ano.credor();
     const QString documento = Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO"));
-    if (documento.isEmpty())
+    if (ano.regras.avisarCredorSemDocumento && documento.isEmpty())
         dm.Gravar_Log({QStringLiteral("(12) DOCUMENTO DO CREDOR"), QStringLiteral("NÃO INFORMADO. EMPENHO: ") + e.numero,
                        QStringLiteral("INFORMAR EM: CONTAS > DESPESA > EMPENHO O CREDOR, E EM: CONTAS/COMPRAS >> "
                                       "CADASTRO DE FORNECEDORES O SEU CPF, CNPJ OU DOCUMENTO DE ESTRANGEIRO"),

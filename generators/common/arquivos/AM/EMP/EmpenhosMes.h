@@ -78,6 +78,10 @@ struct TRegras {
     // The check of the budget lines' functional and economic classification
     // before the file (the older years run none).
     bool verificarFuncional = true;
+    // The warning of a record 12 whose creditor has no document (none, or
+    // one registered without it): only the years that warn of it set it,
+    // the others send the blank number unlogged.
+    bool avisarCredorSemDocumento = false;
     // A year's check of CdsAux1's current row, a source of the commitment,
     // before its record 11.
     std::function<void(const TEmpenho&, const QString& fonte)> fonte11{};

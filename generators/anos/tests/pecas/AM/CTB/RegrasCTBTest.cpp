@@ -201,3 +201,81 @@ TEST(RegrasCTB, OSaldoCecDoAnoServeSaldosEMovimentos)
 }
 
 } // namespace RegrasCTBTest_
+
+namespace RegrasCTBTest_ {
+
+// 2026's May of account 205, whose second detail has no funding source:
+// without the rule its balance and movement go unmarked, with it both are
+// marked and written with a warning each at their records 20 and 21.
+TEST(RegrasCTB, CadaValorDoAvisoDeFonteEmBranco)
+{
+    const TCasoMes mes{.pacote = "AM", .arquivo = "CTB", .caso = "detalhe_sem_fonte", .mes = "05"};
+    for (const bool avisar : {false, true}) {
+        SCOPED_TRACE(avisar ? "avisarFonteEmBranco=true" : "avisarFonteEmBranco=false");
+        TRegras r;
+        r.avisarFonteEmBranco = avisar;
+        QStringList marcados;
+        const ExecucaoAno::TSaida s
+            = ExecucaoPeca::Executa(*Anos::Ano(QStringLiteral("2026")), mes, [&](TModuloGerador& dm) {
+                  if (!dm.Abrir_Arquivo())
+                      return;
+                  const Periodo p = Periodo_Do_Mes(dm);
+                  const Saldos saldos = Saldos_Do_Mes(dm, p, r);
+                  Movimentos movimentos(Ordem_Das_Chaves(r));
+                  Receitas receitas(Ordem_Das_Chaves(r));
+                  int numero = 0;
+                  Movimentos_Do_Mes(dm, p, movimentos, receitas, numero, r);
+                  for (const auto& [chave, saldo] : saldos)
+                      if (saldo.semFonte)
+                          marcados << QStringLiteral("20|") + chave.join(QLatin1Char('|'));
+                  for (const auto& [chave, m] : movimentos)
+                      if (m.semFonte)
+                          marcados << QStringLiteral("21|") + chave[mConta] + QLatin1Char('|') + chave[mFonte];
+                  Gravar_Contas_E_Saldos(dm, {}, saldos, movimentos, receitas);
+                  dm.Fechar_Arquivo();
+              });
+        ASSERT_TRUE(s.existe);
+        const QStringList esperados
+            = avisar ? QStringList{QStringLiteral("20|205||1"), QStringLiteral("21|205|")} : QStringList();
+        EXPECT_EQ(marcados, esperados);
+        EXPECT_EQ(s.log.count("| (20) FONTE DE RECURSOS DO DETALHAMENTO DA CONTA | NÃO INFORMADO. CONTA: 205 |"),
+                  avisar ? 1 : 0);
+        EXPECT_EQ(s.log.count("| (21) FONTE DE RECURSOS DO DETALHAMENTO DA CONTA | NÃO INFORMADO. CONTA: 205 |"),
+                  avisar ? 1 : 0);
+    }
+}
+
+} // namespace RegrasCTBTest_
+
+namespace RegrasCTBTest_ {
+
+// 2025's May of a deposit on account 206 whose cash-book entry lost its
+// detail's key: the movement is read either way, the warning only with the
+// rule.
+TEST(RegrasCTB, CadaValorDoAvisoDeLancamentoSemDetalhe)
+{
+    const TCasoMes mes{.pacote = "AM", .arquivo = "CTB", .caso = "lancamento_sem_detalhe", .mes = "05"};
+    for (const bool avisar : {false, true}) {
+        SCOPED_TRACE(avisar ? "avisarLancamentoSemDetalhe=true" : "avisarLancamentoSemDetalhe=false");
+        TRegras r;
+        r.avisarLancamentoSemDetalhe = avisar;
+        Movimentos movimentos(Ordem_Das_Chaves(r));
+        const ExecucaoAno::TSaida s
+            = ExecucaoPeca::Executa(*Anos::Ano(QStringLiteral("2025")), mes, [&](TModuloGerador& dm) {
+                  if (!dm.Abrir_Arquivo())
+                      return;
+                  const Periodo p = Periodo_Do_Mes(dm);
+                  Receitas receitas(Ordem_Das_Chaves(r));
+                  int numero = 0;
+                  Movimentos_Do_Mes(dm, p, movimentos, receitas, numero, r);
+                  dm.Fechar_Arquivo();
+              });
+        EXPECT_EQ(movimentos.size(), 1u);
+        EXPECT_EQ(s.log.count("| (21) DETALHAMENTO DA CONTA NO LIVRO CAIXA | NÃO INFORMADO. ORDCAI REG: 2, CONTA: 206, "
+                              "CONTA DETALHE: 1, DATA: 12/05/2025."),
+                  avisar ? 1 : 0)
+            << s.log.toStdString();
+    }
+}
+
+} // namespace RegrasCTBTest_

@@ -127,6 +127,58 @@ TEST(RegrasEMP, ValorDeCadaAno)
     }
 }
 
+// A commitment without creditor (50) and one whose creditor was registered
+// without its CPF (51), 2026's May: each record 12 goes with the blank
+// number (the kind of none "0" in these tables); the warning only where
+// the rule asks for it.
+constexpr TCasoMes kSemCredor{.pacote = "AM", .arquivo = "EMP", .caso = "sem_credor", .mes = "05"};
+const QByteArray kSemDocumento = "| (12) DOCUMENTO DO CREDOR | NÃO INFORMADO. EMPENHO: ";
+
+TEST(RegrasEMP, AvisarCredorSemDocumentoCadaValor)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2026"));
+    for (const bool avisar : {false, true}) {
+        SCOPED_TRACE(avisar ? "avisarCredorSemDocumento=true" : "avisarCredorSemDocumento=false");
+        EmpenhosMes::TRegras r = kRegras;
+        r.avisarCredorSemDocumento = avisar;
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kSemCredor, Peca(r));
+        ASSERT_TRUE(s.existe);
+        QStringList credores;
+        for (const QString& linha : ExecucaoPeca::Linhas(s.arquivo))
+            if (linha.startsWith(QLatin1String("12;")))
+                credores << linha;
+        EXPECT_EQ(credores, (QStringList{QStringLiteral("12;02001;50;0; ;"), QStringLiteral("12;02001;51;2; ;")}));
+        EXPECT_EQ(s.log.count(kSemDocumento), avisar ? 2 : 0) << s.log.toStdString();
+    }
+}
+
+// The same month through each year's own writer: 2024 to 2026 warn of both
+// records 12; 2018 to 2023, whose layouts have no such check, end with an
+// empty log (so that a clean month of 2020 to 2023 keeps its movement lock).
+TEST(RegrasEMP, CredorSemDocumentoEmCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2026"));
+    const struct {
+        const char* ano;
+        bool avisa;
+    } kAnosCaso[] = {{"2026", true},  {"2025", true},  {"2024", true},  {"2023", false}, {"2022", false},
+                     {"2021", false}, {"2020", false}, {"2019", false}, {"2018", false}};
+    for (const auto& c : kAnosCaso) {
+        SCOPED_TRACE(c.ano);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(c.ano)), fixtura, kSemCredor);
+        ASSERT_TRUE(s.existe);
+        if (c.avisa) {
+            const QByteArray esperado = "ADVERTENCIA | EMP | 3 | (12) DOCUMENTO DO CREDOR | NÃO INFORMADO. EMPENHO: 50 | "
+                                        "INFORMAR EM: CONTAS > DESPESA > EMPENHO O CREDOR, E EM: CONTAS/COMPRAS >> "
+                                        "CADASTRO DE FORNECEDORES O SEU CPF, CNPJ OU DOCUMENTO DE ESTRANGEIRO\n";
+            EXPECT_TRUE(s.log.startsWith(esperado)) << s.log.toStdString();
+            EXPECT_EQ(s.log.count(kSemDocumento), 2) << s.log.toStdString();
+        } else {
+            EXPECT_EQ(s.log, QByteArray());
+        }
+    }
+}
+
 // 2026's own order of a commitment's creditors: by the kind of their
 // document, not by its number, on its May of commitment 60 to creditor 32
 // (CODTIP '01', kind 2, CPF 111.444.777-35) and creditor 40 (CODTIP '02',

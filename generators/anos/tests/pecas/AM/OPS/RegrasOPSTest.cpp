@@ -123,7 +123,22 @@ struct Caso {
     bool comCredor, comDocumento, comRetencoes, comOrdem, comSemDocumento;
     QStringList linhas;
     QByteArray log;
+    bool comFonteEmBranco = false;
 };
+
+// 2026's May of order 721 paid by cheque 000777 of account 23456-7, whose
+// detail has no funding source.
+const TCasoMes kContaSemFonte{.pacote = "AM", .arquivo = "OPS", .caso = "conta_sem_fonte", .mes = "05"};
+const QStringList kLinhasContaSemFonte = {
+    QStringLiteral("10;02;03001;721;18052026;200,00;MATERIAL DE EXPEDIENTE;52998224725;"),
+    QStringLiteral("11;1;03001;721;18052026;1;60;04052026;1;12052026;1500000;1001;200,00;2;27865757000102; ; ;"),
+    QStringLiteral("12;1;01;000777;23456-7; ; ;18052026;200,00;"),
+};
+QByteArray SemFonte(int linha, const char* conta) { return Erro(linha, "SEM FONTE DO CASO", conta, "DO TESTE"); }
+void semFonte(TModuloGerador& dm, const QString& conta)
+{
+    dm.Gravar_Log({QStringLiteral("SEM FONTE DO CASO"), conta, QStringLiteral("DO TESTE"), false});
+}
 
 const std::vector<Caso> kCasos = {
     {"nenhum gancho", "2024", kDocumentos, false, false, false, false, false, kLinhasDocumentos,
@@ -157,6 +172,11 @@ const std::vector<Caso> kCasos = {
     // has its record 12.
     {"semDocumento", "2026", kSemDocumento, false, false, false, false, true, kLinhasSemDocumento,
      SemDocumento(5, "40/58/1")},
+    // Without the hook a document of a detail without source logs nothing;
+    // with it, at its record 12, given the account.
+    {"sem fonteEmBranco", "2026", kContaSemFonte, false, false, false, false, false, kLinhasContaSemFonte, {}},
+    {"fonteEmBranco", "2026", kContaSemFonte, false, false, false, false, false, kLinhasContaSemFonte,
+     SemFonte(3, "23456-7"), true},
 };
 
 TEST(RegrasOPS, CadaValorDeCadaRegra)
@@ -176,11 +196,13 @@ TEST(RegrasOPS, CadaValorDeCadaRegra)
                 r.conferirOrdem = ordem;
             if (c.comSemDocumento)
                 r.semDocumento = semDocumento;
+            if (c.comFonteEmBranco)
+                r.fonteEmBranco = semFonte;
             EscritorOPS::Gerar(dm, r);
         });
         ASSERT_TRUE(s.existe);
         const QStringList linhas = ExecucaoPeca::Linhas(s.arquivo);
-        if (c.log.isEmpty() && c.mes.caso != kSemDocumento.caso) {
+        if (c.log.isEmpty() && c.mes.caso != kSemDocumento.caso && c.mes.caso != kContaSemFonte.caso) {
             EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^13;"))), c.linhas);
         } else {
             EXPECT_EQ(linhas, c.linhas);
@@ -198,15 +220,17 @@ QStringList Sem11(const QByteArray& arquivo)
 }
 
 // 2025 and 2026 check the order's specification and tell a paid row without
-// document; 2023 tells the creditors and selects the withholdings of the
-// payments' discount rows, and checks neither; 2024 tells the creditors,
+// document and a document of a detail without source; 2023 tells the
+// creditors and selects the withholdings of the payments' discount rows,
+// and checks none of the three; 2024 tells the creditors,
 // checks the two as 2025 does and each document's source group (a hook of
 // its own: its row is in its log).
 TEST(RegrasOPS, ValorDeCadaAno)
 {
     const EscritorOPS::TRegras kConferencias{.registro11 = EscritorOPS::Campos11(),
                                              .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
-                                             .semDocumento = &EscritorOPS::Avisar_Sem_Documento};
+                                             .semDocumento = &EscritorOPS::Avisar_Sem_Documento,
+                                             .fonteEmBranco = &EscritorOPS::Avisar_Fonte_Em_Branco};
     {
         SCOPED_TRACE("2025");
         const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
@@ -221,7 +245,8 @@ TEST(RegrasOPS, ValorDeCadaAno)
                                       }};
     for (const auto& [a, mes, regras] :
          {std::tuple{"2026", kPagamentos, kConferencias}, std::tuple{"2026", kSemDocumento, kConferencias},
-          std::tuple{"2023", kRetencoes2023, de2023}, std::tuple{"2023", kSemEspecificacao2023, de2023}}) {
+          std::tuple{"2026", kContaSemFonte, kConferencias}, std::tuple{"2023", kRetencoes2023, de2023},
+          std::tuple{"2023", kSemEspecificacao2023, de2023}, std::tuple{"2023", kContaSemFonte, de2023}}) {
         SCOPED_TRACE(a);
         const TAnoTeste& ano = *Anos::Ano(QString::fromLatin1(a));
         const ExecucaoAno::TSaida doAno = ExecucaoAno::Executa(ano, mes);
