@@ -41,6 +41,8 @@ void Prepara_Programa()
     Instala_Janelas_Padrao();
     Instala_Log_Sessao();
     Instala_PCASP();
+    // The chart rules serve the generator and the registers, not the window.
+    TDM::DefineRegrasAposJanela(true);
     Instala_Verificacoes_Cadastro();
     // Windows report themselves as page views; the dialog kit's errors go to the error handler.
     TForm::DefinePaginaVista([](const QString& pagina, const QString&) { Registra_Visualizacao_Pagina(pagina); });

@@ -41,6 +41,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 TFRM_PRINCIPAL* FRM_PRINCIPAL = nullptr;
 
 namespace TFRM_PRINCIPAL_ {
@@ -435,6 +437,19 @@ void TFRM_PRINCIPAL::showEvent(QShowEvent* event)
         return;
     TForm::PassoExibicao(*this);
     FormShow();
+}
+
+void TFRM_PRINCIPAL::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (std::exchange(m_pintada, true))
+        return;
+    // What the window does not need to be seen waits for the loop's next
+    // turn, after this paint has reached the screen.
+    QTimer::singleShot(0, this, [] {
+        if (DM)
+            DM->CriaRegrasPendentes();
+    });
 }
 
 void TFRM_PRINCIPAL::FormShow()

@@ -64,6 +64,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     enum class TModo { MDI, MDISobre, Modal };
@@ -103,6 +104,7 @@ private:
     QPushButton* m_btnSaldos = nullptr;
     QTimer m_relogio;
     bool m_mostrada = false;
+    bool m_pintada = false;
     bool m_encerrando = false;
 };
 

@@ -65,6 +65,12 @@ std::function<bool()>& testeBibliotecaCliente()
     return f;
 }
 
+bool& regrasAposJanela()
+{
+    static bool adiar = false;
+    return adiar;
+}
+
 bool& finalizacaoSolicitada()
 {
     static bool pedida = false;
@@ -113,6 +119,7 @@ void ligaCds(TClientDataSet& cds, TDataSetProvider& dsp, TFDQuery& query, const 
 void TDM::DefineAposConectar(TAposConectar f) { TDM_::aposConectar() = std::move(f); }
 void TDM::DefineFabricaAguarde(TFabricaAguarde f) { TDM_::fabricaAguarde() = std::move(f); }
 void TDM::DefineFabricaPCASP(TFabricaPCASP f) { TDM_::fabricaPCASP() = std::move(f); }
+void TDM::DefineRegrasAposJanela(bool adiar) { TDM_::regrasAposJanela() = adiar; }
 void TDM::DefineFabricaVerificacoes(TFabricaVerificacoes f) { TDM_::fabricaVerificacoes() = std::move(f); }
 
 TVerificacoesCadastro* TDM::GetclVerificacoesCadastro()
@@ -158,7 +165,12 @@ TDM::TDM()
     Conexao.Open();
     if (!CadCli)
         CadCli = std::make_unique<TCadCli>(&Conexao, -1);
-    criaRegrasPlanoContas();
+    if (TDM_::regrasAposJanela() && TDM_::fabricaPCASP() && CadCli) {
+        // The attach of the chart database waits; its absence ends the program now.
+        m_regrasPendentes = verificaBasePCASP();
+    } else {
+        criaRegrasPlanoContas();
+    }
     // Client datasets fill their DB parameter and new rows' DB from the client record.
     TClientDataSet::setClientDbSource([this] { return CadCli ? CadCli->DB() : -1; });
 }
@@ -219,6 +231,13 @@ void TDM::AguardaCriacaoFluxoKWIM()
 {
     std::unique_lock<std::mutex> lock(m_fluxoMutex);
     m_fluxoTarefaFim.wait(lock, [this] { return m_fluxoTarefas == 0; });
+}
+
+void TDM::CriaRegrasPendentes()
+{
+    if (!std::exchange(m_regrasPendentes, false))
+        return;
+    criaRegrasPlanoContas();
 }
 
 void TDM::criaRegrasPlanoContas()
@@ -332,14 +351,19 @@ void TDM::conexaoBeforeConnect()
 void TDM::conexaoPCASPBeforeConnect()
 {
     TDM_::verificaBibliotecaCliente();
-    if (Testa_Base_Dados(TDM_::kBasePCASP, QStringLiteral("TD"))) {
+    if (verificaBasePCASP())
         Configura_Conexao_Suite(ConexaoPCASP, CaminhoBasePCASP());
-        return;
-    }
+}
+
+bool TDM::verificaBasePCASP()
+{
+    if (Testa_Base_Dados(TDM_::kBasePCASP, QStringLiteral("TD")))
+        return true;
     DialogService().MessageBox(QStringLiteral("Base de Dados do sistema não encontrada ") + TDM_::kBasePCASP
                                    + QStringLiteral("!!! O Sistema será finalizado."),
                                TDM_::kTituloErroBase, MessageBoxIcon::Error);
     TDM_::solicitaFinalizacao();
+    return false;
 }
 
 QString TDM::GET_USUARIO() const { return m_evCrip->TextToCriptoBin(m_sessao.Codigo); }

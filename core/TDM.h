@@ -68,6 +68,10 @@ public:
     static void DefineFabricaAguarde(TFabricaAguarde f);
     // Makes the chart-of-accounts rules at creation. None by default: PCASP_OBJ stays empty.
     static void DefineFabricaPCASP(TFabricaPCASP f);
+    // The program's start: the rules (and the chart database's attach) wait
+    // for CriaRegrasPendentes once the main window is on the screen; whether
+    // the chart database is there is still checked at creation. Off by default.
+    static void DefineRegrasAposJanela(bool adiar);
     // Makes the rule checks on first use. None by default: asking for them raises.
     static void DefineFabricaVerificacoes(TFabricaVerificacoes f);
     // Whether the database client library can be used; the default loads it.
@@ -203,6 +207,8 @@ public:
     static void CaptionForm(QWidget* NameForm);
     void ShowCarregando(bool Visible, const QString& Titulo, int Parte = 0, int Total = 0, int SizeLabel1 = 0);
     bool AguardeVisivel() const { return m_aguarde != nullptr; }
+    // Makes the rules creation left for later, once; nothing when none wait.
+    void CriaRegrasPendentes();
     // Copies one field from origem to destino unless that would blank a
     // filled value. Never fails.
     static void Atualiza_Campo(const QString& campo, TClientDataSet* origem, TClientDataSet* destino);
@@ -215,10 +221,13 @@ private:
     void configuraComponentes();
     void conexaoBeforeConnect();
     void conexaoPCASPBeforeConnect();
+    // Tells the user and asks the program to end when the chart database is missing.
+    bool verificaBasePCASP();
     // The chart-of-accounts rules and the rule checks come with their own module.
     void criaRegrasPlanoContas();
 
     TSessao m_sessao;
+    bool m_regrasPendentes = false;
     std::unique_ptr<TEvCriptografa> m_evCrip;
     std::unique_ptr<TEvCheckCPF> m_cpf;
     std::unique_ptr<TEvCheckCNPJ> m_cnpj;

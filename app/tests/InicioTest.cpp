@@ -11,6 +11,7 @@
 #include "core/ui/JanelasPadrao.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
+#include "pcasp/IPCASP.h"
 #include "checks/TVerificacoesCadastro.h"
 #include "core/TFDScripts.h"
 #include "core/ui/TForm.h"
@@ -35,6 +36,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 // The title composition of Qt's platform windows (the X11 plugin calls it
@@ -85,6 +87,7 @@ protected:
         TDM::DefineAposConectar({});
         Remove_Janelas_Padrao();
         TDM::DefineFabricaPCASP({});
+        TDM::DefineRegrasAposJanela(false);
         TDM::DefineFabricaVerificacoes({});
         TPesquisaDados::DefineVerificacoes(nullptr);
         TdmBase::DefineFabricaLog({}, {});
@@ -261,6 +264,26 @@ TEST_F(ProgramaDemo, CaptionsOnTheScreenAreExactlyTheWindowsTexts)
     janela.show();
     EXPECT_EQ(tituloNaTela(janela.windowTitle()),
               QString::fromUtf8("KWIM 8.0 - MÓDULO GERADOR CSV   -  Versão: ") + Versao_Sistema(QString()));
+}
+
+// The chart database is attached after the main window's first paint: the
+// session is checked and the window shown without it, the rules follow.
+TEST_F(ProgramaDemo, TheChartRulesAreMadeOnceTheMainWindowIsPainted)
+{
+    ScriptedDialogService dialogos;
+    DialogServiceScope roteiro(dialogos);
+    const TSessaoInformada sessao = linhaDeComando();
+    ASSERT_TRUE(Abre_Sessao(sessao));
+    EXPECT_FALSE(DM->PCASP_OBJ);
+    EXPECT_FALSE(DM->ConexaoPCASP.Connected());
+    TFRM_PRINCIPAL janela(sessao);
+    FRM_PRINCIPAL = &janela;
+    Cria_Modulos_Sessao();
+    janela.show();
+    EXPECT_FALSE(DM->PCASP_OBJ);
+    ASSERT_TRUE(QTest::qWaitFor([] { return DM->PCASP_OBJ != nullptr; }, 5000));
+    EXPECT_EQ(DM->PCASP_OBJ->GetUF_PLANO(), QStringLiteral("MG"));
+    EXPECT_TRUE(dialogos.Calls().empty());
 }
 
 // The demo client is of MG in 2026, whose court takes the use indicators 1

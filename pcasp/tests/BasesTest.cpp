@@ -35,6 +35,7 @@ protected:
     {
         TDM::DefineFabricaPCASP({});
         TDM::DefineAposConectar({});
+        TDM::DefineRegrasAposJanela(false);
         inst.reset();
     }
     void cliente(const QString& uf = QStringLiteral("MG"), const QString& ano = QStringLiteral("2026"))
@@ -75,6 +76,48 @@ TEST_F(BasesPCASP, TheMainModuleBuildsTheRulesOfItsClient)
     TCamposPCASP tces;
     dm.PCASP_OBJ->CamposContaCorrente(11, QStringLiteral("TCES"), tces);
     EXPECT_TRUE(TextoCampos(tces).contains(QStringLiteral("AS FONTERECURSO")));
+}
+
+// The program's start: the chart database is attached once the window is
+// painted, and its rules are then the same as at creation.
+TEST_F(BasesPCASP, TheProgramsStartBuildsTheRulesWhenAskedAfterTheWindow)
+{
+    cliente();
+    TDM::DefineRegrasAposJanela(true);
+    ScriptedDialogService dialogs;
+    DialogServiceScope escopo(dialogs);
+    TDM& dm = inst->CriaDM();
+    EXPECT_FALSE(TDM::FinalizacaoSolicitada());
+    EXPECT_FALSE(dm.PCASP_OBJ);
+    EXPECT_FALSE(dm.ConexaoPCASP.Connected());
+
+    dm.CriaRegrasPendentes();
+    ASSERT_TRUE(dm.PCASP_OBJ);
+    EXPECT_EQ(dm.PCASP_OBJ->GetUF_PLANO(), QStringLiteral("MG"));
+    EXPECT_TRUE(static_cast<TPCASP&>(*dm.PCASP_OBJ).PCASPAtivo());
+    const auto feitas = dm.PCASP_OBJ;
+    dm.CriaRegrasPendentes();
+    EXPECT_EQ(dm.PCASP_OBJ, feitas);
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST_F(BasesPCASP, TheProgramsStartWithoutTheChartDatabaseIsToldToEndBeforeTheWindow)
+{
+    cliente();
+    QFile::remove(m_pcasp);
+    TDM::DefineRegrasAposJanela(true);
+    ScriptedDialogService dialogs;
+    DialogServiceScope escopo(dialogs);
+    TDM& dm = inst->CriaDM();
+    const bool pedida = TDM::FinalizacaoSolicitada();
+    dm.CriaRegrasPendentes();
+    TDM::LimpaFinalizacao();
+    EXPECT_TRUE(pedida);
+    EXPECT_FALSE(dm.PCASP_OBJ);
+    const auto calls = dialogs.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text,
+              QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."));
 }
 
 TEST_F(BasesPCASP, SeveralClientBasesWithoutNumberLeaveTheModuleWithoutRules)
