@@ -1,8 +1,8 @@
 // 4.36 CVC: the fleet. The vehicles' court registrations of the month (10),
 // their expenses of the month from the requisitions (20), the month's school
 // routes (30) and the write-offs of the period (40).
-// Unlike 2019: a hired vehicle's owner is any vehicle whose situation's text
-// is found among "02, 03", its document the supplier's tax number (INSMF);
+// Unlike 2019: a hired vehicle's (situation "02" or "03") owner's document
+// is the supplier's tax number (INSMF);
 // a registration's unit is its own, else the cost centre's body and unit,
 // none for a cost centre without unit (logged); an expense is dated by its
 // commitment, a reinforcement by its own date; no check of the unit among
@@ -23,10 +23,11 @@ namespace CVC_2018_ {
 
 using CamposCds::campo;
 
-// A hired vehicle: the situation's text found among "02, 03".
+// A hired or ceded vehicle: situation "02" or "03" itself (a part of the
+// text "02, 03", such as "3", is none).
 bool terceiro(const CVCBaixa40::TValoresVeiculo& v)
 {
-    return !v.situacao.isEmpty() && QStringLiteral("02, 03").contains(v.situacao);
+    return v.situacao == QLatin1String("02") || v.situacao == QLatin1String("03");
 }
 
 // A hired vehicle's owner: 1 a person, 2 a company, 3 any other.

@@ -32,6 +32,8 @@ const TCasoMes kCasos[] = {
     {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "dispensas", .mes = "05"},
     // Two processes of one works: its address once after each one's works.
     {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "obra_de_dois", .mes = "05"},
+    // The month's only waiver filed under submission 2: "99;".
+    {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "outra_remessa", .mes = "05"},
 };
 
 std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)

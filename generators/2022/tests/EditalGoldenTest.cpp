@@ -27,6 +27,9 @@ const TCasoMes kCasos[] = {
     // The month's only waiver belongs to submission 2: submission 1 sends
     // the empty file.
     {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "outra_remessa", .mes = "05"},
+    // The month's only tender belongs to submission 2: submission 1 sends
+    // the empty file.
+    {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "outra_remessa", .mes = "05"},
 };
 
 struct Edital2022 : ::testing::TestWithParam<TCasoMes> {};

@@ -101,7 +101,7 @@ const TTabelaCampos<T10>& campos10()
         {.nome = "tipoCriterioReajuste", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::criterio>},
         {.nome = "dscCriterioReajuste", .tipo = u"ST", .tamanho = 300, .valor = Membro<&T10::dscCriterio>},
         {.nome = "indiceUnicoReajuste", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::indice>},
-        {.nome = "dscIndiceReajuste", .tipo = u"ST", .tamanho = 2, .valor = Membro<&T10::dscIndice>},
+        {.nome = "dscIndiceReajuste", .tipo = u"ST", .tamanho = 300, .valor = Membro<&T10::dscIndice>},
         {.nome = "unidadeDemPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::unidPrazo>},
         {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&T10::prazo>},
         {.nome = "multaRescisoria", .tipo = u"ST", .tamanho = 100, .valor = Membro<&T10::multaRescisoria>},
@@ -335,7 +335,6 @@ Contratos::TContrato registro10(TModuloGerador& dm, const QSet<QString>& pequena
             v.dscCriterio.clear();
         if (v.indice != QLatin1String("6"))
             v.dscIndice.clear();
-        v.dscIndice = v.dscIndice.left(2);
     }
     if (v.numeroContrato.isEmpty())
         erro(dm, QStringLiteral("NÚMERO DO CONTRATO"), naoInformado, A + QLatin1Char(' '));

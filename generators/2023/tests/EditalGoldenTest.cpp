@@ -32,6 +32,9 @@ const TCasoMes kCasos[] = {
     // Without link: a non-competition of works with two budget functions and
     // a revoked waiver by public call; the works waivers left out.
     {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "dispensas", .mes = "05"},
+    // The month's only waiver belongs to submission 2: submission 1 sends
+    // the empty file.
+    {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "outra_remessa", .mes = "05"},
 };
 
 struct Edital2023 : ::testing::TestWithParam<TCasoMes> {};

@@ -274,4 +274,16 @@ TEST_F(Redispi2024, AMonthWithoutWaiversWritesTheEmptyFileRecord)
     EXPECT_TRUE(Linhas_Controle().linhas.isEmpty());
 }
 
+// The month's only waiver went in submission 2: submission 1 writes the
+// empty-file record and leaves the control as it was.
+TEST_F(Redispi2024, AMonthWhoseWaiversWentInAnotherSubmissionWritesTheEmptyFileRecord)
+{
+    Prepara("outra_remessa");
+    const Controle antes = Linhas_Controle();
+    const Execucao e = Executa("1");
+    Confere(e, "outra_remessa");
+    EXPECT_TRUE(e.documentos.isEmpty());
+    EXPECT_EQ(Linhas_Controle().linhas, antes.linhas);
+}
+
 } // namespace EditalRedispiGoldenTest_

@@ -4,8 +4,7 @@
 // and the contracts' inspectors (50, CONTRATOS_Termos.cpp), written as
 // every year writes them (Contratos.h) from this year's tables of fields:
 // record 13 names a foreign contractor and gives a representative of any
-// supplier kind its kind; its check of the representative's document its
-// own (two blank ones are not the same).
+// supplier kind its kind.
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
@@ -91,19 +90,6 @@ const TTabelaCampos<R>& campos13()
     return t;
 }
 
-// Record 13 of CdsAux3's current row: two blank documents are not one
-// person's, so only a representative's document that is there is compared
-// with the contracting signatory's.
-void registro13(TModuloGerador& dm, const Contratos::TContrato& c)
-{
-    const QString cpf = Somente_Numeros(campo(dm.CdsAux3, "CPF"));
-    if (cpf.isEmpty())
-        Contratos::Representante_Sem_Documento(dm, c);
-    else if (cpf == c.cpfSignatario)
-        Contratos::Documento_Igual_Ao_Contratante(dm, c);
-    Contratos::Gravar_Representante(dm, c, campos13(), cpf);
-}
-
 // This year's reading of the records it shares with the other years.
 const Contratos::TRegras& regras()
 {
@@ -150,7 +136,7 @@ void TdmGERA2026::GeraAM_CONTRATOS()
             }
         }
         Contratos::Gravar_Representantes(*this, contrato, fontes.signatarios,
-                                         [&] { CONTRATOS_2026_::registro13(*this, contrato); });
+                                         [&] { Contratos::Gravar_Representante(*this, contrato, CONTRATOS_2026_::regras()); });
         Proximo_Registro();
     }
     Contratos::Gravar_Termos(*this, CONTRATOS_2026_::regras());

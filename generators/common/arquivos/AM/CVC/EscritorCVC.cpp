@@ -109,7 +109,9 @@ void Escritor::registro10()
     QString serie;
     if (!automotor)
         serie = limpo(branco(c("CHASSI")) ? c("PATRIMONIAL") : c("CHASSI"), 20);
-    const bool terceiro = dentro(situacao, QStringLiteral("02, 03"));
+    // Only "02" and "03" themselves are a third party's: a part of the text
+    // "02, 03" such as "2" is not.
+    const bool terceiro = situacao == QLatin1String("02") || situacao == QLatin1String("03");
     const QString codtip = c("CODTIP");
     QString tipoDocumento, nroDocumento;
     if (terceiro) {

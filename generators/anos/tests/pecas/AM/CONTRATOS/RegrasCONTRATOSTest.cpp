@@ -182,8 +182,8 @@ const std::vector<Caso> kCasos = {
     {"prefixo10=\"(10) - \"", "2024", kContratos2024,
      Regras([](TRegras& r) { r.origemVazia = QStringLiteral("1"); }), true, Linhas10("1"), {},
      LogContratos("(10) - ", true), {}},
-    // Record 13's check of two blank documents as equal with it (2026 checks
-    // its own: ValorDeCadaAno).
+    // Record 13 takes two blank documents as equal in every year
+    // (ValorDeCadaAno).
     {"origemVazia=\"99\"", "2024", kContratos2024, Regras(), true, Linhas10("99"), {}, LogContratos("(10) - ", true),
      {}},
     {"percentualAditivoObrigatorio=true", "2024", kTermos, Regras(), false, {kReajuste2024.arg(QLatin1Char(' '))},
@@ -234,8 +234,9 @@ TEST(RegrasCONTRATOS, CadaValorDeCadaRegra)
 
 // Each year's own writer on the months: 2024's captions and empty origin,
 // the readjustment sent as zero and the works checks naming what is missing;
-// 2024 and 2025 take two blank documents as equal and a term's number by its
-// digits, and only the contracts with a process have changed items.
+// 2024 to 2026 take two blank documents as equal; 2024 and 2025 take a
+// term's number by its digits, and only the contracts with a process have
+// changed items.
 struct Valor {
     const char* ano;
     const char* prefixo;
@@ -249,7 +250,7 @@ TEST(RegrasCONTRATOS, ValorDeCadaAno)
     const TAnoTeste& de2025 = *Anos::Ano(QStringLiteral("2025"));
     for (const Valor& v : {Valor{"2024", "(10) ", "1", true, true, true, true, true},
                            Valor{"2025", "(10) - ", "99", true, false, false, true, true},
-                           Valor{"2026", "(10) - ", "99", false, false, false, false, false}}) {
+                           Valor{"2026", "(10) - ", "99", true, false, false, false, false}}) {
         SCOPED_TRACE(v.ano);
         const TAnoTeste& ano = *Anos::Ano(QString::fromLatin1(v.ano));
         const ExecucaoAno::TSaida contratos = ExecucaoAno::Executa(ano, de2024, kContratos2024);

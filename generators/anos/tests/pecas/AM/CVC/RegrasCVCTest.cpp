@@ -96,4 +96,23 @@ TEST(RegrasCVC, ValorDeCadaAno)
     });
 }
 
+// Each year's own writer on a hired machine whose situation is a single
+// "2": only "02" and "03" are a third party's, so its owner's kind and
+// document are blank and not checked.
+TEST(RegrasCVC, SoASituacaoDoisOuTresEDeTerceiro)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    const TCasoMes caso{.pacote = "AM", .arquivo = "CVC", .caso = "situacao_de_um", .mes = "01"};
+    for (const char* a : {"2024", "2025", "2026"}) {
+        SCOPED_TRACE(a);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), fixtura, caso);
+        ASSERT_TRUE(s.existe);
+        const QStringList maquina = ExecucaoPeca::Linhas(s.arquivo).filter(QStringLiteral("10;02;RST2B34;"));
+        ASSERT_EQ(maquina.size(), 1) << s.arquivo.toStdString();
+        EXPECT_TRUE(maquina.first().contains(QStringLiteral(";000451;2; ; ;"))) << maquina.first().toStdString();
+        EXPECT_FALSE(s.log.contains("TIPO DE DOCUMENTO")) << s.log.toStdString();
+        EXPECT_FALSE(s.log.contains("NÚMERO DO DOCUMENTO DO FORNECEDOR")) << s.log.toStdString();
+    }
+}
+
 } // namespace RegrasCVCTest_
