@@ -6,6 +6,7 @@
 // Unlike 2020: those records are written; 2020 sends "99;" alone.
 #include "generators/2019/Registros2019.h"
 
+#include "generators/common/modulo/EntidadeZero.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <initializer_list>
@@ -60,15 +61,11 @@ const TTabela& k11()
     return t;
 }
 
-// One record of empty values: each of its captions logged, then the line,
-// counted.
+// One record of empty values, its captions logged.
 void registro(TModuloGerador& dm, const char* tipo, const TTabela& tabela,
               std::initializer_list<const char*> legendas)
 {
-    ++dm.Contador;
-    for (const char* legenda : legendas)
-        dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    dm.Gravar_Linha(Formata_Registro(tabela, TValores{.registro = QString::fromLatin1(tipo)}), true);
+    EntidadeZero::Registro(dm, Formata_Registro(tabela, TValores{.registro = QString::fromLatin1(tipo)}), legendas);
 }
 
 void registro10(TModuloGerador& dm)
@@ -98,26 +95,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void GeraAM_TCE(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo())
-        return;
-    dm.Contador = 0;
-    // The two placeholder selections, each the entities of code 0.
-    const QString semOrigem = QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA");
-    const TModuloGerador::TValores entidadeZero{{QStringLiteral("EMPRESA"), Variant(QStringLiteral("0"))}};
-    dm.Abrir_Consulta(semOrigem, dm.CdsAux, entidadeZero);
-    dm.Abrir_Consulta(semOrigem, dm.CdsAux1, entidadeZero);
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
-    while (!dm.CdsAux.Eof()) {
-        registro10(dm);
-        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
-            registro11(dm);
-        dm.Proximo_Registro();
-    }
-    dm.CdsAux.Close();
-    dm.CdsAux1.Close();
-    if (dm.Contador < 1)
-        dm.Gravar_Arquivo_Vazio();
-    dm.Fechar_Arquivo();
+    EntidadeZero::Gravar(dm, registro10, {registro11});
 }
 
 } // namespace TCE_2019_

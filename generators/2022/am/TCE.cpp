@@ -6,6 +6,7 @@
 // Unlike 2023: those records are written; 2023 sends "99;" alone.
 #include "generators/2022/Registros2022.h"
 
+#include "generators/common/modulo/EntidadeZero.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <initializer_list>
@@ -73,15 +74,11 @@ const TTabela& k12()
     return t;
 }
 
-// One record of empty values: each of its captions logged, then the line,
-// counted.
+// One record of empty values, its captions logged.
 void registro(TModuloGerador& dm, const char* tipo, const TTabela& tabela,
               std::initializer_list<const char*> legendas)
 {
-    ++dm.Contador;
-    for (const char* legenda : legendas)
-        dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    dm.Gravar_Linha(Formata_Registro(tabela, TValores{.registro = QString::fromLatin1(tipo)}), true);
+    EntidadeZero::Registro(dm, Formata_Registro(tabela, TValores{.registro = QString::fromLatin1(tipo)}), legendas);
 }
 
 void registro10(TModuloGerador& dm)
@@ -121,30 +118,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void GeraAM_TCE(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo())
-        return;
-    dm.Contador = 0;
-    // The three placeholder selections, each the entities of code 0.
-    const QString semOrigem = QStringLiteral("SELECT T.EMPRESA FROM TABEMPRESA T WHERE T.EMPRESA = :EMPRESA");
-    const TModuloGerador::TValores entidadeZero{{QStringLiteral("EMPRESA"), Variant(QStringLiteral("0"))}};
-    dm.Abrir_Consulta(semOrigem, dm.CdsAux, entidadeZero);
-    dm.Abrir_Consulta(semOrigem, dm.CdsAux1, entidadeZero);
-    dm.Abrir_Consulta(semOrigem, dm.CdsAux2, entidadeZero);
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
-    while (!dm.CdsAux.Eof()) {
-        registro10(dm);
-        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
-            registro11(dm);
-        for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next())
-            registro12(dm);
-        dm.Proximo_Registro();
-    }
-    dm.CdsAux.Close();
-    dm.CdsAux1.Close();
-    dm.CdsAux2.Close();
-    if (dm.Contador < 1)
-        dm.Gravar_Arquivo_Vazio();
-    dm.Fechar_Arquivo();
+    EntidadeZero::Gravar(dm, registro10, {registro11, registro12});
 }
 
 } // namespace TCE_2022_
