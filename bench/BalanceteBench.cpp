@@ -387,27 +387,45 @@ int main(int argc, char** argv)
                         {entidade[0], Variant(dm.AnoAtu.toLongLong()), Variant(qint64(meses.back())), entidade[0],
                          Variant(dm.AnoAtu.toLongLong()), Variant(qint64(meses.back()))})));
         // The stored rows of every month as the last run left them, in one
-        // digest: a change to the rebuild must leave it as it was.
+        // digest: a change to the rebuild must leave it as it was. Read a
+        // month at a time, in the same order: the year whole in one dataset
+        // would be the run's peak of memory, not the rebuild's.
         {
-            TFDQuery q;
-            q.setConnection(&DM->Conexao);
-            q.setSQL(QStringLiteral("SELECT MES, CONTACONTABIL, CONTACORRENTE, DETALHE, CODIGO, SALDOINICIAL, DEBIT, "
-                                    "CREDIT, SALDOFINAL FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND "
-                                    "EXERCICIO = :ANO ORDER BY MES, CONTACONTABIL, CONTACORRENTE, DETALHE, CODIGO"));
-            q.ParamByName(QStringLiteral("EMPRESA")).setValue(entidade[0]);
-            q.ParamByName(QStringLiteral("ANO")).setValue(Variant(dm.AnoAtu.toLongLong()));
-            q.Open();
+            std::vector<qint64> mesesGravados;
+            {
+                TFDQuery q;
+                q.setConnection(&DM->Conexao);
+                q.setSQL(QStringLiteral("SELECT DISTINCT MES FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND "
+                                        "EXERCICIO = :ANO ORDER BY MES"));
+                q.ParamByName(QStringLiteral("EMPRESA")).setValue(entidade[0]);
+                q.ParamByName(QStringLiteral("ANO")).setValue(Variant(dm.AnoAtu.toLongLong()));
+                q.Open();
+                for (; !q.Eof(); q.Next())
+                    mesesGravados.push_back(q.Fields()[0].AsLargeInt());
+            }
             QCryptographicHash resumo(QCryptographicHash::Sha1);
             qint64 linhas = 0;
-            for (; !q.Eof(); q.Next(), ++linhas) {
-                QStringList campos;
-                for (int i = 0; i < q.Fields().Count(); ++i) {
-                    const TField& f = q.Fields()[i];
-                    campos << (f.IsNull() ? QStringLiteral("-")
-                               : i >= 5  ? QString::number(f.AsFloat(), 'g', 17)
-                                         : f.AsString());
+            for (const qint64 mesGravado : mesesGravados) {
+                TFDQuery q;
+                q.setConnection(&DM->Conexao);
+                q.setSQL(QStringLiteral("SELECT MES, CONTACONTABIL, CONTACORRENTE, DETALHE, CODIGO, SALDOINICIAL, DEBIT, "
+                                        "CREDIT, SALDOFINAL FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND "
+                                        "EXERCICIO = :ANO AND MES = :MES ORDER BY CONTACONTABIL, CONTACORRENTE, DETALHE, "
+                                        "CODIGO"));
+                q.ParamByName(QStringLiteral("EMPRESA")).setValue(entidade[0]);
+                q.ParamByName(QStringLiteral("ANO")).setValue(Variant(dm.AnoAtu.toLongLong()));
+                q.ParamByName(QStringLiteral("MES")).setValue(Variant(mesGravado));
+                q.Open();
+                for (; !q.Eof(); q.Next(), ++linhas) {
+                    QStringList campos;
+                    for (int i = 0; i < q.Fields().Count(); ++i) {
+                        const TField& f = q.Fields()[i];
+                        campos << (f.IsNull() ? QStringLiteral("-")
+                                   : i >= 5  ? QString::number(f.AsFloat(), 'g', 17)
+                                             : f.AsString());
+                    }
+                    resumo.addData(campos.join(QLatin1Char('|')).toUtf8() + '\n');
                 }
-                resumo.addData(campos.join(QLatin1Char('|')).toUtf8() + '\n');
             }
             std::printf("resumo SHA-1 das %lld linhas de SICOM_MG_SALDOS da entidade: %s\n", qlonglong(linhas),
                         resumo.result().toHex().constData());

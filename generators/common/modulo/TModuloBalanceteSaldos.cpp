@@ -269,7 +269,15 @@ void TModuloBalancete::Atualizar_Saldos_Balancete()
         TModuloBalancete& dm;
         ~TLimpa()
         {
-            dm.m_detalhesAnteriores.clear();
+            // The rebuild's tables of the last month are not read once its
+            // rows are stored: their memory goes back before the file reads
+            // the month whole, and none of it is kept until the next run.
+            dm.m_detalhesAnteriores = {};
+            dm.m_contasMes = {};
+            dm.m_saldosMes = {};
+            dm.m_indiceSaldosMes = {};
+            dm.m_finaisAnteriores = {};
+            dm.m_indiceAnteriores = {};
             dm.m_mesGravado = 0;
         }
     } limpa{*this};
@@ -379,16 +387,19 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
 
     // The previous month's rows (January reads month 0).
     if (!levaFinais) {
+        // Taken as they are fetched: the month's rows are not kept whole
+        // while the new month's ones are made.
+        Limpar_Finais_Anteriores(m_saldosMes.capacity());
+        const auto texto = [](const Variant& v) { return v.type() == Variant::Type::String ? v.stringValue() : v.toString(); };
+        Saldos_::TLinhasLidas finais([&](const std::vector<Variant>& r) {
+            // CONTACORRENTE, DETALHE, SALDOFINAL
+            Incluir_Final_Anterior(texto(r[0]), texto(r[1]), r[2].isNull() ? Decimal(0, 4) : r[2].toDecimal(4));
+            return true;
+        });
         Abrir_Consulta(QStringLiteral("SELECT CONTACORRENTE, DETALHE, SALDOFINAL FROM SICOM_MG_SALDOS "
                                       "WHERE EXERCICIO = :ANO AND MES = :MES AND EMPRESA = :EMPRESA"),
-                       CdsAux5,
+                       finais,
                        {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes - 1}, {QStringLiteral("EMPRESA"), CodEntidade}});
-        Limpar_Finais_Anteriores(size_t(CdsAux5.RecordCount()));
-        const TField& tipo = CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE"));
-        const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
-        const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
-        for (; !CdsAux5.Eof(); CdsAux5.Next())
-            Incluir_Final_Anterior(tipo.AsString(), detalhe.AsString(), Saldos_::Valor(final));
     }
     Iniciar_Mes_Saldos();
     // The month has about as many rows as the one before.
