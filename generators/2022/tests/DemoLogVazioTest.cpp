@@ -2,16 +2,13 @@
 // the README gives with an empty log write every file without a log row.
 #include "generators/2022/tests/DemoAno2022.h"
 
+#include "generators/common/testkit/DemoLogVazio.h"
+
 #include <gtest/gtest.h>
 
 namespace DemoLogVazio2022Test_ {
 
-struct TPacoteLimpo {
-    const char* nome;
-    const char* pacote;
-    const char* mes;
-    std::vector<const char*> arquivos;
-};
+using DemoLogVazio::TPacoteLimpo;
 
 // The program inclusions of May: the decree of the 16th was imported into
 // the multi-year plan, so INCAMP has nothing to warn of; and the planning
@@ -26,13 +23,7 @@ struct DemoLogVazio2022 : DemoAno2022::Maio, ::testing::WithParamInterface<TPaco
 
 TEST_P(DemoLogVazio2022, EveryFileOfThePackageLeavesNoLogRow)
 {
-    const TPacoteLimpo& p = GetParam();
-    for (const char* arquivo : p.arquivos) {
-        SCOPED_TRACE(arquivo);
-        const auto [bytes, log] = Escreve(TCasoMes{p.pacote, arquivo, "demo", p.mes});
-        EXPECT_FALSE(bytes.isEmpty());
-        EXPECT_EQ(log, QByteArray()) << log.toStdString();
-    }
+    DemoLogVazio::Confere(GetParam(), [this](const TCasoMes& c) { return Escreve(c); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoLogVazio2022, ::testing::ValuesIn(kPacotes),

@@ -4,52 +4,25 @@
 // procurement body and unit are filled in).
 #include "generators/2018/ui/TFRM_GERA2018.h"
 
-#include "core/TDM.h"
 #include "core/testkit/FixturaDemo.h"
-#include "core/testkit/TestInstalacao.h"
 #include "generators/2018/TdmGera2018.h"
-#include "generators/common/perfil/TParametrosGerador.h"
-#include "platform/testkit/GoldenFile.h"
-#include "platform/ui/ScriptedDialogService.h"
-
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "generators/common/ui/tests/JanelaDemo.h"
 
 namespace JanelaDemo2018Test_ {
 
-struct JanelaDemo2018 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2018"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    QTemporaryDir saida;
-
+struct JanelaDemo2018 : JanelaDemo::Base {
+    JanelaDemo2018() : Base("2018") {}
     void SetUp() override
     {
         FixturaDemo::CarregaDoAnoUmAnoAntes(inst, QStringLiteral("2018"));
         inst.CriaDM();
-        QFile f(TParametrosGerador::Arquivo());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[GAVRO]\r\nMUNICIPIO=0\r\nCAMINHO=" + saida.path().toUtf8() + "/\r\nENTIDADE=1\r\nMES=4\r\nTIPODOC=2\r\nTIPOLRF=1\r\n");
+        JanelaDemo::Escreve_Escolhas(saida, false);
     }
 };
 
 TEST_F(JanelaDemo2018, TheGeneratorOpensOnMaysMonthlyPackageWithoutAWarning)
 {
-    TFRM_GERA2018 janela;
-    janela.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(janela.ComboTipo->currentIndex(), TdmGera2018::tAM);
-    EXPECT_EQ(janela.ComboMes->currentIndex(), 4);
-    EXPECT_FALSE(janela.LblNome->text().isEmpty());
-    QStringList mensagens;
-    for (const auto& c : dialogos.Calls())
-        mensagens << c.text;
-    EXPECT_EQ(mensagens, QStringList());
+    JanelaDemo::Abre_Maio_Sem_Aviso<TFRM_GERA2018>(dialogos, TdmGera2018::tAM);
 }
 
 } // namespace JanelaDemo2018Test_

@@ -4,52 +4,25 @@
 // procurement body and unit are filled in).
 #include "generators/2020/ui/TFRM_GERA2020.h"
 
-#include "core/TDM.h"
 #include "core/testkit/FixturaDemo.h"
-#include "core/testkit/TestInstalacao.h"
 #include "generators/2020/TdmGera2020.h"
-#include "generators/common/perfil/TParametrosGerador.h"
-#include "platform/testkit/GoldenFile.h"
-#include "platform/ui/ScriptedDialogService.h"
-
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "generators/common/ui/tests/JanelaDemo.h"
 
 namespace JanelaDemo2020Test_ {
 
-struct JanelaDemo2020 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2020"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    QTemporaryDir saida;
-
+struct JanelaDemo2020 : JanelaDemo::Base {
+    JanelaDemo2020() : Base("2020") {}
     void SetUp() override
     {
         FixturaDemo::CarregaDoAno(inst, QStringLiteral("2020"));
         inst.CriaDM();
-        QFile f(TParametrosGerador::Arquivo());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[GAVRO]\r\nLINK_EDITAL=https://valedasacacias.mg.gov.br/licitacoes\r\nMUNICIPIO=0\r\nCAMINHO=" + saida.path().toUtf8() + "/\r\nENTIDADE=1\r\nMES=4\r\nTIPODOC=2\r\nTIPOLRF=1\r\nSEQ_REMESSA_MES=1\r\n");
+        JanelaDemo::Escreve_Escolhas(saida, true);
     }
 };
 
 TEST_F(JanelaDemo2020, TheGeneratorOpensOnMaysMonthlyPackageWithoutAWarning)
 {
-    TFRM_GERA2020 janela;
-    janela.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(janela.ComboTipo->currentIndex(), TdmGera2020::tAM);
-    EXPECT_EQ(janela.ComboMes->currentIndex(), 4);
-    EXPECT_FALSE(janela.LblNome->text().isEmpty());
-    QStringList mensagens;
-    for (const auto& c : dialogos.Calls())
-        mensagens << c.text;
-    EXPECT_EQ(mensagens, QStringList());
+    JanelaDemo::Abre_Maio_Sem_Aviso<TFRM_GERA2020>(dialogos, TdmGera2020::tAM);
 }
 
 } // namespace JanelaDemo2020Test_

@@ -6,52 +6,29 @@
 
 #include "core/TDM.h"
 #include "core/testkit/FixturaDemo.h"
-#include "core/testkit/TestInstalacao.h"
 #include "generators/2023/TdmGera2023.h"
-#include "generators/common/perfil/TParametrosGerador.h"
+#include "generators/common/ui/tests/JanelaDemo.h"
 #include "platform/testkit/GoldenFile.h"
-#include "platform/ui/ScriptedDialogService.h"
 
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace JanelaDemo2023Test_ {
 
-struct JanelaDemo2023 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2023"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    QTemporaryDir saida;
-
+struct JanelaDemo2023 : JanelaDemo::Base {
+    JanelaDemo2023() : Base("2023") {}
     void SetUp() override
     {
         FixturaDemo::IniDemo(inst);
         FixturaDemo::ExecutaUmAnoAntes(inst, inst.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/2024"))),
                                        QStringLiteral("2023"), QStringLiteral("2024"));
         inst.CriaDM();
-        QFile f(TParametrosGerador::Arquivo());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[GAVRO]\r\nLINK_EDITAL=https://valedasacacias.mg.gov.br/licitacoes\r\nMUNICIPIO=0\r\nCAMINHO=" + saida.path().toUtf8() + "/\r\nENTIDADE=1\r\nMES=4\r\nTIPODOC=2\r\nTIPOLRF=1\r\nSEQ_REMESSA_MES=1\r\n");
+        JanelaDemo::Escreve_Escolhas(saida, true);
     }
 };
 
 TEST_F(JanelaDemo2023, TheGeneratorOpensOnMaysMonthlyPackageWithoutAWarning)
 {
-    TFRM_GERA2023 janela;
-    janela.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(janela.ComboTipo->currentIndex(), TdmGera2023::tAM);
-    EXPECT_EQ(janela.ComboMes->currentIndex(), 4);
-    EXPECT_FALSE(janela.LblNome->text().isEmpty());
-    QStringList mensagens;
-    for (const auto& c : dialogos.Calls())
-        mensagens << c.text;
-    EXPECT_EQ(mensagens, QStringList());
+    JanelaDemo::Abre_Maio_Sem_Aviso<TFRM_GERA2023>(dialogos, TdmGera2023::tAM);
     // The body of its own, not only the entity's organ code the lookup falls
     // back to.
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT ORGAO_RESPLIC FROM TABEMPRESA WHERE EMPRESA = 1")).toString(),
