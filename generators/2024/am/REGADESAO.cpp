@@ -414,8 +414,14 @@ void TdmGERA2024::GeraAM_REGADESAO()
         Abrir_Consulta(Selecao30_40(true), CdsAux8, valores);
         Gravador e(*this);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-        // Every row writes its process, two phase-1 responsibles twice.
+        // Sessions naming different phase-1 responsibles bring a process
+        // again: it is written once, from its first row (the responsible
+        // with a CPF first), lest the court receive the adhesion twice.
+        QString escrito;
         for (CdsAux.First(); !CdsAux.Eof(); Proximo_Registro()) {
+            if (campo(CdsAux, "PK_CADLIC") == escrito)
+                continue;
+            escrito = campo(CdsAux, "PK_CADLIC");
             e.registro10();
             e.detalhes();
             ++Contador;

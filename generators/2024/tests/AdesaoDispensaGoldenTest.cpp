@@ -44,11 +44,13 @@ const Caso kCasos[] = {
     // Rectified in the month of the ratification, in May after a November
     // ratification (an initial registration both), after a March one (the
     // annulment, no quotation); the 2023 database without body or unit; two
-    // phase-1 responsibles writing the adhesion twice.
+    // phase-1 responsibles, the adhesion written once.
     {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "retificacoes", .mes = "05", .anterior = "retificacoes_2023.sql"},
      {},
-     Itens({"070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001",
-            "070.002.001"})},
+     Itens({"070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001"})},
+    // One adhesion of two phase-1 responsibles alone: one record 10, with the
+    // first row's CPF, and its items once.
+    {{"AM", "REGADESAO", "dois_responsaveis", "05"}, {}, Itens({"070.004.001", "070.004.001"})},
     // The first of them alone, its notice of intent not published, the
     // others out of the month: no check fails.
     {{"AM", "REGADESAO", "adesao_unica", "05"},
