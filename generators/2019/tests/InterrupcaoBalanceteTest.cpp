@@ -4,12 +4,8 @@
 #include "generators/2019/Perfil2019.h"
 #include "generators/2019/TdmGera2019.h"
 #include "generators/2019/tests/Ano2019.h"
-#include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/InterrupcaoAM.h"
-
-#include "core/testkit/FixturaSQL.h"
-#include "core/testkit/TestInstalacao.h"
-#include "pcasp/InstalaPCASP.h"
+#include "generators/common/testkit/InterrupcaoBalancete.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,17 +19,12 @@ const InterrupcaoAM::TAno kBalancete{
     [](TModuloGerador& dm) { return static_cast<TdmGera2019&>(dm).confirmar(1); },
     &Perfil2019,
     {.movimento = true, .comprasAntes = true},
-    [](TestInstalacao& inst) {
-        const QString fixturas = Ano2019::kAno.pasta + QStringLiteral("fixtures/");
-        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"), QStringLiteral("base.sql"));
-        BalanceteTeste::Carrega_Exercicio(inst, fixturas, &Instala_PCASP);
-        // Closed until January's end; the fixture's details complete.
-        inst.Executa(inst.Ano(), QStringLiteral("UPDATE TABEMPRESA SET TRAVA = :T WHERE EMPRESA = 1"),
-                     {Variant(QDate(2019, 1, 31))});
-        inst.Executa(inst.Ano(),
-                     {QStringLiteral("UPDATE CONDIA_TCE SET ISF = 'F' WHERE BALCO = '111120100'"),
-                      QStringLiteral("UPDATE CONDIA_TCE SET FONCODIGO = '1', VINGRUPO = '00' WHERE BALCO = '113110100'")});
-    },
+    // Closed until January's end; the fixture's details complete.
+    InterrupcaoBalancete::Janeiro_Limpo(
+        Ano2019::kAno,
+        {QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2019-01-31' WHERE EMPRESA = 1"),
+         QStringLiteral("UPDATE CONDIA_TCE SET ISF = 'F' WHERE BALCO = '111120100'"),
+         QStringLiteral("UPDATE CONDIA_TCE SET FONCODIGO = '1', VINGRUPO = '00' WHERE BALCO = '113110100'")}),
     {},
     {.balancete = true, .filho = InterrupcaoAM::kFilhoBalancete, .noFilho = &Instala_PCASP}};
 
