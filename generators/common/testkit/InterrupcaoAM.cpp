@@ -163,7 +163,10 @@ TPosExecucao::TResultado ExecutaAM(const TAno& ano, TelaEspia& t, const QString&
     dm->EscritaDaExecucao = true;
     dm->tela = t.tela();
     dm->iniciaForm();
-    g.EscolhasDeMaio(dm->perfil(), ano.tipoAM, saida);
+    if (ano.tipo.balancete)
+        g.EscolhasDoMes(dm->perfil(), ano.tipoAM, saida, 1);
+    else
+        g.EscolhasDeMaio(dm->perfil(), ano.tipoAM, saida);
     if (ano.entidade) {
         ano.entidade(*dm);
     } else {
@@ -183,13 +186,13 @@ TPosExecucao::TResultado ExecutaAM(const TAno& ano, TelaEspia& t, const QString&
 
 // Child side: the event of the child's own screen it dies at; the month
 // has `arquivos` files.
-bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t, int arquivos)
+bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t, int arquivos, const QString& segundo)
 {
     if (ponto == QLatin1String("primeiro_arquivo")) // the first record of IDE written, the file still open
         return ev.startsWith(QLatin1String("BARRA progParcial FEITAS ")) && t.LstArqs.linhas.size() == 1
                && t.progParcial.f >= 1;
-    if (ponto == QLatin1String("entre_arquivos")) // IDE closed, ORGAO not yet opened
-        return ev == QLatin1String("LISTA LINHA ORGAO.CSV");
+    if (ponto == QLatin1String("entre_arquivos")) // the first file closed, the second not yet opened
+        return ev == QLatin1String("LISTA LINHA ") + segundo;
     if (ponto == QLatin1String("escrita_consor")) // CONSOR open (in ISO-8859-1), its query next
         return ev.startsWith(QLatin1String("ROTULO lblRegAtual ")) && !t.LstArqs.linhas.empty()
                && t.LstArqs.linhas.back().legenda == QLatin1String("CONSOR.CSV");
@@ -285,9 +288,24 @@ const TParada kParadas[] = {
                      "END")},
      QStringLiteral("DROP TRIGGER T_PARA")},
 };
+// The trial balance's journal lock, on the entity's row.
+const TParada kParadaDiario = {
+    "dentro_da_trava",
+    {QStringLiteral("CREATE TABLE T_PAROU (ID INTEGER)"),
+     QStringLiteral("CREATE TRIGGER T_PARA FOR TABEMPRESA BEFORE UPDATE AS "
+                    "DECLARE I BIGINT = 0; "
+                    "BEGIN "
+                    "IF (NEW.TRAVADIARIO IS DISTINCT FROM OLD.TRAVADIARIO) THEN BEGIN "
+                    "IN AUTONOMOUS TRANSACTION DO INSERT INTO T_PAROU VALUES (1); "
+                    "WHILE (1 = 1) DO I = I + 1; "
+                    "END "
+                    "END")},
+    QStringLiteral("DROP TRIGGER T_PARA")};
 
-const TParada* Parada(const QString& ponto)
+const TParada* Parada(const QString& ponto, bool balancete)
 {
+    if (balancete && ponto == QLatin1String(kParadaDiario.ponto))
+        return &kParadaDiario;
     for (const TParada& p : kParadas)
         if (ponto == QLatin1String(p.ponto))
             return &p;
@@ -323,9 +341,16 @@ void ExecutaFilho(const TAno& ano)
     DialogosEspia dialogos;
     DialogServiceScope escopo{dialogos};
     const int arquivos = int(Arquivos(ano).size());
+    // The second file of the run's order.
+    const QString segundo =
+        ano.tipo.balancete
+            ? TTituloLayout(ano.perfil().tipos[size_t(ano.tipoAM)].itens.at(1)).CodigoArquivo() + QStringLiteral(".CSV")
+            : QStringLiteral("ORGAO.CSV");
+    if (ano.tipo.noFilho)
+        ano.tipo.noFilho();
     t.evento = [&](const QString& ev) {
         Diz(ev);
-        if (PontoDoFilho(ponto, ev, t, arquivos)) {
+        if (PontoDoFilho(ponto, ev, t, arquivos, segundo)) {
             Diz(QStringLiteral("PONTO"));
             raise(SIGKILL);
         }
@@ -373,7 +398,7 @@ struct Fim {
 
 class Filho {
 public:
-    Filho(const QString& variavel, const QString& pasta, const QString& base) : m_pasta(pasta)
+    Filho(const QString& variavel, const QString& pasta, const QString& base, const char* teste) : m_pasta(pasta)
     {
         int entrada[2], saida[2];
         if (pipe2(entrada, O_CLOEXEC) != 0 || pipe2(saida, O_CLOEXEC) != 0)
@@ -391,7 +416,7 @@ public:
         posix_spawn_file_actions_adddup2(&acoes, saida[1], STDOUT_FILENO);
         posix_spawn_file_actions_adddup2(&acoes, saida[1], STDERR_FILENO);
         const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
-        const QByteArray filtro = QByteArray("--gtest_filter=") + kFilho;
+        const QByteArray filtro = QByteArray("--gtest_filter=") + teste;
         char* argv[] = {const_cast<char*>(exe.constData()), const_cast<char*>(filtro.constData()), nullptr};
         std::vector<QByteArray> ambiente;
         const QByteArray prefixo = QByteArray(kVariavel) + '=';
@@ -525,10 +550,13 @@ private:
 struct Interrupcao {
     const TAno& ano;
     const Caso caso;
-    const QString kPacote =
-        TPosExecucao::Definir_Arquivo_Zip(QStringLiteral("AM_01338_02_05_") + ano.ano->ano + ano.perfil().extensaoPacote);
-    const QDate kTravaAntes{ano.ano->agora.date().year(), 4, 30};
-    const QDate kTravaDepois{ano.ano->agora.date().year(), 5, 31};
+    const bool kBalancete = ano.tipo.balancete;
+    const QString kPacote = TPosExecucao::Definir_Arquivo_Zip(
+        (kBalancete ? QStringLiteral("BALANCETE_01338_02_01_") : QStringLiteral("AM_01338_02_05_")) + ano.ano->ano
+        + ano.perfil().extensaoPacote);
+    // January's trial balance finds no lock; May's run finds April's.
+    const QDate kTravaAntes = kBalancete ? QDate() : QDate(ano.ano->agora.date().year(), 4, 30);
+    const QDate kTravaDepois = kBalancete ? QDate(ano.ano->ano.toInt(), 1, 31) : QDate(ano.ano->agora.date().year(), 5, 31);
     TestInstalacao inst{ano.ano->ano, false};
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
@@ -539,8 +567,17 @@ struct Interrupcao {
     const QStringList kArquivos = Arquivos(ano);
 
     Interrupcao(const TAno& a, const Caso& c) : ano(a), caso(c) {}
+    // The trial balance's preparation installs the chart's factory.
+    ~Interrupcao()
+    {
+        if (kBalancete)
+            TDM::DefineFabricaPCASP({});
+    }
 
-    QString pasta() const { return saida.path() + QStringLiteral("/ACOMP_MENS/"); }
+    QString pasta() const
+    {
+        return saida.path() + (kBalancete ? QStringLiteral("/BALANCETE/") : QStringLiteral("/ACOMP_MENS/"));
+    }
     QString pacote() const { return pasta() + kPacote; }
 
     void Prepara()
@@ -551,7 +588,12 @@ struct Interrupcao {
             FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("base.sql"));
             FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("completo.sql"));
         }
-        inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :B, BLOQUEIOC = :B"), {Variant(kTravaAntes)});
+        if (kBalancete)
+            inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = NULL"),
+                                      QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL")});
+        else
+            inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :B, BLOQUEIOC = :B"),
+                         {Variant(kTravaAntes)});
         ASSERT_TRUE(QDir().mkpath(pasta()));
         if (!caso.pacoteAnterior)
             return;
@@ -584,7 +626,9 @@ struct Interrupcao {
         TFDConnection c;
         c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
         c.Params().SetUserName(TestDatabase::TestUser());
-        return c.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI WHERE DB = 1")).toDate();
+        return c.ExecSQLScalar(kBalancete ? QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1")
+                                          : QStringLiteral("SELECT BLOQUEIO FROM CADCLI WHERE DB = 1"))
+            .toDate();
     }
     // The purchases lock, one date on every row (else invalid).
     QDate travaCompras()
@@ -717,7 +761,7 @@ struct Interrupcao {
             ponto == QLatin1String("dentro_da_trava_compras") || ponto == QLatin1String("apos_trava_compras");
         if (pontoCompras && !ano.travas.comprasAntes)
             GTEST_SKIP() << "no purchases lock before this year's monthly run";
-        const TParada* parada = Parada(ponto);
+        const TParada* parada = Parada(ponto, kBalancete);
         const bool segura = parada != nullptr;
         if (segura)
             inst.Executa(inst.Ano(), parada->cria);
@@ -730,7 +774,7 @@ struct Interrupcao {
         Fim fim;
         {
             Filho filho(inst.PastaPrograma() + QLatin1Char('\n') + saida.path() + QLatin1Char('\n') + ponto, pasta(),
-                        inst.CaminhoBase(inst.Ano()));
+                        inst.CaminhoBase(inst.Ano()), ano.tipo.filho);
             fim = filho.Acompanha([&](const QString& ev) { return caso.lado == TLado::Pai && pai(ev); });
         }
         const std::string relato = fim.eventos.join(QLatin1Char('\n')).toStdString() + "\n"
@@ -830,7 +874,15 @@ struct Interrupcao {
         ASSERT_TRUE(confirmou);
         EXPECT_TRUE(r.pacoteCriado);
         EXPECT_EQ(r.travaGravada, ano.travas.movimento);
-        EXPECT_EQ(r.mensagem.section(QLatin1Char('\r'), 0, 0), QStringLiteral("Arquivos Gerados com Sucesso!"));
+        if (kBalancete)
+            EXPECT_TRUE(r.mensagem.startsWith(ano.travas.movimento
+                                                  ? QStringLiteral("Arquivos Gerados com Sucesso! Trava do Diário "
+                                                                   "atualizada para '31/01/")
+                                                        + ano.ano->ano + QStringLiteral("!'")
+                                                  : QStringLiteral("Arquivos Gerados com Sucesso!")))
+                << r.mensagem.toStdString();
+        else
+            EXPECT_EQ(r.mensagem.section(QLatin1Char('\r'), 0, 0), QStringLiteral("Arquivos Gerados com Sucesso!"));
         delete DM;
         DM = nullptr;
         EXPECT_EQ(trava(), ano.travas.movimento ? kTravaDepois : kTravaAntes);

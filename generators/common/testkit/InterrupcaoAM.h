@@ -18,6 +18,7 @@ namespace InterrupcaoAM {
 
 // The test the child runs.
 inline const char* const kFilho = "InterrupcaoFilho.ExecutaAteSerMorto";
+inline const char* const kFilhoBalancete = "InterrupcaoFilhoBalancete.ExecutaAteSerMorto";
 
 // The locks of a year's monthly run, as its Parts give them: the movement
 // lock after a clean run (on the client base's row or every row), and the
@@ -34,6 +35,16 @@ struct TTravas {
 // whole package. `carrega` loads another clean month in place of the
 // fixtures (the year's demo), and `entidade` binds the entity as the
 // window's lookup does (else body 02 of type 02).
+// The run's type: May's monthly package (the default) or January's trial
+// balance, whose lock is the journal lock of the entity (NULL before it),
+// whose purchases lock is set on January's end, and whose child is the test
+// `filho`. `noFilho` readies the child's process (the chart's factory).
+struct TTipo {
+    bool balancete = false;
+    const char* filho = kFilho;
+    std::function<void()> noFilho{};
+};
+
 struct TAno {
     const TAnoTeste* ano;
     std::function<std::unique_ptr<TModuloGerador>()> cria;
@@ -43,6 +54,7 @@ struct TAno {
     TTravas travas{};
     std::function<void(TestInstalacao&)> carrega{};
     std::function<void(TModuloGerador&)> entidade{};
+    TTipo tipo{};
 };
 
 enum class TLado { Filho, Pai };
@@ -56,6 +68,21 @@ struct Caso {
     TLado lado;
     bool pacoteAnterior;
     TEsperado esperado;
+};
+
+// The trial balance's points: no preparation of the monthly run, no
+// CONSOR file; the old package is there in all but one.
+inline const Caso kCasosBalancete[] = {
+    {"dentro_da_trava_compras", TLado::Pai, true, TEsperado::Antes},
+    {"apos_trava_compras", TLado::Filho, true, TEsperado::Antes},
+    {"primeiro_arquivo", TLado::Filho, true, TEsperado::Antes},
+    {"entre_arquivos", TLado::Filho, false, TEsperado::Antes},
+    {"ultimo_arquivo", TLado::Filho, true, TEsperado::Antes},
+    {"zip_temporario", TLado::Pai, true, TEsperado::Qualquer},
+    {"zip_temporario", TLado::Pai, false, TEsperado::Qualquer},
+    {"pacote", TLado::Pai, true, TEsperado::Qualquer},
+    {"dentro_da_trava", TLado::Pai, true, TEsperado::PacoteSemTrava},
+    {"mensagem", TLado::Filho, true, TEsperado::Depois},
 };
 
 inline const Caso kCasos[] = {
@@ -97,3 +124,18 @@ std::string Nome(const ::testing::TestParamInfo<Caso>& info);
         InterrupcaoAM::Verifica(ano, GetParam());                                                                  \
     }                                                                                                              \
     INSTANTIATE_TEST_SUITE_P(AM, Interrupcao, ::testing::ValuesIn(InterrupcaoAM::kCasos), InterrupcaoAM::Nome)
+
+// The same for the year's trial balance of January, on the entry `ano`
+// (its tipo.filho naming "InterrupcaoFilhoBalancete.ExecutaAteSerMorto").
+#define INTERRUPCAO_BALANCETE_TESTES(ano)                                                                          \
+    TEST(InterrupcaoFilhoBalancete, ExecutaAteSerMorto)                                                            \
+    {                                                                                                              \
+        InterrupcaoAM::ExecutaFilho(ano);                                                                          \
+    }                                                                                                              \
+    struct InterrupcaoBalancete : ::testing::TestWithParam<InterrupcaoAM::Caso> {};                                \
+    TEST_P(InterrupcaoBalancete, NothingHalfDoneIsLeftAndANewRunCompletes)                                         \
+    {                                                                                                              \
+        InterrupcaoAM::Verifica(ano, GetParam());                                                                  \
+    }                                                                                                              \
+    INSTANTIATE_TEST_SUITE_P(BALANCETE, InterrupcaoBalancete, ::testing::ValuesIn(InterrupcaoAM::kCasosBalancete), \
+                             InterrupcaoAM::Nome)
