@@ -6,7 +6,7 @@
 // creditor's kind is plain text; record 13 takes the withholdings of the
 // payments' discount rows, on budget revenue typed by the revenue's name
 // alone and on extra-budget revenue by the item's subtype alone; no check
-// of the documents' source group; no check of an order without specification
+// of the documents' source group; no check of an order without its description
 // nor of a paid row without document; a document of an account detail
 // without funding source goes with the blank source and no warning.
 #include "generators/2023/Registros2023.h"

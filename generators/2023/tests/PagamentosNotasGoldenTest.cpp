@@ -22,9 +22,9 @@ const TCasoMes kCasos[] = {
     // Withholdings on the discount rows of 1 and 31 May (written), of 30
     // April, 1 June and May 2022 (not), under orders paid by cheque in May.
     {"AM", "OPS", "retencoes_limites_do_mes", "05", 1, "02", -1, 6, 4},
-    // An order without specification whose second paid parcel no document
+    // An order without its description whose second paid parcel no document
     // settled: written, neither logged.
-    {"AM", "OPS", "ordem_sem_especificacao", "05", 1, "02", -1, 6, 4},
+    {"AM", "OPS", "ordem_sem_descricao", "05", 1, "02", -1, 6, 4},
     // A cheque of an account whose detail has no funding source: its record
     // 12 with the source blank, without a log row.
     {"AM", "OPS", "conta_sem_fonte", "05"},

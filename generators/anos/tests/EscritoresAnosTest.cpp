@@ -1011,7 +1011,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "documentos_e_conferencias", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024"}},
-    // An order without specification, a paid parcel no document settled:
+    // An order without its description, a paid parcel no document settled:
     // both logged by the years whose layouts check them (2023 neither, its
     // month its own golden case).
     {{"AM", "OPS", "ordem_sem_documento", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},

@@ -48,7 +48,7 @@ struct TRegras {
     // tiporetencao, descricaoretencao and vlretencao.
     std::function<QString(TModuloGerador& dm)> retencoes{};
     // The year's own check of the order (CdsAux's current row) before its
-    // record 10, given the specification that record writes.
+    // record 10, given the description that record writes.
     std::function<void(TModuloGerador& dm, const QString& especificacao)> conferirOrdem{};
     // The year's own step after a record 11 (CdsAux1's current row, the
     // order CdsAux's) that no document settled.
@@ -58,7 +58,7 @@ struct TRegras {
     std::function<void(TModuloGerador& dm, const QString& conta)> fonteEmBranco{};
 };
 
-// The checks of the layouts that log an order without specification
+// The checks of the layouts that log an order without its description
 // (conferirOrdem) and a paid row without any document (semDocumento).
 void Conferir_Especificacao(TModuloGerador& dm, const QString& especificacao);
 void Avisar_Sem_Documento(TModuloGerador& dm);

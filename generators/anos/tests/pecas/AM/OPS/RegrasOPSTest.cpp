@@ -4,7 +4,7 @@
 // transfer without number from account 65432-1; no amount is withheld. On
 // 2025's May of payments: order 700 with its three withholdings (one of an
 // extra-budget item of type 2, subtype 5) and order 701 with one. On 2026's
-// May of an order without specification: order 40 (800) pays commitment 57
+// May of an order without its description: order 40 (800) pays commitment 57
 // by cheque 001234 and commitment 58 by no document. The rules that are
 // hooks run the test's own step, which leaves a log row (or a record 13)
 // where the walk calls it.
@@ -31,7 +31,7 @@ const TCasoMes kRetencoes2023{
 const TCasoMes kSemDocumento{
     .pacote = "AM", .arquivo = "OPS", .caso = "ordem_sem_documento", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
 const TCasoMes kSemEspecificacao2023{
-    .pacote = "AM", .arquivo = "OPS", .caso = "ordem_sem_especificacao", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
+    .pacote = "AM", .arquivo = "OPS", .caso = "ordem_sem_descricao", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
 
 ExecucaoPeca::TEscreve Peca(const EscritorOPS::TRegras& regras)
 {
@@ -82,7 +82,7 @@ void credor(TModuloGerador& dm, const QString& codif)
 {
     dm.Gravar_Log({QStringLiteral("CREDOR DO CASO"), codif, QStringLiteral("DO TESTE"), false});
 }
-// The order current with the specification its record 10 writes; the paid
+// The order current with the description its record 10 writes; the paid
 // row no document settled, with its order current.
 void ordem(TModuloGerador& dm, const QString& especificacao)
 {
@@ -162,11 +162,11 @@ const std::vector<Caso> kCasos = {
      {QStringLiteral("13;1;0001; ;66,00;"), QStringLiteral("13;1;2005;ARO ANTECIPACAO DE RECEITA;30,00;"),
       QStringLiteral("13;1;9999;OUTRAS RECEITAS;4,50;"), QStringLiteral("13;2;0001; ;20,00;")},
      {}},
-    // Without the hooks an order without specification and a paid row
+    // Without the hooks an order without its description and a paid row
     // without document log nothing.
     {"sem conferirOrdem nem semDocumento", "2026", kSemDocumento, false, false, false, false, false,
      kLinhasSemDocumento, {}},
-    // Before each record 10, with the specification it writes (none).
+    // Before each record 10, with the description it writes (none).
     {"conferirOrdem", "2026", kSemDocumento, false, false, false, true, false, kLinhasSemDocumento, Ordem(1, "40/")},
     // After the record 11 of 58 (line 4), which no document settled; 57's
     // has its record 12.
@@ -219,7 +219,7 @@ QStringList Sem11(const QByteArray& arquivo)
     return l;
 }
 
-// 2025 and 2026 check the order's specification and tell a paid row without
+// 2025 and 2026 check the order's description and tell a paid row without
 // document and a document of a detail without source; 2023 tells the
 // creditors and selects the withholdings of the payments' discount rows,
 // and checks none of the three; 2024 tells the creditors,
