@@ -24,8 +24,12 @@ QString limpo(const QString& texto, int tamanho)
     return Troca_Caractere(Remove_Quebra_Linha(texto), QLatin1Char(';'), QLatin1Char(',')).left(tamanho);
 }
 
-// "Occurs within" as a position search: an empty part never does.
-bool dentro(const QString& parte, const QString& texto) { return !parte.isEmpty() && texto.contains(parte); }
+// Whether `codigo` is one of the codes of the list `codigos` ("03,04"): a
+// part of a code ("3", "0") or the comma is none, nor is an empty one.
+bool umDe(const QString& codigo, const char* codigos)
+{
+    return QString::fromLatin1(codigos).split(QLatin1Char(',')).contains(codigo);
+}
 
 // The integer part of a reading; empty when there is none.
 QString inteiro(TClientDataSet& cds, const char* nome)
@@ -132,12 +136,13 @@ void Escritor::registro10()
         Erro(dm, QStringLiteral("(10) TIPO DO VEÍCULO"), kNaoInformado, informarTribunal);
     if (branco(subtipo))
         Erro(dm, QStringLiteral("(10) SUBTIPO DO VEÍCULO"), kNaoInformado, informarTribunal);
+    // The subtype is one of its type's codes itself.
     static const std::pair<const char*, const char*> kSubtipos[] = {
         {"01", "01"}, {"02", "02"}, {"03", "03,04,05,06,07,08"}, {"04", "09,10,11,12,13,14,15,16,17"},
         {"05", "18,19,20,21,22,23,24,25"}, {"99", "99"},
     };
     for (const auto& [t, aceitos] : kSubtipos)
-        if (tipo == QLatin1String(t) && !dentro(subtipo, QLatin1String(aceitos)))
+        if (tipo == QLatin1String(t) && !umDe(subtipo, aceitos))
             Erro(dm, QStringLiteral("(10) TIPO & SUBTIPO DO VEÍCULO  "), QStringLiteral("INCOMPATIVEIS"),
                  QStringLiteral("ACERTAR PARA VEÍCULO ") + veiculo + QString::fromUtf8(kAbaTribunal));
     if (branco(marca))

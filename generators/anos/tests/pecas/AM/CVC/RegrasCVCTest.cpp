@@ -115,4 +115,24 @@ TEST(RegrasCVC, SoASituacaoDoisOuTresEDeTerceiro)
     }
 }
 
+// Each year's own writer on vehicles whose subtype is a single character of
+// their type's codes: only a code of the type itself agrees with it, so the
+// car of subtype "3", the machine of "1" and the bicycle of "0" each log the
+// incompatibility, the trailer of type 05 and subtype 25 does not.
+TEST(RegrasCVC, SoUmCodigoDoTipoEOSubtipo)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    const TCasoMes caso{.pacote = "AM", .arquivo = "CVC", .caso = "subtipo_de_um", .mes = "01"};
+    const QByteArray incompativeis = "(10) TIPO & SUBTIPO DO VEÍCULO   | INCOMPATIVEIS | ACERTAR PARA VEÍCULO ";
+    for (const char* a : {"2024", "2025", "2026"}) {
+        SCOPED_TRACE(a);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), fixtura, caso);
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(s.log.count(incompativeis), 3) << s.log.toStdString();
+        for (const char* veiculo : {"V0001", "V0002", "V0003"})
+            EXPECT_TRUE(s.log.contains(incompativeis + veiculo)) << veiculo << "\n" << s.log.toStdString();
+        EXPECT_FALSE(s.log.contains(incompativeis + "V0004")) << s.log.toStdString();
+    }
+}
+
 } // namespace RegrasCVCTest_
