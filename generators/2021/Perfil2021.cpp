@@ -19,7 +19,6 @@
 #include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
 #include "generators/common/arquivos/AM/RESPLIC/RESPLIC.h"
-#include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
 #include "generators/common/perfil/TipoGeracao.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
@@ -322,9 +321,7 @@ TPerfilAno cria()
             Escritor_Ano("DISPENSA",
                          [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2021_::Tabelas_Do_Ano()); },
                          DISPENSA_2021_::Tabelas),
-            Escritor_Ano("CONTRATOS",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2021_::Registro10()); },
-                         CONTRATOS_2021_::Tabelas),
+            Escritor_Ano("CONTRATOS", CONTRATOS_2021_::GeraAM_CONTRATOS, CONTRATOS_2021_::Tabelas),
             Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>, Escritores::Tabelas_CONV_Fonte_Propria),
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
             Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {}); },

@@ -47,10 +47,11 @@ Escritores::TTabelasDISPENSA Tabelas_Do_Ano();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace DISPENSA_2021_
 namespace Escritores { struct TContrato10SemReajuste; }
-// CONTRATOS: record 10 of the shared walk, in the year's fields.
+// CONTRATOS: records 10 and 13 of the shared walk, in the year's fields.
 namespace CONTRATOS_2021_ {
 const TTabelaCampos<Escritores::TContrato10SemReajuste>& Registro10();
 std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_CONTRATOS(TModuloGerador& dm);
 } // namespace CONTRATOS_2021_
 // NTF: the shared walk's records in the year's fields.
 namespace NTF_2021_ {

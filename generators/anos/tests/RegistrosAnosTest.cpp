@@ -803,6 +803,8 @@ const std::vector<Passo> kPassos = {
          // 12 wide.
          QStringLiteral("DISPENSA; CONTRATOS 10; EXEOBRAS: campo nroProcesso: ST 16 -> ST 12"),
          QStringLiteral("DISPENSA 13, 15, 17, 20: outro valor em 1 campo (nroLote)"),
+         // CONTRATOS: record 13's representative's CPF is 11 wide.
+         QStringLiteral("CONTRATOS 13: campo nroDocRepresentante: ST 14 -> ST 11"),
          // EMP: 2021's process number has 12 characters.
          QStringLiteral("EMP 10: campo NroProcessoLicitatorio: ST 16 -> ST 12"),
          // RSP: the court's commitment number padded to the window's width.

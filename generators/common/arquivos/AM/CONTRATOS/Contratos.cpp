@@ -605,6 +605,12 @@ void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c,
 
 void Contratos::Gravar_Contratado_Representante(TModuloGerador& dm, const TContrato& c)
 {
+    Gravar_Contratado_Representante(dm, c, Campos_Representante13());
+}
+
+void Contratos::Gravar_Contratado_Representante(TModuloGerador& dm, const TContrato& c,
+                                                const TTabelaCampos<TRepresentante13>& registro13)
+{
     using Contratos_::campo;
     const QString codtip = campo(dm.CdsAux3, "CODTIP");
     TRepresentante13 v{.chave = c.chave,
@@ -617,7 +623,7 @@ void Contratos::Gravar_Contratado_Representante(TModuloGerador& dm, const TContr
                        .documentoRepresentante = Documento_Representante(dm, c)};
     if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
         v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
-    dm.Gravar_Linha(Formata_Registro(Campos_Representante13(), v), true);
+    dm.Gravar_Linha(Formata_Registro(registro13, v), true);
 }
 
 bool Contratos::Sem_Obra(TModuloGerador& dm, const QString& codigo)

@@ -207,6 +207,9 @@ void Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TTabelaC
 // company ("2") or a person ("1") and the contractor's tax number; two
 // blank documents count as equal.
 void Gravar_Contratado_Representante(TModuloGerador& dm, const TContrato& c);
+// The same in the fields `registro13` of a layout that lists them otherwise.
+void Gravar_Contratado_Representante(TModuloGerador& dm, const TContrato& c,
+                                     const TTabelaCampos<TRepresentante13>& registro13);
 // Whether the contract `codigo` has no works (a bound value).
 bool Sem_Obra(TModuloGerador& dm, const QString& codigo);
 // The date a contract of CdsAux's current row may not precede: an

@@ -856,7 +856,8 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_CONTRATOS_Sem_Reajuste(
             Descrever(c, QStringLiteral("40"), campos40())};
 }
 
-// Record 13 without the representative's document kind.
+// Record 13 without the representative's document kind, its CPF 11
+// characters wide.
 const TTabelaCampos<Contratos::TRepresentante13>& Escritores::Campos13_CONTRATOS_Sem_Tipo_Representante()
 {
     using Contratos::TRepresentante13;
@@ -865,7 +866,7 @@ const TTabelaCampos<Contratos::TRepresentante13>& Escritores::Campos13_CONTRATOS
         for (const TCampo<TRepresentante13>& campo : Contratos::Campos_Representante13())
             if (QLatin1String(campo.nome) != QLatin1String("tipoDocRepresentante"))
                 c.push_back(campo);
-        return c;
+        return Com_Tamanho(std::move(c), "nroDocRepresentante", 11);
     }();
     return t;
 }

@@ -89,9 +89,9 @@ struct TProprioSemReajuste {
     void (*pessoas13)(TListasRemessa& listas, TClientDataSet& cds) = nullptr;
 };
 // Record 13 of CdsAux3's current row for the layouts that send no document
-// kind of the representative: the contractor and its representative's CPF,
-// checked against the contracting signatory's (two blank ones count as
-// equal); its table.
+// kind of the representative: the contractor and its representative's CPF
+// (11 characters), checked against the contracting signatory's (two blank
+// ones count as equal); its table.
 void Registro13_CONTRATOS_Sem_Tipo_Representante(TModuloGerador& dm, const Contratos::TContrato& c);
 const TTabelaCampos<Contratos::TRepresentante13>& Campos13_CONTRATOS_Sem_Tipo_Representante();
 // The column `coluna` (as `nome`) of the earliest publication sent to the
