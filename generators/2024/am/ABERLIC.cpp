@@ -112,12 +112,14 @@ void Verificar_Registro_10(TModuloGerador& dm)
         const QDate d = cds.FieldByName(QStringLiteral("DTRECEBIMENTODOC")).AsDate();
         const QString referencia = QStringLiteral("O Exercício e Mês informados não podem ser superiores ao Exercício "
                                                   "e Mês de referência da Remessa Mensal.");
+        // Set, the date is corrected where it was typed.
+        const QString corrigir = QStringLiteral("Corrigir em: Compras > Cad.Licitação");
         if (d.year() > dm.AnoAtu.toInt())
             dm.Gravar_Log({recebimento, QStringLiteral("Processo Nro: ") + processo + QStringLiteral(". ") + referencia,
-                           QString::fromUtf8(kCadLicitacao), false});
+                           corrigir, false});
         else if (d.year() == dm.AnoAtu.toInt() && d.month() > dm.mesAtu.toInt())
             dm.Gravar_Log({recebimento, QStringLiteral("Processo Nro: ") + processo + QStringLiteral(" .") + referencia,
-                           QString::fromUtf8(kCadLicitacao), false});
+                           corrigir, false});
     }
     if (campo(cds, "CODMODALIDADELICITACAO") != QLatin1String("4")
         && !QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(

@@ -120,7 +120,6 @@ void TdmGERA2025::GeraEDITAL_ABERLIC()
         .carona = SQL_Regra_Carona(),
         // The works rows in a dataset of their own.
         .obras = &CdsAux5,
-        .semCompNemAnulacao = false,
         .ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",
         .registro10 = &ABERLIC_2025_::k10(),
         .foraDoIntervalo = &IntervaloCoordenada::Fora,

@@ -76,7 +76,6 @@ std::vector<TTabelaRegistro> Tabelas()
 }
 
 const Dispensa::TAno kAno2025{.ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",
-                              .semAnulacaoRetificada = false,
                               .tabelas = kTabelas};
 
 } // namespace DISPENSA_2025_

@@ -1,8 +1,8 @@
 // 5.10 REGADESAO: the entity's adhesions to another body's price registration
 // that the submission lists under REGADESAO, on either submission control.
 // Unlike 2026: no foreign winner's name in records 20 to 40; on the older
-// control each record carries the process's own registration type; the
-// global, discount and item-code tests as this year's selection states them.
+// control each record carries the process's own registration type; a blank
+// court item code is no code (the item's own code stands for it).
 #include "generators/2025/TdmGERA2025.h"
 
 #include "generators/2025/Registros2025.h"
@@ -73,9 +73,7 @@ std::vector<TTabelaRegistro> Tabelas()
                                    {"30", &k30()}});
 }
 
-const Adesao::TAno kAno2025{.global = "CL.DISCR7 LIKE '%GLOBAL%'",
-                            .desconto = "CL.DISCR7 LIKE '%MAIOR DESCONTO%'",
-                            .codItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)",
+const Adesao::TAno kAno2025{.codItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)",
                             .tabelas = kTabelas};
 
 } // namespace REGADESAO_2025_

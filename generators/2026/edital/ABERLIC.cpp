@@ -12,6 +12,13 @@ namespace ABERLIC_2026_ {
 
 namespace A = Abertura;
 
+// Record 10 leaves out the processes of COMP '4' or '7' (or none), and an
+// annulment or revocation until its rectification is undone.
+const char* const kCondicoes10 = "AND CL.COMP NOT IN ('4', '7') "
+                                 "AND (NOT (TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '3' "
+                                 "OR TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '4') "
+                                 "OR (CL.HOUVE_RETIF IS NOT NULL AND CL.HOUVE_RETIF <> 'S')) ";
+
 const A::TTabela& k10()
 {
     static const A::TTabela t = {
@@ -78,6 +85,7 @@ void TdmGERA2026::GeraEDITAL_ABERLIC()
 {
     const Abertura::TRegras r{.carona = SQL_Regra_Carona(),
                               .obras = &cds10,
+                              .condicoes10 = QLatin1String(ABERLIC_2026_::kCondicoes10),
                               .ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS",
                               .registro10 = &ABERLIC_2026_::k10(),
                               .foraDoIntervalo = &IntervaloCoordenada::Fora,

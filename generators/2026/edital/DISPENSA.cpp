@@ -36,8 +36,12 @@ std::vector<TTabelaRegistro> Tabelas()
                                    {"30", &D::Tabela30ou40()}});
 }
 
+// A rectified annulment or revocation is left out of the file.
+const char* const kCondicoes = "AND (SUBSTRING(COALESCE(CL.TIPOCADASTRO_TCE, '') FROM 1 FOR 1) "
+                               "NOT IN ('3', '4') OR CL.HOUVE_RETIF <> 'S') ";
+
 const Dispensa::TAno kAno2026{.ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS",
-                              .semAnulacaoRetificada = true,
+                              .condicoes = QLatin1String(kCondicoes),
                               .tabelas = kTabelas};
 
 } // namespace DISPENSA_2026_

@@ -1,7 +1,8 @@
 // 5.10 REGADESAO: the entity's adhesions to another body's price registration
 // that the submission lists under REGADESAO, written by the file's shared
 // walk from this year's tables, with the foreign winner's name in records 20
-// to 40.
+// to 40; a blank court item code is written as it stands (only a missing one
+// gives the item's own code).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "generators/2026/Registros2026.h"
@@ -74,9 +75,7 @@ std::vector<TTabelaRegistro> Tabelas()
                                    {"30", &k30()}});
 }
 
-const Adesao::TAno kAno2026{.global = "CL.DISCR7 CONTAINING 'GLOBAL'",
-                            .desconto = "CL.DISCR7 CONTAINING 'MAIOR DESCONTO'",
-                            .codItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)",
+const Adesao::TAno kAno2026{.codItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)",
                             .tabelas = kTabelas};
 
 } // namespace REGADESAO_2026_

@@ -777,30 +777,11 @@ QStringList De_Um_Ano(const std::vector<TRegra>& regras)
 // parts in modulo/TModuloBalancete*, some 2,300 lines): a year's difference
 // in it is a condition of that walk, which the BALANCETE case table runs
 // both ways.
-// REGADESAO of 2025 and 2026 spell three conditions of their selections in
-// SQL of their own, each going into several of the piece's eight selections.
-const char* const kAdesaoEdital = "the year's own SQL of a condition several of the eight selections share (a fork would copy them all); the REGADESAO case table runs both years' texts";
-// 2024 takes the piece's SQL fragments for its own walk and no TAno, so the
-// struct's defaults are no value of it.
-const char* const k2024SoFragmentos = "2024 takes the header's SQL fragments for a walk of its own and passes no TAno: no value of 2024";
 const char* const kBalancete = "one condition of the trial balance's walk, which every year shares; the BALANCETE case table runs both values";
 
 const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras origemVazia = "1" (2024))k"), "record 10's empty origin, within its reading and some 20 checks (about 260 lines) that 2024 shares with 2025 and 2026 but for it; the CONTRATOS case table runs both values"},
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras percentualAditivoObrigatorio = false (2024))k"), "one condition of record 20's reading in the terms' shared walk; the CONTRATOS case table runs both values"},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = false (2025))k"), "one condition of the record 10 selection (some 70 lines) that 2025 and 2026 share; the ABERLIC case table runs both values"},
-    {QStringLiteral(R"k(arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras semCompNemAnulacao = true (2026))k"), "one condition of the record 10 selection (some 70 lines) that 2025 and 2026 share; the ABERLIC case table runs both values"},
-    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno semAnulacaoRetificada = false (2025))k"), "one condition of the selection (some 60 lines) that 2025 and 2026 share; the DISPENSA case table runs both values"},
-    {QStringLiteral(R"k(arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno semAnulacaoRetificada = true (2026))k"), "one condition of the selection (some 60 lines) that 2025 and 2026 share; the DISPENSA case table runs both values"},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = "CL.DISCR7 CONTAINING 'GLOBAL'" (2026))k"), kAdesaoEdital},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = "CL.DISCR7 LIKE '%GLOBAL%'" (2025))k"), kAdesaoEdital},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno global = nullptr (2024))k"), k2024SoFragmentos},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = "CL.DISCR7 CONTAINING 'MAIOR DESCONTO'" (2026))k"), kAdesaoEdital},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = "CL.DISCR7 LIKE '%MAIOR DESCONTO%'" (2025))k"), kAdesaoEdital},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno desconto = nullptr (2024))k"), k2024SoFragmentos},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)" (2026))k"), kAdesaoEdital},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)" (2025))k"), kAdesaoEdital},
-    {QStringLiteral(R"k(arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = nullptr (2024))k"), k2024SoFragmentos},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno liquidacaoRestosSoExtra = true (2025))k"), "which allocations count an unpaid commitment's liquidation, one condition of the liquidations' walk shared by nine years; the LQD case table runs both"},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteJaneiroComAbertura = false (2025))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteVersaoEventos = 2849 (2024))k"), kBalancete},

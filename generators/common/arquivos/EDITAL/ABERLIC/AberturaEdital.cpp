@@ -96,13 +96,7 @@ QString GeraEDITAL_ABERLIC_Sql(const Abertura::TRegras& r, bool apenasObras)
                             "WHERE CL.EMPRESA = :EMPRESA AND ")
            + QStringLiteral("CL.DATAE IS NOT NULL AND") + r.carona + QStringLiteral("AND")
            + TModuloGerador::SQL_Modalidade_Licitacao()
-           + (r.semCompNemAnulacao
-                  ? QStringLiteral("AND CL.COMP NOT IN ('4', '7') "
-                                   // An annulment or revocation only once its rectification is undone.
-                                   "AND (NOT (TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '3' "
-                                   "OR TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '4') "
-                                   "OR (CL.HOUVE_RETIF IS NOT NULL AND CL.HOUVE_RETIF <> 'S')) ")
-                  : QString())
+           + r.condicoes10
            + (apenasObras ? QStringLiteral("AND COALESCE(CL.ESPECIETCE, '2') IN ('1', '7') ") : QString())
            + TModuloGerador::SQL_Da_Base({"CL", "C", "MA", "ML"})
            + QStringLiteral(" ORDER BY NROPROCESSOLICITATORIO, PK_CADLIC, ORIGEMRECURSO");

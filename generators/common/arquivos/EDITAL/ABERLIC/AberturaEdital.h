@@ -57,9 +57,9 @@ struct TRegras {
     QString carona;
     // Records 20 of the opening file: the works rows (its own dataset).
     TClientDataSet* obras = nullptr;
-    // The record-10 selection leaves out the processes of COMP '4' or '7' (or
-    // none) and the annulments and revocations whose rectification is marked.
-    bool semCompNemAnulacao = true;
+    // SQL over CADLIC CL: the year's own conditions of the record-10
+    // selection, each opening with AND; empty, none.
+    TSqlAno condicoes10{};
     // Where the link check sends the user; none: not checked.
     TTextoAno ondeLink{};
     // The year's record 10.

@@ -32,8 +32,8 @@ QString Tipo_Processo()
 }
 
 // The entity's exemptions (:EMPRESA) with their latest notice publication;
-// `semAnulacaoRetificada`: without the rectified annulments and revocations.
-QString Sql(bool semAnulacaoRetificada)
+// `condicoes`: the year's own.
+QString Sql(const QString& condicoes)
 {
     return QStringLiteral(
                "SELECT DISTINCT CL.PK_CADLIC, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, "
@@ -69,9 +69,7 @@ QString Sql(bool semAnulacaoRetificada)
                // column, only repeat each process's row for DISTINCT.
                "JOIN PUBLICLIC PUB ON PUB.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' "
                "WHERE CL.COMP = '3' ")
-           + (semAnulacaoRetificada ? QStringLiteral("AND (SUBSTRING(COALESCE(CL.TIPOCADASTRO_TCE, '') FROM 1 FOR 1) "
-                                                     "NOT IN ('3', '4') OR CL.HOUVE_RETIF <> 'S') ")
-                                    : QString())
+           + condicoes
            + QStringLiteral("AND CL.EMPRESA = :EMPRESA AND")
            + QString::fromUtf8(kModalidades)
            + QStringLiteral("AND PUB.CODPUBL = (SELECT MAX(P2.CODPUBL) FROM PUBLICLIC P2 "
@@ -705,7 +703,7 @@ void Dispensa::Gerar(TModuloGerador& dm, const TAno& ano)
     {
         const TModuloGerador::TBasesAnteriores bases(dm);
         TClientDataSet& cds = dm.CdsAux;
-        dm.Abrir_Consulta(DISPENSA_::Sql(ano.semAnulacaoRetificada), cds,
+        dm.Abrir_Consulta(DISPENSA_::Sql(ano.condicoes), cds,
                           {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
         dm.Abrir_Controle_Edital(QStringLiteral("DISPENSA"), TModuloGerador::TControleAntigo{.doExercicio = true});
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);

@@ -84,8 +84,9 @@ struct TTabelas {
 struct TAno {
     // Where the documents link is typed (the advice of its check).
     TTextoAno ondeLink;
-    // A rectified annulment or revocation is left out of the file.
-    bool semAnulacaoRetificada;
+    // SQL over CADLIC CL: the year's own conditions of the process
+    // selection, each opening with AND; empty, none.
+    TSqlAno condicoes{};
     TTabelas tabelas;
 };
 

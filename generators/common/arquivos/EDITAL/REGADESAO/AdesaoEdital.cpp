@@ -26,6 +26,8 @@ const char* const Adesao::kSqlChave = "CL.PK_CADLIC, CAST(CL.ANO AS VARCHAR(4)) 
                                       "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20)) AS NROPROCESSOADESAO";
 const char* const Adesao::kSqlTaxa = "UPPER(CL.DISCR7) CONTAINING 'MENOR ACRESCIMO' AND CL.REDUZ = 'P' "
                                      "AND CL.FLG_TABELA_REF = 'S'";
+const char* const Adesao::kSqlGlobal = "CL.DISCR7 LIKE '%GLOBAL%'";
+const char* const Adesao::kSqlDesconto = "CL.DISCR7 LIKE '%MAIOR DESCONTO%'";
 
 const char* const Adesao::kSqlJuntas10 =
     "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
@@ -65,9 +67,9 @@ struct Sql {
 
     QString lote() const
     {
-        return QStringLiteral("CASE WHEN %1 THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END").arg(QLatin1String(ano.global));
+        return QStringLiteral("CASE WHEN %1 THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END").arg(QLatin1String(Adesao::kSqlGlobal));
     }
-    QString codItem() const { return QLatin1String(ano.codItem); }
+    QString codItem() const { return ano.codItem; }
     QString selecao10() const;
     QString selecao11() const;
     QString selecao12() const;
@@ -79,7 +81,7 @@ struct Sql {
 
 QString Sql::selecao10() const
 {
-    const QString global = QLatin1String(ano.global);
+    const QString global = QLatin1String(Adesao::kSqlGlobal);
     return QStringLiteral("SELECT DISTINCT '10' AS TIPOREGISTRO, ") + QLatin1String(kChave) + QStringLiteral(", ")
            + QLatin1String(kTipoCadastro)
            + QStringLiteral(
@@ -143,7 +145,7 @@ QString Sql::selecao13() const
            + QStringLiteral(" AS CODITEM ") + Origem()
            + QStringLiteral("JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST") + Condicoes(true)
            + TModuloGerador::SQL_Da_Base(QStringLiteral("CE")) + QStringLiteral(" AND CPL.LOTELIC IS NOT NULL AND ")
-           + QLatin1String(ano.global) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7");
+           + QLatin1String(Adesao::kSqlGlobal) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7");
 }
 
 QString Sql::selecao14() const
@@ -197,7 +199,7 @@ QString Sql::selecao30_40(bool taxa) const
                             "JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR "
                             "JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL")
            + Condicoes(true) + TModuloGerador::SQL_Da_Base({"CE", "CS", "P", "DF", "CF"}) + QStringLiteral(" AND ")
-           + QLatin1String(taxa ? kTaxa : ano.desconto) + QStringLiteral(" ORDER BY ")
+           + QLatin1String(taxa ? kTaxa : Adesao::kSqlDesconto) + QStringLiteral(" ORDER BY ")
            // A discount's rows of equal first ten columns by their
            // percentage: the order DISTINCT leaves them in without it.
            + QLatin1String(taxa ? "1, 2, 3, 4, 5, 6, 7, 8, 9, 10" : "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");

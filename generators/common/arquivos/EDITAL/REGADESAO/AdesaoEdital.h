@@ -6,6 +6,7 @@
 // beside the package. A year gives what its selection changes and the
 // tables of its records' fields over the values below.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/formato/TCampo.h"
 
 #include <QString>
@@ -60,12 +61,9 @@ struct TTabelas {
 };
 
 struct TAno {
-    // SQL over CADLIC CL: the process is priced globally; record 30's
-    // criterion.
-    const char* global;
-    const char* desconto;
-    // SQL over CADEST CE: the court's item code.
-    const char* codItem;
+    // SQL over CADEST CE: the court's item code, as the year's layout takes
+    // a blank court code.
+    TSqlAno codItem{};
     TTabelas tabelas;
 };
 
@@ -92,6 +90,11 @@ void Verificar_Registro30ou40(TModuloGerador& dm, TClientDataSet& cds, const QSt
 QString SQL_Origem();
 extern const char* const kSqlChave;
 extern const char* const kSqlTaxa;
+// SQL over CADLIC CL: the process is priced globally, and record 30's
+// criterion, each on the criterion's text as stored (its letters' case
+// counts, where the criterion codes test it upper-cased).
+extern const char* const kSqlGlobal;
+extern const char* const kSqlDesconto;
 // Record 10's joins: modality ML, session CS, phase-1 responsible DF and
 // managing body FF.
 extern const char* const kSqlJuntas10;

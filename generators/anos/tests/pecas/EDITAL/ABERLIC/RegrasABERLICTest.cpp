@@ -99,7 +99,6 @@ ExecucaoPeca::TEscreve Peca(const TPeca& peca, QStringList* documentos = nullptr
             DM->Conexao.ExecSQL(QString::fromLatin1(sql));
         A::TRegras r{.carona = TdmGERA2025::SQL_Regra_Carona(),
                      .obras = &dm.CdsAux5,
-                     .semCompNemAnulacao = false,
                      .ondeLink = kOndeLink2025,
                      .registro10 = &Registro10(),
                      .foraDoIntervalo = &IntervaloCoordenada::Fora,
@@ -210,18 +209,24 @@ std::vector<Caso> Casos()
     const QStringList remessa = Linhas_Golden(a2025, kRemessa);
     const QByteArrayList logRemessa = Log_Golden(a2025, kRemessa);
     const QByteArrayList logSemLink = Log_Golden(a2025, kSemLink);
-    const auto comSelecao = [](A::TRegras& r) { r.semCompNemAnulacao = true; };
+    // 2026's own conditions of the record-10 selection.
+    const auto comSelecao = [](A::TRegras& r) {
+        r.condicoes10 = QStringLiteral("AND CL.COMP NOT IN ('4', '7') "
+                                       "AND (NOT (TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '3' "
+                                       "OR TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '4') "
+                                       "OR (CL.HOUVE_RETIF IS NOT NULL AND CL.HOUVE_RETIF <> 'S')) ");
+    };
     return {
         // 2025's selection takes the rectified annulment 104; the range
         // check of works 31 logs its coordinates.
-        {"semCompNemAnulacao=false", &a2025, kRemessa, {}, {}, remessa, logRemessa},
-        {"semCompNemAnulacao=true", &a2025, kRemessa, {.muda = comSelecao}, {},
+        {"condicoes10 de 2025 (nenhuma)", &a2025, kRemessa, {}, {}, remessa, logRemessa},
+        {"condicoes10 de 2026", &a2025, kRemessa, {.muda = comSelecao}, {},
          Sem_Processo(remessa, QStringLiteral("10")), std::nullopt, {Orfao("000010/25")}},
         // The chamber's process of COMP 7.
-        {"semCompNemAnulacao=true (COMP 7)", &a2026, kCamaraFechada, {.muda = comSelecao}, {},
+        {"condicoes10 de 2026 (COMP 7)", &a2026, kCamaraFechada, {.muda = comSelecao}, {},
          Linhas_Golden(a2026, kCamaraFechada), Log_Golden(a2026, kCamaraFechada)},
         // Selected, its record 10 has nothing to check.
-        {"semCompNemAnulacao=false (COMP 7)", &a2026, kCamaraFechada, {}, {},
+        {"condicoes10 de 2025 (COMP 7)", &a2026, kCamaraFechada, {}, {},
          {QStringLiteral("10;1;002;02001;2026;91;")}, QByteArrayList{}},
         {"ondeLink 2025", &a2025, kSemLink, {}, {}, Linhas_Golden(a2025, kSemLink), logSemLink},
         {"ondeLink 2026", &a2025, kSemLink, {.muda = [](A::TRegras& r) { r.ondeLink = kOndeLink2026; }}, {},

@@ -58,7 +58,6 @@ ExecucaoPeca::TEscreve Peca(const std::function<void(D::TAno&)>& muda, bool anti
         if (antigo)
             dm.FUsarControleNovoEdital = false;
         D::TAno a{.ondeLink = kOndeLink2025,
-                  .semAnulacaoRetificada = false,
                   .tabelas = {.registro10 = &D::Tabela10(),
                               .registro11 = &D::Tabela11(),
                               .registro12 = &D::Tabela12(),
@@ -141,8 +140,14 @@ std::vector<Caso> Casos()
         {"ondeLink 2026", kSemLink, [](D::TAno& a) { a.ondeLink = kOndeLink2026; }, false, {},
          Linhas_Golden(kSemLink), Trocado(Log_Golden(kSemLink), kOndeLink2025, kOndeLink2026)},
         // 12005, an annulment rectified after its publication.
-        {"semAnulacaoRetificada=false", kControleAntigo, nada, true, {}, antigo, Log_Golden(kControleAntigo)},
-        {"semAnulacaoRetificada=true", kControleAntigo, [](D::TAno& a) { a.semAnulacaoRetificada = true; }, true, {},
+        {"condicoes de 2025 (nenhuma)", kControleAntigo, nada, true, {}, antigo, Log_Golden(kControleAntigo)},
+        {"condicoes de 2026", kControleAntigo,
+         [](D::TAno& a) {
+             // 2026's own condition of the selection.
+             a.condicoes = QStringLiteral("AND (SUBSTRING(COALESCE(CL.TIPOCADASTRO_TCE, '') FROM 1 FOR 1) "
+                                          "NOT IN ('3', '4') OR CL.HOUVE_RETIF <> 'S') ");
+         },
+         true, {},
          Sem_Processo(antigo, QStringLiteral("125")), Log_Golden(kControleAntigo)},
         // The older control's sequence 130 by the process's own types; on
         // the new control, which has no submission 130, the empty record.

@@ -1,8 +1,9 @@
 // The adhesion file's rules, each value on a month of 2025 that takes its
 // path: the adhesions of submission 110 (11001 by batch at the lowest price,
 // 11011 by the largest discount, 11021 with a fee), the same with their
-// criteria in small letters, the same with an item whose court code is
-// blank, and the older control's sequence 120. The piece runs with the
+// criteria in small letters (the batch and discount tests, which both years
+// make on the text as stored), the same with an item whose court code is
+// blank (each year's item code), and the older control's sequence 120. The piece runs with the
 // records the years share (10 to 14) and records 20 to 40 cut to their
 // leading fields (record type, registration type, body, unit, consortium
 // unit, number, exercise, batch, item, and for 30 and 40 the percentage):
@@ -31,13 +32,9 @@ const TCasoMes kCriterios{
 const TCasoMes kControleAntigo{
     .pacote = "EDITAL", .arquivo = "REGADESAO", .caso = "controle_antigo", .mes = "05", .remessa = "120"};
 
-// 2025's and 2026's values.
-const A::TAno k2025{.global = "CL.DISCR7 LIKE '%GLOBAL%'",
-                    .desconto = "CL.DISCR7 LIKE '%MAIOR DESCONTO%'",
-                    .codItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)"};
-const A::TAno k2026{.global = "CL.DISCR7 CONTAINING 'GLOBAL'",
-                    .desconto = "CL.DISCR7 CONTAINING 'MAIOR DESCONTO'",
-                    .codItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)"};
+// 2025's and 2026's item codes.
+const A::TAno k2025{.codItem = QStringLiteral("COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)")};
+const A::TAno k2026{.codItem = QStringLiteral("COALESCE(CE.CADPROTCE, CE.CADPRO)")};
 
 #define CAMPO(n, t, w, m) {.nome = n, .tipo = t, .tamanho = w, .valor = Membro<&A::TValores::m>}
 
@@ -133,12 +130,6 @@ QStringList Trocado(QStringList linhas, const QString& de, const QString& para)
     return linhas;
 }
 
-QStringList Sem(QStringList linhas, const QString& linha)
-{
-    EXPECT_TRUE(linhas.removeOne(linha)) << linha.toStdString();
-    return linhas;
-}
-
 QStringList Com(QStringList linhas, qsizetype antes, const QString& linha)
 {
     linhas.insert(antes, linha);
@@ -180,22 +171,14 @@ std::vector<Caso> Casos()
     const QStringList criterios = Linhas_Golden(kCriterios);
     const QByteArrayList log = Log_Golden(kAdesao);
     const QString desconto = QStringLiteral("30;1;003;03001; ;000022;2025; ;88001;12,50;");
-    // 11001's criterion as typed in small letters, in its record 10.
-    const QStringList adesaoMinusculas = Trocado(adesao, QStringLiteral(";MENOR PRECO GLOBAL POR LOTE;"),
-                                                 QStringLiteral(";Menor preco global por lote;"));
-    const auto global2026 = [](A::TAno& a) { a.global = k2026.global; };
-    const auto desconto2026 = [](A::TAno& a) { a.desconto = k2026.desconto; };
     const auto codItem2026 = [](A::TAno& a) { a.codItem = k2026.codItem; };
     QByteArrayList semCodigo = log;
     semCodigo.insert(5, "ERRO | REGADESAO | (20) CÓDIGO DO ITEM | NÃO INFORMADO. | ");
     return {
         // "global" and "Maior desconto" as stored: no batch process, no
-        // record 30.
-        {"global=LIKE, desconto=LIKE", kCriterios, k2025, false, {}, {}, criterios, log},
-        {"global=CONTAINING", kCriterios, Com(k2025, global2026), false, {}, {},
-         Sem(adesaoMinusculas, desconto), log},
-        {"desconto=CONTAINING", kCriterios, Com(k2025, desconto2026), false, {}, {},
-         Com(criterios, criterios.size() - 1, desconto), log},
+        // record 30, in either year (its item codes not blank).
+        {"global e desconto como gravados (2025)", kCriterios, k2025, false, {}, {}, criterios, log},
+        {"global e desconto como gravados (2026)", kCriterios, k2026, false, {}, {}, criterios, log},
         {"codItem=NULLIF", kAdesao, k2025, false, {kCodigoEmBranco}, {}, adesao, log},
         {"codItem=COALESCE", kAdesao, Com(k2025, codItem2026), false, {kCodigoEmBranco}, {},
          Trocado(adesao, QStringLiteral(";070001001;"), QStringLiteral("; ;")), semCodigo},
