@@ -933,6 +933,11 @@ const std::vector<Linha> kLinhas = {
     // golden month.)
     {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CTB", "dezembro", "12"}, {"2026", "2025", "2024", "2023"}},
+    // A collecting account of two details of different balances, one with an
+    // entry on the balances' start: one record 30 with both details' sums and
+    // each record 31's opening before the start, in every year (2023 and
+    // 2024 take the later layouts' sum and 2023 their opening).
+    {{"AM", "CTB", "agente_duas_fontes", "05"}, {"2026", "2025", "2024", "2023"}},
     // (2023 writes an entry without its detail's key without a warning: its
     // own golden month.)
     {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024"}},
