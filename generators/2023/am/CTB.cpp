@@ -11,7 +11,8 @@
 // of the run). The old source has at most three characters, so record 21's
 // last field is written as 2024 writes it. A detail without funding source
 // goes with the blank source and no warning, and so does an entry without
-// its detail's key.
+// its detail's key. The balances and movements of an account closed before
+// the month are still sent while its detail is open.
 #include "generators/2023/TdmGera2023.h"
 
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
@@ -48,12 +49,20 @@ TCamposSaldo campos()
     return TCamposSaldo{.saldoCec = &saldoCec, .entreOrgaos = QStringLiteral("TE.TIPO = 1 AND ")};
 }
 
+// A balance or movement is the month's while its detail is open, whatever
+// its account's closing.
+QString detalheAberto(const char* /*c*/, const char* d)
+{
+    return Nao_Encerrada(d);
+}
+
 // The year's rules of the balances and movements: no pension-fund kind,
 // the year's six CO codes and the codes as spelled, as 2024's; nothing left
-// out of the month.
+// out of the month; the detail open, not the account.
 TRegras regras()
 {
     TRegras r;
+    r.abertas = &detalheAberto;
     r.previdencia = false;
     r.codigosCO = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
                    QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
@@ -75,7 +84,7 @@ void saldosAntigos(TModuloGerador& dm, const Periodo& p, Saldos& saldos)
                              "JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
                              "WHERE dd.CONTAD_ANT IS NOT NULL AND dc.EMPRESA = :EMPRESA AND ")
             + Tipo_Conta("dc") + QStringLiteral(" <> 0 ") + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"))
-            + QStringLiteral(" AND CAST(dc.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("dc") + Nao_Encerrada("dd")
+            + QStringLiteral(" AND CAST(dc.DTLAN AS DATE) <= :FIM") + detalheAberto("dc", "dd")
             + QStringLiteral(") GROUP BY 1, 2, 3, 4"),
         dm.CdsAux1, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {

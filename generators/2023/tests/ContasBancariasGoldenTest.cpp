@@ -53,6 +53,13 @@ const TCasoMes kCasos[] = {
     // One credit order with a line on each of two accounts, only the first
     // an inter-body transfer: "12" on the first account alone.
     {"AM", "CTB", "ordem_em_duas_contas", "05"},
+    // An account closed in March whose detail stays open: its balance and
+    // May's fee are sent, beside an open account's deposit.
+    {"AM", "CTB", "conta_encerrada", "05"},
+    // 2026's accounts changed, opened with an agreement, closed and
+    // reopened: the account closed in March, its detail open, sends its
+    // balance.
+    {"AM", "CTB", "alteradas_encerradas", "05"},
 };
 
 // The run's preparations of the type, then what the window binds.

@@ -37,6 +37,9 @@ const TCasoMes kCasos[] = {
     // One credit order with a line on each of two accounts, only the first
     // an inter-body transfer: "12" on the first account alone.
     {"AM", "CTB", "ordem_em_duas_contas", "05"},
+    // An account closed in March whose detail stays open: neither its
+    // balance nor May's fee is sent, only the open account's deposit.
+    {"AM", "CTB", "conta_encerrada", "05"},
     // January: a source of group 720 opens under its old code of group 704
     // and moves by two "94" movements; one of group 721 without opening
     // balance keeps the month's movement once.

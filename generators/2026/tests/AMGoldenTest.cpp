@@ -254,6 +254,7 @@ const Caso kCasos[] = {
     {"CTB", "abertura_e_movimentos", "05"},
     {"CTB", "janeiro", "01"},
     {"CTB", "agente_arrecadador", "05"},
+    {"CTB", "agente_duas_fontes", "05"},
     {"CTB", "alteradas_encerradas", "05"},
     {"CTB", "alteradas_sem_saldo", "05"},
     {"CTB", "deducao_e_caixa", "05"},

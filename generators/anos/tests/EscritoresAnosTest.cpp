@@ -921,7 +921,9 @@ const std::vector<Linha> kLinhas = {
     // deduction and the cash, parts kept apart, a detail without source,
     // December's, an entry without detail.
     {{"AM", "CTB", "abertura_e_movimentos", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "CTB", "alteradas_encerradas", "05"}, {"2026", "2025", "2024", "2023"}},
+    // (2023 sends the balance of the account closed in March whose detail
+    // is open: its own golden month.)
+    {{"AM", "CTB", "alteradas_encerradas", "05"}, {"2026", "2025", "2024"}},
     // Only accounts changed, with an agreement or closed: the lines 2022
     // writes as the later years do; 2018's agreement signed in the month
     // and not yet sent alike.
@@ -933,6 +935,15 @@ const std::vector<Linha> kLinhas = {
     // golden month.)
     {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CTB", "dezembro", "12"}, {"2026", "2025", "2024", "2023"}},
+    // A collecting account of two details of different balances, one with an
+    // entry on the balances' start: one record 30 with both details' sums and
+    // each record 31's opening before the start, in every year (2023 and
+    // 2024 take the later layouts' sum and 2023 their opening).
+    {{"AM", "CTB", "agente_duas_fontes", "05"}, {"2026", "2025", "2024", "2023"}},
+    // An account closed before the month with its detail left open: left
+    // out with its movement (2023 sends both while the detail is open: its
+    // own golden month).
+    {{"AM", "CTB", "conta_encerrada", "05"}, {"2024", "2025", "2026"}},
     // (2023 writes an entry without its detail's key without a warning: its
     // own golden month.)
     {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024"}},

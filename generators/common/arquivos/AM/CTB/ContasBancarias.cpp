@@ -385,6 +385,11 @@ QString Nao_Encerrada(const char* a)
         .arg(QLatin1String(a));
 }
 
+QString Abertas(const TRegras& regras, const char* c, const char* d)
+{
+    return regras.abertas ? regras.abertas(c, d) : Nao_Encerrada(c) + Nao_Encerrada(d);
+}
+
 QString Tipo_Conta(const char* a)
 {
     return QStringLiteral("COALESCE(%1.TIPOCONTABANCARIA_MA, 1)").arg(QLatin1String(a));
@@ -509,8 +514,8 @@ Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras
                                            "WHERE dc.EMPRESA = :EMPRESA AND ")
                           + Tipo_Conta("dc") + QStringLiteral(" <> 0 ")
                           + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"))
-                          + QStringLiteral(" AND CAST(dc.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("dc")
-                          + Nao_Encerrada("dd") + QStringLiteral(") GROUP BY 1, 2, 3"),
+                          + QStringLiteral(" AND CAST(dc.DTLAN AS DATE) <= :FIM") + Abertas(regras, "dc", "dd")
+                          + QStringLiteral(") GROUP BY 1, 2, 3"),
                       dm.CdsAux1, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
@@ -625,8 +630,8 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
             + QStringLiteral(" AND OD.DB = DD.DB"
                              " WHERE (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDIT, 0) <> 0) "
                              "AND DC.EMPRESA = :EMPRESA AND ")
-            + Tipo_Conta("DC") + QStringLiteral(" <> 0 AND CAST(DC.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("DC")
-            + Nao_Encerrada("DD") + TModuloGerador::SQL_Da_Base(QStringLiteral("E"))
+            + Tipo_Conta("DC") + QStringLiteral(" <> 0 AND CAST(DC.DTLAN AS DATE) <= :FIM") + Abertas(regras, "DC", "DD")
+            + TModuloGerador::SQL_Da_Base(QStringLiteral("E"))
             + (regras.condicaoMovimentos ? regras.condicaoMovimentos(dm) : QString()),
         cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
 

@@ -148,7 +148,14 @@ struct TRegras {
     // (counted in the movements, not in the balances): only the years that
     // warn of it set it.
     bool avisarLancamentoSemDetalhe = false;
+    // A year's own condition that the account `c` and the detail `d` of a
+    // balance or movement be open in the month (" AND ..."), written by the
+    // year; by default both are (Nao_Encerrada of each).
+    QString (*abertas)(const char* c, const char* d) = nullptr;
 };
+// The condition of the year's rules that account `c` and detail `d` be open
+// in the month.
+QString Abertas(const TRegras& regras, const char* c, const char* d);
 // The sets' order by the year's rules: the movements and revenues a year
 // fills are built with it.
 inline MenorChave Ordem_Das_Chaves(const TRegras& regras) { return MenorChave{.semCaixa = regras.semCaixa}; }

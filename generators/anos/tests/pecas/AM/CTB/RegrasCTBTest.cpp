@@ -279,3 +279,28 @@ TEST(RegrasCTB, CadaValorDoAvisoDeLancamentoSemDetalhe)
 }
 
 } // namespace RegrasCTBTest_
+
+namespace RegrasCTBTest_ {
+
+// 2023's May of account 501, closed in March with its detail left open,
+// beside the open account 502: by default both the account and its detail
+// must be open, with a year's own condition on the detail alone its balance
+// and fee are the month's.
+QString Detalhe_Aberto(const char*, const char* d) { return Nao_Encerrada(d); }
+
+TEST(RegrasCTB, CadaCondicaoDeContaAberta)
+{
+    const TCasoMes mes{.pacote = "AM", .arquivo = "CTB", .caso = "conta_encerrada", .mes = "05"};
+    const Resultado ambas = Executa("2023", mes, TRegras());
+    EXPECT_EQ(Saldos_Em_Ordem(ambas.saldos), QStringList{QStringLiteral("502|1500000|1|0.00|50.00")});
+    EXPECT_EQ(Movimentos_Em_Ordem(ambas.movimentos), QStringList{QStringLiteral("502|1|50.00")});
+    TRegras r;
+    r.abertas = &Detalhe_Aberto;
+    const Resultado detalhe = Executa("2023", mes, r);
+    EXPECT_EQ(Saldos_Em_Ordem(detalhe.saldos),
+              (QStringList{QStringLiteral("501|1500000|1|200.00|120.00"), QStringLiteral("502|1500000|1|0.00|50.00")}));
+    EXPECT_EQ(Movimentos_Em_Ordem(detalhe.movimentos),
+              (QStringList{QStringLiteral("501|1|80.00"), QStringLiteral("502|2|50.00")}));
+}
+
+} // namespace RegrasCTBTest_
