@@ -541,9 +541,9 @@ TPerfilAno cria()
                          QStringLiteral("182"), QStringLiteral("183")},
                         QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 122, 123, 124, 142, 163, 171, 172, 173, "
                                        "176, 177, 178, 181, 182, 183")};
-    p.fontesOperacaoCredito = {{QStringLiteral("174"), QStringLiteral("179"), QStringLiteral("190"),
-                                QStringLiteral("191")},
-                               QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191")};
+    p.fontesOperacaoCreditoTresDigitos = {{QStringLiteral("174"), QStringLiteral("179"), QStringLiteral("190"),
+                                           QStringLiteral("191")},
+                                          QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191")};
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
     // The program inclusions: no action the initial plan had under any law.

@@ -463,6 +463,11 @@ TPerfilAno cria()
                                 QStringLiteral("1754000")},
                                QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1.574.000, 1.634.000, 1.754.000, "
                                               "1.754.000")};
+    // Up to 2022's exercise, the credit operations' sources of the court's
+    // three characters.
+    p.fontesOperacaoCreditoTresDigitos = {{QStringLiteral("174"), QStringLiteral("179"), QStringLiteral("190"),
+                                           QStringLiteral("191")},
+                                          QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191")};
     // The court's CO codes per funding source, tried in order; a code is
     // found anywhere in a list's text. No row accepting: "3110" for the
     // group 706000, "3210" for 710000, "0000" for the rest.

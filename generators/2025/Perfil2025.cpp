@@ -116,7 +116,8 @@ TPerfilAno cria()
     // liquidation counts on its allocation's kind only (unpaid commitments on
     // extra-budgetary ones, the rest on budgetary ones).
     p.caixaOutraContaSoTransferencia = true;
-    p.liquidacaoRestosSoExtra = true;
+    p.fichasLiquidacao = QStringLiteral("((COALESCE(dd.balco, '') LIKE '3211%' AND dd.extra = 'S') "
+                                        "OR (NOT COALESCE(dd.balco, '') LIKE '3211%' AND dd.extra = 'N'))");
     // The trial balance: January lists the accounts of month "01" only; the
     // type-20 year of a commitment without one; the debt detail ends at the
     // law's date.
@@ -470,6 +471,11 @@ TPerfilAno cria()
                                 QStringLiteral("1754000")},
                                QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1.574.000, 1.634.000, 1.754.000, "
                                               "1.754.000")};
+    // Up to 2022's exercise, the credit operations' sources of the court's
+    // three characters.
+    p.fontesOperacaoCreditoTresDigitos = {{QStringLiteral("174"), QStringLiteral("179"), QStringLiteral("190"),
+                                           QStringLiteral("191")},
+                                          QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191")};
     // The court's CO codes per funding source, tried in order; a code is
     // found anywhere in a list's text, and "0000" is written when no row
     // accepts.

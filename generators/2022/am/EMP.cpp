@@ -6,7 +6,9 @@
 // three characters and no CO code; the organ responsible for the
 // procurement is always empty; the article 24 warning takes any "I" in the
 // article's text; no check of the budget lines' classification runs before
-// the file; the pension fund's advice names the module as the suite calls it.
+// the file; the pension fund's advice names the module as the suite calls it;
+// record 10's rows are grouped by the written columns and the agreement only,
+// so a commitment's rows of two creditors add up in one record 10.
 // The shared tables of the older years (Tabelas_Assinatura), record 10's
 // process number in 16 characters.
 #include "generators/2022/Registros2022.h"

@@ -2,6 +2,8 @@
 // (11) and their creditor (12), the reinforcements of the month (20) and the
 // contracts or agreements signed after commitments liquidated in the month (30).
 // Unlike 2024: a commitment of a contract is "1" or "4" whoever signed it;
+// record 10's rows are grouped by the classification, element and creditor
+// but not by the process's modality, call, article or price registration;
 // record 10 carries the contract's signing date (not its year) and the
 // responsible organ (not the CNPJ of the procuring body); the procurement
 // kind and the process kind come from the process's own modality text;
@@ -106,6 +108,13 @@ EmpenhosMes::TAno ano(TdmGera2023& dm)
     };
     a.tabelas = tabelas();
     EmpenhosMes::Contrato_Por_Assinatura(dm, a);
+    // Grouped also by the budget line's classification, the element and the
+    // creditor: a commitment's rows of two creditors are two records 10.
+    a.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
+                   {QStringLiteral("cfpro"), QStringLiteral("dd.cfpro")},
+                   {QStringLiteral("catec"), QStringLiteral("d.catec")},
+                   {QStringLiteral("codif"), QStringLiteral("d.codif")},
+                   {QStringLiteral("dataassinaturacontrato"), QStringLiteral("c.dtassi")}};
     a.tipoProcesso10 = TdmGera2023::SQL_Tipo_Processo_Licitacao();
     // A creditor of the commitment is also a person of the package.
     a.credor = [&dm] { dm.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux2, "CODIF")); };

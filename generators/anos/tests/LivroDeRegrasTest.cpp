@@ -681,7 +681,6 @@ QString Texto(const TFontesObrigatorias& f) { return Texto(f.fontes) + QStringLi
 // fields that shared writers read.
 const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(caixaOutraContaSoTransferencia),
-    GAVRO_REGRA_PERFIL(liquidacaoRestosSoExtra),
     GAVRO_REGRA_PERFIL(balanceteJaneiroComAbertura),
     GAVRO_REGRA_PERFIL(balanceteJaneiroSomaAberturas),
     GAVRO_REGRA_PERFIL(balanceteAnoTipo20),
@@ -708,6 +707,7 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(fonteTresDigitosAte),
     GAVRO_REGRA_PERFIL(obraCodigoComContratoDesde),
     GAVRO_REGRA_PERFIL(fontesOperacaoCredito),
+    GAVRO_REGRA_PERFIL(fontesOperacaoCreditoTresDigitos),
     GAVRO_REGRA_PERFIL(cosReceita),
     GAVRO_REGRA_PERFIL(contagemControleAntigo),
     GAVRO_REGRA_PERFIL(caronasDesde),
@@ -782,13 +782,11 @@ const char* const kBalancete = "one condition of the trial balance's walk, which
 const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras origemVazia = "1" (2024))k"), "record 10's empty origin, within its reading and some 20 checks (about 260 lines) that 2024 shares with 2025 and 2026 but for it; the CONTRATOS case table runs both values"},
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras percentualAditivoObrigatorio = false (2024))k"), "one condition of record 20's reading in the terms' shared walk; the CONTRATOS case table runs both values"},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno liquidacaoRestosSoExtra = true (2025))k"), "which allocations count an unpaid commitment's liquidation, one condition of the liquidations' walk shared by nine years; the LQD case table runs both"},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteJaneiroComAbertura = false (2025))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteVersaoEventos = 2849 (2024))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteTipo20SemAnoDoExercicio = false (2024))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteValidaTipo22 = false (2024))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno bfInconsistenciaComSomas = false (2024))k"), "one log's description in the statements' shared walk, with or without its two sums; the BF case table runs both"},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno fontesOperacaoCredito = {174, 179, 190, 191} "OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191" (2022))k"), "the court's credit-operation sources in 2022's three characters: a list of the year's codes, as its tables are"},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno contagemControleAntigo = true (2025))k"), "2025 alone offers the older submission control beside the new one, which the module's procurement control reads for every file; 2025's golden months of the older control run it"},
 };
 

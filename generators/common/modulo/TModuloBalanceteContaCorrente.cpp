@@ -644,7 +644,12 @@ std::optional<TModuloBalancete::TConsultaContaCorrente> TModuloBalancete::Consul
         break;
     }
     case 31: {
-        const QString operacao = SQL_Fonte_Listada(QStringLiteral("CONDIA_TCE"), perfil.fontesOperacaoCredito);
+        // The layout's own exercise: the later exercises' list, else (a
+        // layout of the three characters) the earlier ones'.
+        const QString operacao = SQL_Fonte_Listada(QStringLiteral("CONDIA_TCE"),
+                                                   !perfil.fontesOperacaoCredito.fontes.isEmpty()
+                                                       ? perfil.fontesOperacaoCredito
+                                                       : perfil.fontesOperacaoCreditoTresDigitos);
         const QString numero =
             QStringLiteral("COALESCE(NULLIF(") + sql_antes_da_barra(QStringLiteral("COALESCE(CON.CONTRATO_XML, CON.CONTRATONUM)"))
             + QStringLiteral(", ''), ") + sql_antes_da_barra(QStringLiteral("CON.CODIGO")) + QStringLiteral(")");

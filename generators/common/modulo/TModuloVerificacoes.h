@@ -28,6 +28,8 @@ public:
     bool Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem) const;
     QString SQL_Fonte_OperacaoCredito(const QString& alias) const;
     bool Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem) const;
+    // The credit operations' sources of the exercise AnoAtu.
+    const TFontesObrigatorias& Fontes_OperacaoCredito() const;
     static QString SQL_Fonte_Listada(const QString& alias, const TFontesObrigatorias& lista, bool tresDigitos = false);
     static bool Fonte_Obrigatoria(const QString& fonte, const TFontesObrigatorias& lista, QString& mensagem);
 

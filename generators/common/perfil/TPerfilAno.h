@@ -5,6 +5,7 @@
 // asks which year it is. A year's rules that are code (its validation
 // sequence, its texts) stay in the year's confirmar.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/motor/TTextoAno.h"
 #include "generators/common/perfil/TParametrosGerador.h"
 
 #include <QString>
@@ -238,9 +239,12 @@ struct TPerfilAno {
     // The works detail file's works code carries the contract's number and
     // year for contracts of this exercise on (0: never).
     int obraCodigoComContratoDesde = 0;
-    // The sources an agreement's and a credit operation's revenue must name.
+    // The sources an agreement's and a credit operation's revenue must name;
+    // a credit operation's of the exercises after fonteTresDigitosAte, and of
+    // those up to it (the court's three characters).
     TFontesObrigatorias fontesConvenio{};
     TFontesObrigatorias fontesOperacaoCredito{};
+    TFontesObrigatorias fontesOperacaoCreditoTresDigitos{};
     // The CO codes a funding source of a revenue collected or reversed
     // keeps (REC, ARC); any other is sent as 0.
     QStringList cosReceita{QStringLiteral("3110"), QStringLiteral("3111"), QStringLiteral("3120"),
@@ -280,10 +284,10 @@ struct TPerfilAno {
     // received or sent (entry or exit types "03" and "04"), none for a
     // reversed one; else for any transfer between two accounts.
     bool caixaOutraContaSoTransferencia = false;
-    // LQD and ALQ: an unpaid commitment's liquidation counts only on an
-    // extra-budgetary allocation and every other only on a budgetary one;
-    // else the budgetary allocations and the unpaid commitments' extra ones.
-    bool liquidacaoRestosSoExtra = false;
+    // LQD and ALQ: the year's own condition (over the allocation dd) of the
+    // allocations a liquidation counts on; empty, the budgetary allocations
+    // and the unpaid commitments' extra-budgetary ones.
+    TSqlAno fichasLiquidacao{};
     // BALANCETE: January's account list also takes the accounts that only
     // have opening balances (month "00" of the monthly balances).
     bool balanceteJaneiroComAbertura = false;

@@ -86,15 +86,21 @@ bool TModuloVerificacoes::Obrigatorio_Fonte_Convenio(const QString& fonte, QStri
     return Fonte_Obrigatoria(fonte, perfil().fontesConvenio, mensagem);
 }
 
+// The exercise's list: the three characters' up to fonteTresDigitosAte.
+const TFontesObrigatorias& TModuloVerificacoes::Fontes_OperacaoCredito() const
+{
+    return AnoAtu.toInt() <= perfil().fonteTresDigitosAte ? perfil().fontesOperacaoCreditoTresDigitos
+                                                          : perfil().fontesOperacaoCredito;
+}
+
 QString TModuloVerificacoes::SQL_Fonte_OperacaoCredito(const QString& alias) const
 {
-    return SQL_Fonte_Listada(alias, perfil().fontesOperacaoCredito,
-                             AnoAtu.toInt() <= perfil().fonteTresDigitosAte);
+    return SQL_Fonte_Listada(alias, Fontes_OperacaoCredito(), AnoAtu.toInt() <= perfil().fonteTresDigitosAte);
 }
 
 bool TModuloVerificacoes::Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem) const
 {
-    return Fonte_Obrigatoria(fonte, perfil().fontesOperacaoCredito, mensagem);
+    return Fonte_Obrigatoria(fonte, Fontes_OperacaoCredito(), mensagem);
 }
 
 void TModuloVerificacoes::Verificar_Duodecimo(const QString& tipo)

@@ -905,10 +905,9 @@ void Agrupar_Por_Credor(TAno& ano)
 
 void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano)
 {
+    // Grouped by the written columns and the agreement only: a commitment's
+    // rows of two creditors add up in one record 10.
     ano.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
-                     {QStringLiteral("cfpro"), QStringLiteral("dd.cfpro")},
-                     {QStringLiteral("catec"), QStringLiteral("d.catec")},
-                     {QStringLiteral("codif"), QStringLiteral("d.codif")},
                      {QStringLiteral("dataassinaturacontrato"), QStringLiteral("c.dtassi")}};
     ano.colunas12 = QStringLiteral(", d.codif, f.codtip");
     ano.ordem12 = QStringLiteral("5");

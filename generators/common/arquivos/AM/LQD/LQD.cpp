@@ -234,11 +234,10 @@ QString Escritores::SQL_Liquidacao_Restos(const QString& alias)
 
 QString Escritores::SQL_Ficha_Liquidacao(const TModuloGerador& dm, const QString& alias)
 {
+    if (!dm.perfil().fichasLiquidacao.isEmpty())
+        return dm.perfil().fichasLiquidacao;
     const QString restos = SQL_Liquidacao_Restos(alias);
     const QString extra = alias + QStringLiteral(".extra");
-    if (dm.perfil().liquidacaoRestosSoExtra)
-        return QStringLiteral("((") + restos + QStringLiteral(" AND ") + extra + QStringLiteral(" = 'S') OR (NOT ")
-               + restos + QStringLiteral(" AND ") + extra + QStringLiteral(" = 'N'))");
     return QStringLiteral("(") + extra + QStringLiteral(" = 'N' OR (") + extra + QStringLiteral(" = 'S' AND ")
            + restos + QStringLiteral("))");
 }

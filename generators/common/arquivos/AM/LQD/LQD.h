@@ -163,7 +163,7 @@ std::vector<TTabelaRegistro> Tabelas_LQD_Primeiro_Liquidante();
 // allocation `alias`).
 QString SQL_Liquidacao_Restos(const QString& alias);
 // SQL condition: a liquidation on the allocation `alias` that the file takes,
-// by the year's rule.
+// or the year's own condition (over dd) where its profile writes one.
 QString SQL_Ficha_Liquidacao(const TModuloGerador& dm, const QString& alias);
 // SQL over the liquidation v: its commitment d, allocation dd, entity te,
 // the TCE_RESTOS row r of an unpaid commitment and the units tud (former)

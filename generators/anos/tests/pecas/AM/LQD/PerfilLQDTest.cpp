@@ -1,9 +1,10 @@
-// The liquidations' profile rule: which allocations an unpaid commitment's
-// liquidation and every other count on, each value on 2025's May of
+// The liquidations' allocations: the shared condition and 2025's own (an
+// unpaid commitment's liquidation and every other each on its kind of
+// allocation only), each on 2025's May of
 // commitment 57 on a budgetary line and the unpaid commitments 310 of 2024
 // on an extra-budgetary line of the payables account and 320 on a
 // budgetary line of it, their liquidations (LQD) and their annulments (ALQ);
-// and the value each year takes.
+// and what each year takes.
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
@@ -39,28 +40,33 @@ const QStringList kAnulacao57 = {
     QStringLiteral("10;00006000000002;02;03001;57;10032025;14042025;12;18052025;20;1;DEVOLUCAO PARCIAL;80,00;"),
     QStringLiteral("11;00006000000002;1500000;1001;80,00;")};
 
+// 2025's own condition.
+const char* const k2025 = "((COALESCE(dd.balco, '') LIKE '3211%' AND dd.extra = 'S') "
+                          "OR (NOT COALESCE(dd.balco, '') LIKE '3211%' AND dd.extra = 'N'))";
+
 struct Caso {
     const char* arquivo;
-    bool liquidacaoRestosSoExtra;
+    // The year's own condition; empty, the shared one.
+    const char* fichasLiquidacao;
     QStringList linhas;
 };
 
 // An unpaid commitment's only on its extra-budgetary line (320 out), or on
 // any line of the payables account too (320 in).
 const Caso kCasos[] = {
-    {"LQD", true, kLiquidacao310 + kLiquidacao57},
-    {"LQD", false, kLiquidacao310 + kLiquidacao320 + kLiquidacao57},
-    {"ALQ", true, kAnulacao310 + kAnulacao57},
-    {"ALQ", false, kAnulacao310 + kAnulacao320 + kAnulacao57},
+    {"LQD", k2025, kLiquidacao310 + kLiquidacao57},
+    {"LQD", "", kLiquidacao310 + kLiquidacao320 + kLiquidacao57},
+    {"ALQ", k2025, kAnulacao310 + kAnulacao57},
+    {"ALQ", "", kAnulacao310 + kAnulacao320 + kAnulacao57},
 };
 
 TEST(PerfilLQD, CadaValor)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
     for (const Caso& c : kCasos) {
-        SCOPED_TRACE(std::string(c.arquivo) + (c.liquidacaoRestosSoExtra ? " true" : " false"));
+        SCOPED_TRACE(std::string(c.arquivo) + (*c.fichasLiquidacao ? " 2025's own" : " shared"));
         const ExecucaoAno::TSaida s = ExecucaoPeca::Executa_Com_Perfil(ano, Mes(c.arquivo), [&c](TPerfilAno& p) {
-            p.liquidacaoRestosSoExtra = c.liquidacaoRestosSoExtra;
+            p.fichasLiquidacao = QString::fromLatin1(c.fichasLiquidacao);
         });
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
@@ -71,20 +77,20 @@ TEST(PerfilLQD, CadaValor)
 struct ValorAno {
     const char* ano;
     const TPerfilAno& perfil;
-    bool liquidacaoRestosSoExtra;
+    const char* fichasLiquidacao;
 };
 
 const ValorAno kValoresAnos[] = {
-    {"2026", Perfil2026(), false},
-    {"2025", Perfil2025(), true},
-    {"2024", Perfil2024(), false},
+    {"2026", Perfil2026(), ""},
+    {"2025", Perfil2025(), k2025},
+    {"2024", Perfil2024(), ""},
 };
 
 TEST(PerfilLQD, ValorDeCadaAno)
 {
     for (const ValorAno& v : kValoresAnos) {
         SCOPED_TRACE(v.ano);
-        EXPECT_EQ(v.perfil.liquidacaoRestosSoExtra, v.liquidacaoRestosSoExtra);
+        EXPECT_EQ(v.perfil.fichasLiquidacao, QString::fromLatin1(v.fichasLiquidacao));
     }
 }
 
