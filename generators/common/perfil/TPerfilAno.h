@@ -5,7 +5,7 @@
 // asks which year it is. A year's rules that are code (its validation
 // sequence, its texts) stay in the year's confirmar.
 #include "generators/common/formato/TCampo.h"
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/perfil/TParametrosGerador.h"
 
 #include <QString>

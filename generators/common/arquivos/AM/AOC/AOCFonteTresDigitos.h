@@ -9,7 +9,7 @@
 // justification's, the credit operation's contract), and how the decree's
 // law is found.
 #include "generators/common/formato/TCampo.h"
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 
 #include <QString>
 #include <vector>

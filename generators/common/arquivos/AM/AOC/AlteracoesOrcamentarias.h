@@ -6,7 +6,7 @@
 // alteration. Each year passes the table of record 10's fields, as its
 // layout lists them.
 #include "generators/common/formato/TCampo.h"
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 
 #include <QString>
 #include <functional>

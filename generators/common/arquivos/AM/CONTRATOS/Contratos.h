@@ -6,7 +6,7 @@
 // and units. Each year's writer walks them in its own order, with the
 // records of its own between them; where a year's layout reads a shared
 // record its own way, TRegras says so.
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"

@@ -8,7 +8,7 @@
 // readings, stock issues), and says how it stamps the registrations used
 // before they were due; a layout with other checks of a registration or an
 // expense writes that record itself from the pieces given here.
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/formato/TCampo.h"
 
 #include <QDate>

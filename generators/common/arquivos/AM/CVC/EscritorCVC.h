@@ -5,7 +5,7 @@
 // the audit log recorded (40) and the write-offs (50). Each year passes the
 // tables of the fields of records 10 and 50, as its layout lists them, and
 // says where a write-off is entered.
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/motor/TMotorGerador.h"
 

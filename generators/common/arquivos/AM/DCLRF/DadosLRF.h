@@ -6,7 +6,7 @@
 // (40) reports. A year passes the tables of its records 10 and 30/40, as
 // its layout lists them, its own checks of a publication and the module its
 // advice names.
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
 

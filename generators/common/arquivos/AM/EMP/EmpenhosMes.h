@@ -4,7 +4,7 @@
 // record 10, the checks of its records 12 and 30 and the values its records'
 // fields take. Each year passes the tables of its records' fields, as its
 // layout lists them, and says what its selections add.
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
 

@@ -4,7 +4,7 @@
 // code and funding source (20), and the payments of the month booked on them
 // (30) with their payment documents (31). The years differ in the fields of
 // a record 30 that follow the creditor's document number.
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/arquivos/TCredorAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 

@@ -5,7 +5,7 @@
 // month and the invoice number. Each year passes the tables of its records'
 // fields, as its layout lists them.
 #include "generators/common/formato/TCampo.h"
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 
 #include <QString>
 #include <functional>

@@ -4,7 +4,7 @@
 // their opening balances (10) per funding source (11) and the creditor of
 // those before 2013 (12); every month the movements of the month on them
 // (20) with their source (21), with the fixed words of a movement of type 1.
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include <QString>
 #include <functional>
 

@@ -3,7 +3,7 @@
 // flow over the submission's publication package, record 10 with its checks,
 // the notice documents and the detail records 11 to 20. Each year gives its
 // differences as data (TRegras).
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
 

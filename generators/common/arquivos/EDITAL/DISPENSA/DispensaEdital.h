@@ -6,7 +6,7 @@
 // discounts and additions (30, 40) and its works (50); its documents go
 // beside the package. A year gives what its selection changes and the tables
 // of its records' fields over the values below.
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
 

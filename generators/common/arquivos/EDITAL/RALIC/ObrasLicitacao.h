@@ -4,7 +4,7 @@
 // and address (record 12) selections, the values of the file's records,
 // which each year writes from its own field tables, and the advice of a
 // works check.
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"

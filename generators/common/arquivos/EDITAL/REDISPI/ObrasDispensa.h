@@ -3,7 +3,7 @@
 // the waivers' summary of the procurement-notice package writes them, and
 // the values of the file's records, which each year writes from its own
 // field tables.
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
 

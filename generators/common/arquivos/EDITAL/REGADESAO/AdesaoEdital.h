@@ -6,7 +6,7 @@
 // beside the package. A year gives what its selection changes and the
 // tables of its records' fields over the values below.
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TTextoAno.h"
+#include "generators/common/formato/TTextoAno.h"
 #include "generators/common/formato/TCampo.h"
 
 #include <QString>
