@@ -3,7 +3,9 @@
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-void Escritores::GeraAM_CONSOR_Com_Prestacao(TModuloGerador& dm)
+void Escritores::GeraAM_CONSOR_Com_Prestacao(TModuloGerador& dm) { Gravar_CONSOR_Com_Prestacao(dm, QString()); }
+
+void Escritores::Gravar_CONSOR_Com_Prestacao(TModuloGerador& dm, const QString& registro20)
 {
     if (!dm.Abrir_Arquivo())
         return;
@@ -25,6 +27,7 @@ void Escritores::GeraAM_CONSOR_Com_Prestacao(TModuloGerador& dm)
                            "AND EXTRACT(MONTH FROM a.dt_cadastro) = :MES "
                            "AND EXTRACT(YEAR FROM a.dt_cadastro) = :ANO "
                            "AND EXISTS (SELECT 1 FROM consorcio_prest p WHERE p.fk_consorcio = a.pk_consorcio) "
-                           "ORDER BY 1, 2, 3"));
+                           "ORDER BY 1, 2, 3"),
+        registro20);
     dm.Fechar_Arquivo();
 }

@@ -188,7 +188,8 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_AM_CONSOR_Tres_Digitos()
                                                           {"50", &Registro50()}});
 }
 
-void Escritores::Gravar_Consorcios_Tres_Digitos(TModuloGerador& dm, const QString& registro10)
+void Escritores::Gravar_Consorcios_Tres_Digitos(TModuloGerador& dm, const QString& registro10,
+                                                const QString& registro20)
 {
     using namespace ConsorciosTresDigitos_;
     using TValores = TModuloGerador::TValores;
@@ -208,10 +209,12 @@ void Escritores::Gravar_Consorcios_Tres_Digitos(TModuloGerador& dm, const QStrin
     dm.Abrir_Consulta(registro10, dm.CdsAux, periodo);
     Escrever(dm, dm.CdsAux, Registro10(), Le10);
 
-    // Record 20: the apportionment lines' commitments, each with what was
-    // paid of it in the month, 0 when nothing.
+    // Record 20: the year's own, else the apportionment lines' commitments,
+    // each with what was paid of it in the month, 0 when nothing.
     dm.Abrir_Consulta(
-        QStringLiteral("SELECT cnpj, fonte_recurso, prestacao, SUM(repasse) AS repasse FROM ("
+        !registro20.isEmpty()
+            ? registro20
+            : QStringLiteral("SELECT cnpj, fonte_recurso, prestacao, SUM(repasse) AS repasse FROM ("
                        "SELECT f.insmf AS cnpj, ")
             + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false)
             + QStringLiteral(" AS fonte_recurso, "
