@@ -17,7 +17,7 @@ void CONSOR_2018_::GeraAM_CONSOR(TModuloGerador& dm)
     // contracts, each with whether its consortium rendered the month's
     // accounts.
     Escritores::Gravar_CONSOR_Com_Prestacao(
-        dm, QStringLiteral("SELECT cnpj, fonte_recurso, prestacao, SUM(repasse) AS repasse FROM ("
+        dm, {.registro20 = QStringLiteral("SELECT cnpj, fonte_recurso, prestacao, SUM(repasse) AS repasse FROM ("
                            "SELECT f.insmf AS cnpj, ")
                 + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false)
                 + QStringLiteral(" AS fonte_recurso, "
@@ -34,5 +34,5 @@ void CONSOR_2018_::GeraAM_CONSOR(TModuloGerador& dm)
                                  "WHERE e.empresa = :EMPRESA AND SUBSTRING(c.catec FROM 8 FOR 2) = '70' "
                                  "AND SUBSTRING(c.catec FROM 5 FOR 2) IN ('71', '73', '74') "
                                  "AND EXTRACT(MONTH FROM v.dtpag) = :MES AND EXTRACT(YEAR FROM v.dtpag) = :ANO"
-                                 ") GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
+                                 ") GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")});
 }
