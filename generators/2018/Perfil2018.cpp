@@ -15,7 +15,6 @@
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
-#include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
 #include "generators/common/arquivos/AM/DDC/DividaSemAvisoDeOrgao.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
@@ -306,7 +305,8 @@ TPerfilAno cria()
             // Four types of responsible person; the advisory goes to the persons file.
             Escritor_Ano("ORGAO", ORGAO_2018_::GeraAM_ORGAO, Escritores::Tabelas_AM_ORGAO_Quatro_Tipos),
 
-            Escritor_Ano("CONSOR", Escritores::GeraAM_CONSOR_Com_Prestacao, Escritores::Tabelas_AM_CONSOR_Tres_Digitos),
+            // Record 20 of the transfers paid in the month only.
+            Escritor_Ano("CONSOR", CONSOR_2018_::GeraAM_CONSOR, Escritores::Tabelas_AM_CONSOR_Tres_Digitos),
 
             // A deduction's sources are those of its own identifier.
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC_Fonte_Tres_Digitos,

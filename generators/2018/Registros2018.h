@@ -10,6 +10,7 @@
 class TModuloGerador;
 namespace PESSOA_2018_ { void GeraAM_PESSOA(TModuloGerador& dm); }
 namespace ORGAO_2018_ { void GeraAM_ORGAO(TModuloGerador& dm); }
+namespace CONSOR_2018_ { void GeraAM_CONSOR(TModuloGerador& dm); }
 namespace IDERP_2018_ { void GeraAM_IDERP(TModuloGerador& dm); }
 namespace DCLRF_2018_ {
 void GeraAM_DCLRF(TModuloGerador& dm);

@@ -8,6 +8,7 @@
 
 // ---- A
 class TModuloGerador;
+namespace CONSOR_2019_ { void GeraAM_CONSOR(TModuloGerador& dm); }
 namespace ORGAO_2019_ { void GeraAM_ORGAO(TModuloGerador& dm); }
 namespace PESSOA_2019_ { void GeraAM_PESSOA(TModuloGerador& dm); }
 namespace PARPPS_2019_ {

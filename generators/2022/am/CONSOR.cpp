@@ -18,12 +18,12 @@ void TdmGera2022::GeraAM_CONSOR()
     // Record 10: a consortium registered in the month; one
     // registered without its contract yet is sent all the same, without CNPJ.
     Escritores::Gravar_Consorcios_Tres_Digitos(
-        *this, QStringLiteral("SELECT DISTINCT f.insmf, a.atuacao, a.desc_atuacao FROM consorcio a "
+        *this, {.registro10 = QStringLiteral("SELECT DISTINCT f.insmf, a.atuacao, a.desc_atuacao FROM consorcio a "
                               "LEFT JOIN contratos c ON c.pk_contratos = a.fk_contratos "
                               "LEFT JOIN desfor f ON f.codif = c.fk_codif AND f.db = c.db "
                               "WHERE a.empresa = :EMPRESA "
                               "AND EXTRACT(MONTH FROM a.dt_cadastro) = :MES "
                               "AND EXTRACT(YEAR FROM a.dt_cadastro) = :ANO "
-                              "ORDER BY 1, 2, 3"));
+                              "ORDER BY 1, 2, 3")});
     Fechar_Arquivo();
 }

@@ -26,6 +26,9 @@ const TCasoMes kCasos[] = {
     {"AM", "CONSOR", "mes", "05"},
     // December's balances of the year's accountability.
     {"AM", "CONSOR", "dezembro", "12"},
+    // The same with the apportionment line paid in December: record 20 of
+    // what was paid.
+    {"AM", "CONSOR", "dezembro_com_repasse", "12"},
     // The chamber: "99;" only.
     {"AM", "CONSOR", "sem_consorcio", "05", 2, "01"},
     // New, changed, invalid and foreign persons of May, two rows of one tax

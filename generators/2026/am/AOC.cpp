@@ -26,10 +26,6 @@ void TdmGERA2026::GeraAM_AOC()
                 // The digits of the law's text; none is no number.
                 .numeroLei = QStringLiteral(
                     "(SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p)"),
-                .numeroContrato = QStringLiteral(
-                    "CASE WHEN POSITION('/' IN ct.codigo) > 0 "
-                    "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) "
-                    "ELSE ct.codigo END"),
                 .comTipo = [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); },
                 .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
                 .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});

@@ -261,11 +261,14 @@ const std::vector<Linha> kLinhas = {
     // The consortia of the layouts of three-digit sources: December's
     // balances of the year's accountability. (2021's and 2020's May send a
     // consortium of the month only with an accountability: their own rows.)
-    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021", "2020", "2019", "2018"}},
+    // 2018 sends no transfer of 0,00 of a line paid in another month: the
+    // December of the line paid in December is also its.
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2022", "2021", "2020", "2019"}},
+    {{"AM", "CONSOR", "dezembro_com_repasse", "12"}, {"2022", "2021", "2020", "2019", "2018"}},
     // 2021's and 2020's May of consortia with and without an accountability
     // and an entity row of code 0, their December, the chamber's "99;".
-    {{"AM", "CONSOR", "mes", "05"}, {"2021", "2020", "2019", "2018"}},
-    {{"AM", "CONSOR", "dezembro", "12"}, {"2021", "2020", "2019", "2018"}},
+    {{"AM", "CONSOR", "mes", "05"}, {"2021", "2020", "2019"}},
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2021", "2020", "2019"}},
     {{"AM", "CONSOR", "camara_com_consorcio", "05", 2, "01"}, {"2021", "2020", "2019", "2018"}},
     {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONSOR", "dezembro", "12"}, {"2026", "2025"}},

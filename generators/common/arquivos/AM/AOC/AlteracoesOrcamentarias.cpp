@@ -335,10 +335,8 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
                                    + QStringLiteral(" AS origem, ds.valor") + mes,
                                QStringLiteral("1, 2, 3"), QStringLiteral("1, 2, 3")),
                       dm.CdsAux3, periodo);
-    const QString contrato = regras.numeroContrato.isEmpty()
-                                 ? TModuloGerador::SQL_Numero_Contrato(QStringLiteral("ct"))
-                                 : regras.numeroContrato;
-    dm.Abrir_Consulta(sqlCreditos(dm, TOrigem::Acrescimo, contrato), dm.CdsAux4, periodo);
+    dm.Abrir_Consulta(sqlCreditos(dm, TOrigem::Acrescimo, TModuloGerador::SQL_Numero_Contrato(QStringLiteral("ct"))),
+                      dm.CdsAux4, periodo);
     dm.Abrir_Consulta(sqlCreditos(dm, TOrigem::Reducao, QString()), dm.CdsAux5, periodo);
 }
 

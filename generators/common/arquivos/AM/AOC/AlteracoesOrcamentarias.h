@@ -1,9 +1,8 @@
 #pragma once
 // The budget-alteration decrees' file (AOC) as the layout years write it
 // alike but for a few rules of their own, which each year's writer hands
-// over: its decrees, how a law's number is read, which number a credit
-// operation's contract is known by and when record 12 says the kind of
-// alteration. Each year passes the table of record 10's fields, as its
+// over: its decrees, how a law's number is read and when record 12 says
+// the kind of alteration. Each year passes the table of record 10's fields, as its
 // layout lists them.
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/formato/TTextoAno.h"
@@ -62,10 +61,6 @@ struct TRegras {
     // The year's own SQL expression over the law a of a law's number as the
     // decree's law number is compared with it; empty: Numero_Lei_Ou_Zero.
     TSqlAno numeroLei;
-    // The year's own SQL expression over the contract ct of the contract
-    // number a credit operation must name; empty: its court number
-    // (SQL_Numero_Contrato).
-    TSqlAno numeroContrato;
     TTipoAlteracao comTipo;
     TTabelaCampos<TValoresDecreto> registro10{};
     // The year's own check of a decree before its record 10.

@@ -3,7 +3,9 @@
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-void Escritores::GeraAM_CONSOR_Com_Prestacao(TModuloGerador& dm)
+void Escritores::GeraAM_CONSOR_Com_Prestacao(TModuloGerador& dm) { Gravar_CONSOR_Com_Prestacao(dm, {}); }
+
+void Escritores::Gravar_CONSOR_Com_Prestacao(TModuloGerador& dm, TConsultasConsor consultas)
 {
     if (!dm.Abrir_Arquivo())
         return;
@@ -17,14 +19,14 @@ void Escritores::GeraAM_CONSOR_Com_Prestacao(TModuloGerador& dm)
     // Record 10: a consortium registered in the month with an
     // accountability; one registered without its contract yet is sent all
     // the same, without CNPJ.
-    Gravar_Consorcios_Tres_Digitos(
-        dm, QStringLiteral("SELECT DISTINCT f.insmf, a.atuacao, a.desc_atuacao FROM consorcio a "
+    consultas.registro10 = QStringLiteral("SELECT DISTINCT f.insmf, a.atuacao, a.desc_atuacao FROM consorcio a "
                            "LEFT JOIN contratos c ON c.pk_contratos = a.fk_contratos "
                            "LEFT JOIN desfor f ON f.codif = c.fk_codif AND f.db = c.db "
                            "WHERE a.empresa = :EMPRESA "
                            "AND EXTRACT(MONTH FROM a.dt_cadastro) = :MES "
                            "AND EXTRACT(YEAR FROM a.dt_cadastro) = :ANO "
                            "AND EXISTS (SELECT 1 FROM consorcio_prest p WHERE p.fk_consorcio = a.pk_consorcio) "
-                           "ORDER BY 1, 2, 3"));
+                           "ORDER BY 1, 2, 3");
+    Gravar_Consorcios_Tres_Digitos(dm, consultas);
     dm.Fechar_Arquivo();
 }

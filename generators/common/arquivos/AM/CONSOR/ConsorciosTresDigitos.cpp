@@ -188,7 +188,7 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_AM_CONSOR_Tres_Digitos()
                                                           {"50", &Registro50()}});
 }
 
-void Escritores::Gravar_Consorcios_Tres_Digitos(TModuloGerador& dm, const QString& registro10)
+void Escritores::Gravar_Consorcios_Tres_Digitos(TModuloGerador& dm, const TConsultasConsor& consultas)
 {
     using namespace ConsorciosTresDigitos_;
     using TValores = TModuloGerador::TValores;
@@ -205,13 +205,15 @@ void Escritores::Gravar_Consorcios_Tres_Digitos(TModuloGerador& dm, const QStrin
     mesDaPrestacao.emplace_back(QStringLiteral("MESREF"), Variant(dm.mesAtu));
     mesDaPrestacao.emplace_back(QStringLiteral("ANOREF"), Variant(dm.AnoAtu));
 
-    dm.Abrir_Consulta(registro10, dm.CdsAux, periodo);
+    dm.Abrir_Consulta(consultas.registro10, dm.CdsAux, periodo);
     Escrever(dm, dm.CdsAux, Registro10(), Le10);
 
-    // Record 20: the apportionment lines' commitments, each with what was
-    // paid of it in the month, 0 when nothing.
+    // Record 20: the year's own, else the apportionment lines' commitments,
+    // each with what was paid of it in the month, 0 when nothing.
     dm.Abrir_Consulta(
-        QStringLiteral("SELECT cnpj, fonte_recurso, prestacao, SUM(repasse) AS repasse FROM ("
+        !consultas.registro20.isEmpty()
+            ? consultas.registro20
+            : QStringLiteral("SELECT cnpj, fonte_recurso, prestacao, SUM(repasse) AS repasse FROM ("
                        "SELECT f.insmf AS cnpj, ")
             + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false)
             + QStringLiteral(" AS fonte_recurso, "
@@ -235,7 +237,9 @@ void Escritores::Gravar_Consorcios_Tres_Digitos(TModuloGerador& dm, const QStrin
     // Record 30: the month's accountability of the natures of modality 90,
     // 95 or 96.
     dm.Abrir_Consulta(
-        QStringLiteral("SELECT b.insmf, e.mesref, SUBSTRING(d.cfpro FROM 1 FOR 2) AS funcao, "
+        !consultas.registro30.isEmpty()
+            ? consultas.registro30
+            : QStringLiteral("SELECT b.insmf, e.mesref, SUBSTRING(d.cfpro FROM 1 FOR 2) AS funcao, "
                        "SUBSTRING(d.cfpro FROM 4 FOR 3) AS subfuncao, "
                        "SUBSTRING(f.catec FROM 1 FOR 9) AS natureza, SUBSTRING(f.catec FROM 11 FOR 2) AS subelemento, ")
             + dm.SQL_Fonte_Recurso(QStringLiteral("d"), true)
@@ -261,7 +265,9 @@ void Escritores::Gravar_Consorcios_Tres_Digitos(TModuloGerador& dm, const QStrin
     if (dm.mesAtu == QLatin1String("12")) {
         TValores exercicio = empresa;
         exercicio.emplace_back(QStringLiteral("ANOREF"), Variant(dm.AnoAtu));
-        dm.Abrir_Consulta(QStringLiteral("SELECT b.insmf, ") + dm.SQL_Fonte_Recurso(QStringLiteral("a"), true)
+        dm.Abrir_Consulta(!consultas.registro40.isEmpty()
+                              ? consultas.registro40
+                              : QStringLiteral("SELECT b.insmf, ") + dm.SQL_Fonte_Recurso(QStringLiteral("a"), true)
                            + QStringLiteral(" AS fonte_recurso, COALESCE(SUM(p.vlr_recebido), 0) AS recebido, "
                                             "COALESCE(SUM(a.vlr_pago), 0) AS pago "
                                             "FROM consorcio_ficha a "

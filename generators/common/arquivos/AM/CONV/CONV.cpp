@@ -49,15 +49,6 @@ QString Esfera(const QString& tipo)
     return QString();
 }
 
-bool So_Digitos(const QString& texto)
-{
-    if (texto.isEmpty())
-        return false;
-    for (const QChar c : texto)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
 
 // What record 11 repeats of its agreement and picks its grantor by.
 struct Convenio {
@@ -136,11 +127,8 @@ void registro20(TModuloGerador& dm, const QString& aditivo, const TTabelaCampos<
         dm.Gravar_Log({QStringLiteral("Data de assinatura do convênio código: ") + codigo,
                        QStringLiteral("NÃO INFORMADO."),
                        QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Convênios/Termos"), false});
-    // A term out of the pattern is the record's error, not the run's end; a
-    // term too short to hold a sequence is sequence "00".
-    if (!seqTermo.trimmed().isEmpty() && !So_Digitos(seqTermo.trimmed()))
-        dm.Gravar_Log({QStringLiteral("(20) NÚMERO SEQUENCIAL DO TERMO ADITIVO DO CONVÊNIO CÓDIGO: ") + codigo,
-                       QStringLiteral("NÃO NUMÉRICO. TERMO: ") + termo, Onde_Aditamento(), false});
+    // The sequence is written by its digits alone: a term out of the pattern
+    // is sequence "00" or its digits, and no check of it is the court's.
     const Escritores::TAditivoCONV v{.orgao = dm.CodigoSicom,
                                      .numero = Numero(cds),
                                      .assinatura = assinatura,

@@ -1,7 +1,8 @@
 // The liquidations' annulments: each value of a returned advance's code on
 // 2022's May of an advance of commitment 80 (key 700, its liquidation's
 // NUMSUB 1, the return's IDDEV 5) and an ordinary annulment; and the value
-// 2022 and 2021 take.
+// each year takes, 2022 and 2021 on that May, 2023 to 2026 on 2024's May of
+// a returned advance.
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 
 #include "generators/anos/tests/Anos.h"
@@ -9,16 +10,20 @@
 
 #include <gtest/gtest.h>
 
+// 2023's own table of record 11.
+namespace LQD_2023_ { const Escritores::TTabelaFonteLiquidacao& Registro11_ALQ(); }
+
 namespace RegrasALQTest_
 {
 
 const TCasoMes kMaio{
     .pacote = "AM", .arquivo = "ALQ", .caso = "adiantamento_devolvido", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 6};
 
-ExecucaoPeca::TEscreve Peca(bool devolucaoPelaLiquidacao)
+ExecucaoPeca::TEscreve Peca(bool devolucaoPelaLiquidacao,
+                            const Escritores::TTabelaFonteLiquidacao& registro11 = Escritores::Registro11_ALQ_Fonte3())
 {
-    return [=](TModuloGerador& dm) {
-        Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), devolucaoPelaLiquidacao);
+    return [=, &registro11](TModuloGerador& dm) {
+        Escritores::GeraAM_ALQ_Fontes(dm, registro11, devolucaoPelaLiquidacao);
     };
 }
 
@@ -41,12 +46,21 @@ TEST(RegrasALQ, CadaValorDaDevolucao)
     EXPECT_EQ(pelaLiquidacao.log, pelaDevolucao.log);
 }
 
-// 2022 and 2021 code a return by its liquidation.
+// 2021 to 2024 code a return by its liquidation, 2025 and 2026 by the
+// return's own IDDEV.
 TEST(RegrasALQ, ValorDeCadaAno)
 {
     const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2022"));
     ExecucaoPeca::Confere_Valores_Dos_Anos(fixtura, kMaio,
                                            {{&fixtura, Peca(true)}, {Anos::Ano(QStringLiteral("2021")), Peca(true)}});
+    const TCasoMes maio2024{.pacote = "AM", .arquivo = "ALQ", .caso = "adiantamento_devolvido", .mes = "05",
+                            .tamanhoEmp = 6, .tamanhoLiq = 6};
+    const Escritores::TTabelaFonteLiquidacao& fonte7 = Escritores::Registro11_ALQ();
+    ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), maio2024,
+                                           {{Anos::Ano(QStringLiteral("2023")), Peca(true, LQD_2023_::Registro11_ALQ())},
+                                            {Anos::Ano(QStringLiteral("2024")), Peca(true, fonte7)},
+                                            {Anos::Ano(QStringLiteral("2025")), Peca(false, fonte7)},
+                                            {Anos::Ano(QStringLiteral("2026")), Peca(false, fonte7)}});
 }
 
 } // namespace RegrasALQTest_

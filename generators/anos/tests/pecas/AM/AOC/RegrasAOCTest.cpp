@@ -192,3 +192,97 @@ TEST(RegrasAOC, PartesDaConsultaDe2026)
 }
 
 } // namespace RegrasAOCTest_
+
+namespace RegrasAOCTest_ {
+
+// The error of a credit operation's contract (number and date) of decree
+// `decreto`, on line `linha`.
+QByteArray SemContrato(const char* linha, const char* decreto)
+{
+    QByteArray log;
+    for (const char* rotulo :
+         {"(14) NÚMERO DO CONTRATO DA OPERAÇÃO DE CRÉDITO", "(14) DATA DA ASSINATURA CONTRATO DA OPERAÇÃO DE CRÉDITO"})
+        log += QByteArray("ERRO | AOC | ") + linha + " | " + rotulo + " | NÃO INFORMADO. DECRETO NRO. " + decreto
+               + " | INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > CRÉDITOS ADICIONAIS "
+                 "(SUPLEMENTAR/ESPECIAL/EXTRAORDINÁRIO COM ORIGEM DE RECURSO). \rOBRIGATÓRIO PARA ALTERAÇÕES COM "
+                 "ORIGEM DE OPERAÇÃO DE CRÉDITO.\n";
+    return log;
+}
+
+QByteArray AvisoNaLinha(const char* linha, const char* decreto, const char* ano)
+{
+    return Aviso(decreto, ano).replace("ADVERTENCIA | AOC | 1 |", QByteArray("ADVERTENCIA | AOC | ") + linha + " |");
+}
+
+// Each year's own writer of the layouts of three-digit sources on 2022's May
+// of three decrees (0025 of a short justification and a credit operation
+// with its contract, 0026 a reopening, 0027 a credit operation without
+// contract nor registered law): 2018 to 2020 log nothing, 2021 asks for
+// each decree's PDF, 2022 also checks the credit operation's contract.
+TEST(RegrasAOC, AvisosDeCadaAnoDeFonteTresDigitos)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2022"));
+    const TCasoMes caso{.pacote = "AM", .arquivo = "AOC", .caso = "decretos_do_mes", .mes = "05"};
+    // Each decree's record 10: in 2021 after no record 12, its laws
+    // registered under other texts than the decrees' numbers.
+    const QByteArray pdfs2021 = AvisoNaLinha("1", "0025", "2022") + AvisoNaLinha("11", "0026", "2022")
+                                + AvisoNaLinha("15", "0027", "2022");
+    const QByteArray pdfs = AvisoNaLinha("1", "0025", "2022") + AvisoNaLinha("12", "0026", "2022")
+                            + AvisoNaLinha("17", "0027", "2022");
+    const struct {
+        const char* ano;
+        QByteArray log;
+    } casos[] = {
+        {"2018", QByteArray()},
+        {"2019", QByteArray()},
+        {"2020", QByteArray()},
+        {"2021", pdfs2021},
+        {"2022", pdfs + SemContrato("20", "0027")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ano);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(c.ano)), fixtura, caso);
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(s.log, c.log);
+    }
+}
+
+// Each year's own writer on 2024's May of a credit operation's decree
+// (0027) published nowhere, by a law not registered, one of its credits
+// without a contract, and of an incorporated chamber without movement: 2023
+// logs the missing law's kind without the decree, 2024 with it, and 2025
+// and 2026 also the incorporated chamber and the decree's publication.
+TEST(RegrasAOC, AvisosDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    const TCasoMes caso{.pacote = "AM", .arquivo = "AOC", .caso = "operacao_credito_sem_lei", .mes = "05"};
+    const QByteArray pdf = Aviso("0027", "2024");
+    const QByteArray lei = "ERRO | AOC | 3 | (12) TIPO DE LEI QUE ORIGINOU O DECRETO 0027 | NÃO INFORMADO. LEI Nº: 99  "
+                           "| INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO\n";
+    const QByteArray incorporada =
+        "ERRO | AOC | 1 | AUSÊNCIA DE MOVIMENTAÇÃO NA ENTIDADE INCORPORADA | ENTIDADE: 2, PERÍODO: 05/2024 - SEM "
+        "MOVIMENTAÇÃO NA EXECUÇÃO! | VERIFICAR SE FOI FEITA A INCORPORAÇÃO CORRETAMENTE.\n";
+    const QByteArray publicacao =
+        "ERRO | AOC | 1 | (10) Data de Publicação não informada do DECRETO 0027 | Não Informado! | Informar a data da "
+        "publicação do decreto 0027 no Modulo Contas > Despesa > Manutenção de Dotação!\n"
+        "ERRO | AOC | 1 | (10) Local da Publicação não informada do DECRETO 0027 | Não Informado! | Informar a local da "
+        "publicação do decreto 0027 no Modulo Contas > Despesa > Manutenção de Dotação!\n";
+    const QByteArray contrato = SemContrato("5", "0027");
+    const struct {
+        const char* ano;
+        QByteArray log;
+    } casos[] = {
+        {"2023", pdf + QByteArray(lei).replace(" DECRETO 0027 |", " DECRETO |") + contrato},
+        {"2024", pdf + lei + contrato},
+        {"2025", incorporada + publicacao + pdf + lei + contrato},
+        {"2026", incorporada + publicacao + pdf + lei + contrato},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ano);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(c.ano)), fixtura, caso);
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(s.log, c.log);
+    }
+}
+
+} // namespace RegrasAOCTest_
