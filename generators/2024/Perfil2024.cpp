@@ -48,7 +48,6 @@
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/REC/REC.h"
 #include "generators/common/arquivos/IP/UOC/UOC.h"
-#include "generators/common/arquivos/OBRA/IDE/IDE.h"
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
 
 #include <utility>
@@ -439,7 +438,7 @@ TPerfilAno cria()
         .mesAtivo = true,
     },
         {
-            Escritor_Ano("IDE", Escritores::GeraOBRA_IDE),
+            Escritor_Ano("IDE", Proprio<&TdmGERA2024::GeraOBRA_IDE>),
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraOBRA_PESSOA>, "5.02 PESSOA - Pessoas Físicas/Jurídicas"),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGERA2024::GeraOBRA_EXEOBRAS>, EXEOBRAS_2024_::Tabelas),

@@ -126,6 +126,7 @@ public:
                                        const QString& tipoCadastro, const QDate& dtRetif);
 
     // ---- the works package
+    void GeraOBRA_IDE();
     void GeraOBRA_PESSOA();
     void GeraOBRA_EXEOBRAS();
     void GeraOBRA_CADOBRAS();

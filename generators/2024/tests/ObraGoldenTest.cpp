@@ -126,4 +126,18 @@ TEST(ObraFotosMedicao2024, OnlyTheMeasurementPhotosWithBytesAreSaved)
     EXPECT_EQ(salvas, esperadas);
 }
 
+// Unlike 2025: the entity's CNPJ is the identification's only check. Without
+// the municipality chosen on the window and without today's date nothing is
+// logged; the line is written with the municipality's field empty.
+TEST(ObraIDE2024, AMissingMunicipalityOrDateIsNotLogged)
+{
+    const TCasoMes c{"OBRA", "IDE", "sem_municipio_data", "05"};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, kAno, c, {}, nullptr, [](TModuloGerador& dm) {
+        dm.CodMunENT.clear();
+        dm.codMunicipio.clear();
+        dm.DataATU.clear();
+    });
+    ExecucaoAno::Confere_Golden(kAno, c, s);
+}
+
 } // namespace ObraGoldenTest2024_
