@@ -98,10 +98,9 @@ TPerfilAno cria()
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
     // The statements: a warning only for a statement without any sheet
-    // stored, the last line without its line end; BF's log without the sums.
+    // stored, the last line without its line end.
     p.demonstracaoAvisaFaltas = false;
     p.demonstracaoUltimaSemFim = true;
-    p.bfInconsistenciaComSomas = false;
     p.rpsdEmpenhosDesde = 2012;
     p.rpsdEmpenhosAte = 2019;
     p.avisoParametroDescontos = true;

@@ -696,7 +696,6 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(balanceteEncerramentoLiquido),
     GAVRO_REGRA_PERFIL(orgaoGestorDoExercicio),
     GAVRO_REGRA_PERFIL(incampPlanoInicialDaMesmaLei),
-    GAVRO_REGRA_PERFIL(bfInconsistenciaComSomas),
     GAVRO_REGRA_PERFIL(demonstracaoAvisaFaltas),
     GAVRO_REGRA_PERFIL(demonstracaoUltimaSemFim),
     GAVRO_REGRA_PERFIL(rpsdEmpenhosDesde),
@@ -806,7 +805,6 @@ const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteVersaoEventos = 2849 (2024))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteTipo20SemAnoDoExercicio = false (2024))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteValidaTipo22 = false (2024))k"), kBalancete},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno bfInconsistenciaComSomas = false (2024))k"), "one log's description in the statements' shared walk, with or without its two sums; the BF case table runs both"},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno fontesOperacaoCredito = {174, 179, 190, 191} "OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191" (2022))k"), "the court's credit-operation sources in 2022's three characters: a list of the year's codes, as its tables are"},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno contagemControleAntigo = true (2025))k"), "2025 alone offers the older submission control beside the new one, which the module's procurement control reads for every file; 2025's golden months of the older control run it"},
 };

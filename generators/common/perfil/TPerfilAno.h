@@ -335,9 +335,6 @@ struct TPerfilAno {
     // The program inclusions' INCAMP: an action the initial plan had ('NV')
     // is no inclusion under the law that lists it so; off, under any law.
     bool incampPlanoInicialDaMesmaLei = true;
-    // BF: the log of a record whose amounts do not add up to its total
-    // gives both sums.
-    bool bfInconsistenciaComSomas = true;
     // DCASP: a statement's missing sheet is logged as a warning; without,
     // only a statement with no sheet of the run's kind and year is.
     bool demonstracaoAvisaFaltas = true;
