@@ -115,12 +115,11 @@ TPerfilAno cria()
     p.balanceteAnoTipo20 = QStringLiteral("2023");
     // The trial balance: January lists the accounts with opening balances
     // only, events above version 2849 count, the patrimonial type-17 detail
-    // keeps its source, a type-20 year of the exercise stays, the debt
+    // keeps its source, the debt
     // detail ends at the journal's debt code, type 22 is not checked.
     p.balanceteJaneiroComAbertura = true;
     p.balanceteVersaoEventos = 2849;
     p.balanceteTipo17PatrimonialSemFonte = false;
-    p.balanceteTipo20SemAnoDoExercicio = false;
     p.balanceteTipo29 = &BALANCETE_2024_::Tipo29();
     p.balanceteValidaTipo22 = false;
 

@@ -299,9 +299,6 @@ struct TPerfilAno {
     // BALANCETE: a type-17 detail of a patrimonial attribute ("P") carries
     // no source and CO.
     bool balanceteTipo17PatrimonialSemFonte = true;
-    // BALANCETE: outside the closing month a type-20 year equal to the
-    // exercise is left empty.
-    bool balanceteTipo20SemAnoDoExercicio = true;
     // BALANCETE: the fields of a type-29 detail (consolidated debt) after
     // the account and the fund, as the year's layout lists them; none, only
     // those two.
