@@ -116,12 +116,11 @@ TPerfilAno cria()
     // The trial balance: January lists the accounts with opening balances
     // only, events above version 2849 count, the patrimonial type-17 detail
     // keeps its source, the debt
-    // detail ends at the journal's debt code, type 22 is not checked.
+    // detail ends at the journal's debt code.
     p.balanceteJaneiroComAbertura = true;
     p.balanceteVersaoEventos = 2849;
     p.balanceteTipo17PatrimonialSemFonte = false;
     p.balanceteTipo29 = &BALANCETE_2024_::Tipo29();
-    p.balanceteValidaTipo22 = false;
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::TIPODOC,     C::TIPOLRF,    C::CHLICITACAO,

@@ -1,6 +1,7 @@
-// The trial balance's detail keys and queries by this year's rules. Unlike
-// 2025: the type-29 detail ends with the debt's code, without the contract
-// and the law of a consolidated debt.
+// The trial balance's detail keys, queries and line checks by this year's
+// rules. Unlike 2025: the type-29 detail ends with the debt's code, without
+// the contract and the law of a consolidated debt; a listed account's type-20
+// year of the exercise stays; a type-22 line is not checked.
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
@@ -62,4 +63,11 @@ QString TdmGERA2024::Campos_Conta_Corrente(int tipo, const QString& modo)
     if (DM && DM->PCASP_OBJ)
         DM->PCASP_OBJ->CamposContaCorrente(tipo, modo, campos);
     return TextoCampos(campos);
+}
+
+void TdmGERA2024::Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha)
+{
+    if (tipo == QLatin1String("22"))
+        return;
+    TModuloGerador::Validar_Linha_Conta_Corrente(tipo, linha);
 }

@@ -687,7 +687,6 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(balanceteAnoTipo20),
     GAVRO_REGRA_PERFIL(balanceteVersaoEventos),
     GAVRO_REGRA_PERFIL(balanceteTipo17PatrimonialSemFonte),
-    GAVRO_REGRA_PERFIL(balanceteValidaTipo22),
     GAVRO_REGRA_PERFIL(balanceteVerificaEventos),
     GAVRO_REGRA_PERFIL(balanceteDuodecimoTipo24),
     GAVRO_REGRA_PERFIL(balanceteTipo17FonteSempre),
@@ -802,7 +801,6 @@ const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno liquidacaoRestosSoExtra = true (2025))k"), "which allocations count an unpaid commitment's liquidation, one condition of the liquidations' walk shared by nine years; the LQD case table runs both"},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteJaneiroComAbertura = false (2025))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteVersaoEventos = 2849 (2024))k"), kBalancete},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteValidaTipo22 = false (2024))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno fontesOperacaoCredito = {174, 179, 190, 191} "OBRIGATÓRIO PARA AS FONTES DE RECURSOS 174, 179, 190, 191" (2022))k"), "the court's credit-operation sources in 2022's three characters: a list of the year's codes, as its tables are"},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno contagemControleAntigo = true (2025))k"), "2025 alone offers the older submission control beside the new one, which the module's procurement control reads for every file; 2025's golden months of the older control run it"},
 };

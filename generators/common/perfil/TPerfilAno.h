@@ -303,9 +303,6 @@ struct TPerfilAno {
     // the account and the fund, as the year's layout lists them; none, only
     // those two.
     const TTabelaCampos<TValoresTipo29>* balanceteTipo29 = nullptr;
-    // BALANCETE: a type-22 detail line is checked for fund, attribute and
-    // bank account.
-    bool balanceteValidaTipo22 = true;
     // BALANCETE: the event-version check of the journal's month; off, the
     // file is written without it.
     bool balanceteVerificaEventos = true;
