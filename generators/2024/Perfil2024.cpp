@@ -48,7 +48,6 @@
 #include "generators/common/arquivos/IP/PRO/PRO.h"
 #include "generators/common/arquivos/IP/REC/REC.h"
 #include "generators/common/arquivos/IP/UOC/UOC.h"
-#include "generators/common/arquivos/OBRA/IDE/IDE.h"
 #include "generators/common/arquivos/OBRA/LICOBRAS/LICOBRAS.h"
 
 #include <utility>
@@ -99,10 +98,9 @@ TPerfilAno cria()
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
     // The statements: a warning only for a statement without any sheet
-    // stored, the last line without its line end; BF's log without the sums.
+    // stored, the last line without its line end.
     p.demonstracaoAvisaFaltas = false;
     p.demonstracaoUltimaSemFim = true;
-    p.bfInconsistenciaComSomas = false;
     p.rpsdEmpenhosDesde = 2012;
     p.rpsdEmpenhosAte = 2019;
     p.avisoParametroDescontos = true;
@@ -117,14 +115,12 @@ TPerfilAno cria()
     p.balanceteAnoTipo20 = QStringLiteral("2023");
     // The trial balance: January lists the accounts with opening balances
     // only, events above version 2849 count, the patrimonial type-17 detail
-    // keeps its source, a type-20 year of the exercise stays, the debt
-    // detail ends at the journal's debt code, type 22 is not checked.
+    // keeps its source, the debt
+    // detail ends at the journal's debt code.
     p.balanceteJaneiroComAbertura = true;
     p.balanceteVersaoEventos = 2849;
     p.balanceteTipo17PatrimonialSemFonte = false;
-    p.balanceteTipo20SemAnoDoExercicio = false;
     p.balanceteTipo29 = &BALANCETE_2024_::Tipo29();
-    p.balanceteValidaTipo22 = false;
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::TIPODOC,     C::TIPOLRF,    C::CHLICITACAO,
@@ -439,7 +435,7 @@ TPerfilAno cria()
         .mesAtivo = true,
     },
         {
-            Escritor_Ano("IDE", Escritores::GeraOBRA_IDE),
+            Escritor_Ano("IDE", Proprio<&TdmGERA2024::GeraOBRA_IDE>),
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraOBRA_PESSOA>, "5.02 PESSOA - Pessoas Físicas/Jurídicas"),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGERA2024::GeraOBRA_EXEOBRAS>, EXEOBRAS_2024_::Tabelas),

@@ -126,6 +126,7 @@ public:
                                        const QString& tipoCadastro, const QDate& dtRetif);
 
     // ---- the works package
+    void GeraOBRA_IDE();
     void GeraOBRA_PESSOA();
     void GeraOBRA_EXEOBRAS();
     void GeraOBRA_CADOBRAS();
@@ -143,6 +144,8 @@ public:
     static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
     static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
     QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
+    // Unlike 2025: a type-22 detail line is not checked.
+    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;
 
 private:
     // The last process whose documents the waivers' file exported.

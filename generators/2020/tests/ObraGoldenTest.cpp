@@ -75,4 +75,20 @@ TEST(ObraFotosMedicao2020, OnlyTheMeasurementPhotosWithBytesAreSaved)
     EXPECT_EQ(Arquivos(Documentos()), esperadas);
 }
 
+// Folder separators in the works code, the sequence or the extension become
+// "_": every photo lands in the documents folder, none beside or above it.
+TEST(ObraFotosMedicao2020, ThePhotosNamesFromTheDatabaseStayInTheDocumentsFolder)
+{
+    ASSERT_TRUE(Raiz().isValid());
+    PastaDocumentos::Limpar(QStringLiteral("OBRA_DOCUMENTOS"));
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, {"OBRA", "CADOBRAS", "nomes_fotos", "05"});
+    ASSERT_TRUE(s.existe);
+    const std::map<QString, QByteArray> esperadas = {
+        {QStringLiteral("FOTO_MEDICAO_02_.._OB_5_1_.._1..._.._x"), "FOTO1"},
+        {QStringLiteral("FOTO_MEDICAO_02_.._OB_5_1_2..."), "FOTO2"},
+    };
+    EXPECT_EQ(Arquivos(Documentos()), esperadas);
+    EXPECT_EQ(Arquivos(Raiz().path()).size(), 1u);
+}
+
 } // namespace ObraGoldenTest2020_

@@ -1,5 +1,7 @@
-// 5.03 BF: the financial balance, receipts (10) and expenditures (20).
-// Unlike 2025: every amount is VL 15.
+// 5.03 BF: the financial balance, receipts (10) and expenditures (20); each
+// row's amounts must add up to its total.
+// Unlike 2025: every amount is VL 15; an inconsistent row's log does not
+// give the two sums.
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
@@ -7,6 +9,29 @@
 namespace BF_2024_ {
 
 using EscritorDemonstracoes::Coluna;
+
+const QString kResolver = QStringLiteral(
+    "CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O BALANÇO FINANCEIRO");
+
+// The row's amount of the column, exact to four decimals.
+Decimal valor(TClientDataSet& cds, const char* coluna)
+{
+    const TField* f = cds.FindField(QLatin1StringView(coluna));
+    if (!f)
+        throw EscritorDemonstracoes::TColunaAusente{QString::fromLatin1(coluna)};
+    return f->AsCurrency();
+}
+
+// The amounts between the record's type and its total of CdsAux1's row
+// against the total, exactly; the row is written in any case.
+void confere(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlanilha& campos, const QString& descricao)
+{
+    Decimal soma;
+    for (size_t i = 1; i + 1 < campos.size(); ++i)
+        soma += valor(dm.CdsAux1, campos[i].nome);
+    if (soma != valor(dm.CdsAux1, campos.back().nome))
+        dm.Gravar_Log({QStringLiteral("BALANÇO FINANCEIRO"), descricao, kResolver, false});
+}
 
 // A function's own static: the profile reads the tables while the
 // program starts, in whatever order the files are initialised.
@@ -80,5 +105,17 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2024::GeraDCASP_BF()
 {
-    EscritorDemonstracoes::BF(*this, BF_2024_::tabelas());
+    using EscritorDemonstracoes::TRegistroPlanilha;
+    std::vector<TRegistroDemonstracao> registros;
+    for (const TRegistroPlanilha& r : BF_2024_::tabelas()) {
+        const QString descricao = QLatin1String(r.tipo) == QLatin1String("10")
+                                      ? QStringLiteral("BF - INGRESSOS - INCONSISTENTE")
+                                      : QStringLiteral("BF - DISPÊNDIOS - INCONSISTENTE");
+        registros.push_back({QString::fromLatin1(r.tipo), QStringLiteral("TIPO_REGISTRO"), [this, &r, descricao] {
+                                 BF_2024_::confere(*this, r.campos, descricao);
+                                 Gravar_Linha(Formata_Registro(r.campos, EscritorDemonstracoes::TLinhaPlanilha{CdsAux1}),
+                                              PulaLinha);
+                             }});
+    }
+    Gravar_Demonstracao(EscritorDemonstracoes::Demonstracao_BF(std::move(registros)));
 }

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
 #include <gtest/gtest.h>
@@ -124,6 +125,44 @@ TEST(ObraFotosMedicao2024, OnlyTheMeasurementPhotosWithBytesAreSaved)
     }
     const std::map<QString, QByteArray> esperadas = {{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg"), "FOTO1"}};
     EXPECT_EQ(salvas, esperadas);
+}
+
+// Folder separators in the works code, the sequence or the extension become
+// "_": every photo lands in the documents folder, none beside or above it.
+TEST(ObraFotosMedicao2024, ThePhotosNamesFromTheDatabaseStayInTheDocumentsFolder)
+{
+    ASSERT_TRUE(Documentos().isValid());
+    Limpar_Documentos();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, {"OBRA", "CADOBRAS", "nomes_fotos", "05"});
+    ASSERT_TRUE(s.existe);
+    const QDir dir(Documentos().path());
+    std::map<QString, QByteArray> salvas;
+    for (const QString& nome : dir.entryList(QDir::Files)) {
+        QFile f(dir.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        salvas[nome] = f.readAll();
+    }
+    const std::map<QString, QByteArray> esperadas = {
+        {QStringLiteral("FOTO_MEDICAO_02_.._OB_5_1_.._1..._.._x"), "FOTO1"},
+        {QStringLiteral("FOTO_MEDICAO_02_.._OB_5_1_2..."), "FOTO2"},
+    };
+    EXPECT_EQ(salvas, esperadas);
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), int(esperadas.size()));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("../OB"))));
+}
+
+// Unlike 2025: the entity's CNPJ is the identification's only check. Without
+// the municipality chosen on the window and without today's date nothing is
+// logged; the line is written with the municipality's field empty.
+TEST(ObraIDE2024, AMissingMunicipalityOrDateIsNotLogged)
+{
+    const TCasoMes c{"OBRA", "IDE", "sem_municipio_data", "05"};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, kAno, c, {}, nullptr, [](TModuloGerador& dm) {
+        dm.CodMunENT.clear();
+        dm.codMunicipio.clear();
+        dm.DataATU.clear();
+    });
+    ExecucaoAno::Confere_Golden(kAno, c, s);
 }
 
 } // namespace ObraGoldenTest2024_

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
 #include <gtest/gtest.h>
@@ -80,6 +81,12 @@ const TFotos kFotos[] = {
     // One name for three measurements: the first's photo stays, the later
     // ones are not saved over it.
     {{"OBRA", "CADOBRAS", "fotos_mesmo_nome", "05"}, {{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg"), "PRIMEIRA"}}},
+    // Folder separators in the works code, the sequence or the extension
+    // become "_": every photo lands in the documents folder, none beside or
+    // above it.
+    {{"OBRA", "CADOBRAS", "nomes_fotos", "05"},
+     {{QStringLiteral("FOTO_MEDICAO_02_.._OB_5_1_.._1..._.._x"), "FOTO1"},
+      {QStringLiteral("FOTO_MEDICAO_02_.._OB_5_1_2..."), "FOTO2"}}},
 };
 
 struct ObraFotosMedicao2025 : ::testing::TestWithParam<TFotos> {};
@@ -101,6 +108,8 @@ TEST_P(ObraFotosMedicao2025, OnlyTheMeasurementPhotosWithBytesAreSaved)
         salvas[nome] = f.readAll();
     }
     EXPECT_EQ(salvas, GetParam().fotos);
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), int(salvas.size()));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("../OB"))));
 }
 
 // The later measurements of the photo's name are each named in the log

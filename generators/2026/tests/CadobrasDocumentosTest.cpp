@@ -21,6 +21,7 @@
 #include "platform/testkit/ZipLido.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <map>
@@ -182,6 +183,30 @@ TEST_F(MedicoesDeMesmoNome, KeepTheFirstAndSayWhy)
                              QStringLiteral("8 | (DOCUMENTO) FOTOS DA MEDIÇÃO | ARQUIVO ") + kFotosObra20 + descricao,
                              QStringLiteral("8 | (PLANILHA) BOLETIM DA MEDIÇÃO | ARQUIVO ") + kBoletimObra20 + descricao,
                          }));
+}
+
+// Works 20's code and its measurement's sequence read from the database with
+// folder separators and "..".
+struct NomesDoBanco : DocumentosDoBancoDeAnexos {
+    QStringList Extras() const override
+    {
+        return {QStringLiteral("UPDATE CADOBRA SET NUMEROTCE = '../OB/5' WHERE PK_CADOBRA = 13101"),
+                QStringLiteral("UPDATE CADOBRAMEDICAO SET SEQMEDOBRA = '..\\1' WHERE PK_CADOBRAMEDICAO = 13101")};
+    }
+};
+
+// The separators become "_": both documents land in the documents folder,
+// none beside or above it.
+TEST_F(NomesDoBanco, TheDocumentsNamesFromTheDatabaseStayInTheDocumentsFolder)
+{
+    dm->Escrever_Arquivo(TdmGERA2026::tOBRA, QStringLiteral("CADOBRAS"));
+    EXPECT_EQ(Arquivos(), (QStringList{QStringLiteral("BOLETIM_MEDICAO_02_.._OB_5_1_.._1.XLSX"),
+                                       QStringLiteral("FOTO_MEDICAO_02_.._OB_5_1_.._1.PDF")}));
+    EXPECT_EQ(Conteudo(QStringLiteral("FOTO_MEDICAO_02_.._OB_5_1_.._1.PDF")), kFotos);
+    const QDir documentos(dm->PathDOCS);
+    EXPECT_EQ(documentos.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(documentos.filePath(QStringLiteral("../OB"))));
+    EXPECT_FALSE(QFileInfo::exists(documentos.filePath(QStringLiteral("../../OB"))));
 }
 
 TEST_F(DocumentosDoBancoDeAnexos, TheStoreOfOneWorksIsPreparedOrNoneWithTheReason)

@@ -107,6 +107,14 @@ const std::vector<TPacoteAno> kLicitacaoNoAM2024a2021 = {{"2024", "AM"}, {"2023"
 // newer years.
 const std::vector<TPacoteAno> kLicitacaoNoEdital = {{"2026", "EDITAL"}, {"2025", "EDITAL"}};
 
+// The window without the municipality chosen and without today's date.
+void Sem_Municipio_E_Data(TModuloGerador& dm)
+{
+    dm.CodMunENT.clear();
+    dm.codMunicipio.clear();
+    dm.DataATU.clear();
+}
+
 // The entity's procurement body and unit as 2024's window binds them, which
 // its golden months of the procurement files take (and 2023's).
 void Orgao_Licitacao_2024(TModuloGerador& dm)
@@ -247,6 +255,9 @@ const std::vector<Linha> kLinhas = {
      {"2023", "2022", "2021"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025", "2024"}},
     {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    // The municipality and the date missing are logged (2024 checks only the
+    // CNPJ: its own writer).
+    {.caso = {"OBRA", "IDE", "sem_municipio_data", "05"}, .anos = {"2026", "2025"}, .janela = &Sem_Municipio_E_Data},
     // The layouts whose entity without CNPJ is sent to the general
     // parameters' register: the chamber's identification.
     {{"OBRA", "IDE", "sem_cnpj", "05", 2, "01"}, {"2023", "2022", "2021"}},

@@ -686,8 +686,6 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(balanceteAnoTipo20),
     GAVRO_REGRA_PERFIL(balanceteVersaoEventos),
     GAVRO_REGRA_PERFIL(balanceteTipo17PatrimonialSemFonte),
-    GAVRO_REGRA_PERFIL(balanceteTipo20SemAnoDoExercicio),
-    GAVRO_REGRA_PERFIL(balanceteValidaTipo22),
     GAVRO_REGRA_PERFIL(balanceteVerificaEventos),
     GAVRO_REGRA_PERFIL(balanceteDuodecimoTipo24),
     GAVRO_REGRA_PERFIL(balanceteTipo17FonteSempre),
@@ -695,7 +693,6 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(balanceteEncerramentoLiquido),
     GAVRO_REGRA_PERFIL(orgaoGestorDoExercicio),
     GAVRO_REGRA_PERFIL(incampPlanoInicialDaMesmaLei),
-    GAVRO_REGRA_PERFIL(bfInconsistenciaComSomas),
     GAVRO_REGRA_PERFIL(demonstracaoAvisaFaltas),
     GAVRO_REGRA_PERFIL(demonstracaoUltimaSemFim),
     GAVRO_REGRA_PERFIL(rpsdEmpenhosDesde),
@@ -784,9 +781,6 @@ const std::map<QString, const char*> kUmAnoSo = {
     {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras percentualAditivoObrigatorio = false (2024))k"), "one condition of record 20's reading in the terms' shared walk; the CONTRATOS case table runs both values"},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteJaneiroComAbertura = false (2025))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteVersaoEventos = 2849 (2024))k"), kBalancete},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteTipo20SemAnoDoExercicio = false (2024))k"), kBalancete},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteValidaTipo22 = false (2024))k"), kBalancete},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno bfInconsistenciaComSomas = false (2024))k"), "one log's description in the statements' shared walk, with or without its two sums; the BF case table runs both"},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno contagemControleAntigo = true (2025))k"), "2025 alone offers the older submission control beside the new one, which the module's procurement control reads for every file; 2025's golden months of the older control run it"},
 };
 

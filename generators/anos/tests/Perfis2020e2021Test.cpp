@@ -71,7 +71,6 @@ TEST(Perfis2020e2021, EachRuleWithBothValues)
     EXPECT_EQ(a.balanceteTipo17FonteSempre, b.balanceteTipo17FonteSempre);
     EXPECT_EQ(a.balanceteNaturezaPeloPlano, b.balanceteNaturezaPeloPlano);
     EXPECT_EQ(a.balanceteEncerramentoLiquido, b.balanceteEncerramentoLiquido);
-    EXPECT_EQ(a.balanceteValidaTipo22, b.balanceteValidaTipo22);
     const TValidacoesAno& va = a.validacoes;
     const TValidacoesAno& vb = b.validacoes;
     EXPECT_EQ(va.entidade, vb.entidade);

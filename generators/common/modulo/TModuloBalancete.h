@@ -54,6 +54,8 @@ public:
     // type reads and the row lacks.
     static TChaveContaCorrente Chave_Conta_Corrente(const TPerfilAno& perfil, int tipo, const TLerColuna& coluna,
                                                     const TContextoChave& ctx);
+    // The accounts whose type-20 detail carries the commitment's year.
+    static bool Conta_Com_Ano_Tipo20(const QString& conta);
     // The detail query of a type without the chart's column lists: columns
     // after those lists (before them for type 31, where TIPOLCTO and IE are
     // among them and semIE is set), joins, group columns after the chart's

@@ -158,6 +158,11 @@ QString tipo_pessoa(const QString& lido)
 
 } // namespace ChavesContaCorrente_
 
+bool TModuloBalancete::Conta_Com_Ano_Tipo20(const QString& conta)
+{
+    return ChavesContaCorrente_::kContasAno20.contains(conta);
+}
+
 QString TModuloBalancete::Coluna_Detalhe(const TLerColuna& ler, const char* nome)
 {
     std::optional<QString> v = ler(QString::fromLatin1(nome));
@@ -375,7 +380,7 @@ TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Conta_Corrente(con
         if (kContasAno20.contains(ctx.conta)) {
             if (ano.isEmpty())
                 ano = perfil.balanceteAnoTipo20;
-            else if (perfil.balanceteTipo20SemAnoDoExercicio && ctx.mes != QLatin1String("13") && ano == ctx.anoAtu)
+            else if (ctx.mes != QLatin1String("13") && ano == ctx.anoAtu)
                 ano.clear();
         } else {
             ano.clear();

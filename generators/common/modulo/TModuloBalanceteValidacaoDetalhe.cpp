@@ -63,8 +63,6 @@ const TTipoChecks kSimples[] = {
 void TModuloBalancete::Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha)
 {
     using ValidacaoDetalhe_::apara;
-    if (tipo == QLatin1String("22") && !perfil().balanceteValidaTipo22)
-        return;
     // Every detail line of the file passes here and almost all are complete:
     // the parts are views, and the texts of a log row are made only for it.
     const QList<QStringView> partes = QStringView(linha).split(u';');

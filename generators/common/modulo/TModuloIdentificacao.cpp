@@ -81,7 +81,8 @@ void TModuloIdentificacao::Verificar_Identificacao(const QString& municipio, con
                     QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS") + entidade, false});
 }
 
-QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& municipio, const QString& resolverSemCnpj)
+QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& municipio, const QString& resolverSemCnpj,
+                                                             bool soCnpj)
 {
     Abrir_Cliente_Da_Base(CdsAux);
     Abrir_Entidades_Da_Base();
@@ -94,14 +95,17 @@ QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& muni
             break;
         }
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    Verificar_Identificacao(municipio, cnpj, nome,
-                            {QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
-                             (resolverSemCnpj.isEmpty()
-                                  ? QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES "
-                                                   "CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ")
-                                  : resolverSemCnpj)
-                                 + nome,
-                             false});
+    const TLinhaLog semCnpj{QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
+                            (resolverSemCnpj.isEmpty()
+                                 ? QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES "
+                                                  "CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ")
+                                 : resolverSemCnpj)
+                                + nome,
+                            false};
+    if (!soCnpj)
+        Verificar_Identificacao(municipio, cnpj, nome, semCnpj);
+    else if (cnpj.isEmpty())
+        Gravar_Log(semCnpj);
     return cnpj;
 }
 
@@ -131,7 +135,7 @@ void TModuloIdentificacao::Gravar_Identificacao_Mensal(const std::function<TLinh
 
 void TModuloIdentificacao::Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide)
 {
-    const QString cnpj = Iniciar_Identificacao_Entidade(ide.municipio, ide.resolverSemCnpj);
+    const QString cnpj = Iniciar_Identificacao_Entidade(ide.municipio, ide.resolverSemCnpj, ide.soCnpj);
     if (ide.vazio)
         Contador = 0;
     while (!CdsAux.Eof()) {

@@ -39,8 +39,10 @@ public:
     // of the base into CdsAux, the entities into CdsAux2, the checks above
     // for `municipio` and the entity's own CNPJ; that CNPJ's digits.
     // `resolverSemCnpj`: the advice of a missing CNPJ before the entity's
-    // name, where the year's layout words it its own way.
-    QString Iniciar_Identificacao_Entidade(const QString& municipio, const QString& resolverSemCnpj = QString());
+    // name, where the year's layout words it its own way. `soCnpj`: the
+    // entity's CNPJ is the only check.
+    QString Iniciar_Identificacao_Entidade(const QString& municipio, const QString& resolverSemCnpj = QString(),
+                                           bool soCnpj = false);
     // The identification of the monthly packages, once its file is open:
     // the checks above for the run's entity, the city hall's CNPJ and the
     // municipality code CodMunENT, `semCnpj` the year's row for a city hall
@@ -66,6 +68,8 @@ public:
         QString depois{};
         // The advice of a missing CNPJ, as Iniciar_Identificacao_Entidade.
         QString resolverSemCnpj{};
+        // The entity's CNPJ is the only check, as Iniciar_Identificacao_Entidade.
+        bool soCnpj = false;
     };
     void Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide);
 };

@@ -303,16 +303,10 @@ struct TPerfilAno {
     // BALANCETE: a type-17 detail of a patrimonial attribute ("P") carries
     // no source and CO.
     bool balanceteTipo17PatrimonialSemFonte = true;
-    // BALANCETE: outside the closing month a type-20 year equal to the
-    // exercise is left empty.
-    bool balanceteTipo20SemAnoDoExercicio = true;
     // BALANCETE: the fields of a type-29 detail (consolidated debt) after
     // the account and the fund, as the year's layout lists them; none, only
     // those two.
     const TTabelaCampos<TValoresTipo29>* balanceteTipo29 = nullptr;
-    // BALANCETE: a type-22 detail line is checked for fund, attribute and
-    // bank account.
-    bool balanceteValidaTipo22 = true;
     // BALANCETE: the event-version check of the journal's month; off, the
     // file is written without it.
     bool balanceteVerificaEventos = true;
@@ -339,9 +333,6 @@ struct TPerfilAno {
     // The program inclusions' INCAMP: an action the initial plan had ('NV')
     // is no inclusion under the law that lists it so; off, under any law.
     bool incampPlanoInicialDaMesmaLei = true;
-    // BF: the log of a record whose amounts do not add up to its total
-    // gives both sums.
-    bool bfInconsistenciaComSomas = true;
     // DCASP: a statement's missing sheet is logged as a warning; without,
     // only a statement with no sheet of the run's kind and year is.
     bool demonstracaoAvisaFaltas = true;

@@ -42,11 +42,9 @@ void confere(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlanilha& c
     const Decimal informado = valor(dm.CdsAux1, campos.back().nome);
     if (soma != informado)
         dm.Gravar_Log({QStringLiteral("BALANÇO FINANCEIRO"),
-                       QStringLiteral("BF - ") + QString::fromUtf8(rotulo) + QStringLiteral(" - INCONSISTENTE")
-                           + (dm.perfil().bfInconsistenciaComSomas
-                                  ? QStringLiteral(" - SOMA DOS CAMPOS: ") + texto(soma) + QStringLiteral(", ")
-                                        + QString::fromUtf8(rotuloTotal) + QStringLiteral(": ") + texto(informado)
-                                  : QString()),
+                       QStringLiteral("BF - ") + QString::fromUtf8(rotulo) + QStringLiteral(" - INCONSISTENTE - SOMA DOS CAMPOS: ")
+                           + texto(soma) + QStringLiteral(", ") + QString::fromUtf8(rotuloTotal) + QStringLiteral(": ")
+                           + texto(informado),
                        kResolver, false});
 }
 

@@ -93,11 +93,9 @@ const std::vector<CasoChave> kChaves = {
     {"Tipo17PatrimonialSemFonte=false", [](TPerfilAno& p) { p.balanceteTipo17PatrimonialSemFonte = false; }, 17,
      "111110100", "111110100;1;P;0001234;1500000;1001;"},
     // A listed account's commitment of the exercise, outside the closing
-    // month: without its year, or with it.
-    {"Tipo20SemAnoDoExercicio=true", [](TPerfilAno& p) { p.balanceteTipo20SemAnoDoExercicio = true; }, 20,
-     "853310000", "853310000;1;12345678000190;1;04;122;319011;00;1500000;1001;;"},
-    {"Tipo20SemAnoDoExercicio=false", [](TPerfilAno& p) { p.balanceteTipo20SemAnoDoExercicio = false; }, 20,
-     "853310000", "853310000;1;12345678000190;1;04;122;319011;00;1500000;1001;2026;"},
+    // month: without its year (2024's own key keeps it: its golden keys).
+    {"Tipo20SemAnoDoExercicio", [](TPerfilAno&) {}, 20, "853310000",
+     "853310000;1;12345678000190;1;04;122;319011;00;1500000;1001;;"},
 };
 
 TEST(PerfilBalancete, ChaveDeCadaValor)
@@ -159,14 +157,18 @@ struct CasoValidacao {
     const char* tipo;
     const char* linha;
     QByteArray log;
+    // The year whose module checks the line, on its month of `caso`.
+    const char* ano = "2026";
+    const char* caso = "fevereiro";
 };
 
 const std::vector<CasoValidacao> kValidacoes = {
-    // A type-22 line without fund, attribute or bank account: checked, or not.
-    {"ValidaTipo22=true", [](TPerfilAno& p) { p.balanceteValidaTipo22 = true; }, "22", "111110100;;;;",
+    // A type-22 line without fund, attribute or bank account: checked by the
+    // shared check, not by 2024's own.
+    {"Tipo22", [](TPerfilAno&) {}, "22", "111110100;;;;",
      Falta("ADVERTENCIA", "FUNDO", "22") + Falta("ADVERTENCIA", "ATRIBUTO SUPERÁVIT FINANCEIRO", "22")
          + Falta("ADVERTENCIA", "CONTA BANCÁRIA", "22")},
-    {"ValidaTipo22=false", [](TPerfilAno& p) { p.balanceteValidaTipo22 = false; }, "22", "111110100;;;;", ""},
+    {"Tipo22 de 2024", [](TPerfilAno&) {}, "22", "111110100;;;;", "", "2024", "exercicio"},
     // A consolidated debt without its contract and law: both required where
     // the year's type-29 detail has them (2025's table), not where it ends
     // with the debt code (2024's).
@@ -192,16 +194,16 @@ const std::vector<CasoValidacao> kValidacoes = {
 
 TEST(PerfilBalancete, ValidacaoDeCadaValor)
 {
-    const TCasoMes mes{.pacote = "BALANCETE", .arquivo = "BALANCETE", .caso = "fevereiro", .mes = "02"};
     for (const CasoValidacao& c : kValidacoes) {
         SCOPED_TRACE(c.nome);
+        const TCasoMes mes{.pacote = "BALANCETE", .arquivo = "BALANCETE", .caso = c.caso, .mes = "02"};
         const ExecucaoPeca::TEscreve valida = [&c](TModuloGerador& dm) {
             ASSERT_TRUE(dm.Abrir_Arquivo());
             dm.Validar_Linha_Conta_Corrente(QString::fromLatin1(c.tipo), QString::fromLatin1(c.linha));
             dm.Fechar_Arquivo();
         };
         const ExecucaoAno::TSaida s =
-            ExecucaoPeca::Executa_Com_Perfil(*Anos::Ano(QStringLiteral("2026")), mes, c.muda, &valida);
+            ExecucaoPeca::Executa_Com_Perfil(*Anos::Ano(QString::fromLatin1(c.ano)), mes, c.muda, &valida);
         EXPECT_EQ(s.log, c.log);
     }
 }
@@ -388,8 +390,6 @@ struct ValorAno {
     bool janeiroComAbertura;
     int versaoEventos;
     bool tipo17PatrimonialSemFonte;
-    bool tipo20SemAnoDoExercicio;
-    bool validaTipo22;
     bool verificaEventos;
     bool duodecimoTipo24;
     bool tipo17FonteSempre;
@@ -399,17 +399,17 @@ struct ValorAno {
 };
 
 const ValorAno kValoresAnos[] = {
-    {"2026", &Perfil2026, true, 3005, true, true, true, true, true, false},
-    {"2025", &Perfil2025, false, 3005, true, true, true, true, true, false},
-    {"2024", &Perfil2024, true, 2849, false, false, false, true, true, false},
+    {"2026", &Perfil2026, true, 3005, true, true, true, false},
+    {"2025", &Perfil2025, false, 3005, true, true, true, false},
+    {"2024", &Perfil2024, true, 2849, false, true, true, false},
     // 2023 checks neither the events nor the duodécimo, and asks the type-17
     // source always, as 2022 does: each value has its case above.
-    {"2023", &Perfil2023, true, 3005, true, true, true, false, false, true},
+    {"2023", &Perfil2023, true, 3005, true, false, false, true},
     // 2022 replaces a detail's opening by each opening entry of January.
-    {"2022", &Perfil2022, true, 3005, false, true, true, false, false, true, false},
+    {"2022", &Perfil2022, true, 3005, false, false, false, true, false},
     // 2021 also takes a zero final balance's nature by the first digit and
     // nets the closing month's budget movement, as 2020's layout does.
-    {"2021", &Perfil2021, true, 3005, false, true, true, false, false, true, false, false, true},
+    {"2021", &Perfil2021, true, 3005, false, false, false, true, false, false, true},
 };
 
 TEST(PerfilBalancete, ValorDeCadaAno)
@@ -420,8 +420,6 @@ TEST(PerfilBalancete, ValorDeCadaAno)
         EXPECT_EQ(p.balanceteJaneiroComAbertura, a.janeiroComAbertura);
         EXPECT_EQ(p.balanceteVersaoEventos, a.versaoEventos);
         EXPECT_EQ(p.balanceteTipo17PatrimonialSemFonte, a.tipo17PatrimonialSemFonte);
-        EXPECT_EQ(p.balanceteTipo20SemAnoDoExercicio, a.tipo20SemAnoDoExercicio);
-        EXPECT_EQ(p.balanceteValidaTipo22, a.validaTipo22);
         EXPECT_EQ(p.balanceteVerificaEventos, a.verificaEventos);
         EXPECT_EQ(p.balanceteDuodecimoTipo24, a.duodecimoTipo24);
         EXPECT_EQ(p.balanceteTipo17FonteSempre, a.tipo17FonteSempre);

@@ -1,13 +1,11 @@
-// The financial balance's profile rules: both values of the sums in the log
-// of an inconsistent record, run by 2025's writer on a changed profile on
-// its December of receipts of 100,00 unbound and 50,00 bound to social
-// assistance (the column as 2025's sheets name it) with a stored total of
-// 160,00; and the value each year takes.
-#include "generators/2024/Perfil2024.h"
-#include "generators/2025/Perfil2025.h"
-#include "generators/2026/Perfil2026.h"
-
+// The financial balance's inconsistent record, year by year, on 2025's
+// December of receipts of 100,00 unbound and 50,00 bound to social
+// assistance (the column as 2024's and 2025's sheets name it) with a stored
+// total of 160,00: the shared writer's log gives both sums; 2024's own
+// writer, whose layout words the log without them, does not. The lines are
+// the same.
 #include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
 #include <gtest/gtest.h>
@@ -27,48 +25,26 @@ QByteArray Inconsistente(const QByteArray& somas)
 }
 
 struct Caso {
-    bool bfInconsistenciaComSomas;
+    const char* ano;
     QByteArray log;
 };
 
-// The check of the receipts; the lines are the same for both values.
 const Caso kCasos[] = {
-    {true, Inconsistente(" - SOMA DOS CAMPOS: 150,00, TOTAL INGRESSO: 160,00")},
-    {false, Inconsistente("")},
+    {"2025", Inconsistente(" - SOMA DOS CAMPOS: 150,00, TOTAL INGRESSO: 160,00")},
+    {"2024", Inconsistente("")},
 };
 
-TEST(PerfilBF, CadaValor)
+TEST(PerfilBF, OLogDeCadaAno)
 {
-    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2025"));
     for (const Caso& c : kCasos) {
-        SCOPED_TRACE(c.bfInconsistenciaComSomas);
-        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa_Com_Perfil(
-            ano, kMes, [&c](TPerfilAno& p) { p.bfInconsistenciaComSomas = c.bfInconsistenciaComSomas; });
+        SCOPED_TRACE(c.ano);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(c.ano)), fixtura, kMes);
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo),
                   QStringList({QStringLiteral("10;100,00;0,00;0,00;50,00;") + kZeros18 + QStringLiteral("160,00;"),
                                QStringLiteral("20;0,00;0,00;0,00;70,00;") + kZeros18 + QStringLiteral("70,00;")}));
         EXPECT_EQ(s.log, c.log);
-    }
-}
-
-struct ValorAno {
-    const char* ano;
-    const TPerfilAno& perfil;
-    bool bfInconsistenciaComSomas;
-};
-
-const ValorAno kValoresAnos[] = {
-    {"2026", Perfil2026(), true},
-    {"2025", Perfil2025(), true},
-    {"2024", Perfil2024(), false},
-};
-
-TEST(PerfilBF, ValorDeCadaAno)
-{
-    for (const ValorAno& v : kValoresAnos) {
-        SCOPED_TRACE(v.ano);
-        EXPECT_EQ(v.perfil.bfInconsistenciaComSomas, v.bfInconsistenciaComSomas);
     }
 }
 
