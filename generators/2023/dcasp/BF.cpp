@@ -72,24 +72,13 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorDemonstracoes::Descrever(QStringLiteral("BF"), tabelas());
 }
 
-// The row's amount of the column, exact to four decimals.
-Decimal valor(TClientDataSet& cds, const char* coluna)
-{
-    const TField* f = cds.FindField(QLatin1StringView(coluna));
-    if (!f)
-        throw EscritorDemonstracoes::TColunaAusente{QString::fromLatin1(coluna)};
-    return f->AsCurrency();
-}
-
 // The amounts between the record's type and its total, less the total, of
 // CdsAux1's row; a difference is logged with its value, only the decimals
 // it needs, and the row is written in any case.
 void confere(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlanilha& campos, const QString& descricao)
 {
-    Decimal diferenca;
-    for (size_t i = 1; i + 1 < campos.size(); ++i)
-        diferenca += valor(dm.CdsAux1, campos[i].nome);
-    diferenca -= valor(dm.CdsAux1, campos.back().nome);
+    const auto [soma, total] = EscritorDemonstracoes::Soma_Registro(dm.CdsAux1, campos);
+    const Decimal diferenca = soma - total;
     if (diferenca != Decimal())
         dm.Gravar_Log({QStringLiteral("BALANÇO FINANCEIRO"), descricao,
                        kResolver + QStringLiteral("  Diferença de R$ ") + Regional::FormatDecimal(u"0.####", diferenca),

@@ -13,23 +13,12 @@ using EscritorDemonstracoes::Coluna;
 const QString kResolver = QStringLiteral(
     "CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O BALANÇO FINANCEIRO");
 
-// The row's amount of the column, exact to four decimals.
-Decimal valor(TClientDataSet& cds, const char* coluna)
-{
-    const TField* f = cds.FindField(QLatin1StringView(coluna));
-    if (!f)
-        throw EscritorDemonstracoes::TColunaAusente{QString::fromLatin1(coluna)};
-    return f->AsCurrency();
-}
-
 // The amounts between the record's type and its total of CdsAux1's row
 // against the total, exactly; the row is written in any case.
 void confere(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlanilha& campos, const QString& descricao)
 {
-    Decimal soma;
-    for (size_t i = 1; i + 1 < campos.size(); ++i)
-        soma += valor(dm.CdsAux1, campos[i].nome);
-    if (soma != valor(dm.CdsAux1, campos.back().nome))
+    const auto [soma, total] = EscritorDemonstracoes::Soma_Registro(dm.CdsAux1, campos);
+    if (soma != total)
         dm.Gravar_Log({QStringLiteral("BALANÇO FINANCEIRO"), descricao, kResolver, false});
 }
 

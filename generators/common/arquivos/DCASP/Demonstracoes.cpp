@@ -39,6 +39,24 @@ QString EscritorDemonstracoes::Coluna_Planilha(const TLinhaPlanilha& l, const ch
     return f->AsString();
 }
 
+Decimal EscritorDemonstracoes::Valor_Planilha(TClientDataSet& cds, const char* coluna)
+{
+    const TField* f = cds.FindField(QLatin1StringView(coluna));
+    if (!f)
+        throw TColunaAusente{QString::fromLatin1(coluna)};
+    return f->AsCurrency();
+}
+
+EscritorDemonstracoes::TSomaRegistro EscritorDemonstracoes::Soma_Registro(TClientDataSet& cds,
+                                                                         const TTabelaPlanilha& campos)
+{
+    TSomaRegistro s;
+    for (size_t i = 1; i + 1 < campos.size(); ++i)
+        s.soma += Valor_Planilha(cds, campos[i].nome);
+    s.total = Valor_Planilha(cds, campos.back().nome);
+    return s;
+}
+
 std::vector<TTabelaRegistro> EscritorDemonstracoes::Descrever(const QString& arquivo, const TTabelas& tabelas)
 {
     std::vector<TTabelaRegistro> d;

@@ -32,6 +32,18 @@ struct TColunaAusente {
 // The text of the row's column; TColunaAusente when the sheet has none.
 QString Coluna_Planilha(const TLinhaPlanilha& l, const char* coluna);
 
+// The row's amount of the column, exact to four decimals; TColunaAusente
+// when the sheet has none.
+Decimal Valor_Planilha(TClientDataSet& cds, const char* coluna);
+
+// A record's amounts between its type and its total (the table's first and
+// last fields) added up, beside the total the sheet gives.
+struct TSomaRegistro {
+    Decimal soma;
+    Decimal total;
+};
+TSomaRegistro Soma_Registro(TClientDataSet& cds, const TTabelaPlanilha& campos);
+
 // A column's name as a template argument: each column has its own value
 // function, so that two years' tables that copy one column name the same.
 template <std::size_t N>

@@ -16,15 +16,6 @@ using EscritorDemonstracoes::Coluna;
 const QString kResolver = QStringLiteral(
     "CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O BALANÇO FINANCEIRO");
 
-// The row's amount of the column, exact to four decimals.
-Decimal valor(TClientDataSet& cds, const char* coluna)
-{
-    const TField* f = cds.FindField(QLatin1StringView(coluna));
-    if (!f)
-        throw EscritorDemonstracoes::TColunaAusente{QString::fromLatin1(coluna)};
-    return f->AsCurrency();
-}
-
 QString texto(const Decimal& valor)
 {
     return Regional::FormatDecimal(u",0.00", valor);
@@ -36,10 +27,7 @@ QString texto(const Decimal& valor)
 void confere(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlanilha& campos, const char* rotulo,
              const char* rotuloTotal)
 {
-    Decimal soma;
-    for (size_t i = 1; i + 1 < campos.size(); ++i)
-        soma += valor(dm.CdsAux1, campos[i].nome);
-    const Decimal informado = valor(dm.CdsAux1, campos.back().nome);
+    const auto [soma, informado] = EscritorDemonstracoes::Soma_Registro(dm.CdsAux1, campos);
     if (soma != informado)
         dm.Gravar_Log({QStringLiteral("BALANÇO FINANCEIRO"),
                        QStringLiteral("BF - ") + QString::fromUtf8(rotulo) + QStringLiteral(" - INCONSISTENTE - SOMA DOS CAMPOS: ")

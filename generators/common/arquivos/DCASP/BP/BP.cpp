@@ -14,22 +14,14 @@ namespace BP_ {
 
 using EscritorDemonstracoes::Coluna;
 using EscritorDemonstracoes::TLinhaPlanilha;
-
-// The row's amount of the column, exact to four decimals.
-Decimal valor(TClientDataSet& cds, const char* coluna)
-{
-    const TField* f = cds.FindField(QLatin1StringView(coluna));
-    if (!f)
-        throw EscritorDemonstracoes::TColunaAusente{QString::fromLatin1(coluna)};
-    return f->AsCurrency();
-}
+using EscritorDemonstracoes::Valor_Planilha;
 
 // Every amount added with its own sign, exact to four decimals, in two.
 QString total(const TLinhaPlanilha& l, std::initializer_list<const char*> colunas)
 {
     Decimal soma;
     for (const char* coluna : colunas)
-        soma += valor(l.cds, coluna);
+        soma += Valor_Planilha(l.cds, coluna);
     return Regional::FormatDecimal(u"0.00", soma);
 }
 
@@ -229,7 +221,7 @@ void registros70e71(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlan
         for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
             const bool ultima = ultimo70 && ++n == fontes;
             const bool escreve = conferir ? conferir(dm, TLinhaPlanilha{dm.CdsAux2})
-                                          : valor(dm.CdsAux2, "VL_SUPDEF_POR_FONTE") != Decimal();
+                                          : Valor_Planilha(dm.CdsAux2, "VL_SUPDEF_POR_FONTE") != Decimal();
             if (!escreve)
                 continue;
             dm.Gravar_Linha(Formata_Registro(campos71, TLinhaPlanilha{dm.CdsAux2}), !ultima);
@@ -286,7 +278,7 @@ void fonteInvalida(TModuloGerador& dm, const TLinhaPlanilha& l, const QString& r
 
 bool EscritorDemonstracoes::Conferir_Fonte_Do_Diario(TModuloGerador& dm, const TLinhaPlanilha& l)
 {
-    if (BP_::valor(l.cds, "VL_SUPDEF_POR_FONTE") == Decimal())
+    if (Valor_Planilha(l.cds, "VL_SUPDEF_POR_FONTE") == Decimal())
         return false;
     if (const QString seq = BP_::lancamentos(l); !seq.isEmpty())
         BP_::fonteInvalida(dm, l, QStringLiteral("LANÇAMENTOS: "), seq);
