@@ -46,6 +46,9 @@ const TCasoMes kCasos[] = {
     // A source of seven digits in the sources' sheet: logged as no source of
     // the year, the journal searched for it whole.
     Caso("BP", "fonte_sete_digitos"),
+    // The surplus without a sources' sheet: its line is the file's last and
+    // keeps its end.
+    Caso("BP", "sem_registro_71"),
     // Three record types, one typed 5 written 05, 100 and 110 of three.
     Caso("DFC", "tres_registros"),
     // The result's sheet of the isolated kind missing: the last line keeps

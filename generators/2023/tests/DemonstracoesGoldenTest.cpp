@@ -41,6 +41,10 @@ const TCasoMes kCasos[] = {
     // left out, a source of four digits to seven; the last source zero: the
     // last line keeps its end.
     Caso("BP", "fontes"),
+    // The sources stored without a surplus sheet: no record 71, the file
+    // ends with record 60 and its line end; the assets' own total column is
+    // not what record 10 sends.
+    Caso("BP", "sem_registro_70"),
     // Three record types, one typed 5 written 05, 100 and 110 of three.
     Caso("DFC", "tres_registros"),
     // The result's sheet of the isolated kind missing: the last line keeps
