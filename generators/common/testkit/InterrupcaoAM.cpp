@@ -876,8 +876,9 @@ struct Interrupcao {
         EXPECT_EQ(r.travaGravada, ano.travas.movimento);
         if (kBalancete)
             EXPECT_TRUE(r.mensagem.startsWith(ano.travas.movimento
-                                                  ? QStringLiteral("Arquivos Gerados com Sucesso! Trava do Diário "
-                                                                   "atualizada para '31/01/")
+                                                  ? QStringLiteral("Arquivos Gerados com Sucesso!")
+                                                        + QString::fromLatin1(ano.tipo.juntorDiario)
+                                                        + QStringLiteral("Trava do Diário atualizada para '31/01/")
                                                         + ano.ano->ano + QStringLiteral("!'")
                                                   : QStringLiteral("Arquivos Gerados com Sucesso!")))
                 << r.mensagem.toStdString();

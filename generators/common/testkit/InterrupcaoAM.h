@@ -43,6 +43,9 @@ struct TTipo {
     bool balancete = false;
     const char* filho = kFilho;
     std::function<void()> noFilho{};
+    // What joins the journal lock's line to the outcome, as the year's
+    // window joins them (a blank in 2019, a line break after it).
+    const char* juntorDiario = " ";
 };
 
 struct TAno {
