@@ -26,7 +26,7 @@ const InterrupcaoAM::TAno kBalancete{
          QStringLiteral("UPDATE CONDIA_TCE SET ISF = 'F' WHERE BALCO = '111120100'"),
          QStringLiteral("UPDATE CONDIA_TCE SET FONCODIGO = '1', VINGRUPO = '00' WHERE BALCO = '113110100'")}),
     {},
-    {.balancete = true, .filho = InterrupcaoAM::kFilhoBalancete, .noFilho = &Instala_PCASP}};
+    {.balancete = true, .filho = InterrupcaoAM::kFilhoBalancete, .noFilho = &Instala_PCASP, .juntor = " "}};
 
 INTERRUPCAO_BALANCETE_TESTES(kBalancete);
 

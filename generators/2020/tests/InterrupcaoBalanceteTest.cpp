@@ -26,8 +26,7 @@ const InterrupcaoAM::TAno kBalancete{
         JaneiroBalancete2020::Carrega_2019(inst);
     },
     {},
-    {.balancete = true, .filho = InterrupcaoAM::kFilhoBalancete, .noFilho = &Instala_PCASP,
-     .juntorDiario = "\r"}};
+    {.balancete = true, .filho = InterrupcaoAM::kFilhoBalancete, .noFilho = &Instala_PCASP}};
 
 INTERRUPCAO_BALANCETE_TESTES(kBalancete);
 

@@ -23,8 +23,7 @@ const InterrupcaoAM::TAno kBalancete{
     InterrupcaoBalancete::Janeiro_Limpo(Ano2021::kAno,
                                         JaneiroBalancete2021::Comandos_Do_Ano() + JaneiroBalancete2021::Janeiro_Limpo()),
     {},
-    {.balancete = true, .filho = InterrupcaoAM::kFilhoBalancete, .noFilho = &Instala_PCASP,
-     .juntorDiario = "\r"}};
+    {.balancete = true, .filho = InterrupcaoAM::kFilhoBalancete, .noFilho = &Instala_PCASP}};
 
 INTERRUPCAO_BALANCETE_TESTES(kBalancete);
 

@@ -23,8 +23,7 @@ const InterrupcaoAM::TAno kBalancete{
     InterrupcaoBalancete::Janeiro_Limpo(Ano2023::kAno,
                                         JaneiroBalancete2023::Comandos_Do_Ano() + JaneiroBalancete2023::Janeiro_Limpo()),
     {},
-    {.balancete = true, .filho = InterrupcaoAM::kFilhoBalancete, .noFilho = &Instala_PCASP,
-     .juntorDiario = "\r"}};
+    {.balancete = true, .filho = InterrupcaoAM::kFilhoBalancete, .noFilho = &Instala_PCASP}};
 
 INTERRUPCAO_BALANCETE_TESTES(kBalancete);
 

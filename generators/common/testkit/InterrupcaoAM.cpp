@@ -37,6 +37,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -46,6 +47,9 @@
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
+#include <atomic>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -207,8 +211,8 @@ bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t, i
 
 // Parent side: a line of the child or a file event ("CRIADO name" and
 // "RENOMEADO name" in the output folder, "BASE GRAVADA" for a write to the
-// database file) the parent kills at; the kill lands wherever the child has
-// got to by then.
+// database file, "PRESO" for a child silent and spinning) the parent kills
+// at; the kill lands wherever the child has got to by then.
 class PontoDoPai {
 public:
     // `parou`: the child is held inside the preparation or the lock (below).
@@ -221,8 +225,8 @@ public:
         // The counters reset, the database preparation next.
         if (ev == QLatin1String("ROTULO lblErros ..."))
             m_preparando = true;
-        // A write to the database, or the child silent for a while.
-        const bool base = ev == QLatin1String("BASE GRAVADA") || ev == QLatin1String("ESPERA");
+        // The child silent and busy inside the engine (Acompanha): held.
+        const bool base = ev == QLatin1String("PRESO");
         if (m_ponto == QLatin1String("meio_da_preparacao") || m_ponto == QLatin1String("dentro_da_trava_compras"))
             return m_preparando && base && m_parou();
         if (ev == QLatin1String("RENOMEADO ") + m_pacote)
@@ -436,9 +440,26 @@ public:
         m_leitura = saida[0];
         if (erro != 0)
             throw std::runtime_error("posix_spawn");
+        // A guard against a parent stuck inside the engine (a query of its
+        // own waiting on the child): the child is killed whatever the parent
+        // is doing, which frees the parent's query, and the case fails alone.
+        m_guarda = std::thread([this] {
+            std::unique_lock l(m_mutex);
+            if (!m_fim.wait_for(l, std::chrono::seconds(kGuarda), [this] { return m_acabou; }) && m_pid > 0) {
+                m_estourou = true;
+                kill(m_pid, SIGKILL);
+            }
+        });
     }
     ~Filho()
     {
+        {
+            std::lock_guard l(m_mutex);
+            m_acabou = true;
+        }
+        m_fim.notify_all();
+        if (m_guarda.joinable())
+            m_guarda.join();
         if (m_pid > 0) {
             kill(m_pid, SIGKILL);
             int st;
@@ -465,6 +486,7 @@ public:
         // A guard against a child that hangs, not a timing of the test.
         QElapsedTimer calado;
         calado.start();
+        qint64 cpuAoCalar = Cpu();
         while (aberto) {
             pollfd fds[2] = {{m_inotify, POLLIN, 0}, {m_leitura, POLLIN, 0}};
             const int n = poll(fds, 2, 250);
@@ -474,15 +496,20 @@ public:
                     kill(m_pid, SIGKILL);
                     break;
                 }
-                // A child held in a trigger writes nothing more: whether it
-                // is held is asked again, its row may not have shown at its
-                // last write to the database.
-                sinal(QStringLiteral("ESPERA"));
+                // A child held in a trigger writes nothing more, to its
+                // pipe or to the database, and spins. The parent never
+                // attaches to the child's database while it runs: an
+                // attachment of its own met the child's in the engine's lock
+                // table, hung, and once the child was killed the engine shut
+                // every later connection of the process.
+                if (calado.elapsed() >= kCalado && Cpu() - cpuAoCalar >= kCalado / 2)
+                    sinal(QStringLiteral("PRESO"));
                 continue;
             }
             if (n < 0)
                 continue;
             calado.restart();
+            cpuAoCalar = Cpu();
             // The folder first: what the child did before its latest line.
             if (fds[0].revents & POLLIN) {
                 alignas(inotify_event) char buf[4096];
@@ -530,18 +557,53 @@ public:
                 }
             }
         }
+        // Ended but not yet reaped (its pid not free for another process)
+        // while the guard is told.
+        siginfo_t info{};
+        while (waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+        }
+        {
+            std::lock_guard l(m_mutex);
+            m_acabou = true;
+        }
+        m_fim.notify_all();
+        if (m_guarda.joinable())
+            m_guarda.join();
         int st = 0;
         waitpid(m_pid, &st, 0);
         m_pid = -1;
+        if (m_estourou)
+            ADD_FAILURE() << "the case ran over its guard of " << kGuarda << " s";
         fim.morto = WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL;
         fim.saidaTexto += QString::fromUtf8(resto);
         return fim;
     }
 
 private:
+    // The child's processor time in ms (user and system).
+    qint64 Cpu() const
+    {
+        QFile f(QStringLiteral("/proc/%1/stat").arg(m_pid));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        const QByteArray linha = f.readAll();
+        // The fields after the command's closing parenthesis: state is the
+        // first, utime the 12th, stime the 13th.
+        const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+        if (campos.size() < 13)
+            return 0;
+        return (campos[11].toLongLong() + campos[12].toLongLong()) * 1000 / sysconf(_SC_CLK_TCK);
+    }
+    static constexpr int kGuarda = 150;
+    static constexpr qint64 kCalado = 1500;
     QString m_pasta;
     pid_t m_pid = -1;
     int m_escrita = -1, m_leitura = -1, m_inotify = -1, m_base = -1;
+    std::mutex m_mutex;
+    std::condition_variable m_fim;
+    bool m_acabou = false;
+    std::atomic<bool> m_estourou{false};
+    std::thread m_guarda;
 };
 
 // The parent's side of one case: the installation of the year's base month,
@@ -757,37 +819,54 @@ struct Interrupcao {
     void Verifica()
     {
         const QString ponto = QString::fromLatin1(caso.nome);
-        if (ponto == QLatin1String("dentro_da_trava") && !ano.travas.movimento)
-            GTEST_SKIP() << "no movement lock after this year's monthly run";
+        // The locks the case expects (the year's Parts) are the profile's.
+        const TTravasAno& perfil = ano.perfil().travas;
+        EXPECT_EQ(perfil.comprasAntes.count(ano.tipoAM) > 0, ano.travas.comprasAntes) << "purchases lock";
+        EXPECT_EQ(kBalancete ? perfil.tiposDiario.count(ano.tipoAM) > 0
+                             : perfil.movimento != TTravaMovimento::Nenhuma && perfil.tiposMovimento.count(ano.tipoAM) > 0,
+                  ano.travas.movimento)
+            << (kBalancete ? "journal lock" : "movement lock");
+        // A point of a lock the year does not write: the run goes through
+        // without meeting it and leaves what a whole run leaves.
         const bool pontoCompras =
             ponto == QLatin1String("dentro_da_trava_compras") || ponto == QLatin1String("apos_trava_compras");
-        if (pontoCompras && !ano.travas.comprasAntes)
-            GTEST_SKIP() << "no purchases lock before this year's monthly run";
-        const TParada* parada = Parada(ponto, kBalancete);
+        const bool semPonto = (ponto == QLatin1String("dentro_da_trava") && !ano.travas.movimento)
+                              || (pontoCompras && !ano.travas.comprasAntes);
+        const TEsperado esperado = semPonto ? TEsperado::Depois : caso.esperado;
+        const TParada* parada = semPonto ? nullptr : Parada(ponto, kBalancete);
         const bool segura = parada != nullptr;
         if (segura)
             inst.Executa(inst.Ano(), parada->cria);
-        TFDConnection espia;
-        espia.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
-        espia.Params().SetUserName(TestDatabase::TestUser());
-        PontoDoPai pai(ponto, kPacote, [&] {
-            return segura && espia.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM T_PAROU")).toInt64() > 0;
-        });
+        // Whether the hold was the trigger's is read once the child is dead.
+        const QString base = inst.CaminhoBase(inst.Ano());
+        PontoDoPai pai(ponto, kPacote, [&] { return segura; });
         Fim fim;
         {
             Filho filho(inst.PastaPrograma() + QLatin1Char('\n') + saida.path() + QLatin1Char('\n') + ponto, pasta(),
-                        inst.CaminhoBase(inst.Ano()), ano.tipo.filho);
+                        base, ano.tipo.filho);
             fim = filho.Acompanha([&](const QString& ev) { return caso.lado == TLado::Pai && pai(ev); });
         }
         const std::string relato = fim.eventos.join(QLatin1Char('\n')).toStdString() + "\n"
                                    + fim.saidaTexto.toStdString();
-        espia.Close();
         ASSERT_NO_FATAL_FAILURE(Renova_Arquivo_Base());
         ASSERT_TRUE(fim.morto) << relato;
-        if (caso.lado == TLado::Filho)
+        if (semPonto) {
+            ASSERT_TRUE(fim.terminou) << relato;
+            EXPECT_FALSE(fim.chegou || fim.disparou) << relato;
+            ::testing::Test::RecordProperty("ponto", "ausente: a run without this lock");
+        } else if (caso.lado == TLado::Filho) {
             ASSERT_TRUE(fim.chegou) << relato;
-        else
+        } else {
             ASSERT_TRUE(fim.disparou) << relato;
+        }
+        if (segura) {
+            TFDConnection c;
+            c.Params().SetDatabase(base);
+            c.Params().SetUserName(TestDatabase::TestUser());
+            ASSERT_GT(c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM T_PAROU")).toInt64(), 0)
+                << "killed while busy, not held in the trigger\n"
+                << relato;
+        }
 
         // The purchases lock: set before the writers and kept whatever came
         // after, never set by a run killed before it.
@@ -817,7 +896,7 @@ struct Interrupcao {
                                     soltosAntigos ? QStringLiteral("anteriores") : QStringLiteral("do pacote novo"))
                                .toStdString());
         }
-        switch (caso.esperado) {
+        switch (esperado) {
         case TEsperado::Antes:
             EXPECT_FALSE(travou);
             EXPECT_TRUE(PacoteComoAntes());
@@ -881,7 +960,7 @@ struct Interrupcao {
         if (kBalancete)
             EXPECT_TRUE(r.mensagem.startsWith(ano.travas.movimento
                                                   ? QStringLiteral("Arquivos Gerados com Sucesso!")
-                                                        + QString::fromLatin1(ano.tipo.juntorDiario)
+                                                        + QString::fromLatin1(ano.tipo.juntor)
                                                         + QStringLiteral("Trava do Diário atualizada para '31/01/")
                                                         + ano.ano->ano + QStringLiteral("!'")
                                                   : QStringLiteral("Arquivos Gerados com Sucesso!")))

@@ -20,9 +20,12 @@ namespace InterrupcaoAM {
 inline const char* const kFilho = "InterrupcaoFilho.ExecutaAteSerMorto";
 inline const char* const kFilhoBalancete = "InterrupcaoFilhoBalancete.ExecutaAteSerMorto";
 
-// The locks of a year's monthly run, as its Parts give them: the movement
-// lock after a clean run (on the client base's row or every row), and the
-// purchases lock of every row set before the writers.
+// The locks of a year's run, as its Parts give them: the movement lock after
+// a clean monthly run (on the client base's row or every row), or the journal
+// lock after a clean trial balance, and the purchases lock of every row set
+// before the writers. The case checks that the year's profile agrees; a point
+// of a lock the year does not write is run as no such point: the run goes
+// through without meeting it and leaves what a whole run leaves.
 struct TTravas {
     bool movimento = true;
     bool comprasAntes = false;
@@ -39,13 +42,13 @@ struct TTravas {
 // balance, whose lock is the journal lock of the entity (NULL before it),
 // whose purchases lock is set on January's end, and whose child is the test
 // `filho`. `noFilho` readies the child's process (the chart's factory).
+// `juntor` joins the journal lock's line to "Arquivos Gerados com Sucesso!"
+// as the year's Part writes it (a carriage return, or 2019's blank).
 struct TTipo {
     bool balancete = false;
     const char* filho = kFilho;
     std::function<void()> noFilho{};
-    // What joins the journal lock's line to the outcome, as the year's
-    // window joins them (a blank in 2019, a line break after it).
-    const char* juntorDiario = " ";
+    const char* juntor = "\r";
 };
 
 struct TAno {
@@ -95,8 +98,8 @@ inline const Caso kCasosBalancete[] = {
 
 inline const Caso kCasos[] = {
     {"meio_da_preparacao", TLado::Pai, true, TEsperado::Antes},
-    // The purchases lock's UPDATE held, then its message shown (the years
-    // that set it before the writers).
+    // The purchases lock's UPDATE held, then its message shown (no such
+    // point in the years without that lock).
     {"dentro_da_trava_compras", TLado::Pai, true, TEsperado::Antes},
     {"apos_trava_compras", TLado::Filho, true, TEsperado::Antes},
     {"primeiro_arquivo", TLado::Filho, true, TEsperado::Antes},
