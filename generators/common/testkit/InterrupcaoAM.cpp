@@ -656,6 +656,8 @@ struct Interrupcao {
         else
             inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :B, BLOQUEIOC = :B"),
                          {Variant(kTravaAntes)});
+        if (ano.outrasBases)
+            ano.outrasBases(inst);
         ASSERT_TRUE(QDir().mkpath(pasta()));
         if (!caso.pacoteAnterior)
             return;
@@ -938,6 +940,8 @@ struct Interrupcao {
         if (!sobras.isEmpty())
             ::testing::Test::RecordProperty("sobras", sobras.join(QLatin1Char(' ')).toStdString());
 
+        if (ano.confereBases)
+            ano.confereBases(inst, travou, false);
         BaseIntegra();
         if (ponto == QLatin1String("meio_da_preparacao")) {
             EXPECT_EQ(Tipos_Certidao(), 0);
@@ -968,6 +972,8 @@ struct Interrupcao {
         EXPECT_EQ(trava(), ano.travas.movimento ? kTravaDepois : kTravaAntes);
         EXPECT_EQ(travaCompras(), ano.travas.comprasAntes ? kTravaDepois : kTravaAntes);
         EXPECT_TRUE(PacoteNovoCompleto());
+        if (ano.confereBases)
+            ano.confereBases(inst, ano.travas.movimento, true);
         // It took away what the kill left beside the package, and the folder
         // the killed run was writing into.
         EXPECT_EQ(Sobras(), QStringList());

@@ -61,6 +61,11 @@ struct TAno {
     std::function<void(TestInstalacao&)> carrega{};
     std::function<void(TModuloGerador&)> entidade{};
     TTipo tipo{};
+    // Client bases beside the session's, added once its locks are readied,
+    // and the check of what their rows hold after the kill (`travou`: the
+    // session's row took the run's lock) and after the next run.
+    std::function<void(TestInstalacao&)> outrasBases{};
+    std::function<void(TestInstalacao&, bool travou, bool novaExecucao)> confereBases{};
 };
 
 enum class TLado { Filho, Pai };

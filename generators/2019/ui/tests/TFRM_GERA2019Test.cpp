@@ -1,12 +1,18 @@
 // The 2019 window driven offscreen: its five types with their months, LRF
 // option and layout labels; the municipalities by name, the choices file of
 // nine keys with the month read last; the close button that reads
-// "Cancelar" until a run, the box that zips and removes the loose files.
+// "Cancelar" until a run, the box that zips and removes the loose files; a
+// trial balance failing after the purchases lock, whose notice says it stays.
 #include "generators/2019/ui/TFRM_GERA2019.h"
 
 #include "generators/2019/Perfil2019.h"
 #include "generators/2019/TdmGera2019.h"
 #include "generators/common/ui/tests/JanelaAnoAntigo.h"
+
+#include "core/TDM.h"
+#include "platform/base/Exception.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +88,47 @@ TEST_F(Gerador2019, ChoicesCancelAndTheZipBox)
     EXPECT_EQ(dialogos.Calls()[0].text, QStringLiteral("Processo Cancelado!"));
     EXPECT_EQ(j.BtnFechar->text(), QStringLiteral("Fechar"));
     EXPECT_TRUE(j.isVisible());
+}
+
+// January's trial balance of two client bases: the purchases lock of every
+// row moved before the files, then the trial balance's writer refuses the
+// two bases and the run fails without its package; the window says the
+// lock stays, after the lock's own notice.
+TEST_F(Gerador2019, AFailedTrialBalanceSaysThePurchasesLockStays)
+{
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("UPDATE CADCLI SET CGC = '11.222.333/0001-44', DB = 1"),
+                  QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, CLNT1, MEXER, EST, HABITANTES) "
+                                 "SELECT 2, 2, '99.888.777/0001-66', CLNT1, MEXER, EST, HABITANTES FROM CADCLI"),
+                  QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TRAVA) "
+                                 "VALUES (1, 'PREFEITURA MUNICIPAL', '2019-01-31')")});
+    escreveParametros("MUNICIPIO=0\r\nTIPODOC=3\r\nMES=0\r\nENTIDADE=1\r\nCAMINHO=" + saida.path().toUtf8()
+                      + "\r\n");
+    TFRM_GERA2019& j = abre();
+    ASSERT_EQ(j.ComboTipo->currentIndex(), TdmGera2019::tBALANCETE);
+    ASSERT_EQ(j.ComboMes->currentText(), QStringLiteral("01 - JANEIRO"));
+    dialogos.Clear();
+    try {
+        j.BtnConfirmaClick();
+        ADD_FAILURE() << "no refusal of the two client bases";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
+    }
+    QStringList mensagens;
+    for (const auto& c : dialogos.Calls())
+        mensagens << c.text;
+    EXPECT_EQ(mensagens,
+              (QStringList{QStringLiteral("As movimentações retroativas do Módulo Compras a partir da data 31.01.2019 "
+                                          "serão bloqueadas.\rCaso deseje retirar a trava posteriormente, acesse o menu "
+                                          "\"09.02 - Bloquear\" do Módulo Compras."),
+                           QStringLiteral("A trava das movimentações do Módulo Compras foi atualizada para "
+                                          "'31/01/2019' antes da geração dos arquivos e permanece.")}));
+    ASSERT_EQ(dialogos.Calls().size(), size_t(2));
+    EXPECT_EQ(dialogos.Calls()[1].type, mtInformation);
+    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI WHERE BLOQUEIOC = '2019-01-31'"))
+                  .toInt64(),
+              2);
+    EXPECT_FALSE(QFileInfo::exists(saida.filePath(QStringLiteral("BALANCETE/BALANCETE_01338_02_01_2019.ZIP"))));
 }
 
 } // namespace TFRM_GERA2019Test_
