@@ -27,6 +27,7 @@
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/zip/TPacoteZip.h"
 
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -796,7 +797,15 @@ struct Interrupcao {
 
         QStringList linhas;
         TFDService s({QString(), TestDatabase::TestUser(), QString()});
-        EXPECT_NO_THROW(s.Validate(inst.CaminhoBase(inst.Ano()), [&](const QString& l) { linhas << l; }));
+        // Each line of the validation starts with its time; under load the
+        // service may hand a line over in two pieces, the second without it.
+        static const QRegularExpression hora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d+ "));
+        EXPECT_NO_THROW(s.Validate(inst.CaminhoBase(inst.Ano()), [&](const QString& l) {
+            if (!linhas.isEmpty() && !hora.match(l).hasMatch())
+                linhas.last() += l;
+            else
+                linhas << l;
+        }));
         ASSERT_FALSE(linhas.isEmpty());
         const std::string todas = linhas.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(linhas.last().endsWith(QLatin1String("Validation finished"))) << todas;
