@@ -39,6 +39,10 @@ const TCasoMes kCasos[] = {
     // The same month with no process brought by adhesion: 51's trading
     // session without an auctioneer is told too.
     {.pacote = "AM", .arquivo = "RESPLIC", .caso = "sem_adesao", .mes = "05", .anterior = "responsaveis_2018.sql"},
+    // The same month with the price taking of 2012 numbered 000050 in the
+    // suite as May's reverse auction: each process's lines together, its
+    // missing kind told once.
+    {.pacote = "AM", .arquivo = "RESPLIC", .caso = "mesmo_numero", .mes = "05", .anterior = "responsaveis_2018.sql"},
     {"AM", "RESPLIC", "so_comissao", "05"},
     // A responsible of kind 0 alone: every kind missing and no line, so the
     // empty-file record.

@@ -121,7 +121,9 @@ QString Sql_Registro_10()
                             "WHERE CPF.SUBEM = 1 AND CL.EMPRESA = :EMPRESA AND")
            + TdmGERA2024::SQL_Licitacoes_Mes() + QStringLiteral("AND") + TdmGERA2024::SQL_Modalidades_Licitacao()
            + TModuloGerador::SQL_Da_Base({"CPF", "CL", "MA", "ML", "LICIT", "CS", "RS", "DF"})
-           + QStringLiteral(" ORDER BY CL.NUMERO, RS.CODIGO_TCE, CL.PK_CADLIC, NROCPFRESP");
+           // Each process's rows together: two processes of one number would
+           // otherwise take turns and have their types checked at each turn.
+           + QStringLiteral(" ORDER BY CL.NUMERO, CL.PK_CADLIC, RS.CODIGO_TCE, NROCPFRESP");
 }
 
 // Record 20: the commission members of the same processes.

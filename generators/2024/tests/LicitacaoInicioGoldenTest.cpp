@@ -19,6 +19,10 @@ const TCasoMes kCasos[] = {
     {"AM", "RESPLIC", "responsaveis", "05"},
     // A process of the month whose rows all stay out: "99;" all the same.
     {"AM", "RESPLIC", "so_tipo_10", "05"},
+    // The works of 2022 numbered 000007 in the suite as May's reverse
+    // auction: each process's lines together, the auction's missing type
+    // told once.
+    {"AM", "RESPLIC", "mesmo_numero", "05"},
     // Ratified in the month, sent to the court or rectified in it; a
     // three-digit body cut to two, an empty body "00"; nothing of the month.
     {"AM", "PARTLIC", "participantes", "05"},

@@ -1410,6 +1410,14 @@ const std::vector<Linha> kLinhas = {
      .anos = {"2019", "2018", "2023", "2022", "2021", "2020"},
      .preparo = Compras_Liberadas("RESPLIC", "sem_adesao"),
      .janela = &Orgao_Licitacao_2026},
+    // The same month with two processes of one number in the suite (000050
+    // of May and the price taking of 2012): each process's lines together
+    // and its missing kinds told once, in every year.
+    {.caso = {.pacote = "AM", .arquivo = "RESPLIC", .caso = "mesmo_numero", .mes = "05",
+              .anterior = "responsaveis_2018.sql"},
+     .anos = {"2019", "2018", "2023", "2022", "2021", "2020"},
+     .preparo = Compras_Liberadas("RESPLIC", "mesmo_numero"),
+     .janela = &Orgao_Licitacao_2026},
     {.caso = {"AM", "RESPLIC", "so_comissao", "05"},
      .anos = {"2019", "2018"},
      .preparo = Compras_Liberadas("RESPLIC", "so_comissao"),

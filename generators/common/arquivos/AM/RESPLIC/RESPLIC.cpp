@@ -111,7 +111,9 @@ QString Sql_Registro_10(const QString& doMes)
                             "WHERE CPF.SUBEM = 1 AND CL.EMPRESA = :EMPRESA AND")
            + doMes + QStringLiteral("AND") + TModuloEdital::SQL_Modalidades_Por_Texto()
            + TModuloGerador::SQL_Da_Base({"CPF", "CL", "LICIT", "CS", "RS", "DF"})
-           + QStringLiteral(" ORDER BY CL.NUMERO, RS.CODIGO_TCE, CL.PK_CADLIC, NROCPFRESP");
+           // Each process's rows together: two processes of one number would
+           // otherwise take turns and have their kinds checked at each turn.
+           + QStringLiteral(" ORDER BY CL.NUMERO, CL.PK_CADLIC, RS.CODIGO_TCE, NROCPFRESP");
 }
 
 // Record 20: the commission members of the entity's processes of the month
