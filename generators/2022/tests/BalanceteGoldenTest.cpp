@@ -186,6 +186,39 @@ TEST_F(Balancete, AnUnpaidCommitmentOpensWithItsRowOnTheUnitsOfCodlo)
                                           ";319001;01;100;57;2022; | -40.00 | 0.00 | 15.00 | -55.00")}));
 }
 
+// A type-31 revenue of January on a credit operation's source: 30,00 of
+// source 174 (FONCODIGO 01, VINGRUPO 174) and 20,00 of source 100 on one
+// contract (number 12/2021, signed 03/11/2021). Only the credit operation's
+// detail names the contract's number before its "/" and its signing day;
+// the amendment "3", no revenue or allocation naming one.
+TEST_F(Balancete, ACreditOperationsRevenueNamesItsContract)
+{
+    inst.Executa(
+        inst.Ano(),
+        {QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('621200000', '(31)', 'A')"),
+         QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                        "VALUES (1, '621200000', '01', 0, 0, 50, -50)"),
+         QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, EMPRESA, CODIGO, CONTRATONUM, DTASSI) "
+                        "VALUES (9, 1, '000009', '12/2021', '2021-11-03')"),
+         QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, CODRE, FONCODIGO, VINGRUPO, "
+                        "CONTRATO) VALUES (1, '621200000', '2022-01-10', '10', 0, 30, '2.1.1.4.51.1.1.00', '01', "
+                        "'174', '000009')"),
+         QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, CODRE, FONCODIGO, VINGRUPO, "
+                        "CONTRATO) VALUES (1, '621200000', '2022-01-12', '10', 0, 20, '2.1.1.4.51.1.1.00', '01', "
+                        "'100', '000009')")});
+    Reconstroi("01");
+    QStringList linhas;
+    for (const QString& l : Linhas(1, 1))
+        if (l.startsWith(QLatin1String("621200000")))
+            linhas << l;
+    EXPECT_EQ(linhas,
+              (QStringList{QStringLiteral("621200000 | 00 | 621200000;00000000; | 0.00 | 0.00 | 50.00 | -50.00"),
+                           QStringLiteral("621200000 | 31 | 621200000;00000000;21145111;100;3;;; | - | 0.00 | 20.00 "
+                                          "| -20.00"),
+                           QStringLiteral("621200000 | 31 | 621200000;00000000;21145111;174;3;12;03112021; | - | "
+                                          "0.00 | 30.00 | -30.00")}));
+}
+
 // Every current-account type's detail query runs, in January and after,
 // with this year's column lists and keys (type 22 too).
 TEST_F(Balancete, EveryTypesDetailQueryRuns)

@@ -650,11 +650,13 @@ std::optional<TModuloBalancete::TConsultaContaCorrente> TModuloBalancete::Consul
     }
     case 31: {
         // The layout's own exercise: the later exercises' list, else (a
-        // layout of the three characters) the earlier ones'.
+        // layout of the three characters) the earlier ones', read from the
+        // journal's source in its own form.
+        const bool tresDigitos = perfil.fontesOperacaoCredito.fontes.isEmpty();
         const QString operacao = SQL_Fonte_Listada(QStringLiteral("CONDIA_TCE"),
-                                                   !perfil.fontesOperacaoCredito.fontes.isEmpty()
-                                                       ? perfil.fontesOperacaoCredito
-                                                       : perfil.fontesOperacaoCreditoTresDigitos);
+                                                   tresDigitos ? perfil.fontesOperacaoCreditoTresDigitos
+                                                               : perfil.fontesOperacaoCredito,
+                                                   tresDigitos);
         const QString numero =
             QStringLiteral("COALESCE(NULLIF(") + sql_antes_da_barra(QStringLiteral("COALESCE(CON.CONTRATO_XML, CON.CONTRATONUM)"))
             + QStringLiteral(", ''), ") + sql_antes_da_barra(QStringLiteral("CON.CODIGO")) + QStringLiteral(")");

@@ -756,7 +756,11 @@ TEST_P(PosExecucao, FileChangedAfterClosingReachesThePackageAsOnDisk)
 {
     escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
     escreve(titulo(tMovimento, 1, "ORGAO - Órgão"));
-    deixa(m->Pasta_Execucao(), QStringLiteral("IDE.CSV"), "10;Y;\r\n");
+    // Changed where the run wrote it, inside the test's own folder: a run
+    // without its folder has an empty Pasta_Execucao, which is the current
+    // directory's.
+    const QString ide = m->Caminho_Escrita(QStringLiteral("IDE.CSV"));
+    deixa(QFileInfo(ide).path() + QLatin1Char('/'), QFileInfo(ide).fileName(), "10;Y;\r\n");
     ASSERT_TRUE(TCompressaoEmFluxo::Guardado(m->Caminho_Escrita(QStringLiteral("ORGAO.CSV"))));
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);

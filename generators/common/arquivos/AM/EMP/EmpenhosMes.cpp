@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <set>
 #include <span>
 
 namespace EmpenhosMes {
@@ -1132,10 +1133,15 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     TLinhasPorEmpenho::TTextos textos;
     const TLinhasPorEmpenho fontes(dm.CdsAux1, textos);
     const TLinhasPorEmpenho credores(dm.CdsAux2, textos);
+    // A commitment split over records 10 (by creditor) has its sources and
+    // creditors once, after its first: the court keys them by the
+    // commitment, a second copy is a duplicate.
+    std::set<TLinhasPorEmpenho::TChave> comDetalhes;
     while (!dm.CdsAux.Eof()) {
         const TLinhasPorEmpenho::TChave chave = textos.chave(dm.CdsAux, false);
-        const std::span<const int> suasFontes = fontes.linhas(chave);
-        const std::span<const int> seusCredores = credores.linhas(chave);
+        const bool primeiro = TLinhasPorEmpenho::TTextos::nenhuma(chave) || comDetalhes.insert(chave).second;
+        const std::span<const int> suasFontes = primeiro ? fontes.linhas(chave) : std::span<const int>();
+        const std::span<const int> seusCredores = primeiro ? credores.linhas(chave) : std::span<const int>();
         const TEmpenho empenho = ano.empenho(consultas);
         dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro10, TValoresEmpenho{dm, empenho}), true);
         for (const int linha : suasFontes) {

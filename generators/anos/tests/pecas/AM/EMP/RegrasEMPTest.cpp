@@ -292,8 +292,8 @@ TEST(RegrasEMP, ColunasDoRegistro10CadaValor)
         const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kDoisCredores, Peca_Ano(c.muda));
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(Registros(s.arquivo, "10;", true), c.registros10);
-        // Record 12 is the commitment's creditors whatever the grouping.
-        EXPECT_EQ(Registros(s.arquivo, "12;").size(), c.registros10.size() * 2);
+        // Record 12 is the commitment's two creditors, once, whatever the grouping.
+        EXPECT_EQ(Registros(s.arquivo, "12;").size(), 2);
     }
 }
 
@@ -328,6 +328,42 @@ TEST(RegrasEMP, ColunasDoRegistro10EmCadaAno)
             valores << linha.section(QLatin1Char(';'), 14, 14);
         std::sort(valores.begin(), valores.end());
         EXPECT_EQ(valores, c.valores) << s.arquivo.toStdString();
+    }
+}
+
+// The same month: whatever the number of its records 10, the commitment's
+// source (1500000, no CO, 300,00) is one record 11 and each creditor one
+// record 12, by the document's number (2023 to 2025: CPF 111.444.777-35 of
+// kind 2, then CNPJ 12.345.678/0001-95 of kind 1), each after the
+// commitment's first record 10; a line the court keys twice is none.
+TEST(RegrasEMP, FontesECredoresUmaVezPorEmpenho)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2026"));
+    const QStringList credores{QStringLiteral("12;02001;60;2;11144477735;"),
+                               QStringLiteral("12;02001;60;1;12345678000195;")};
+    const struct {
+        const char* ano;
+        QStringList fontes;
+        QStringList credores;
+    } kAnosCaso[] = {
+        {"2025", {QStringLiteral("11;02001;60;1500000;0000;300,00;")}, credores},
+        {"2024", {QStringLiteral("11;02001;60;1500000;0000;300,00;")}, credores},
+        {"2023", {QStringLiteral("11;02001;60;1500000;0000;300,00;")}, credores},
+    };
+    for (const auto& c : kAnosCaso) {
+        SCOPED_TRACE(c.ano);
+        const ExecucaoAno::TSaida s =
+            ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(c.ano)), fixtura, kDoisCredores);
+        ASSERT_TRUE(s.existe);
+        const QStringList linhas = ExecucaoPeca::Linhas(s.arquivo);
+        ASSERT_EQ(Registros(s.arquivo, "10;").size(), 2) << s.arquivo.toStdString();
+        EXPECT_EQ(Registros(s.arquivo, "11;"), c.fontes) << s.arquivo.toStdString();
+        EXPECT_EQ(Registros(s.arquivo, "12;"), c.credores) << s.arquivo.toStdString();
+        // The details follow the first record 10.
+        ASSERT_FALSE(linhas.isEmpty());
+        EXPECT_TRUE(linhas[0].startsWith(QLatin1String("10;")));
+        for (int i = 1; i <= 3 && i < linhas.size(); ++i)
+            EXPECT_FALSE(linhas[i].startsWith(QLatin1String("10;"))) << i;
     }
 }
 
