@@ -164,13 +164,16 @@ void TdmGera2023::GeraAM_DDC()
     Contador = 0;
     const int ano = AnoAtu.toInt();
     const int mes = mesAtu.toInt();
-    const QDate inicio(ano, mes, 1);
     const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(mes))},
                            {QStringLiteral("ANO"), Variant(qint64(ano))}};
+    // The closing month 13 has no day of its own: both ends are 31
+    // December (and "13" matches no month below).
     TValores comSaldos = valores;
-    comSaldos.push_back({QStringLiteral("ANTERIOR"), Variant(inicio.addDays(-1))});
-    comSaldos.push_back({QStringLiteral("FIM"), Variant(inicio.addMonths(1).addDays(-1))});
+    const QDate inicio(ano, qMin(mes, 12), 1);
+    const QDate fim = inicio.addMonths(1).addDays(-1);
+    comSaldos.push_back({QStringLiteral("ANTERIOR"), Variant(mes >= 13 ? fim : inicio.addDays(-1))});
+    comSaldos.push_back({QStringLiteral("FIM"), Variant(fim)});
     const QString juncoes = QStringLiteral("FROM DIVIDA a LEFT JOIN TABEMPRESA b ON b.EMPRESA = a.EMPRESA "
                                            "LEFT JOIN CONTRATOS c ON c.CODIGO = a.CONTRATO ");
     const QString inscrita = noMes(QStringLiteral("a.DATA_INSCR"));

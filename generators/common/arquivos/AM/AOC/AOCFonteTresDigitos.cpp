@@ -186,9 +186,14 @@ void abrirDecretos(TModuloGerador& dm, const TAno& ano)
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto") + QLatin1String(kOrigem)
                           + acrescimos + QStringLiteral("ORDER BY 1, 2"),
                       dm.CdsAux, periodo);
-    dm.Abrir_Consulta(QStringLiteral("SELECT c.decretonum, c.dtlan, c.tipo_decreto AS tipoDecreto, "
-                                     "c.hist AS justificativa, SUM(ds.valor) AS valor")
-                          + contas + acrescimos + QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
+    // A type of the decree per justification only where the layout sends
+    // it: registers of one decree number, date and type are otherwise one.
+    const bool comJustificativa = Tem_Campo(*ano.registro11, "justificativa");
+    dm.Abrir_Consulta(QStringLiteral("SELECT c.decretonum, c.dtlan, c.tipo_decreto AS tipoDecreto, ")
+                          + (comJustificativa ? QStringLiteral("c.hist AS justificativa, ") : QString())
+                          + QStringLiteral("SUM(ds.valor) AS valor") + contas + acrescimos
+                          + (comJustificativa ? QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4")
+                                              : QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")),
                       dm.CdsAux1, periodo);
     // The law: the year's of the decree's law number and date.
     dm.Abrir_Consulta(

@@ -262,8 +262,14 @@ void Escritores::GeraAM_CONV_Fonte_Propria(TModuloGerador& dm)
     dm.Contador = 0;
     Convenios_CONV_Fonte_Propria(dm);
     Aditivos_CONV(dm, {}, Registro20_CONV_Fonte_Propria());
+    // The untied rest of December's forecasts: only the lines that forecast
+    // more than their agreements take part.
     if (dm.mesAtu == QLatin1String("12"))
-        Previsoes_CONV(dm, Registro30_CONV_Fonte_Propria());
+        Previsoes_CONV(dm,
+                       {.filtro = dm.SQL_Fonte_Convenio(QStringLiteral("r")) + dm.SQL_Da_Base(QStringLiteral("r")),
+                        .valores = {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}},
+                        .restoPositivo = true},
+                       Registro30_CONV_Fonte_Propria());
     if (dm.Contador <= 0)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();

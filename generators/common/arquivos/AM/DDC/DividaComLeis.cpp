@@ -202,15 +202,17 @@ void Escritores::GeraAM_DDC_Registros(TModuloGerador& dm, TListasRemessa& listas
     dm.Contador = 0;
     const int ano = dm.AnoAtu.toInt();
     const int mes = dm.mesAtu.toInt();
-    const QDate inicio(ano, mes, 1);
     const TModuloGerador::TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(mes))},
                            {QStringLiteral("ANO"), Variant(qint64(ano))}};
     // The previous month's end (31 December of the year before in January)
-    // and the month's.
+    // and the month's; the closing month 13 has no day of its own, both are
+    // 31 December (and "13" matches no month below).
     TModuloGerador::TValores comSaldos = valores;
-    comSaldos.push_back({QStringLiteral("ANTERIOR"), Variant(inicio.addDays(-1))});
-    comSaldos.push_back({QStringLiteral("FIM"), Variant(inicio.addMonths(1).addDays(-1))});
+    const QDate inicio(ano, qMin(mes, 12), 1);
+    const QDate fim = inicio.addMonths(1).addDays(-1);
+    comSaldos.push_back({QStringLiteral("ANTERIOR"), Variant(mes >= 13 ? fim : inicio.addDays(-1))});
+    comSaldos.push_back({QStringLiteral("FIM"), Variant(fim)});
     const QString inscrita = noMes(QStringLiteral("a.DATA_INSCR"));
     const auto passo = [&dm] {
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);

@@ -81,3 +81,55 @@ TEST(RegrasAOCFonteTresDigitos, ValorDeCadaAno)
 }
 
 } // namespace AOCFonteTresDigitosTest_
+
+namespace AOCFonteTresDigitosTest_ {
+
+// 2022's May of decree 0030 registered twice with the same number, date and
+// type 08 and a justification each (300,00 and 400,00): a year that sends
+// the justification writes a record 11 per register, the others one type of
+// the decree with the sum.
+const TCasoMes kDoisRegistros{.pacote = "AM", .arquivo = "AOC", .caso = "decreto_em_dois_registros", .mes = "05"};
+
+QStringList Registros11(const QByteArray& arquivo)
+{
+    QStringList r;
+    for (const QString& l : ExecucaoPeca::Linhas(arquivo))
+        if (l.startsWith(QLatin1String("11;")))
+            r << l;
+    return r;
+}
+
+const QStringList kUmTipo = {QStringLiteral("11;0030;0030;08;700,00;")};
+const QStringList kTipoPorJustificativa = {QStringLiteral("11;0030;0030;08;SEGUNDA PARTE;400,00;"),
+                                           QStringLiteral("11;0030;0030;08;TRANSPOSICAO DA SAUDE;300,00;")};
+
+TEST(RegrasAOCFonteTresDigitos, TiposDoDecretoPorJustificativa)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2022"));
+    for (const auto& [nome, registro11, esperado] :
+         {std::tuple{"registro11=Registro11", &A::Registro11(), kTipoPorJustificativa},
+          {"registro11=Registro11_Sem_Justificativa", &A::Registro11_Sem_Justificativa(), kUmTipo}}) {
+        SCOPED_TRACE(nome);
+        const TTabelaCampos<A::TValores>* tabela = registro11;
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kDoisRegistros, [tabela](TModuloGerador& dm) {
+            A::Gravar_Arquivo(dm, A::TAno{.registro11 = tabela});
+        });
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(Registros11(s.arquivo), esperado);
+    }
+}
+
+TEST(RegrasAOCFonteTresDigitos, TiposDoDecretoDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2022"));
+    for (const auto& [ano, esperado] : {std::pair{"2018", kUmTipo}, {"2019", kUmTipo}, {"2020", kUmTipo},
+                                        {"2021", kUmTipo}, {"2022", kTipoPorJustificativa}}) {
+        SCOPED_TRACE(ano);
+        const ExecucaoAno::TSaida s =
+            ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(ano)), fixtura, kDoisRegistros);
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(Registros11(s.arquivo), esperado);
+    }
+}
+
+} // namespace AOCFonteTresDigitosTest_

@@ -2,6 +2,7 @@
 // May of an agreement whose amendments were sent in February (700), are
 // due in May (300) and are of June (9999), over its own counterpart of 5000.
 #include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
@@ -55,6 +56,57 @@ TEST(RegrasCONV, ValorDeCadaAno)
                                            {{Anos::Ano(QStringLiteral("2026")), Peca(false)},
                                             {Anos::Ano(QStringLiteral("2025")), Peca(false)},
                                             {Anos::Ano(QStringLiteral("2024")), Peca(true)}});
+}
+
+} // namespace RegrasCONVTest_
+
+namespace RegrasCONVTest_ {
+
+// 2022's December with a line of source 163 forecasting 500,00 of which the
+// May agreement takes 800,00: the untied rest of the source is the other
+// line's 1000,00 where only the lines forecasting more than their
+// agreements take part, 700,00 where every line does.
+const TCasoMes kDezembro{.pacote = "AM", .arquivo = "CONV", .caso = "dezembro_previsao_excedida", .mes = "12"};
+
+QStringList Previsoes(const char* resto)
+{
+    return {QStringLiteral("30;1;02;17135001;122;245000,00;"), QStringLiteral("31;1;1;000012/2022;10052022;150000,50;"),
+            QStringLiteral("31;1;2; ; ;99999,50;"),          QStringLiteral("30;2;02;17181001;163;1500,00;"),
+            QStringLiteral("31;2;1;000012/2022;10052022;800,00;"),
+            QStringLiteral("31;2;2; ; ;") + QLatin1String(resto) + QLatin1Char(';')};
+}
+
+TEST(RegrasCONV, CadaValorDoRestoDaPrevisao)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2022"));
+    for (const auto& [restoPositivo, resto] : {std::pair{true, "1000,00"}, {false, "700,00"}}) {
+        SCOPED_TRACE(restoPositivo);
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kDezembro, [restoPositivo](TModuloGerador& dm) {
+            if (!dm.Abrir_Arquivo())
+                return;
+            dm.Contador = 0;
+            Escritores::Previsoes_CONV(
+                dm,
+                {.filtro = dm.SQL_Fonte_Convenio(QStringLiteral("r")) + dm.SQL_Da_Base(QStringLiteral("r")),
+                 .valores = {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}},
+                 .restoPositivo = restoPositivo},
+                Escritores::Registro30_CONV_Fonte_Propria());
+            dm.Fechar_Arquivo();
+        });
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), Previsoes(resto));
+    }
+}
+
+// 2022's own writer: its records 30 and 31 after the agreements' (none due
+// in December) and amendments' (none).
+TEST(RegrasCONV, RestoDaPrevisaoDe2022)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2022"));
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(ano, ano, kDezembro);
+    ASSERT_TRUE(s.existe);
+    EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), Previsoes("1000,00"));
+    EXPECT_EQ(s.log, QByteArray());
 }
 
 } // namespace RegrasCONVTest_

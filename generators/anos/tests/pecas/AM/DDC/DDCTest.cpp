@@ -73,3 +73,60 @@ TEST(DDC, SubtipoDeOutraOrigemDeCadaAno)
 }
 
 } // namespace DDCTest_
+
+namespace DDCTest_ {
+
+// Month 13 of 2022's May: no law and no debt is of a month 13, both
+// balances are those of 31 December and the month moves nothing; every debt
+// with a balance then goes in record 30 (the one paid off in 2021 has its
+// May update of 10,00 left).
+TEST(DDC, MesTrezeNoSaldoDeDezembro)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2022"));
+    const TCasoMes caso{.pacote = "AM", .arquivo = "DDC", .caso = "maio", .mes = "13"};
+    for (const auto& [ano, subtipo] : {std::pair{"2018", "0"}, {"2019", "0"}, {"2020", " "}, {"2021", " "}, {"2022", " "}}) {
+        SCOPED_TRACE(ano);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(ano)), fixtura, caso);
+        ASSERT_TRUE(s.existe);
+        const QString parado = QStringLiteral(";0,00;0,00;0,00;0,00;0,00;");
+        EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo),
+                  QStringList({QStringLiteral("30;02;0015/2022;02052022;21;1;1;44555666000177; ;97499,50") + parado
+                                   + QStringLiteral("97499,50;"),
+                               QStringLiteral("30;02;PROC 77/2020;15022020;17;") + subtipo
+                                   + QStringLiteral(";2;52998224725; ;44150,25") + parado + QStringLiteral("44150,25;"),
+                               QStringLiteral("30;02;ATO 12/2022;03052022;00;1;1;44555666000177; ;1000,00") + parado
+                                   + QStringLiteral("1000,00;"),
+                               QStringLiteral("30;02; ; ;05;1;0; ; ;700,00") + parado + QStringLiteral("700,00;"),
+                               QStringLiteral("30;02; ; ;03;1;0; ; ;10,00") + parado + QStringLiteral("10,00;")}));
+        EXPECT_EQ(s.log, QByteArray());
+    }
+}
+
+} // namespace DDCTest_
+
+namespace DDCTest_ {
+
+// 2023's own writer on month 13 of its May: no debt is registered in a
+// month 13, every debt with a balance on 31 December goes in record 20 with
+// that balance at both ends and no movement (the one paid off in 2022 with
+// its May update of 10,00 left: group 2, type 10 is kind 03 in 2023, its
+// subtype the origin 1, no creditor).
+TEST(DDC, MesTrezeNoSaldoDeDezembro2023)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2023"));
+    const ExecucaoAno::TSaida s =
+        ExecucaoAno::Executa(ano, ano, {.pacote = "AM", .arquivo = "DDC", .caso = "maio", .mes = "13"});
+    ASSERT_TRUE(s.existe);
+    const QString parado = QStringLiteral(";0,00;0,00;0,00;0,00;0,00;");
+    EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo),
+              QStringList({QStringLiteral("20;02;0015/2023;02052023;21;1;1;44555666000177; ;97499,50") + parado
+                               + QStringLiteral("97499,50;"),
+                           QStringLiteral("20;02;5001234-56.2021;15022021;17; ;2;52998224725; ;44150,25") + parado
+                               + QStringLiteral("44150,25;"),
+                           QStringLiteral("20;02;ATO 12/2023;03052023;00; ;1;44555666000177; ;1000,00") + parado
+                               + QStringLiteral("1000,00;"),
+                           QStringLiteral("20;02; ; ;03;1;0; ; ;10,00") + parado + QStringLiteral("10,00;")}));
+    EXPECT_EQ(s.log, QByteArray());
+}
+
+} // namespace DDCTest_
