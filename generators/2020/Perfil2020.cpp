@@ -402,13 +402,14 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
 
-            // The complementary LRF data; no publications' document, no row.
+            // The complementary LRF data, record 20 without the financial
+            // institution; no publications' document, no row.
             Escritor_Ano("DCLRF",
                 [](TModuloGerador& dm) {
                     DadosLRF::Gerar(dm, {.modulo = QStringLiteral("VELDRA"),
-                                         .tabelas = DadosLRF::Tabelas_Com_Passivos(),
+                                         .tabelas = DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao(),
                                          .avisaSemPublicacoes = false});
-                }, [] { return DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos()); }),
+                }, [] { return DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao()); }),
 
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),

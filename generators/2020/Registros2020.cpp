@@ -59,7 +59,7 @@ std::vector<TTabelaRegistro> Registros2020()
              Escritores::Tabelas_AM_CONSOR_Tres_Digitos(),
              Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem(),
 
-             DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos()),
+             DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao()),
              // B
              Escritores::Tabelas_AM_PAREC_Fonte_Tres_Digitos(),
              REC_2020_::Tabelas(),

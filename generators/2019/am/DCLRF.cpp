@@ -4,8 +4,8 @@
 // (40) reports, over the shared walk.
 // Unlike 2020: record 10 has no initial appropriations of the contracts and
 // of the institution nor the pension fund's adjustments, and carries the
-// resources not applied, in January only; record 20 has no financial
-// institution; the advice names the module VORDEL.
+// resources not applied, in January only; the advice names the module
+// VORDEL.
 #include "generators/2019/Registros2019.h"
 
 #include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"

@@ -6,7 +6,8 @@
 // Unlike 2025: record 31 is the account each payment's cheque was paid into
 // and checks the bank, agency and account digit under their own captions;
 // the sponsor, the beneficiary and the account holder go to the persons
-// file.
+// file; record 40 checks the analyst before the dates a result 3 and an
+// extension 1 require.
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 

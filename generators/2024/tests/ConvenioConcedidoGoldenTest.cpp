@@ -76,6 +76,9 @@ const Ficha kCasos[] = {
     // without a payment order: record 30 sums every payment, each account
     // its cheques' payments; the holder for the persons file.
     {{{"AM", "CONGE", "cheque", "05"}}, {QStringLiteral("70")}},
+    // A rendering alone whose analyst lacks CPF and post and whose result
+    // and extension lack their dates: the analyst's checks first.
+    {{{"AM", "CONGE", "prestacao_sem_datas", "05"}}, {}},
     // Neither a received agreement nor the chamber's: the empty file, nobody
     // for the persons file.
     {{{"AM", "CONGE", "sem_convenio", "05"}}, {}},

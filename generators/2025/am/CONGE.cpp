@@ -5,7 +5,8 @@
 // (50).
 // Unlike 2026: no instrument type; record 10 opens with the agreement's code;
 // record 31 drops the check digit of an account without digits; record 40
-// also checks the rendering's date and result.
+// also checks the rendering's date and result, and the dates the result and
+// the extension require before the analyst.
 #include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 
@@ -33,9 +34,16 @@ void registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq)
 
 void registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq) { Registro31(dm, cds, seq, {}); }
 
+// The checks in the order of the record's fields: the dates the result and
+// the extension require before the analyst.
 void registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior)
 {
-    Registro40(dm, cds, anterior, Tabelas_Com_Codigo());
+    const TPrestacao p = Prestacao(cds, anterior);
+    Verificar_Parcela_Prestacao(dm, p);
+    Verificar_Data_Prestacao(dm, cds, p);
+    Verificar_Prazos_Prestacao(dm, p);
+    Verificar_Analista_Prestacao(dm, p);
+    Gravar_Linha(Tabelas_Com_Codigo().registro40, {.dm = dm, .cds = cds, .entidade = dm.CodigoSicom, .prestacao = p});
 }
 
 void registro50(TModuloGerador& dm, TClientDataSet& cds) { Registro50(dm, cds, Tabelas_Com_Codigo()); }

@@ -85,6 +85,10 @@ const Caso kCasos[] = {
     // first; without last exercise's database; nothing granted.
     {{"AM", "CONGE", "maio", "05"}, "maio_2024.sql"},
     {{"AM", "CONGE", "sem_base_anterior", "05"}},
+    // A rendering whose analyst lacks CPF and post and whose result and
+    // extension lack their dates: the dates' checks first, as the record's
+    // fields come.
+    {{"AM", "CONGE", "prestacao_sem_datas", "05"}},
     {{"AM", "CONGE", "sem_convenio", "05"}},
 };
 

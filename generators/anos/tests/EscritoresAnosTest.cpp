@@ -1143,6 +1143,10 @@ const std::vector<Linha> kLinhas = {
     {{.pacote = "AM", .arquivo = "CONGE", .caso = "sem_repasse", .mes = "05", .anterior = "maio_2019.sql"},
      {"2020", "2021", "2022"}},
     {{"AM", "CONGE", "sem_base_anterior", "05"}, {"2025", "2026", "2024"}, {}, kInstrumentoConge},
+    // A rendering whose analyst and whose dates of a result 3 and an
+    // extension 1 are missing: the analyst's checks first in every year but
+    // 2025 (its own golden case) and 2026 (the instrument type's).
+    {{"AM", "CONGE", "prestacao_sem_datas", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
     // The complementary LRF data: the chamber's publication of the fiscal
     // management report with its link, in the fields the years' tables take
     // alike. (Each year's advice names its own module, so the months whose

@@ -901,6 +901,8 @@ const std::vector<Passo> kPassos = {
          // CVC: 2021 widened the readings of record 20 to 7 characters
          // (and took the previous one from an earlier requisition).
          QStringLiteral("CVC 20: todo ST 7 -> ST 6"),
+         // DCLRF: 2021 added the financial institution to record 20.
+         QStringLiteral("DCLRF 20: campo institFinanc: só em 2021 (ST 3)"),
          // CONGE: 2020's record 30 carries the beneficiary's default account
          // (2021's record 31) and no transfer code, its deadline the
          // payment's date plus 30 days.
@@ -1030,13 +1032,12 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("PARPPS 20: campo naoPreenchido: só em 2020 (ST 8)"),
          // DCLRF: 2020 added the initial appropriations of the contracts and
          // of the institution and the pension fund's adjustments to record 10
-         // and dropped the resources not applied of January; its writer sends
-         // the financial institution in record 20.
+         // and dropped the resources not applied of January; both send no
+         // financial institution in record 20.
          QStringLiteral("DCLRF 10: campo 18 recurNaoAplic: só em 2019 (VL 14)"),
          QStringLiteral("DCLRF 10: campo dotIniContr: só em 2020 (VL 14)"),
          QStringLiteral("DCLRF 10: campo dotIniInst: só em 2020 (VL 14)"),
          QStringLiteral("DCLRF 10: campo ajustesRPPS: só em 2020 (VL 14)"),
-         QStringLiteral("DCLRF 20: campo institFinanc: só em 2020 (ST 3)"),
          // TCE: 2019 writes its records of the entity of code 0; 2020 sends
          // "99;" alone.
          QStringLiteral("TCE: 2020 grava o arquivo sem tabela"),

@@ -489,17 +489,23 @@ void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, con
     dm.Gravar_Linha(Linha_Conta(c, seq, cds), true);
 }
 
+void Verificar_Data_Prestacao(TModuloGerador& dm, TClientDataSet& cds, const TPrestacao& p)
+{
+    const TErro erro{dm, "(40) "};
+    erro("DATA DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(data(cds, "DTPRESTACAO")), p.descricao, kOndePrestacao);
+    erro("RESULTADO DA ANÁLISE DA PRESTAÇÃO DE CONTAS", Falta(p.resultado), p.descricao, kOndePrestacao);
+}
+
 // The rendering is always reported as done (field 8 "1"), so its date,
-// result, analyst's CPF and post always go and are checked.
+// result, analyst's CPF and post always go and are checked, the analyst
+// before the dates the result and the extension require.
 void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior, const TTabelas& t)
 {
     const TPrestacao p = Prestacao(cds, anterior);
     Verificar_Parcela_Prestacao(dm, p);
-    const TErro erro{dm, "(40) "};
-    erro("DATA DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(data(cds, "DTPRESTACAO")), p.descricao, kOndePrestacao);
-    erro("RESULTADO DA ANÁLISE DA PRESTAÇÃO DE CONTAS", Falta(p.resultado), p.descricao, kOndePrestacao);
-    Verificar_Prazos_Prestacao(dm, p);
+    Verificar_Data_Prestacao(dm, cds, p);
     Verificar_Analista_Prestacao(dm, p);
+    Verificar_Prazos_Prestacao(dm, p);
     Gravar_Linha(t.registro40, {.dm = dm, .cds = cds, .entidade = dm.CodigoSicom, .prestacao = p});
 }
 

@@ -86,6 +86,8 @@ TPrestacao Prestacao(TClientDataSet& cds, bool anterior);
 // instalment), of the dates the result and the extension require, and of
 // the analyst (CPF, post).
 void Verificar_Parcela_Prestacao(TModuloGerador& dm, const TPrestacao& p);
+// Its date and result, for a layout that sends them.
+void Verificar_Data_Prestacao(TModuloGerador& dm, TClientDataSet& cds, const TPrestacao& p);
 void Verificar_Prazos_Prestacao(TModuloGerador& dm, const TPrestacao& p);
 void Verificar_Analista_Prestacao(TModuloGerador& dm, const TPrestacao& p);
 
@@ -212,7 +214,8 @@ void Gravar_Linha(const TTabelaCampos<TValoresRegistro>& tabela, const TValoresR
 // The records of the layout without the instrument type, from the year's
 // tables, each after its checks; record 31 drops the check digit of an
 // account without digits; record 40 also checks the rendering's date and
-// result.
+// result, then the analyst, then the dates the result and the extension
+// require.
 void Registro10(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t);
 void Registro20(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t);
 void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TTabelas& t);

@@ -420,10 +420,20 @@ const TTabelas& Tabelas_Com_Passivos()
     return t;
 }
 
-const TTabelas& Tabelas_Com_Nao_Aplicados()
+const TTabelas& Tabelas_Com_Passivos_Sem_Instituicao()
 {
     static const TTabelas t = [] {
         TTabelas r = Tabelas_Com_Passivos();
+        std::erase_if(r.registro20, [](const auto& c) { return std::string_view(c.nome) == "institFinanc"; });
+        return r;
+    }();
+    return t;
+}
+
+const TTabelas& Tabelas_Com_Nao_Aplicados()
+{
+    static const TTabelas t = [] {
+        TTabelas r = Tabelas_Com_Passivos_Sem_Instituicao();
         const auto sem = [](auto& tabela, std::initializer_list<const char*> nomes) {
             for (const char* nome : nomes)
                 std::erase_if(tabela, [&](const auto& c) { return std::string_view(c.nome) == nome; });
@@ -434,7 +444,6 @@ const TTabelas& Tabelas_Com_Nao_Aplicados()
         });
         r.registro10.insert(depositos,
                             {.nome = "recurNaoAplic", .tipo = u"VL", .tamanho = 14, .valor = Campos10::recurNaoAplic});
-        sem(r.registro20, {"institFinanc"});
         return r;
     }();
     return t;

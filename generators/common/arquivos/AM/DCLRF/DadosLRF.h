@@ -131,6 +131,8 @@ const TTabelas& Tabelas_Com_Alienacao();
 // The same with the liabilities recognised (passReconhecidos) after the
 // body's code in record 10.
 const TTabelas& Tabelas_Com_Passivos();
+// The same, record 20 without the financial institution.
+const TTabelas& Tabelas_Com_Passivos_Sem_Instituicao();
 // Record 10 with the liabilities recognised, without the initial
 // appropriations nor the pension fund's adjustments, with the resources not
 // applied (in January only); record 20 without the financial institution.
