@@ -44,6 +44,9 @@ const TCasoMes kCasos[] = {
     // a waiver's too, once per works; the unit's three sources, the contract
     // numbers, a missing unit and link.
     {"OBRA", "EXEOBRAS", "contratos", "05"},
+    // Works whose court number is blank (blanks, an empty text): the code is
+    // the works' number and year, never an empty key.
+    {"OBRA", "EXEOBRAS", "numero_tce_em_branco", "05"},
     // 2021's works a year earlier: no council description, the situations'
     // publication checked, a stoppage with the date the works resumed.
     {"OBRA", "CADOBRAS", "obras", "05"},
