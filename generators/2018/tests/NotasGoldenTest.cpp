@@ -14,6 +14,10 @@ const TCasoMes kCasos[] = {
     // An NF-e whose key names another issuer: its log row carries no court
     // code of the error.
     {.pacote = "AM", .arquivo = "NTF", .caso = "emitente", .mes = "05", .tamanhoEmp = 6},
+    // Invoices of a foreign supplier without a tax number: no document in
+    // records 10 and 20 nor in the supplier's captions, each caption logged
+    // once for the file.
+    {.pacote = "AM", .arquivo = "NTF", .caso = "fornecedor_estrangeiro", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 3},
 };
 
 struct ArquivosNotas2018 : ::testing::TestWithParam<TCasoMes> {};

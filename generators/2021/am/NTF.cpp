@@ -41,5 +41,6 @@ void TdmGera2021::GeraAM_NTF()
     // The key's check digit is not checked.
     EscritorNTF::Gerar(*this, NTF_2021_::Tabelas_Registros(),
                        {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
-                        .chaveVerificada = false});
+                        .chaveVerificada = false,
+                        .documentoEstrangeiro = false});
 }

@@ -23,5 +23,6 @@ void TdmGera2022::GeraAM_NTF()
     EscritorNTF::Gerar(*this, EscritorNTF::Tabelas_Nacionais(),
                        {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
                         .chaveVerificada = false,
-                        .itens = EscritorNTF::Itens_Sem_Origem(*this)});
+                        .itens = EscritorNTF::Itens_Sem_Origem(*this),
+                        .documentoEstrangeiro = false});
 }

@@ -1,6 +1,7 @@
 // 5.38 NTF: the invoices attached to the month's liquidations (10), each
 // with the liquidations it supports (20), the access keys checked.
-// Unlike 2024: nothing; the records, checks and the persons it sends are
+// Unlike 2024: the issuer's document is its tax number alone, never a
+// foreign document; the records, checks and the persons it sends are
 // 2024's, the year's module keeping the submission's list of persons.
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
@@ -14,5 +15,6 @@ std::vector<TTabelaRegistro> NTF_2023_::Tabelas()
 void TdmGera2023::GeraAM_NTF()
 {
     EscritorNTF::Gerar(*this, EscritorNTF::Tabelas_Nacionais(),
-                       {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); }});
+                       {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
+                        .documentoEstrangeiro = false});
 }

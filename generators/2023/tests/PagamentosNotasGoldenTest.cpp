@@ -39,6 +39,9 @@ const TCasoMes kCasos[] = {
     // digit and names April; a service invoice of a person with its
     // municipal key, issued after its liquidation.
     {"AM", "NTF", "notas_do_mes", "05", 1, "02", -1, 6},
+    // Invoices of a foreign supplier without a tax number: no document in
+    // records 10 and 20 nor in the supplier's captions.
+    {"AM", "NTF", "fornecedor_estrangeiro", "05", 1, "02", -1, 6, 3},
 };
 
 struct PagamentosNotas2023 : ::testing::TestWithParam<TCasoMes> {};

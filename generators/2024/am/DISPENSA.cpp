@@ -349,8 +349,9 @@ QString Sql_Processos()
                  " AS TIPOPROCESSO, CL.DATAE AS DTABERTURA, COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, "
                  "SUBSTRING(CL.DISCR FROM 1 FOR 250) AS OBJETO, CL.JUSTIF_CONTRATACAO_GAVRO AS JUSTIFICATIVA, "
                  "SUBSTRING(CL.JUSTIFCONTRATACAOTCE FROM 1 FOR 250) AS RAZAO, "
+                 // By batch: no item of the process's number without one.
                  "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC L "
-                 "WHERE L.FK_CADLIC = CL.PK_CADLIC AND L.LOTELIC IS NULL ")
+                 "WHERE L.NUMLIC = CL.NUMLIC AND L.LOTELIC IS NULL ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("L"))
            + QStringLiteral(
                  ") THEN 'LOTE' WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN 'GLOBAL' ELSE 'ITEM' END AS PROCESSOPORLOTE, "

@@ -78,6 +78,11 @@ const Caso kCasos[] = {
     {{.pacote = "AM", .arquivo = "DISPENSA", .caso = "retificacoes", .mes = "05", .anterior = "retificacoes_2023.sql"},
      {QStringLiteral("753")},
      Itens({"100.001.001", "100.001.001", "100.001.001", "100.002.001", "100.002.001", "100.002.001"})},
+    // chamada_lotes's process with a second, not ratified, of its number
+    // whose item has no batch: not by batch, so no 11 nor 13.
+    {{"AM", "DISPENSA", "mesmo_numlic", "05"},
+     {QStringLiteral("742")},
+     Itens({"090.001.001", "090.001.001", "090.001.001"})},
     {{"AM", "DISPENSA", "sem_dispensas", "05"}},
     // January: rectified after a December ratification, an initial
     // registration (months compared without years).

@@ -1045,7 +1045,7 @@ const std::vector<Linha> kLinhas = {
     // The payments, the invoices and the fleet of May as 2025 and 2024 write
     // them alike.
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2025", "2024"}},
-    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024", "2023"}},
+    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024"}},
     {{"AM", "CVC", "frota_maio", "05", 1, "02", -1, 6}, {"2025", "2024"}},
     // The fleet of the layouts whose record 40 is the write-off: the
     // entity's registrations, expenses without readings (record 20 compares
@@ -1058,9 +1058,11 @@ const std::vector<Linha> kLinhas = {
     // fields the years' tables take alike (2026's foreign issuer, its name
     // and document kind, is a row of its tables only; 2022 does not check a
     // key's digit, so the key that fails it is not its month; 2021's record
-    // 20 sends the series of an electronic invoice too).
+    // 20 sends the series of an electronic invoice too; the layouts up to
+    // 2023 read the issuer's tax number alone, so a foreign supplier's
+    // month is not theirs).
     {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
-    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2026", "2025", "2024"}},
     {{"AM", "NTF", "series_e_nfce", "05", 1, "02", -1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023"}},
@@ -1071,6 +1073,10 @@ const std::vector<Linha> kLinhas = {
     // 2020's invoices of May through 2019 and 2018, the database holding an
     // entity of code 0: none of the three writes an item (11).
     {{"AM", "NTF", "notas_do_mes", "05", 1, "02", -1, 6}, {"2020", "2019", "2018"}},
+    // 2023's invoices of a foreign supplier without a tax number through the
+    // older years: no document in records 10 and 20 nor in the captions
+    // (2018's log keeps a text once, whatever its line: its own case).
+    {{"AM", "NTF", "fornecedor_estrangeiro", "05", 1, "02", -1, 6, 3}, {"2023", "2022", "2021", "2020", "2019"}},
     // The budget's alterations: a supplementation, an incorporation with its
     // revenue, decrees of two sources and a short justification, each
     // year's supplementation; record 10 compares in the fields the years'

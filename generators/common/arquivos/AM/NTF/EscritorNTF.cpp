@@ -280,13 +280,16 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
     // The court's kinds of the issuer's document; a year without kind 3
     // leaves it out of its records, not out of the invoice's links.
     const QString tipoDocumento = QStringLiteral("CASE df.codtip WHEN '01' THEN 2 WHEN '02' THEN 1 WHEN '03' THEN 3 END");
+    const QString colunaDocumento = regras.documentoEstrangeiro ? QStringLiteral("COALESCE(df.insmf, df.estrangeiro_doc)")
+                                                          : QStringLiteral("df.insmf");
     const QString liquidacoes = QString::fromLatin1(NTF_::kLiquidacoesDoMes);
 
     // The invoices.
     dm.Abrir_Consulta(QStringLiteral("SELECT n.nota AS nfnumero, "
                                      "CASE WHEN n.eletronica IN ('1', '4') THEN NULL ELSE UPPER(n.serie) END AS nfserie, ")
                           + tipoDocumento
-                          + QStringLiteral(" AS tipodocumento, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
+                          + QStringLiteral(" AS tipodocumento, ") + colunaDocumento
+                          + QStringLiteral(" AS nrodocumento, "
                                            "CASE WHEN df.codtip = '03' THEN df.nome END AS nomeestrangeiro, "
                                            "df.inest AS nroinscestadual, df.inscim AS nroinscmunicipal, "
                                            "df.cepci AS nomemunicipio, df.cep AS cepmunicipio, df.uf AS ufcredor, "
@@ -306,7 +309,8 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
     // (CODUNIDADELOCAL: the unit from the suite's own tables alone).
     const QString colunasLigacao =
         QStringLiteral("n.nota AS nfnumero, UPPER(n.serie) AS nfserie, dp.codif, ") + tipoDocumento
-        + QStringLiteral(" AS tipodocumento, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
+        + QStringLiteral(" AS tipodocumento, ") + colunaDocumento
+        + QStringLiteral(" AS nrodocumento, "
                          "CASE WHEN df.codtip = '03' THEN df.nome END AS nomeestrangeiro, "
                          "n.eletronica AS notafiscaleletronica, n.nfe_chave_acesso AS chaveacesso, "
                          "CASE WHEN n.eletronica = '2' THEN n.nfe_chave_acesso_mun END AS outrachaveacesso, "

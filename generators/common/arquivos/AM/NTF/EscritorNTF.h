@@ -103,6 +103,9 @@ struct TRegrasNTF {
     // What the description of an NF-e key whose issuer differs from the
     // invoice's begins with, before "Nota: ".
     TTextoAno codigoEmitente = QStringLiteral("(ERRO SICOM CÓD. 633) ");
+    // The issuer's document is its tax number, else its foreign document;
+    // the layouts without a foreign issuer read the tax number alone.
+    bool documentoEstrangeiro = true;
 };
 void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const TRegrasNTF& regras);
 

@@ -55,7 +55,8 @@ void Gerar(TModuloGerador& dm, const TTextoAno& codigoEmitente)
     EscritorNTF::Gerar(dm, Tabelas_Registros(),
                        {.fornecedor = [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); },
                         .chaveVerificada = false,
-                        .codigoEmitente = codigoEmitente});
+                        .codigoEmitente = codigoEmitente,
+                        .documentoEstrangeiro = false});
 }
 
 } // namespace NTFUnidadeLocal_

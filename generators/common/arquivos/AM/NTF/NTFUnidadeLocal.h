@@ -4,7 +4,7 @@
 // commitment number padded; record 20 leaves the series of an electronic
 // invoice empty; the invoice's items (11) are never written, whatever
 // entities the database holds; the access key's check digit is not
-// checked. The supplier of every invoice and liquidation read goes to the
+// checked; the issuer's document is its tax number alone. The supplier of every invoice and liquidation read goes to the
 // persons file.
 #include "generators/common/formato/TCampo.h"
 

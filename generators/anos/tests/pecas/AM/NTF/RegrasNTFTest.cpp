@@ -1,7 +1,8 @@
 // The invoices: both values of who is told the supplier of each invoice and
 // liquidation read, on 2024's May of four invoices of two suppliers (61, a
 // company, and 62, a person); both values of the check of the key's digit,
-// on 2024's May of a key that fails it.
+// on 2024's May of a key that fails it; both values of the foreign document,
+// on 2024's May of a foreign supplier and 2023's.
 #include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 
 #include "generators/2021/Registros2021.h"
@@ -66,18 +67,62 @@ TEST(RegrasNTF, CadaValorDaChaveVerificada)
 }
 
 // 2024 checks the key's digit, 2022 and 2021 do not: all write the file of
-// the walk (2021 in its own fields).
+// the walk (2021 in its own fields), the two older ones without the foreign
+// supplier's document.
 TEST(RegrasNTF, ChaveVerificadaDeCadaAno)
 {
     const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
     ExecucaoPeca::Confere_Valores_Dos_Anos(
         fixtura, kChaveInvalida,
         {{&fixtura, Peca({.fornecedor = [](const QString&) {}})},
-         {Anos::Ano(QStringLiteral("2022")), Peca({.fornecedor = [](const QString&) {}, .chaveVerificada = false})},
+         {Anos::Ano(QStringLiteral("2022")), Peca({.fornecedor = [](const QString&) {},
+                                                   .chaveVerificada = false,
+                                                   .documentoEstrangeiro = false})},
          {Anos::Ano(QStringLiteral("2021")), [](TModuloGerador& dm) {
               EscritorNTF::Gerar(dm, NTF_2021_::Tabelas_Registros(),
-                                 {.fornecedor = [](const QString&) {}, .chaveVerificada = false});
+                                 {.fornecedor = [](const QString&) {},
+                                  .chaveVerificada = false,
+                                  .documentoEstrangeiro = false});
           }}});
+}
+
+// Without the foreign document, the foreign supplier of 2024's May (P-778899,
+// no tax number) has no document in records 10 and 20 nor in the captions of
+// its checks; nothing else changes.
+TEST(RegrasNTF, CadaValorDoDocumentoEstrangeiro)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    const ExecucaoAno::TSaida com = ExecucaoPeca::Executa(ano, kChaveInvalida, Peca({}));
+    const ExecucaoAno::TSaida sem = ExecucaoPeca::Executa(ano, kChaveInvalida, Peca({.documentoEstrangeiro = false}));
+    ASSERT_TRUE(com.existe);
+    const QStringList linhas = ExecucaoPeca::Linhas(com.arquivo);
+    QStringList semDocumento;
+    int estrangeiras = 0;
+    for (QString linha : linhas) {
+        if (linha.contains(QStringLiteral(";778899;")))
+            ++estrangeiras;
+        semDocumento << linha.replace(QStringLiteral(";778899;"), QStringLiteral("; ;"));
+    }
+    EXPECT_EQ(estrangeiras, 4);
+    EXPECT_EQ(ExecucaoPeca::Linhas(sem.arquivo), semDocumento);
+    QByteArray logSemDocumento = com.log;
+    logSemDocumento.replace("FORNEC: P-778899 - ", "FORNEC:  - ");
+    EXPECT_NE(logSemDocumento, com.log);
+    EXPECT_EQ(sem.log, logSemDocumento);
+}
+
+// 2024 reads the foreign document, 2023 and 2022 the tax number alone: on
+// 2023's May of a foreign supplier all write the file of the walk.
+TEST(RegrasNTF, DocumentoEstrangeiroDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2023"));
+    const TCasoMes estrangeiro{.pacote = "AM", .arquivo = "NTF", .caso = "fornecedor_estrangeiro", .mes = "05",
+                               .tamanhoEmp = 6, .tamanhoLiq = 3};
+    ExecucaoPeca::Confere_Valores_Dos_Anos(
+        fixtura, estrangeiro,
+        {{&fixtura, Peca({.fornecedor = [](const QString&) {}, .documentoEstrangeiro = false})},
+         {Anos::Ano(QStringLiteral("2022")),
+          Peca({.fornecedor = [](const QString&) {}, .chaveVerificada = false, .documentoEstrangeiro = false})}});
 }
 
 const TCasoMes kNotas2020{.pacote = "AM", .arquivo = "NTF", .caso = "notas_do_mes", .mes = "05", .tamanhoEmp = 6};
