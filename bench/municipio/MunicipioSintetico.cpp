@@ -25,7 +25,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "36";
+constexpr const char* kVersao = "37";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -1733,7 +1733,15 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"LAT_INICIAL", fixo("-18.91860")}, {"LONG_INICIAL", fixo("-48.27720")}, {"LAT_FINAL", fixo("-18.91900")},
           {"LONG_FINAL", fixo("-48.27800")}, {"TIPO_TCE", escolha({"1", "2", "3"})}, {"TIPOATIV_TCE", escolha({"1", "2"})},
           {"BEMPUBLICO_TCE", escolha({"1", "2", "3"})}, {"DESCRATIV_TCE", texto(100)}, {"REG_EXEC_OBRA_TCE", escolha({"1", "2"})},
-          {"PERC_BDI", fixo(Decimal(2250, 2))}},
+          {"PERC_BDI", fixo(Decimal(2250, 2))},
+          // The older layouts' keys and situation on the works row itself, as CADOBRA_SITUACAO tells it.
+          {"SEQUENCIAL", seq()}, {"DATA", de([inicioMes](qint64 w) { return Variant(inicioMes.addDays(w % 28)); })},
+          {"SITUACAO", de([](qint64 w) { return Variant(w % 4 == 3 ? "3 - PARALISADA" : "1 - EM ANDAMENTO"); })},
+          {"DTSITU", de([inicioMes](qint64 w) { return Variant(inicioMes.addDays(w % 28)); })},
+          {"PUB_VEICULO", fixo("DIÁRIO OFICIAL DO MUNICÍPIO")},
+          {"PUB_DATA", de([inicioMes](qint64 w) { return Variant(inicioMes.addDays(w % 28)); })},
+          {"MOTIVO_TCE", de([](qint64 w) { return w % 4 == 3 ? Variant("01") : Variant(); })},
+          {"JUSTIFICATIVA", de([](qint64 w) { return w % 4 == 3 ? Variant("PARALISADA POR FALTA DE RECURSOS") : Variant(); })}},
          true},
         {"CADOBRA_ENDERECOS", kObras,
          {{"PK_CADOBRA_ENDERECOS", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()}, {"ENDERECO", texto(100)},
@@ -1751,19 +1759,22 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
         {"CONTRATOS_OBRA", kObras,
          {{"PK_CONTRATOS_OBRA", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
           {"FK_CONTRATOS", de([](qint64 w) { return Variant(1 + 6 * w); })},
-          {"CONTRATO", contratoDe([](qint64 w) { return 6 * w; })}},
+          {"CONTRATO", contratoDe([](qint64 w) { return 6 * w; })}, {"CODOBRA", seq()}},
          true},
         {"CADFISCAL", kFiscais,
          {{"PK_CADFISCAL", seq()}, {"DB", fixo(-1)}, {"NOME", nomePessoa()}, {"CPF", cpf()},
           // Engineers (1) with their CREA, architects (2) with their CAU.
           {"TIPO_REGISTRO", de([](qint64 i) { return Variant(i % 4 == 3 ? "2" : "1"); })},
           {"CREA", [](TGerador& g, qint64 i) { return i % 4 == 3 ? Variant() : Variant(QStringLiteral("MG") + g.digitos(6) + QLatin1Char('D')); }},
-          {"CAU", [](TGerador& g, qint64 i) { return i % 4 == 3 ? Variant(QStringLiteral("A") + g.digitos(5) + QStringLiteral("-") + g.digitos(1)) : Variant(); }}},
+          {"CAU", [](TGerador& g, qint64 i) { return i % 4 == 3 ? Variant(QStringLiteral("A") + g.digitos(5) + QStringLiteral("-") + g.digitos(1)) : Variant(); }},
+          // Registered this month, not sent yet.
+          {"CODIGO", seq()}, {"DTCAD", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % 28)); })}},
          true},
         {"CADOBRAFISCAL", kObras,
          {{"PK_CADOBRAFISCAL", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
           {"FK_CADFISCAL", de([](qint64 w) { return Variant(1 + w % kFiscais); })}, {"TIPOTCE", escolha({"1", "2"})},
-          {"ART", [](TGerador& g, qint64) { return Variant(g.digitos(13)); }}, {"DTINI", dataMes()}, {"TIPOVINCULO_TCE", escolha({"1", "2"})}},
+          {"ART", [](TGerador& g, qint64) { return Variant(g.digitos(13)); }}, {"DTINI", dataMes()}, {"TIPOVINCULO_TCE", escolha({"1", "2"})},
+          {"NUMOBRA", seq()}, {"NUMFISCAL", de([](qint64 w) { return Variant(1 + w % kFiscais); })}},
          true},
         {"CADOBRA_SITUACAO", kObras,
          {{"PK_CADOBRA_SITUACAO", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
@@ -2673,6 +2684,9 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
                         {"DTLAN", fimDoMes()}, {"DEBIT", fixo(Decimal(0, 4))},
                         {"CREDI", [](TGerador&, qint64 i) { return Variant(Decimal(0, 4) - valorDoLado(TLado::Receita, i)); }},
                         {"ORDCRE", nulo()}, {"NTRANSF", nulo()}, {"CHEQORD", nulo()},
+                        // The document of the reversal (the reversing revenue's number), which
+                        // the bank reconciliation lists while the statement has not shown it.
+                        {"CHEQN", [](TGerador&, qint64 i) { return Variant(QString::number(nMovimentoTotal + 1 + i)); }},
                         {"NOME", fixo("ESTORNO DE RECEITA LANÇADA EM DUPLICIDADE")}},
                        false, nullptr, receitaEstornada});
     for (TTabela& t : FeitasPorComando())
