@@ -999,7 +999,7 @@ QString DocumentosLRFDoMes(const QString& pastaSchema, int ano, int mes)
     const QString mm = zeros(mes, 2);
     const int periodo = mes <= 2 ? 6 : (mes - 1) / 2;
     const int exercicio = mes <= 2 ? ano - 1 : ano;
-    const QDate publicacao(ano, mes, 28);
+    const QDate publicacao(ano, mes, std::min(29, QDate(ano, mes, 1).daysInMonth()));
     texto.replace(QStringLiteral("mesReferencia=\"05\""), QStringLiteral("mesReferencia=\"%1\"").arg(mm));
     texto.replace(QStringLiteral("mesGeracao=\"05\""), QStringLiteral("mesGeracao=\"%1\"").arg(mm));
     texto.replace(QStringLiteral("DataPub=\"20260529T"), QStringLiteral("DataPub=\"%1T").arg(publicacao.toString(QStringLiteral("yyyyMMdd"))));
