@@ -25,7 +25,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "37";
+constexpr const char* kVersao = "38";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -1717,8 +1717,8 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
          true, nullptr, [](qint64 i) { return licitacao(i / 3) ? i % 3 < fases(i / 3) : i % 3 == 0; }},
 
         // ---- works: the works of the works contracts, their inspectors,
-        // situations and measurements of the month (documents off: the
-        // measurements name no stored file).
+        // situations and measurements of the month (each measurement's photo
+        // a blob of its row; no attachment store).
         {"CADOBRA", kObras,
          {{"PK_CADOBRA", seq()}, {"DB", fixo(-1)},
           {"EMPRESA", de([](qint64 w) { return Variant(qint64(w < kObrasEntidade ? kEntidade : kOutraEntidade)); })},
@@ -1791,7 +1791,10 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"DTINI", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % kMedicoes ? 0 : -30)); })},
           {"DTFIM", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % kMedicoes ? 14 : -1)); })},
           {"DTMED", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % kMedicoes ? 16 : 4)); })},
-          {"VALOR", valor(2)}, {"USOU_PLANILHA_MODELO_SICOM", fixo("S")}},
+          {"VALOR", valor(2)}, {"USOU_PLANILHA_MODELO_SICOM", fixo("S")},
+          // The measurement's photo, which the layouts that read it from the row send beside the package.
+          {"TPARQDIGITAL", fixo("JPG")},
+          {"ARQDIGITAL", de([](qint64 i) { return Variant(QByteArray("\xFF\xD8\xFF\xE0 foto da medição ") + QByteArray::number(i + 1)); })}},
          true},
     };
 }
