@@ -985,6 +985,15 @@ TValor metaDaAcao(int ano)
 constexpr const char* kInscricaoRestos3 = INSCRICAO_RESTOS("dd.FONGRUPO");
 constexpr const char* kInscricaoRestos7 = INSCRICAO_RESTOS("dd.FONINDUSO || dd.FONGRUPO || dd.FONCODIGO");
 #undef INSCRICAO_RESTOS
+// The year-end inscription of the unpaid commitments the accounting module
+// keeps as a document (IDERP reads it in December): one row per commitment of
+// the year with an amount to pay at the year's end, its source as the layout
+// writes it (three characters up to 2022); made after the months before the
+// run's when the city holds the whole year.
+TTabela InscricaoRestos(const MunicipioSintetico::TOpcoes& o)
+{
+    return {"XMLFORFILES", 0, {}, false, o.ano <= 2022 ? kInscricaoRestos3 : kInscricaoRestos7};
+}
 
 // The demo's LRF documents (of May 2026) as the city's month `mes` of `ano`
 // has them: its complementary data and its publication of the report of the
@@ -2583,11 +2592,6 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
          "FROM DESPES d JOIN DESDIS dd ON dd.PK_DESDIS = d.FK_DESDIS LEFT JOIN DESFOR df ON df.CODIF = d.CODIF "
          "WHERE d.ANO_RESTO IS NOT NULL AND d.VADEM > 0 GROUP BY dd.EMPRESA, d.ANO_RESTO, d.NEMPG "
          "ORDER BY dd.EMPRESA, d.ANO_RESTO, d.NEMPG) R"},
-        // The year-end inscription of the unpaid commitments the accounting
-        // module keeps as a document (IDERP reads it in December): one row
-        // per commitment of the year with an amount to pay at the year's end,
-        // its source as the layout writes it (three characters up to 2022).
-        {"XMLFORFILES", 0, {}, false, o.ano <= 2022 ? kInscricaoRestos3 : kInscricaoRestos7},
         // Deposits that leave each bank account of the run's entity
         // (kEntidade, 1) at 1.000.000,00, so that the year-end inscription
         // finds cash for part of its sources' unpaid commitments. They are the
@@ -3018,6 +3022,7 @@ void MunicipioSintetico::Criar(const TOpcoes& o, const QString& caminho)
             MunicipioSintetico_::Preencher(c, g, t, o.pastaSchema);
         if (o.anoInteiro)
             MunicipioSintetico_::PreencherAno(c, o);
+        MunicipioSintetico_::Preencher(c, g, MunicipioSintetico_::InscricaoRestos(o), o.pastaSchema);
         c.Close();
     }
     MunicipioSintetico_::Renomear(parcial, caminho);
