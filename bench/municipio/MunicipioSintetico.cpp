@@ -25,7 +25,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "35";
+constexpr const char* kVersao = "39";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -964,6 +964,77 @@ TValor metaDaAcao(int ano)
     return [ano](TGerador&, qint64 a) { return Variant(Decimal(qint64(1 + mistura(quint64(a) * 8 + 4 + quint64(ano)) % 1000), 0)); };
 }
 
+// The year-end inscription's document (GAVRO_IDERP.XML) from the year's
+// commitments still to pay on 31 December, FONTE the source's SQL.
+#define INSCRICAO_RESTOS(FONTE) \
+    "INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) " \
+    "SELECT 900002, 'GAVRO_IDERP.XML', '<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>" \
+    "<FIELD attrname=\"DISPCAIXA\" fieldtype=\"string\" SUBTYPE=\"FixedChar\" WIDTH=\"1\"/><FIELD attrname=\"TIPORESTO\" fieldtype=\"string\" WIDTH=\"15\"/>" \
+    "<FIELD attrname=\"EMPRESA\" fieldtype=\"i4\"/><FIELD attrname=\"UNIDADE\" fieldtype=\"string\" WIDTH=\"8\"/>" \
+    "<FIELD attrname=\"NEMPG\" fieldtype=\"i4\"/><FIELD attrname=\"FICHA\" fieldtype=\"i4\"/><FIELD attrname=\"DATAE\" fieldtype=\"string\" WIDTH=\"10\"/>" \
+    "<FIELD attrname=\"FONTERECURSO\" fieldtype=\"string\" WIDTH=\"7\"/><FIELD attrname=\"CODCO\" fieldtype=\"string\" WIDTH=\"4\"/>" \
+    "<FIELD attrname=\"APAGAR\" fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"18\"/></FIELDS><PARAMS/></METADATA><ROWDATA>' " \
+    "|| COALESCE(LIST(R.LINHA, ''), '') || '</ROWDATA></DATAPACKET>', 1 FROM (" \
+    "SELECT '<ROW DISPCAIXA=\"S\" TIPORESTO=\"' || CASE WHEN a.PROCESSADO > 0 THEN 'S' ELSE 'N' END " \
+    "|| '\" EMPRESA=\"' || dd.EMPRESA || '\" UNIDADE=\"' || dd.ORGAO || '0' || dd.UNIDADE || '\" NEMPG=\"' || a.NEMPG " \
+    "|| '\" FICHA=\"' || a.FICHA || '\" DATAE=\"' || CAST(d.DATAE AS VARCHAR(10)) || '\" FONTERECURSO=\"' || " FONTE " " \
+    "|| '\" CODCO=\"' || COALESCE(dd.FONRO, '0000') || '\" APAGAR=\"' || CAST(a.APAGAR AS NUMERIC(18, 2)) || '\"/>' AS LINHA " \
+    "FROM CADCLI c CROSS JOIN CALCULA_APAGAR(CAST(TRIM(c.MEXER) || '-12-31' AS DATE)) a " \
+    "JOIN DESPES d ON d.PKEMP = a.PKEMP JOIN DESDIS dd ON dd.FICHA = d.FICHA AND dd.DB = d.DB " \
+    "WHERE a.APAGAR > 0 AND d.ANO_RESTO IS NULL ORDER BY dd.EMPRESA, a.PKEMP) R"
+constexpr const char* kInscricaoRestos3 = INSCRICAO_RESTOS("dd.FONGRUPO");
+constexpr const char* kInscricaoRestos7 = INSCRICAO_RESTOS("dd.FONINDUSO || dd.FONGRUPO || dd.FONCODIGO");
+#undef INSCRICAO_RESTOS
+// The year-end inscription of the unpaid commitments the accounting module
+// keeps as a document (IDERP reads it in December): one row per commitment of
+// the year with an amount to pay at the year's end, its source as the layout
+// writes it (three characters up to 2022); made after the months before the
+// run's when the city holds the whole year.
+TTabela InscricaoRestos(const MunicipioSintetico::TOpcoes& o)
+{
+    return {"XMLFORFILES", 0, {}, false, o.ano <= 2022 ? kInscricaoRestos3 : kInscricaoRestos7};
+}
+
+// The demo's LRF documents (of May 2026) as the city's month `mes` of `ano`
+// has them: its complementary data and its publication of the report of the
+// last closed two-month period (the sixth of the year before in January and
+// February).
+QString DocumentosLRFDoMes(const QString& pastaSchema, int ano, int mes)
+{
+    QFile arquivo(QDir(pastaSchema).filePath(QString::fromLatin1(kDocumentosLRF)));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Não foi possível ler %1").arg(arquivo.fileName()));
+    QString texto = QString::fromUtf8(arquivo.readAll());
+    const QString mm = zeros(mes, 2);
+    const int periodo = mes <= 2 ? 6 : (mes - 1) / 2;
+    const int exercicio = mes <= 2 ? ano - 1 : ano;
+    const QDate publicacao(ano, mes, std::min(29, QDate(ano, mes, 1).daysInMonth()));
+    texto.replace(QStringLiteral("mesReferencia=\"05\""), QStringLiteral("mesReferencia=\"%1\"").arg(mm));
+    texto.replace(QStringLiteral("mesGeracao=\"05\""), QStringLiteral("mesGeracao=\"%1\"").arg(mm));
+    texto.replace(QStringLiteral("DataPub=\"20260529T"), QStringLiteral("DataPub=\"%1T").arg(publicacao.toString(QStringLiteral("yyyyMMdd"))));
+    texto.replace(QStringLiteral("PeriodoReferencia=\"2\""), QStringLiteral("PeriodoReferencia=\"%1\"").arg(periodo));
+    texto.replace(QStringLiteral("exercReferencia=\"2026\""), QStringLiteral("exercReferencia=\"%1\"").arg(exercicio));
+    texto.replace(QStringLiteral("rreo-2-2026"), QStringLiteral("rreo-%1-%2").arg(periodo).arg(exercicio));
+    return texto;
+}
+
+// ---- consolidated debt: debt d of the run's entity while below the
+// register's nine tenths, the last three of each entity's registered in the
+// run's month.
+constexpr qint64 kDividas = 44;
+bool dividaDoMes(qint64 d)
+{
+    const qint64 proprias = kDividas - kDividas / 10;
+    return d < proprias ? d >= proprias - 3 : d >= kDividas - 1;
+}
+QDate dataDivida(const MunicipioSintetico::TOpcoes& o, qint64 d)
+{
+    return dividaDoMes(d) ? QDate(o.ano, o.mes, 5 + int(d % 20)) : QDate(o.ano - 1 - int(d % 6), 1 + int(d % 12), 15);
+}
+// A contract of the debt's entity, and its creditor a company.
+qint64 contratoDaDivida(qint64 d) { return d < kDividas - kDividas / 10 ? 7 * d : kContratos - 1 - d % 10; }
+qint64 credorDaDivida(qint64 d) { return 2 + 4 * (d % 50); }
+
 // ---- procurement: per entity tenders, dispensations, adhesions to another
 // body's price registration and events (deserted or failed tenders); the
 // chamber a tenth as many. Process p is CADLIC p + 1, its session, its
@@ -1278,7 +1349,10 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
                       .incluir = nullptr,
                       .script = a == 2024 ? kPlanilhasDemonstracoes2024 : kPlanilhasDemonstracoes,
                       .umAnoAntes = a == 2025},
-        {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kDocumentosLRF},
+        // The LRF data and publications of the demo's May, made the run's
+        // month's and exercise's (December's too, whose package reads them).
+        TTabela{.nome = "XMLFORFILES", .linhas = 0, .regras = {},
+                .texto = [a, m](const QString& pastaSchema) { return DocumentosLRFDoMes(pastaSchema, a, m); }},
         {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kConsideracoes},
 
         // ---- the basic registration: units, products, and the submission's items.
@@ -1333,7 +1407,10 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"DATAE", [](TGerador& g, qint64 p) { return Variant(dataEdital(g, p)); }},
           {"PROCESSO_DATA", [](TGerador& g, qint64 p) { return Variant(dataEdital(g, p).addDays(-20)); }},
           {"FK_MODLICANO", de([](qint64 p) { return Variant(modalidadeAno(p)); })},
-          {"LICIT", de([](qint64 p) { return Variant(std::array{"PREGÃO", "CONCORRÊNCIA", "DISPENSA", "INEXIGIBILIDADE"}[modalidade(p) - 1]); })},
+          // The suite's texts of the modality, which the older layouts read it by.
+          {"LICIT", de([](qint64 p) {
+               return Variant(std::array{"PREGÃO ELETRÔNICO", "OBRA CONCORRENCIA", "DISPENSA", "INEXIGIBILIDADE"}[modalidade(p) - 1]);
+           })},
           {"COMP", de([](qint64 p) {
                return Variant(processo(p).tipo == TTipoProcesso::Evento ? (p % 2 ? "5" : "6") : "3");
            })},
@@ -1362,6 +1439,11 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"PRAZOEXTP", de([](qint64 p) { return Variant(deObra(p) ? "D" : "M"); })},
           {"MICROEMPRESA", fixo("1")}, {"ORCAMENTO_SIGILOSO", fixo("N")}, {"VALOR", valor(2)}, {"HOUVE_RETIF", fixo("N")},
           {"MODO_DISPUTA_PE", fixo("1")}, {"FLG_TABELA_REF", fixo("N")},
+          // A concluded process's purchase released, as 2018's files select them.
+          {"LIBERACOMPRA", de([](qint64 p) { return Variant(homologado(p) ? "S" : "N"); })},
+          // The bidders' representatives at the sessions, no waiver of the appeal term.
+          {"ART109_GAVRO", fixo("S")}, {"RENUN_PRAZO_RECUR_HAB_GAVRO", fixo("N")},
+          {"ART109_JULG_GAVRO", fixo("S")}, {"RENUN_PRAZO_RECUR_JULG_GAVRO", fixo("N")},
           {"JUSTIF_CONTRATACAO_GAVRO", texto(250)}, {"JUSTIFCONTRATACAOTCE", texto(250)},
           {"DECRETO", de([a](qint64 p) { return registroDePreco(p) ? Variant(QStringLiteral("%1/%2").arg(p + 1).arg(a)) : Variant(); })},
           {"DTDECRETO", [](TGerador& g, qint64 p) { return registroDePreco(p) ? Variant(dataEdital(g, p).addDays(-1)) : Variant(); }},
@@ -1419,14 +1501,28 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"QUAN1", de([](qint64 i) { return Variant(quantidade(i / kItensProcesso, i % kItensProcesso)); })},
           {"FICHA", de([](qint64 i) { return Variant(1 + (i * 7919) % (kFichasDespesa - kFichasDespesa / 10)); })}},
          true},
+        // What each item's budget card foresees: its quantity at the reference price.
+        {"CADPRO_FICHA_PREVISTA", kProcessos * kItensProcesso,
+         {{"FICHA", de([](qint64 i) { return Variant(1 + (i * 7919) % (kFichasDespesa - kFichasDespesa / 10)); })},
+          {"DESDOBRO", fixo("00")}, {"NUMLIC", de([](qint64 i) { return Variant(1 + i / kItensProcesso); })},
+          {"CODIGO", seq()},
+          {"VALOR", de([](qint64 i) {
+               const qint64 p = i / kItensProcesso, k = i % kItensProcesso;
+               return Variant(Decimal(centavosReferencia(p, k) * quantidade(p, k).toInt64(), 2));
+           })}},
+         true},
         {"CADPROLIC_DETALHE", kProcessos * kItensProcesso,
          {{"PK_CADPROLIC_DETALHE", seq()}, {"DB", fixo(-1)}, {"FK_CADPROLIC", seq()},
           {"NUMLIC", de([](qint64 i) { return Variant(1 + i / kItensProcesso); })},
           {"CADPRO", de([](qint64 i) { return Variant(codigoProduto(produtoDoItem(i / kItensProcesso, i % kItensProcesso))); })},
           {"FICHA", de([](qint64 i) { return Variant(1 + (i * 7919) % (kFichasDespesa - kFichasDespesa / 10)); })},
-          {"ITEM_LC147", fixo(0)}},
+          {"ITEM_LC147", fixo(0)},
+          // The item as the winners' rows (CADPRO) and the process's item (CADPROLIC) number it.
+          {"ITEM", de([](qint64 i) { return Variant(1 + i % kItensProcesso); })},
+          {"ITEM_CADPROLIC", de([](qint64 i) { return Variant(1 + i % kItensProcesso); })}},
          true},
-        {"CADLIC_SESSAO", kProcessos, {{"PK_CADLIC_SESSAO", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()}, {"SESSAO", fixo(1)}}, true},
+        {"CADLIC_SESSAO", kProcessos,
+         {{"PK_CADLIC_SESSAO", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()}, {"NUMLIC", seq()}, {"SESSAO", fixo(1)}}, true},
         // The bidders of the tenders and the suppliers of the other processes.
         {"PROLIC", kProcessos * kLicitantes,
          {{"PK_PROLIC", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", de([](qint64 i) { return Variant(1 + i / kLicitantes); })},
@@ -1522,6 +1618,9 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
          {{"PK_RESPFASELIC", seq()}, {"DB", fixo(-1)},
           {"FK_CADLIC_SESSAO", de([](qint64 i) { return Variant(1 + i / kFasesResponsaveis); })},
           {"FK_DESFOR", de([](qint64 i) { return Variant(pessoa(i / kFasesResponsaveis + i % kFasesResponsaveis)); })},
+          // The older years' keys of the same row: the process, its session, the person.
+          {"NUMLIC", de([](qint64 i) { return Variant(1 + i / kFasesResponsaveis); })}, {"SESSAO", fixo(1)},
+          {"CODIF", de([](qint64 i) { return Variant(pessoa(i / kFasesResponsaveis + i % kFasesResponsaveis)); })},
           {"CODIGO_TCE", de([](qint64 i) { return Variant(1 + i % kFasesResponsaveis); })},
           {"COD_RESPFASE", de([](qint64 i) { return Variant(QString::number(1 + i % kFasesResponsaveis)); })}},
          true},
@@ -1533,7 +1632,8 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
          true},
         {"MEMBROS", kMembros,
          {{"PK_MEMBROS", seq()}, {"DB", fixo(-1)}, {"CPF", cpf()},
-          {"CARGO", escolha({"Agente de Contratação", "Pregoeiro", "Membro da Comissão"})},
+          // In turn, so that each process's three members (LICITCOMISS) hold the three roles.
+          {"CARGO", de([](qint64 i) { return Variant(std::array{"Pregoeiro", "Membro da Comissão", "Agente de Contratação"}[i % 3]); })},
           {"CARGOTP", escolha({"Servidor Efetivo", "Servidor Comissionado"})}},
          true},
         {"LICITCOMISS", kProcessos * kMembrosProcesso,
@@ -1549,7 +1649,7 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"FK_CADLIC_SESSAO", seq()}, {"PARECERRESP", nomePessoa()}},
          true},
         {"REGPRECODOC", kProcessos,
-         {{"PK_REGPRECODOC", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()}, {"ULTIMA", fixo("S")},
+         {{"PK_REGPRECODOC", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()}, {"NUMLIC", seq()}, {"ULTIMA", fixo("S")},
           {"DTPRAZO", [](TGerador& g, qint64 p) { return Variant(homologacao(g, p).addYears(1)); }}},
          true, nullptr, [](qint64 p) { return registroDePreco(p); }},
         {"DESFORCRC", kFornecedoresCertidao * kCertidoes,
@@ -1626,8 +1726,8 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
          true, nullptr, [](qint64 i) { return licitacao(i / 3) ? i % 3 < fases(i / 3) : i % 3 == 0; }},
 
         // ---- works: the works of the works contracts, their inspectors,
-        // situations and measurements of the month (documents off: the
-        // measurements name no stored file).
+        // situations and measurements of the month (each measurement's photo
+        // a blob of its row; no attachment store).
         {"CADOBRA", kObras,
          {{"PK_CADOBRA", seq()}, {"DB", fixo(-1)},
           {"EMPRESA", de([](qint64 w) { return Variant(qint64(w < kObrasEntidade ? kEntidade : kOutraEntidade)); })},
@@ -1642,7 +1742,15 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"LAT_INICIAL", fixo("-18.91860")}, {"LONG_INICIAL", fixo("-48.27720")}, {"LAT_FINAL", fixo("-18.91900")},
           {"LONG_FINAL", fixo("-48.27800")}, {"TIPO_TCE", escolha({"1", "2", "3"})}, {"TIPOATIV_TCE", escolha({"1", "2"})},
           {"BEMPUBLICO_TCE", escolha({"1", "2", "3"})}, {"DESCRATIV_TCE", texto(100)}, {"REG_EXEC_OBRA_TCE", escolha({"1", "2"})},
-          {"PERC_BDI", fixo(Decimal(2250, 2))}},
+          {"PERC_BDI", fixo(Decimal(2250, 2))},
+          // The older layouts' keys and situation on the works row itself, as CADOBRA_SITUACAO tells it.
+          {"SEQUENCIAL", seq()}, {"DATA", de([inicioMes](qint64 w) { return Variant(inicioMes.addDays(w % 28)); })},
+          {"SITUACAO", de([](qint64 w) { return Variant(w % 4 == 3 ? "3 - PARALISADA" : "1 - EM ANDAMENTO"); })},
+          {"DTSITU", de([inicioMes](qint64 w) { return Variant(inicioMes.addDays(w % 28)); })},
+          {"PUB_VEICULO", fixo("DIÁRIO OFICIAL DO MUNICÍPIO")},
+          {"PUB_DATA", de([inicioMes](qint64 w) { return Variant(inicioMes.addDays(w % 28)); })},
+          {"MOTIVO_TCE", de([](qint64 w) { return w % 4 == 3 ? Variant("01") : Variant(); })},
+          {"JUSTIFICATIVA", de([](qint64 w) { return w % 4 == 3 ? Variant("PARALISADA POR FALTA DE RECURSOS") : Variant(); })}},
          true},
         {"CADOBRA_ENDERECOS", kObras,
          {{"PK_CADOBRA_ENDERECOS", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()}, {"ENDERECO", texto(100)},
@@ -1660,19 +1768,22 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
         {"CONTRATOS_OBRA", kObras,
          {{"PK_CONTRATOS_OBRA", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
           {"FK_CONTRATOS", de([](qint64 w) { return Variant(1 + 6 * w); })},
-          {"CONTRATO", contratoDe([](qint64 w) { return 6 * w; })}},
+          {"CONTRATO", contratoDe([](qint64 w) { return 6 * w; })}, {"CODOBRA", seq()}},
          true},
         {"CADFISCAL", kFiscais,
          {{"PK_CADFISCAL", seq()}, {"DB", fixo(-1)}, {"NOME", nomePessoa()}, {"CPF", cpf()},
           // Engineers (1) with their CREA, architects (2) with their CAU.
           {"TIPO_REGISTRO", de([](qint64 i) { return Variant(i % 4 == 3 ? "2" : "1"); })},
           {"CREA", [](TGerador& g, qint64 i) { return i % 4 == 3 ? Variant() : Variant(QStringLiteral("MG") + g.digitos(6) + QLatin1Char('D')); }},
-          {"CAU", [](TGerador& g, qint64 i) { return i % 4 == 3 ? Variant(QStringLiteral("A") + g.digitos(5) + QStringLiteral("-") + g.digitos(1)) : Variant(); }}},
+          {"CAU", [](TGerador& g, qint64 i) { return i % 4 == 3 ? Variant(QStringLiteral("A") + g.digitos(5) + QStringLiteral("-") + g.digitos(1)) : Variant(); }},
+          // Registered this month, not sent yet.
+          {"CODIGO", seq()}, {"DTCAD", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % 28)); })}},
          true},
         {"CADOBRAFISCAL", kObras,
          {{"PK_CADOBRAFISCAL", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
           {"FK_CADFISCAL", de([](qint64 w) { return Variant(1 + w % kFiscais); })}, {"TIPOTCE", escolha({"1", "2"})},
-          {"ART", [](TGerador& g, qint64) { return Variant(g.digitos(13)); }}, {"DTINI", dataMes()}, {"TIPOVINCULO_TCE", escolha({"1", "2"})}},
+          {"ART", [](TGerador& g, qint64) { return Variant(g.digitos(13)); }}, {"DTINI", dataMes()}, {"TIPOVINCULO_TCE", escolha({"1", "2"})},
+          {"NUMOBRA", seq()}, {"NUMFISCAL", de([](qint64 w) { return Variant(1 + w % kFiscais); })}},
          true},
         {"CADOBRA_SITUACAO", kObras,
          {{"PK_CADOBRA_SITUACAO", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
@@ -1689,7 +1800,10 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"DTINI", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % kMedicoes ? 0 : -30)); })},
           {"DTFIM", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % kMedicoes ? 14 : -1)); })},
           {"DTMED", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % kMedicoes ? 16 : 4)); })},
-          {"VALOR", valor(2)}, {"USOU_PLANILHA_MODELO_SICOM", fixo("S")}},
+          {"VALOR", valor(2)}, {"USOU_PLANILHA_MODELO_SICOM", fixo("S")},
+          // The measurement's photo, which the layouts that read it from the row send beside the package.
+          {"TPARQDIGITAL", fixo("JPG")},
+          {"ARQDIGITAL", de([](qint64 i) { return Variant(QByteArray("\xFF\xD8\xFF\xE0 foto da medição ") + QByteArray::number(i + 1)); })}},
          true},
     };
 }
@@ -2451,6 +2565,33 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"CATEC_ANT", [](TGerador&, qint64 i) { return Variant(natureza(i / 2 % kNaturezas)); }},
           {"PKEMPA", nulo()}, {"PKEMPR", nulo()}, {"REFORCO", fixo("N")}, {"SUBEM", fixo(1)}, {"DESCO", fixo(Decimal(0, 4))},
           {"PRODU", texto(200)}}},
+        // The preview of the unpaid commitments the accounting module keeps
+        // as a document (the layouts up to 2020 read it): one row per
+        // commitment carried into the year, its balances those of its parts.
+        {"XMLFORFILES", 0, {}, false,
+         "INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) "
+         "SELECT 900001, 'GAVRO_RESTOS.XML', '<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+         "<FIELD attrname=\"ENTIDADE\" fieldtype=\"i4\"/><FIELD attrname=\"EXERCICIO_EMP\" fieldtype=\"string\" WIDTH=\"4\"/>"
+         "<FIELD attrname=\"NRO_EMP_KWIM\" fieldtype=\"i4\"/><FIELD attrname=\"NRO_EMP_SICOM\" fieldtype=\"string\" WIDTH=\"22\"/>"
+         "<FIELD attrname=\"COD_UNIDADE\" fieldtype=\"string\" WIDTH=\"8\"/><FIELD attrname=\"COD_UNIDADE_ORIG\" fieldtype=\"string\" WIDTH=\"8\"/>"
+         "<FIELD attrname=\"DATA_EMP\" fieldtype=\"date\"/><FIELD attrname=\"DOT_ORIG\" fieldtype=\"string\" WIDTH=\"21\"/>"
+         "<FIELD attrname=\"VL_ORIG_EMP\" fieldtype=\"r8\" SUBTYPE=\"Money\"/><FIELD attrname=\"SALDO_ANT_PROC\" fieldtype=\"r8\" SUBTYPE=\"Money\"/>"
+         "<FIELD attrname=\"SALDO_ANT_NPROC\" fieldtype=\"r8\" SUBTYPE=\"Money\"/><FIELD attrname=\"TIPODOC_CREDOR\" fieldtype=\"string\" WIDTH=\"1\"/>"
+         "<FIELD attrname=\"NRODOC_CREDOR\" fieldtype=\"string\" WIDTH=\"20\"/></FIELDS><PARAMS/></METADATA><ROWDATA>' "
+         "|| COALESCE(LIST(R.LINHA, ''), '') || '</ROWDATA></DATAPACKET>', 1 FROM ("
+         "SELECT '<ROW ENTIDADE=\"' || dd.EMPRESA || '\" EXERCICIO_EMP=\"' || d.ANO_RESTO || '\" NRO_EMP_KWIM=\"' || d.NEMPG "
+         "|| '\" NRO_EMP_SICOM=\"' || d.ANO_RESTO || LPAD(d.NEMPG, 6, '0') "
+         "|| '\" COD_UNIDADE=\"' || MIN(dd.ORGAO || '0' || dd.UNIDADE) || '\" COD_UNIDADE_ORIG=\"' || MIN(dd.ORGAO || '0' || dd.UNIDADE) "
+         "|| '\" DATA_EMP=\"' || (EXTRACT(YEAR FROM MIN(d.DATAE)) * 10000 + EXTRACT(MONTH FROM MIN(d.DATAE)) * 100 + EXTRACT(DAY FROM MIN(d.DATAE))) "
+         "|| '\" DOT_ORIG=\"' || SUBSTRING(REPLACE(MIN(d.CFPRO_ANT), '.', '') FROM 1 FOR 21) "
+         "|| '\" VL_ORIG_EMP=\"' || SUM(d.VAORIGINAL) "
+         "|| '\" SALDO_ANT_PROC=\"' || SUM(CASE WHEN dd.RPROC = 'S' THEN d.VADEM ELSE 0 END) "
+         "|| '\" SALDO_ANT_NPROC=\"' || SUM(CASE WHEN dd.RPROC = 'N' THEN d.VADEM ELSE 0 END) "
+         "|| '\" TIPODOC_CREDOR=\"' || COALESCE(MIN(CASE df.CODTIP WHEN '02' THEN '1' WHEN '01' THEN '2' END), '') "
+         "|| '\" NRODOC_CREDOR=\"' || COALESCE(MIN(df.INSMF), '') || '\"/>' AS LINHA "
+         "FROM DESPES d JOIN DESDIS dd ON dd.PK_DESDIS = d.FK_DESDIS LEFT JOIN DESFOR df ON df.CODIF = d.CODIF "
+         "WHERE d.ANO_RESTO IS NOT NULL AND d.VADEM > 0 GROUP BY dd.EMPRESA, d.ANO_RESTO, d.NEMPG "
+         "ORDER BY dd.EMPRESA, d.ANO_RESTO, d.NEMPG) R"},
         // Deposits that leave each bank account of the run's entity
         // (kEntidade, 1) at 1.000.000,00, so that the year-end inscription
         // finds cash for part of its sources' unpaid commitments. They are the
@@ -2467,6 +2608,46 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         {"ORDCAI", 0, {}, false,
          "UPDATE ORDCAI SET NOME = 'SALDO DE ABERTURA DO EXERCÍCIO', DTCONCILIA = DTLAN WHERE NOME IS NULL "
          "AND DTLAN = (SELECT MIN(O.DTLAN) FROM ORDCAI O)"},
+        // The consolidated debt: per entity debts of earlier exercises (an
+        // instalment agreement each, nature 1) paid off a little every month
+        // of the year, and the last few registered this month, each of a
+        // contract of the month under a law of the month; one instalment a
+        // debt, its contracting on the day of registration.
+        {"DIVIDA", kDividas,
+         {{"PKDIV", seq()}, {"EMPRESA", entidadeDoCadastro(kDividas)}, {"NDIV", seq()},
+          {"ANODIV", de([o](qint64 d) { return Variant(qint64(dataDivida(o, d).year())); })},
+          {"ORIGEM", fixo("1")}, {"NATUREZA", de([](qint64 d) { return Variant(qint64(dividaDoMes(d) ? 2 : 1)); })},
+          {"GRUPO", de([](qint64 d) { return Variant(qint64(dividaDoMes(d) ? 1 : 98)); })},
+          {"TIPO", de([](qint64 d) { return Variant(qint64(dividaDoMes(d) ? 1 : 98)); })},
+          {"TIPO_TCE", de([](qint64 d) { return Variant(dividaDoMes(d) ? "03" : "01"); })},
+          {"DATA_INSCR", de([o](qint64 d) { return Variant(dataDivida(o, d)); })},
+          {"CONTRATO", de([o](qint64 d) { return dividaDoMes(d) ? Variant(codigoContrato(contratoDaDivida(d), o.ano)) : Variant(); })},
+          {"FK_CONTRATOS", de([](qint64 d) { return dividaDoMes(d) ? Variant(1 + contratoDaDivida(d)) : Variant(); })},
+          {"CODIF", de([](qint64 d) { return Variant(credorDaDivida(d)); })},
+          {"FK_DESFOR", de([](qint64 d) { return Variant(credorDaDivida(d)); })},
+          {"NATO_OUTROS", de([o](qint64 d) { return dividaDoMes(d) ? Variant() : Variant(QStringLiteral("TP %1/%2").arg(d + 1).arg(dataDivida(o, d).year())); })},
+          {"DTATO_OUTROS", de([o](qint64 d) { return dividaDoMes(d) ? Variant() : Variant(dataDivida(o, d)); })},
+          {"LEI_EXISTE", de([](qint64 d) { return Variant(dividaDoMes(d) ? "S" : "N"); })},
+          {"LEI", de([](qint64 d) { return dividaDoMes(d) ? Variant(QString::number(1300 + d)) : Variant(); })},
+          {"LEI_DATA", de([o](qint64 d) { return dividaDoMes(d) ? Variant(dataDivida(o, d).addDays(-1)) : Variant(); })},
+          {"OBJETODIVIDA", texto(1000)}, {"DESCRICAO", texto(500)}},
+         true},
+        {"DIVIDA_PARCELA", kDividas, {{"PKDIVPARC", seq()}, {"PKDIV", seq()}}, true},
+        // Per debt its contracting, then (a debt of an earlier exercise) an
+        // amortisation on the 10th of each month of the year up to the run's.
+        {"DIVIDA_PARCELA_MOV", kDividas * 13,
+         {{"PKDIVPARCMOV", seq()}, {"PKDIVPARC", de([](qint64 i) { return Variant(1 + i / 13); })},
+          {"TIPO_LAN", de([](qint64 i) { return Variant(qint64(i % 13 ? 4 : 1)); })},
+          {"VALOR", de([](qint64 i) {
+               // Contracted in cents, a hundredth of it paid each month.
+               const qint64 total = 12000000 + qint64(mistura(quint64(i / 13) ^ 0xD1ull) % 200000000ull);
+               return Variant(Decimal((i % 13 ? -(total / 100) : total) * 100, 4));
+           })},
+          {"DTLAN", de([o](qint64 i) {
+               return Variant(i % 13 ? QDate(o.ano, int(i % 13), 10) : dataDivida(o, i / 13));
+           })},
+          {"DESCR", fixo("AMORTIZAÇÃO DA PARCELA")}},
+         true, nullptr, [o](qint64 i) { return i % 13 == 0 || (!dividaDoMes(i / 13) && i % 13 <= o.mes); }},
         {"PCASP_LOG", 12,
          {{"CODIGO", seq()}, {"TIPO_LANC", fixo("ROTINA")}, {"VRS_EVENTO", fixo(3006)},
           {"REF", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))); }}},
@@ -2510,6 +2691,9 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
                         {"DTLAN", fimDoMes()}, {"DEBIT", fixo(Decimal(0, 4))},
                         {"CREDI", [](TGerador&, qint64 i) { return Variant(Decimal(0, 4) - valorDoLado(TLado::Receita, i)); }},
                         {"ORDCRE", nulo()}, {"NTRANSF", nulo()}, {"CHEQORD", nulo()},
+                        // The document of the reversal (the reversing revenue's number), which
+                        // the bank reconciliation lists while the statement has not shown it.
+                        {"CHEQN", [](TGerador&, qint64 i) { return Variant(QString::number(nMovimentoTotal + 1 + i)); }},
                         {"NOME", fixo("ESTORNO DE RECEITA LANÇADA EM DUPLICIDADE")}},
                        false, nullptr, receitaEstornada});
     for (TTabela& t : FeitasPorComando())
@@ -2838,6 +3022,7 @@ void MunicipioSintetico::Criar(const TOpcoes& o, const QString& caminho)
             MunicipioSintetico_::Preencher(c, g, t, o.pastaSchema);
         if (o.anoInteiro)
             MunicipioSintetico_::PreencherAno(c, o);
+        MunicipioSintetico_::Preencher(c, g, MunicipioSintetico_::InscricaoRestos(o), o.pastaSchema);
         c.Close();
     }
     MunicipioSintetico_::Renomear(parcial, caminho);
