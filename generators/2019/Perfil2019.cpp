@@ -134,6 +134,8 @@ TPerfilAno cria()
     v.responsaveisLicitacao = {T::tAM};
 
     p.descricoesItensUnicas = true;
+    // Items without a unit keep their shared description.
+    p.descricoesItensSemUnidade = false;
     p.extensaoPacote = QStringLiteral(".ZIP");
     p.modoDesenvolvedor = false;
     p.desenvolvedorAmbienteTeste = false;
