@@ -1,6 +1,6 @@
-// The preparation's unique item descriptions: two items of one unit sharing
-// a description each end with their own code; an item alone, items of two
-// units and items without a unit keep theirs.
+// The preparation: the certificate kinds, and the unique item descriptions:
+// two items of one unit sharing a description each end with their own code;
+// an item alone, items of two units and items without a unit keep theirs.
 #include "generators/2019/TdmGera2019.h"
 
 #include "core/TDM.h"
@@ -45,6 +45,25 @@ TEST(Preparacao2019, ItemsOfOneUnitSharingADescriptionGetTheirOwn)
                       QString::fromUtf8(c.depois))
                 << c.cadpro;
     }
+}
+
+// A certificate kind is there when a description holds its mark in capitals
+// (LIKE): a mark in small letters is another text, and the kind is added
+// after the highest code.
+TEST(Preparacao2019, ACertificateKindCountsByItsMarkInCapitals)
+{
+    TestInstalacao inst;
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO DESFORCRC_PADRAO (CODIGO, DESCR) VALUES (3, 'Comissão (cvm)')"),
+                              QStringLiteral("INSERT INTO DESFORCRC_PADRAO (CODIGO, DESCR) VALUES (5, 'Regularidade (FGTS)')")});
+    const auto dm = std::make_unique<TdmGera2019>();
+    dm->Preparar_Base();
+    EXPECT_EQ(DM->Conexao
+                  .ExecSQLScalar(QStringLiteral("SELECT LIST(CODIGO || '=' || DESCR, '; ') FROM "
+                                                "(SELECT CODIGO, DESCR FROM DESFORCRC_PADRAO ORDER BY CODIGO)"))
+                  .toString(),
+              QStringLiteral("3=Comissão (cvm); 5=Regularidade (FGTS); 6=CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS "
+                             "(CNDT); 7=COMISSÃO DE VALORES MOBILIÁRIOS (CVM); 8=CERTIDÃO DE REGULARIDADE DO INSS "
+                             "(INSS)"));
 }
 
 } // namespace PreparacaoTest2019_

@@ -700,7 +700,7 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     // The run's section, the fields a writer reads (the others rule the
     // engine's checks and preparation, no writer: fontesConvenio,
     // semImportacaoPPADesde, descricoesItensUnicas, descricoesItensSemUnidade,
-    // avisoParametroDescontos, fasesPelaRetificacao).
+    // certidoesMarcaComCaixa, avisoParametroDescontos, fasesPelaRetificacao).
     GAVRO_REGRA_PERFIL(fonteTresDigitosAte),
     GAVRO_REGRA_PERFIL(obraCodigoComContratoDesde),
     GAVRO_REGRA_PERFIL(fontesOperacaoCredito),

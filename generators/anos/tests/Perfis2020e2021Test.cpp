@@ -61,6 +61,9 @@ TEST(Perfis2020e2021, EachRuleWithBothValues)
     // item of such a group its own.
     EXPECT_FALSE(a.descricoesItensSemUnidade);
     EXPECT_TRUE(b.descricoesItensSemUnidade);
+    // A certificate kind's mark in any case; 2021 only in its own.
+    EXPECT_FALSE(a.certidoesMarcaComCaixa);
+    EXPECT_TRUE(b.certidoesMarcaComCaixa);
     EXPECT_EQ(a.legendaRemover, b.legendaRemover);
     EXPECT_EQ(a.legendaFecharInicial, b.legendaFecharInicial);
     EXPECT_EQ(a.travas.tiposMovimento, b.travas.tiposMovimento);

@@ -77,15 +77,16 @@ void TModuloPreparacao::Preparar_Base_Certidoes()
     // by CONTAINING makes the engine load and unload its character-set
     // library, about a millisecond every time, on every package. The register
     // holds a few dozen descriptions and the marks are plain ASCII, which
-    // CONTAINING compares regardless of case as this does.
+    // CONTAINING compares regardless of case and LIKE in their own.
     bool existe[std::size(marcas)] = {};
+    const Qt::CaseSensitivity caixa = perfil().certidoesMarcaComCaixa ? Qt::CaseSensitive : Qt::CaseInsensitive;
     sqlBusca.Close();
     sqlBusca.setSQL(QStringLiteral("SELECT DESCR FROM DesForCrc_Padrao WHERE DESCR IS NOT NULL"));
     sqlBusca.Open();
     for (; !sqlBusca.Eof(); sqlBusca.Next()) {
         const QString descricao = sqlBusca.FieldByName(QStringLiteral("DESCR")).AsString();
         for (size_t i = 0; i < std::size(marcas); ++i)
-            existe[i] = existe[i] || descricao.contains(QLatin1String(marcas[i][0]), Qt::CaseInsensitive);
+            existe[i] = existe[i] || descricao.contains(QLatin1String(marcas[i][0]), caixa);
     }
     sqlBusca.Close();
     for (size_t i = 0; i < std::size(marcas); ++i)
