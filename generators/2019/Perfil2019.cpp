@@ -134,6 +134,10 @@ TPerfilAno cria()
     v.responsaveisLicitacao = {T::tAM};
 
     p.descricoesItensUnicas = true;
+    // A certificate kind's mark counts in its own case only.
+    p.certidoesMarcaComCaixa = true;
+    // Items without a unit keep their shared description.
+    p.descricoesItensSemUnidade = false;
     p.extensaoPacote = QStringLiteral(".ZIP");
     p.modoDesenvolvedor = false;
     p.desenvolvedorAmbienteTeste = false;

@@ -137,6 +137,8 @@ TPerfilAno cria()
     v.sequenciaRemessa = {T::tEDITAL};
 
     p.descricoesItensUnicas = true;
+    // Items without a unit keep their shared description.
+    p.descricoesItensSemUnidade = false;
     p.extensaoPacote = QStringLiteral(".ZIP");
     p.modoDesenvolvedor = false;
     p.desenvolvedorAmbienteTeste = false;

@@ -124,6 +124,8 @@ TPerfilAno cria()
     p.balanceteEncerramentoLiquido = true;
 
     p.descricoesItensUnicas = true;
+    // A certificate kind's mark counts in its own case only.
+    p.certidoesMarcaComCaixa = true;
     p.extensaoPacote = QStringLiteral(".ZIP");
     p.modoDesenvolvedor = false;
     p.desenvolvedorAmbienteTeste = false;

@@ -94,6 +94,8 @@ TPerfilAno cria()
     v.sequenciaRemessa = {T::tEDITAL};
 
     p.descricoesItensUnicas = true;
+    // Items without a unit keep their shared description.
+    p.descricoesItensSemUnidade = false;
     p.extensaoPacote = QStringLiteral(".ZIP");
     // No developer's copy: the pre-checks and the locks always run.
     p.modoDesenvolvedor = false;

@@ -393,6 +393,36 @@ TEST_F(Confirmar2023, ThePreparationRunsBeforeTheChecks)
     }
 }
 
+// Items without a unit that share a description keep it: they are looked
+// up by their unit, which a missing one never equals; a pair of one unit
+// beside them is still told apart.
+TEST_F(Confirmar2023, ThePreparationLeavesItemsWithoutAUnitAlone)
+{
+    const struct {
+        const char* cadpro;
+        const char* unidade; // null: none
+        const char* depois;
+    } casos[] = {
+        {"001.002.001", nullptr, "LÁPIS"},
+        {"001.002.002", nullptr, "LÁPIS"},
+        {"001.002.003", "UN", "LÁPIS - 001.002.003"},
+        {"001.002.004", "UN", "LÁPIS - 001.002.004"},
+    };
+    for (const auto& c : casos)
+        inst.Executa(inst.Ano(), QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES (:C, 'LÁPIS', :U)"),
+                     {Variant(QString::fromLatin1(c.cadpro)),
+                      c.unidade ? Variant(QString::fromLatin1(c.unidade)) : Variant()});
+    escolhe(T::tAM, 4);
+    EXPECT_FALSE(roda(0));
+    for (const auto& c : casos)
+        EXPECT_EQ(DM->Conexao
+                      .ExecSQLScalar(QStringLiteral("SELECT DISC1 FROM CADEST WHERE CADPRO = :C"),
+                                     {Variant(QString::fromLatin1(c.cadpro))})
+                      .toString(),
+                  QString::fromUtf8(c.depois))
+            << c.cadpro;
+}
+
 // The fiscal-report option's check warns of the missing inhabitants and
 // leaves the client record open: the next run still reads its exercise.
 TEST_F(Confirmar2023, TheLRFOptionsCheckKeepsTheClientRecordOpen)

@@ -699,8 +699,8 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(rpsdEmpenhosAte),
     // The run's section, the fields a writer reads (the others rule the
     // engine's checks and preparation, no writer: fontesConvenio,
-    // semImportacaoPPADesde, descricoesItensUnicas, avisoParametroDescontos,
-    // fasesPelaRetificacao).
+    // semImportacaoPPADesde, descricoesItensUnicas, descricoesItensSemUnidade,
+    // certidoesMarcaComCaixa, avisoParametroDescontos, fasesPelaRetificacao).
     GAVRO_REGRA_PERFIL(fonteTresDigitosAte),
     GAVRO_REGRA_PERFIL(obraCodigoComContratoDesde),
     GAVRO_REGRA_PERFIL(fontesOperacaoCredito),

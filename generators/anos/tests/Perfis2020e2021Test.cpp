@@ -57,6 +57,13 @@ TEST(Perfis2020e2021, EachRuleWithBothValues)
     EXPECT_EQ(a.fonteTresDigitosAte, b.fonteTresDigitosAte);
     EXPECT_EQ(a.codificacao, b.codificacao);
     EXPECT_EQ(a.descricoesItensUnicas, b.descricoesItensUnicas);
+    // Items without a unit sharing a description keep it; 2021 gives every
+    // item of such a group its own.
+    EXPECT_FALSE(a.descricoesItensSemUnidade);
+    EXPECT_TRUE(b.descricoesItensSemUnidade);
+    // A certificate kind's mark in any case; 2021 only in its own.
+    EXPECT_FALSE(a.certidoesMarcaComCaixa);
+    EXPECT_TRUE(b.certidoesMarcaComCaixa);
     EXPECT_EQ(a.legendaRemover, b.legendaRemover);
     EXPECT_EQ(a.legendaFecharInicial, b.legendaFecharInicial);
     EXPECT_EQ(a.travas.tiposMovimento, b.travas.tiposMovimento);

@@ -77,15 +77,16 @@ void TModuloPreparacao::Preparar_Base_Certidoes()
     // by CONTAINING makes the engine load and unload its character-set
     // library, about a millisecond every time, on every package. The register
     // holds a few dozen descriptions and the marks are plain ASCII, which
-    // CONTAINING compares regardless of case as this does.
+    // CONTAINING compares regardless of case and LIKE in their own.
     bool existe[std::size(marcas)] = {};
+    const Qt::CaseSensitivity caixa = perfil().certidoesMarcaComCaixa ? Qt::CaseSensitive : Qt::CaseInsensitive;
     sqlBusca.Close();
     sqlBusca.setSQL(QStringLiteral("SELECT DESCR FROM DesForCrc_Padrao WHERE DESCR IS NOT NULL"));
     sqlBusca.Open();
     for (; !sqlBusca.Eof(); sqlBusca.Next()) {
         const QString descricao = sqlBusca.FieldByName(QStringLiteral("DESCR")).AsString();
         for (size_t i = 0; i < std::size(marcas); ++i)
-            existe[i] = existe[i] || descricao.contains(QLatin1String(marcas[i][0]), Qt::CaseInsensitive);
+            existe[i] = existe[i] || descricao.contains(QLatin1String(marcas[i][0]), caixa);
     }
     sqlBusca.Close();
     for (size_t i = 0; i < std::size(marcas); ++i)
@@ -177,11 +178,13 @@ void TModuloPreparacao::Preparar_Base_Descricoes_Itens()
     // The descriptions (their first 250 characters) that two items of one
     // unit share, found in one grouping: a search of the others per item
     // takes seconds on a city hall's thousands of products.
+    const QString mesmaUnidade = perfil().descricoesItensSemUnidade ? QStringLiteral("G.UNID1 IS NOT DISTINCT FROM E.UNID1")
+                                                                     : QStringLiteral("G.UNID1 = E.UNID1");
     sqlBusca.setSQL(QStringLiteral(
         "SELECT E.CADPRO, E.DB FROM CADEST E JOIN (SELECT SUBSTRING(O.DISC1 FROM 1 FOR 250) AS DESCRICAO, O.UNID1 "
         "FROM CADEST O WHERE O.DISC1 IS NOT NULL GROUP BY 1, 2 HAVING COUNT(*) > 1) G "
-        "ON G.DESCRICAO = SUBSTRING(E.DISC1 FROM 1 FOR 250) AND G.UNID1 IS NOT DISTINCT FROM E.UNID1 "
-        "WHERE E.DISC1 IS NOT NULL ORDER BY E.CADPRO, E.DB"));
+        "ON G.DESCRICAO = SUBSTRING(E.DISC1 FROM 1 FOR 250) AND ") + mesmaUnidade
+                    + QStringLiteral(" WHERE E.DISC1 IS NOT NULL ORDER BY E.CADPRO, E.DB"));
     sqlBusca.Open();
     for (; !sqlBusca.Eof(); sqlBusca.Next())
         itens.emplace_back(sqlBusca.FieldByName(QStringLiteral("CADPRO")).AsString(),

@@ -18,7 +18,8 @@ public:
     // GAVRO.INI [GERADOR] CNPJ_Reparos (none without it).
     void Preparar_Base_Entidade();
     // Items of one unit whose descriptions agree in their first 250
-    // characters each get their own: those characters, " - " and the code.
+    // characters each get their own: those characters, " - " and the code;
+    // items without a unit too where the profile says so.
     void Preparar_Base_Descricoes_Itens();
     // The preparation's statements share one transaction, committed by
     // Gravar once they have all run, so a run stopped midway leaves none of

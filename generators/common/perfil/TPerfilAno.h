@@ -257,6 +257,13 @@ struct TPerfilAno {
     // The preparation gives the items of one unit sharing a description
     // each its own (Preparar_Base_Descricoes_Itens).
     bool descricoesItensUnicas = false;
+    // Items without a unit sharing a description get their own too; off,
+    // they keep it: their items are looked up by the unit as text, which a
+    // missing unit never equals.
+    bool descricoesItensSemUnidade = true;
+    // The preparation finds a certificate kind's mark in a description only
+    // in its own case (LIKE); off, in any case.
+    bool certidoesMarcaComCaixa = false;
     // The bank check that switches the accounting module's payment of
     // discounts off (CTA_PAG_DESCO) says so in the log, as a warning.
     bool avisoParametroDescontos = false;
