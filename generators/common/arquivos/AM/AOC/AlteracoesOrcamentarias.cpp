@@ -261,13 +261,14 @@ void registro13(TModuloGerador& dm, const QString& decreto, const QString& orige
 }
 
 // A credit added from the origin: the current row of CdsAux4. A credit
-// operation (04) must name its contract.
+// operation (04) must name its contract and its signature, which the null
+// date does not give.
 void registro14(TModuloGerador& dm, const QString& decreto, const QString& origem)
 {
     TClientDataSet& cds = dm.CdsAux4;
     if (origem == QLatin1String("04"))
         AvisosDecreto::Verificar_Contrato_Operacao(dm, decreto, campo(cds, "NROCONTRATO").trimmed().isEmpty(),
-                                                   campo(cds, "DATACONTRATO").trimmed().isEmpty());
+                                                   Data_Vazia(campo(cds, "DATACONTRATO")));
     dm.Gravar_Linha(linhaCredito(QStringLiteral("14"), cds, decreto, origem), true);
 }
 
