@@ -43,6 +43,9 @@ const TCasoMes kCasos[] = {
     {"AM", "AOC", "suplementacao", "05"},
     {"AM", "AOC", "operacao_credito_sem_lei", "05"},
     {"AM", "AOC", "contrato_data_nula", "05"},
+    // A decree registered twice, with and without its publication, which
+    // record 10 does not send: one decree.
+    {"AM", "AOC", "decreto_duas_vezes", "05"},
     {"AM", "AOC", "credito_reaberto", "05"},
     {"AM", "AOC", "camara", "05", 2, "01"},
 };

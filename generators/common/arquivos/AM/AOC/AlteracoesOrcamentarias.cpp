@@ -297,8 +297,16 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
 {
     const TMotorGerador::TValores periodo = valoresMes(dm);
     const QString mes = sqlAcrescimosMes();
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto, "
-                                     "c.datapub AS dataPubliDecreto, c.veicpub AS localPubliDecreto")
+    // A decree is its number and date; the publication is one of it only
+    // where the year's record 10 sends it, else a decree registered twice
+    // with two publications would go twice, each with all its records.
+    bool comPublicacao = false;
+    for (const TCampo<AlteracoesOrcamentarias::TValoresDecreto>& c : regras.registro10)
+        comPublicacao = comPublicacao || QLatin1String(c.nome) == QLatin1String("dataPubliDecreto");
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto")
+                          + (comPublicacao ? QStringLiteral(", c.datapub AS dataPubliDecreto, "
+                                                            "c.veicpub AS localPubliDecreto")
+                                           : QString())
                           + mes + QStringLiteral("AND c.decretotipo = 'D' ")
                           + (regras.decretos.isEmpty() ? QString() : QStringLiteral("AND ") + regras.decretos)
                           + QStringLiteral(" ORDER BY 1, 2"),
