@@ -2,9 +2,8 @@
 // the laws behind them (12), the origins of their resources (13) and the
 // credits added (14) and reduced (15). Only the city hall sends them; the
 // alterations are the municipality's.
-// Unlike 2025: record 10 has no publication, the incorporated entities are
-// not checked, and a reopened credit's origin is the surplus in record 13
-// as in its credits added.
+// Unlike 2025: record 10 has no publication and the incorporated entities
+// are not checked.
 // Records: the shared AlteracoesOrcamentarias write them, record 10
 // without the publication.
 #include "generators/2024/Registros2024.h"

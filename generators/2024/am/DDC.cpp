@@ -85,12 +85,18 @@ void orgaoFalta(TdmGERA2024& dm, TClientDataSet& cds, const char* tipo)
                        QStringLiteral("NÃO INFORMADO."), kOndeEntidade, false});
 }
 
-// The subtype of the origin, for the kinds of entry that carry one.
-QString subtipo(TClientDataSet& cds, const QString& tipo)
+// The subtype: the origin 1 or 2.
+QString subtipo(TClientDataSet& cds)
 {
     const QString origem = campo(cds, "ORIGEM");
-    const bool temSubtipo = QStringLiteral("01,03,04,06,07,21").contains(tipo);
-    return temSubtipo && (origem == QLatin1String("1") || origem == QLatin1String("2")) ? origem : QString();
+    return origem == QLatin1String("1") || origem == QLatin1String("2") ? origem : QString();
+}
+
+// Record 20 sends it only with the kinds of entry that carry one; record 50
+// whatever the kind.
+QString subtipoDoTipo(TClientDataSet& cds, const QString& tipo)
+{
+    return QStringLiteral("01,03,04,06,07,21").contains(tipo) ? subtipo(cds) : QString();
 }
 
 QString credor(TClientDataSet& cds)
@@ -120,7 +126,7 @@ void registro20(TdmGERA2024& dm, TClientDataSet& cds)
                        false});
     const bool cancelou = cds.FieldByName(QStringLiteral("CANCELAMENTO")).AsFloat() != 0;
     dm.Gravar_Linha(abertura(cds, "20") + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 1, subtipo(cds, tipo)) + credor(cds)
+                        + Formata_Campo(QStringLiteral("ST"), 1, subtipoDoTipo(cds, tipo)) + credor(cds)
                         + Formata_Campo(QStringLiteral("ST"), 500, cancelou ? campo(cds, "JUSTIFICATIVA") : QString())
                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "ANTERIOR"))
                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "CONTRATACAO_ABS"))
@@ -149,9 +155,8 @@ void registro41(TdmGERA2024& dm, TClientDataSet& cds)
 
 void registro50(TdmGERA2024& dm, TClientDataSet& cds)
 {
-    const QString tipo = campo(cds, "TIPO_TCE");
-    dm.Gravar_Linha(abertura(cds, "50") + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 1, subtipo(cds, tipo)) + credor(cds),
+    dm.Gravar_Linha(abertura(cds, "50") + Formata_Campo(QStringLiteral("ST"), 2, campo(cds, "TIPO_TCE"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, subtipo(cds)) + credor(cds),
                     true);
 }
 

@@ -38,9 +38,14 @@ const TCasoMes kCasos[] = {
     // No publication in record 10; the reserve's reduction in two equal
     // parts counts whole; a law not registered keeps its kind of
     // alteration, no incorporated entity is checked; a reopened credit goes
-    // under the surplus; the chamber's "99;".
+    // under the surplus; the chamber's "99;"; a credit operation's contract
+    // signed on the null date has no signature.
     {"AM", "AOC", "suplementacao", "05"},
     {"AM", "AOC", "operacao_credito_sem_lei", "05"},
+    {"AM", "AOC", "contrato_data_nula", "05"},
+    // A decree registered twice, with and without its publication, which
+    // record 10 does not send: one decree.
+    {"AM", "AOC", "decreto_duas_vezes", "05"},
     {"AM", "AOC", "credito_reaberto", "05"},
     {"AM", "AOC", "camara", "05", 2, "01"},
 };

@@ -19,7 +19,8 @@ const TCasoMes kCasos[] = {
     {"AM", "CONV", "contrapartida_do_periodo", "05"},
     // The kind of entry given to a debt without one; a debt of earlier
     // years sent for its balance, another paid off not; kind '99' only in
-    // the closing record.
+    // the closing record, which names its origin 2 as the subtype whatever
+    // the kind.
     {"AM", "DDC", "maio", "05"},
     // A debt contracted through revenue: its receipts, once, not per
     // instalment.

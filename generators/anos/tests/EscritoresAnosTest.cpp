@@ -1091,6 +1091,12 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOC", "fontes_justificativa_curta", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2025", "2026", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2024", "2025", "2026", "2023"}, {}, kPublicacaoDecreto},
+    // A credit operation's contract signed on the null date: its signature
+    // logged as missing in every year of the shared walk.
+    {{"AM", "AOC", "contrato_data_nula", "05"}, {"2024", "2025", "2026", "2023"}, {}, kPublicacaoDecreto},
+    // A decree registered twice with two publications is one decree in the
+    // years whose record 10 sends none.
+    {{"AM", "AOC", "decreto_duas_vezes", "05"}, {"2024", "2023"}},
     // The decrees of the three-character sources: a transposition under a
     // law both layouts find; the justification is 2022's only.
     {{"AM", "AOC", "lei_pelo_numero", "05"},

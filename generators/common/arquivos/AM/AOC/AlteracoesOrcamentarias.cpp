@@ -261,13 +261,14 @@ void registro13(TModuloGerador& dm, const QString& decreto, const QString& orige
 }
 
 // A credit added from the origin: the current row of CdsAux4. A credit
-// operation (04) must name its contract.
+// operation (04) must name its contract and its signature, which the null
+// date does not give.
 void registro14(TModuloGerador& dm, const QString& decreto, const QString& origem)
 {
     TClientDataSet& cds = dm.CdsAux4;
     if (origem == QLatin1String("04"))
         AvisosDecreto::Verificar_Contrato_Operacao(dm, decreto, campo(cds, "NROCONTRATO").trimmed().isEmpty(),
-                                                   campo(cds, "DATACONTRATO").trimmed().isEmpty());
+                                                   Data_Vazia(campo(cds, "DATACONTRATO")));
     dm.Gravar_Linha(linhaCredito(QStringLiteral("14"), cds, decreto, origem), true);
 }
 
@@ -296,8 +297,16 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
 {
     const TMotorGerador::TValores periodo = valoresMes(dm);
     const QString mes = sqlAcrescimosMes();
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto, "
-                                     "c.datapub AS dataPubliDecreto, c.veicpub AS localPubliDecreto")
+    // A decree is its number and date; the publication is one of it only
+    // where the year's record 10 sends it, else a decree registered twice
+    // with two publications would go twice, each with all its records.
+    bool comPublicacao = false;
+    for (const TCampo<AlteracoesOrcamentarias::TValoresDecreto>& c : regras.registro10)
+        comPublicacao = comPublicacao || QLatin1String(c.nome) == QLatin1String("dataPubliDecreto");
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto")
+                          + (comPublicacao ? QStringLiteral(", c.datapub AS dataPubliDecreto, "
+                                                            "c.veicpub AS localPubliDecreto")
+                                           : QString())
                           + mes + QStringLiteral("AND c.decretotipo = 'D' ")
                           + (regras.decretos.isEmpty() ? QString() : QStringLiteral("AND ") + regras.decretos)
                           + QStringLiteral(" ORDER BY 1, 2"),
