@@ -5,6 +5,7 @@
 // (generators/anos).
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/PastaDocumentos.h"
 
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/Printers.h"
@@ -116,13 +117,7 @@ TEST(ObraFotosMedicao2024, OnlyTheMeasurementPhotosWithBytesAreSaved)
     Limpar_Documentos();
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, {"OBRA", "CADOBRAS", "obras", "05"});
     ASSERT_TRUE(s.existe);
-    const QDir dir(Documentos().path());
-    std::map<QString, QByteArray> salvas;
-    for (const QString& nome : dir.entryList(QDir::Files)) {
-        QFile f(dir.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        salvas[nome] = f.readAll();
-    }
+    const std::map<QString, QByteArray> salvas = PastaDocumentos::Arquivos(Documentos().path());
     const std::map<QString, QByteArray> esperadas = {{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg"), "FOTO1"}};
     EXPECT_EQ(salvas, esperadas);
 }
@@ -136,12 +131,7 @@ TEST(ObraFotosMedicao2024, ThePhotosNamesFromTheDatabaseStayInTheDocumentsFolder
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, {"OBRA", "CADOBRAS", "nomes_fotos", "05"});
     ASSERT_TRUE(s.existe);
     const QDir dir(Documentos().path());
-    std::map<QString, QByteArray> salvas;
-    for (const QString& nome : dir.entryList(QDir::Files)) {
-        QFile f(dir.filePath(nome));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        salvas[nome] = f.readAll();
-    }
+    const std::map<QString, QByteArray> salvas = PastaDocumentos::Arquivos(dir.path());
     const std::map<QString, QByteArray> esperadas = {
         {QStringLiteral("FOTO_MEDICAO_02_.._OB_5_1_.._1..._.._x"), "FOTO1"},
         {QStringLiteral("FOTO_MEDICAO_02_.._OB_5_1_2..."), "FOTO2"},
