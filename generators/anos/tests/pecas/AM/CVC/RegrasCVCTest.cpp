@@ -135,4 +135,22 @@ TEST(RegrasCVC, SoUmCodigoDoTipoEOSubtipo)
     }
 }
 
+// Each year's own writer on March's plate changes: the vehicle is known by
+// its court code, else by its old plate; a vehicle that had no plate before
+// (the audit's "Em branco") by its new one, not by the audit's text.
+TEST(RegrasCVC, TrocaDePlacaSemPlacaAntiga)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    const TCasoMes caso{.pacote = "AM", .arquivo = "CVC", .caso = "placas_trocadas", .mes = "03"};
+    const QStringList linhas{QStringLiteral("40;02;HMG1A23;HMG1A23;"), QStringLiteral("40;02;V0002;RST2B34;"),
+                             QStringLiteral("40;02;QWE1R23;JKL2M34;")};
+    for (const char* a : {"2024", "2025", "2026"}) {
+        SCOPED_TRACE(a);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), fixtura, caso);
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), linhas);
+        EXPECT_EQ(s.log, QByteArray());
+    }
+}
+
 } // namespace RegrasCVCTest_
