@@ -325,7 +325,8 @@ QString Valor4(TClientDataSet& cds, const char* coluna)
 // out for the whole database at every reading), by the process.
 struct TDoMes {
     explicit TDoMes(TdmGera2023& dm)
-        : fichas(Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Dispensas::SQL_Do_Mes()),
+        : fichas(Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(
+                                             dm, Dispensas::SQL_Do_Mes(), Dispensas::TUnidadeDaFicha::PelaChave),
                                          dm.CdsAux4)),
           semFicha(Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Sem_Ficha_Dos_Processos(Dispensas::SQL_Do_Mes()),
                                            dm.CdsAux8))

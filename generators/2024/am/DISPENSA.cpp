@@ -653,7 +653,8 @@ const char* const kOndeFichas = "VERIFICAR EM: COMPRAS >> LICITAÇÕES >> ADITAM
 // walk leaves out is never looked up.
 struct TDoMes {
     explicit TDoMes(TdmGERA2024& dm)
-        : fichas(Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Do_Mes_Da_Entidade()), dm.CdsAux4)),
+        : fichas(Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(
+                                     dm, Do_Mes_Da_Entidade(), Dispensas::TUnidadeDaFicha::PelaChave), dm.CdsAux4)),
           semFicha(Dispensas::Lidas_No_Mes(dm, Sql_Sem_Ficha_Dos_Processos(Do_Mes_Da_Entidade()), dm.CdsAux8))
     {
     }

@@ -19,6 +19,8 @@ const TCasoMes kCasos[] = {
     {"AM", "REC", "documentos_obrigatorios", "05"},
     {"AM", "REC", "sem_receita", "05"},
     {"AM", "AOC", "suplementacao", "05"},
+    // Two laws of the decree's number and date: number and kind of one.
+    {"AM", "AOC", "lei_em_duas_linhas", "05"},
     // Sent with its law of no number; the kind of alteration of a law not
     // found is written; a contract named by its number only is named.
     {"AM", "AOC", "decreto_tipo_80", "05"},

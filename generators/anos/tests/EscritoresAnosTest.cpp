@@ -1090,6 +1090,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOC", "incorporada_com_receita", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "fontes_justificativa_curta", "05"}, {"2026", "2025", "2024"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2025", "2026", "2024"}, {}, kPublicacaoDecreto},
+    // Two laws of the decree's number and date: every year of the walk
+    // takes the number and the kind of one law.
+    {{"AM", "AOC", "lei_em_duas_linhas", "05"}, {"2025", "2026", "2024", "2023"}, {}, kPublicacaoDecreto},
     {{"AM", "AOC", "suplementacao", "05"}, {"2024", "2025", "2026", "2023"}, {}, kPublicacaoDecreto},
     // A credit operation's contract signed on the null date: its signature
     // logged as missing in every year of the shared walk.

@@ -316,7 +316,8 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
                           + mes + QStringLiteral("AND c.decretotipo = 'D' GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
                       dm.CdsAux1, periodo);
     // The law: the first of the decree's date whose number is the decree's
-    // law number.
+    // law number, one row by its key, so that its number and its kind are
+    // one law's when two laws match.
     const QString lei =
         QStringLiteral("FROM autorcam a WHERE a.dtlei = c.dtlei AND a.tipolei IN (")
         + (regras.tiposLei.isEmpty() ? QString::fromLatin1(AlteracoesOrcamentarias::kTiposLei) : regras.tiposLei)
@@ -326,16 +327,19 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
     dm.Abrir_Consulta(
         agrupado(QStringLiteral("x.decretonum, x.nroLeiAlteracao, x.tpLeiOrigDecreto, x.dataLeiAlteracao, "
                                 "x.tipoLeiAlteracao, x.lei"),
-                 QStringLiteral("SELECT c.decretonum, (SELECT FIRST 1 a.lei ") + lei
-                     + QStringLiteral(") AS nroLeiAlteracao, (SELECT FIRST 1 a.tipolei ") + lei
-                     + QStringLiteral(") AS tpLeiOrigDecreto, c.dtlei AS dataLeiAlteracao, "
-                                      "CASE WHEN c.tipo_decreto = '01' THEN 1 "
-                                      "WHEN c.tipo_decreto IN ('02', '06') THEN 2 "
-                                      "WHEN c.tipo_decreto IN ('08', '09', '10') THEN 3 "
-                                      "WHEN c.tipo_decreto = '05' THEN 4 "
-                                      "WHEN c.tipo_decreto = '11' THEN 5 END AS tipoLeiAlteracao, "
-                                      "c.lei, ds.valor")
-                     + mes + QStringLiteral("AND c.decretotipo = 'D'"),
+                 QStringLiteral("SELECT c.decretonum, al.lei AS nroLeiAlteracao, al.tipolei AS tpLeiOrigDecreto, "
+                                "c.dtlei AS dataLeiAlteracao, "
+                                "CASE WHEN c.tipo_decreto = '01' THEN 1 "
+                                "WHEN c.tipo_decreto IN ('02', '06') THEN 2 "
+                                "WHEN c.tipo_decreto IN ('08', '09', '10') THEN 3 "
+                                "WHEN c.tipo_decreto = '05' THEN 4 "
+                                "WHEN c.tipo_decreto = '11' THEN 5 END AS tipoLeiAlteracao, "
+                                "c.lei, ds.valor")
+                     + QString::fromLatin1(kOrigem)
+                     + QStringLiteral("LEFT JOIN autorcam al ON al.pk_autorcam = (SELECT FIRST 1 a.pk_autorcam ") + lei
+                     + QStringLiteral(" ORDER BY a.pk_autorcam) WHERE ") + QString::fromLatin1(kMes)
+                     + TModuloGerador::SQL_Da_Base(QStringLiteral("ds"))
+                     + QStringLiteral(" AND ds.valor > 0 AND c.decretotipo = 'D'"),
                  QStringLiteral("1, 2, 3, 4, 5, 6"), QStringLiteral("1, 2")),
         dm.CdsAux2, periodo);
     dm.Abrir_Consulta(agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),

@@ -217,7 +217,11 @@ struct TDoMes {
         : responsaveis(t.registros14 ? CamposCds::TLinhasPorChave()
                                      : Dispensas::Lidas_No_Mes(dm, Sql_Responsaveis(), dm.CdsAux5)),
           fichas(t.registros16 ? CamposCds::TLinhasPorChave()
-                               : Dispensas::Lidas_No_Mes(dm, Dispensas::SQL_Fichas_Dos_Processos(dm, Dispensas::SQL_Do_Mes()), dm.CdsAux4)),
+                               : Dispensas::Lidas_No_Mes(dm,
+                                                         Dispensas::SQL_Fichas_Dos_Processos(
+                                                             dm, Dispensas::SQL_Do_Mes(),
+                                                             Dispensas::TUnidadeDaFicha::PeloCodigo),
+                                                         dm.CdsAux4)),
           semFicha(t.registros16 ? CamposCds::TLinhasPorChave() : Dispensas::Lidas_No_Mes(dm, Sql_Sem_Ficha(), dm.CdsAux8)),
           lotes(Dispensas::Lidas_No_Mes(dm, Sql_Lotes(), dm.CdsAux1)),
           itens(Dispensas::Lidas_No_Mes(dm, Sql_Itens(), dm.CdsAux6)),

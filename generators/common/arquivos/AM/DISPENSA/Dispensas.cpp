@@ -24,7 +24,7 @@ QString Dispensas::SQL_Do_Mes()
 
 const char* const Dispensas::kSaldos = " FROM CADPROLIC_DETALHE_FIC_SALDO(-1, -1, '', '', '') Z ";
 
-QString Dispensas::SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QString& condicao)
+QString Dispensas::SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QString& condicao, TUnidadeDaFicha unidade)
 {
     return QStringLiteral("SELECT CL.PK_CADLIC, CL.PROCLIC AS NROPROCESSO_KWIM, CL.NUMLIC, "
                           "COALESCE(NULLIF(TRIM(TU.CODTCE), ''), DD.ORGAO || '0' || DD.UNIDADE) AS CODUNIDADE, "
@@ -39,8 +39,10 @@ QString Dispensas::SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QStr
                             "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
                             "LEFT JOIN DESDIS DD ON DD.FICHA = Z.FICHA AND DD.DB = Z.DB "
                             "LEFT JOIN TABCATEC TC ON TC.CATEC = DD.CATEC "
-                            "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DD.CODLO AND TU.DB = DD.DB "
-                            "WHERE ")
+                            "LEFT JOIN TABUNIDADE TU ON ")
+           + (unidade == TUnidadeDaFicha::PelaChave ? QStringLiteral("TU.PK_TABUNIDADE = DD.FK_TABUNIDADE ")
+                                                    : QStringLiteral("TU.CODLO = DD.CODLO "))
+           + QStringLiteral("AND TU.DB = DD.DB WHERE ")
            + condicao + TModuloGerador::SQL_Da_Base({"CPL", "CL"})
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 HAVING SUM(Z.VALORADT) > 0 "
                             "ORDER BY 1, 4, 5, 6, 7, 8, 10, 11");

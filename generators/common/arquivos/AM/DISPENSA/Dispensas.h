@@ -42,8 +42,11 @@ extern const char* const kSaldos;
 // over CADLIC CL), grouped on the court's classification (CODUNIDADE,
 // CODFUNCAO, CODSUBFUNCAO, CODPROGRAMA, IDACAO, IDSUBACAO, NATUREZADESPESA,
 // CODFONTERECURSOS), each row with its process's PK_CADLIC first, a
-// process's rows together in that order.
-QString SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QString& condicao);
+// process's rows together in that order. The allocation's unit is the
+// TABUNIDADE row of its CODLO or, as the later layouts read it, of its
+// FK_TABUNIDADE: the two need not be one row.
+enum class TUnidadeDaFicha { PeloCodigo, PelaChave };
+QString SQL_Fichas_Dos_Processos(const TModuloGerador& dm, const QString& condicao, TUnidadeDaFicha unidade);
 // The item details without an allocation of every process under `condicao`:
 // PK_CADLIC, PROCLIC and ITEM, a process's rows together by item.
 QString SQL_Sem_Ficha_Dos_Processos(const QString& condicao);
