@@ -2949,6 +2949,28 @@ void PreencherAno(TFDConnection& c, const MunicipioSintetico::TOpcoes& o)
         QElapsedTimer relogio;
         relogio.start();
         const std::vector<TColuna> colunas = Colunas(c, nome);
+        // The table's plain indexes (none that a key or constraint owns) are
+        // off while the months go in and built once after: kept up row by
+        // row they outgrow the page cache and the copy crawls.
+        QStringList indices;
+        {
+            TFDQuery q(&c);
+            q.setSQL(QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME) AS NOME FROM RDB$INDICES I WHERE I.RDB$RELATION_NAME = :TABELA "
+                                    "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 AND COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 "
+                                    "AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS RC WHERE RC.RDB$INDEX_NAME = I.RDB$INDEX_NAME)"));
+            q.ParamByName(QStringLiteral("TABELA")).setValue(Variant(nome));
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                indices << q.FieldByName(QStringLiteral("NOME")).AsString();
+            q.Close();
+        }
+        const auto ativar = [&](const char* estado) {
+            c.StartTransaction();
+            for (const QString& i : indices)
+                c.ExecSQL(QStringLiteral("ALTER INDEX \"%1\" %2").arg(i, QLatin1String(estado)));
+            c.Commit();
+        };
+        ativar("INACTIVE");
         qint64 feitas = 0;
         c.StartTransaction();
         for (int antes = 1; antes < o.mes; ++antes) {
@@ -2971,6 +2993,7 @@ void PreencherAno(TFDConnection& c, const MunicipioSintetico::TOpcoes& o)
                                     .arg(nome, nomes.join(QLatin1Char(',')), valores.join(QLatin1Char(',')), doMes));
         }
         c.Commit();
+        ativar("ACTIVE");
         std::printf("  %-20s %8lld linhas nos meses antes  %6.1f s\n", m.tabela, qlonglong(feitas), relogio.nsecsElapsed() / 1e9);
     }
     c.StartTransaction();
