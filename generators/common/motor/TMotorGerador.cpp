@@ -287,7 +287,7 @@ void TMotorGerador::Travar_Compras(int tipo)
         // while they are written; a later lock (a later month already sent)
         // is never moved back.
         const TTravaCadcli::TResultado r =
-            TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Compras, data, QString());
+            TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Compras, data, -1);
         if (r.gravadas > 0)
             TravaComprasGravada = data;
         mensagem = r.Texto(texto, QStringLiteral("Trava das movimentações do Módulo Compras"), QStringLiteral("\r"));

@@ -2,6 +2,7 @@
 
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
+#include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "core/TextoConexao.h"
 #include "generators/common/motor/TMotorGerador.h"
@@ -254,13 +255,12 @@ QString TPosExecucao::gravarTravaMovimento(bool& gravou)
     const QDate data = dataTrava();
     // The client base in use: its row of CADCLI only, unless every row. A
     // later lock (a later month already sent) is never moved back.
-    const QString filtro = t.movimento == TTravaMovimento::LinhaDaBase ? Filtro_DB(QString(), QStringLiteral("AND"))
-                                                                       : QString();
+    const int db = t.movimento == TTravaMovimento::LinhaDaBase && DM->CadCli ? DM->CadCli->DB() : -1;
     const QString texto =
         QString(t.textoMovimento).replace(QLatin1String("{data}"), data.toString(QStringLiteral("dd/MM/yyyy")));
     QString linhas;
     try {
-        const TTravaCadcli::TResultado r = TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Movimento, data, filtro);
+        const TTravaCadcli::TResultado r = TTravaCadcli::Gravar(DM->Conexao, TTravaCadcli::TColuna::Movimento, data, db);
         linhas = r.Texto(texto, TPosExecucao_::kTravaMovimentoMantida, t.juntorTravas);
         gravou = r.gravadas + r.iguais > 0;
     } catch (const std::exception& e) {

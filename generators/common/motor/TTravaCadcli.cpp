@@ -8,15 +8,14 @@
 
 namespace TTravaCadcli_ {
 
-// The column of each lock: a name of this fixed list, never one from outside.
-QString coluna(TTravaCadcli::TColuna c)
-{
-    return c == TTravaCadcli::TColuna::Compras ? QStringLiteral("BLOQUEIOC") : QStringLiteral("BLOQUEIO");
-}
-
 QString data(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 } // namespace TTravaCadcli_
+
+QString TTravaCadcli::Coluna(TColuna c)
+{
+    return c == TColuna::Compras ? QStringLiteral("BLOQUEIOC") : QStringLiteral("BLOQUEIO");
+}
 
 int TTravaCadcli::TResultado::linhas() const
 {
@@ -49,21 +48,25 @@ QString TTravaCadcli::Nome_Linha(const QString& nome, const QString& db, const Q
     return n.isEmpty() ? QStringLiteral("registro ") + chave : n;
 }
 
-TTravaCadcli::TResultado TTravaCadcli::Gravar(TFDConnection& conexao, TColuna c, const QDate& data, const QString& filtro)
+TTravaCadcli::TResultado TTravaCadcli::Gravar(TFDConnection& conexao, TColuna c, const QDate& data, int db)
 {
-    const QString col = TTravaCadcli_::coluna(c);
-    const QString& onde = filtro;
+    const QString col = Coluna(c);
+    // One base's row, its number bound; every row without one.
+    const QString onde = db >= 0 ? QStringLiteral(" AND DB = :DB") : QString();
     if (!conexao.Connected())
         conexao.Open();
     TResultado r;
     r.data = data;
-    r.gravadas = int(conexao.ExecSQL(QStringLiteral("UPDATE CADCLI SET %1 = :DATA WHERE (%1 IS NULL OR %1 < :DATA)")
-                                         .arg(col)
-                                         + onde,
-                                     {Variant(data)}));
+    std::vector<Variant> valores{Variant(data)};
+    if (db >= 0)
+        valores.emplace_back(qint64(db));
+    r.gravadas = int(conexao.ExecSQL(
+        QStringLiteral("UPDATE CADCLI SET %1 = :DATA WHERE (%1 IS NULL OR %1 < :DATA)").arg(col) + onde, valores));
     TFDQuery q(&conexao);
     q.setSQL(QStringLiteral("SELECT PK_CADCLI, DB, CLNT1, %1 AS TRAVA FROM CADCLI WHERE 1 = 1").arg(col) + onde
              + QStringLiteral(" ORDER BY DB, PK_CADCLI"));
+    if (db >= 0)
+        q.ParamByName(QStringLiteral("DB")).setAsInteger(db);
     q.Open();
     std::map<QDate, QStringList> mantidas;
     int total = 0;

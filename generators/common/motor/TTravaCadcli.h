@@ -33,10 +33,11 @@ public:
         QString Texto(const QString& texto, const QString& trava, const QString& juntor) const;
     };
 
-    // Raises on a database failure, and when no row is kept by `filtro` (an
-    // SQL condition with its leading AND, as Filtro_DB gives it; empty for
-    // every row).
-    static TResultado Gravar(TFDConnection& conexao, TColuna coluna, const QDate& data, const QString& filtro);
+    // The rows of base `db`, or every row when `db` is negative. Raises on a
+    // database failure, and when no row is kept.
+    static TResultado Gravar(TFDConnection& conexao, TColuna coluna, const QDate& data, int db);
+    // The column of a lock: a name of this fixed list, never one from outside.
+    static QString Coluna(TColuna coluna);
     // A row of CADCLI as a message names it: its client name, with its base
     // number when it has one.
     static QString Nome_Linha(const QString& nome, const QString& db, const QString& chave);

@@ -2,6 +2,7 @@
 // The run's end on an engine (MotorDeTeste.h): the package of exactly the
 // run's files, the outcome message, the locks of a clean run only, the loose
 // files, the documents package.
+#include "generators/common/motor/TTravaCadcli.h"
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/formato/TTituloLayout.h"
@@ -198,14 +199,14 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
         ASSERT_EQ(DM->CadCli->DB(), 1);
     }
     // A lock column of the rows of base 1 and of base 2.
-    std::pair<QDate, QDate> travasDasBases(const char* coluna)
+    std::pair<QDate, QDate> travasDasBases(TTravaCadcli::TColuna coluna)
     {
-        const QString sql = QStringLiteral("SELECT %1 FROM CADCLI WHERE DB = :DB").arg(QString::fromLatin1(coluna));
+        const QString sql = QStringLiteral("SELECT %1 FROM CADCLI WHERE DB = :DB").arg(TTravaCadcli::Coluna(coluna));
         return {DM->Conexao.ExecSQLScalar(sql, {Variant(1)}).toDate(), DM->Conexao.ExecSQLScalar(sql, {Variant(2)}).toDate()};
     }
-    void defineTravas(const char* coluna, const QDate& base1, const QDate& base2)
+    void defineTravas(TTravaCadcli::TColuna coluna, const QDate& base1, const QDate& base2)
     {
-        const QString sql = QStringLiteral("UPDATE CADCLI SET %1 = :D WHERE DB = :DB").arg(QString::fromLatin1(coluna));
+        const QString sql = QStringLiteral("UPDATE CADCLI SET %1 = :D WHERE DB = :DB").arg(TTravaCadcli::Coluna(coluna));
         inst.Executa(inst.Ano(), sql, {Variant(base1), Variant(1)});
         inst.Executa(inst.Ano(), sql, {Variant(base2), Variant(2)});
     }
@@ -887,7 +888,7 @@ TEST_P(PosExecucao, PurchasesLockNeverMovesBackAndSaysWhatTheRowsHold)
         const bool trava = comprasAntes(tipo);
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.nome) + (tipo == tMovimento ? " (monthly)" : " (trial balance)"));
-            defineTravas("BLOQUEIOC", c.antes1, c.antes2);
+            defineTravas(TTravaCadcli::TColuna::Compras, c.antes1, c.antes2);
             if (c.recusa)
                 inst.Executa(inst.Ano(), {QStringLiteral("CREATE EXCEPTION E_TRAVA_RECUSADA 'trava recusada pelo teste'"),
                                           QStringLiteral("CREATE TRIGGER T_RECUSA FOR CADCLI BEFORE UPDATE AS BEGIN "
@@ -899,11 +900,11 @@ TEST_P(PosExecucao, PurchasesLockNeverMovesBackAndSaysWhatTheRowsHold)
                                           QStringLiteral("DROP EXCEPTION E_TRAVA_RECUSADA")});
             if (!trava) {
                 EXPECT_TRUE(dialogos.Calls().empty());
-                EXPECT_EQ(travasDasBases("BLOQUEIOC"), std::make_pair(c.antes1, c.antes2));
+                EXPECT_EQ(travasDasBases(TTravaCadcli::TColuna::Compras), std::make_pair(c.antes1, c.antes2));
                 EXPECT_FALSE(m->TravaComprasGravada.isValid());
                 continue;
             }
-            EXPECT_EQ(travasDasBases("BLOQUEIOC"), std::make_pair(c.depois1, c.depois2));
+            EXPECT_EQ(travasDasBases(TTravaCadcli::TColuna::Compras), std::make_pair(c.depois1, c.depois2));
             ASSERT_EQ(dialogos.Calls().size(), 1u);
             if (c.recusa) {
                 EXPECT_TRUE(ultimaMensagem().startsWith(c.mensagem)) << ultimaMensagem().toStdString();
@@ -996,22 +997,22 @@ TEST_P(PosExecucao, MovementLockOnEveryRowSaysWhatEachRowHolds)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        defineTravas("BLOQUEIO", c.antes1, c.antes2);
+        defineTravas(TTravaCadcli::TColuna::Movimento, c.antes1, c.antes2);
         novaExecucao("05", "31.05.2031");
         escreveTipo(tMovimento);
         const auto r = executa(tMovimento);
         ASSERT_TRUE(r.pacoteCriado);
         switch (travas.movimento) {
         case TMovimentoAno::Todas:
-            EXPECT_EQ(travasDasBases("BLOQUEIO"), c.todas);
+            EXPECT_EQ(travasDasBases(TTravaCadcli::TColuna::Movimento), c.todas);
             EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!") + c.mensagemTodas);
             break;
         case TMovimentoAno::Linha:
-            EXPECT_EQ(travasDasBases("BLOQUEIO"), c.linha);
+            EXPECT_EQ(travasDasBases(TTravaCadcli::TColuna::Movimento), c.linha);
             EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!") + c.mensagemLinha);
             break;
         case TMovimentoAno::Nenhum:
-            EXPECT_EQ(travasDasBases("BLOQUEIO"), std::make_pair(c.antes1, c.antes2));
+            EXPECT_EQ(travasDasBases(TTravaCadcli::TColuna::Movimento), std::make_pair(c.antes1, c.antes2));
             EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!"));
             break;
         }

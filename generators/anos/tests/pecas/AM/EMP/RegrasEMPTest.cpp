@@ -299,7 +299,7 @@ TEST(RegrasEMP, ColunasDoRegistro10CadaValor)
 
 // The same month through each year's own writer: one record 10 of 300,00
 // where the layout groups by the written columns (2018 to 2022, and 2026,
-// whose specification is the first row's of the creditor but whose columns
+// whose description is taken from the creditor's first row but whose columns
 // name none), one per creditor where it groups by the creditor too.
 TEST(RegrasEMP, ColunasDoRegistro10EmCadaAno)
 {
