@@ -2023,7 +2023,9 @@ std::vector<TTabela> FeitasPorComando()
               "ORDER BY D.PKEMP) END "
               "FROM (SELECT PK_CADEST AS R, 1 + MOD(PK_CADEST - 1, 120) AS K, (PK_CADEST - 1) / 120 AS J FROM CADEST "
               "WHERE PK_CADEST <= 480) P CROSS JOIN " MES_DO_CAIXA " WHERE P.K <= 116 AND P.K NOT IN (33, 99)"),
-        carga("REQUI", "UPDATE REQUI R SET CODIF = (SELECT D.CODIF FROM DESPES D WHERE D.PKEMP = R.PKEMP_REQUI) "
+        // The supplier and number of the commitment, as the requisition records them.
+        carga("REQUI", "UPDATE REQUI R SET CODIF = (SELECT D.CODIF FROM DESPES D WHERE D.PKEMP = R.PKEMP_REQUI), "
+                       "NEMPG_REQUI = (SELECT D.NEMPG FROM DESPES D WHERE D.PKEMP = R.PKEMP_REQUI) "
                        "WHERE R.PKEMP_REQUI IS NOT NULL"),
         // Diesel for the machines, buses, pick-ups and trucks, petrol for the rest.
         carga("ICADREQ",

@@ -5,9 +5,10 @@
 // is the supplier's tax number (INSMF);
 // a registration's unit is its own, else the cost centre's body and unit,
 // none for a cost centre without unit (logged); an expense is dated by its
-// commitment, a reinforcement by its own date; no check of the unit among
-// the known ones, of the owner's document, nor of the expense's quantity,
-// amount or kind; the advice names the module GAVRO.
+// commitment, a reinforcement by its own date; a stock issue names its
+// requisition's commitment too; no check of the unit among the known ones,
+// of the owner's document, nor of the expense's quantity, amount or kind;
+// the advice names the module GAVRO.
 // Records: the shared CVCBaixa40 walk with records 10 and 20 checked here,
 // record 10 from this year's table; selections of CVCLeiturasSeis over this
 // year's units.
@@ -66,13 +67,23 @@ void registro10(TModuloGerador& dm, const CVCBaixa40::TAno& ano)
     dm.Gravar_Linha(Formata_Registro(*ano.tabelas.registro10, v), true);
 }
 
-// An expense with the commitment's and the unit's checks alone.
+// An expense, a stock issue with its requisition's commitment too, with the
+// commitment's and the unit's checks alone (those of origin "2").
 void registro20(TModuloGerador& dm, const CVCBaixa40::TAno& ano)
 {
     CVCBaixa40::TValoresGasto v(dm, dm.CdsAux1);
     CVCBaixa40::Ler_Gasto(v);
+    CVCBaixa40::Ler_Empenho(v);
     CVCBaixa40::Verificar_Empenho(v, ano.ondeUnidade);
     dm.Gravar_Linha(Formata_Registro(*ano.tabelas.registro20, v), true);
+}
+
+// Every expense's commitment the requisition's own, a stock issue's too.
+CVCBaixa40::TGastos empenho(CVCBaixa40::TGastos g)
+{
+    g = CVCBaixa40::Empenho_Da_Requisicao(g);
+    g.empenhoEstoque = QStringLiteral("r.PKEMP_REQUI");
+    return g;
 }
 
 // The body and unit of a cost centre without a fallback: without its unit
@@ -82,7 +93,8 @@ void selecionar(TModuloGerador& dm, const QDate& inicio, const QDate& fim)
     CVCLeiturasSeis::Selecionar_Com(dm, inicio, fim,
                                     {.centro = QStringLiteral("cc.ORGAO || '0' || cc.UNIDADE"),
                                      .colunas10 = QStringLiteral("f.INSMF, "),
-                                     .dataEmpenho = QStringLiteral("d.DATAE")});
+                                     .dataEmpenho = QStringLiteral("d.DATAE"),
+                                     .empenho = empenho});
 }
 
 const CVCBaixa40::TAno& ano()

@@ -3,7 +3,9 @@
 // routes (30) and the write-offs of the period (40).
 // Unlike 2020: a hired vehicle's owner is of document type 3 whenever the
 // supplier is neither a person nor a company, so its type is never missing;
-// the advice names the module VORDEL.
+// the advice names the module VORDEL; an expense's commitment is the
+// requisition's own, numbered as the requisition numbers it (NEMPG_REQUI),
+// never its order's.
 // Records: the shared CVCBaixa40 checks and writes them, record 10 from
 // this year's table, record 20 with the six-character readings.
 #include "generators/2019/Registros2019.h"
@@ -35,6 +37,13 @@ const TTabelaCampos<CVCBaixa40::TValoresVeiculo>& Registro10()
     return t;
 }
 
+// The shared six-character selections, an expense's commitment the
+// requisition's own (its PKEMP_REQUI and number NEMPG_REQUI).
+void selecionar(TModuloGerador& dm, const QDate& inicio, const QDate& fim)
+{
+    CVCLeiturasSeis::Selecionar_Com(dm, inicio, fim, {.empenho = CVCBaixa40::Empenho_Da_Requisicao});
+}
+
 const CVCBaixa40::TAno& ano()
 {
     static const CVCBaixa40::TAno a{
@@ -42,7 +51,7 @@ const CVCBaixa40::TAno& ano()
         .ondeUnidade = QStringLiteral("VERIFICAR EM MÓDULO VORDEL-MG >> FROTA >> VEÍCULOS"),
         .ondeBaixa = QStringLiteral("INFORMAR EM: VORDEL > FROTA > VEÍCULOS"),
         .marcar = CVCBaixa40::Marcar_Envio_Centro,
-        .selecionar = CVCLeiturasSeis::Selecionar};
+        .selecionar = selecionar};
     return a;
 }
 

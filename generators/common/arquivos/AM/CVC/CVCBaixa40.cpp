@@ -174,16 +174,20 @@ void Ler_Gasto(TValoresGasto& v)
 {
     auto c = [&v](const char* nome) { return campo(v.cds, nome); };
     v.unidade = c("CODUNIDADE");
-    if (c("ORIGEM") == QLatin1String("2")) {
-        v.unidadeEmpenho = c("CODUNIDADEEMPENHO");
-        v.numero = c("NROEMPENHO");
-        // A number that is not there stays empty: zeros would name a
-        // commitment 0.
-        if (!CVCBaixa40_::branco(v.numero))
-            v.numero = Completa_Zeros(v.numero, v.dm.tamanhoEmp);
-        v.dataEmpenho = CamposCds::data(v.cds, "DTEMPENHO");
-    }
+    if (c("ORIGEM") == QLatin1String("2"))
+        Ler_Empenho(v);
     v.tipoGasto = c("TIPOPRO_TCE").left(2);
+}
+
+void Ler_Empenho(TValoresGasto& v)
+{
+    v.unidadeEmpenho = campo(v.cds, "CODUNIDADEEMPENHO");
+    v.numero = campo(v.cds, "NROEMPENHO");
+    // A number that is not there stays empty: zeros would name a
+    // commitment 0.
+    if (!CVCBaixa40_::branco(v.numero))
+        v.numero = Completa_Zeros(v.numero, v.dm.tamanhoEmp);
+    v.dataEmpenho = CamposCds::data(v.cds, "DTEMPENHO");
 }
 
 void Verificar_Empenho(const TValoresGasto& v, const QString& ondeUnidade)
@@ -445,49 +449,62 @@ void Abrir_Gastos(TModuloGerador& dm, const TGastos& g, const QDate& inicio)
                           + QStringLiteral("LEFT JOIN CADEST e ON e.CADPRO = i.CADPRO ")
                           + TModuloGerador::SQL_Da_Base(QStringLiteral("e"))
                           + QStringLiteral("WHERE cc.EMPRESA = :EMPRESA ");
+    // The item's plate: an expense of no vehicle is none of the fleet's.
+    const QString comPlaca = QStringLiteral("AND COALESCE(TRIM(i.PLACA), '') <> '' ");
     const QString pagoNoMes =
-        QStringLiteral("AND EXTRACT(MONTH FROM r.DTPAG) = :MES AND EXTRACT(YEAR FROM r.DTPAG) = :ANO "
-                       "AND COALESCE(TRIM(i.PLACA), '') <> '' ");
-    // The commitment of a purchase: the requisition's own, else that of the
-    // order's requisition without a child order, else the order's.
-    const QString compra =
-        QStringLiteral("SELECT ") + item
-        + QStringLiteral(", r.DTPAG, COALESCE(r.PKEMP_REQUI, "
-                         "(SELECT FIRST 1 r3.PKEMP_REQUI FROM REQUI r3 WHERE r3.ID_CADPED = r.ID_CADPED "
-                         "AND r3.ID_CADPEDFILHO IS NULL AND r3.PKEMP_REQUI IS NOT NULL ORDER BY r3.PK_REQUI), "
-                         "(SELECT FIRST 1 d3.PKEMP FROM DESPES d3 WHERE d3.ID_CADPED = r.ID_CADPED ORDER BY d3.PKEMP)) "
-                         "AS PKEMP_COMPRA")
-        + itens + QStringLiteral("AND r.ENTR_SAID = 'S' AND r.CODIF IS NOT NULL ");
-    const QString empenho =
-        QStringLiteral("SELECT ") + colunas
-        + QStringLiteral(
-            "CAST('2' AS VARCHAR(1)) AS ORIGEM, "
-            "CAST(CASE WHEN dd.EXTRA = 'S' AND dd.BALCO LIKE '3211%' "
-            "THEN COALESCE(NULLIF(TRIM(ta.CODTCE), ''), ta.ORGAO || '0' || ta.UNIDADE) "
-            "ELSE COALESCE(NULLIF(TRIM(tl.CODTCE), ''), tl.ORGAO || '0' || tl.UNIDADE) END AS VARCHAR(20)) "
-            "AS CODUNIDADEEMPENHO, d.NEMPG AS NROEMPENHO, ")
-        + g.dataEmpenho + QStringLiteral(" AS DTEMPENHO FROM (");
-    const QString doEmpenho = QStringLiteral(") x JOIN DESPES d ON d.PKEMP = x.PKEMP_COMPRA "
-                                             "JOIN DESDIS dd ON dd.FICHA = d.FICHA "
-                                             "LEFT JOIN TABUNIDADE tl ON tl.CODLO = dd.CODLO ")
-                              + TModuloGerador::SQL_Da_Base(QStringLiteral("tl"))
-                              + QStringLiteral("LEFT JOIN TABUNIDADE ta ON ta.CODLO = d.CODLO_ANT ")
-                              + TModuloGerador::SQL_Da_Base(QStringLiteral("ta"));
+        QStringLiteral("AND EXTRACT(MONTH FROM r.DTPAG) = :MES AND EXTRACT(YEAR FROM r.DTPAG) = :ANO ") + comPlaca;
+    // The requisition's columns its commitment is read from (over x).
+    const QString doPedido = QStringLiteral(", r.DTPAG, r.NEMPG_REQUI, ");
+    const QString compra = QStringLiteral("SELECT ") + item + doPedido + g.empenhoCompra
+                           + QStringLiteral(" AS PKEMP_COMPRA") + itens
+                           + QStringLiteral("AND r.ENTR_SAID = 'S' AND r.CODIF IS NOT NULL ");
+    const QString unidadeEmpenho =
+        QStringLiteral("CAST(CASE WHEN dd.EXTRA = 'S' AND dd.BALCO LIKE '3211%' "
+                       "THEN COALESCE(NULLIF(TRIM(ta.CODTCE), ''), ta.ORGAO || '0' || ta.UNIDADE) "
+                       "ELSE COALESCE(NULLIF(TRIM(tl.CODTCE), ''), tl.ORGAO || '0' || tl.UNIDADE) END AS VARCHAR(20)) "
+                       "AS CODUNIDADEEMPENHO, ")
+        + g.numeroEmpenho + QStringLiteral(" AS NROEMPENHO, ") + g.dataEmpenho + QStringLiteral(" AS DTEMPENHO FROM (");
+    const QString empenho = QStringLiteral("SELECT ") + colunas + QStringLiteral("CAST('2' AS VARCHAR(1)) AS ORIGEM, ")
+                            + unidadeEmpenho;
+    // The commitment's budget line and units (`juncao` the join of the
+    // commitment and its line).
+    const auto doEmpenho = [&](const QString& juncao) {
+        return QStringLiteral(") x ") + juncao + QStringLiteral(" DESPES d ON d.PKEMP = x.PKEMP_COMPRA ") + juncao
+               + QStringLiteral(" DESDIS dd ON dd.FICHA = d.FICHA LEFT JOIN TABUNIDADE tl ON tl.CODLO = dd.CODLO ")
+               + TModuloGerador::SQL_Da_Base(QStringLiteral("tl"))
+               + QStringLiteral("LEFT JOIN TABUNIDADE ta ON ta.CODLO = d.CODLO_ANT ")
+               + TModuloGerador::SQL_Da_Base(QStringLiteral("ta"));
+    };
+    const QString comEmpenho = doEmpenho(QStringLiteral("JOIN"));
+    // A stock issue, with the year's commitment of it when it has one.
+    const QString estoque =
+        !g.empenhoEstoque.isEmpty()
+            ? colunas + QStringLiteral("CAST('1' AS VARCHAR(1)) AS ORIGEM, ") + unidadeEmpenho
+                  + QStringLiteral("SELECT ") + item + doPedido + g.empenhoEstoque + QStringLiteral(" AS PKEMP_COMPRA")
+                  + itens + pagoNoMes + QStringLiteral("AND ") + g.estoque + doEmpenho(QStringLiteral("LEFT JOIN"))
+            : colunas
+                  + QStringLiteral("CAST('1' AS VARCHAR(1)) AS ORIGEM, CAST(NULL AS VARCHAR(20)) AS CODUNIDADEEMPENHO, "
+                                   "CAST(NULL AS INTEGER) AS NROEMPENHO, CAST(NULL AS DATE) AS DTEMPENHO FROM (SELECT ")
+                  + item + itens + pagoNoMes + QStringLiteral("AND ") + g.estoque + QStringLiteral(") x");
     const QString mesPagamento = QStringLiteral("EXTRACT(YEAR FROM x.DTPAG) * 12 + EXTRACT(MONTH FROM x.DTPAG)");
     const QString mesEmpenho = QStringLiteral("EXTRACT(YEAR FROM d.DATAE) * 12 + EXTRACT(MONTH FROM d.DATAE)");
     const QString sql =
-        g.inicio + colunas
-        + QStringLiteral("CAST('1' AS VARCHAR(1)) AS ORIGEM, CAST(NULL AS VARCHAR(20)) AS CODUNIDADEEMPENHO, "
-                         "CAST(NULL AS INTEGER) AS NROEMPENHO, CAST(NULL AS DATE) AS DTEMPENHO FROM (SELECT ")
-        + item + itens + pagoNoMes + QStringLiteral("AND ") + g.estoque + QStringLiteral(") x UNION ALL ") + empenho
-        + compra + pagoNoMes + doEmpenho + QStringLiteral("WHERE ") + mesPagamento + QStringLiteral(" >= ") + mesEmpenho
-        + QStringLiteral(" UNION ALL ") + empenho + compra + doEmpenho
+        g.inicio + estoque + QStringLiteral(" UNION ALL ") + empenho + compra + pagoNoMes + comEmpenho
+        + QStringLiteral("WHERE ") + mesPagamento + QStringLiteral(" >= ") + mesEmpenho + QStringLiteral(" UNION ALL ")
+        + empenho + compra + comPlaca + comEmpenho
         + QStringLiteral("WHERE EXTRACT(MONTH FROM d.DATAE) = :MES AND EXTRACT(YEAR FROM d.DATAE) = :ANO AND ")
         + mesPagamento + QStringLiteral(" < ") + mesEmpenho + g.fim;
     TModuloGerador::TValores mes = CVCBaixa40_::entidade(dm);
     mes.push_back({QStringLiteral("MES"), Variant(qint64(inicio.month()))});
     mes.push_back({QStringLiteral("ANO"), Variant(qint64(inicio.year()))});
     dm.Abrir_Consulta(sql, dm.CdsAux1, mes);
+}
+
+TGastos Empenho_Da_Requisicao(TGastos g)
+{
+    g.empenhoCompra = QStringLiteral("r.PKEMP_REQUI");
+    g.numeroEmpenho = QStringLiteral("x.NEMPG_REQUI");
+    return g;
 }
 
 void Abrir_Rotas(TModuloGerador& dm, const QString& unidade)

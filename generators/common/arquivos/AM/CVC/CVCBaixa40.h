@@ -62,6 +62,9 @@ void Verificar_Veiculo(const TValoresVeiculo& v);
 // Record 20's values of CdsAux1's current row, and the checks of the
 // commitment (origin "2") and of the unit (`ondeUnidade` the advice).
 void Ler_Gasto(TValoresGasto& v);
+// The commitment's unit, number (a present one zero-padded) and date of
+// CdsAux1's current row, whatever its origin.
+void Ler_Empenho(TValoresGasto& v);
 void Verificar_Empenho(const TValoresGasto& v, const QString& ondeUnidade);
 
 namespace Campos10 {
@@ -134,7 +137,8 @@ void Abrir_Registros(TModuloGerador& dm, const QString& unidade, const QString& 
                      const QDate& inicio, const QDate& fim);
 
 // The expenses: the stock issues and the purchases paid in the month, and
-// the purchases whose commitment is of the month though paid before it.
+// the purchases whose commitment is of the month though paid before it,
+// each of an item with a plate.
 struct TGastos {
     // The item's unit, after the registration's own (over cc), and its
     // columns after the product's (over r, i, v, cc and e).
@@ -148,7 +152,22 @@ struct TGastos {
     // commitment it reinforces.
     QString dataEmpenho = QStringLiteral(
         "CASE WHEN d.REFORCO = 'S' THEN (SELECT a.DATAE FROM DESPES a WHERE a.PKEMP = d.PKEMPA) ELSE d.DATAE END");
+    // A purchase's commitment, over r: the requisition's own, else that of
+    // the order's requisition without a child order, else the order's.
+    QString empenhoCompra = QStringLiteral(
+        "COALESCE(r.PKEMP_REQUI, "
+        "(SELECT FIRST 1 r3.PKEMP_REQUI FROM REQUI r3 WHERE r3.ID_CADPED = r.ID_CADPED "
+        "AND r3.ID_CADPEDFILHO IS NULL AND r3.PKEMP_REQUI IS NOT NULL ORDER BY r3.PK_REQUI), "
+        "(SELECT FIRST 1 d3.PKEMP FROM DESPES d3 WHERE d3.ID_CADPED = r.ID_CADPED ORDER BY d3.PKEMP))");
+    // Its number, over d and the requisition's columns NEMPG_REQUI (x).
+    QString numeroEmpenho = QStringLiteral("d.NEMPG");
+    // A stock issue's commitment, over r (left joined, with its number
+    // as `numeroEmpenho` gives it); empty: it has none.
+    QString empenhoEstoque;
 };
+// The commitment as the requisition names it: its own PKEMP_REQUI and its
+// number NEMPG_REQUI, without looking at the order.
+TGastos Empenho_Da_Requisicao(TGastos g);
 // Record 20 on CdsAux1.
 void Abrir_Gastos(TModuloGerador& dm, const TGastos& g, const QDate& inicio);
 

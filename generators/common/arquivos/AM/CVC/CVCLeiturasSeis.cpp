@@ -3,12 +3,6 @@
 
 namespace CVCLeiturasSeis {
 
-namespace CVCLeiturasSeis_ {
-
-const char* const kCentro = "cc.ORGAO || '0' || COALESCE(cc.UNIDADE, '00')";
-
-} // namespace CVCLeiturasSeis_
-
 const TTabelaCampos<CVCBaixa40::TValoresGasto>& Registro20()
 {
     static const TTabelaCampos<CVCBaixa40::TValoresGasto> t =
@@ -18,7 +12,7 @@ const TTabelaCampos<CVCBaixa40::TValoresGasto>& Registro20()
 
 void Selecionar(TModuloGerador& dm, const QDate& inicio, const QDate& fim)
 {
-    Selecionar_Com(dm, inicio, fim, {.centro = QLatin1String(CVCLeiturasSeis_::kCentro), .colunas10 = QString()});
+    Selecionar_Com(dm, inicio, fim, {});
 }
 
 // The entity's registrations of the period not sent and those sent in it,
@@ -31,19 +25,18 @@ void Selecionar_Com(TModuloGerador& dm, const QDate& inicio, const QDate& fim, c
     const QString doRegistro = QStringLiteral("COALESCE(NULLIF(TRIM(vt.CODLO_TCE), ''), ") + s.centro
                                + QStringLiteral(")");
     CVCBaixa40::Abrir_Registros(dm, doRegistro, s.colunas10, CVCBaixa40::Do_Periodo(), inicio, fim);
-    CVCBaixa40::Abrir_Gastos(
-        dm,
-        {.unidade = s.centro,
-         .item = QStringLiteral("i.KM, i.QUAN2, i.VATO2 "),
-         .colunas = QStringLiteral("x.KM, x.QUAN2, x.VATO2, "),
-         .inicio = QStringLiteral("SELECT PK_REQUI, REQUISICAO, PLACA, CODVEICULO, ORIGEM, CODUNIDADEEMPENHO, "
-                                  "NROEMPENHO, DTEMPENHO, TIPOPRO_TCE, CODITEM, DISC1, KMINICIAL, CODUNIDADE, "
-                                  "MIN(KM) AS KMANTERIOR, MAX(KM) AS KMATUAL, "
-                                  "SUM(QUAN2) AS QUANTIDADE, SUM(VATO2) AS VALOR FROM (SELECT "),
-         .fim = QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
-                               "ORDER BY PK_REQUI, CODVEICULO, CODITEM, ORIGEM"),
-         .dataEmpenho = s.dataEmpenho},
-        inicio);
+    const CVCBaixa40::TGastos gastos{
+        .unidade = s.centro,
+        .item = QStringLiteral("i.KM, i.QUAN2, i.VATO2 "),
+        .colunas = QStringLiteral("x.KM, x.QUAN2, x.VATO2, "),
+        .inicio = QStringLiteral("SELECT PK_REQUI, REQUISICAO, PLACA, CODVEICULO, ORIGEM, CODUNIDADEEMPENHO, "
+                                 "NROEMPENHO, DTEMPENHO, TIPOPRO_TCE, CODITEM, DISC1, KMINICIAL, CODUNIDADE, "
+                                 "MIN(KM) AS KMANTERIOR, MAX(KM) AS KMATUAL, "
+                                 "SUM(QUAN2) AS QUANTIDADE, SUM(VATO2) AS VALOR FROM (SELECT "),
+        .fim = QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
+                              "ORDER BY PK_REQUI, CODVEICULO, CODITEM, ORIGEM"),
+        .dataEmpenho = s.dataEmpenho};
+    CVCBaixa40::Abrir_Gastos(dm, s.empenho ? s.empenho(gastos) : gastos, inicio);
     CVCBaixa40::Abrir_Rotas(dm, s.centro);
     CVCBaixa40::Abrir_Baixas(dm, doRegistro, inicio, fim);
 }

@@ -7,6 +7,7 @@
 #include "generators/common/arquivos/AM/CVC/CVCBaixa40.h"
 
 #include <QDate>
+#include <functional>
 
 class TModuloGerador;
 
@@ -24,9 +25,13 @@ void Selecionar(TModuloGerador& dm, const QDate& inicio, const QDate& fim);
 // unit (over cc), the columns record 10 reads besides the shared ones, and
 // the expense's commitment date (over d).
 struct TSelecao {
-    QString centro;
+    // By default a cost centre without unit is under unit "00".
+    QString centro = QStringLiteral("cc.ORGAO || '0' || COALESCE(cc.UNIDADE, '00')");
     QString colunas10;
     QString dataEmpenho = CVCBaixa40::TGastos{}.dataEmpenho;
+    // The expenses' commitment as the layout reads it (the order's after
+    // the requisition's, by default; CVCBaixa40::Empenho_Da_Requisicao).
+    std::function<CVCBaixa40::TGastos(CVCBaixa40::TGastos)> empenho{};
 };
 // The same records over the layout's `s`.
 void Selecionar_Com(TModuloGerador& dm, const QDate& inicio, const QDate& fim, const TSelecao& s);
