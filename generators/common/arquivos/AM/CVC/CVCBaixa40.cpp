@@ -449,8 +449,9 @@ void Abrir_Gastos(TModuloGerador& dm, const TGastos& g, const QDate& inicio)
                           + QStringLiteral("LEFT JOIN CADEST e ON e.CADPRO = i.CADPRO ")
                           + TModuloGerador::SQL_Da_Base(QStringLiteral("e"))
                           + QStringLiteral("WHERE cc.EMPRESA = :EMPRESA ");
-    // The item's plate: an expense of no vehicle is none of the fleet's.
-    const QString comPlaca = QStringLiteral("AND COALESCE(TRIM(i.PLACA), '') <> '' ");
+    // The item's plate, a vehicle's: an expense of no vehicle is none of
+    // the fleet's.
+    const QString comPlaca = QStringLiteral("AND COALESCE(TRIM(i.PLACA), '') <> '' AND v.PLACA IS NOT NULL ");
     const QString pagoNoMes =
         QStringLiteral("AND EXTRACT(MONTH FROM r.DTPAG) = :MES AND EXTRACT(YEAR FROM r.DTPAG) = :ANO ") + comPlaca;
     // The requisition's columns its commitment is read from (over x).

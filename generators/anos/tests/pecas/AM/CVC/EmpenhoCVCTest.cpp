@@ -1,12 +1,13 @@
 // The fleet's expenses and their commitments: each year's own writer on
 // 2019's May of a car's fuel bought under a commitment the requisition
 // numbers otherwise, bought on an order whose commitment the requisition
-// does not name, and drawn from stock on a requisition that names one, and
-// of tyres without plate bought under May's commitment. 2018 and 2019 take
-// the requisition's own commitment and number (the order's purchase is
-// none of the month's), 2018 a stock issue's too; 2020 to 2023 the order's
-// after the requisition's, numbered as the commitment is. No year sends the
-// tyres of no vehicle.
+// does not name, and drawn from stock on a requisition that names one, of
+// tyres without plate bought under May's commitment and of fuel from stock
+// for a plate no vehicle carries. 2018 and 2019 take the requisition's own
+// commitment and number (the order's purchase is none of the month's),
+// 2018 a stock issue's too; 2020 to 2023 the order's after the
+// requisition's, numbered as the commitment is. No year sends the tyres or
+// the fuel of no vehicle.
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
