@@ -138,7 +138,7 @@ void Abrir_Registros(TModuloGerador& dm, const QString& unidade, const QString& 
 
 // The expenses: the stock issues and the purchases paid in the month, and
 // the purchases whose commitment is of the month though paid before it,
-// each of an item with a plate.
+// each of an item whose plate a vehicle carries.
 struct TGastos {
     // The item's unit, after the registration's own (over cc), and its
     // columns after the product's (over r, i, v, cc and e).
