@@ -860,8 +860,10 @@ TEST_P(PosExecucao, PartialRunDropsTheDocumentsItRemovedFromTheEarlierPackage)
         QDir(m->PathCSV).removeRecursively();
         escreveTipo(tSemTrava, QStringLiteral("10;MAIO;"));
         for (const auto& [nome, bytes] : {std::pair{a, QByteArray("%PDF A maio")}, std::pair{b, QByteArray("%PDF B maio")},
-                                          std::pair{boletim, QByteArray("PK maio")}})
-            deixa(m->PathDOCS, nome, bytes), m->Registrar_Documento(m->PathDOCS + nome);
+                                          std::pair{boletim, QByteArray("PK maio")}}) {
+            deixa(m->PathDOCS, nome, bytes);
+            m->Registrar_Documento(m->PathDOCS + nome);
+        }
         ASSERT_TRUE(executa(tSemTrava).documentosCriados);
     };
     const QString corrigido = itens(tSemTrava).last();
