@@ -269,6 +269,35 @@ TEST_F(PacoteZip, OlderEntriesTakenOverAsStoredBesideTheNewOnes)
     EXPECT_EQ(TPacoteZip::Comentario(velho), std::optional<QByteArray>(""));
 }
 
+// A package of the base's entries alone, where the base says so: those the
+// filter accepts, as stored; without one left nothing is written and the
+// older package stays. Without the base's word no new entry writes nothing.
+TEST_F(PacoteZip, BaseAloneMakesThePackageOnlyWhenAsked)
+{
+    PacoteZipTest_::grava(p("DOCS/A.PDF"), "%PDF-A");
+    PacoteZipTest_::grava(p("DOCS/B.PDF"), "%PDF-B");
+    ASSERT_EQ(TPacoteZip::Criar(p("DOCS/D.zip"), p("DOCS"), {QStringLiteral("*.PDF")}), 2);
+    const QByteArray antigo = PacoteZipTest_::le(p("DOCS/D.zip"));
+    const auto semB = [](const QString& n) { return n.compare(QLatin1String("b.pdf"), Qt::CaseInsensitive) != 0; };
+
+    EXPECT_EQ(TPacoteZip::Criar(p("DOCS/D.zip"), {}, {p("DOCS/D.zip"), semB}, QByteArray()), 0);
+    EXPECT_EQ(PacoteZipTest_::le(p("DOCS/D.zip")), antigo);
+
+    QStringList mantidas;
+    EXPECT_EQ(TPacoteZip::Criar(p("DOCS/D.zip"), {}, {p("DOCS/D.zip"), semB, true}, "REMESSA 3", &mantidas), 1);
+    EXPECT_EQ(mantidas, QStringList{"A.PDF"});
+    EXPECT_EQ(PacoteZipTest_::conteudo(p("DOCS/D.zip")), (QMap<QString, QByteArray>{{"A.PDF", "%PDF-A"}}));
+    EXPECT_EQ(TPacoteZip::Comentario(p("DOCS/D.zip")), std::optional<QByteArray>("REMESSA 3"));
+
+    const QByteArray soA = PacoteZipTest_::le(p("DOCS/D.zip"));
+    const auto nada = [](const QString&) { return false; };
+    EXPECT_EQ(TPacoteZip::Criar(p("DOCS/D.zip"), {}, {p("DOCS/D.zip"), nada, true}, QByteArray(), &mantidas), 0);
+    EXPECT_TRUE(mantidas.isEmpty());
+    EXPECT_EQ(PacoteZipTest_::le(p("DOCS/D.zip")), soA);
+    EXPECT_EQ(TPacoteZip::Criar(p("DOCS/N.zip"), {}, {QString(), {}, true}, QByteArray()), 0);
+    EXPECT_FALSE(QFileInfo::exists(p("DOCS/N.zip")));
+}
+
 // A base that cannot be read fails the package and leaves both files as they were.
 TEST_F(PacoteZip, UnreadableBaseKeepsTheOldPackage)
 {

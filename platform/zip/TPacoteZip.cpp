@@ -384,7 +384,7 @@ int TPacoteZip::Criar(const QString& pacote, const QList<TEntrada>& entradas, co
 {
     // libzip would remove an older package when closing an empty archive: a
     // package without files replaces nothing.
-    if (entradas.isEmpty())
+    if (entradas.isEmpty() && (!base.semNovas || base.pacote.isEmpty()))
         return 0;
     // Read whole before anything is written: the base may be the very
     // package this one replaces.
@@ -406,12 +406,14 @@ int TPacoteZip::Criar(const QString& pacote, const QList<TEntrada>& entradas, co
             zip_error_fini(&erro);
             throw EInOutError(QStringLiteral("Não foi possível gravar o pacote %1: %2").arg(pacote, texto));
         }
+    if (mantidas)
+        mantidas->clear();
+    if (entradas.isEmpty() && herdadas.empty())
+        return 0;
     std::vector<TPacoteZip_::TMantida> todas;
     todas.reserve(comprimidas.size() + herdadas.size());
     for (qsizetype i = 0; i < entradas.size(); ++i)
         todas.push_back({entradas[i], std::move(comprimidas[size_t(i)])});
-    if (mantidas)
-        mantidas->clear();
     if (!herdadas.empty()) {
         for (TPacoteZip_::TMantida& h : herdadas) {
             if (mantidas)

@@ -44,14 +44,18 @@ public:
     // What a new package takes over from an older one: the entries of
     // `pacote` (a package that must be readable) that `manter` accepts by name
     // and that no new entry replaces (names compared without case).
+    // `semNovas`: the package is written from the entries taken over alone
+    // too, when no entry is new.
     struct TBase {
         QString pacote;
         std::function<bool(const QString& nome)> manter;
+        bool semNovas = false;
     };
     // Criar with the entries taken over from `base` (when it names a package)
     // copied as they are stored, with their CRC and time, all entries then in
     // name order, and `comentario` as the package's comment. `mantidas` gets
-    // the names taken over. With no new entries nothing is written.
+    // the names taken over. With no new entries nothing is written, unless
+    // the base's `semNovas`; with no entry at all, never.
     static int Criar(const QString& pacote, const QList<TEntrada>& entradas, const TBase& base,
                      const QByteArray& comentario, QStringList* mantidas = nullptr);
 

@@ -19,10 +19,12 @@
 #include "documents/tests/PelunaroTestUtil.h"
 #include "documents/tests/ServicoFluxoTeste.h"
 #include "platform/testkit/ZipLido.h"
+#include "platform/zip/TPacoteZip.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -153,6 +155,54 @@ TEST_F(DocumentosDoBancoDeAnexos, TheMeasurementsFilesReachTheDocumentsPackageBy
     const auto pacote = ZipLido::Conteudo(dm->PathDOCS + dm->ArqZipDOCS + QStringLiteral(".zip"));
     ASSERT_TRUE(pacote.has_value());
     EXPECT_EQ(*pacote, (std::map<QString, QByteArray>{{kBoletimObra20, kBoletim}, {kFotosObra20, kFotos}}));
+}
+
+// Works 20's bulletin in the store emptied since May's earlier run.
+struct BoletimEsvaziado : DocumentosDoBancoDeAnexos {
+    void SetUp() override
+    {
+        DocumentosDoBancoDeAnexos::SetUp();
+        anexos.Conexao().ExecSQL(QStringLiteral("UPDATE GR_ARQUIVOS SET CONTEUDO_ARQ = NULL WHERE COD_ARQ = 502"));
+        anexos.Fecha();
+    }
+};
+
+// May's documents package held works 20's photo and bulletin and a photo of
+// another works. A run of the works detail file alone (the package's other
+// files kept) saves the photo again and deletes the bulletin, saving nothing:
+// the bulletin leaves the documents package and the folder, the other photo
+// stays as it was.
+TEST_F(BoletimEsvaziado, LeavesTheDocumentsPackageOfARunOfSomeFiles)
+{
+    const QString outra = QStringLiteral("FOTO_MEDICAO_02_0212024_1_1.PDF");
+    dm->EscritaDaExecucao = true;
+    dm->ArqZIP = QStringLiteral("OBRA_01338_02_05_2026");
+    dm->ArqZipDOCS = QStringLiteral("OBRA_ANEXOS_01338_02_05_2026");
+    dm->Iniciar_Arquivos_Execucao();
+    const QString documentos = dm->PathDOCS + dm->ArqZipDOCS + QStringLiteral(".zip");
+    QTemporaryDir maio;
+    QList<TPacoteZip::TEntrada> entradas;
+    for (const auto& [nome, bytes] : std::map<QString, QByteArray>{
+             {kFotosObra20, "%PDF maio"}, {kBoletimObra20, "PK maio"}, {outra, "%PDF outra"}}) {
+        for (const QString& pasta : {maio.path() + QLatin1Char('/'), dm->PathDOCS}) {
+            QFile f(pasta + nome);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        entradas.append({nome, maio.filePath(nome)});
+    }
+    ASSERT_EQ(TPacoteZip::Criar(documentos, entradas), 3);
+
+    dm->Escrever_Arquivo(TdmGERA2026::tOBRA, QStringLiteral("CADOBRAS"));
+    EXPECT_EQ(dm->contadorDOCS, 1);
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2026::tOBRA, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_TRUE(r.documentosCriados);
+    EXPECT_EQ(ZipLido::Conteudo(documentos),
+              (std::map<QString, QByteArray>{{kFotosObra20, kFotos}, {outra, "%PDF outra"}}));
+    EXPECT_EQ(Arquivos(), (QStringList{kFotosObra20, outra, QFileInfo(documentos).fileName()}));
+    EXPECT_EQ(Conteudo(kFotosObra20), kFotos);
+    EXPECT_EQ(Conteudo(outra), QByteArray("%PDF outra"));
 }
 
 // A second measurement of works 20 of the same type and sequence.

@@ -171,18 +171,21 @@ QString TModuloDocumentos::Nome_Documento_Medicao(const QString& prefixo, const 
            + QLatin1Char('_') + seqMedicao + QLatin1Char('.') + extensao;
 }
 
-void TModuloDocumentos::Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob)
+bool TModuloDocumentos::Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob)
 {
     QByteArray conteudo;
     if (blob && !blob->IsNull())
         conteudo = blob->AsBytes();
     else if (stream)
         conteudo = *stream;
-    // No bytes, no document (a null text is what Salvar_Documento leaves).
-    if (conteudo.isEmpty())
-        return;
     const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
-    Salvar_Documento(nome.left(ponto), nome.mid(ponto + 1), conteudo);
+    // No bytes, no document (a null text is what Salvar_Documento leaves);
+    // the older one of the name is deleted all the same.
+    if (conteudo.isEmpty()) {
+        Remover_Documento(Nome_Documento(nome.left(ponto), nome.mid(ponto + 1)));
+        return false;
+    }
+    return Salvar_Documento(nome.left(ponto), nome.mid(ponto + 1), conteudo);
 }
 
 void TModuloDocumentos::GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao,

@@ -49,8 +49,10 @@ public:
                                           const QString& tipoMedicao, const QString& seqMedicao,
                                           const QString& extensao);
     // One measurement document saved under `nome` (the blob when it is not
-    // null, else the stream); nothing without content.
-    void Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob);
+    // null, else the stream), the older one of the name deleted first: one
+    // without content saves nothing and removes the older (Remover_Documento).
+    // Whether it was saved.
+    bool Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob);
     // The measurement photos the works file has saved, by upper-case name:
     // the key of the measurement each came from.
     std::map<QString, QString> fotosMedicaoSalvas;

@@ -76,6 +76,7 @@ void TMotorGerador::Iniciar_Arquivos_Execucao()
     TCompressaoEmFluxo::Limpar();
     ArquivosExecucao.clear();
     DocumentosExecucao.clear();
+    DocumentosRemovidos.clear();
     contadorDOCS = 0;
     TravaComprasGravada = QDate();
     RemessaPacote.clear();
@@ -163,6 +164,14 @@ void TMotorGerador::Efetivar_Arquivos_Execucao()
         }
         QDir(pasta).removeRecursively();
     }
+    // The older documents the run deleted, as the writers delete them
+    // before saving, go only now, with the package.
+    if (!PathDOCS.isEmpty())
+        for (const QString& nome : DocumentosRemovidos) {
+            const QString caminho = PathDOCS + nome;
+            if (QFileInfo(caminho).isFile() && !QFile::remove(caminho))
+                throw EInOutError(QStringLiteral("Não foi possível apagar o arquivo ") + caminho);
+        }
     for (QStringList* lista : {&ArquivosExecucao, &DocumentosExecucao})
         for (QString& a : *lista)
             if (const auto i = movidos.find(QFileInfo(a).absoluteFilePath()); i != movidos.end())
@@ -187,6 +196,21 @@ void TMotorGerador::Registrar_Documento(const QString& caminho)
     const QString completo = QFileInfo(caminho).absoluteFilePath();
     if (!DocumentosExecucao.contains(completo))
         DocumentosExecucao.append(completo);
+    DocumentosRemovidos.removeAll(QFileInfo(caminho).fileName());
+}
+
+void TMotorGerador::Remover_Documento(const QString& nome)
+{
+    // A log-only run leaves no trace outside its log.
+    if (Apenas_Log)
+        return;
+    // During a run only its own copy goes now; outside one, the folder's.
+    const QString caminho = Caminho_Documento(nome);
+    DocumentosExecucao.removeAll(QFileInfo(caminho).absoluteFilePath());
+    if (QFileInfo(caminho).isFile() && !QFile::remove(caminho))
+        throw EInOutError(QStringLiteral("Não foi possível apagar o arquivo ") + QDir(PathDOCS).filePath(nome));
+    if (!DocumentosRemovidos.contains(nome))
+        DocumentosRemovidos.append(nome);
 }
 
 bool TMotorGerador::Algum_Arquivo_Marcado()

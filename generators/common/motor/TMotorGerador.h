@@ -70,6 +70,10 @@ public:
     // packages hold these and nothing else their folders may keep.
     QStringList ArquivosExecucao;
     QStringList DocumentosExecucao;
+    // The names of the documents' folder whose older document the run
+    // deleted and saved nothing under (a stored file emptied since): the
+    // documents package drops them from what it keeps of an earlier one.
+    QStringList DocumentosRemovidos;
     // The submission the run's packages belong to, a whole number without
     // leading zeros; empty for a type whose package name alone tells its
     // period.
@@ -153,14 +157,21 @@ public:
     QString Preparar_Pasta_Documentos() const;
     // Every file of the run's folders takes its name in PathCSV or PathDOCS
     // (replacing older loose files of those names: the court files, what
-    // the run wrote beside them, its documents) and the run's folders go;
-    // ArquivosExecucao and DocumentosExecucao then name them there.
+    // the run wrote beside them, its documents), the documents the run
+    // removed go from PathDOCS, and the run's folders go; ArquivosExecucao
+    // and DocumentosExecucao then name them there.
     void Efetivar_Arquivos_Execucao();
     // The run's files, documents and folders go; the type's folders keep
     // what they had.
     void Descartar_Arquivos_Execucao();
     // A document saved for the documents package: counted and kept.
     void Registrar_Documento(const QString& caminho);
+    // The document `nome` of the documents' folder deleted, nothing saved
+    // under it (nothing in a log-only run): during a run its own copy goes
+    // at once, and the older document goes from the folder and from the
+    // documents package with the run's package; outside a run the folder's
+    // goes at once.
+    void Remover_Documento(const QString& nome);
     // Whether the file check list has a ticked item.
     bool Algum_Arquivo_Marcado();
     // Makes `pasta` (one level) when it is missing. Empty when the run can

@@ -211,13 +211,15 @@ bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool pergunt
 }
 
 bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras,
-                         const QString& base, bool soDoTipo, QStringList* mantidas)
+                         const QString& base, bool soDoTipo, QStringList* mantidas, const QStringList& removidos)
 {
-    TPacoteZip::TBase b{base, {}};
-    if (soDoTipo) {
-        const QStringList tipo = arquivosDoTipo();
-        b.manter = [tipo](const QString& nome) { return tipo.contains(nome, Qt::CaseInsensitive); };
-    }
+    TPacoteZip::TBase b{base, {}, !removidos.isEmpty()};
+    const QStringList tipo = soDoTipo ? arquivosDoTipo() : QStringList();
+    if (soDoTipo || !removidos.isEmpty())
+        b.manter = [tipo, soDoTipo, removidos](const QString& nome) {
+            return (!soDoTipo || tipo.contains(nome, Qt::CaseInsensitive))
+                   && !removidos.contains(nome, Qt::CaseInsensitive);
+        };
     const QString remessa = m_motor.RemessaPacote;
     const QByteArray comentario =
         remessa.isEmpty() ? QByteArray() : (TPosExecucao_::kComentarioRemessa + remessa).toLatin1();
@@ -386,16 +388,24 @@ TPosExecucao::TResultado TPosExecucao::Executar()
             const QString documentos = Definir_Arquivo_Zip(m.PathDOCS + m.ArqZipDOCS + m.perfil().extensaoPacote);
             QString baseDocumentos;
             // A run of some files without documents replaces no documents
-            // package: one it cannot tell the submission of stays unasked.
-            const bool substitui = m.contadorDOCS > 0 || !parcial;
+            // package, unless it removed a document: one it cannot tell the
+            // submission of stays unasked.
+            const bool removeu = !m.DocumentosRemovidos.isEmpty();
+            const bool substitui = m.contadorDOCS > 0 || !parcial || removeu;
             if (liberar(documentos, true, substitui, baseDocumentos, r)) {
-                if (m.contadorDOCS > 0)
+                // A run of some files keeps the earlier package's documents
+                // but those it removed: a stored file emptied since is not
+                // sent as it was.
+                const bool herda = parcial && !baseDocumentos.isEmpty();
+                if (m.contadorDOCS > 0 || (herda && removeu))
                     r.documentosCriados = zipar(documentos, m.DocumentosExecucao,
                                                 {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX")},
-                                                parcial ? baseDocumentos : QString(), false, nullptr);
+                                                herda ? baseDocumentos : QString(), false, nullptr,
+                                                m.DocumentosRemovidos);
                 if (!r.documentosCriados && !baseDocumentos.isEmpty()) {
-                    if (!parcial)
-                        // The documents of the period's earlier package went with it.
+                    if (!parcial || removeu)
+                        // The documents of the period's earlier package went
+                        // with it, or those it kept were all removed.
                         QFile::remove(baseDocumentos);
                     else if (baseDocumentos != documentos)
                         // Those of this submission, kept when another took the name, come back.

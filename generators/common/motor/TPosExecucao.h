@@ -72,10 +72,11 @@ private:
     bool liberar(const QString& caminho, bool documentos, bool perguntar, QString& base, TResultado& r);
     void avisa(const QString& linha) { m_avisos += QLatin1Char('\r') + linha; }
     // The package of the run's files matching the masks, with the entries of
-    // `base` a run of some of the files keeps; false when no file matches (an
+    // `base` a run of some of the files keeps but the `removidos` (with any,
+    // written from the base's alone too); false when it would hold nothing (an
     // older package of that name then stays).
     bool zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras, const QString& base,
-               bool soDoTipo, QStringList* mantidas);
+               bool soDoTipo, QStringList* mantidas, const QStringList& removidos = {});
     // The lock lines of a clean run: a lock written, kept (already later) or
     // failed, each said.
     struct TTravas {

@@ -840,6 +840,96 @@ TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
     EXPECT_EQ(le(m->PathDOCS + QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF")), QByteArray("%PDF junho"));
 }
 
+// A run of some of the works files over May's packages: a document the run
+// removed (its stored file emptied since) leaves the documents package and
+// the folder with the run's package; every other document of the earlier
+// package stays as it was, whether the run saved documents or not, and a
+// package left with nothing goes. A run without its package removes nothing.
+TEST_P(PosExecucao, PartialRunDropsTheDocumentsItRemovedFromTheEarlierPackage)
+{
+    if (semDocumentos())
+        GTEST_SKIP() << "no documents package in this year";
+    g.chkRemoverArq.estado = false;
+    marca(tSemTrava);
+    const QString a = QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF");
+    const QString b = QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF");
+    const QString boletim = QStringLiteral("BOLETIM_MEDICAO_02_1_1_1.XLSX");
+    const auto maio = [&] {
+        novaExecucao("05", "31.05.2031", tSemTrava);
+        QDir(m->PathDOCS).removeRecursively();
+        QDir(m->PathCSV).removeRecursively();
+        escreveTipo(tSemTrava, QStringLiteral("10;MAIO;"));
+        for (const auto& [nome, bytes] : {std::pair{a, QByteArray("%PDF A maio")}, std::pair{b, QByteArray("%PDF B maio")},
+                                          std::pair{boletim, QByteArray("PK maio")}}) {
+            deixa(m->PathDOCS, nome, bytes);
+            m->Registrar_Documento(m->PathDOCS + nome);
+        }
+        ASSERT_TRUE(executa(tSemTrava).documentosCriados);
+    };
+    const QString corrigido = itens(tSemTrava).last();
+    const auto parcial = [&](bool cancelada = false) {
+        novaExecucao("05", "31.05.2031", tSemTrava);
+        m->Fechar = false;
+        escreve(corrigido, QStringLiteral("10;CORRIGIDO;"));
+        m->Remover_Documento(b);
+        m->Fechar = cancelada;
+        const auto r = executa(tSemTrava);
+        m->Fechar = false;
+        return r;
+    };
+    std::map<QString, QByteArray> csv = todos(tSemTrava, "10;MAIO;");
+    csv[arquivo(corrigido)] = "10;CORRIGIDO;\r\n";
+
+    // A saved again, B removed: the bulletin stays as May stored it.
+    ASSERT_NO_FATAL_FAILURE(maio());
+    novaExecucao("05", "31.05.2031", tSemTrava);
+    escreve(corrigido, QStringLiteral("10;CORRIGIDO;"));
+    ASSERT_EQ(m->Preparar_Pasta_Documentos(), QString());
+    deixa(QFileInfo(m->Caminho_Documento(a)).path() + QLatin1Char('/'), a, "%PDF A nova");
+    m->Registrar_Documento(m->Caminho_Documento(a));
+    m->Remover_Documento(b);
+    auto r = executa(tSemTrava);
+    EXPECT_TRUE(r.documentosCriados);
+    EXPECT_EQ(ZipLido::Conteudo(documentos()),
+              (std::map<QString, QByteArray>{{a, "%PDF A nova"}, {boletim, "PK maio"}}));
+    EXPECT_EQ(ZipLido::Conteudo(pacote()), csv);
+    EXPECT_FALSE(QFileInfo::exists(m->PathDOCS + b));
+    EXPECT_EQ(le(m->PathDOCS + a), QByteArray("%PDF A nova"));
+
+    // No document saved, B removed: A and the bulletin as May stored them.
+    ASSERT_NO_FATAL_FAILURE(maio());
+    r = parcial();
+    EXPECT_TRUE(r.documentosCriados);
+    EXPECT_EQ(ZipLido::Conteudo(documentos()),
+              (std::map<QString, QByteArray>{{a, "%PDF A maio"}, {boletim, "PK maio"}}));
+    EXPECT_EQ(ZipLido::Conteudo(pacote()), csv);
+    EXPECT_FALSE(QFileInfo::exists(m->PathDOCS + b));
+    EXPECT_EQ(le(m->PathDOCS + boletim), QByteArray("PK maio"));
+
+    // Cancelled: no package, nothing removed.
+    ASSERT_NO_FATAL_FAILURE(maio());
+    const QByteArray documentosMaio = le(documentos());
+    const QByteArray pacoteMaio = le(pacote());
+    r = parcial(true);
+    EXPECT_FALSE(r.pacoteCriado);
+    EXPECT_EQ(le(documentos()), documentosMaio);
+    EXPECT_EQ(le(pacote()), pacoteMaio);
+    EXPECT_EQ(le(m->PathDOCS + b), QByteArray("%PDF B maio"));
+
+    // A package of B alone loses it: none is left.
+    novaExecucao("05", "31.05.2031", tSemTrava);
+    QDir(m->PathDOCS).removeRecursively();
+    escreveTipo(tSemTrava, QStringLiteral("10;MAIO;"));
+    deixa(m->PathDOCS, b, "%PDF B maio");
+    m->Registrar_Documento(m->PathDOCS + b);
+    ASSERT_TRUE(executa(tSemTrava).documentosCriados);
+    r = parcial();
+    EXPECT_TRUE(r.pacoteCriado);
+    EXPECT_FALSE(r.documentosCriados);
+    EXPECT_FALSE(QFileInfo::exists(documentos()));
+    EXPECT_FALSE(QFileInfo::exists(m->PathDOCS + b));
+}
+
 TEST_P(PosExecucao, FilesStayWhenRemovalIsNotAsked)
 {
     g.chkRemoverArq.estado = false;

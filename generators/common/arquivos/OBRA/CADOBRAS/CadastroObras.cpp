@@ -397,11 +397,10 @@ void Salvar_Foto_Medicao(TModuloGerador& dm, const QString& codigoSicom, const Q
                            false});
         return;
     }
-    // What a real run saves, a run of the log alone too.
-    if (foto.IsNull() || foto.AsBytes().isEmpty())
-        return;
-    dm.Salvar_Documento_Medicao(nome, nullptr, &foto);
-    dm.fotosMedicaoSalvas[nome.toUpper()] = medicao;
+    // What a real run saves, a run of the log alone too; one without bytes
+    // removes the older photo of the name.
+    if (dm.Salvar_Documento_Medicao(nome, nullptr, &foto))
+        dm.fotosMedicaoSalvas[nome.toUpper()] = medicao;
 }
 
 namespace PorSequencial {

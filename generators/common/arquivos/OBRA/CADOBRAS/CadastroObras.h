@@ -123,9 +123,10 @@ using TSalvarFoto = std::function<void(const QString& tipoMedicao, const QString
 void Gravar_Medicao_Com_Foto(TModuloGerador& dm, const QString& codObra, const TAno& ano, const TSalvarFoto& salvar);
 
 // A measurement's photo into PathDOCS under the court's name (body, works
-// code, kind, sequence, extension). One without bytes saves nothing, and
-// leaves a photo of the same name saved in this run as it is; one of a name
-// another measurement of the file has saved is not saved but logged.
+// code, kind, sequence, extension). One without bytes saves nothing and
+// removes an older photo of the name (Remover_Documento), though never one
+// another measurement saved in this run; one of a name another measurement
+// of the file has saved is not saved but logged.
 void Salvar_Foto_Medicao(TModuloGerador& dm, const QString& codigoSicom, const QString& codObra,
                          const QString& tipoMedicao, const QString& seqMedicao, const QString& extensao,
                          const TField& foto);

@@ -1,0 +1,233 @@
+// A measurement's photo whose stored bytes were emptied since the month's
+// earlier package: each year's works writer deletes the older photo of its
+// name before saving and saves nothing, so a run of the works detail file
+// alone (a run of some of the package's files, which keeps the rest of the
+// earlier packages) leaves it out of the documents package and the folder,
+// and keeps every other entry of both packages as they were. Each year's own
+// writer of CADOBRAS on its own May, with its run's end.
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/formato/TTituloLayout.h"
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/testkit/TestInstalacao.h"
+#include "platform/testkit/Printers.h"
+#include "platform/testkit/ZipLido.h"
+#include "platform/zip/TPacoteZip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+
+namespace FotosRemovidasTest_ {
+
+using TConteudo = std::map<QString, QByteArray>;
+
+struct Caso {
+    const char* nome;
+    const TAnoTeste* ano;
+    // The year's works package type.
+    int tipo;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
+const Caso kCasos[] = {
+    {"2025", &Ano2025::kAno, TdmGERA2025::tOBRA}, {"2024", &Ano2024::kAno, TdmGERA2024::tOBRA},
+    {"2023", &Ano2023::kAno, TdmGera2023::tOBRA}, {"2022", &Ano2022::kAno, TdmGera2022::tOBRA},
+    {"2021", &Ano2021::kAno, TdmGera2021::tOBRA}, {"2020", &Ano2020::kAno, TdmGera2020::tOBRA},
+};
+
+// Works 5 of the city hall (court number 005<year>, sequence 901) under a
+// contract of 2019, whose works code is its court number in every year, and
+// its two measurements of May, of kind 1, with a PDF photo: the first with
+// new bytes, the second emptied since.
+QStringList Linhas(const QString& ano)
+{
+    const QString y = ano;
+    return {
+        QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, DB, EMPRESA, CODIGO, ANO, CONTRATONUM, CONTRATO_XML) "
+                       "VALUES (9901, 1, 1, '0012/19', 2019, NULL, '12/2019')"),
+        QStringLiteral("INSERT INTO CADOBRA (PK_CADOBRA, DB, EMPRESA, SEQUENCIAL, NUMERO, ANO, NUMEROTCE) "
+                       "VALUES (9901, 1, 1, 901, 5, %1, '005%1')")
+            .arg(y),
+        QStringLiteral("INSERT INTO CONTRATOS_OBRA (PK_CONTRATOS_OBRA, DB, FK_CONTRATOS, FK_CADOBRA) "
+                       "VALUES (9901, 1, 9901, 9901)"),
+        QStringLiteral("INSERT INTO CADOBRAMEDICAO (PK_CADOBRAMEDICAO, DB, FK_CADOBRA, NUMOBRA, MEDICAO, TIPOMED, "
+                       "SEQMEDOBRA, OBS, DTINI, DTFIM, DTMED, VALOR, TPARQDIGITAL, ARQDIGITAL) VALUES (9901, 1, 9901, "
+                       "901, 1, '1', '1', 'FUNDAÇÕES', '%1-04-01', '%1-04-30', '%1-05-05', 100, 'PDF', '%PDF A nova')")
+            .arg(y),
+        QStringLiteral("INSERT INTO CADOBRAMEDICAO (PK_CADOBRAMEDICAO, DB, FK_CADOBRA, NUMOBRA, MEDICAO, TIPOMED, "
+                       "SEQMEDOBRA, OBS, DTINI, DTFIM, DTMED, VALOR, TPARQDIGITAL, ARQDIGITAL) VALUES (9902, 1, 9901, "
+                       "901, 2, '1', '2', 'ESTRUTURA', '%1-05-01', '%1-05-15', '%1-05-20', 200, 'PDF', NULL)")
+            .arg(y),
+    };
+}
+
+// What the run left: its packages' entries and the documents' folder.
+struct TResultado {
+    bool pacoteCriado = false;
+    bool documentosCriados = false;
+    std::optional<TConteudo> pacote, documentos;
+    TConteudo pasta;
+    // The earlier package's entries, as the case made it.
+    TConteudo pacoteAnterior;
+};
+
+// The case of the run under way and what it left.
+const Caso* g_caso = nullptr;
+TResultado g_resultado;
+
+void Grava(const QString& caminho, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        ADD_FAILURE() << caminho.toStdString();
+}
+
+// A package of `conteudo` at `pacote`, as an earlier run left it.
+void Pacote(const QString& pacote, const TConteudo& conteudo)
+{
+    QDir().mkpath(QFileInfo(pacote).absolutePath());
+    QTemporaryDir pasta;
+    QList<TPacoteZip::TEntrada> entradas;
+    for (const auto& [nome, bytes] : conteudo) {
+        Grava(pasta.filePath(nome), bytes);
+        entradas.append({nome, pasta.filePath(nome)});
+    }
+    if (TPacoteZip::Criar(pacote, entradas) != int(conteudo.size()))
+        ADD_FAILURE() << pacote.toStdString();
+}
+
+TConteudo Pasta(const QString& pasta)
+{
+    TConteudo r;
+    const QDir dir(pasta);
+    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden)) {
+        QFile f(dir.filePath(nome));
+        r[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    return r;
+}
+
+QString Foto(const QString& ano, int seq)
+{
+    return QStringLiteral("FOTO_MEDICAO_02_005%1_1_%2.PDF").arg(ano).arg(seq);
+}
+// A photo of another works that the month no longer gives.
+QString Outra(const QString& ano) { return QStringLiteral("FOTO_MEDICAO_02_006%1_1_1.PDF").arg(ano); }
+
+// The year's module, whose writer of CADOBRAS runs as the window runs it
+// over May's packages: its own folders, then the run's end.
+class TModuloPacote : public TModuloTeste {
+public:
+    explicit TModuloPacote(std::unique_ptr<TModuloTeste> m) : m_m(std::move(m)) {}
+    TMotorGerador& Motor() override { return m_m->Motor(); }
+    bool Escreve(const TCasoMes& caso) override
+    {
+        auto& dm = dynamic_cast<TModuloGerador&>(m_m->Motor());
+        const int tipo = g_caso->tipo;
+        const QString ano = dm.AnoAtu;
+        dm.EscritaDaExecucao = true;
+        dm.Definir_Pacote(tipo, {{QStringLiteral("municipio"), QStringLiteral("01338")},
+                                 {QStringLiteral("codMunicipio"), QStringLiteral("01338")},
+                                 {QStringLiteral("orgao"), QStringLiteral("02")},
+                                 {QStringLiteral("mes"), dm.mesAtu},
+                                 {QStringLiteral("ano"), ano}});
+        dm.Iniciar_Arquivos_Execucao();
+        const QString ext = dm.perfil().extensaoPacote;
+        const QString pacote = TPosExecucao::Definir_Arquivo_Zip(dm.PathCSV + dm.ArqZIP + ext);
+        const QString documentos = TPosExecucao::Definir_Arquivo_Zip(dm.PathDOCS + dm.ArqZipDOCS + ext);
+        // May's earlier run of every file: each with its line, photos A and B
+        // of works 5 and one of another works.
+        TConteudo anterior;
+        for (const QString& item : dm.perfil().tipo(tipo)->itens)
+            anterior[TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV")] = "10;MAIO;\r\n";
+        g_resultado.pacoteAnterior = anterior;
+        Pacote(pacote, anterior);
+        const TConteudo fotos{{Foto(ano, 1), "%PDF A maio"}, {Foto(ano, 2), "%PDF B maio"}, {Outra(ano), "%PDF C maio"}};
+        Pacote(documentos, fotos);
+        for (const auto& [nome, bytes] : fotos)
+            Grava(dm.PathDOCS + nome, bytes);
+
+        const bool escreveu = m_m->Escreve(caso);
+        const TPosExecucao::TResultado r = TPosExecucao(dm, tipo, QStringLiteral("1")).Executar();
+        g_resultado.pacoteCriado = r.pacoteCriado;
+        g_resultado.documentosCriados = r.documentosCriados;
+        g_resultado.pacote = ZipLido::Conteudo(pacote);
+        g_resultado.documentos = ZipLido::Conteudo(documentos);
+        g_resultado.pasta = Pasta(dm.PathDOCS);
+        g_resultado.pasta.erase(QFileInfo(documentos).fileName());
+        return escreveu;
+    }
+
+private:
+    std::unique_ptr<TModuloTeste> m_m;
+};
+
+std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
+{
+    g.edPasta.valor = saida;
+    return std::make_unique<TModuloPacote>(g_caso->ano->cria(g, c, exercicio, saida));
+}
+
+struct FotosRemovidas : ::testing::TestWithParam<Caso> {
+    TResultado Executa()
+    {
+        g_caso = &GetParam();
+        g_resultado = {};
+        const TAnoTeste ano{g_caso->ano->ano, g_caso->ano->pasta, g_caso->ano->agora, &Cria};
+        const QString exercicio = ano.ano;
+        ExecucaoAno::Executa(ano, ano, {"OBRA", "CADOBRAS", "fotos_removidas", "05"},
+                             [&](TestInstalacao& inst, const QString&) { inst.Executa(inst.Ano(), Linhas(exercicio)); });
+        g_caso = nullptr;
+        return g_resultado;
+    }
+};
+
+// The emptied photo B leaves the documents package and the folder; A is the
+// run's new one.
+TEST_P(FotosRemovidas, AnEmptiedPhotoLeavesTheDocumentsPackage)
+{
+    const QString ano = GetParam().ano->ano;
+    const TResultado r = Executa();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_TRUE(r.documentosCriados);
+    ASSERT_TRUE(r.documentos.has_value());
+    EXPECT_EQ(r.documentos->count(Foto(ano, 2)), 0u);
+    EXPECT_EQ(r.documentos->at(Foto(ano, 1)), QByteArray("%PDF A nova"));
+    EXPECT_EQ(r.pasta.count(Foto(ano, 2)), 0u);
+    EXPECT_EQ(r.pasta.at(Foto(ano, 1)), QByteArray("%PDF A nova"));
+}
+
+// Everything else of the earlier packages stays as it was: the other
+// works' photo, and every court file but the one the run wrote.
+TEST_P(FotosRemovidas, TheRestOfTheEarlierPackagesStaysAsItWas)
+{
+    const QString ano = GetParam().ano->ano;
+    const TResultado r = Executa();
+    ASSERT_TRUE(r.pacote.has_value());
+    ASSERT_TRUE(r.documentos.has_value());
+    EXPECT_EQ(*r.documentos, (TConteudo{{Foto(ano, 1), "%PDF A nova"}, {Outra(ano), "%PDF C maio"}}));
+    EXPECT_EQ(r.pasta, (TConteudo{{Foto(ano, 1), "%PDF A nova"}, {Outra(ano), "%PDF C maio"}}));
+    // The run's own file is its two measurements' records 30.
+    TConteudo outros = *r.pacote;
+    ASSERT_EQ(outros.count(QStringLiteral("CADOBRAS.CSV")), 1u);
+    EXPECT_EQ(outros.at(QStringLiteral("CADOBRAS.CSV")).count("\r\n30;"), 1) << GetParam().nome;
+    EXPECT_TRUE(outros.at(QStringLiteral("CADOBRAS.CSV")).startsWith("30;"));
+    outros.erase(QStringLiteral("CADOBRAS.CSV"));
+    TConteudo esperado = r.pacoteAnterior;
+    esperado.erase(QStringLiteral("CADOBRAS.CSV"));
+    EXPECT_EQ(outros, esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anos, FotosRemovidas, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace FotosRemovidasTest_
