@@ -321,7 +321,7 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
     const QString lei =
         QStringLiteral("FROM autorcam a WHERE a.dtlei = c.dtlei AND a.tipolei IN (")
         + (regras.tiposLei.isEmpty() ? QString::fromLatin1(AlteracoesOrcamentarias::kTiposLei) : regras.tiposLei)
-        + QStringLiteral(") AND ")
+        + QStringLiteral(") AND ") + (regras.leiComNumero ? QStringLiteral("a.lei IS NOT NULL AND ") : QString())
         + (regras.numeroLei.isEmpty() ? AlteracoesOrcamentarias::Numero_Lei_Ou_Zero() : regras.numeroLei)
         + QStringLiteral(" = c.lei");
     dm.Abrir_Consulta(
