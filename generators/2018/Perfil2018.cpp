@@ -385,8 +385,15 @@ TPerfilAno cria()
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            // The issuer's check of an NF-e key without the court's code.
-            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar_Emitente_Sem_Codigo, NTFUnidadeLocal::Tabelas),
+            // The access key's check digit not checked, an NF-e key of another
+            // issuer told without the court's code, the issuer's document its
+            // tax number alone.
+            Escritor_Ano("NTF",
+                [](TModuloGerador& dm) {
+                    NTFUnidadeLocal::Gerar(dm, {.chaveVerificada = false,
+                                                .codigoEmitente = QString(),
+                                                .documentoEstrangeiro = false});
+                }, NTFUnidadeLocal::Tabelas),
 
             Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC, CVC_2018_::Tabelas),
 

@@ -390,7 +390,12 @@ TPerfilAno cria()
 
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
 
-            Escritor_Ano("NTF", NTFUnidadeLocal::Gerar, NTFUnidadeLocal::Tabelas),
+            // The access key's check digit not checked, the issuer's document its
+            // tax number alone.
+            Escritor_Ano("NTF",
+                [](TModuloGerador& dm) {
+                    NTFUnidadeLocal::Gerar(dm, {.chaveVerificada = false, .documentoEstrangeiro = false});
+                }, NTFUnidadeLocal::Tabelas),
 
             Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>, CVC_2020_::Tabelas),
 

@@ -4,7 +4,7 @@
 // alterations are the municipality's.
 // Unlike 2024: every decree has its record 12, whose law is found among
 // the LAO, LOA and AOP laws only and whose missing kind is logged without
-// the decree's number.
+// the decree's number; the law is one with a number, as in 2024.
 // A reopened credit's origin is the surplus in record 13 as in its credits
 // added, so that they are listed under it; two equal reductions of a
 // decree both count.
@@ -43,5 +43,6 @@ void TdmGera2023::GeraAM_AOC()
                 .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
                 .incorporadas = false,
                 .registro12 = AOC_2023_::registro12,
-                .tiposLei = QStringLiteral("'LAO', 'LOA', 'AOP'")});
+                .tiposLei = QStringLiteral("'LAO', 'LOA', 'AOP'"),
+                .leiComNumero = true});
 }

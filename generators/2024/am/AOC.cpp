@@ -2,8 +2,8 @@
 // the laws behind them (12), the origins of their resources (13) and the
 // credits added (14) and reduced (15). Only the city hall sends them; the
 // alterations are the municipality's.
-// Unlike 2025: record 10 has no publication and the incorporated entities
-// are not checked.
+// Unlike 2025: record 10 has no publication, the incorporated entities
+// are not checked and the decree's law is one with a number.
 // Records: the shared AlteracoesOrcamentarias write them, record 10
 // without the publication.
 #include "generators/2024/Registros2024.h"
@@ -24,5 +24,6 @@ void TdmGERA2024::GeraAM_AOC()
     AlteracoesOrcamentarias::Gravar_Arquivo(
         *this, {.comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
                 .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
-                .incorporadas = false});
+                .incorporadas = false,
+                .leiComNumero = true});
 }

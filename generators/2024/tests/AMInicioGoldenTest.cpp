@@ -46,6 +46,9 @@ const TCasoMes kCasos[] = {
     // A decree registered twice, with and without its publication, which
     // record 10 does not send: one decree.
     {"AM", "AOC", "decreto_duas_vezes", "05"},
+    // A decree of law number 0 whose laws of its date are one without a
+    // number, stored first, and "S/N": the law is the one with a number.
+    {"AM", "AOC", "lei_sem_numero", "05"},
     {"AM", "AOC", "credito_reaberto", "05"},
     {"AM", "AOC", "camara", "05", 2, "01"},
 };

@@ -4,7 +4,8 @@
 // the homologation and adjudication dates (50) and who adjudicated and
 // homologated (60).
 // Unlike 2026: no foreign supplier name in records 10, 20 and 40; record 30
-// from the entity row of code 0; discounts by supplier, global prices by item.
+// from the entity row of code 0, under the entity's body and unit;
+// discounts by supplier, global prices by item.
 // The shared tables (TabelasHOMOLIC): 10, 20 and 40 without nomeEstrangeiro,
 // 50 and 60 as they stand; record 30 is this year's own.
 #include "generators/2025/TdmGERA2025.h"
@@ -36,8 +37,8 @@ const RegistrosEdital::TTabelaItem& k30()
     static const RegistrosEdital::TTabelaItem t = {
         {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
         {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = nullptr},
-        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
         {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
         {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = nullptr},
         {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
@@ -178,15 +179,19 @@ void registro20(TModuloGerador& dm)
 }
 
 // The reserved record has no source but the entity row of code 0: every
-// value empty, each one logged.
+// value empty, each one logged, but the body and unit, which a record
+// without a process, so without an exercise, takes from the entity.
 void registro30(TModuloGerador& dm)
 {
     for (const char* legenda :
          {"(30) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO", "(30) NÚMERO DO PROCESSO LICITATÓRIO",
           "(30) TIPO DO DOCUMENTO", "(30) NÚMERO DO DOCUMENTO", "(30) CÓDIGO DO ITEM"})
         dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    const TModuloGerador::TResponsavelEdital r = dm.Responsavel_Edital(QString(), QString(), QString());
     const RegistrosEdital::TValoresItem v{.registro = QStringLiteral("30"),
-                                          .orgao = dm.Consorcio() ? dm.CodigoSicom : QString(),
+                                          .orgao = r.orgao,
+                                          .unidade = r.unidade,
+                                          .unidadeConsorcio = r.unidadeConsorcio,
                                           .percentual = Formata_Valor(0.0, 2)};
     dm.Gravar_Linha(Formata_Registro(k30(), v), true);
 }

@@ -36,4 +36,34 @@ INSTANTIATE_TEST_SUITE_P(EDITAL, HomolicGolden,
                              TCasoMes{"EDITAL", "HOMOLIC", "registro_30", "05"}),
                          [](const auto& info) { return std::string(info.param.caso); });
 
+// The reserved record 30 of an entity row of code 0 with the entity's body
+// and unit responsible for procurements as the window binds them (07,
+// 07001): record 30 has no process, so no exercise, and takes the entity's;
+// a consortium's body is its court code and the unit moves to the
+// consortium's field, in record 30 as in the others.
+struct TCasoEntidade {
+    TCasoMes caso;
+    bool consorcio;
+};
+
+struct HomolicEntidade : ::testing::TestWithParam<TCasoEntidade> {};
+
+TEST_P(HomolicEntidade, Registro30TakesTheEntitysBodyAndUnit)
+{
+    const TCasoEntidade& c = GetParam();
+    const ExecucaoAno::TSaida s =
+        ExecucaoAno::Executa(Ano2025::kAno, Ano2025::kAno, c.caso, {}, nullptr, [&c](TModuloGerador& dm) {
+            dm.CodOrgao_Resplic = QStringLiteral("07");
+            dm.CodUnid_Resplic = QStringLiteral("07001");
+            if (c.consorcio)
+                dm.codMunicipio = QStringLiteral("99999");
+        });
+    ExecucaoAno::Confere_Golden(Ano2025::kAno, c.caso, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(EDITAL, HomolicEntidade,
+                         ::testing::Values(TCasoEntidade{{"EDITAL", "HOMOLIC", "registro_30_entidade", "05"}, false},
+                                           TCasoEntidade{{"EDITAL", "HOMOLIC", "registro_30_consorcio", "05"}, true}),
+                         [](const auto& info) { return std::string(info.param.caso.caso); });
+
 } // namespace HomolicGoldenTest_

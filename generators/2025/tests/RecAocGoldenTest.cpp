@@ -21,6 +21,9 @@ const TCasoMes kCasos[] = {
     {"AM", "AOC", "suplementacao", "05"},
     // Two laws of the decree's number and date: number and kind of one.
     {"AM", "AOC", "lei_em_duas_linhas", "05"},
+    // A decree registered three times with two publications and none: one
+    // decree, its earliest publication sent.
+    {"AM", "AOC", "decreto_duas_publicacoes", "05"},
     // Sent with its law of no number; the kind of alteration of a law not
     // found is written; a contract named by its number only is named.
     {"AM", "AOC", "decreto_tipo_80", "05"},

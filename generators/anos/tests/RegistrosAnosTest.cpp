@@ -375,6 +375,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("JULGLIC 50: campo dtJulgamento: só em 2025 (DS 8)"),
          QStringLiteral("JULGLIC 50: campo presencaLicitantes: só em 2025 (ST 1)"),
          QStringLiteral("JULGLIC 50: campo renunciaRecurso: só em 2025 (ST 1)"),
+         // HOMOLIC 30: 2025's takes the entity's unit, 2024's writes it empty.
+         QStringLiteral("HOMOLIC 30: outro valor em 1 campo (codUnidadeSubResp)"),
          QStringLiteral("HOMOLIC 40: campo 6 dtHomologacao: só em 2024 (DS 8)"),
          QStringLiteral("HOMOLIC 40: campo 7 dtAdjudicacao: só em 2024 (DS 8)"),
          QStringLiteral("HOMOLIC 50: campo dtHomologacao: só em 2025 (DS 8)"),

@@ -297,20 +297,29 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
 {
     const TMotorGerador::TValores periodo = valoresMes(dm);
     const QString mes = sqlAcrescimosMes();
-    // A decree is its number and date; the publication is one of it only
-    // where the year's record 10 sends it, else a decree registered twice
-    // with two publications would go twice, each with all its records.
+    // A decree is its number and date: registered twice with two
+    // publications it would go twice, each time with all its records, which
+    // the court takes as one decree's sent twice. Where the year's record 10
+    // sends the publication, the decree's is its earliest (a republication
+    // comes after), a registration without one only when none has it, the
+    // first registered of one date.
     bool comPublicacao = false;
     for (const TCampo<AlteracoesOrcamentarias::TValoresDecreto>& c : regras.registro10)
         comPublicacao = comPublicacao || QLatin1String(c.nome) == QLatin1String("dataPubliDecreto");
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto")
-                          + (comPublicacao ? QStringLiteral(", c.datapub AS dataPubliDecreto, "
-                                                            "c.veicpub AS localPubliDecreto")
-                                           : QString())
-                          + mes + QStringLiteral("AND c.decretotipo = 'D' ")
-                          + (regras.decretos.isEmpty() ? QString() : QStringLiteral("AND ") + regras.decretos)
-                          + QStringLiteral(" ORDER BY 1, 2"),
-                      dm.CdsAux, periodo);
+    const QString decretos = mes + QStringLiteral("AND c.decretotipo = 'D' ")
+                             + (regras.decretos.isEmpty() ? QString() : QStringLiteral("AND ") + regras.decretos);
+    dm.Abrir_Consulta(
+        comPublicacao
+            ? QStringLiteral("SELECT x.decretonum, x.dataDecreto, x.dataPubliDecreto, x.localPubliDecreto FROM ("
+                             "SELECT d.decretonum, d.dataDecreto, d.dataPubliDecreto, d.localPubliDecreto, "
+                             "ROW_NUMBER() OVER (PARTITION BY d.decretonum, d.dataDecreto "
+                             "ORDER BY d.dataPubliDecreto NULLS LAST, d.pk) AS n FROM ("
+                             "SELECT DISTINCT c.pk_caddecreto AS pk, c.decretonum, c.dtlan AS dataDecreto, "
+                             "c.datapub AS dataPubliDecreto, c.veicpub AS localPubliDecreto")
+                  + decretos + QStringLiteral(") d) x WHERE x.n = 1 ORDER BY 1, 2")
+            : QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto") + decretos
+                  + QStringLiteral(" ORDER BY 1, 2"),
+        dm.CdsAux, periodo);
     dm.Abrir_Consulta(QStringLiteral("SELECT c.decretonum, c.dtlan, c.tipo_decreto AS tipoDecreto, "
                                      "c.hist AS justificativa, SUM(ds.valor) AS vlAlteracao")
                           + mes + QStringLiteral("AND c.decretotipo = 'D' GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
@@ -321,7 +330,7 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
     const QString lei =
         QStringLiteral("FROM autorcam a WHERE a.dtlei = c.dtlei AND a.tipolei IN (")
         + (regras.tiposLei.isEmpty() ? QString::fromLatin1(AlteracoesOrcamentarias::kTiposLei) : regras.tiposLei)
-        + QStringLiteral(") AND ")
+        + QStringLiteral(") AND ") + (regras.leiComNumero ? QStringLiteral("a.lei IS NOT NULL AND ") : QString())
         + (regras.numeroLei.isEmpty() ? AlteracoesOrcamentarias::Numero_Lei_Ou_Zero() : regras.numeroLei)
         + QStringLiteral(" = c.lei");
     dm.Abrir_Consulta(

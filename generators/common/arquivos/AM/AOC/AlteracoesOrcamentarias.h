@@ -74,6 +74,9 @@ struct TRegras {
     // The year's own kinds of law (an SQL list of constants) its decree's
     // law is found among; empty: kTiposLei.
     TSqlAno tiposLei;
+    // The decree's law is found among the laws with a number (AUTORCAM.lei
+    // not null) only; off, a law without one is law 0.
+    bool leiComNumero = false;
 };
 
 // The kinds of law a decree's law is found among, as the layouts list them.

@@ -46,29 +46,13 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorNTF::Descrever(NTFUnidadeLocal_::Tabelas_Registros());
 }
 
-namespace NTFUnidadeLocal_ {
-
-void Gerar(TModuloGerador& dm, const TTextoAno& codigoEmitente)
+void Gerar(TModuloGerador& dm, const EscritorNTF::TRegrasNTF& regras)
 {
     TListasRemessa& listas = dynamic_cast<TListasRemessa&>(dm);
-    // The key's check digit is not checked.
-    EscritorNTF::Gerar(dm, Tabelas_Registros(),
-                       {.fornecedor = [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); },
-                        .chaveVerificada = false,
-                        .codigoEmitente = codigoEmitente,
-                        .documentoEstrangeiro = false});
-}
-
-} // namespace NTFUnidadeLocal_
-
-void Gerar(TModuloGerador& dm)
-{
-    NTFUnidadeLocal_::Gerar(dm, EscritorNTF::TRegrasNTF{}.codigoEmitente);
-}
-
-void Gerar_Emitente_Sem_Codigo(TModuloGerador& dm)
-{
-    NTFUnidadeLocal_::Gerar(dm, TTextoAno());
+    EscritorNTF::TRegrasNTF r = regras;
+    r.fornecedor = [&listas](const QString& codif) { listas.Adicionar_Fornecedor_Remessa(codif); };
+    r.itens = nullptr;
+    EscritorNTF::Gerar(dm, NTFUnidadeLocal_::Tabelas_Registros(), r);
 }
 
 } // namespace NTFUnidadeLocal

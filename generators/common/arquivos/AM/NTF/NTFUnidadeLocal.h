@@ -3,9 +3,10 @@
 // a liquidation's unit and commitment number are the suite's own, every
 // commitment number padded; record 20 leaves the series of an electronic
 // invoice empty; the invoice's items (11) are never written, whatever
-// entities the database holds; the access key's check digit is not
-// checked; the issuer's document is its tax number alone. The supplier of every invoice and liquidation read goes to the
-// persons file.
+// entities the database holds. The supplier of every invoice and
+// liquidation read goes to the persons file. The checks of the access key
+// and the issuer's document are the year's rules.
+#include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 #include "generators/common/formato/TCampo.h"
 
 #include <vector>
@@ -14,10 +15,9 @@ class TModuloGerador;
 
 namespace NTFUnidadeLocal {
 
-void Gerar(TModuloGerador& dm);
-// The same, the issuer's check of an NF-e key told without the court's
-// code of the error.
-void Gerar_Emitente_Sem_Codigo(TModuloGerador& dm);
+// The file by the year's rules; the supplier hook is this lineage's own
+// (every supplier read to the persons file) and the items none.
+void Gerar(TModuloGerador& dm, const EscritorNTF::TRegrasNTF& regras);
 
 // Records 10 and 20, for the layouts' comparison.
 std::vector<TTabelaRegistro> Tabelas();

@@ -1,9 +1,10 @@
 // The budget alterations: record 10 with and without the decree's
 // publication, each value of the reopened credit's origin, and the kinds of
-// law and a year's own record 12, on 2024's
-// May of a special credit of the year before reopened (type 06) by decree
-// 0030 published on 21/05/2024 in the "MURAL", on an annulment's movement
-// type; and each value of the incorporated entities' check on 2026's May of
+// law and a year's own record 12, on 2024's May of a special credit of the
+// year before reopened (type 06) by decree 0030 published on 21/05/2024 in
+// the "MURAL", on an annulment's movement type; whether the decree's law must
+// have a number on 2024's May of a decree of law number 0 (lei_sem_numero);
+// and each value of the incorporated entities' check on 2026's May of
 // an incorporated chamber whose only revenue is the city hall's transfer.
 #include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
 
@@ -79,6 +80,12 @@ const QString kSemLei = QStringLiteral("12;0030; ;02052024; ;2;1200,00;");
 const QString kSuperavit = QStringLiteral("13;0030;01;1200,00;");
 const QString kCredito = QStringLiteral("14;0030;01;2;02;02001;10;301;0001;2001; ;339030;1500000;1200,00;");
 
+const TCasoMes kLeiSemNumero{.pacote = "AM", .arquivo = "AOC", .caso = "lei_sem_numero", .mes = "05"};
+const QString k11SemNumero = QStringLiteral("11;0026;0026;01;ABERTURA DE CREDITO SUPLEMENTAR PARA REFORCO DE DOTACOES "
+                                            "DA SAUDE CONFORME A LEI MUNICIPAL SEM NUMERO;2500,00;");
+const QString k14SemNumero =
+    QStringLiteral("14;0026;02; ;02;02001;10;301;0001;2001; ;339030;1500000;2500,00;");
+
 struct Caso {
     const char* nome;
     TCasoMes mes;
@@ -114,6 +121,17 @@ const std::vector<Caso> kCasos = {
      },
      {QStringLiteral("10;02;0030;20052024;"), k11, kSemLei, kSuperavit, kCredito},
      Aviso("0030", "2024") + kJustificativaCurta},
+    // A decree of law number 0 whose laws of its date are one without a
+    // number (LOA), stored first, and the LAO "S/N", law 0 by its digits:
+    // the law with a number, or the first.
+    {"leiComNumero=true", kLeiSemNumero, kTitulo2024, [](TRegras& r) { r.leiComNumero = true; },
+     {QStringLiteral("10;02;0026;12052024;"), k11SemNumero, QStringLiteral("12;0026;S/N;10052024;LAO;1;2500,00;"),
+      QStringLiteral("13;0026;02;2500,00;"), k14SemNumero},
+     Aviso("0026", "2024")},
+    {"leiComNumero=false", kLeiSemNumero, kTitulo2024, [](TRegras& r) { r.leiComNumero = false; },
+     {QStringLiteral("10;02;0026;12052024;"), k11SemNumero, QStringLiteral("12;0026; ;10052024;LOA; ;2500,00;"),
+      QStringLiteral("13;0026;02;2500,00;"), k14SemNumero},
+     Aviso("0026", "2024")},
     {"incorporadas=true", kIncorporada, kTitulo2026,
      [](TRegras& r) {
          ComPublicacao(r);
