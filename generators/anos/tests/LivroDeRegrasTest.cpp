@@ -777,8 +777,6 @@ QStringList De_Um_Ano(const std::vector<TRegra>& regras)
 const char* const kBalancete = "one condition of the trial balance's walk, which every year shares; the BALANCETE case table runs both values";
 
 const std::map<QString, const char*> kUmAnoSo = {
-    {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras origemVazia = "1" (2024))k"), "record 10's empty origin, within its reading and some 20 checks (about 260 lines) that 2024 shares with 2025 and 2026 but for it; the CONTRATOS case table runs both values"},
-    {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras percentualAditivoObrigatorio = false (2024))k"), "one condition of record 20's reading in the terms' shared walk; the CONTRATOS case table runs both values"},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteJaneiroComAbertura = false (2025))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteVersaoEventos = 2849 (2024))k"), kBalancete},
     {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno contagemControleAntigo = true (2025))k"), "2025 alone offers the older submission control beside the new one, which the module's procurement control reads for every file; 2025's golden months of the older control run it"},
