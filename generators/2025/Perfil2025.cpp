@@ -107,7 +107,6 @@ TPerfilAno cria()
 
     p.extensaoPacote = QStringLiteral(".zip");
     p.fasesPelaRetificacao = true;
-    p.contagemControleAntigo = true;
     p.caronasDesde = 2024;
     // The new submission control exists from this exercise on.
     p.controleNovoOferecidoDesde = 2025;

@@ -7,8 +7,8 @@
 // the year fills with its own code.
 //
 // A piece takes a rule only where two years at least take each of its
-// values: a value one year alone takes fails here, unless it stands in
-// kUmAnoSo with the reason the year does not write that step itself.
+// values: a value one year alone takes fails here, as that year writes the
+// step itself (its own record, step, query part or words).
 //
 // The structs and the years' values are read from the sources (designated
 // initializers and assignments in each year's files, the default where a
@@ -705,7 +705,6 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(fontesOperacaoCredito),
     GAVRO_REGRA_PERFIL(fontesOperacaoCreditoTresDigitos),
     GAVRO_REGRA_PERFIL(cosReceita),
-    GAVRO_REGRA_PERFIL(contagemControleAntigo),
     GAVRO_REGRA_PERFIL(caronasDesde),
 };
 
@@ -785,12 +784,6 @@ QStringList De_Um_Ano(const std::vector<TRegra>& regras)
     return r;
 }
 
-// The values one year alone takes that the pieces keep, each with why the
-// year does not write that step itself.
-const std::map<QString, const char*> kUmAnoSo = {
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno contagemControleAntigo = true (2025))k"), "2025 alone offers the older submission control beside the new one, which the module's procurement control reads for every file; 2025's golden months of the older control run it"},
-};
-
 void Imprime(const std::vector<TRegra>& regras)
 {
     QString peca;
@@ -814,7 +807,7 @@ void Imprime(const std::vector<TRegra>& regras)
     }
 }
 
-TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYearsOrSaysWhyNot)
+TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
 {
     const QString raiz = GoldenFile::SourcePath(QString());
     TLivro livro = Livro_Das_Pecas(raiz);
@@ -828,18 +821,7 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYearsOrSaysWhyNot)
     Imprime(regras);
     std::cout << regras.size() << " rules\n";
     const QStringList umAno = De_Um_Ano(regras);
-    QStringList permitidos;
-    for (const auto& [chave, porque] : kUmAnoSo)
-        permitidos << chave;
-    QStringList fora = umAno;
-    for (const QString& p : permitidos)
-        fora.removeAll(p);
-    QStringList velhos = permitidos;
-    for (const QString& u : umAno)
-        velhos.removeAll(u);
-    EXPECT_EQ(fora, QStringList()) << "values one year alone takes:\n" << fora.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(velhos, QStringList()) << "allowed, but no longer one year's alone:\n"
-                                     << velhos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(umAno, QStringList()) << "values one year alone takes:\n" << umAno.join(QLatin1Char('\n')).toStdString();
 }
 
 // A piece whose rule has two values at least has its case table in

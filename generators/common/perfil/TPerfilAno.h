@@ -270,9 +270,6 @@ struct TPerfilAno {
     // A process rectified in the month (DTRETIF) is checked for its missing
     // sequence of phases as one whose notice was published in it.
     bool fasesPelaRetificacao = false;
-    // A run without the new submission control asks the older control
-    // (GAVRO_CONTROLE_EDITAL over CADLIC) what the procurement files hold.
-    bool contagemControleAntigo = false;
     // From this exercise on a process taken by adhesion (CARONA) counts in
     // the procurement files like any other; before it only the others.
     int caronasDesde = 0;
