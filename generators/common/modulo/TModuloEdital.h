@@ -206,9 +206,9 @@ public:
     // notice gives 3 and puts the process into FProcLicAnuladoLista.
     QString Tipo_Cadastro_Edital(bool comAnulacao = false);
     // The registration type of a record of row type `doProcesso` (1 new, 2
-    // rectified process), "1" for a first package sent again when `reenvio`:
-    // by default the control row's (Tipo_Cadastro_Edital()); a year's older
-    // control reads its own.
+    // rectified process), `reenvio` where a first package sent again counts
+    // as new: by default the control row's (Tipo_Cadastro_Edital()); a
+    // year's older control reads them its own way.
     virtual QString Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bool reenvio);
 
     // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
