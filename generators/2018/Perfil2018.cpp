@@ -467,7 +467,6 @@ TPerfilAno cria()
     // line asks for its source whatever its attribute; a zero balance's
     // nature by the account's first digit; the closing month books the
     // debits and credits apart.
-    p.balanceteJaneiroComAbertura = true;
     p.balanceteJaneiroSomaAberturas = false;
     p.balanceteVerificaEventos = false;
     p.balanceteDuodecimoTipo24 = false;

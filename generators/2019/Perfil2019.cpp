@@ -476,7 +476,6 @@ TPerfilAno cria()
     // line asks for its source whatever its attribute; a zero final balance
     // by the account's first digit. Unlike 2020 the closing month books the
     // budget accounts' debits and credits apart.
-    p.balanceteJaneiroComAbertura = true;
     p.balanceteJaneiroSomaAberturas = false;
     p.balanceteVerificaEventos = false;
     p.balanceteDuodecimoTipo24 = false;

@@ -483,7 +483,6 @@ TPerfilAno cria()
     // line asks for its source whatever its attribute; a zero final balance
     // by the account's first digit; the closing month's budget movement by
     // its net.
-    p.balanceteJaneiroComAbertura = true;
     p.balanceteJaneiroSomaAberturas = false;
     p.balanceteVerificaEventos = false;
     p.balanceteDuodecimoTipo24 = false;

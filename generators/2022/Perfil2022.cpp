@@ -136,7 +136,6 @@ TPerfilAno cria()
     // only; no event-version check and no duodécimo check; the type-17
     // line carries and asks for its source whatever its attribute; an
     // opening entry of January replaces the detail's opening booked before.
-    p.balanceteJaneiroComAbertura = true;
     p.balanceteJaneiroSomaAberturas = false;
     p.balanceteVerificaEventos = false;
     p.balanceteDuodecimoTipo24 = false;

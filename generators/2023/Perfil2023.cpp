@@ -132,7 +132,6 @@ TPerfilAno cria()
     // only; no event-version check and no duodécimo check; the type-17
     // line asks for its source whatever its attribute; the debt detail
     // ends at the journal's debt code; type 22 has no detail line.
-    p.balanceteJaneiroComAbertura = true;
     p.balanceteVerificaEventos = false;
     p.balanceteDuodecimoTipo24 = false;
     p.balanceteTipo17FonteSempre = true;

@@ -117,8 +117,7 @@ TPerfilAno cria()
     // only, events above version 2849 count, the patrimonial type-17 detail
     // keeps its source, the debt
     // detail ends at the journal's debt code.
-    p.balanceteJaneiroComAbertura = true;
-    p.balanceteVersaoEventos = 2849;
+    p.balanceteEventosDesde = QStringLiteral("2850");
     p.balanceteTipo17PatrimonialSemFonte = false;
     p.balanceteTipo29 = &BALANCETE_2024_::Tipo29();
 

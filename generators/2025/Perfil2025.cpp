@@ -107,7 +107,6 @@ TPerfilAno cria()
 
     p.extensaoPacote = QStringLiteral(".zip");
     p.fasesPelaRetificacao = true;
-    p.contagemControleAntigo = true;
     p.caronasDesde = 2024;
     // The new submission control exists from this exercise on.
     p.controleNovoOferecidoDesde = 2025;
@@ -122,6 +121,14 @@ TPerfilAno cria()
     // type-20 year of a commitment without one; the debt detail ends at the
     // law's date.
     p.balanceteAnoTipo20 = QStringLiteral("2024");
+    p.balanceteEventosDesde = QStringLiteral("3006");
+    // Unlike 2026: January lists the accounts of its own month's balances
+    // alone; one with an opening balance only (month "00") is not listed.
+    p.balanceteContasJaneiro = QStringLiteral(
+        "SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, SUM(M.SALDO_INICIAL) AS SALDOINICIAL, "
+        "SUM(M.DEBIT) AS TOTALDEBITOS, SUM(M.CREDI) AS TOTALCREDITOS, SUM(M.SALDO_FINAL) AS SALDOFINAL "
+        "FROM CONPLA_TCE_MES M JOIN CONPLA_TCE T ON T.BALCO = M.BALCO "
+        "WHERE M.UG = :UG AND T.TIPO = 'A' AND M.MES = '01' GROUP BY M.BALCO, T.ESPECIFIC ORDER BY 1, 2");
     p.balanceteTipo29 = &BALANCETE_2025_::Tipo29();
 
     using C = TChaveEscolha;

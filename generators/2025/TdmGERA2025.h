@@ -65,6 +65,14 @@ public:
     static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
     QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
     // ---- the procurement notices
+    // A run without the new submission control reads the older one
+    // (GAVRO_CONTROLE_EDITAL): its processes, its counts and its rows'
+    // registration types (edital/ControleAntigo.cpp).
+    bool Controle_Edital_Antigo() const override;
+    TControleContado Controle_Contado() const override;
+    using TModuloGerador::Abrir_Controle_Edital;
+    void Abrir_Controle_Edital(const QString& arquivo, const TControleAntigo& antigo) override;
+    QString Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bool reenvio) override;
     void GeraEDITAL_IDE();
     // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
     // 'N' or blank), from 2024 on all; a blank year is no year, left out.

@@ -435,8 +435,8 @@ TPerfilAno cria()
     // The trial balance: January also lists the accounts with opening
     // balances alone; the type-20 year of a commitment without one; the
     // debt detail's creditor.
-    p.balanceteJaneiroComAbertura = true;
     p.balanceteAnoTipo20 = QStringLiteral("2025");
+    p.balanceteEventosDesde = QStringLiteral("3006");
     p.balanceteTipo29 = &BALANCETE_2026_::Tipo29();
     p.rpsdEmpenhosDesde = 2012;
     p.rpsdEmpenhosAte = 2019;

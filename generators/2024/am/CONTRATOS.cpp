@@ -23,6 +23,14 @@ using T10 = Contratos::TContrato10;
 QString nroProcesso(const T10& v) { return Contratos::Do_Processo(v, {"1"}, v.nroProcesso); }
 QString exercicioProcesso(const T10& v) { return Contratos::Do_Processo(v, {"1"}, v.anoProcesso); }
 
+// Record 10's origin: the process's EXECUCAO_OBRA, "1" when it says none
+// (a contract without a process too).
+QString origem10(TClientDataSet& cds)
+{
+    const QString origem = campo(cds, "EXECUCAO_OBRA").trimmed();
+    return origem.isEmpty() ? QStringLiteral("1") : origem;
+}
+
 const TTabelaCampos<T10>& campos10()
 {
     static const TTabelaCampos<T10> t = {
@@ -114,8 +122,9 @@ const Contratos::TRegras& regras()
         .termoPorDigitos = true,
         .itensAditadosComProcesso = true,
         .prefixo10 = QStringLiteral("(10) "),
-        .origemVazia = QStringLiteral("1"),
-        .percentualAditivoObrigatorio = false,
+        .origem10 = origem10,
+        // A readjustment amendment without its percentage sends it as zero.
+        .percentualAditivo = QStringLiteral("COALESCE(t.percentualreajuste, 0)"),
         .registro21 = registro21,
     };
     return r;

@@ -79,7 +79,7 @@ std::vector<TTabelaRegistro> Tabelas()
 // row's (an annulment listed); the user's forced type last.
 QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet& cds)
 {
-    if (dm.FUsarControleNovoEdital || !dm.perfil().contagemControleAntigo)
+    if (!dm.Controle_Edital_Antigo())
         return dm.Tipo_Cadastro_Edital(true);
     if (dm.FForcarTipoCadastroEdital == 1 || dm.FForcarTipoCadastroEdital == 2)
         return QString::number(dm.FForcarTipoCadastroEdital);

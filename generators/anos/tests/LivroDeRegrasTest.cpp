@@ -7,8 +7,8 @@
 // the year fills with its own code.
 //
 // A piece takes a rule only where two years at least take each of its
-// values: a value one year alone takes fails here, unless it stands in
-// kUmAnoSo with the reason the year does not write that step itself.
+// values: a value one year alone takes fails here, as that year writes the
+// step itself (its own record, step, query part or words).
 //
 // The structs and the years' values are read from the sources (designated
 // initializers and assignments in each year's files, the default where a
@@ -38,6 +38,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -681,10 +682,8 @@ QString Texto(const TFontesObrigatorias& f) { return Texto(f.fontes) + QStringLi
 // fields that shared writers read.
 const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(caixaOutraContaSoTransferencia),
-    GAVRO_REGRA_PERFIL(balanceteJaneiroComAbertura),
     GAVRO_REGRA_PERFIL(balanceteJaneiroSomaAberturas),
     GAVRO_REGRA_PERFIL(balanceteAnoTipo20),
-    GAVRO_REGRA_PERFIL(balanceteVersaoEventos),
     GAVRO_REGRA_PERFIL(balanceteTipo17PatrimonialSemFonte),
     GAVRO_REGRA_PERFIL(balanceteVerificaEventos),
     GAVRO_REGRA_PERFIL(balanceteDuodecimoTipo24),
@@ -706,8 +705,17 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(fontesOperacaoCredito),
     GAVRO_REGRA_PERFIL(fontesOperacaoCreditoTresDigitos),
     GAVRO_REGRA_PERFIL(cosReceita),
-    GAVRO_REGRA_PERFIL(contagemControleAntigo),
     GAVRO_REGRA_PERFIL(caronasDesde),
+};
+
+// The fields of that section each year gives in its own words or query
+// (TTextoAno, TSqlAno): listed, never a rule.
+const std::vector<std::tuple<QString, TLe, TDoAno>> kProprioPerfil = {
+    {QStringLiteral("fichasLiquidacao"), [](const TPerfilAno& p) { return Texto(p.fichasLiquidacao); }, TDoAno::Consulta},
+    {QStringLiteral("balanceteContasJaneiro"), [](const TPerfilAno& p) { return Texto(p.balanceteContasJaneiro); },
+     TDoAno::Consulta},
+    {QStringLiteral("balanceteEventosDesde"), [](const TPerfilAno& p) { return Texto(p.balanceteEventosDesde); },
+     TDoAno::Palavras},
 };
 
 #undef GAVRO_REGRA_PERFIL
@@ -728,12 +736,19 @@ std::vector<TRegra> Regras_Do_Perfil()
             regra.valores[le(perfil())].insert(QString::fromLatin1(ano));
         r.push_back(regra);
     }
+    for (const auto& [nome, le, doAno] : kProprioPerfil) {
+        TRegra regra{kPerfil, nome, {}, doAno};
+        for (const auto& [ano, perfil] : kPerfis)
+            regra.valores[le(perfil())].insert(QString::fromLatin1(ano));
+        r.push_back(regra);
+    }
     return r;
 }
 
 // The members of the profile's section of the shared writers' rules, as the
-// header declares them (its field tables left out).
-QStringList Secao_Regras_Perfil(const QString& raiz)
+// header declares them (its field tables left out): its values, or those
+// each year gives in its own words or query.
+QStringList Secao_Regras_Perfil(const QString& raiz, bool doAno = false)
 {
     QFile f(raiz + QStringLiteral("/generators/common/perfil/TPerfilAno.h"));
     if (!f.open(QIODevice::ReadOnly))
@@ -745,7 +760,8 @@ QStringList Secao_Regras_Perfil(const QString& raiz)
         return {};
     QStringList r;
     for (const TMembro& m : Membros(Sem_Comentarios(texto.mid(inicio, fim - inicio))))
-        if (m.espece == TTipoMembro::Valor)
+        if (doAno ? m.espece == TTipoMembro::TextoDoAno || m.espece == TTipoMembro::SqlDoAno
+                  : m.espece == TTipoMembro::Valor)
             r << m.nome;
     return r;
 }
@@ -767,22 +783,6 @@ QStringList De_Um_Ano(const std::vector<TRegra>& regras)
     }
     return r;
 }
-
-// The values one year alone takes that the pieces keep, each with why the
-// year does not write that step itself.
-// The trial balance is one walk of the module's base for every year (its
-// parts in modulo/TModuloBalancete*, some 2,300 lines): a year's difference
-// in it is a condition of that walk, which the BALANCETE case table runs
-// both ways.
-const char* const kBalancete = "one condition of the trial balance's walk, which every year shares; the BALANCETE case table runs both values";
-
-const std::map<QString, const char*> kUmAnoSo = {
-    {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras origemVazia = "1" (2024))k"), "record 10's empty origin, within its reading and some 20 checks (about 260 lines) that 2024 shares with 2025 and 2026 but for it; the CONTRATOS case table runs both values"},
-    {QStringLiteral(R"k(arquivos/AM/CONTRATOS/Contratos.h TRegras percentualAditivoObrigatorio = false (2024))k"), "one condition of record 20's reading in the terms' shared walk; the CONTRATOS case table runs both values"},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteJaneiroComAbertura = false (2025))k"), kBalancete},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno balanceteVersaoEventos = 2849 (2024))k"), kBalancete},
-    {QStringLiteral(R"k(perfil/TPerfilAno.h TPerfilAno contagemControleAntigo = true (2025))k"), "2025 alone offers the older submission control beside the new one, which the module's procurement control reads for every file; 2025's golden months of the older control run it"},
-};
 
 void Imprime(const std::vector<TRegra>& regras)
 {
@@ -807,7 +807,7 @@ void Imprime(const std::vector<TRegra>& regras)
     }
 }
 
-TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYearsOrSaysWhyNot)
+TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
 {
     const QString raiz = GoldenFile::SourcePath(QString());
     TLivro livro = Livro_Das_Pecas(raiz);
@@ -821,18 +821,7 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYearsOrSaysWhyNot)
     Imprime(regras);
     std::cout << regras.size() << " rules\n";
     const QStringList umAno = De_Um_Ano(regras);
-    QStringList permitidos;
-    for (const auto& [chave, porque] : kUmAnoSo)
-        permitidos << chave;
-    QStringList fora = umAno;
-    for (const QString& p : permitidos)
-        fora.removeAll(p);
-    QStringList velhos = permitidos;
-    for (const QString& u : umAno)
-        velhos.removeAll(u);
-    EXPECT_EQ(fora, QStringList()) << "values one year alone takes:\n" << fora.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(velhos, QStringList()) << "allowed, but no longer one year's alone:\n"
-                                     << velhos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(umAno, QStringList()) << "values one year alone takes:\n" << umAno.join(QLatin1Char('\n')).toStdString();
 }
 
 // A piece whose rule has two values at least has its case table in
@@ -870,6 +859,10 @@ TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
         listados << nome;
     for (const QString& campo : secao)
         EXPECT_TRUE(listados.contains(campo)) << campo.toStdString() << " is not in the ledger";
+    QStringList proprios;
+    for (const auto& [nome, le, doAno] : kProprioPerfil)
+        proprios << nome;
+    EXPECT_EQ(Secao_Regras_Perfil(GoldenFile::SourcePath(QString()), true), proprios);
 }
 
 // The reading on a small tree: a rules struct of two values, a field table

@@ -71,7 +71,8 @@ TEST(Perfis2020e2021, EachRuleWithBothValues)
     EXPECT_EQ(a.travas.comprasAntes, b.travas.comprasAntes);
     EXPECT_EQ(a.travas.juntorTravas, b.travas.juntorTravas);
     // The trial balance's rules.
-    EXPECT_EQ(a.balanceteJaneiroComAbertura, b.balanceteJaneiroComAbertura);
+    EXPECT_EQ(a.balanceteContasJaneiro, b.balanceteContasJaneiro);
+    EXPECT_EQ(a.balanceteEventosDesde, b.balanceteEventosDesde);
     EXPECT_EQ(a.balanceteJaneiroSomaAberturas, b.balanceteJaneiroSomaAberturas);
     EXPECT_EQ(a.balanceteVerificaEventos, b.balanceteVerificaEventos);
     EXPECT_EQ(a.balanceteDuodecimoTipo24, b.balanceteDuodecimoTipo24);

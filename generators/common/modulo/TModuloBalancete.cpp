@@ -238,17 +238,17 @@ void TModuloBalancete::Gravar_Balancete(const TOpcoesBalancete& opcoes)
 
     // Events of an older version leave the journal's month unfit; the run goes on.
     const bool fechamento = mesAtu == QLatin1String("13");
-    const int versao = perfil().balanceteVersaoEventos;
+    const QString& versao = perfil().balanceteEventosDesde;
     if (perfil().balanceteVerificaEventos) {
         Abrir_Consulta(QStringLiteral("SELECT COALESCE(MAX(VRS_EVENTO), 0) AS VERSAO_EVENTO FROM PCASP_LOG "
-                                      "WHERE TIPO_LANC = :TIPO AND VRS_EVENTO > :VERSAO AND REF = :REF"),
+                                      "WHERE TIPO_LANC = :TIPO AND VRS_EVENTO >= :VERSAO AND REF = :REF"),
                        CdsAux,
                        {{QStringLiteral("TIPO"), fechamento ? QStringLiteral("FINAL") : QStringLiteral("ROTINA")},
-                        {QStringLiteral("VERSAO"), versao},
+                        {QStringLiteral("VERSAO"), versao.toInt()},
                         {QStringLiteral("REF"), mesAtu}});
         if (CdsAux.FieldByName(QStringLiteral("VERSAO_EVENTO")).AsInteger() == 0)
             Gravar_Log({QStringLiteral("BALANCETE"), QStringLiteral("Diário/Razão: lançado mês com eventos desatualizado!"),
-                        QStringLiteral("Atualizar os Eventos Contábeis (") + QString::number(versao + 1)
+                        QStringLiteral("Atualizar os Eventos Contábeis (") + versao
                             + QStringLiteral(" ou superior) e relançar o mês ") + mesAtu
                             + QStringLiteral(" no Diário/Razão!"),
                         false});

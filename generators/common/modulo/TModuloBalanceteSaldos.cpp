@@ -349,7 +349,10 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
     const QString fim = QStringLiteral(") X GROUP BY X.CONTACONTABIL, X.ESPECIFIC ORDER BY 1, 2");
     const QString zero = QStringLiteral("CAST(0 AS NUMERIC(18,4))");
     QString contas;
-    if (mes == 1 && perfil().balanceteJaneiroComAbertura) {
+    const bool janeiroDoAno = mes == 1 && !perfil().balanceteContasJaneiro.isEmpty();
+    if (janeiroDoAno) {
+        contas = perfil().balanceteContasJaneiro;
+    } else if (mes == 1) {
         contas = soma + QStringLiteral("SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, ") + zero
                  + QStringLiteral(" AS SALDOINICIAL, ") + zero + QStringLiteral(" AS TOTALDEBITOS, ") + zero
                  + QStringLiteral(" AS TOTALCREDITOS, CAST(M.SALDO_INICIAL AS NUMERIC(18,4)) AS SALDOFINAL") + base
@@ -380,10 +383,12 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
                  + QStringLiteral("AND M.MES IN ('13', '14') GROUP BY M.BALCO, T.ESPECIFIC") + fim;
     }
     TValores valores = {{QStringLiteral("UG"), CodEntidade}};
-    if ((mes == 1 && perfil().balanceteJaneiroComAbertura) || mes == 13)
-        valores.push_back({QStringLiteral("UG2"), CodEntidade});
-    else
+    if (mes == 1 || mes == 13) {
+        if (!janeiroDoAno)
+            valores.push_back({QStringLiteral("UG2"), CodEntidade});
+    } else {
         valores.push_back({QStringLiteral("MES"), mesAtu});
+    }
 
     // The previous month's rows (January reads month 0).
     if (!levaFinais) {

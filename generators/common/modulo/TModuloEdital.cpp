@@ -37,11 +37,6 @@ const char* const kJuncao = "FROM GAVRO_CTRL_PROCESSO proc "
                             "JOIN GAVRO_CTRL_REMESSA rem ON rem.PK_GAVRO_CTRL_REMESSA = proc.FK_GAVRO_CTRL_REMESSA "
                             "WHERE rem.NUMERO = :NUMERO AND rem.EMPRESA = :EMPRESA "
                             "AND UPPER(TRIM(rem.AMBIENTE)) = UPPER(TRIM(:AMBIENTE)) AND proc.ARQUIVO = :ARQUIVO ";
-// The older control knows no environment: a row of the sequence counts in any.
-const char* const kJuncaoAntiga = "FROM GAVRO_CONTROLE_EDITAL ctrl "
-                                  "JOIN CADLIC lic ON lic.NUMLIC = ctrl.NUMLIC AND lic.DB = ctrl.DB "
-                                  "WHERE ctrl.NROSEQ_REMESSA = :NUMERO AND lic.EMPRESA = :EMPRESA "
-                                  "AND ctrl.ARQUIVO = :ARQUIVO ";
 
 // The phase order of a control row (column %1): its first character, blank
 // read as '1'.
@@ -107,14 +102,11 @@ void TModuloEdital::Numerar_Pacotes_Processo()
 
 namespace TModuloEdital_ {
 
-// The columns a count's condition names, by control: the package and the
-// phase order.
+// The columns a count's condition names: the package and the phase order.
 struct TColunasControle {
     const char* pacote;
     const char* ordem;
 };
-constexpr TColunasControle kNovo{"proc.PACOTE", "proc.CADLIC_SEQUENCIAFASES_TCE"};
-constexpr TColunasControle kAntigo{"ctrl.PACOTE", "lic.SEQUENCIAFASES_TCE"};
 
 // Package `pacote` for phase order 1, `pacoteOrdem2` for order 2.
 QString Condicao_Ordem(const TColunasControle& c, int pacote, int pacoteOrdem2)
@@ -128,16 +120,16 @@ QString Condicao_Ordem(const TColunasControle& c, int pacote, int pacoteOrdem2)
 bool Conta(const TModuloEdital& dm, int numero, int empresa, const QString& arquivo, const QString& ambiente,
            QString (*condicao)(const TColunasControle&), const TModuloEdital::TValores& extras = {})
 {
-    const bool antigo = dm.Controle_Edital_Antigo();
+    const TModuloEdital::TControleContado controle = dm.Controle_Contado();
     try {
         TFDQuery q;
         q.setConnection(&DM->Conexao);
-        q.setSQL(QStringLiteral("SELECT COUNT(0) AS REGISTROS ") + QLatin1String(antigo ? kJuncaoAntiga : kJuncao)
-                 + condicao(antigo ? kAntigo : kNovo)
-                 + TModuloEdital::SQL_Da_Base(QLatin1String(antigo ? "lic" : "rem")));
+        q.setSQL(QStringLiteral("SELECT COUNT(0) AS REGISTROS ") + QLatin1String(controle.juncao)
+                 + condicao({controle.pacote, controle.ordem})
+                 + TModuloEdital::SQL_Da_Base(QLatin1String(controle.base)));
         q.ParamByName(QStringLiteral("NUMERO")).setValue(Variant(qint64(numero)));
         q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(empresa)));
-        if (!antigo)
+        if (controle.ambiente)
             q.ParamByName(QStringLiteral("AMBIENTE")).setValue(Variant(ambiente));
         q.ParamByName(QStringLiteral("ARQUIVO")).setValue(Variant(arquivo));
         for (const auto& [nome, valor] : extras)
@@ -186,9 +178,9 @@ bool TModuloEdital::Controle_Tem_Registros_Julgamento(int Numero, int Empresa, c
                                         });
 }
 
-bool TModuloEdital::Controle_Edital_Antigo() const
+TModuloEdital::TControleContado TModuloEdital::Controle_Contado() const
 {
-    return !FUsarControleNovoEdital && perfil().contagemControleAntigo;
+    return {TModuloEdital_::kJuncao, "proc.PACOTE", "proc.CADLIC_SEQUENCIAFASES_TCE", "rem", true};
 }
 
 void TModuloEdital::Abrir_Controle_Edital(const QString& arquivo)
@@ -196,32 +188,8 @@ void TModuloEdital::Abrir_Controle_Edital(const QString& arquivo)
     Abrir_Controle_Edital(arquivo, TControleAntigo{});
 }
 
-void TModuloEdital::Abrir_Controle_Edital(const QString& arquivo, const TControleAntigo& antigo)
+void TModuloEdital::Abrir_Controle_Edital(const QString& arquivo, const TControleAntigo&)
 {
-    if (Controle_Edital_Antigo()) {
-        // The older control's rows under the names the lookups use.
-        TValores valores{{QStringLiteral("ARQUIVO"), Variant(arquivo)},
-                         {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                         {QStringLiteral("NUMERO"), Variant(qint64(Numero_Remessa()))}};
-        QString sql = QStringLiteral("SELECT CAST('N' AS VARCHAR(1)) AS REG_10, CAST(0 AS INTEGER) AS REG_11_COUNT, "
-                                     "c.*, c.NUMLIC AS CADLIC_NUMLIC, c.CODPUBL AS PUBLICLIC_CODPUBL, "
-                                     "c.NROSEQ_REMESSA AS REMESSA_NUMERO");
-        if (antigo.fases)
-            sql += QStringLiteral(", IIF(TRIM(COALESCE(CL.SEQUENCIAFASES_TCE, '')) = '', "
-                                  "'1 – Julgamento antes da habilitação', CL.SEQUENCIAFASES_TCE) "
-                                  "AS SEQUENCIAFASES_TCE");
-        sql += QStringLiteral(" FROM GAVRO_CONTROLE_EDITAL c ");
-        if (antigo.fases)
-            sql += QStringLiteral("JOIN CADLIC CL ON CL.NUMLIC = c.NUMLIC AND CL.DB = c.DB ");
-        sql += QStringLiteral("WHERE c.EMPRESA = :EMPRESA AND c.ARQUIVO = :ARQUIVO AND c.NROSEQ_REMESSA = :NUMERO ");
-        if (antigo.doExercicio) {
-            sql += QStringLiteral("AND EXTRACT(YEAR FROM c.DTPUB) = :EXERCICIO ");
-            valores.push_back({QStringLiteral("EXERCICIO"), Variant(qint64(AnoAtu.trimmed().toInt()))});
-        }
-        Abrir_Consulta(sql + SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.NUMLIC, c.PACOTE, c.CODIGO"),
-                       QControleEdital, valores);
-        return;
-    }
     Abrir_Consulta(QStringLiteral("SELECT p.*, p.CADLIC_PROCLIC AS PROCLIC, "
                                   "p.CADLIC_SEQUENCIAFASES_TCE AS SEQUENCIAFASES_TCE, r.NUMERO AS REMESSA_NUMERO, "
                                   "CAST('N' AS VARCHAR(1)) AS REG_10, CAST(0 AS INTEGER) AS REG_11_COUNT "
@@ -396,18 +364,9 @@ QString TModuloEdital::Tipo_Cadastro_Edital(bool comAnulacao)
     return tipo;
 }
 
-QString TModuloEdital::Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bool reenvio)
+QString TModuloEdital::Tipo_Cadastro_Edital_Linha(const QString&, bool)
 {
-    if (!Controle_Edital_Antigo())
-        return Tipo_Cadastro_Edital();
-    QString tipo = doProcesso.trimmed();
-    if (reenvio
-        && QControleEdital.FieldByName(QStringLiteral("REENVIO_PRIMEIRO_PCTE")).AsString().trimmed().toUpper()
-               == QLatin1String("S"))
-        tipo = QStringLiteral("1");
-    if (FForcarTipoCadastroEdital == 1 || FForcarTipoCadastroEdital == 2)
-        tipo = QString::number(FForcarTipoCadastroEdital);
-    return tipo;
+    return Tipo_Cadastro_Edital();
 }
 
 TModuloEdital::TResponsavelEdital TModuloEdital::Responsavel_Edital(const QString& orgao, const QString& unidade,

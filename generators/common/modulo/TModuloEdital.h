@@ -45,31 +45,45 @@ public:
     // Whether the submission holds a tendering process of the package, a
     // process of the file group, one whose qualification or judgement is due.
     // A query that fails answers true: the writer's own selection decides.
-    // Without the new control, where the profile keeps the older one, the
-    // older control answers, whatever the environment.
+    // The control counted is Controle_Contado's.
     bool Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente);
     bool Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente);
     bool Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente);
     bool Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente);
     // The submission's processes of file group `arquivo` (GAVRO_CTRL_PROCESSO
     // with PROCLIC, REMESSA_NUMERO and the in-memory marks REG_10 'N' and
-    // REG_11_COUNT 0), ordered by process number; never written back. On
-    // the older control its rows of the entity and sequence, with NUMLIC as
-    // CADLIC_NUMLIC and CODPUBL as PUBLICLIC_CODPUBL.
+    // REG_11_COUNT 0), ordered by process number; never written back. A
+    // year's older control gives its own rows (with NUMLIC as CADLIC_NUMLIC
+    // and CODPUBL as PUBLICLIC_CODPUBL).
     TDataSetAux controleEdital;
     TClientDataSet& QControleEdital = controleEdital.cds;
     void Abrir_Controle_Edital(const QString& arquivo = QStringLiteral("EDITAL"));
-    // What a writer's rows of the older control add: `fases` joins each row
-    // to its process for its phase order (SEQUENCIAFASES_TCE, a blank one read
-    // as judgement first; a row without its process is left out),
+    // What a writer's rows of a year's older control add: `fases` joins each
+    // row to its process for its phase order (SEQUENCIAFASES_TCE, a blank one
+    // read as judgement first; a row without its process is left out),
     // `doExercicio` keeps the rows published in the exercise only.
     struct TControleAntigo {
         bool fases = false;
         bool doExercicio = false;
     };
-    void Abrir_Controle_Edital(const QString& arquivo, const TControleAntigo& antigo);
-    // The run reads the older control (GAVRO_CONTROLE_EDITAL).
-    bool Controle_Edital_Antigo() const;
+    virtual void Abrir_Controle_Edital(const QString& arquivo, const TControleAntigo& antigo);
+    // The run reads a year's older control (GAVRO_CONTROLE_EDITAL) in place
+    // of the new one: that year's own step (its Abrir_Controle_Edital,
+    // Controle_Contado and Tipo_Cadastro_Edital_Linha read it); by default
+    // never.
+    virtual bool Controle_Edital_Antigo() const { return false; }
+    // The control the submission's counts read: its join (binding NUMERO,
+    // EMPRESA, ARQUIVO and, with `ambiente`, AMBIENTE), its package and
+    // phase-order columns and the alias the client base is bound on; by
+    // default the new control.
+    struct TControleContado {
+        const char* juncao;
+        const char* pacote;
+        const char* ordem;
+        const char* base;
+        bool ambiente;
+    };
+    virtual TControleContado Controle_Contado() const;
     // The responsible body and unit of a process record: the process's own,
     // else the entity's as kept in the database of the process's earlier
     // exercise, else the entity's of this year; for a consortium the body is
@@ -192,10 +206,10 @@ public:
     // notice gives 3 and puts the process into FProcLicAnuladoLista.
     QString Tipo_Cadastro_Edital(bool comAnulacao = false);
     // The registration type of a record of row type `doProcesso` (1 new, 2
-    // rectified process): on the older control that type, "1" for a first
-    // package sent again when `reenvio` (REENVIO_PRIMEIRO_PCTE 'S'), then the
-    // user's forced type; on the new control Tipo_Cadastro_Edital().
-    QString Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bool reenvio);
+    // rectified process), `reenvio` where a first package sent again counts
+    // as new: by default the control row's (Tipo_Cadastro_Edital()); a
+    // year's older control reads them its own way.
+    virtual QString Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bool reenvio);
 
     // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
     // (1 to 6, by modality, public call, price registration and the law of

@@ -270,9 +270,6 @@ struct TPerfilAno {
     // A process rectified in the month (DTRETIF) is checked for its missing
     // sequence of phases as one whose notice was published in it.
     bool fasesPelaRetificacao = false;
-    // A run without the new submission control asks the older control
-    // (GAVRO_CONTROLE_EDITAL over CADLIC) what the procurement files hold.
-    bool contagemControleAntigo = false;
     // From this exercise on a process taken by adhesion (CARONA) counts in
     // the procurement files like any other; before it only the others.
     int caronasDesde = 0;
@@ -295,18 +292,21 @@ struct TPerfilAno {
     // allocations a liquidation counts on; empty, the budgetary allocations
     // and the unpaid commitments' extra-budgetary ones.
     TSqlAno fichasLiquidacao{};
-    // BALANCETE: January's account list also takes the accounts that only
-    // have opening balances (month "00" of the monthly balances).
-    bool balanceteJaneiroComAbertura = false;
+    // BALANCETE: the year's own query of January's account list (the
+    // entity bound as UG); empty, the shared one, which also takes the
+    // accounts that only have opening balances (month "00" of the monthly
+    // balances).
+    TSqlAno balanceteContasJaneiro{};
     // BALANCETE: January's opening entries of one detail add up to its
     // opening; off, each replaces the one booked before it.
     bool balanceteJaneiroSomaAberturas = true;
     // BALANCETE: the year a type-20 detail of the listed accounts writes
     // when its commitment has none.
     QString balanceteAnoTipo20{};
-    // BALANCETE: the journal's month counts as posted with current events
-    // only when an event run above this version exists.
-    int balanceteVersaoEventos = 3005;
+    // BALANCETE: the events' version the year's journal is to be posted
+    // with, as the check's advice names it: the month counts as posted with
+    // current events only when an event run of it or above exists.
+    TTextoAno balanceteEventosDesde{};
     // BALANCETE: a type-17 detail of a patrimonial attribute ("P") carries
     // no source and CO.
     bool balanceteTipo17PatrimonialSemFonte = true;

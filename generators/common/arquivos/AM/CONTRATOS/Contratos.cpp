@@ -84,9 +84,9 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
     const QString numeroContrato = Somente_Numeros(nroContrato);
     const QString anoContrato = Somente_Numeros(campo(dm.CdsAux, "ANO"));
 
-    QString origem = campo(dm.CdsAux, "EXECUCAO_OBRA").trimmed();
+    QString origem = regras.origem10 ? regras.origem10(dm.CdsAux) : campo(dm.CdsAux, "EXECUCAO_OBRA").trimmed();
     if (origem.isEmpty())
-        origem = regras.origemVazia;
+        origem = QStringLiteral("99");
     const QString descmod = campo(dm.CdsAux, "DESCMODLEI").toUpper();
     const bool chamada
         = (campo(dm.CdsAux, "CHAMADAPUB").isEmpty() ? QStringLiteral("N") : campo(dm.CdsAux, "CHAMADAPUB"))

@@ -93,13 +93,16 @@ struct TRegras {
     // Record 21: only the contracts with a procurement process have changed
     // items (else any reportable contract).
     bool itensAditadosComProcesso = false;
-    // Record 10: what its log captions begin with; the origin of a contract
-    // whose process does not say one.
+    // Record 10: what its log captions begin with.
     TTextoAno prefixo10 = QStringLiteral("(10) - ");
-    QString origemVazia = QStringLiteral("99");
-    // Record 20: a readjustment without its percentage is logged (else it is
-    // sent as zero).
-    bool percentualAditivoObrigatorio = true;
+    // Record 10's origin (contDecLicitacao) of CdsAux's current row, where
+    // the year reads it its own way; none, the process's EXECUCAO_OBRA,
+    // "99" when it says none.
+    QString (*origem10)(TClientDataSet& cds) = nullptr;
+    // Record 20: the readjustment's percentage as the amendments' query
+    // reads it where the year reads it its own way; empty, the stored one,
+    // whose absence is logged.
+    TSqlAno percentualAditivo{};
     // Record 21 of CdsAux5's current item, of the amendment numbered `seq`
     // and the contract's nature, where the year writes it its own way.
     void (*registro21)(TModuloGerador& dm, const QString& seq, int natureza) = nullptr;

@@ -59,8 +59,7 @@ Aditamento registro20(TModuloGerador& dm, const QString& seq, const Contratos::T
     if (tipo == QLatin1String("04")) {
         const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
         TField& pct = dm.CdsAux4.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
-        // Unless the layout asks for it, a missing percentage is sent as zero.
-        if (!pct.IsNull() || !regras.percentualAditivoObrigatorio)
+        if (!pct.IsNull())
             percentual = Formata_Valor(Arredonda(pct.AsFloat(), 2), 2);
         indice = campo(dm.CdsAux4, "INDICEREAJUSTE");
         dscIndice = campo(dm.CdsAux4, "DSCINDICEREAJUSTE");
@@ -386,8 +385,11 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
                 "(SELECT FIRST 1 p.veiculo FROM contratosaditamento_public p WHERE p.fk_contratosaditamento = "
                 "t.pk_contratosaditamento AND p.envia_tce = 'S' ORDER BY p.data) AS veiculodivulgacao, "
                 "CASE WHEN t.valor > 0 THEN '1' WHEN t.valor < 0 THEN '2' ELSE '3' END AS tipoalteracaovalor, "
-                "COALESCE(con.tipoco, '0') AS naturezaobjeto, t.percentualreajuste, t.indicereajuste, "
-                "t.dscindicereajuste, t.criterioreajuste, t.dsccriterioreajuste, con.db "
+                "COALESCE(con.tipoco, '0') AS naturezaobjeto, ")
+            + (regras.percentualAditivo.isEmpty() ? QStringLiteral("t.percentualreajuste")
+                                                  : regras.percentualAditivo + QStringLiteral(" AS percentualreajuste"))
+            + QStringLiteral(
+                ", t.indicereajuste, t.dscindicereajuste, t.criterioreajuste, t.dsccriterioreajuste, con.db "
                 "FROM contratosaditamento t JOIN contratos con ON ")
             + doContrato + daUnidade + QStringLiteral(" WHERE ")
             + daEntidade

@@ -15,6 +15,13 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+// 2024's own reading of record 10's origin, and its rules (its own part of
+// the amendments' query).
+namespace CONTRATOS_2024_ {
+QString origem10(TClientDataSet& cds);
+const Contratos::TRegras& regras();
+} // namespace CONTRATOS_2024_
+
 namespace RegrasCONTRATOSTest_ {
 
 using namespace Contratos;
@@ -176,20 +183,22 @@ const std::vector<Caso> kCasos = {
     {"prefixo10=\"(10) \"", "2024", kContratos2024,
      Regras([](TRegras& r) {
          r.prefixo10 = QStringLiteral("(10) ");
-         r.origemVazia = QStringLiteral("1");
+         r.origem10 = &CONTRATOS_2024_::origem10;
      }),
      true, Linhas10("1"), {}, LogContratos("(10) ", true), {}},
     {"prefixo10=\"(10) - \"", "2024", kContratos2024,
-     Regras([](TRegras& r) { r.origemVazia = QStringLiteral("1"); }), true, Linhas10("1"), {},
+     Regras([](TRegras& r) { r.origem10 = &CONTRATOS_2024_::origem10; }), true, Linhas10("1"), {},
      LogContratos("(10) - ", true), {}},
     // Record 13 takes two blank documents as equal in every year
     // (ValorDeCadaAno).
-    {"origemVazia=\"99\"", "2024", kContratos2024, Regras(), true, Linhas10("99"), {}, LogContratos("(10) - ", true),
+    // The shared origin, and 2024's own above.
+    {"origem10 shared", "2024", kContratos2024, Regras(), true, Linhas10("99"), {}, LogContratos("(10) - ", true),
      {}},
-    {"percentualAditivoObrigatorio=true", "2024", kTermos, Regras(), false, {kReajuste2024.arg(QLatin1Char(' '))},
+    // The stored percentage, and 2024's own reading of it.
+    {"percentualAditivo shared", "2024", kTermos, Regras(), false, {kReajuste2024.arg(QLatin1Char(' '))},
      {}, kPercentual2024, {}},
-    {"percentualAditivoObrigatorio=false", "2024", kTermos,
-     Regras([](TRegras& r) { r.percentualAditivoObrigatorio = false; }), false,
+    {"percentualAditivo of 2024", "2024", kTermos,
+     Regras([](TRegras& r) { r.percentualAditivo = CONTRATOS_2024_::regras().percentualAditivo; }), false,
      {kReajuste2024.arg(QStringLiteral("0,00"))}, {}, {}, "PERCENTUAL DO REAJUSTE"},
     // 2024 writes record 21 itself (ValorDeCadaAno).
     {"registro21", "2024", kTermos, Regras(), false, {kItemObra}, {}, Obra21(false), "- NÃO INFORMADO"},

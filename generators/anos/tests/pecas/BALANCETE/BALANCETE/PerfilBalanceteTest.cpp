@@ -23,6 +23,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 
 namespace PerfilBalancete_ {
 
@@ -223,18 +224,20 @@ struct PerfilBalanceteSaldos : TBalanceteTeste<TdmGERA2024> {
     PerfilBalanceteSaldos() : TBalanceteTeste(Ano2024::kAno, &Modulo, &Instala_PCASP) { perfilDoCaso = Perfil2024(); }
 };
 
-// January's rows of the city hall: the account of opening balances alone
-// (411110100, month 00 only) opens and closes at zero, as an account row's
-// closing is its opening plus its movement, or is not listed; every other
-// row is the same.
-TEST_F(PerfilBalanceteSaldos, JaneiroComAberturaDeCadaValor)
+// January's rows of the city hall: by the shared account list the account
+// of opening balances alone (411110100, month 00 only) opens and closes at
+// zero, as an account row's closing is its opening plus its movement; by
+// 2025's own list of its month alone it is not listed; every other row is
+// the same.
+TEST_F(PerfilBalanceteSaldos, ContasJaneiroDeCadaForma)
 {
     const QString abertura = QStringLiteral("411110100 | 00 | 411110100;00000000; | 0.00 | 0.00 | 0.00 | 0.00");
-    perfilDoCaso.balanceteJaneiroComAbertura = true;
+    perfilDoCaso.balanceteContasJaneiro = {};
     Reconstroi("01");
     QStringList comAbertura = SaldosBalancete::Linhas(1, 1, 2024);
     EXPECT_TRUE(comAbertura.contains(abertura));
-    perfilDoCaso.balanceteJaneiroComAbertura = false;
+    perfilDoCaso.balanceteContasJaneiro = Perfil2025().balanceteContasJaneiro;
+    ASSERT_FALSE(perfilDoCaso.balanceteContasJaneiro.isEmpty());
     Reconstroi("01");
     comAbertura.removeAll(abertura);
     EXPECT_EQ(SaldosBalancete::Linhas(1, 1, 2024), comAbertura);
@@ -265,19 +268,27 @@ TEST_F(PerfilBalanceteSaldos, JaneiroSomaAberturasDeCadaValor)
         QStringLiteral("111110100 | 00 | 111110100;00000000; | 1000.00 | 500.00 | 200.00 | 1300.00")));
 }
 
-// January's event run is of version 2850: current above 2849, outdated
-// for a version above it.
-TEST_F(PerfilBalanceteSaldos, VersaoEventosDeCadaValor)
+// January's event run is of version 2850: current for 2024's events
+// (2850 or above), outdated for 2025's (3006 or above), as each year's
+// advice names its version.
+TEST_F(PerfilBalanceteSaldos, EventosDesdeDeCadaAno)
 {
-    const QString desatualizado = QStringLiteral(
-        "ERRO | BALANCETE | Diário/Razão: lançado mês com eventos desatualizado! | Atualizar os Eventos Contábeis "
-        "(3006 ou superior) e relançar o mês 01 no Diário/Razão!");
-    for (const int versao : {2849, 3005}) {
-        SCOPED_TRACE(versao);
-        perfilDoCaso.balanceteVersaoEventos = versao;
+    const auto desatualizado = [](const char* versao) {
+        return QStringLiteral("ERRO | BALANCETE | Diário/Razão: lançado mês com eventos desatualizado! | Atualizar os "
+                              "Eventos Contábeis (%1 ou superior) e relançar o mês 01 no Diário/Razão!")
+            .arg(QString::fromLatin1(versao));
+    };
+    for (const auto& [ano, perfil, atual] : {std::tuple{"2024", &Perfil2024, true}, std::tuple{"2025", &Perfil2025, false}}) {
+        SCOPED_TRACE(ano);
+        perfilDoCaso.balanceteEventosDesde = perfil().balanceteEventosDesde;
         Prepara("01");
         dm->Escrever_Arquivo(TdmGERA2024::tBALANCETE, QStringLiteral("BALANCETE"));
-        EXPECT_EQ(Log().contains(desatualizado), versao == 3005) << Log().join(QLatin1Char('\n')).toStdString();
+        bool algum = false;
+        for (const QString& l : Log())
+            algum = algum || l.contains(QStringLiteral("eventos desatualizado"));
+        EXPECT_EQ(algum, !atual) << Log().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Log().contains(desatualizado(atual ? "2850" : "3006")), !atual)
+            << Log().join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -287,7 +298,7 @@ TEST_F(PerfilBalanceteSaldos, VerificaEventosDeCadaValor)
 {
     for (const bool verifica : {true, false}) {
         SCOPED_TRACE(verifica);
-        perfilDoCaso.balanceteVersaoEventos = 3005;
+        perfilDoCaso.balanceteEventosDesde = QStringLiteral("3006");
         perfilDoCaso.balanceteVerificaEventos = verifica;
         Prepara("01");
         dm->Escrever_Arquivo(TdmGERA2024::tBALANCETE, QStringLiteral("BALANCETE"));
@@ -387,8 +398,9 @@ TEST_F(PerfilBalanceteSaldos, EncerramentoLiquidoDeCadaValor)
 struct ValorAno {
     const char* ano;
     const TPerfilAno& (*perfil)();
+    // January's account list the shared one (with the opening balances alone).
     bool janeiroComAbertura;
-    int versaoEventos;
+    const char* eventosDesde;
     bool tipo17PatrimonialSemFonte;
     bool verificaEventos;
     bool duodecimoTipo24;
@@ -399,17 +411,17 @@ struct ValorAno {
 };
 
 const ValorAno kValoresAnos[] = {
-    {"2026", &Perfil2026, true, 3005, true, true, true, false},
-    {"2025", &Perfil2025, false, 3005, true, true, true, false},
-    {"2024", &Perfil2024, true, 2849, false, true, true, false},
+    {"2026", &Perfil2026, true, "3006", true, true, true, false},
+    {"2025", &Perfil2025, false, "3006", true, true, true, false},
+    {"2024", &Perfil2024, true, "2850", false, true, true, false},
     // 2023 checks neither the events nor the duodécimo, and asks the type-17
     // source always, as 2022 does: each value has its case above.
-    {"2023", &Perfil2023, true, 3005, true, false, false, true},
+    {"2023", &Perfil2023, true, "", true, false, false, true},
     // 2022 replaces a detail's opening by each opening entry of January.
-    {"2022", &Perfil2022, true, 3005, false, false, false, true, false},
+    {"2022", &Perfil2022, true, "", false, false, false, true, false},
     // 2021 also takes a zero final balance's nature by the first digit and
     // nets the closing month's budget movement, as 2020's layout does.
-    {"2021", &Perfil2021, true, 3005, false, false, false, true, false, false, true},
+    {"2021", &Perfil2021, true, "", false, false, false, true, false, false, true},
 };
 
 TEST(PerfilBalancete, ValorDeCadaAno)
@@ -417,8 +429,8 @@ TEST(PerfilBalancete, ValorDeCadaAno)
     for (const ValorAno& a : kValoresAnos) {
         SCOPED_TRACE(a.ano);
         const TPerfilAno& p = a.perfil();
-        EXPECT_EQ(p.balanceteJaneiroComAbertura, a.janeiroComAbertura);
-        EXPECT_EQ(p.balanceteVersaoEventos, a.versaoEventos);
+        EXPECT_EQ(p.balanceteContasJaneiro.isEmpty(), a.janeiroComAbertura);
+        EXPECT_EQ(p.balanceteEventosDesde, QString::fromLatin1(a.eventosDesde));
         EXPECT_EQ(p.balanceteTipo17PatrimonialSemFonte, a.tipo17PatrimonialSemFonte);
         EXPECT_EQ(p.balanceteVerificaEventos, a.verificaEventos);
         EXPECT_EQ(p.balanceteDuodecimoTipo24, a.duodecimoTipo24);

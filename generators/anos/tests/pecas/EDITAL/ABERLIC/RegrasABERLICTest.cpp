@@ -9,6 +9,9 @@
 // record 10 so cut, the expected log rows theirs without the documents'.
 #include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
 
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/2026/TdmGERA2026.h"
+
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
@@ -188,9 +191,6 @@ struct Caso {
     const TAnoTeste* fixtura;
     TCasoMes mes;
     TPeca peca;
-    // The profile's older control (contagemControleAntigo) where the case
-    // changes it.
-    std::optional<bool> controleAntigo;
     QStringList linhas;
     // The whole log, or rows it must and must not hold.
     std::optional<QByteArrayList> log;
@@ -219,17 +219,17 @@ std::vector<Caso> Casos()
     return {
         // 2025's selection takes the rectified annulment 104; the range
         // check of works 31 logs its coordinates.
-        {"condicoes10 de 2025 (nenhuma)", &a2025, kRemessa, {}, {}, remessa, logRemessa},
-        {"condicoes10 de 2026", &a2025, kRemessa, {.muda = comSelecao}, {},
+        {"condicoes10 de 2025 (nenhuma)", &a2025, kRemessa, {}, remessa, logRemessa},
+        {"condicoes10 de 2026", &a2025, kRemessa, {.muda = comSelecao},
          Sem_Processo(remessa, QStringLiteral("10")), std::nullopt, {Orfao("000010/25")}},
         // The chamber's process of COMP 7.
-        {"condicoes10 de 2026 (COMP 7)", &a2026, kCamaraFechada, {.muda = comSelecao}, {},
+        {"condicoes10 de 2026 (COMP 7)", &a2026, kCamaraFechada, {.muda = comSelecao},
          Linhas_Golden(a2026, kCamaraFechada), Log_Golden(a2026, kCamaraFechada)},
         // Selected, its record 10 has nothing to check.
-        {"condicoes10 de 2025 (COMP 7)", &a2026, kCamaraFechada, {}, {},
+        {"condicoes10 de 2025 (COMP 7)", &a2026, kCamaraFechada, {},
          {QStringLiteral("10;1;002;02001;2026;91;")}, QByteArrayList{}},
-        {"ondeLink 2025", &a2025, kSemLink, {}, {}, Linhas_Golden(a2025, kSemLink), logSemLink},
-        {"ondeLink 2026", &a2025, kSemLink, {.muda = [](A::TRegras& r) { r.ondeLink = kOndeLink2026; }}, {},
+        {"ondeLink 2025", &a2025, kSemLink, {}, Linhas_Golden(a2025, kSemLink), logSemLink},
+        {"ondeLink 2026", &a2025, kSemLink, {.muda = [](A::TRegras& r) { r.ondeLink = kOndeLink2026; }},
          Linhas_Golden(a2025, kSemLink), Trocado(logSemLink, kOndeLink2025, kOndeLink2026)},
         // 4003, an adhesion of 2023 with its tender, listed in the
         // submission: not selected.
@@ -240,22 +240,22 @@ std::vector<Caso> Casos()
                   "INSERT INTO GAVRO_CTRL_PROCESSO (PK_GAVRO_CTRL_PROCESSO, FK_GAVRO_CTRL_REMESSA, DB, ARQUIVO, "
                   "PACOTE, FASE_PACOTE, REABERTURA_FASE, DATA_PACOTE, CADLIC_NUMLIC, CADLIC_PROCLIC) VALUES (4003, 1, "
                   "1, 'EDITAL', 1, 'PUBLICACAO', 'N', '2025-04-30 10:00:00', 4003, '000006/23')"}},
-         {},
          remessa,
          std::nullopt,
          {Orfao("000006/23"), Orfao("000005/23")}},
         // A process without exercise is left out by the adhesion rule, so
         // no year's body of such a process is ever asked for.
-        {"sem exercicio", &a2025, kRemessa, {.sql = {"UPDATE CADLIC SET ANO = NULL WHERE PK_CADLIC = 101"}}, {},
+        {"sem exercicio", &a2025, kRemessa, {.sql = {"UPDATE CADLIC SET ANO = NULL WHERE PK_CADLIC = 101"}},
          Sem_Processo(remessa, QStringLiteral("7")), std::nullopt, {Orfao("000007/25")}},
-        // Without any submission of the new control: the older one is read
-        // without a probe of the new.
-        {"contagemControleAntigo=true", &a2025, kControleAntigo,
-         {.antigo = true, .sql = {"DELETE FROM GAVRO_CTRL_PROCESSO"}}, true, Linhas_Golden(a2025, kControleAntigo),
+        // 2025's run without the new control, which has no submission of
+        // it: 2025's older control is read without a probe of the new.
+        {"controle antigo de 2025", &a2025, kControleAntigo,
+         {.antigo = true, .sql = {"DELETE FROM GAVRO_CTRL_PROCESSO"}}, Linhas_Golden(a2025, kControleAntigo),
          Log_Golden(a2025, kControleAntigo)},
-        // The new control's submission 1 of licitacoes.sql, without items.
-        {"contagemControleAntigo=false", &a2025, kControleAntigo, {.antigo = true}, false, Registros10(remessa),
-         std::nullopt, {}, {Orfao("000024/25")}},
+        // The same month on the new control: its submission 1 of
+        // licitacoes.sql, without items.
+        {"controle novo", &a2025, kControleAntigo, {}, Registros10(remessa), std::nullopt, {},
+         {Orfao("000024/25")}},
     };
 }
 
@@ -265,12 +265,7 @@ TEST(RegrasABERLIC, CadaValorDeCadaRegra)
     for (const Caso& c : Casos()) {
         SCOPED_TRACE(c.nome);
         const ExecucaoPeca::TEscreve escreve = Peca(c.peca);
-        const ExecucaoAno::TSaida s =
-            c.controleAntigo ? ExecucaoPeca::Executa_Com_Perfil(
-                                   *c.fixtura, c.mes,
-                                   [antigo = *c.controleAntigo](TPerfilAno& p) { p.contagemControleAntigo = antigo; },
-                                   &escreve)
-                             : ExecucaoPeca::Executa(*c.fixtura, c.mes, escreve);
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(*c.fixtura, c.mes, escreve);
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
         const QByteArrayList log = ExecucaoAno::Linhas(s.log);
@@ -280,6 +275,21 @@ TEST(RegrasABERLIC, CadaValorDeCadaRegra)
             EXPECT_TRUE(log.contains(linha)) << linha.toStdString();
         for (const QByteArray& linha : c.sem)
             EXPECT_FALSE(log.contains(linha)) << linha.toStdString();
+    }
+}
+
+// The older control is 2025's own, read where its run goes without the new
+// one; 2026 has none and reads the new one whatever the run asks.
+TEST(RegrasABERLIC, ControleAntigoDeCadaAno)
+{
+    TdmGERA2025 de2025;
+    TdmGERA2026 de2026;
+    for (const bool novo : {true, false}) {
+        SCOPED_TRACE(novo);
+        de2025.FUsarControleNovoEdital = novo;
+        de2026.FUsarControleNovoEdital = novo;
+        EXPECT_EQ(de2025.Controle_Edital_Antigo(), !novo);
+        EXPECT_FALSE(de2026.Controle_Edital_Antigo());
     }
 }
 

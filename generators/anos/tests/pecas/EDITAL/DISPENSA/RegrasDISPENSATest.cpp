@@ -122,9 +122,6 @@ struct Caso {
     TCasoMes mes;
     std::function<void(D::TAno&)> muda;
     bool antigo;
-    // The profile's older control (contagemControleAntigo) where the case
-    // changes it.
-    std::optional<bool> controleAntigo;
     QStringList linhas;
     QByteArrayList log;
 };
@@ -136,23 +133,24 @@ std::vector<Caso> Casos()
     return {
         // The new control: every process an initial registration (121, a
         // rectified one, with its description of the change).
-        {"ondeLink 2025", kSemLink, nada, false, {}, Linhas_Golden(kSemLink), Log_Golden(kSemLink)},
-        {"ondeLink 2026", kSemLink, [](D::TAno& a) { a.ondeLink = kOndeLink2026; }, false, {},
+        {"ondeLink 2025", kSemLink, nada, false, Linhas_Golden(kSemLink), Log_Golden(kSemLink)},
+        {"ondeLink 2026", kSemLink, [](D::TAno& a) { a.ondeLink = kOndeLink2026; }, false,
          Linhas_Golden(kSemLink), Trocado(Log_Golden(kSemLink), kOndeLink2025, kOndeLink2026)},
         // 12005, an annulment rectified after its publication.
-        {"condicoes de 2025 (nenhuma)", kControleAntigo, nada, true, {}, antigo, Log_Golden(kControleAntigo)},
+        {"condicoes de 2025 (nenhuma)", kControleAntigo, nada, true, antigo, Log_Golden(kControleAntigo)},
         {"condicoes de 2026", kControleAntigo,
          [](D::TAno& a) {
              // 2026's own condition of the selection.
              a.condicoes = QStringLiteral("AND (SUBSTRING(COALESCE(CL.TIPOCADASTRO_TCE, '') FROM 1 FOR 1) "
                                           "NOT IN ('3', '4') OR CL.HOUVE_RETIF <> 'S') ");
          },
-         true, {},
+         true,
          Sem_Processo(antigo, QStringLiteral("125")), Log_Golden(kControleAntigo)},
-        // The older control's sequence 130 by the process's own types; on
-        // the new control, which has no submission 130, the empty record.
-        {"contagemControleAntigo=true", kControleAntigo, nada, true, true, antigo, Log_Golden(kControleAntigo)},
-        {"contagemControleAntigo=false", kControleAntigo, nada, true, false, {QStringLiteral("99;")}, {}},
+        // 2025's older control's sequence 130 by the process's own types,
+        // where 2025's run goes without the new control; on the new
+        // control, which has no submission 130, the empty record.
+        {"controle antigo de 2025", kControleAntigo, nada, true, antigo, Log_Golden(kControleAntigo)},
+        {"controle novo", kControleAntigo, nada, false, {QStringLiteral("99;")}, {}},
     };
 }
 
@@ -162,12 +160,7 @@ TEST(RegrasDISPENSA, CadaValorDeCadaRegra)
     for (const Caso& c : Casos()) {
         SCOPED_TRACE(c.nome);
         const ExecucaoPeca::TEscreve escreve = Peca(c.muda, c.antigo);
-        const ExecucaoAno::TSaida s =
-            c.controleAntigo ? ExecucaoPeca::Executa_Com_Perfil(
-                                   ano, c.mes,
-                                   [antigo = *c.controleAntigo](TPerfilAno& p) { p.contagemControleAntigo = antigo; },
-                                   &escreve)
-                             : ExecucaoPeca::Executa(ano, c.mes, escreve);
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, c.mes, escreve);
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
         EXPECT_EQ(ExecucaoAno::Linhas(s.log), c.log);

@@ -158,9 +158,6 @@ struct Caso {
     A::TAno ano;
     bool antigo;
     std::vector<const char*> sql;
-    // The profile's older control (contagemControleAntigo) where the case
-    // changes it.
-    std::optional<bool> controleAntigo;
     QStringList linhas;
     QByteArrayList log;
 };
@@ -177,20 +174,21 @@ std::vector<Caso> Casos()
     return {
         // "global" and "Maior desconto" as stored: no batch process, no
         // record 30, in either year (its item codes not blank).
-        {"global e desconto como gravados (2025)", kCriterios, k2025, false, {}, {}, criterios, log},
-        {"global e desconto como gravados (2026)", kCriterios, k2026, false, {}, {}, criterios, log},
-        {"codItem=NULLIF", kAdesao, k2025, false, {kCodigoEmBranco}, {}, adesao, log},
-        {"codItem=COALESCE", kAdesao, Com(k2025, codItem2026), false, {kCodigoEmBranco}, {},
+        {"global e desconto como gravados (2025)", kCriterios, k2025, false, {}, criterios, log},
+        {"global e desconto como gravados (2026)", kCriterios, k2026, false, {}, criterios, log},
+        {"codItem=NULLIF", kAdesao, k2025, false, {kCodigoEmBranco}, adesao, log},
+        {"codItem=COALESCE", kAdesao, Com(k2025, codItem2026), false, {kCodigoEmBranco},
          Trocado(adesao, QStringLiteral(";070001001;"), QStringLiteral("; ;")), semCodigo},
         // Two discounts of one item, the smaller first (both years' order).
-        {"descontos pelo percentual", kAdesao, k2025, false, kSegundoDesconto, {},
+        {"descontos pelo percentual", kAdesao, k2025, false, kSegundoDesconto,
          Com(adesao, adesao.indexOf(desconto), QStringLiteral("30;1;003;03001; ;000022;2025; ;88001;5,00;")), log},
-        // The older control's sequence 120 by the process's own types (the
-        // rectified 11001 registered again); on the new control, which has
-        // no submission 120, the empty record.
-        {"contagemControleAntigo=true", kControleAntigo, k2025, true, {}, true, Linhas_Golden(kControleAntigo),
+        // 2025's older control's sequence 120 by the process's own types
+        // (the rectified 11001 registered again), where 2025's run goes
+        // without the new control; on the new control, which has no
+        // submission 120, the empty record.
+        {"controle antigo de 2025", kControleAntigo, k2025, true, {}, Linhas_Golden(kControleAntigo),
          Log_Golden(kControleAntigo)},
-        {"contagemControleAntigo=false", kControleAntigo, k2025, true, {}, false, {QStringLiteral("99;")}, {}},
+        {"controle novo", kControleAntigo, k2025, false, {}, {QStringLiteral("99;")}, {}},
     };
 }
 
@@ -200,12 +198,7 @@ TEST(RegrasREGADESAO, CadaValorDeCadaRegra)
     for (const Caso& c : Casos()) {
         SCOPED_TRACE(c.nome);
         const ExecucaoPeca::TEscreve escreve = Peca(c.ano, c.antigo, c.sql);
-        const ExecucaoAno::TSaida s =
-            c.controleAntigo ? ExecucaoPeca::Executa_Com_Perfil(
-                                   ano, c.mes,
-                                   [antigo = *c.controleAntigo](TPerfilAno& p) { p.contagemControleAntigo = antigo; },
-                                   &escreve)
-                             : ExecucaoPeca::Executa(ano, c.mes, escreve);
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, c.mes, escreve);
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
         EXPECT_EQ(Sem_Linha(ExecucaoAno::Linhas(s.log)), c.log);
