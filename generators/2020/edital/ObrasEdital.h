@@ -87,6 +87,17 @@ private:
                      const QString& obra);
 };
 
+// A process's stored documents beside the package as the tenders' (RALIC)
+// and the waivers' (REDISPI) summaries export them after its record 10,
+// once for the process's consecutive rows: the notice or term (the
+// annulment term alone for the registration type "3") and, for works, the
+// works documents. One without contents deletes the older document of its
+// name and is logged as missing.
+void Documentos_Licitacao(TModuloGerador& dm, const DocumentosEdital::TDocumentos& d,
+                          DocumentosEdital::TExportados& exportados);
+void Documentos_Dispensa(TModuloGerador& dm, const DocumentosEdital::TDocumentos& d,
+                         DocumentosEdital::TExportados& exportados);
+
 // A summary file of the package over its values `V`: its control file,
 // record 10's selection (:EMPRESA, :INICIO, :FIM, a row per notice), the
 // works' modalities and kind of process (REDISPI's), record 10 of CdsAux's

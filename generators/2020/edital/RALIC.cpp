@@ -13,7 +13,6 @@
 #include "generators/2020/edital/ObrasEdital.h"
 
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
 #include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"
 
 namespace RALIC_2020_ {
@@ -220,6 +219,6 @@ void TdmGera2020::GeraEDITAL_RALIC()
                                            .registro10 = &Registro10,
                                            .registro11 = k11(),
                                            .registro12 = k12(),
-                                           .documentos = &DocumentosEdital::Licitacao,
+                                           .documentos = &ObrasEdital_2020_::Documentos_Licitacao,
                                            .comObras = &Com_Obras});
 }

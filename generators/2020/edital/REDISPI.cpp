@@ -12,7 +12,6 @@
 #include "generators/2020/edital/ObrasEdital.h"
 
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/EDITAL/DocumentosEdital.h"
 #include "generators/common/arquivos/EDITAL/REDISPI/ObrasDispensa.h"
 
 namespace REDISPI_2020_ {
@@ -129,6 +128,6 @@ void TdmGera2020::GeraEDITAL_REDISPI()
                                            .registro10 = &Registro10,
                                            .registro11 = k11(),
                                            .registro12 = k12(),
-                                           .documentos = &DocumentosEdital::Dispensa,
+                                           .documentos = &ObrasEdital_2020_::Documentos_Dispensa,
                                            .comObras = &Com_Obras});
 }

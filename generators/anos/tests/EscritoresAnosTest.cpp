@@ -2036,10 +2036,10 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "otherwise than 2018 to 2021; none of 2018 to 2022 brings 2023's January adhesion, rectified after a December "
      "ratification, into the month; 2024's months send the winners as record 20, not 15"},
     {QStringLiteral("arquivos/EDITAL/DocumentosEdital.h (2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "a process's stored documents: 2020 to 2024 read them through it for RALIC and REDISPI (2020 to 2022 export "
-     "them through it whole), 2025 and 2026 for ABERLIC, DISPENSA and REGADESAO (2024 for REGADESAO too); 2025 and "
-     "2026 send no RALIC or REDISPI and 2020 to 2023 read it for no other file, so no court file runs it in all "
-     "seven years"},
+     "a process's stored documents: 2021 to 2024 read them through it for RALIC and REDISPI (2021 and 2022 export "
+     "them through it whole; 2020 takes its kinds and names alone and reads the documents without contents too), "
+     "2025 and 2026 for ABERLIC, DISPENSA and REGADESAO (2024 for REGADESAO too); 2025 and 2026 send no RALIC or "
+     "REDISPI and 2020 to 2023 use it for no other file, so no court file runs it in all seven years"},
     {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h (2020, 2021, 2022, 2023)"),
      "no month of RALIC is written alike by the four years: 2020 joins a process's works by its suite number, their "
      "functions from the budget lines foreseen for it, and sends a works' own location alone, as degrees, minutes "
