@@ -5,25 +5,19 @@
 // leaves it out of the documents package and the folder, and keeps the
 // others. Each summary on its May, with the run's end.
 #include "generators/2020/tests/Ano2020.h"
-#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/PacotesAnteriores.h"
 
 #include "core/testkit/FixturaSQL.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/testkit/Printers.h"
-#include "platform/testkit/ZipLido.h"
-#include "platform/zip/TPacoteZip.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
-#include <optional>
 
 namespace EditalDocumentoEsvaziado2020_ {
 
-using TConteudo = std::map<QString, QByteArray>;
+using PacotesAnteriores::TConteudo;
 
 struct Caso {
     const char* nome;
@@ -85,51 +79,9 @@ const Caso kCasos[] = {
 // as May stored it.
 const QString kOutro = QStringLiteral("EDITAL_01338_02_02003_2020_99.PDF");
 
-// What the run left: its documents package and folder.
-struct TResultado {
-    bool pacoteCriado = false;
-    bool documentosCriados = false;
-    std::optional<TConteudo> documentos;
-    TConteudo pasta;
-};
-
 // The case of the run under way and what it left.
 const Caso* g_caso = nullptr;
-TResultado g_resultado;
-
-void Grava(const QString& caminho, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        ADD_FAILURE() << caminho.toStdString();
-}
-
-// A package of `conteudo` of submission 1 at `pacote`, as May's earlier run
-// left it.
-void Pacote(const QString& pacote, const TConteudo& conteudo)
-{
-    QDir().mkpath(QFileInfo(pacote).absolutePath());
-    QTemporaryDir pasta;
-    QList<TPacoteZip::TEntrada> entradas;
-    for (const auto& [nome, bytes] : conteudo) {
-        Grava(pasta.filePath(nome), bytes);
-        entradas.append({nome, pasta.filePath(nome)});
-    }
-    if (TPacoteZip::Criar(pacote, entradas, {}, "REMESSA 1") != int(conteudo.size()))
-        ADD_FAILURE() << pacote.toStdString();
-}
-
-TConteudo Pasta(const QString& pasta)
-{
-    TConteudo r;
-    const QDir dir(pasta);
-    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden)) {
-        QFile f(dir.filePath(nome));
-        r[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    return r;
-}
+PacotesAnteriores::TFim g_resultado;
 
 // The 2020 module, whose summary runs as the window runs it over May's
 // packages of submission 1: its own folders, then the run's end.
@@ -141,35 +93,21 @@ public:
     {
         auto& dm = dynamic_cast<TModuloGerador&>(m_m->Motor());
         const int tipo = TdmGera2020::tEDITAL;
-        dm.EscritaDaExecucao = true;
-        dm.Definir_Pacote(tipo, {{QStringLiteral("municipio"), QStringLiteral("01338")},
-                                 {QStringLiteral("codMunicipio"), QStringLiteral("01338")},
-                                 {QStringLiteral("orgao"), QStringLiteral("02")},
-                                 {QStringLiteral("mes"), dm.mesAtu},
-                                 {QStringLiteral("ano"), dm.AnoAtu}});
-        dm.Iniciar_Arquivos_Execucao();
+        const PacotesAnteriores::TPacotes p = PacotesAnteriores::Iniciar(dm, tipo);
         dm.RemessaPacote = QStringLiteral("1");
-        const QString ext = dm.perfil().extensaoPacote;
-        const QString pacote = TPosExecucao::Definir_Arquivo_Zip(dm.PathCSV + dm.ArqZIP + ext);
-        const QString documentos = TPosExecucao::Definir_Arquivo_Zip(dm.PathDOCS + dm.ArqZipDOCS + ext);
         TConteudo anterior;
         for (const char* arquivo : {"IDE.CSV", "RALIC.CSV", "REDISPI.CSV"})
             anterior[QLatin1String(arquivo)] = "10;MAIO;\r\n";
-        Pacote(pacote, anterior);
+        PacotesAnteriores::Pacote(p.pacote, anterior, "REMESSA 1");
         const TConteudo maio{{QLatin1String(g_caso->removido), "%PDF removido maio"},
                              {QLatin1String(g_caso->salvo), "%PDF salvo maio"},
                              {kOutro, "%PDF outro maio"}};
-        Pacote(documentos, maio);
+        PacotesAnteriores::Pacote(p.documentos, maio, "REMESSA 1");
         for (const auto& [nome, bytes] : maio)
-            Grava(dm.PathDOCS + nome, bytes);
+            PacotesAnteriores::Grava(dm.PathDOCS + nome, bytes);
 
         const bool escreveu = m_m->Escreve(caso);
-        const TPosExecucao::TResultado r = TPosExecucao(dm, tipo, QStringLiteral("1")).Executar();
-        g_resultado.pacoteCriado = r.pacoteCriado;
-        g_resultado.documentosCriados = r.documentosCriados;
-        g_resultado.documentos = ZipLido::Conteudo(documentos);
-        g_resultado.pasta = Pasta(dm.PathDOCS);
-        g_resultado.pasta.erase(QFileInfo(documentos).fileName());
+        g_resultado = PacotesAnteriores::Concluir(dm, tipo, p, QStringLiteral("1"));
         return escreveu;
     }
 

@@ -8,25 +8,19 @@
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/PacotesAnteriores.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/testkit/TestInstalacao.h"
 #include "platform/testkit/Printers.h"
-#include "platform/testkit/ZipLido.h"
-#include "platform/zip/TPacoteZip.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
-#include <optional>
 
 namespace FotosRemovidasTest_ {
 
-using TConteudo = std::map<QString, QByteArray>;
+using PacotesAnteriores::TConteudo;
 
 struct Caso {
     const char* nome;
@@ -69,52 +63,15 @@ QStringList Linhas(const QString& ano)
     };
 }
 
-// What the run left: its packages' entries and the documents' folder.
-struct TResultado {
-    bool pacoteCriado = false;
-    bool documentosCriados = false;
-    std::optional<TConteudo> pacote, documentos;
-    TConteudo pasta;
-    // The earlier package's entries, as the case made it.
+// What the run left, and the earlier packages' entries as the case made
+// them.
+struct TResultado : PacotesAnteriores::TFim {
     TConteudo pacoteAnterior;
 };
 
 // The case of the run under way and what it left.
 const Caso* g_caso = nullptr;
 TResultado g_resultado;
-
-void Grava(const QString& caminho, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        ADD_FAILURE() << caminho.toStdString();
-}
-
-// A package of `conteudo` at `pacote`, as an earlier run left it.
-void Pacote(const QString& pacote, const TConteudo& conteudo)
-{
-    QDir().mkpath(QFileInfo(pacote).absolutePath());
-    QTemporaryDir pasta;
-    QList<TPacoteZip::TEntrada> entradas;
-    for (const auto& [nome, bytes] : conteudo) {
-        Grava(pasta.filePath(nome), bytes);
-        entradas.append({nome, pasta.filePath(nome)});
-    }
-    if (TPacoteZip::Criar(pacote, entradas) != int(conteudo.size()))
-        ADD_FAILURE() << pacote.toStdString();
-}
-
-TConteudo Pasta(const QString& pasta)
-{
-    TConteudo r;
-    const QDir dir(pasta);
-    for (const QString& nome : dir.entryList(QDir::Files | QDir::Hidden)) {
-        QFile f(dir.filePath(nome));
-        r[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    return r;
-}
 
 QString Foto(const QString& ano, int seq)
 {
@@ -134,36 +91,21 @@ public:
         auto& dm = dynamic_cast<TModuloGerador&>(m_m->Motor());
         const int tipo = g_caso->tipo;
         const QString ano = dm.AnoAtu;
-        dm.EscritaDaExecucao = true;
-        dm.Definir_Pacote(tipo, {{QStringLiteral("municipio"), QStringLiteral("01338")},
-                                 {QStringLiteral("codMunicipio"), QStringLiteral("01338")},
-                                 {QStringLiteral("orgao"), QStringLiteral("02")},
-                                 {QStringLiteral("mes"), dm.mesAtu},
-                                 {QStringLiteral("ano"), ano}});
-        dm.Iniciar_Arquivos_Execucao();
-        const QString ext = dm.perfil().extensaoPacote;
-        const QString pacote = TPosExecucao::Definir_Arquivo_Zip(dm.PathCSV + dm.ArqZIP + ext);
-        const QString documentos = TPosExecucao::Definir_Arquivo_Zip(dm.PathDOCS + dm.ArqZipDOCS + ext);
+        const PacotesAnteriores::TPacotes p = PacotesAnteriores::Iniciar(dm, tipo);
         // May's earlier run of every file: each with its line, photos A and B
         // of works 5 and one of another works.
         TConteudo anterior;
         for (const QString& item : dm.perfil().tipo(tipo)->itens)
             anterior[TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV")] = "10;MAIO;\r\n";
-        g_resultado.pacoteAnterior = anterior;
-        Pacote(pacote, anterior);
+        PacotesAnteriores::Pacote(p.pacote, anterior);
         const TConteudo fotos{{Foto(ano, 1), "%PDF A maio"}, {Foto(ano, 2), "%PDF B maio"}, {Outra(ano), "%PDF C maio"}};
-        Pacote(documentos, fotos);
+        PacotesAnteriores::Pacote(p.documentos, fotos);
         for (const auto& [nome, bytes] : fotos)
-            Grava(dm.PathDOCS + nome, bytes);
+            PacotesAnteriores::Grava(dm.PathDOCS + nome, bytes);
 
         const bool escreveu = m_m->Escreve(caso);
-        const TPosExecucao::TResultado r = TPosExecucao(dm, tipo, QStringLiteral("1")).Executar();
-        g_resultado.pacoteCriado = r.pacoteCriado;
-        g_resultado.documentosCriados = r.documentosCriados;
-        g_resultado.pacote = ZipLido::Conteudo(pacote);
-        g_resultado.documentos = ZipLido::Conteudo(documentos);
-        g_resultado.pasta = Pasta(dm.PathDOCS);
-        g_resultado.pasta.erase(QFileInfo(documentos).fileName());
+        static_cast<PacotesAnteriores::TFim&>(g_resultado) = PacotesAnteriores::Concluir(dm, tipo, p, QStringLiteral("1"));
+        g_resultado.pacoteAnterior = anterior;
         return escreveu;
     }
 
