@@ -140,9 +140,11 @@ bool TDM::XML_DB_EXISTE(const QString& ARQUIVO, bool baseAnterior)
     TDM_XML_::assumeArquivoLegado(Conexao, ARQUIVO);
     if (baseAnterior && !TDM_XML_::abreBaseAnterior(*this))
         return false;
-    TDM_XML_::ConsultaDocumento consulta(baseAnterior ? ConexaoAnt : Conexao, TDM_XML_::chaveDocumento(ARQUIVO));
-    return !consulta.cds().IsEmpty()
-           && !consulta.cds().FieldByName(QStringLiteral("NOMEARQUIVO")).AsString().isEmpty();
+    // The name alone: whether the document is there needs no read of its data.
+    const Variant nome = (baseAnterior ? ConexaoAnt : Conexao)
+                             .ExecSQLScalar(QStringLiteral("select NOMEARQUIVO from XMLFORFILES where NOMEARQUIVO = :NOME"),
+                                            {Variant(TDM_XML_::chaveDocumento(ARQUIVO))});
+    return !nome.isNull() && !nome.toString().isEmpty();
 }
 
 void TDM::LOAD_XML_DB(TClientDataSet& CDS, const QString& ARQUIVO, bool baseAnterior)

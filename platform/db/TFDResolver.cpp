@@ -7,6 +7,7 @@
 #include "platform/db/TFDRowCollector.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -418,7 +419,9 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
     return int(failures.size());
 }
 
-QString TableNameOfSelect(const QString& sql)
+namespace TFDResolver_ {
+
+QString tableNameOfSelect(const QString& sql)
 {
     // Literals and comments first, so that a FROM inside them does not count.
     static const QRegularExpression noise(QStringLiteral(R"('(?:[^']|'')*'|--[^\n]*|/\*.*?\*/)"),
@@ -434,4 +437,26 @@ QString TableNameOfSelect(const QString& sql)
     if (name.startsWith(QLatin1Char('"')))
         return name.mid(1, name.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
     return name.toUpper();
+}
+
+} // namespace TFDResolver_
+
+QString TableNameOfSelect(const QString& sql)
+{
+    // A writer opens the same few texts again and again (one per row of its
+    // main query, some of them): their names are kept, not searched anew.
+    struct Kept {
+        QString sql, name;
+    };
+    constexpr size_t kKept = 8;
+    thread_local std::array<Kept, kKept> kept;
+    thread_local size_t next = 0;
+    for (const Kept& k : kept)
+        if (!k.sql.isNull() && k.sql == sql)
+            return k.name;
+    Kept& k = kept[next];
+    next = (next + 1) % kKept;
+    k.sql = sql;
+    k.name = TFDResolver_::tableNameOfSelect(sql);
+    return k.name;
 }

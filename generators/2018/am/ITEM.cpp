@@ -45,20 +45,23 @@ QString Sql()
 
 void Registro10(TModuloGerador& dm, TClientDataSet& cds)
 {
-    const auto f = [](const char* codigo, int largura, const QString& valor) {
-        return Formata_Campo(QLatin1String(codigo), largura, valor);
-    };
     const QString codItem = campo(cds, "CODITEM");
     const QString unidade = campo(cds, "UNIDADEMEDIDA");
     const QString tipo = campo(cds, "TIPOCADASTRO");
     if (unidade.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("Unidade de medida do item: ") + codItem, QStringLiteral("NÃO INFORMADO."),
                        QStringLiteral("Informar em: Compras > Cadastros > Produtos"), false});
-    dm.Gravar_Linha(f("TF", 2, QStringLiteral("10")) + f("ST", 15, Somente_Numeros(codItem))
-                        + f("ST", 1000, campo(cds, "DISC1") + QStringLiteral(" - ") + campo(cds, "DISCR1"))
-                        + f("ST", 50, unidade) + f("TF", 1, tipo)
-                        + f("ST", 100, tipo == QLatin1String("2") ? QStringLiteral("ATUALIZAÇÃO") : QString()),
-                    true);
+    // The fields one after another at the end of the line, which has their
+    // room from the start: no text of its own per field, no copy per join.
+    QString linha;
+    linha.reserve(2 + 15 + 1000 + 50 + 1 + 100 + 6);
+    Formata_Campo(linha, u"TF", 2, QStringLiteral("10"));
+    Formata_Campo(linha, u"ST", 15, Somente_Numeros(codItem));
+    Formata_Campo(linha, u"ST", 1000, campo(cds, "DISC1") + QStringLiteral(" - ") + campo(cds, "DISCR1"));
+    Formata_Campo(linha, u"ST", 50, unidade);
+    Formata_Campo(linha, u"TF", 1, tipo);
+    Formata_Campo(linha, u"ST", 100, tipo == QLatin1String("2") ? QStringLiteral("ATUALIZAÇÃO") : QString());
+    dm.Gravar_Linha(linha, true);
 }
 
 void GeraAM_ITEM(TModuloGerador& modulo)

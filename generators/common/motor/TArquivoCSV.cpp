@@ -170,6 +170,25 @@ const std::vector<TByteAlto>& bytesAltos()
     return tabela;
 }
 
+// Four UTF-16 units of a word, the first in its low bits: whether each is a
+// plain letter (below 0x80, no CR nor LF) and no ";" follows a ";" among
+// them, nor the first after a ";" before them (`depoisDePontoEVirgula`).
+inline bool quatroSimples(quint64 w, bool depoisDePontoEVirgula)
+{
+    constexpr quint64 kUm = 0x0001000100010001ull;
+    constexpr quint64 kAltos = 0x8000800080008000ull;
+    if (w & 0xFF80FF80FF80FF80ull)
+        return false;
+    // Below 0x80 each unit, and so each unit of the word xor'ed with one:
+    // a unit that is not zero gets its high bit set by the sum, no carry
+    // reaching the next.
+    const auto iguais = [w](char16_t c) { return ~((w ^ (c * kUm)) + 0x7FFF * kUm) & kAltos; };
+    if (iguais(u'\r') | iguais(u'\n'))
+        return false;
+    const quint64 pv = iguais(u';');
+    return (pv & (pv << 16)) == 0 && !(depoisDePontoEVirgula && (pv & 0x8000));
+}
+
 // The code page's byte of a character above U+00FF, 0 when it has none.
 inline char byteAlto(char16_t u)
 {
@@ -473,9 +492,27 @@ bool TArquivoCSV::gravaCp1252(QStringView linha, bool fimDeLinha)
     char* const inicio = destino.data() + antes;
     char* o = inicio;
     const char16_t* p = linha.utf16();
+    const qsizetype tamanho = linha.size();
     qint64 fins = 0;
     bool depoisDeCR = m_depoisDeCR;
-    for (qsizetype i = 0; i < linha.size(); ++i) {
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        // Four units at a time while they are plain letters or a ";" that
+        // follows none: each its own byte, no line end, no blank.
+        while (i + 4 <= tamanho) {
+            quint64 w;
+            std::memcpy(&w, p + i, sizeof w);
+            if (!TArquivoCSV_::quatroSimples(w, i > 0 && p[i - 1] == u';'))
+                break;
+            o[0] = char(w);
+            o[1] = char(w >> 16);
+            o[2] = char(w >> 32);
+            o[3] = char(w >> 48);
+            o += 4;
+            i += 4;
+            depoisDeCR = false;
+        }
+        if (i == tamanho)
+            break;
         const char16_t u = p[i];
         char c = char(u);
         if (u < 0x80 && TArquivoCSV_::kSimples[u]) { // a plain letter: its byte, nothing else to see

@@ -81,6 +81,29 @@ TEST_F(ArquivoCSV, EmptyFieldsGetOneBlank)
     }
 }
 
+// Two delimiters in a row at every place of a long line, three in a row, and
+// a lone delimiter between letters: the blank goes between each two, in
+// both forms, however the line's units fall into the writer's blocks.
+TEST_F(ArquivoCSV, EmptyFieldsGetOneBlankAnywhereInALongLine)
+{
+    for (const bool iso : {false, true}) {
+        for (const char* vazios : {";;", ";;;", ";X;"}) {
+            for (int antes = 0; antes < 12; ++antes) {
+                SCOPED_TRACE(testing::Message() << iso << " " << vazios << " " << antes);
+                const QString campos = QString::fromLatin1(vazios);
+                QString comBrancos = campos;
+                comBrancos.replace(QLatin1String(";;"), QLatin1String("; ;")).replace(QLatin1String(";;"), QLatin1String("; ;"));
+                const QString linha = QString(antes, u'A') + campos + QString(11 - antes, u'B');
+                arq.Abrir(caminho, iso);
+                arq.GravarLinha(linha, true);
+                arq.Fechar();
+                EXPECT_EQ(TArquivoCSVTest_::le(caminho),
+                          (QString(antes, u'A') + comBrancos + QString(11 - antes, u'B')).toLatin1() + "\r\n");
+            }
+        }
+    }
+}
+
 TEST_F(ArquivoCSV, FileWithoutRecordsIsExactly99)
 {
     arq.Abrir(caminho);

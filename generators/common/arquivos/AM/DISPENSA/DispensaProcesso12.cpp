@@ -15,6 +15,8 @@
 #include "generators/common/arquivos/ItensLicitacao.h"
 #include "generators/common/modulo/TListasRemessa.h"
 
+#include <map>
+
 namespace DISPENSA_AM_12_ {
 
 using CamposCds::campo;
@@ -154,6 +156,9 @@ struct Gravador {
     TModuloGerador& dm;
     QString pk{}, processoKwim{}, tipoProcesso{};
     TValores inicio{};
+    // Each supplier's certificates, read once for the file: the same
+    // supplier wins lines of many processes, and the view does not change.
+    std::map<QString, QStringList> certidoes{};
 
     TModuloGerador::TValores Chave() const
     {
@@ -214,7 +219,11 @@ TValores Gravador::fornecedor(const char* registro, TClientDataSet& cds)
     if (!Texto_Em_Branco(codif))
         dynamic_cast<TListasRemessa&>(dm).Adicionar_Fornecedor_Remessa(codif);
     TValores v = Inicio(registro);
-    Escritores::Fornecedor_DISPENSA(dm, cds, Dispensas::Certidoes(dm, campo(cds, "PK_DESFOR")),
+    const QString pkDesfor = campo(cds, "PK_DESFOR");
+    auto lidas = certidoes.find(pkDesfor);
+    if (lidas == certidoes.end())
+        lidas = certidoes.emplace(pkDesfor, Dispensas::Certidoes(dm, pkDesfor)).first;
+    Escritores::Fornecedor_DISPENSA(dm, cds, lidas->second,
                                     QLatin1String(registro) == QLatin1String("17"), v);
     return v;
 }

@@ -67,9 +67,10 @@ void Escritores::GeraAM_ITEM(TModuloGerador& dm, const QStringList& citados, con
         return;
     }
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, CdsAux.RecordCount(), false);
-    const auto f = [](const char* codigo, int largura, const QString& valor) {
-        return Formata_Campo(QLatin1String(codigo), largura, valor);
-    };
+    // Each line's fields one after another at its end, the line's room kept
+    // from product to product: no text of its own per field, no copy per join.
+    QString linha;
+    linha.reserve(2 + 15 + 1000 + 50 + 1 + 100 + 6);
     while (!CdsAux.Eof()) {
         const QString codItem = ITEM_AM_::campo(CdsAux, "CODITEM");
         const QString unidade = ITEM_AM_::campo(CdsAux, "UNIDADEMEDIDA");
@@ -77,12 +78,15 @@ void Escritores::GeraAM_ITEM(TModuloGerador& dm, const QStringList& citados, con
         if (unidade.trimmed().isEmpty())
             dm.Gravar_Log({QStringLiteral("Unidade de medida do item: ") + codItem, QStringLiteral("NÃO INFORMADO."),
                            QStringLiteral("Informar em: Compras > Cadastros > Produtos"), false});
-        dm.Gravar_Linha(f("TF", 2, QStringLiteral("10")) + f("ST", 15, Somente_Numeros(codItem))
-                            + f("ST", 1000,
-                                ITEM_AM_::campo(CdsAux, "DISC1") + QStringLiteral(" - ") + ITEM_AM_::campo(CdsAux, "DISCR1"))
-                            + f("ST", 50, unidade) + f("TF", 1, tipo)
-                            + f("ST", 100, tipo == QLatin1String("2") ? QStringLiteral("ATUALIZAÇÃO") : QString()),
-                        true);
+        linha.truncate(0);
+        Formata_Campo(linha, u"TF", 2, QStringLiteral("10"));
+        Formata_Campo(linha, u"ST", 15, Somente_Numeros(codItem));
+        Formata_Campo(linha, u"ST", 1000,
+                      ITEM_AM_::campo(CdsAux, "DISC1") + QStringLiteral(" - ") + ITEM_AM_::campo(CdsAux, "DISCR1"));
+        Formata_Campo(linha, u"ST", 50, unidade);
+        Formata_Campo(linha, u"TF", 1, tipo);
+        Formata_Campo(linha, u"ST", 100, tipo == QLatin1String("2") ? QStringLiteral("ATUALIZAÇÃO") : QString());
+        dm.Gravar_Linha(linha, true);
         dm.Proximo_Registro();
     }
     dm.Fechar_Arquivo();

@@ -9,6 +9,8 @@
 #include "core/TDM.h"
 #include "platform/decimal/Decimal.h"
 
+#include <vector>
+
 namespace RestosDocumento {
 
 namespace RestosDocumento_ {
@@ -149,22 +151,25 @@ void movimento(TModuloGerador& dm, const TAno& ano, TClientDataSet& doc, TClient
                         true);
 }
 
-void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
+// `janeiro`: the balances too, which only January's records 11 send; any
+// other month would read every carried commitment's sources for no line.
+void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano, bool janeiro)
 {
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     // The balances per source.
     const QString grupo = ano.grupoSaldos.isEmpty() ? QStringLiteral("d.vingrupo") : ano.grupoSaldos;
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT CAST(d.ano_resto AS INTEGER) AS exercicioempenho, d.nempg AS nroempenho, ")
-            + SQL_Fonte(QStringLiteral("d.frc"), grupo)
-            + QStringLiteral(" AS codfonterecursos, SUM(d.vadem) AS vloriginal, "
-                             "SUM(CASE WHEN dd.rproc = 'S' THEN d.vadem ELSE 0 END) AS vlsaldoantproce, "
-                             "SUM(CASE WHEN dd.rproc = 'N' THEN d.vadem ELSE 0 END) AS vlsaldoantnaoproc "
-                             "FROM despes d JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db ")
-            + ano.juncaoSaldos
-            + QStringLiteral("WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
-            + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"),
-        dm.CdsAux1, entidade);
+    if (janeiro)
+        dm.Abrir_Consulta(
+            QStringLiteral("SELECT CAST(d.ano_resto AS INTEGER) AS exercicioempenho, d.nempg AS nroempenho, ")
+                + SQL_Fonte(QStringLiteral("d.frc"), grupo)
+                + QStringLiteral(" AS codfonterecursos, SUM(d.vadem) AS vloriginal, "
+                                 "SUM(CASE WHEN dd.rproc = 'S' THEN d.vadem ELSE 0 END) AS vlsaldoantproce, "
+                                 "SUM(CASE WHEN dd.rproc = 'N' THEN d.vadem ELSE 0 END) AS vlsaldoantnaoproc "
+                                 "FROM despes d JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db ")
+                + ano.juncaoSaldos
+                + QStringLiteral("WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
+                + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"),
+            dm.CdsAux1, entidade);
     // The month's movements of the entity's carried commitments.
     dm.Abrir_Consulta(
         QStringLiteral("SELECT da.nempg AS nroempenho2, COALESCE(d.ano_resto, da.ano_resto) AS exercicioempenho2, "
@@ -197,6 +202,21 @@ bool daEntidade(TModuloGerador& dm, TClientDataSet& doc)
     if (!f || f->IsNull() || f->AsString().trimmed().isEmpty())
         return true;
     return semZeros(f->AsString()) == QString::number(dm.CodEntidade);
+}
+
+// The rows of a movements' selection by the commitment they move, its
+// number and exercise as doResto compares them, read once for the file:
+// each configured commitment looks through these, not through the rows.
+struct TMovimento {
+    QString numero, exercicio;
+    int linha;
+};
+std::vector<TMovimento> Movimentos(TClientDataSet& cds)
+{
+    std::vector<TMovimento> r;
+    for (cds.First(); !cds.Eof(); cds.Next())
+        r.push_back({semZeros(campo(cds, "NROEMPENHO2")), semZeros(campo(cds, "EXERCICIOEMPENHO2")), cds.RecNo()});
+    return r;
 }
 
 } // namespace RestosDocumento_
@@ -238,13 +258,16 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     if (doc.Active())
         for (doc.First(); !doc.Eof() && !comRestos; doc.Next())
             comRestos = RestosDocumento_::daEntidade(dm, doc);
-    RestosDocumento_::Abrir_Selecoes(dm, ano);
+    RestosDocumento_::Abrir_Selecoes(dm, ano, janeiro);
     const bool comAjustes = !ano.ajustes.isEmpty();
     TListasRemessa* listas = dynamic_cast<TListasRemessa*>(&dm);
 
     // January goes on with commitments configured, another month with movements.
     if (janeiro ? comRestos : !dm.CdsAux2.IsEmpty()) {
         int sequencia = 0;
+        const std::vector<RestosDocumento_::TMovimento> doMes = RestosDocumento_::Movimentos(dm.CdsAux2);
+        const std::vector<RestosDocumento_::TMovimento> ajustes =
+            comAjustes ? RestosDocumento_::Movimentos(dm.CdsAux3) : std::vector<RestosDocumento_::TMovimento>();
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, comRestos ? doc.RecordCount() : 0, false);
         if (comRestos)
             doc.First();
@@ -280,9 +303,10 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
                 if (ajuste && !comAjustes)
                     continue;
                 TClientDataSet& cds = ajuste ? dm.CdsAux3 : dm.CdsAux2;
-                for (cds.First(); !cds.Eof(); cds.Next()) {
-                    if (!doResto(cds, "NROEMPENHO2", "EXERCICIOEMPENHO2"))
+                for (const RestosDocumento_::TMovimento& m : ajuste ? ajustes : doMes) {
+                    if (m.numero != numero || m.exercicio != exercicio)
                         continue;
+                    cds.setRecNo(m.linha);
                     if (listas)
                         listas->Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));
                     RestosDocumento_::movimento(dm, ano, doc, cds, r, QString::number(++sequencia), ajuste);
