@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -3030,7 +3031,9 @@ QString MunicipioSintetico::Chave(const TOpcoes& o)
 
 void MunicipioSintetico::Criar(const TOpcoes& o, const QString& caminho)
 {
-    const QString parcial = caminho + QStringLiteral(".partial");
+    // Of this process alone: two benches building one city in one cache
+    // each write their own and the last renamed stands.
+    const QString parcial = caminho + QStringLiteral(".%1.partial").arg(QCoreApplication::applicationPid());
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     QFile::remove(parcial);
     QElapsedTimer relogio;
@@ -3073,7 +3076,9 @@ QString MunicipioSintetico::ObterPlanoContas(const TOpcoes& o, const QString& pa
         std::printf("plano de contas em cache: %s\n", qPrintable(caminho));
         return caminho;
     }
-    const QString parcial = caminho + QStringLiteral(".partial");
+    // Of this process alone: two benches building one city in one cache
+    // each write their own and the last renamed stands.
+    const QString parcial = caminho + QStringLiteral(".%1.partial").arg(QCoreApplication::applicationPid());
     QDir().mkpath(pastaCache);
     QFile::remove(parcial);
     {
