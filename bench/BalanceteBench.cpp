@@ -100,6 +100,7 @@ struct TExecucao {
     qint64 nsPacote = 0; // the writers, the rebuild within them, and the zip and locks
     qint64 nsReconstrucao = 0;
     qint64 nsCpuReconstrucao = 0; // the run's thread inside the rebuild
+    qint64 nsCpuBuscaSaldos = 0;  // the same thread in one bare fetch of the rebuild's queries
     qint64 nsBusca = 0;       // the bare fetch of the writer's queries, the rebuild's included (median of 3)
     qint64 nsBuscaSaldos = 0; // of those, the rebuild's
     TCpu cpu;
@@ -117,13 +118,16 @@ struct TExecucao {
 
     int mesesReconstruidos() const { return desdeJaneiro ? mes : 1; }
     // Per stored row of the months rebuilt, in microseconds: the rebuild's
-    // own time (its clock without the bare fetch of its queries) and the
-    // CPU of its thread.
+    // own time (its clock without the bare fetch of its queries) and its
+    // thread's own CPU (without that of one bare fetch of its queries).
     double usProprioPorLinha() const
     {
         return linhasSaldos ? double(nsReconstrucao - nsBuscaSaldos) / 1e3 / double(linhasSaldos) : 0.0;
     }
-    double usCpuPorLinha() const { return linhasSaldos ? double(nsCpuReconstrucao) / 1e3 / double(linhasSaldos) : 0.0; }
+    double usCpuPorLinha() const
+    {
+        return linhasSaldos ? double(nsCpuReconstrucao - nsCpuBuscaSaldos) / 1e3 / double(linhasSaldos) : 0.0;
+    }
     double razao() const { return double(nsPacote) / double(std::max<qint64>(nsBusca, 1)); }
     double razaoSemSaldos() const
     {
@@ -187,6 +191,16 @@ TExecucao Executar(TModuloGerador& dm, const TAnoBench& ano, ScriptedDialogServi
     r.nsBusca = TBuscaPura::Soma(busca);
     if (const auto saldos = busca.find(QString::fromLatin1(kReconstrucao)); saldos != busca.end())
         r.nsBuscaSaldos = saldos->second.nsPura;
+    {
+        // The rebuild's queries once more, alone, for the CPU their bare fetch takes.
+        std::vector<TMedidorFases::TConsulta> daReconstrucao;
+        for (const TMedidorFases::TConsulta& c : medidor.Consultas())
+            if (c.rotulo && std::strcmp(c.rotulo, kReconstrucao) == 0)
+                daReconstrucao.push_back(c);
+        const TCpu antes = TCpu::Agora();
+        TBuscaPura::Buscar(DM->Conexao, TBuscaPura::PorEtapa(daReconstrucao), TFase::Formatacao, false);
+        r.nsCpuBuscaSaldos = (TCpu::Agora() - antes).linha;
+    }
     if (porMes) {
         // A month of the rebuild from its list of accounts on (the few
         // small queries before that list go to the month before).
@@ -214,19 +228,19 @@ const char* Nome(const TExecucao& e)
 
 void Cabecalho()
 {
-    std::printf("%-14s %3s %2s %6s %9s %9s %9s %5s %8s %9s %8s %6s %6s %9s %9s %9s %8s %7s %7s %4s %4s %5s %7s\n", "execução",
+    std::printf("%-14s %3s %2s %6s %9s %9s %9s %5s %8s %9s %8s %6s %6s %9s %9s %9s %9s %8s %7s %7s %4s %4s %5s %7s\n", "execução",
                 "rod", "mês", "saldos", "total ms", "pacote ms", "saldos ms", "meses", "ms/mês", "busca ms", "dela sld",
-                "razão", "s/sld", "cpu ms", "cpu th ms", "cpu sld", "csv", "saldos", "log", "err", "zip", "trava", "memória");
+                "razão", "s/sld", "cpu ms", "cpu th ms", "cpu sld", "dela bsc", "csv", "saldos", "log", "err", "zip", "trava", "memória");
 }
 
 void Imprimir(const TExecucao& e)
 {
     const int meses = e.mesesReconstruidos();
-    std::printf("%-14s %3d %02d %6s %9.1f %9.1f %9.1f %5d %8.1f %9.1f %8.1f %6.2f %6.2f %9.1f %9.1f %9.1f %8lld %7lld %7d "
+    std::printf("%-14s %3d %02d %6s %9.1f %9.1f %9.1f %5d %8.1f %9.1f %8.1f %6.2f %6.2f %9.1f %9.1f %9.1f %9.1f %8lld %7lld %7d "
                 "%4d %4s %5s %7.1f\n",
                 Nome(e), e.rodada, e.mes, e.desdeJaneiro ? "jan" : "-", ms(e.nsTotal), ms(e.nsPacote),
                 ms(e.nsReconstrucao), meses, ms(e.nsReconstrucao) / meses, ms(e.nsBusca), ms(e.nsBuscaSaldos),
-                e.razao(), e.razaoSemSaldos(), ms(e.cpu.processo), ms(e.cpu.linha), ms(e.nsCpuReconstrucao), qlonglong(e.linhasCsv),
+                e.razao(), e.razaoSemSaldos(), ms(e.cpu.processo), ms(e.cpu.linha), ms(e.nsCpuReconstrucao), ms(e.nsCpuBuscaSaldos), qlonglong(e.linhasCsv),
                 qlonglong(e.linhasSaldos), e.linhasLog, e.erros, e.pacote ? "sim" : "não", e.trava ? "sim" : "não",
                 e.memoria);
 }
