@@ -446,7 +446,8 @@ void TFRM_PRINCIPAL::paintEvent(QPaintEvent* event)
         return;
     // What the window does not need to be seen waits for the loop's next
     // turn, after this paint has reached the screen.
-    QTimer::singleShot(0, this, [] {
+    QTimer::singleShot(0, this, [this] {
+        importaRestos();
         if (DM)
             DM->CriaRegrasPendentes();
     });
@@ -469,8 +470,7 @@ void TFRM_PRINCIPAL::FormShow()
         DialogService().MessageBox(TFRM_PRINCIPAL_::u("Não foi possível efetuar a conexão com a base de dados"), TFRM_PRINCIPAL_::kAtencao,
                                    MessageBoxIcon::None);
     }
-    // What follows reads the year's database in one transaction; an import
-    // that writes ends it itself.
+    // The client row is read in one transaction.
     TFDBatchTransaction lote(DM->Conexao);
     try {
         DM->CdsCliente.Close();
@@ -486,7 +486,22 @@ void TFRM_PRINCIPAL::FormShow()
     }
     m_rotulos[QStringLiteral("Vrs")]->setText(QStringLiteral("Vrs.") + Versao_Sistema(QString()));
     m_barra->FechaTodos();
+    lote.Commit();
 
+    if (TGrupoBarra* siace = m_barra->Grupo(QStringLiteral("grpSIACE")))
+        siace->DefineVisivel(false);
+    m_botaoControleRemessa->DefineCondicao(anoExercicio() > 2024);
+    // The unpaid-commitment settings are imported once the window is painted.
+    m_importaPendente = true;
+}
+
+void TFRM_PRINCIPAL::importaRestos()
+{
+    if (!std::exchange(m_importaPendente, false) || !DM)
+        return;
+    // This year's and the previous year's databases are read in one
+    // transaction; an import that writes ends it itself.
+    TFDBatchTransaction lote(DM->Conexao);
     TImportaRestos::Importa(*DM, false);
     try {
         const int ano = anoExercicio();
@@ -496,10 +511,6 @@ void TFRM_PRINCIPAL::FormShow()
         trataErro(e);
     }
     lote.Commit();
-
-    if (TGrupoBarra* siace = m_barra->Grupo(QStringLiteral("grpSIACE")))
-        siace->DefineVisivel(false);
-    m_botaoControleRemessa->DefineCondicao(anoExercicio() > 2024);
 }
 
 // ---- actions

@@ -90,6 +90,10 @@ private:
     void trataErro(const std::exception& e);
     int anoExercicio() const;
     void tentaEncerrar();
+    // The first showing's import of the unpaid-commitment settings of this
+    // year's and the previous year's databases, which the window does not
+    // need to be seen: run once it is painted.
+    void importaRestos();
 
     std::vector<QAction*> m_acoes;
     std::map<QString, QAction*> m_porNome;
@@ -105,6 +109,7 @@ private:
     QTimer m_relogio;
     bool m_mostrada = false;
     bool m_pintada = false;
+    bool m_importaPendente = false;
     bool m_encerrando = false;
 };
 

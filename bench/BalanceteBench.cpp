@@ -57,6 +57,35 @@ double picoMemoriaMB()
     return double(uso.ru_maxrss) / 1024.0;
 }
 
+// The meter with the CPU of the run's thread inside the rebuild, which the
+// machine's other processes do not add to (the engine reads in that thread).
+class TMedidorCpu : public TMedidorFases {
+public:
+    void Entrar(TFase fase, const char* rotulo = nullptr) override
+    {
+        const bool reconstrucao = rotulo && std::strcmp(rotulo, kReconstrucao) == 0;
+        if (reconstrucao && m_dentro++ == 0)
+            m_inicio = TCpu::Agora().linha;
+        m_pilha.push_back(reconstrucao);
+        TMedidorFases::Entrar(fase, rotulo);
+    }
+    void Sair() override
+    {
+        TMedidorFases::Sair();
+        if (!m_pilha.empty() && m_pilha.back() && --m_dentro == 0)
+            m_cpuReconstrucao += TCpu::Agora().linha - m_inicio;
+        if (!m_pilha.empty())
+            m_pilha.pop_back();
+    }
+    qint64 CpuReconstrucao() const { return m_cpuReconstrucao; }
+
+private:
+    std::vector<bool> m_pilha;
+    int m_dentro = 0;
+    qint64 m_inicio = 0;
+    qint64 m_cpuReconstrucao = 0;
+};
+
 qint64 contagem(const QString& sql, const std::vector<Variant>& valores = {})
 {
     return DM->Conexao.ExecSQLScalar(sql, valores).toInt64();
@@ -70,6 +99,8 @@ struct TExecucao {
     qint64 nsTotal = 0;
     qint64 nsPacote = 0; // the writers, the rebuild within them, and the zip and locks
     qint64 nsReconstrucao = 0;
+    qint64 nsCpuReconstrucao = 0; // the run's thread inside the rebuild
+    qint64 nsCpuBuscaSaldos = 0;  // the same thread in one bare fetch of the rebuild's queries
     qint64 nsBusca = 0;       // the bare fetch of the writer's queries, the rebuild's included (median of 3)
     qint64 nsBuscaSaldos = 0; // of those, the rebuild's
     TCpu cpu;
@@ -86,6 +117,17 @@ struct TExecucao {
     std::vector<TBuscaPura::TPorArquivo> consultasPorMes;
 
     int mesesReconstruidos() const { return desdeJaneiro ? mes : 1; }
+    // Per stored row of the months rebuilt, in microseconds: the rebuild's
+    // own time (its clock without the bare fetch of its queries) and its
+    // thread's own CPU (without that of one bare fetch of its queries).
+    double usProprioPorLinha() const
+    {
+        return linhasSaldos ? double(nsReconstrucao - nsBuscaSaldos) / 1e3 / double(linhasSaldos) : 0.0;
+    }
+    double usCpuPorLinha() const
+    {
+        return linhasSaldos ? double(nsCpuReconstrucao - nsCpuBuscaSaldos) / 1e3 / double(linhasSaldos) : 0.0;
+    }
     double razao() const { return double(nsPacote) / double(std::max<qint64>(nsBusca, 1)); }
     double razaoSemSaldos() const
     {
@@ -103,7 +145,7 @@ TExecucao Executar(TModuloGerador& dm, const TAnoBench& ano, ScriptedDialogServi
     TInstalacaoBench::EscolherMes(dm, mes);
     dm.AtualizarSaldosAntes = desdeJaneiro;
     dm.arquivo_com_erro = false;
-    TMedidorFases medidor;
+    TMedidorCpu medidor;
     dm.medidor = &medidor;
     const size_t mensagens = dialogos.Calls().size();
     const TCpu cpu = TCpu::Agora();
@@ -121,6 +163,7 @@ TExecucao Executar(TModuloGerador& dm, const TAnoBench& ano, ScriptedDialogServi
     }
     r.nsTotal = relogio.nsecsElapsed();
     r.cpu = TCpu::Agora() - cpu;
+    r.nsCpuReconstrucao = medidor.CpuReconstrucao();
     dm.medidor = nullptr;
     // The rebuild enters the writers' phase inside the writers' own entry:
     // its inclusive time is already in theirs, and is counted once.
@@ -148,6 +191,16 @@ TExecucao Executar(TModuloGerador& dm, const TAnoBench& ano, ScriptedDialogServi
     r.nsBusca = TBuscaPura::Soma(busca);
     if (const auto saldos = busca.find(QString::fromLatin1(kReconstrucao)); saldos != busca.end())
         r.nsBuscaSaldos = saldos->second.nsPura;
+    {
+        // The rebuild's queries once more, alone, for the CPU their bare fetch takes.
+        std::vector<TMedidorFases::TConsulta> daReconstrucao;
+        for (const TMedidorFases::TConsulta& c : medidor.Consultas())
+            if (c.rotulo && std::strcmp(c.rotulo, kReconstrucao) == 0)
+                daReconstrucao.push_back(c);
+        const TCpu antes = TCpu::Agora();
+        TBuscaPura::Buscar(DM->Conexao, TBuscaPura::PorEtapa(daReconstrucao), TFase::Formatacao, false);
+        r.nsCpuBuscaSaldos = (TCpu::Agora() - antes).linha;
+    }
     if (porMes) {
         // A month of the rebuild from its list of accounts on (the few
         // small queries before that list go to the month before).
@@ -175,19 +228,19 @@ const char* Nome(const TExecucao& e)
 
 void Cabecalho()
 {
-    std::printf("%-14s %3s %2s %6s %9s %9s %9s %5s %8s %9s %8s %6s %6s %9s %9s %8s %7s %7s %4s %4s %5s %7s\n", "execução",
+    std::printf("%-14s %3s %2s %6s %9s %9s %9s %5s %8s %9s %8s %6s %6s %9s %9s %9s %9s %8s %7s %7s %4s %4s %5s %7s\n", "execução",
                 "rod", "mês", "saldos", "total ms", "pacote ms", "saldos ms", "meses", "ms/mês", "busca ms", "dela sld",
-                "razão", "s/sld", "cpu ms", "cpu th ms", "csv", "saldos", "log", "err", "zip", "trava", "memória");
+                "razão", "s/sld", "cpu ms", "cpu th ms", "cpu sld", "dela bsc", "csv", "saldos", "log", "err", "zip", "trava", "memória");
 }
 
 void Imprimir(const TExecucao& e)
 {
     const int meses = e.mesesReconstruidos();
-    std::printf("%-14s %3d %02d %6s %9.1f %9.1f %9.1f %5d %8.1f %9.1f %8.1f %6.2f %6.2f %9.1f %9.1f %8lld %7lld %7d %4d "
-                "%4s %5s %7.1f\n",
+    std::printf("%-14s %3d %02d %6s %9.1f %9.1f %9.1f %5d %8.1f %9.1f %8.1f %6.2f %6.2f %9.1f %9.1f %9.1f %9.1f %8lld %7lld %7d "
+                "%4d %4s %5s %7.1f\n",
                 Nome(e), e.rodada, e.mes, e.desdeJaneiro ? "jan" : "-", ms(e.nsTotal), ms(e.nsPacote),
                 ms(e.nsReconstrucao), meses, ms(e.nsReconstrucao) / meses, ms(e.nsBusca), ms(e.nsBuscaSaldos),
-                e.razao(), e.razaoSemSaldos(), ms(e.cpu.processo), ms(e.cpu.linha), qlonglong(e.linhasCsv),
+                e.razao(), e.razaoSemSaldos(), ms(e.cpu.processo), ms(e.cpu.linha), ms(e.nsCpuReconstrucao), ms(e.nsCpuBuscaSaldos), qlonglong(e.linhasCsv),
                 qlonglong(e.linhasSaldos), e.linhasLog, e.erros, e.pacote ? "sim" : "não", e.trava ? "sim" : "não",
                 e.memoria);
 }
@@ -201,8 +254,9 @@ void ImprimirMelhores(const std::vector<TExecucao>& execucoes)
     for (const TExecucao& e : execucoes)
         if (e.rodada > 0 && e.ok)
             grupos[{!e.desdeJaneiro, e.mes}].push_back(&e);
-    std::printf("\n%-14s %2s %7s %9s %9s %9s %9s %6s %7s %13s %9s %9s\n", "melhor de", "mês", "rodadas", "pacote ms",
-                "saldos ms", "busca ms", "dela sld", "razão", "mediana", "faixa", "s/sld", "cpu ms");
+    std::printf("\n%-14s %2s %7s %9s %9s %9s %9s %6s %7s %13s %9s %9s %10s %10s\n", "melhor de", "mês", "rodadas",
+                "pacote ms", "saldos ms", "busca ms", "dela sld", "razão", "mediana", "faixa", "s/sld", "cpu ms",
+                "us/lin pr", "us/lin cpu");
     for (const auto& [chave, lista] : grupos) {
         std::vector<double> razoes;
         for (const TExecucao* e : lista)
@@ -211,6 +265,7 @@ void ImprimirMelhores(const std::vector<TExecucao>& execucoes)
         qint64 busca = lista.front()->nsBusca, buscaSaldos = lista.front()->nsBuscaSaldos;
         qint64 cpu = lista.front()->cpu.processo;
         double menor = lista.front()->razao(), maior = menor;
+        double proprio = lista.front()->usProprioPorLinha(), cpuLinha = lista.front()->usCpuPorLinha();
         for (const TExecucao* e : lista) {
             pacote = std::min(pacote, e->nsPacote);
             saldos = std::min(saldos, e->nsReconstrucao);
@@ -219,12 +274,15 @@ void ImprimirMelhores(const std::vector<TExecucao>& execucoes)
             cpu = std::min(cpu, e->cpu.processo);
             menor = std::min(menor, e->razao());
             maior = std::max(maior, e->razao());
+            proprio = std::min(proprio, e->usProprioPorLinha());
+            cpuLinha = std::min(cpuLinha, e->usCpuPorLinha());
         }
-        std::printf("%-14s %02d %7zu %9.1f %9.1f %9.1f %9.1f %6.2f %7.2f %6.2f a %4.2f %9.2f %9.1f\n",
+        std::printf("%-14s %02d %7zu %9.1f %9.1f %9.1f %9.1f %6.2f %7.2f %6.2f a %4.2f %9.2f %9.1f %10.2f %10.2f\n",
                     chave.first ? "só o mês" : "desde janeiro", chave.second, lista.size(), ms(pacote), ms(saldos),
                     ms(busca), ms(buscaSaldos), double(pacote) / double(std::max<qint64>(busca, 1)),
                     TBuscaPura::MedianaDe(std::move(razoes)), menor, maior,
-                    double(pacote - saldos) / double(std::max<qint64>(busca - buscaSaldos, 1)), ms(cpu));
+                    double(pacote - saldos) / double(std::max<qint64>(busca - buscaSaldos, 1)), ms(cpu), proprio,
+                    cpuLinha);
     }
 }
 

@@ -284,6 +284,8 @@ struct TRodada {
     std::map<QString, qint64> porArquivo;
     std::vector<TEtapa> etapas;
     TPosExecucao::TResultado resultado;
+    // SHA-1 of the round's list: each file's name and digest, then the log's.
+    QByteArray resumoLista;
 
     // What the type's ratio compares: the package without its labelled
     // steps (writes, not a fetch) against the bare fetch of the rest.
@@ -363,6 +365,35 @@ bool EhEtapa(const QString& nome, const std::vector<TMedidorFases::TConsulta>& c
                        [&](const TMedidorFases::TConsulta& c) { return c.rotulo && nome == QLatin1String(c.rotulo); });
 }
 
+// The log's rows without their date and time, in one SHA-1.
+QByteArray ResumoLog(TModuloGerador& dm)
+{
+    QCryptographicHash log(QCryptographicHash::Sha1);
+    for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next()) {
+        for (const char* campo : {"STATUS", "ARQUIVO", "TIPOARQUIVO", "REGISTRO", "DESCRICAO", "RESOLVER"})
+            log.addData((dm.CdsLog.FieldByName(QLatin1StringView(campo)).AsString() + QChar(u'\x1f')).toUtf8());
+        log.addData("\n");
+    }
+    return log.result().toHex();
+}
+
+// What a round wrote, as one SHA-1: every court file of the type's folder by
+// name with its own digest, then the log's. Two rounds of one month must
+// give the same one.
+QByteArray ResumoLista(TModuloGerador& dm)
+{
+    QCryptographicHash lista(QCryptographicHash::Sha1);
+    const QDir pasta(dm.PathCSV);
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.CSV")}, QDir::Files, QDir::Name)) {
+        QFile f(pasta.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        lista.addData(nome.toUtf8() + ' ' + QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex() + '\n');
+    }
+    lista.addData("log " + ResumoLog(dm) + '\n');
+    return lista.result().toHex();
+}
+
 // The measured run: confirmar and the post-run steps with the meter set,
 // then the bare fetch of exactly the queries the writers opened.
 TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executar, bool porConsulta, bool& ok)
@@ -383,6 +414,7 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     r.nsTotal = relogio.nsecsElapsed();
     r.cpu = TCpu::Agora() - cpu;
     dm.medidor = nullptr;
+    r.resumoLista = ResumoLista(dm);
 
     // A labelled step enters the writers' phase inside the writers' own
     // entry: its inclusive time is already in theirs.
@@ -530,13 +562,7 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
     }
     r.linhasLog = dm.Total_Linhas();
     r.erros = dm.ErrosGeral;
-    QCryptographicHash log(QCryptographicHash::Sha1);
-    for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next()) {
-        for (const char* campo : {"STATUS", "ARQUIVO", "TIPOARQUIVO", "REGISTRO", "DESCRICAO", "RESOLVER"})
-            log.addData((dm.CdsLog.FieldByName(QLatin1StringView(campo)).AsString() + QChar(u'\x1f')).toUtf8());
-        log.addData("\n");
-    }
-    r.resumoLog = log.result().toHex();
+    r.resumoLog = ResumoLog(dm);
     for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
         ++r.logPorArquivo[dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString()]
                          [dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().left(60)];
@@ -600,13 +626,17 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
     // included), which other processes on the machine do not add to.
     // The run's thread (the engine reads in it) apart from the process's
     // other threads (the engine's own among them).
-    std::printf("%-7s %12s %12s %7s %14s %14s %14s %14s\n", "rodada", "pacote ms", "busca ms", "razão",
-                "cpu execução ms", "dela, linha ms", "cpu busca ms", "dela, linha ms");
+    std::printf("%-7s %12s %12s %7s %14s %14s %14s %14s  %s\n", "rodada", "pacote ms", "busca ms", "razão",
+                "cpu execução ms", "dela, linha ms", "cpu busca ms", "dela, linha ms", "resumo da lista");
+    bool mesmaLista = true;
     for (size_t i = 0; i < r.rodadas.size(); ++i) {
         const TRodada& d = r.rodadas[i];
-        std::printf("%-7zu %12.1f %12.1f %7.2f %14.1f %14.1f %14.1f %14.1f\n", i + 1, ms(d.nsSemEtapas), ms(d.nsPura),
-                    d.razao(), ms(d.cpu.processo), ms(d.cpu.linha), ms(d.cpuPura.processo), ms(d.cpuPura.linha));
+        std::printf("%-7zu %12.1f %12.1f %7.2f %14.1f %14.1f %14.1f %14.1f  %s\n", i + 1, ms(d.nsSemEtapas), ms(d.nsPura),
+                    d.razao(), ms(d.cpu.processo), ms(d.cpu.linha), ms(d.cpuPura.processo), ms(d.cpuPura.linha),
+                    d.resumoLista.constData());
+        mesmaLista = mesmaLista && d.resumoLista == r.rodadas.front().resumoLista;
     }
+    std::printf("lista de arquivos e log: %s nas %zu rodadas\n", mesmaLista ? "a mesma" : "DIFERENTE", r.rodadas.size());
     std::printf("%-10s %9s %10s %10s %10s %7s %12s %9s\n", "arquivo", "consultas", "linhas bd", "busca ms", "pacote ms",
                 "razão", "linhas csv", "bytes");
     for (const TArquivoTipo& a : r.arquivos)
@@ -652,8 +682,9 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
 
 void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
 {
-    std::printf("\n%-10s %10s %10s %10s %7s %7s %13s %8s %11s %10s %6s %9s %8s\n", "tipo", "frio ms", "pacote ms",
-                "busca ms", "razão", "mediana", "faixa", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB");
+    std::printf("\n%-10s %10s %10s %10s %7s %7s %13s %8s %11s %10s %6s %9s %8s %6s\n", "tipo", "frio ms", "pacote ms",
+                "busca ms", "razão", "mediana", "faixa", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB",
+                "lista");
     for (const TResultadoTipo& r : resultados) {
         if (!r.parada.isEmpty()) {
             std::printf("%-10s parou: %s\n", TAnoBench::kTipos[r.tipo], qPrintable(UmaLinha(r.parada).left(90)));
@@ -666,10 +697,14 @@ void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
         }
         const TRodada& m = r.rodada();
         const auto [menor, maior] = r.faixa();
-        std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %7.2f %6.2f a %4.2f %8zu %11lld %10lld %6d %9.1f %8.1f\n",
+        // The same list of digests in every round, or not.
+        const bool mesma = std::all_of(r.rodadas.begin(), r.rodadas.end(), [&](const TRodada& d) {
+            return d.resumoLista == r.rodadas.front().resumoLista;
+        });
+        std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %7.2f %6.2f a %4.2f %8zu %11lld %10lld %6d %9.1f %8.1f %6s\n",
                     TAnoBench::kTipos[r.tipo], ms(r.nsFrio), ms(m.nsSemEtapas), ms(m.nsPura), m.razao(), r.mediana(),
-                    menor, maior,
-                    r.arquivos.size(), qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB, r.picoMB);
+                    menor, maior, r.arquivos.size(), qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB,
+                    r.picoMB, mesma ? "igual" : "muda");
         // A labelled step on a line of its own, outside its type's figures.
         for (const TEtapa& e : m.etapas)
             std::printf("  %-28s %10.1f %10.1f\n", qPrintable(e.nome), ms(e.ns), ms(e.nsPura));

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace Configuracao_ {
@@ -437,25 +438,36 @@ QString Retorna_Caminho(const QString& Codigo)
     return k.servidor.isEmpty() ? Configuracao_::caminhoLocal(c, k) : Configuracao_::caminhoServidor(c, k);
 }
 
-bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
+std::function<bool()> Prepara_Teste_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
 {
     QString codigo = CodigoCaminho;
     const qsizetype d = codigo.indexOf(QLatin1Char('D'));
     if (d >= 0)
         codigo[d] = QLatin1Char('B');
-    TFDConnection c;
+    auto c = std::make_shared<TFDConnection>();
     try {
-        Configuracao_::configuraConexaoTemporaria(c, Retorna_Caminho(codigo) + NomeArquivo);
-        c.Open();
-        c.Close();
-        return true;
+        Configuracao_::configuraConexaoTemporaria(*c, Retorna_Caminho(codigo) + NomeArquivo);
     } catch (const std::exception&) {
-        try {
-            c.Close();
-        } catch (const std::exception&) {
-        }
-        return false;
+        return [] { return false; };
     }
+    return [c] {
+        try {
+            c->Open();
+            c->Close();
+            return true;
+        } catch (const std::exception&) {
+            try {
+                c->Close();
+            } catch (const std::exception&) {
+            }
+            return false;
+        }
+    };
+}
+
+bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
+{
+    return Prepara_Teste_Base_Dados(NomeArquivo, CodigoCaminho)();
 }
 
 bool Trata_Erro_BD(const QString& Mensagem)

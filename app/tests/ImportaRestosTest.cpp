@@ -7,6 +7,7 @@
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace ImportaRestosTest_ {
@@ -149,6 +150,7 @@ TEST(ImportaRestos, OnlyAnEmptyTableAndOnlyWithTheDocument)
     }
 }
 
+// The window is shown without them; once it is painted both imports follow.
 TEST(ImportaRestos, ShowingTheMainWindowImportsThisYearAndThePreviousYear)
 {
     AppInstalacao app;
@@ -160,6 +162,9 @@ TEST(ImportaRestos, ShowingTheMainWindowImportsThisYearAndThePreviousYear)
     DialogServiceScope escopo(dialogos);
     TFRM_PRINCIPAL janela(AppInstalacao::sessao("12", "MARIA", "MARIA DA SILVA"));
     janela.show();
+    EXPECT_EQ(linhas(app.dm().Conexao), 0);
+    EXPECT_EQ(linhas(anterior.c), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return linhas(anterior.c) == 3; }, 5000));
     EXPECT_TRUE(dialogos.Calls().empty());
     EXPECT_EQ(linhas(app.dm().Conexao), 1);
     EXPECT_EQ(linhas(anterior.c), 3);

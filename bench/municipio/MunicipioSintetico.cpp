@@ -2049,13 +2049,16 @@ std::vector<TTabela> FeitasPorComando()
               "JOIN VEICULO V ON V.PK_VEICULO = P.K CROSS JOIN " MES_DO_CAIXA),
         // Part of last year's unpaid commitments cancelled by a decree of the
         // month's 8th, both parts of one in eighteen of the entity's in the
-        // court's preview: a commitment of their own naming the one cancelled.
+        // court's preview: a commitment of their own naming the one cancelled,
+        // with its source (the link group too where the source has three
+        // characters, 2022 and before).
         carga("DESPES",
               "INSERT INTO DESPES (PKEMP, DB, FICHA, FK_DESDIS, PKEMPA, ANO_RESTO, VADEM, DATAE, CODIF, FRI, FRG, FRC, FONRO, "
-              "CODLO_ANT, CFPRO_ANT, CATEC_ANT, PRODU, ATO_CANCELAMENTO_RP, DT_ATO_CANCELAMENTO_RP) "
+              "VINGRUPO, CODLO_ANT, CFPRO_ANT, CATEC_ANT, PRODU, ATO_CANCELAMENTO_RP, DT_ATO_CANCELAMENTO_RP) "
               "SELECT N.PKEMP + ROW_NUMBER() OVER (ORDER BY D.PKEMP), D.DB, D.FICHA, D.FK_DESDIS, D.PKEMP, D.ANO_RESTO, "
               "-CAST(D.VADEM * 3 / 10 AS NUMERIC(18, 2)), DATEADD(9 + MOD(D.NEMPG, 15) DAY TO M.INICIO), D.CODIF, "
-              "D.FRI, D.FRG, D.FRC, D.FONRO, D.CODLO_ANT, D.CFPRO_ANT, D.CATEC_ANT, "
+              "D.FRI, D.FRG, D.FRC, D.FONRO, CASE WHEN EXTRACT(YEAR FROM M.INICIO) <= 2022 THEN D.VINGRUPO END, "
+              "D.CODLO_ANT, D.CFPRO_ANT, D.CATEC_ANT, "
               "'CANCELAMENTO DE RESTOS A PAGAR POR PRESCRIÇÃO', "
               "'DECRETO 87/' || CAST(EXTRACT(YEAR FROM M.INICIO) AS VARCHAR(4)), DATEADD(7 DAY TO M.INICIO) "
               "FROM DESPES D JOIN DESDIS DD ON DD.FICHA = D.FICHA AND DD.DB = D.DB "
@@ -2465,6 +2468,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"BALCO", escolha({"218810101", "218810102", "218910100", "113510100"})}, {"BALCO_TCE", fixo("218810101")},
           {"DESCRICAO", texto(80)}, {"COD_TIPOEXTRA", [](TGerador&, qint64 i) { return Variant(1 + i % kTiposExtra); }},
           {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "501", "600"})}, {"FONCODIGO", fixo("000")},
+          // The refundable deposits' link group, which ends their three-character source.
+          {"VINGRUPO", vinculoDaFonte([](qint64 i) { return i; })},
           {"CODLO_EX", unidadeDe([](qint64 i) { return i; })},
           {"ORGAO_EX", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(orgaoDa(i), 2, 10, QLatin1Char('0'))); }},
           {"UNIDADE_EX", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
