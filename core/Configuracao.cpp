@@ -17,7 +17,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <optional>
 
 namespace Configuracao_ {
@@ -438,36 +437,25 @@ QString Retorna_Caminho(const QString& Codigo)
     return k.servidor.isEmpty() ? Configuracao_::caminhoLocal(c, k) : Configuracao_::caminhoServidor(c, k);
 }
 
-std::function<bool()> Prepara_Teste_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
+bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
 {
     QString codigo = CodigoCaminho;
     const qsizetype d = codigo.indexOf(QLatin1Char('D'));
     if (d >= 0)
         codigo[d] = QLatin1Char('B');
-    auto c = std::make_shared<TFDConnection>();
+    TFDConnection c;
     try {
-        Configuracao_::configuraConexaoTemporaria(*c, Retorna_Caminho(codigo) + NomeArquivo);
+        Configuracao_::configuraConexaoTemporaria(c, Retorna_Caminho(codigo) + NomeArquivo);
+        c.Open();
+        c.Close();
+        return true;
     } catch (const std::exception&) {
-        return [] { return false; };
-    }
-    return [c] {
         try {
-            c->Open();
-            c->Close();
-            return true;
+            c.Close();
         } catch (const std::exception&) {
-            try {
-                c->Close();
-            } catch (const std::exception&) {
-            }
-            return false;
         }
-    };
-}
-
-bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
-{
-    return Prepara_Teste_Base_Dados(NomeArquivo, CodigoCaminho)();
+        return false;
+    }
 }
 
 bool Trata_Erro_BD(const QString& Mensagem)

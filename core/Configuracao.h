@@ -43,10 +43,6 @@ QString Retorna_Caminho(const QString& Codigo);
 // True when the database `NomeArquivo` in the folder of the code (its first
 // "D" read as "B") opens; the test connection never stays open.
 bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho);
-// The same test in two steps: the path and the connection made now, on the
-// calling thread (KWIM.INI is read here); the open and close, and the
-// answer, when the result is called, which may be on another thread.
-std::function<bool()> Prepara_Teste_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho);
 // Shows the Portuguese explanation of a database error text, one box per rule
 // that applies; always true.
 bool Trata_Erro_BD(const QString& Mensagem);

@@ -16,8 +16,6 @@
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QThreadPool>
-#include <future>
-#include <system_error>
 #include <utility>
 
 TDM* DM = nullptr;
@@ -103,17 +101,6 @@ void verificaBibliotecaCliente()
     solicitaFinalizacao();
 }
 
-// A test-open on a thread of its own; where none can be started, when its
-// answer is asked for.
-std::future<bool> testaAoLado(std::function<bool()> teste)
-{
-    try {
-        return std::async(std::launch::async, teste);
-    } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, std::move(teste));
-    }
-}
-
 // Closing a shared dataset leaves no filter or order for its next user.
 void limpaAoFechar(TDataSet& ds)
 {
@@ -176,18 +163,11 @@ TDM::TDM()
 {
     configuraComponentes();
     Conexao.Open();
-    // At the program's start the chart database's test-open runs on a thread
-    // of its own while the client record is read; its answer is waited for
-    // right after, where the test was made before.
-    const bool adiaRegras = TDM_::regrasAposJanela() && TDM_::fabricaPCASP();
-    std::future<bool> testePCASP;
-    if (adiaRegras)
-        testePCASP = TDM_::testaAoLado(Prepara_Teste_Base_Dados(TDM_::kBasePCASP, QStringLiteral("TD")));
     if (!CadCli)
         CadCli = std::make_unique<TCadCli>(&Conexao, -1);
-    if (adiaRegras && CadCli) {
+    if (TDM_::regrasAposJanela() && TDM_::fabricaPCASP() && CadCli) {
         // The attach of the chart database waits; its absence ends the program now.
-        m_regrasPendentes = avisaFaltaBasePCASP(testePCASP.get());
+        m_regrasPendentes = verificaBasePCASP();
     } else {
         criaRegrasPlanoContas();
     }
@@ -375,11 +355,9 @@ void TDM::conexaoPCASPBeforeConnect()
         Configura_Conexao_Suite(ConexaoPCASP, CaminhoBasePCASP());
 }
 
-bool TDM::verificaBasePCASP() { return avisaFaltaBasePCASP(Testa_Base_Dados(TDM_::kBasePCASP, QStringLiteral("TD"))); }
-
-bool TDM::avisaFaltaBasePCASP(bool aberta)
+bool TDM::verificaBasePCASP()
 {
-    if (aberta)
+    if (Testa_Base_Dados(TDM_::kBasePCASP, QStringLiteral("TD")))
         return true;
     DialogService().MessageBox(QStringLiteral("Base de Dados do sistema não encontrada ") + TDM_::kBasePCASP
                                    + QStringLiteral("!!! O Sistema será finalizado."),

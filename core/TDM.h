@@ -223,8 +223,6 @@ private:
     void conexaoPCASPBeforeConnect();
     // Tells the user and asks the program to end when the chart database is missing.
     bool verificaBasePCASP();
-    // The same, from the answer of a test-open already made.
-    bool avisaFaltaBasePCASP(bool aberta);
     // The chart-of-accounts rules and the rule checks come with their own module.
     void criaRegrasPlanoContas();
 
