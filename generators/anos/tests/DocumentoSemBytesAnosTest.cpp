@@ -85,12 +85,12 @@ const std::string kTermo26 = Faltando("(DOCUMENTO) TERMO DE DISPENSA OU INEXIGIB
 const std::string kPlanilha22 = Faltando("(DOCUMENTO) PLANILHA ORÇAMENTÁRIA", "000032/22");
 const std::string kEdital26 = Faltando("(DOCUMENTO) EDITAL DE LICITAÇÃO", "000101/26");
 const std::string kMinuta26 = Faltando("(DOCUMENTO) MINUTA DO CONTRATO", "000102/26");
-const std::string kAdesao26 = Faltando("(DOCUMENTO) Adesão a Ata de Registros de Preços ", "000031/26");
+const std::string kAdesao26 = Faltando("(DOCUMENTO) Adesão a Ata de Registros de Preços", "000031/26");
 const std::string kEvic26 = Faltando("(DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO", "903/2026");
 const std::string kEdital25 = Faltando("(DOCUMENTO) EDITAL DE LICITAÇÃO", "000007/25");
 const std::string kAnulacao25 = Faltando("(DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO", "000010/25");
 const std::string kTermo25 = Faltando("(DOCUMENTO) TERMO DE DISPENSA OU INEXIGIBILIDADE", "000121/25");
-const std::string kAdesao25 = Faltando("(DOCUMENTO) Adesão a Ata de Registros de Preços ", "000031/25");
+const std::string kAdesao25 = Faltando("(DOCUMENTO) Adesão a Ata de Registros de Preços", "000031/25");
 const std::string kAta25 = "(DOCUMENTO) Ata de Julgamento | NÃO INFORMADO. PROCESSO: 000012/25 | " + std::string(kOndeLicitacao);
 const std::string kAta26 = "(DOCUMENTO) Ata de Julgamento | NÃO INFORMADO. PROCESSO: 000012/26 | " + std::string(kOndeLicitacao);
 
@@ -125,6 +125,7 @@ const Caso kCasos[] = {
      "EDITAL_ANULACAO_01338_02_02001_2025_10.PDF", "SEGUNDO", kAnulacao25.c_str(), &Link, true},
     {"DISPENSA_2025", &Ano2025::kAno, {.pacote = "EDITAL", .arquivo = "DISPENSA", .caso = "processos", .mes = "05"},
      12001, "12001", "DISPENSA_01338_02_02001_2025_121_1.PDF", "SEGUNDO", kTermo25.c_str()},
+    // Adhesion 31's term; alone of zero bytes, the row without contents.
     {"REGADESAO_2025", &Ano2025::kAno,
      {.pacote = "EDITAL", .arquivo = "REGADESAO", .caso = "dois_responsaveis", .mes = "05"}, 11101, "11101",
      "TERMO_ADESAO_REGISTRO_PRECOS_01338_02_02001_31_2025.PDF", "SEGUNDO", kAdesao25.c_str(), &Remessa111},
@@ -135,7 +136,8 @@ const Caso kCasos[] = {
     {"ABERLIC_obra_2026", &Ano2026::kAno,
      {.pacote = "EDITAL", .arquivo = "ABERLIC", .caso = "documentos", .mes = "05"}, 31022, "31022",
      "EDITAL_MINUTA_CONTRATO_01338_02_02001_2026_102.PDF", "SEGUNDO", kMinuta26.c_str(), &Remessa30},
-    // Exemption 121's term; adhesion 31's term; tender 903's annulment term.
+    // Exemption 121's term; adhesion 31's term (alone of zero bytes, the row
+    // without contents); tender 903's annulment term.
     {"DISPENSA_2026", &Ano2026::kAno, {.pacote = "EDITAL", .arquivo = "DISPENSA", .caso = "processos", .mes = "05"},
      12001, "12001", "DISPENSA_01338_02_02001_2026_121_1.PDF", "SEGUNDO", kTermo26.c_str()},
     {"REGADESAO_2026", &Ano2026::kAno,
