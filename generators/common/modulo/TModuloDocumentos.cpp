@@ -24,10 +24,12 @@ void TModuloDocumentos::GeraEDITAL_REGLIC_Documentos(const QString& Chave)
         return;
     m_ultimaNormaArt20 = Chave;
     // The client base's first stored regulation with contents, whatever its
-    // process: the regulation is the entity's, not a process's.
+    // process: the regulation is the entity's, not a process's. One of zero
+    // bytes has none: it would save nothing and log nothing.
     QAnexos.Close();
     QAnexos.setCommandText(QStringLiteral("SELECT FIRST 1 A.ARQDIGITAL, A.TPARQDIGITAL FROM DOCUMENTOS_RTF A "
-                                          "WHERE A.TIPO = 888 AND A.ARQDIGITAL IS NOT NULL ")
+                                          "WHERE A.TIPO = 888 AND A.ARQDIGITAL IS NOT NULL "
+                                          "AND OCTET_LENGTH(A.ARQDIGITAL) > 0 ")
                            + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"));
     QAnexos.Open();
     QAnexos.First();
@@ -49,11 +51,14 @@ void TModuloDocumentos::GeraEDITAL_REGLIC_Documentos(const QString& Chave)
 namespace TModuloDocumentos_ {
 
 // A process's stored documents with content, of the purchasing module's
-// models; the kind and the order follow.
+// models; the kind and the order follow. A zero-byte document has none, as
+// a null one: the kind's next with contents is sent, or it is missing, never
+// skipped unsaved and unlogged.
 const char* const kDocumentosProcesso = "SELECT A.NUMLIC, A.ARQDIGITAL, A.TPARQDIGITAL, B.CODIGO_TCE, A.DATADOC "
                                         "FROM DOCUMENTOS_RTF A JOIN MODELO_RTF B ON B.CODIGO = A.TIPO "
                                         "WHERE COALESCE(NULLIF(TRIM(B.CONTROLE), ''), 'LICITACAO') = 'LICITACAO' "
-                                        "AND A.ARQDIGITAL IS NOT NULL AND A.NUMLIC = :NUMLIC ";
+                                        "AND A.ARQDIGITAL IS NOT NULL AND OCTET_LENGTH(A.ARQDIGITAL) > 0 "
+                                        "AND A.NUMLIC = :NUMLIC ";
 
 // The database's texts become one plain file name: no separator, no drive,
 // no control character, so the document cannot land outside the folder.
@@ -158,6 +163,21 @@ bool TModuloDocumentos::Abrir_Documentos_Processo(const QString& numlic, const s
     return !QAnexos.IsEmpty();
 }
 
+bool TModuloDocumentos::Existe_Documento_Vazio(const QString& numlic, int kind)
+{
+    Abrir_Medida(QAnexos,
+                 QStringLiteral("SELECT FIRST 1 A.NUMLIC FROM DOCUMENTOS_RTF A JOIN MODELO_RTF B ON B.CODIGO = A.TIPO "
+                                "WHERE COALESCE(NULLIF(TRIM(B.CONTROLE), ''), 'LICITACAO') = 'LICITACAO' "
+                                "AND A.ARQDIGITAL IS NOT NULL AND OCTET_LENGTH(A.ARQDIGITAL) = 0 "
+                                "AND A.NUMLIC = :NUMLIC AND B.CODIGO_TCE = :KIND ")
+                     + SQL_Da_Base(QStringLiteral("A")),
+                 {{QStringLiteral("NUMLIC"), Variant(numlic.trimmed().toLongLong())},
+                  {QStringLiteral("KIND"), Variant(qint64(kind))}});
+    const bool existe = !QAnexos.IsEmpty();
+    QAnexos.Close();
+    return existe;
+}
+
 bool TModuloDocumentos::Localizar_Documento(int kind)
 {
     return QAnexos.Active() && QAnexos.Locate(QStringLiteral("CODIGO_TCE"), Variant(qint64(kind)));
@@ -197,7 +217,11 @@ void TModuloDocumentos::GeraEDITAL_JULGLIC_Documentos(const QString& numlic, con
                                         "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO");
     const QString descricao = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim;
     if (!Abrir_Documento_Processo(numlic, 9)) {
-        Gravar_Log({QStringLiteral("(DOCUMENTO) Ata de Julgamento "), descricao, onde, false});
+        // Minutes stored with zero bytes are a row without contents, whose
+        // caption has no trailing blank.
+        Gravar_Log({Existe_Documento_Vazio(numlic, 9) ? QStringLiteral("(DOCUMENTO) Ata de Julgamento")
+                                                      : QStringLiteral("(DOCUMENTO) Ata de Julgamento "),
+                    descricao, onde, false});
         return;
     }
     if (!Salvar_Documento(QStringLiteral("ATA_JULGAMENTO_") + Prefixo_Documento(orgao, unidade, unidadeConsorcio)

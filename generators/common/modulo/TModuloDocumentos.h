@@ -29,7 +29,7 @@ public:
     // The plain file name Salvar_Documento gives `nome` and `extensao`.
     static QString Nome_Documento(const QString& nome, const QString& extensao);
     // The first stored document of a process of court kind `kind` with
-    // content, into QAnexos (filter `data`: documents of that date only);
+    // content (not null, not of zero bytes), into QAnexos (filter `data`: documents of that date only);
     // false when there is none.
     TDataSetAux anexos;
     TClientDataSet& QAnexos = anexos.cds;
@@ -42,6 +42,9 @@ public:
     // Abrir_Documento_Processo opens alone. False when there is none.
     bool Abrir_Documentos_Processo(const QString& numlic, const std::vector<int>& kinds);
     bool Localizar_Documento(int kind);
+    // Whether the process has a stored document of court kind `kind` of zero
+    // bytes (one Abrir_Documento_Processo does not open).
+    bool Existe_Documento_Vazio(const QString& numlic, int kind);
     // The file name of a works measurement document: `prefixo` ("FOTO_MEDICAO_",
     // "BOLETIM_MEDICAO_" ...), the entity, the works, the kind and sequence
     // of the measurement.

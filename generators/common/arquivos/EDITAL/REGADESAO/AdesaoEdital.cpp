@@ -508,15 +508,21 @@ void Adesao::Exportar_Termo(TModuloGerador& dm, const QString& numlic, const QSt
                             const QString& unidadeConsorcio, const QString& exercicioAdesao,
                             const QString& nroProcessoAdesao, const QString& processoKwim)
 {
-    if (!dm.Abrir_Documento_Processo(numlic, 10)
-        || !dm.Salvar_Documento(QStringLiteral("TERMO_ADESAO_REGISTRO_PRECOS_")
-                                    + dm.Prefixo_Documento(orgao, unidade, unidadeConsorcio) + QLatin1Char('_')
-                                    + nroProcessoAdesao + QLatin1Char('_') + exercicioAdesao,
-                                dm.QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
-                                dm.QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes()))
-        dm.Gravar_Log({QStringLiteral("(DOCUMENTO) Adesão a Ata de Registros de Preços "),
-                       QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim,
-                       QString::fromUtf8(RegistrosEdital::kOndeDocumentos), false});
+    const bool achou = dm.Abrir_Documento_Processo(numlic, 10);
+    if (achou
+        && dm.Salvar_Documento(QStringLiteral("TERMO_ADESAO_REGISTRO_PRECOS_")
+                                   + dm.Prefixo_Documento(orgao, unidade, unidadeConsorcio) + QLatin1Char('_')
+                                   + nroProcessoAdesao + QLatin1Char('_') + exercicioAdesao,
+                               dm.QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
+                               dm.QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes()))
+        return;
+    // A term stored with zero bytes is a row without contents, whose caption
+    // has no trailing blank.
+    dm.Gravar_Log({!achou && dm.Existe_Documento_Vazio(numlic, 10)
+                       ? QStringLiteral("(DOCUMENTO) Adesão a Ata de Registros de Preços")
+                       : QStringLiteral("(DOCUMENTO) Adesão a Ata de Registros de Preços "),
+                   QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim,
+                   QString::fromUtf8(RegistrosEdital::kOndeDocumentos), false});
 }
 
 Adesao::TProcedimento Adesao::Procedimento(TModuloGerador& dm, TClientDataSet& cds, const QString& processo)
