@@ -1597,13 +1597,15 @@ void TDataSet::LoadRow(std::vector<Variant>&& row)
     const TFieldDefs& defs = target->defs();
     if (row.size() != size_t(defs.Count()))
         raise(QStringLiteral("A row of %1 values does not fit the %2 columns of the dataset").arg(row.size()).arg(defs.Count()));
-    for (size_t i = 0; i < row.size(); ++i) {
-        Variant& v = row[i];
-        const TFieldDef& d = defs[int(i)];
-        if (!v.isNull() && v.type() != storageType(d.DataType())) {
+    // The definitions are walked with their own iterator, as an index into
+    // them costs a division at every value of every row fetched.
+    Variant* v = row.data();
+    for (const TFieldDef& d : defs) {
+        if (!v->isNull() && v->type() != storageType(d.DataType())) {
             TField conv(nullptr, d.Name(), d.DataType(), d.Size());
-            v = conv.toStorage(std::move(v));
+            *v = conv.toStorage(std::move(*v));
         }
+        ++v;
     }
     target->load(std::move(row));
 }

@@ -430,6 +430,43 @@ TEST(DatasetBulkLoad, RowsAreTakenOverByMove)
     ds.EndLoad();
 }
 
+// Each value is brought to the storage kind of its own column, also past
+// the first one and past a null: the columns are paired with the values in
+// order, whatever kinds the rows bring.
+TEST(DatasetBulkLoad, EachValueTakesItsOwnColumnsKind)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("NOME"), TFieldType::ftString, 10);
+    ds.FieldDefs().Add(QStringLiteral("VALOR"), TFieldType::ftFloat);
+    ds.FieldDefs().Add(QStringLiteral("QTD"), TFieldType::ftLargeint);
+    std::vector<std::vector<Variant>> rows;
+    rows.push_back({Variant(qint64(1)), Variant(qint64(12)), Variant(), Variant("34")});
+    rows.push_back({Variant("5"), Variant("texto"), Variant(qint64(2)), Variant(qint64(9))});
+    ds.LoadRows(std::move(rows));
+    ds.Open();
+    using T = Variant::Type;
+    struct Esperado {
+        const char* campo;
+        T tipo;
+        Variant valor;
+    };
+    const std::vector<std::vector<Esperado>> linhas = {
+        {{"ID", T::Int, Variant(qint64(1))}, {"NOME", T::String, Variant("12")}, {"VALOR", T::Null, Variant()},
+         {"QTD", T::Int, Variant(qint64(34))}},
+        {{"ID", T::Int, Variant(qint64(5))}, {"NOME", T::String, Variant("texto")}, {"VALOR", T::Float, Variant(2.0)},
+         {"QTD", T::Int, Variant(qint64(9))}},
+    };
+    ASSERT_EQ(ds.RecordCount(), int(linhas.size()));
+    for (size_t i = 0; i < linhas.size(); ++i, ds.Next())
+        for (const Esperado& e : linhas[i]) {
+            SCOPED_TRACE(testing::Message() << "row " << i + 1 << ", " << e.campo);
+            const Variant& v = ds.FieldByName(QLatin1StringView(e.campo)).Value();
+            EXPECT_EQ(v.type(), e.tipo);
+            EXPECT_EQ(v, e.valor);
+        }
+}
+
 TEST(DatasetBulkLoad, ManyRowsLoadIndexAndLocate)
 {
     TClientDataSet ds;
