@@ -12,15 +12,22 @@ protected:
     {
         DbTest::SetUp();
         conn.ExecSQL("create table cache_t (id integer not null primary key, v varchar(10))");
+        DbTestSupport::useTestUser(watcher);
+        watcher.Params().SetDatabase(dbPath());
+        // Read once, so that no statement of the watching takes a place
+        // among those the connection keeps.
+        attachment = conn.ExecSQLScalar("select current_connection from rdb$database");
     }
     // The statements this attachment holds prepared whose text starts so
-    // (as sent: parameters as "?").
+    // (as sent: parameters as "?"), seen from another connection: a
+    // transaction's own monitoring view does not change while it lasts.
     std::vector<qint64> prepared(const QString& start)
     {
-        TFDCommand cmd(conn);
-        cmd.SetCommandText("select mon$statement_id from mon$statements where mon$attachment_id = current_connection "
+        TFDCommand cmd(watcher);
+        cmd.SetCommandText("select mon$statement_id from mon$statements where mon$attachment_id = :a "
                            "and mon$sql_text starting with :s order by 1");
-        cmd.Params()[0].SetValue(start);
+        cmd.Params()[0].SetValue(attachment);
+        cmd.Params()[1].SetValue(start);
         TFDRowCollector sink;
         cmd.Open(sink);
         std::vector<qint64> ids;
@@ -28,6 +35,9 @@ protected:
             ids.push_back(r[0].toInt64());
         return ids;
     }
+
+    TFDConnection watcher;
+    Variant attachment;
 };
 
 const char* const kInsert = "insert into cache_t (id, v) values (:id, :v)";
@@ -131,6 +141,7 @@ TEST_F(DbStatementCache, AReconnectOrAnotherDatabaseStartsAfresh)
     conn.ExecSQL(kInsert, {1, "a"});
     conn.Commit();
     conn.Close();
+    attachment = conn.ExecSQLScalar("select current_connection from rdb$database");
     conn.StartTransaction();
     conn.ExecSQL(kInsert, {2, "b"});
     EXPECT_EQ(prepared("insert into cache_t").size(), 1u);
