@@ -39,6 +39,12 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 const char* const kLink = "https://abadia.mg.gov.br/licitacoes";
 
+// The annulled tender 204's term missing, as RALIC logs it.
+const char* const kSemTermo204 =
+    "ERRO | RALIC | 8 | (DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO | NÃO INFORMADO. PROCESSO: 000204/20 | INFORMAR "
+    "EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA "
+    "LICITAÇÃO";
+
 const Caso kCasos[] = {
     // The annulled tender 204's term emptied; tender 31's notice saved.
     {"RALIC",
@@ -48,9 +54,7 @@ const Caso kCasos[] = {
      "EDITAL_REVOGACAO_01338_02_02001_2020_000204.PDF",
      "EDITAL_01338_02_02003_2020_31.PDF",
      "EDITAL 31",
-     "ERRO | RALIC | 8 | (DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO | NÃO INFORMADO. PROCESSO: 000204/20 | INFORMAR "
-     "EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA "
-     "LICITAÇÃO"},
+     kSemTermo204},
     // Unenforceability 51's term emptied; waiver 52's revocation saved.
     {"REDISPI",
      {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "dispensas", .mes = "05"},
@@ -70,9 +74,7 @@ const Caso kCasos[] = {
      "EDITAL_REVOGACAO_01338_02_02001_2020_000204.PDF",
      "EDITAL_01338_02_02003_2020_31.PDF",
      "EDITAL 31",
-     "ERRO | RALIC | 8 | (DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO | NÃO INFORMADO. PROCESSO: 000204/20 | INFORMAR "
-     "EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA "
-     "LICITAÇÃO"},
+     kSemTermo204},
 };
 
 // A document of a process the month no longer gives, which the run leaves
