@@ -22,10 +22,10 @@ using PacotesAnteriores::TConteudo;
 struct Caso {
     const char* nome;
     TCasoMes caso;
-    // The stored document emptied since May's earlier run, and what it
-    // holds now (SQL: no contents at all, or none of zero bytes).
+    // The stored document emptied since May's earlier run, and whether it
+    // holds zero bytes now (else no contents at all).
     int esvaziado;
-    const char* vazio;
+    bool semBytes;
     // Its name, and the name and new bytes of the process document the run
     // saves again.
     const char* removido;
@@ -50,7 +50,7 @@ const Caso kCasos[] = {
     {"RALIC",
      {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "obras", .mes = "05", .linkEdital = kLink},
      2002,
-     "NULL",
+     false,
      "EDITAL_REVOGACAO_01338_02_02001_2020_000204.PDF",
      "EDITAL_01338_02_02003_2020_31.PDF",
      "EDITAL 31",
@@ -59,7 +59,7 @@ const Caso kCasos[] = {
     {"REDISPI",
      {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "dispensas", .mes = "05"},
      2101,
-     "NULL",
+     false,
      "DISPENSA_01338_02_02001_2020_51_3.PDF",
      "DISPENSA_REVOGACAO_01338_02_02001_2020_52_1.PDF",
      "REVOGACAO 52",
@@ -70,7 +70,7 @@ const Caso kCasos[] = {
     {"RALIC_sem_bytes",
      {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "obras", .mes = "05", .linkEdital = kLink},
      2002,
-     "''",
+     true,
      "EDITAL_REVOGACAO_01338_02_02001_2020_000204.PDF",
      "EDITAL_01338_02_02003_2020_31.PDF",
      "EDITAL 31",
@@ -141,11 +141,12 @@ QByteArray Executa(const Caso& caso, const QStringList& mais = {})
             FixturaSQL::Carrega(inst, fixturas + QStringLiteral("EDITAL/"),
                                 QLatin1String(c.arquivo) + QLatin1Char('/') + QLatin1String(c.caso)
                                     + QStringLiteral(".sql"));
-            inst.Executa(inst.Ano(), QStringList{QStringLiteral("UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = %1 "
-                                                                 "WHERE PK_DOCUMENTOS_RTF = %2")
-                                                      .arg(QLatin1String(g_caso->vazio))
-                                                      .arg(g_caso->esvaziado)}
-                                         + mais);
+            inst.Executa(inst.Ano(),
+                         g_caso->semBytes
+                             ? QStringLiteral("UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = '' WHERE PK_DOCUMENTOS_RTF = :PK")
+                             : QStringLiteral("UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = NULL WHERE PK_DOCUMENTOS_RTF = :PK"),
+                         {Variant(g_caso->esvaziado)});
+            inst.Executa(inst.Ano(), mais);
         });
     g_caso = nullptr;
     return s.log;

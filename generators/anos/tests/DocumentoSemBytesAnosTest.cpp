@@ -183,7 +183,13 @@ struct TVerificacoes {
     const bool instaladas;
 };
 
-TResultado Executa(const Caso& c, const QStringList& sql)
+// A statement run on the case's rows, with its values bound.
+struct TComando {
+    QString sql;
+    std::vector<Variant> valores;
+};
+
+TResultado Executa(const Caso& c, const std::vector<TComando>& comandos)
 {
     const TVerificacoes verificacoes(c.verificacoes);
     QDir(DocumentosEditalTeste::Pasta()).removeRecursively();
@@ -194,7 +200,8 @@ TResultado Executa(const Caso& c, const QStringList& sql)
             FixturaSQL::Carrega(inst, fixturas + QStringLiteral("EDITAL/"),
                                 QLatin1String(c.caso.arquivo) + QLatin1Char('/') + QLatin1String(c.caso.caso)
                                     + QStringLiteral(".sql"));
-            inst.Executa(inst.Ano(), sql);
+            for (const TComando& k : comandos)
+                inst.Executa(inst.Ano(), k.sql, k.valores);
         },
         nullptr,
         [&](TModuloGerador& dm) {
@@ -232,6 +239,9 @@ QString Texto(const TResultado& r)
     return t + QString::fromUtf8(r.log.join('\n'));
 }
 
+// One stored document left with zero bytes.
+const char* const kSemBytes = "UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = '' WHERE PK_DOCUMENTOS_RTF = :PK";
+
 struct DocumentoSemBytes : ::testing::TestWithParam<Caso> {};
 
 // The first of the kind has zero bytes: the next with contents goes under
@@ -240,12 +250,11 @@ TEST_P(DocumentoSemBytes, TheKindsNextDocumentWithContentsIsSent)
 {
     const Caso& c = GetParam();
     const TResultado r = Executa(
-        c, {QStringLiteral("INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL, "
-                           "DATADOC) SELECT %1, DB, NUMLIC, TIPO, 'SEGUNDO', TPARQDIGITAL, DATADOC FROM DOCUMENTOS_RTF "
-                           "WHERE PK_DOCUMENTOS_RTF = %2")
-                .arg(990000 + c.documento)
-                .arg(c.documento),
-            QStringLiteral("UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = '' WHERE PK_DOCUMENTOS_RTF = %1").arg(c.documento)});
+        c, {{QStringLiteral("INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL, "
+                            "DATADOC) SELECT CAST(:NOVO AS INTEGER), DB, NUMLIC, TIPO, 'SEGUNDO', TPARQDIGITAL, "
+                            "DATADOC FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = :PK"),
+             {Variant(990000 + c.documento), Variant(c.documento)}},
+            {QString::fromLatin1(kSemBytes), {Variant(c.documento)}}});
     const auto d = r.documentos.find(QLatin1String(c.nomeDocumento));
     ASSERT_NE(d, r.documentos.end()) << Texto(r).toStdString();
     EXPECT_EQ(d->second, QByteArray(c.enviado));
@@ -257,9 +266,10 @@ TEST_P(DocumentoSemBytes, TheKindsNextDocumentWithContentsIsSent)
 TEST_P(DocumentoSemBytes, AKindOfZeroBytesOnlyIsLoggedMissing)
 {
     const Caso& c = GetParam();
-    const TResultado r = Executa(
-        c, {QStringLiteral("UPDATE DOCUMENTOS_RTF SET ARQDIGITAL = '' WHERE PK_DOCUMENTOS_RTF IN (%1)")
-                .arg(QLatin1String(c.todos))});
+    std::vector<TComando> comandos;
+    for (const QString& pk : QString::fromLatin1(c.todos).split(QLatin1Char(',')))
+        comandos.push_back({QString::fromLatin1(kSemBytes), {Variant(pk.trimmed().toInt())}});
+    const TResultado r = Executa(c, comandos);
     EXPECT_EQ(r.documentos.count(QLatin1String(c.nomeDocumento)), 0u) << Texto(r).toStdString();
     EXPECT_EQ(Linhas_Faltando(c, r.log), 1) << Texto(r).toStdString();
 }

@@ -41,25 +41,31 @@ const Caso kCasos[] = {
 // contract of 2019, whose works code is its court number in every year, and
 // its two measurements of May, of kind 1, with a PDF photo: the first with
 // new bytes, the second emptied since.
-QStringList Linhas(const QString& ano)
+// Each statement with its values bound.
+std::vector<std::pair<QString, std::vector<Variant>>> Linhas(const QString& ano)
 {
-    const QString y = ano;
+    const int y = ano.toInt();
+    const auto dia = [y](int mes, int d) { return Variant(QDate(y, mes, d)); };
+    const QString medicao =
+        QStringLiteral("INSERT INTO CADOBRAMEDICAO (PK_CADOBRAMEDICAO, DB, FK_CADOBRA, NUMOBRA, MEDICAO, TIPOMED, "
+                       "SEQMEDOBRA, OBS, DTINI, DTFIM, DTMED, VALOR, TPARQDIGITAL, ARQDIGITAL) VALUES (:PK, 1, 9901, "
+                       "901, :MEDICAO, '1', :SEQ, :OBS, :INI, :FIM, :MED, :VALOR, 'PDF', :ARQ)");
     return {
-        QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, DB, EMPRESA, CODIGO, ANO, CONTRATONUM, CONTRATO_XML) "
-                       "VALUES (9901, 1, 1, '0012/19', 2019, NULL, '12/2019')"),
-        QStringLiteral("INSERT INTO CADOBRA (PK_CADOBRA, DB, EMPRESA, SEQUENCIAL, NUMERO, ANO, NUMEROTCE) "
-                       "VALUES (9901, 1, 1, 901, 5, %1, '005%1')")
-            .arg(y),
-        QStringLiteral("INSERT INTO CONTRATOS_OBRA (PK_CONTRATOS_OBRA, DB, FK_CONTRATOS, FK_CADOBRA) "
-                       "VALUES (9901, 1, 9901, 9901)"),
-        QStringLiteral("INSERT INTO CADOBRAMEDICAO (PK_CADOBRAMEDICAO, DB, FK_CADOBRA, NUMOBRA, MEDICAO, TIPOMED, "
-                       "SEQMEDOBRA, OBS, DTINI, DTFIM, DTMED, VALOR, TPARQDIGITAL, ARQDIGITAL) VALUES (9901, 1, 9901, "
-                       "901, 1, '1', '1', 'FUNDAÇÕES', '%1-04-01', '%1-04-30', '%1-05-05', 100, 'PDF', '%PDF A nova')")
-            .arg(y),
-        QStringLiteral("INSERT INTO CADOBRAMEDICAO (PK_CADOBRAMEDICAO, DB, FK_CADOBRA, NUMOBRA, MEDICAO, TIPOMED, "
-                       "SEQMEDOBRA, OBS, DTINI, DTFIM, DTMED, VALOR, TPARQDIGITAL, ARQDIGITAL) VALUES (9902, 1, 9901, "
-                       "901, 2, '1', '2', 'ESTRUTURA', '%1-05-01', '%1-05-15', '%1-05-20', 200, 'PDF', NULL)")
-            .arg(y),
+        {QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, DB, EMPRESA, CODIGO, ANO, CONTRATONUM, CONTRATO_XML) "
+                        "VALUES (9901, 1, 1, '0012/19', 2019, NULL, '12/2019')"),
+         {}},
+        {QStringLiteral("INSERT INTO CADOBRA (PK_CADOBRA, DB, EMPRESA, SEQUENCIAL, NUMERO, ANO, NUMEROTCE) "
+                        "VALUES (9901, 1, 1, 901, 5, :ANO, :NUMEROTCE)"),
+         {Variant(y), Variant(QStringLiteral("005") + ano)}},
+        {QStringLiteral("INSERT INTO CONTRATOS_OBRA (PK_CONTRATOS_OBRA, DB, FK_CONTRATOS, FK_CADOBRA) "
+                        "VALUES (9901, 1, 9901, 9901)"),
+         {}},
+        {medicao,
+         {Variant(9901), Variant(1), Variant(QStringLiteral("1")), Variant(QStringLiteral("FUNDAÇÕES")), dia(4, 1),
+          dia(4, 30), dia(5, 5), Variant(100), Variant(QByteArray("%PDF A nova"))}},
+        {medicao,
+         {Variant(9902), Variant(2), Variant(QStringLiteral("2")), Variant(QStringLiteral("ESTRUTURA")), dia(5, 1),
+          dia(5, 15), dia(5, 20), Variant(200), Variant()}},
     };
 }
 
@@ -127,7 +133,10 @@ struct FotosRemovidas : ::testing::TestWithParam<Caso> {
         const TAnoTeste ano{g_caso->ano->ano, g_caso->ano->pasta, g_caso->ano->agora, &Cria};
         const QString exercicio = ano.ano;
         ExecucaoAno::Executa(ano, ano, {"OBRA", "CADOBRAS", "fotos_removidas", "05"},
-                             [&](TestInstalacao& inst, const QString&) { inst.Executa(inst.Ano(), Linhas(exercicio)); });
+                             [&](TestInstalacao& inst, const QString&) {
+                                 for (const auto& [sql, valores] : Linhas(exercicio))
+                                     inst.Executa(inst.Ano(), sql, valores);
+                             });
         g_caso = nullptr;
         return g_resultado;
     }
