@@ -433,17 +433,33 @@ int main(int argc, char** argv)
         // Each account's row against the sum of its details, in the last month
         // rebuilt. The amounts are kept as doubles, whose sums over thousands
         // of details drift in the last bits: they are compared to the cent.
-        std::printf("\ncontas do mês %02d cujos detalhes não somam a linha da conta: %lld\n", meses.back(),
-                    qlonglong(contagem(
-                        QStringLiteral(
-                            "SELECT COUNT(*) FROM (SELECT CONTACONTABIL, CONTACORRENTE, SUM(DEBIT) AS D, SUM(CREDIT) AS C, "
-                            "SUM(SALDOFINAL) AS F FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND EXERCICIO = :ANO "
-                            "AND MES = :MES AND CONTACORRENTE <> '00' GROUP BY 1, 2) X JOIN SICOM_MG_SALDOS A "
-                            "ON A.CONTACONTABIL = X.CONTACONTABIL AND A.CONTACORRENTE = '00' AND A.EMPRESA = :EMPRESA2 "
-                            "AND A.EXERCICIO = :ANO2 AND A.MES = :MES2 WHERE ABS(A.DEBIT - X.D) >= 0.005 "
-                            "OR ABS(A.CREDIT - X.C) >= 0.005 OR ABS(A.SALDOFINAL - X.F) >= 0.005"),
-                        {entidade[0], Variant(dm.AnoAtu.toLongLong()), Variant(qint64(meses.back())), entidade[0],
-                         Variant(dm.AnoAtu.toLongLong()), Variant(qint64(meses.back()))})));
+        {
+            TFDQuery q;
+            q.setConnection(&DM->Conexao);
+            q.setSQL(QStringLiteral(
+                "SELECT A.CONTACONTABIL, A.DEBIT, X.D, A.CREDIT, X.C, A.SALDOFINAL, X.F, X.N FROM (SELECT CONTACONTABIL, "
+                "CONTACORRENTE, SUM(DEBIT) AS D, SUM(CREDIT) AS C, SUM(SALDOFINAL) AS F, COUNT(*) AS N "
+                "FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND EXERCICIO = :ANO AND MES = :MES AND "
+                "CONTACORRENTE <> '00' GROUP BY 1, 2) X JOIN SICOM_MG_SALDOS A ON A.CONTACONTABIL = X.CONTACONTABIL "
+                "AND A.CONTACORRENTE = '00' AND A.EMPRESA = :EMPRESA2 AND A.EXERCICIO = :ANO2 AND A.MES = :MES2 "
+                "WHERE ABS(A.DEBIT - X.D) >= 0.005 OR ABS(A.CREDIT - X.C) >= 0.005 OR ABS(A.SALDOFINAL - X.F) >= 0.005 "
+                "ORDER BY 1"));
+            for (const char* p : {"EMPRESA", "EMPRESA2"})
+                q.ParamByName(QLatin1String(p)).setValue(entidade[0]);
+            for (const char* p : {"ANO", "ANO2"})
+                q.ParamByName(QLatin1String(p)).setValue(Variant(dm.AnoAtu.toLongLong()));
+            for (const char* p : {"MES", "MES2"})
+                q.ParamByName(QLatin1String(p)).setValue(Variant(qint64(meses.back())));
+            q.Open();
+            std::printf("\ncontas do mês %02d cujos detalhes não somam a linha da conta: %d\n", meses.back(), q.RecordCount());
+            // Each one with its row's figures against its details' sums.
+            for (q.First(); !q.Eof(); q.Next())
+                std::printf("  %s  débito %s / %s  crédito %s / %s  saldo final %s / %s  (%s detalhes)\n",
+                            qPrintable(q.Fields()[0].AsString()), qPrintable(q.Fields()[1].AsString()),
+                            qPrintable(q.Fields()[2].AsString()), qPrintable(q.Fields()[3].AsString()),
+                            qPrintable(q.Fields()[4].AsString()), qPrintable(q.Fields()[5].AsString()),
+                            qPrintable(q.Fields()[6].AsString()), qPrintable(q.Fields()[7].AsString()));
+        }
         // The stored rows of every month as the last run left them, in one
         // digest: a change to the rebuild must leave it as it was. Read a
         // month at a time, in the same order: the year whole in one dataset
