@@ -400,6 +400,10 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
 {
     TRodada r;
     TMedidorPorArquivo medidor(dm.NomeARQ);
+    // What the ratio compares needs no figure of the phases entered for every
+    // line and record (the writes and the screen): their hooks would add two
+    // clock readings a line to the package the user never pays.
+    medidor.Medir_Somente({TFase::Preparacao, TFase::Formatacao, TFase::Busca, TFase::Pacote});
     dm.medidor = &medidor;
     QElapsedTimer relogio;
     relogio.start();

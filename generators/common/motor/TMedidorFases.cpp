@@ -33,8 +33,13 @@ int TMedidorFases::rotulo(TFase fase, const char* texto)
     if (!texto)
         return -1;
     auto& lista = m_rotulos[size_t(fase)];
+    // Labels are literals: the same pointer nearly always, the text only for
+    // a literal of another unit.
     for (size_t i = 0; i < lista.size(); ++i)
-        if (lista[i].first == texto || std::strcmp(lista[i].first, texto) == 0)
+        if (lista[i].first == texto)
+            return int(i);
+    for (size_t i = 0; i < lista.size(); ++i)
+        if (std::strcmp(lista[i].first, texto) == 0)
             return int(i);
     lista.emplace_back(texto, TTotal{});
     return int(lista.size()) - 1;

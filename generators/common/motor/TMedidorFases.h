@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -28,18 +29,32 @@ public:
     using TValores = std::vector<std::pair<QString, Variant>>;
 
     virtual ~IMedidorFases() = default;
+    // Whether the hooks of `fase` reach the meter: a meter that needs no
+    // figure of a phase entered for every line or record leaves it out, so
+    // that the run it measures does not pay for the readings.
+    bool Mede(TFase fase) const { return (m_fases >> unsigned(fase)) & 1u; }
+    void Medir_Somente(std::initializer_list<TFase> fases)
+    {
+        m_fases = 0;
+        for (const TFase f : fases)
+            m_fases |= 1u << unsigned(f);
+    }
     // `rotulo`: a fixed text that tells the entries of one phase apart (the
     // verb's name for Tela); it must outlive the meter.
     virtual void Entrar(TFase fase, const char* rotulo = nullptr) = 0;
     virtual void Sair() = 0;
     // A query a writer or a check opened, with its bound values.
     virtual void Consulta(const QString& arquivo, const QString& sql, const TValores& valores) = 0;
+
+private:
+    unsigned m_fases = (1u << kFases) - 1;
 };
 
 // Enters a phase for its lifetime; nothing without a meter.
 class TMedicao {
 public:
-    TMedicao(IMedidorFases* medidor, IMedidorFases::TFase fase, const char* rotulo = nullptr) : m_medidor(medidor)
+    TMedicao(IMedidorFases* medidor, IMedidorFases::TFase fase, const char* rotulo = nullptr)
+        : m_medidor(medidor && medidor->Mede(fase) ? medidor : nullptr)
     {
         if (m_medidor)
             m_medidor->Entrar(fase, rotulo);

@@ -6,11 +6,26 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <chrono>
+#include <ctime>
 
 namespace TPonteTela_ {
 // Often enough for the cancel click and a smooth bar, rarely enough that a
 // file of many thousand records does not spend its time repainting.
 constexpr qint64 kIntervaloMensagensMs = 30;
+
+// Read for every record: a clock of a few milliseconds' grain is enough for
+// that interval and costs a fraction of the precise one.
+qint64 msMonotonico()
+{
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec t{};
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &t) == 0)
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+#endif
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 } // namespace TPonteTela_
 
 void TPonteTela::Tela_Label(const QString& comando, TControleTela* rotulo, const QVariant& valor)
@@ -183,9 +198,10 @@ void TPonteTela::Finalizar_Item_Lista(const QString& caminhoArquivo, const QStri
 void TPonteTela::Processar_Mensagens()
 {
     const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Processar_Mensagens");
-    if (m_ultimaMensagem.isValid() && m_ultimaMensagem.elapsed() < TPonteTela_::kIntervaloMensagensMs)
+    const qint64 agora = TPonteTela_::msMonotonico();
+    if (m_ultimaMensagemMs && agora - *m_ultimaMensagemMs < TPonteTela_::kIntervaloMensagensMs)
         return;
-    m_ultimaMensagem.start();
+    m_ultimaMensagemMs = agora;
     const TMedicao eventos(medidor, IMedidorFases::TFase::Tela, "processEvents");
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();

@@ -6,9 +6,9 @@
 #include "generators/common/motor/TMedidorFases.h"
 #include "generators/common/motor/TTela.h"
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class TPonteTela {
 public:
@@ -50,5 +50,6 @@ public:
     QString Pasta_Saida(const QString& pasta) const;
 
 private:
-    QElapsedTimer m_ultimaMensagem;
+    // The coarse clock's milliseconds of the last run of the event loop; none yet.
+    std::optional<qint64> m_ultimaMensagemMs;
 };

@@ -72,6 +72,55 @@ TEST(MedidorFases, InnerPhasesAreNotCountedAgainInTheOuterOne)
     EXPECT_EQ(m.Total(TFase::Gravacao).entradas, 0);
 }
 
+// A meter that leaves the per-line phases out: their hooks do not reach it,
+// their time stays in the phase around them, the others are measured as before.
+TEST(MedidorFases, PhasesLeftOutCountInThePhaseAroundThem)
+{
+    Relogio r;
+    TMedidorFases m(r.funcao());
+    m.Medir_Somente({TFase::Formatacao, TFase::Busca});
+    EXPECT_TRUE(m.Mede(TFase::Busca));
+    EXPECT_FALSE(m.Mede(TFase::Gravacao));
+    {
+        const TMedicao escritores(&m, TFase::Formatacao);
+        r.agora = 10;
+        {
+            const TMedicao linha(&m, TFase::Gravacao);
+            const TMedicao tela(&m, TFase::Tela, "Processar_Mensagens");
+            EXPECT_EQ(m.Profundidade(), 1u);
+            r.agora = 30;
+        }
+        {
+            const TMedicao busca(&m, TFase::Busca);
+            r.agora = 70;
+        }
+        r.agora = 75;
+    }
+    EXPECT_EQ(m.Profundidade(), 0u);
+    EXPECT_EQ(m.Total(TFase::Formatacao).ns, 35);
+    EXPECT_EQ(m.Total(TFase::Formatacao).nsInclusivo, 75);
+    EXPECT_EQ(m.Total(TFase::Busca).ns, 40);
+    EXPECT_EQ(m.Total(TFase::Gravacao).entradas, 0);
+    EXPECT_EQ(m.Total(TFase::Tela).entradas, 0);
+    EXPECT_TRUE(m.Rotulos(TFase::Tela).empty());
+}
+
+// Two literals of one text (two units) are one label.
+TEST(MedidorFases, ALabelIsItsTextWhateverTheLiteral)
+{
+    TMedidorFases m;
+    static const char outro[] = "Tela_Label";
+    m.Entrar(TFase::Tela, "Tela_Label");
+    m.Sair();
+    m.Entrar(TFase::Tela, "Processar_Mensagens");
+    m.Sair();
+    m.Entrar(TFase::Tela, outro);
+    m.Sair();
+    ASSERT_EQ(m.Rotulos(TFase::Tela).size(), 2u);
+    EXPECT_EQ(entradasDe(m, TFase::Tela, "Tela_Label"), 2);
+    EXPECT_EQ(entradasDe(m, TFase::Tela, "Processar_Mensagens"), 1);
+}
+
 TEST(MedidorFases, QueryKnowsWhetherAWriterOrThePreparationOpenedIt)
 {
     TMedidorFases m;

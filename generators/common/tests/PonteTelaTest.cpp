@@ -3,9 +3,12 @@
 #include "platform/os/Relogio.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace PonteTelaTest_ {
 
@@ -161,6 +164,25 @@ TEST_F(Ponte, FileListRowAtOpeningAndClosing)
                                                QStringLiteral("03/06/2031"), QStringLiteral("0,013 Kb"), c.status}));
         EXPECT_EQ(linha.imagem, c.imagem) << c.status.toStdString();
     }
+}
+
+// The window's events run at the first call and then once the interval has
+// passed, not at every record in between.
+TEST_F(Ponte, MessagesRunAtMostOnceAnInterval)
+{
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    int entregues = 0;
+    const auto posta = [&] { QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ++entregues; }, Qt::QueuedConnection); };
+    posta();
+    p.Processar_Mensagens();
+    EXPECT_EQ(entregues, 1);
+    posta();
+    for (int i = 0; i < 1000; ++i)
+        p.Processar_Mensagens();
+    EXPECT_EQ(entregues, 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    p.Processar_Mensagens();
+    EXPECT_EQ(entregues, 2);
 }
 
 } // namespace PonteTelaTest_
