@@ -26,7 +26,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "41";
+constexpr const char* kVersao = "42";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -2283,6 +2283,14 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"DTENVIO_TCE", [](TGerador& g, qint64 i) { return Variant(i < 4 ? g.dataMes() : QDate(g.ano() - 4, 2, 1 + int(i))); }}}},
         {"DESCON", kContasBanco,
          {{"CONTA", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContasBanco)},
+          // Every account is registered with the court, as the journal's
+          // bank lines need it: one its type left without a code takes its
+          // own number (what the years that fall back to the account write).
+          // The type's draws are made all the same, so the rows after it stay put.
+          {"CODIGO_TCE", [](TGerador& g, qint64 i) {
+               const Variant codigo = Padrao(g, TColuna{QString(), 37, 0, 0, 20, false});
+               return codigo.isNull() ? Variant(QString::number(i + 1)) : codigo;
+           }},
           // Opened years ago: the month's files list the accounts open at its end.
           {"DTLAN", [](TGerador& g, qint64) { return Variant(QDate(g.ano() - 3, 1, 2)); }},
           // The first account of each entity is the treasury's cash, which
