@@ -15,6 +15,7 @@
 
 #include <ostream>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace BalanceteGoldenTest2020_ {
 
@@ -425,6 +426,40 @@ TEST_F(Balancete, TheUnpaidCommitmentsOfEarlierExercises)
     EXPECT_FALSE(dm->Restos_Abertos());
     EXPECT_EQ(Log(), QStringList{QStringLiteral("ADVERTENCIA | RESTOS A PAGAR | Configure os Restos a Pagar, caso "
                                                 "existam! | Módulo Gerador > Contas > Restos a Pagar")});
+}
+
+// Within a rebuild every type-14 account of every month walks the rows of
+// the document as first read, each with a cursor of its own; without the
+// document the warning is logged as outside a rebuild.
+TEST_F(Balancete, EveryAccountOfARebuildWalksTheUnpaidCommitments)
+{
+    Prepara("05");
+    dm->documentoRestos = std::make_unique<TModuloBalancete::TDocumentoRestos>();
+    for (int conta = 1; conta <= 3; ++conta) {
+        SCOPED_TRACE(conta);
+        ASSERT_TRUE(dm->Restos_Abertos());
+        TModuloBalancete::TResto r;
+        ASSERT_TRUE(dm->Buscar_Resto(QStringLiteral("12"), QStringLiteral("2018"), r));
+        EXPECT_EQ(r.unidade, QStringLiteral("02003"));
+        EXPECT_EQ(r.unidadeOrigem, QStringLiteral("02001"));
+        EXPECT_EQ(r.numero, QStringLiteral("12"));
+        EXPECT_FALSE(dm->Buscar_Resto(QStringLiteral("900"), QStringLiteral("2018"), r));
+        if (conta == 2)
+            dm->restosVazios = false; // the month's end
+    }
+    EXPECT_EQ(Log(), QStringList());
+
+    inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO = 'GAVRO_RESTOS.XML'")});
+    Prepara("05");
+    dm->documentoRestos = std::make_unique<TModuloBalancete::TDocumentoRestos>();
+    EXPECT_FALSE(dm->Restos_Abertos());
+    EXPECT_FALSE(dm->Restos_Abertos());
+    dm->restosVazios = false;
+    EXPECT_FALSE(dm->Restos_Abertos());
+    const QString aviso = QStringLiteral("ADVERTENCIA | RESTOS A PAGAR | Configure os Restos a Pagar, caso existam! | "
+                                         "Módulo Gerador > Contas > Restos a Pagar");
+    // The log keeps one row of a text.
+    EXPECT_EQ(Log(), QStringList{aviso});
 }
 
 // The line checks: type 11's sub-element and source at parts 10 and 11,

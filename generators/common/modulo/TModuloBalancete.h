@@ -7,6 +7,7 @@
 #include <QHashFunctions>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -86,6 +87,15 @@ public:
     // when it stays closed. Its row of (NDOC, ANO_DOC): by the court's number,
     // else by the suite's.
     bool restosVazios = false;
+    // The stored document of earlier commitments as a rebuild read it
+    // first: every type-14 account of every month of one rebuild takes the
+    // same rows. Set only while a rebuild runs.
+    struct TDocumentoRestos {
+        bool lido = false;
+        bool existe = false;
+        TClientDataSet linhas; // open when the document had rows to load
+    };
+    std::unique_ptr<TDocumentoRestos> documentoRestos;
     bool Abrir_Restos_A_Pagar();
     // Whether the account's type-14 rows look their earlier commitments up
     // (Buscar_Resto): by default TCE_RESTOS when it has rows.

@@ -265,6 +265,7 @@ void TModuloBalancete::Atualizar_Saldos_Balancete()
     // Only the months of this rebuild hand their details on.
     m_detalhesAnteriores.clear();
     m_mesGravado = 0;
+    documentoRestos = std::make_unique<TDocumentoRestos>();
     const struct TLimpa {
         TModuloBalancete& dm;
         ~TLimpa()
@@ -279,6 +280,7 @@ void TModuloBalancete::Atualizar_Saldos_Balancete()
             dm.m_finaisAnteriores = {};
             dm.m_indiceAnteriores = {};
             dm.m_mesGravado = 0;
+            dm.documentoRestos.reset();
         }
     } limpa{*this};
     if (DM)

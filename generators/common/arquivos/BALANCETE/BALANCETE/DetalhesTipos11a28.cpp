@@ -114,11 +114,30 @@ bool Restos_Abertos(TModuloBalancete& dm)
     if (dm.restosVazios)
         return false;
     const QString documento = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_RESTOS.XML");
-    if (!DM || !DM->XML_DB_EXISTE(documento, false)) {
+    TModuloBalancete::TDocumentoRestos* lido = dm.documentoRestos.get();
+    if (!lido) {
+        if (!DM || !DM->XML_DB_EXISTE(documento, false)) {
+            dm.Avisar_Restos_A_Pagar();
+            return false;
+        }
+        DM->LOAD_XML_DB(dm.CdsAux2, documento, false);
+        return dm.CdsAux2.Active();
+    }
+    // A rebuild reads and parses the document once; each account then walks
+    // the same rows with a cursor of its own.
+    if (!lido->lido) {
+        lido->existe = DM && DM->XML_DB_EXISTE(documento, false);
+        if (lido->existe)
+            DM->LOAD_XML_DB(lido->linhas, documento, false);
+        lido->lido = true;
+    }
+    if (!lido->existe) {
         dm.Avisar_Restos_A_Pagar();
         return false;
     }
-    DM->LOAD_XML_DB(dm.CdsAux2, documento, false);
+    if (!lido->linhas.Active())
+        return false;
+    dm.CdsAux2.CloneCursor(lido->linhas, false, true);
     return dm.CdsAux2.Active();
 }
 
