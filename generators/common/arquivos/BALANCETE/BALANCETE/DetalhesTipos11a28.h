@@ -27,8 +27,8 @@ TChave Chave(TModuloBalancete& dm, int tipo, const TModuloBalancete::TLerColuna&
 std::optional<TConsulta> Consulta(TModuloBalancete& dm, int tipo, bool atual);
 // The checks of a detail's parts (types 11 to 28), each empty one a warning.
 void Validar_Linha(TModuloBalancete& dm, const QString& tipo, const QString& linha);
-// Type 14: the document in CdsAux2 when it exists (its rows or none); its
-// absence told once a month.
+// Type 14: the document in CdsAux2 when it exists (its rows or none), read
+// once per rebuild while one runs; its absence told once a month.
 bool Restos_Abertos(TModuloBalancete& dm);
 // The earlier commitment of the suite's number `ndoc` and year `ano`; a
 // number that is no whole number matches no row.
