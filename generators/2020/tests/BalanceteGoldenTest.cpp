@@ -444,12 +444,17 @@ TEST_F(Balancete, EveryAccountOfARebuildWalksTheUnpaidCommitments)
         EXPECT_EQ(r.unidadeOrigem, QStringLiteral("02001"));
         EXPECT_EQ(r.numero, QStringLiteral("12"));
         EXPECT_FALSE(dm->Buscar_Resto(QStringLiteral("900"), QStringLiteral("2018"), r));
+        // The same matching as a document read at the call.
+        EXPECT_TRUE(dm->Buscar_Resto(QStringLiteral("012"), QStringLiteral("2018"), r));
+        EXPECT_FALSE(dm->Buscar_Resto(QStringLiteral("12"), QStringLiteral("2019"), r));
+        EXPECT_FALSE(dm->Buscar_Resto(QStringLiteral("A9"), QStringLiteral("2018"), r));
         if (conta == 2)
             dm->restosVazios = false; // the month's end
     }
     EXPECT_EQ(Log(), QStringList());
 
-    inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO = 'GAVRO_RESTOS.XML'")});
+    inst.Executa(inst.Ano(), QStringLiteral("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO = :NOME"),
+                 {Variant(QStringLiteral("GAVRO_RESTOS.XML"))});
     Prepara("05");
     dm->documentoRestos = std::make_unique<TModuloBalancete::TDocumentoRestos>();
     EXPECT_FALSE(dm->Restos_Abertos());
