@@ -85,38 +85,6 @@ const QString kOutro = QStringLiteral("EDITAL_01338_02_02003_2020_99.PDF");
 const Caso* g_caso = nullptr;
 PacotesAnteriores::TFim g_resultado;
 
-// The 2020 module, whose summary runs as the window runs it over May's
-// packages of submission 1: its own folders, then the run's end.
-class TModuloPacote : public TModuloTeste {
-public:
-    explicit TModuloPacote(std::unique_ptr<TModuloTeste> m) : m_m(std::move(m)) {}
-    TMotorGerador& Motor() override { return m_m->Motor(); }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        auto& dm = dynamic_cast<TModuloGerador&>(m_m->Motor());
-        const int tipo = TdmGera2020::tEDITAL;
-        const PacotesAnteriores::TPacotes p = PacotesAnteriores::Iniciar(dm, tipo);
-        dm.RemessaPacote = QStringLiteral("1");
-        TConteudo anterior;
-        for (const char* arquivo : {"IDE.CSV", "RALIC.CSV", "REDISPI.CSV"})
-            anterior[QLatin1String(arquivo)] = "10;MAIO;\r\n";
-        PacotesAnteriores::Pacote(p.pacote, anterior, "REMESSA 1");
-        const TConteudo maio{{QLatin1String(g_caso->removido), "%PDF removido maio"},
-                             {QLatin1String(g_caso->salvo), "%PDF salvo maio"},
-                             {kOutro, "%PDF outro maio"}};
-        PacotesAnteriores::Pacote(p.documentos, maio, "REMESSA 1");
-        for (const auto& [nome, bytes] : maio)
-            PacotesAnteriores::Grava(dm.PathDOCS + nome, bytes);
-
-        const bool escreveu = m_m->Escreve(caso);
-        g_resultado = PacotesAnteriores::Concluir(dm, tipo, p, QStringLiteral("1"));
-        return escreveu;
-    }
-
-private:
-    std::unique_ptr<TModuloTeste> m_m;
-};
-
 std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
 {
     g.edPasta.valor = saida;
@@ -124,8 +92,23 @@ std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QSt
     // The entity's procurement body and unit, as the window reads them.
     dm->CodOrgao_Resplic = QStringLiteral("02");
     dm->CodUnid_Resplic = QStringLiteral("02003");
-    return std::make_unique<TModuloPacote>(
-        std::make_unique<TModuloDoAno<TdmGera2020>>(std::move(dm), TdmGera2020::tEDITAL));
+    // The summary runs as the window runs it over May's packages of
+    // submission 1.
+    const auto antes = [](TModuloGerador& dm, const PacotesAnteriores::TPacotes& p) {
+        dm.RemessaPacote = QStringLiteral("1");
+        TConteudo anterior;
+        for (const char* arquivo : {"IDE.CSV", "RALIC.CSV", "REDISPI.CSV"})
+            anterior[QLatin1String(arquivo)] = "10;MAIO;\r\n";
+        PacotesAnteriores::Pacote(p.pacote, anterior, "REMESSA 1");
+        PacotesAnteriores::Documentos(dm, p,
+                                      {{QLatin1String(g_caso->removido), "%PDF removido maio"},
+                                       {QLatin1String(g_caso->salvo), "%PDF salvo maio"},
+                                       {kOutro, "%PDF outro maio"}},
+                                      "REMESSA 1");
+    };
+    return std::make_unique<PacotesAnteriores::TModuloSobrePacotes>(
+        std::make_unique<TModuloDoAno<TdmGera2020>>(std::move(dm), TdmGera2020::tEDITAL), TdmGera2020::tEDITAL, antes,
+        g_resultado);
 }
 
 // The case's month with its document emptied and the rows of `mais`, run

@@ -72,4 +72,21 @@ TFim Concluir(TModuloGerador& dm, int tipo, const TPacotes& p, const QString& re
     return fim;
 }
 
+void Documentos(TModuloGerador& dm, const TPacotes& p, const TConteudo& conteudo, const char* comentario)
+{
+    Pacote(p.documentos, conteudo, comentario);
+    for (const auto& [nome, bytes] : conteudo)
+        Grava(dm.PathDOCS + nome, bytes);
+}
+
+bool TModuloSobrePacotes::Escreve(const TCasoMes& caso)
+{
+    auto& dm = dynamic_cast<TModuloGerador&>(m_m->Motor());
+    const TPacotes p = Iniciar(dm, m_tipo);
+    m_antes(dm, p);
+    const bool escreveu = m_m->Escreve(caso);
+    m_fim = Concluir(dm, m_tipo, p, QStringLiteral("1"));
+    return escreveu;
+}
+
 } // namespace PacotesAnteriores

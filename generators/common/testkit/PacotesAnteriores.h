@@ -3,10 +3,13 @@
 // run of the submission left them, a run of some files over them, and what
 // the run's end left: for the cases of a partial run's documents.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/testkit/TAnoTeste.h"
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace PacotesAnteriores {
@@ -36,5 +39,30 @@ struct TFim {
     TConteudo pasta;
 };
 TFim Concluir(TModuloGerador& dm, int tipo, const TPacotes& p, const QString& remessa);
+
+// The earlier documents package of `conteudo`, and the same documents in
+// the run's documents folder.
+void Documentos(TModuloGerador& dm, const TPacotes& p, const TConteudo& conteudo, const char* comentario = nullptr);
+
+// A year's module run as the window runs it over the month's earlier
+// packages of type `tipo`: its own folders started, `antes` stores those
+// packages, then the year's writer, then the run's end of submission 1 into
+// `fim`.
+class TModuloSobrePacotes : public TModuloTeste {
+public:
+    using TAntes = std::function<void(TModuloGerador& dm, const TPacotes& p)>;
+    TModuloSobrePacotes(std::unique_ptr<TModuloTeste> m, int tipo, TAntes antes, TFim& fim)
+        : m_m(std::move(m)), m_tipo(tipo), m_antes(std::move(antes)), m_fim(fim)
+    {
+    }
+    TMotorGerador& Motor() override { return m_m->Motor(); }
+    bool Escreve(const TCasoMes& caso) override;
+
+private:
+    std::unique_ptr<TModuloTeste> m_m;
+    int m_tipo;
+    TAntes m_antes;
+    TFim& m_fim;
+};
 
 } // namespace PacotesAnteriores

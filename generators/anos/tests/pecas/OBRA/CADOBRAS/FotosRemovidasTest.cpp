@@ -86,43 +86,24 @@ QString Foto(const QString& ano, int seq)
 // A photo of another works that the month no longer gives.
 QString Outra(const QString& ano) { return QStringLiteral("FOTO_MEDICAO_02_006%1_1_1.PDF").arg(ano); }
 
-// The year's module, whose writer of CADOBRAS runs as the window runs it
-// over May's packages: its own folders, then the run's end.
-class TModuloPacote : public TModuloTeste {
-public:
-    explicit TModuloPacote(std::unique_ptr<TModuloTeste> m) : m_m(std::move(m)) {}
-    TMotorGerador& Motor() override { return m_m->Motor(); }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        auto& dm = dynamic_cast<TModuloGerador&>(m_m->Motor());
-        const int tipo = g_caso->tipo;
-        const QString ano = dm.AnoAtu;
-        const PacotesAnteriores::TPacotes p = PacotesAnteriores::Iniciar(dm, tipo);
-        // May's earlier run of every file: each with its line, photos A and B
-        // of works 5 and one of another works.
-        TConteudo anterior;
-        for (const QString& item : dm.perfil().tipo(tipo)->itens)
-            anterior[TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV")] = "10;MAIO;\r\n";
-        PacotesAnteriores::Pacote(p.pacote, anterior);
-        const TConteudo fotos{{Foto(ano, 1), "%PDF A maio"}, {Foto(ano, 2), "%PDF B maio"}, {Outra(ano), "%PDF C maio"}};
-        PacotesAnteriores::Pacote(p.documentos, fotos);
-        for (const auto& [nome, bytes] : fotos)
-            PacotesAnteriores::Grava(dm.PathDOCS + nome, bytes);
-
-        const bool escreveu = m_m->Escreve(caso);
-        static_cast<PacotesAnteriores::TFim&>(g_resultado) = PacotesAnteriores::Concluir(dm, tipo, p, QStringLiteral("1"));
-        g_resultado.pacoteAnterior = anterior;
-        return escreveu;
-    }
-
-private:
-    std::unique_ptr<TModuloTeste> m_m;
-};
-
 std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
 {
     g.edPasta.valor = saida;
-    return std::make_unique<TModuloPacote>(g_caso->ano->cria(g, c, exercicio, saida));
+    // The writer of CADOBRAS runs as the window runs it over May's
+    // packages: May's earlier run of every file, each with its line, photos
+    // A and B of works 5 and one of another works.
+    const auto antes = [](TModuloGerador& dm, const PacotesAnteriores::TPacotes& p) {
+        const QString ano = dm.AnoAtu;
+        TConteudo anterior;
+        for (const QString& item : dm.perfil().tipo(g_caso->tipo)->itens)
+            anterior[TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV")] = "10;MAIO;\r\n";
+        PacotesAnteriores::Pacote(p.pacote, anterior);
+        PacotesAnteriores::Documentos(dm, p,
+                                      {{Foto(ano, 1), "%PDF A maio"}, {Foto(ano, 2), "%PDF B maio"}, {Outra(ano), "%PDF C maio"}});
+        g_resultado.pacoteAnterior = anterior;
+    };
+    return std::make_unique<PacotesAnteriores::TModuloSobrePacotes>(g_caso->ano->cria(g, c, exercicio, saida),
+                                                                   g_caso->tipo, antes, g_resultado);
 }
 
 struct FotosRemovidas : ::testing::TestWithParam<Caso> {
