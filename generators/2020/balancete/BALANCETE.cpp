@@ -150,10 +150,13 @@ QString TdmGera2020::Detalhe_Fonte_Anterior(const QString& conta, const QString&
 void TdmGera2020::Lancar_Detalhe(const TLancamentoDetalhe& l)
 {
     using namespace BALANCETE_2020_;
-    // Only while January 2020 found the previous exercise (fontesAnteriores).
-    const QStringList partes = l.chave.split(QLatin1Char(';'));
+    // Only while January 2020 found the previous exercise (fontesAnteriores);
+    // the key is split only then.
     if (!fontesAnteriores || l.tipo != QLatin1String("14")
-        || (l.ie != QLatin1String("1") && l.conta == kContaAberturas) || !kFontesNovas.contains(partes.value(12)))
+        || (l.ie != QLatin1String("1") && l.conta == kContaAberturas))
+        return TModuloBalancete::Lancar_Detalhe(l);
+    const QStringList partes = l.chave.split(QLatin1Char(';'));
+    if (!kFontesNovas.contains(partes.value(12)))
         return TModuloBalancete::Lancar_Detalhe(l);
     const QString numero = partes.value(13), ano = partes.value(14);
     const QString ndoc = l.alternativa.split(QLatin1Char(';')).value(13);

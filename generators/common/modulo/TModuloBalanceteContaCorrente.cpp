@@ -165,10 +165,10 @@ bool TModuloBalancete::Conta_Com_Ano_Tipo20(const QString& conta)
 
 QString TModuloBalancete::Coluna_Detalhe(const TLerColuna& ler, const char* nome)
 {
-    std::optional<QString> v = ler(QString::fromLatin1(nome));
+    std::optional<QString> v = ler(ChavesContaCorrente_::nome_coluna(nome));
     if (!v)
         throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(QString::fromLatin1(nome)));
-    return *v;
+    return std::move(*v);
 }
 
 qint64 TModuloBalancete::Numero_Codigo(const QString& codigo)

@@ -7,6 +7,8 @@
 #include "core/FuncoesTexto.h"
 #include "platform/base/Exception.h"
 
+#include <array>
+
 namespace BalanceteSemCO_ {
 
 constexpr auto Coluna = &TModuloBalancete::Coluna_Detalhe;
@@ -46,6 +48,26 @@ std::pair<QString, QString> Repasse(const TModuloBalancete::TLerColuna& ler, con
     return {orgao, unidade};
 }
 
+// A detail's key: the account, the fund and the parts, each ended by ";",
+// in one allocation (it is made for every row of the rebuild).
+QString Partes(const TModuloBalancete::TContextoChave& ctx, const QString* partes, qsizetype n)
+{
+    qsizetype tamanho = ctx.conta.size() + ctx.fundo.size() + 2 + n;
+    for (qsizetype i = 0; i < n; ++i)
+        tamanho += partes[i].size();
+    QString t;
+    t.reserve(tamanho);
+    t += ctx.conta;
+    t += QLatin1Char(';');
+    t += ctx.fundo;
+    t += QLatin1Char(';');
+    for (qsizetype i = 0; i < n; ++i) {
+        t += partes[i];
+        t += QLatin1Char(';');
+    }
+    return t;
+}
+
 } // namespace BalanceteSemCO_
 
 QString TModuloBalancete::Unidade_Codlo(const QString& codlo)
@@ -69,10 +91,7 @@ QString TModuloBalancete::Natureza_Despesa(const QString& cdcatec)
 
 QString TModuloBalancete::Partes_Detalhe(const TContextoChave& ctx, const QStringList& partes)
 {
-    QString t = ctx.conta + QLatin1Char(';') + ctx.fundo + QLatin1Char(';');
-    for (const QString& p : partes)
-        t += p + QLatin1Char(';');
-    return t;
+    return BalanceteSemCO_::Partes(ctx, partes.constData(), partes.size());
 }
 
 TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Sem_CO(const TPerfilAno& perfil, int tipo,
@@ -143,22 +162,29 @@ TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Empenho_Sem_CO(con
     if (acao.isEmpty())
         acao = QStringLiteral("0000");
     const QString cdcatec = c("CDCATEC");
-    const QStringList meio = {c("CDFUNCAO"), c("CDSUBFUNCAO"), c("CDPROGRAMA"), acao, QStringLiteral(" "),
-                              Natureza_Despesa(cdcatec), cdcatec.mid(10, 2), c("FONTERECURSO")};
+    std::array<QString, 13> partes = {ctx.codigoSicom,   unidade,
+                                      origem,            c("CDFUNCAO"),
+                                      c("CDSUBFUNCAO"),  c("CDPROGRAMA"),
+                                      acao,              QStringLiteral(" "),
+                                      Natureza_Despesa(cdcatec), cdcatec.mid(10, 2),
+                                      c("FONTERECURSO"), numero,
+                                      anoDoc};
+    QString chave = BalanceteSemCO_::Partes(ctx, partes.data(), qsizetype(partes.size()));
     // A previous month's row keyed on the units of CODLO is continued.
-    const QString codlo = Unidade_Codlo(c("CODLO"));
-    return {Partes_Detalhe(ctx, QStringList{ctx.codigoSicom, unidade, origem} + meio + QStringList{numero, anoDoc}),
-            Partes_Detalhe(ctx, QStringList{ctx.codigoSicom, codlo, codlo} + meio + QStringList{ndoc, anoDoc})};
+    partes[1] = partes[2] = Unidade_Codlo(c("CODLO"));
+    partes[11] = ndoc;
+    return {std::move(chave), BalanceteSemCO_::Partes(ctx, partes.data(), qsizetype(partes.size()))};
 }
 
 void TModuloBalancete::Validar_Partes(const QString& tipo, const QString& linha, const TPartesExigidas& exigidas)
 {
-    const QStringList partes = linha.split(QLatin1Char(';'));
+    // Every detail row is checked: its parts are views of the line.
+    const QList<QStringView> partes = QStringView(linha).split(u';');
     for (const auto& [n, titulo] : exigidas)
         if (partes.value(n).trimmed().isEmpty())
             Gravar_Log({QString::fromUtf8(titulo), QStringLiteral("NÃO INFORMADO."),
                         QStringLiteral("TIPO CONTA CORRENTE: ") + tipo + QStringLiteral(", CONTA CONTÁBIL: ")
-                            + partes.value(0),
+                            + partes.value(0).toString(),
                         true});
 }
 
