@@ -477,6 +477,8 @@ void TDataSet::Open()
         m_bof = true;
         m_eof = rows().empty();
         m_modified = false;
+        static std::atomic<quint64> aberturas{0};
+        m_openSerial = ++aberturas;
     } catch (...) {
         releaseData();
         throw;
@@ -507,6 +509,7 @@ void TDataSet::Close()
 // Back to the closed state: no data, no cursor, no fields made from definitions.
 void TDataSet::releaseData()
 {
+    m_openSerial = 0;
     if (m_store)
         m_store->detach(this);
     TDataSet_::liberar(std::move(m_store));

@@ -57,6 +57,10 @@ public:
     void Open();
     void Close();
     bool Active() const { return m_state != TDataSetState::dsInactive && m_state != TDataSetState::dsOpening; }
+    // A number of this opening that no other opening of any dataset had
+    // (0 when closed): what was worked out from its rows stays theirs while
+    // the number is the same.
+    quint64 OpenSerial() const { return m_openSerial; }
     void setActive(bool active) { active ? Open() : Close(); }
     TDataSetState State() const { return m_state; }
     // Reads the data again (re-evaluates filters of OnFilterRecord and the order).
@@ -392,6 +396,7 @@ private:
     TRecord* m_insertBefore = nullptr;
     bool m_modified = false;
     bool m_readOnly = false;
+    quint64 m_openSerial = 0;
     bool m_logChanges = true;
 
     // a modification in progress (between recordLeaving and recordEntering)

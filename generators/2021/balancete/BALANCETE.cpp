@@ -125,16 +125,15 @@ bool TdmGera2021::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& 
     const TField& tce = CdsAux2.FieldByName(QStringLiteral("NRO_EMP_TCE"));
     const TField& kwim = CdsAux2.FieldByName(QStringLiteral("NRO_EMP_KWIM"));
     const TField& ex = CdsAux2.FieldByName(QStringLiteral("EXERCICIO_EMP"));
-    const auto igual = [&numero](const TField& f) {
-        return !f.IsNull() && Regional::TryStrToInt64(f.AsString().trimmed()) == numero;
-    };
     // By the suite's number first, then by the court's.
     for (const TField* campo : {&kwim, &tce})
-        for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-            if (!ex.IsNull() && ex.AsLargeInt() == *exercicio && igual(*campo)) {
+        for (const int linha : Restos_Com(campo->FieldName(), TLeituraResto::NumeroDoTexto, *numero)) {
+            CdsAux2.setRecNo(linha);
+            if (!ex.IsNull() && ex.AsLargeInt() == *exercicio) {
                 resto = {CdsAux2.FieldByName(QStringLiteral("UNIDADE_TCE")).AsString(),
                          CdsAux2.FieldByName(QStringLiteral("UNIDADE_ORIGEM_TCE")).AsString(), tce.AsString()};
                 return true;
             }
+        }
     return false;
 }

@@ -255,8 +255,24 @@ TEST_F(ChavesContaCorrenteBase, EarlierYearCommitmentByTheCourtsNumberThenTheSui
     EXPECT_FALSE(dm->Buscar_Resto(QStringLiteral("46"), QStringLiteral("2025"), r));
     EXPECT_FALSE(dm->Buscar_Resto(QStringLiteral("900"), QStringLiteral("2024"), r));
     EXPECT_EQ(Texto(), "");
-    // The table is read again for the next account.
-    EXPECT_TRUE(dm->Abrir_Restos_A_Pagar());
+    // The table is read again for the next account, and its lookups find
+    // the rows read then, whatever places the rows read before had: as
+    // many rows, the court's 45 now of 2024 only.
+    DM->Conexao.ExecSQL(QStringLiteral("DELETE FROM TCE_RESTOS WHERE ID = :ID"), {Variant(qint64(1))});
+    DM->Conexao.ExecSQL(QStringLiteral("INSERT INTO TCE_RESTOS (ID, ENTIDADE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                                       "UNIDADE_ORIGEM_TCE, NRO_EMP_TCE) VALUES (:ID, :ENT, :KWIM, :EXE, :UND, :ORIG, :TCE)"),
+                        {Variant(qint64(4)), Variant(qint64(1)), Variant(qint64(901)), Variant(qint64(2024)),
+                         Variant(QStringLiteral("04001")), Variant(QStringLiteral("04002")),
+                         Variant(QStringLiteral("0000045"))});
+    ASSERT_TRUE(dm->Abrir_Restos_A_Pagar());
+    ASSERT_EQ(dm->CdsAux2.RecordCount(), 3);
+    ASSERT_TRUE(dm->Buscar_Resto(QStringLiteral("45"), QStringLiteral("2024"), r));
+    EXPECT_EQ(QStringList({r.unidade, r.unidadeOrigem, r.numero}).join(u'|'), QStringLiteral("04001|04002|0000045"));
+    ASSERT_TRUE(dm->Buscar_Resto(QStringLiteral("45"), QStringLiteral("2025"), r));
+    EXPECT_EQ(r.numero, QStringLiteral("0000777"));
+    ASSERT_TRUE(dm->Buscar_Resto(QStringLiteral("046"), QStringLiteral("2024"), r));
+    EXPECT_EQ(r.numero, QStringLiteral("0000888"));
+    EXPECT_FALSE(dm->Buscar_Resto(QStringLiteral("900"), QStringLiteral("2025"), r));
 }
 
 TEST_F(ChavesContaCorrenteBase, EmptyUnpaidCommitmentsAreReportedOnceAMonth)

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -103,6 +104,16 @@ public:
     // The missing configuration told, once a month (restosVazios set).
     void Avisar_Restos_A_Pagar();
     virtual bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
+    // How a lookup reads a column of CdsAux2's earlier commitments: a whole
+    // number as stored, a whole number written as text, or the text itself.
+    enum class TLeituraResto { Inteiro, NumeroDoTexto, Texto };
+    // The record numbers of CdsAux2's rows whose column `campo`, read as
+    // `leitura` says, is `numero` (or `texto`), in the rows' order; a null
+    // is none. The rows are grouped by that value at the first lookup of
+    // the rows CdsAux2 holds, so a lookup visits the rows of its value
+    // instead of all of them.
+    std::span<const int> Restos_Com(const QString& campo, TLeituraResto leitura, qint64 numero);
+    std::span<const int> Restos_Com(const QString& campo, const QString& texto);
     // The query that reads TCE_RESTOS whole for type 14.
     virtual QString Consulta_Restos_A_Pagar() const;
     // Type 29: the number of the contract of CODIGO signed on `data`
@@ -221,6 +232,9 @@ public:
     }
 
 private:
+    struct TRestosPorValor;
+    std::shared_ptr<TRestosPorValor> m_restosPorValor;
+    std::span<const int> Restos_Com_Chave(const QString& campo, TLeituraResto leitura, const QString& chave);
     // The rebuild's month: its new rows in order, found by type, account and
     // key, and the previous month's final balances by type and key.
     struct TLinhaSaldo {

@@ -2,6 +2,7 @@
 // and the columns of its current-account type, each followed by ";".
 #include "generators/common/modulo/TModuloBalancete.h"
 #include "generators/common/modulo/TModuloBalanceteTipo29.h"
+#include "generators/common/modulo/CamposCds.h"
 
 #include "core/FuncoesTexto.h"
 #include "platform/base/Exception.h"
@@ -486,18 +487,81 @@ QString TModuloBalancete::Consulta_Restos_A_Pagar() const
                           "NRODOC_CREDOR, DB FROM TCE_RESTOS");
 }
 
+struct TModuloBalancete::TRestosPorValor {
+    quint64 abertura = 0;
+    int quantas = -1;
+    struct TCampo {
+        QString nome;
+        TLeituraResto leitura;
+        CamposCds::TLinhasPorChave linhas;
+    };
+    std::vector<TCampo> campos;
+};
+
+namespace ChavesContaCorrente_ {
+
+// A value as the rows of earlier commitments are grouped by it: "=" before
+// it, so that no value is the empty key of the nulls.
+QString chave_resto(const QString& valor)
+{
+    return QLatin1Char('=') + valor;
+}
+
+} // namespace ChavesContaCorrente_
+
+std::span<const int> TModuloBalancete::Restos_Com(const QString& campo, TLeituraResto leitura, qint64 numero)
+{
+    return Restos_Com_Chave(campo, leitura, ChavesContaCorrente_::chave_resto(QString::number(numero)));
+}
+
+std::span<const int> TModuloBalancete::Restos_Com(const QString& campo, const QString& texto)
+{
+    return Restos_Com_Chave(campo, TLeituraResto::Texto, ChavesContaCorrente_::chave_resto(texto));
+}
+
+std::span<const int> TModuloBalancete::Restos_Com_Chave(const QString& campo, TLeituraResto leitura,
+                                                        const QString& chave)
+{
+    // The rows are those of one opening (or clone) of CdsAux2, which only
+    // reads them.
+    if (!m_restosPorValor || m_restosPorValor->abertura != CdsAux2.OpenSerial()
+        || m_restosPorValor->quantas != CdsAux2.RecordCount()) {
+        m_restosPorValor = std::make_shared<TRestosPorValor>();
+        m_restosPorValor->abertura = CdsAux2.OpenSerial();
+        m_restosPorValor->quantas = CdsAux2.RecordCount();
+    }
+    auto& campos = m_restosPorValor->campos;
+    auto it = std::find_if(campos.begin(), campos.end(),
+                           [&](const TRestosPorValor::TCampo& c) { return c.nome == campo && c.leitura == leitura; });
+    if (it == campos.end()) {
+        const TField& f = CdsAux2.FieldByName(campo);
+        const auto valor = [&f, leitura]() -> QString {
+            if (f.IsNull())
+                return QString();
+            if (leitura == TLeituraResto::Texto)
+                return ChavesContaCorrente_::chave_resto(f.AsString());
+            const std::optional<qint64> n = leitura == TLeituraResto::Inteiro
+                                                ? std::optional<qint64>(f.AsLargeInt())
+                                                : Regional::TryStrToInt64(f.AsString().trimmed());
+            return n ? ChavesContaCorrente_::chave_resto(QString::number(*n)) : QString();
+        };
+        campos.push_back({campo, leitura, CamposCds::TLinhasPorChave(CdsAux2, valor)});
+        it = std::prev(campos.end());
+    }
+    return it->linhas.linhas(chave);
+}
+
 bool TModuloBalancete::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto)
 {
     const std::optional<qint64> numero = Regional::TryStrToInt64(ndoc.trimmed());
     const std::optional<qint64> exercicio = Regional::TryStrToInt64(ano.trimmed());
-    if (!numero || !exercicio || !CdsAux2.Active())
+    if (!numero || !exercicio || !CdsAux2.Active() || CdsAux2.IsEmpty())
         return false;
     // By the court's number first, then by the suite's.
     for (const char* campo : {"NDOC", "NRO_EMP_KWIM"}) {
-        for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
-            const TField& n = CdsAux2.FieldByName(QString::fromLatin1(campo));
-            if (n.IsNull() || n.AsLargeInt() != *numero
-                || CdsAux2.FieldByName(QStringLiteral("EXERCICIO_EMP")).AsLargeInt() != *exercicio)
+        for (const int linha : Restos_Com(QString::fromLatin1(campo), TLeituraResto::Inteiro, *numero)) {
+            CdsAux2.setRecNo(linha);
+            if (CdsAux2.FieldByName(QStringLiteral("EXERCICIO_EMP")).AsLargeInt() != *exercicio)
                 continue;
             resto = {CdsAux2.FieldByName(QStringLiteral("UNIDADE_TCE")).AsString(),
                      CdsAux2.FieldByName(QStringLiteral("UNIDADE_ORIGEM_TCE")).AsString(),

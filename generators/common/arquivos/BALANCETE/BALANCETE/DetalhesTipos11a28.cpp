@@ -165,12 +165,14 @@ bool Buscar_Resto(TModuloBalancete& dm, const QString& ndoc, const QString& ano,
         const TField* f = cds.FindField(QString::fromLatin1(nome));
         return f ? f->AsString() : QString();
     };
-    for (cds.First(); !cds.Eof(); cds.Next())
-        if (!kwim->IsNull() && Regional::TryStrToInt64(kwim->AsString().trimmed()) == numero
-            && Mesmo_Numero(exercicio->AsString(), ano)) {
+    for (const int linha :
+         dm.Restos_Com(kwim->FieldName(), TModuloBalancete::TLeituraResto::NumeroDoTexto, *numero)) {
+        cds.setRecNo(linha);
+        if (Mesmo_Numero(exercicio->AsString(), ano)) {
             resto = {texto("COD_UNIDADE"), texto("COD_UNIDADE_ORIG"), texto("NRO_EMP_SICOM")};
             return true;
         }
+    }
     return false;
 }
 
