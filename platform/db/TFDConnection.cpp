@@ -123,6 +123,11 @@ void TFDConnection::attach(bool create, int pageSize, const QString& charset)
             dpb->insertString(&st, tag, value.toUtf8().constData());
     };
     dpb->insertTag(&st, isc_dpb_utf8_filename);
+    // A file of this machine is opened by the embedded engine, or through a
+    // server here when one holds it: the network provider declines such a
+    // name, but only after working out its login keys on every attach.
+    if (database.startsWith(QLatin1Char('/')))
+        dpb->insertString(&st, isc_dpb_config, "Providers = Engine12, Loopback");
     addText(isc_dpb_user_name, m_params.UserName());
     addText(isc_dpb_password, m_params.Password());
     addText(isc_dpb_sql_role_name, m_params.RoleName());
