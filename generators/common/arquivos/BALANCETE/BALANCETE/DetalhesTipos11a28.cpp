@@ -114,30 +114,24 @@ bool Restos_Abertos(TModuloBalancete& dm)
     if (dm.restosVazios)
         return false;
     const QString documento = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_RESTOS.XML");
-    TModuloBalancete::TDocumentoRestos* lido = dm.documentoRestos.get();
-    if (!lido) {
-        if (!DM || !DM->XML_DB_EXISTE(documento, false)) {
-            dm.Avisar_Restos_A_Pagar();
-            return false;
-        }
-        DM->LOAD_XML_DB(dm.CdsAux2, documento, false);
-        return dm.CdsAux2.Active();
+    // A rebuild reads and parses the document once, and each account walks
+    // the same rows with a cursor of its own; outside one it is read at
+    // every call.
+    TModuloBalancete::TDocumentoRestos avulso;
+    TModuloBalancete::TDocumentoRestos& lido = dm.documentoRestos ? *dm.documentoRestos : avulso;
+    if (!lido.lido) {
+        lido.existe = DM && DM->XML_DB_EXISTE(documento, false);
+        if (lido.existe)
+            DM->LOAD_XML_DB(lido.linhas, documento, false);
+        lido.lido = true;
     }
-    // A rebuild reads and parses the document once; each account then walks
-    // the same rows with a cursor of its own.
-    if (!lido->lido) {
-        lido->existe = DM && DM->XML_DB_EXISTE(documento, false);
-        if (lido->existe)
-            DM->LOAD_XML_DB(lido->linhas, documento, false);
-        lido->lido = true;
-    }
-    if (!lido->existe) {
+    if (!lido.existe) {
         dm.Avisar_Restos_A_Pagar();
         return false;
     }
-    if (!lido->linhas.Active())
+    if (!lido.linhas.Active())
         return false;
-    dm.CdsAux2.CloneCursor(lido->linhas, false, true);
+    dm.CdsAux2.CloneCursor(lido.linhas, false, true);
     return dm.CdsAux2.Active();
 }
 
