@@ -63,6 +63,7 @@ public:
     QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
     void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;
     bool Restos_Abertos() override;
+    TRestosAbertos Restos_Da_Conta() override;
     bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto) override;
     void Lancar_Detalhe(const TLancamentoDetalhe& l) override;
 

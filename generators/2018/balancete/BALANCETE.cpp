@@ -67,6 +67,11 @@ bool TdmGera2018::Restos_Abertos()
     return DetalhesTipos11a28::Restos_Abertos(*this);
 }
 
+TModuloBalancete::TRestosAbertos TdmGera2018::Restos_Da_Conta()
+{
+    return DetalhesTipos11a28::Restos_Da_Conta(*this);
+}
+
 bool TdmGera2018::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto)
 {
     return DetalhesTipos11a28::Buscar_Resto(*this, ndoc, ano, resto);

@@ -42,6 +42,11 @@ bool TdmGera2019::Restos_Abertos()
     return DetalhesTipos11a28::Restos_Abertos(*this);
 }
 
+TModuloBalancete::TRestosAbertos TdmGera2019::Restos_Da_Conta()
+{
+    return DetalhesTipos11a28::Restos_Da_Conta(*this);
+}
+
 bool TdmGera2019::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto)
 {
     return DetalhesTipos11a28::Buscar_Resto(*this, ndoc, ano, resto);

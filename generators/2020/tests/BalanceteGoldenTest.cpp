@@ -301,6 +301,18 @@ TModuloBalancete::TContextoChave Contexto_Maio(const char* conta = "111")
     return BalanceteTeste::Contexto_Maio("2020", conta);
 }
 
+// A type-14 journal row: commitment 12 of the exercise `ano`.
+QHash<QString, QString> Linha_Empenho(const char* ano)
+{
+    return {
+        {QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.01.01")}, {QStringLiteral("CODTCE"), QStringLiteral("01099")},
+        {QStringLiteral("CODLO"), QStringLiteral("020105")},         {QStringLiteral("CDFUNCAO"), QStringLiteral("04")},
+        {QStringLiteral("CDSUBFUNCAO"), QStringLiteral("122")},      {QStringLiteral("CDPROGRAMA"), QStringLiteral("0001")},
+        {QStringLiteral("CDPROJATIV"), QStringLiteral("")},          {QStringLiteral("FONTERECURSO"), QStringLiteral("100")},
+        {QStringLiteral("ANO_DOC"), QString::fromLatin1(ano)},       {QStringLiteral("NDOC"), QStringLiteral("12")},
+    };
+}
+
 // The keys of this year's own types from a journal row's columns.
 TEST_F(Balancete, ThisYearsDetailKeys)
 {
@@ -388,13 +400,7 @@ TEST_F(Balancete, TheUnpaidCommitmentsOfEarlierExercises)
             EXPECT_EQ(r.numero, QStringLiteral("12"));
         }
     }
-    QHash<QString, QString> linha = {
-        {QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.01.01")}, {QStringLiteral("CODTCE"), QStringLiteral("01099")},
-        {QStringLiteral("CODLO"), QStringLiteral("020105")},         {QStringLiteral("CDFUNCAO"), QStringLiteral("04")},
-        {QStringLiteral("CDSUBFUNCAO"), QStringLiteral("122")},      {QStringLiteral("CDPROGRAMA"), QStringLiteral("0001")},
-        {QStringLiteral("CDPROJATIV"), QStringLiteral("")},          {QStringLiteral("FONTERECURSO"), QStringLiteral("100")},
-        {QStringLiteral("ANO_DOC"), QStringLiteral("2018")},         {QStringLiteral("NDOC"), QStringLiteral("12")},
-    };
+    QHash<QString, QString> linha = Linha_Empenho("2018");
     TModuloBalancete::TContextoChave ctx = Contexto_Maio();
     ctx.restosAbertos = true;
     ctx.buscarResto = [this](const QString& ndoc, const QString& ano, TModuloBalancete::TResto& r) {
@@ -465,6 +471,51 @@ TEST_F(Balancete, EveryAccountOfARebuildWalksTheUnpaidCommitments)
                                          "Módulo Gerador > Contas > Restos a Pagar");
     // The log keeps one row of a text.
     EXPECT_EQ(Log(), QStringList{aviso});
+}
+
+// A rebuild's type-14 account asks at once whether the document exists
+// (its absence told then), but reads its rows only at its first detail of
+// an earlier exercise: an account of this year's commitments alone leaves
+// them unread, and the key of an earlier one is the same as when they were
+// read first.
+TEST_F(Balancete, ARebuildReadsTheUnpaidCommitmentsAtTheFirstEarlierDetail)
+{
+    Prepara("05");
+    dm->documentoRestos = std::make_unique<TModuloBalancete::TDocumentoRestos>();
+    QHash<QString, QString> linha = Linha_Empenho("2020");
+    const TModuloBalancete::TLerColuna ler = Colunas(linha);
+    TModuloBalancete::TContextoChave ctx = Contexto_Maio();
+    ctx.buscarResto = [this](const QString& ndoc, const QString& ano, TModuloBalancete::TResto& r) {
+        return dm->Buscar_Resto(ndoc, ano, r);
+    };
+    ctx.restosAbertos = dm->Restos_Da_Conta();
+    EXPECT_TRUE(dm->documentoRestos->existe);
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+              QStringLiteral("111;00000000;02;01099;01099;04;122;0001;0000; ;319001;01;100;000012;2020;"));
+    EXPECT_FALSE(dm->documentoRestos->lido);
+    EXPECT_FALSE(dm->CdsAux2.Active());
+
+    linha[QStringLiteral("ANO_DOC")] = QStringLiteral("2018");
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+              QStringLiteral("111;00000000;02;02003;02001;04;122;0001;0000; ;319001;01;100;12;2018;"));
+    EXPECT_TRUE(dm->documentoRestos->lido);
+    // The next account takes the rows as read, with a cursor of its own.
+    ctx.restosAbertos = dm->Restos_Da_Conta();
+    EXPECT_FALSE(dm->CdsAux2.Active());
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+              QStringLiteral("111;00000000;02;02003;02001;04;122;0001;0000; ;319001;01;100;12;2018;"));
+    EXPECT_EQ(Log(), QStringList());
+
+    // Without the document the warning comes with the account, before any detail.
+    inst.Executa(inst.Ano(), QStringLiteral("DELETE FROM XMLFORFILES WHERE NOMEARQUIVO = :NOME"),
+                 {Variant(QStringLiteral("GAVRO_RESTOS.XML"))});
+    Prepara("05");
+    dm->documentoRestos = std::make_unique<TModuloBalancete::TDocumentoRestos>();
+    ctx.restosAbertos = dm->Restos_Da_Conta();
+    EXPECT_EQ(Log(), QStringList{QStringLiteral("ADVERTENCIA | RESTOS A PAGAR | Configure os Restos a Pagar, caso "
+                                                "existam! | Módulo Gerador > Contas > Restos a Pagar")});
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
+              QStringLiteral("111;00000000;02;01099;01099;04;122;0001;0000; ;319001;01;100;000012;2018;"));
 }
 
 // The line checks: type 11's sub-element and source at parts 10 and 11,

@@ -61,7 +61,7 @@ TdmGera2022::TChaveContaCorrente TdmGera2022::Chave_Detalhe(int tipo, const TLer
         const QString ndoc = c("NDOC"), anoDoc = c("ANO_DOC");
         QString unidade, origem, numero;
         TResto r;
-        if (ctx.restosAbertos && anoDoc != ctx.anoAtu) {
+        if (anoDoc != ctx.anoAtu && ctx.restosAbertos) {
             if (ctx.buscarResto && ctx.buscarResto(ndoc, anoDoc, r))
                 unidade = r.unidade, origem = r.unidadeOrigem, numero = r.numero;
             else

@@ -31,6 +31,27 @@ public:
     struct TResto {
         QString unidade, unidadeOrigem, numero;
     };
+    // Whether a type-14 account's details look their earlier commitments
+    // up: known as the account begins, or worked out at its first detail of
+    // an earlier exercise, which reads the rows the lookups take only then.
+    class TRestosAbertos {
+    public:
+        TRestosAbertos(bool abertos = false) : m_abertos(abertos) {}
+        explicit TRestosAbertos(std::function<bool()> abrir) : m_abrir(std::move(abrir)) {}
+        explicit operator bool() const
+        {
+            if (m_abrir) {
+                const std::function<bool()> abrir = std::move(m_abrir);
+                m_abrir = nullptr;
+                m_abertos = abrir();
+            }
+            return m_abertos;
+        }
+
+    private:
+        mutable bool m_abertos = false;
+        mutable std::function<bool()> m_abrir;
+    };
     struct THashParTextos {
         size_t operator()(const std::pair<QString, QString>& p) const noexcept { return qHashMulti(0, p.first, p.second); }
     };
@@ -39,7 +60,7 @@ public:
         int tamanhoEmp = 0;
         // Type 14: TCE_RESTOS is open (it had rows this month), and its row
         // of (NDOC, ANO_DOC), false when there is none.
-        bool restosAbertos = false;
+        TRestosAbertos restosAbertos;
         std::function<bool(const QString& ndoc, const QString& ano, TResto& resto)> buscarResto;
         // Type 29: the contract number of (CODIGO, DTASSI), none when no
         // contract has them.
@@ -92,8 +113,10 @@ public:
     // first: every type-14 account of every month of one rebuild takes the
     // same rows. Set only while a rebuild runs.
     struct TDocumentoRestos {
-        bool lido = false;
+        bool conferido = false; // whether it exists, asked
+        bool lido = false;      // its rows read
         bool existe = false;
+        QString nome;
         TClientDataSet linhas; // open when the document had rows to load
     };
     std::unique_ptr<TDocumentoRestos> documentoRestos;
@@ -101,6 +124,9 @@ public:
     // Whether the account's type-14 rows look their earlier commitments up
     // (Buscar_Resto): by default TCE_RESTOS when it has rows.
     virtual bool Restos_Abertos() { return Abrir_Restos_A_Pagar() && CdsAux2.RecordCount() > 0; }
+    // The same for the rebuild's account, whose years may read the rows at
+    // its first detail of an earlier exercise.
+    virtual TRestosAbertos Restos_Da_Conta() { return Restos_Abertos(); }
     // The missing configuration told, once a month (restosVazios set).
     void Avisar_Restos_A_Pagar();
     virtual bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);

@@ -458,7 +458,7 @@ void TModuloBalancete::Reconstruir_Saldos_Mes()
             ctx.mes = mesAtu;
             ctx.tamanhoEmp = tamanhoEmp;
             if (tipo == QLatin1String("14")) {
-                ctx.restosAbertos = Restos_Abertos();
+                ctx.restosAbertos = Restos_Da_Conta();
                 ctx.buscarResto = [this](const QString& ndoc, const QString& ano, TResto& resto) {
                     return Buscar_Resto(ndoc, ano, resto);
                 };

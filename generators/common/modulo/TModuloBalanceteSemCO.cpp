@@ -149,7 +149,7 @@ TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Empenho_Sem_CO(con
     const auto c = [&coluna](const char* nome) { return Coluna_Detalhe(coluna, nome); };
     const QString ndoc = c("NDOC"), anoDoc = c("ANO_DOC");
     QString unidade, origem, numero;
-    if (ctx.restosAbertos && anoDoc != ctx.anoAtu) {
+    if (anoDoc != ctx.anoAtu && ctx.restosAbertos) {
         // Without its row the parts stay empty: the line checks tell.
         TResto r;
         if (ctx.buscarResto && ctx.buscarResto(ndoc, anoDoc, r))

@@ -108,31 +108,42 @@ void Validar_Linha(TModuloBalancete& dm, const QString& tipo, const QString& lin
     dm.Validar_Linha_Sem_CO(tipo, linha);
 }
 
-bool Restos_Abertos(TModuloBalancete& dm)
+TModuloBalancete::TRestosAbertos Restos_Da_Conta(TModuloBalancete& dm)
 {
+    using TDocumento = TModuloBalancete::TDocumentoRestos;
     dm.CdsAux2.Close();
     if (dm.restosVazios)
         return false;
-    const QString documento = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_RESTOS.XML");
-    // A rebuild reads and parses the document once, and each account walks
-    // the same rows with a cursor of its own; outside one it is read at
-    // every call.
-    TModuloBalancete::TDocumentoRestos avulso;
-    TModuloBalancete::TDocumentoRestos& lido = dm.documentoRestos ? *dm.documentoRestos : avulso;
-    if (!lido.lido) {
-        lido.existe = DM && DM->XML_DB_EXISTE(documento, false);
-        if (lido.existe)
-            DM->LOAD_XML_DB(lido.linhas, documento, false);
-        lido.lido = true;
+    // A rebuild reads the document once, and each account walks the same
+    // rows with a cursor of its own; outside one it is read at every call.
+    const std::shared_ptr<TDocumento> avulso = dm.documentoRestos ? nullptr : std::make_shared<TDocumento>();
+    TDocumento& documento = avulso ? *avulso : *dm.documentoRestos;
+    if (!documento.conferido) {
+        documento.nome = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_RESTOS.XML");
+        documento.existe = DM && DM->XML_DB_EXISTE(documento.nome, false);
+        documento.conferido = true;
     }
-    if (!lido.existe) {
+    if (!documento.existe) {
         dm.Avisar_Restos_A_Pagar();
         return false;
     }
-    if (!lido.linhas.Active())
-        return false;
-    dm.CdsAux2.CloneCursor(lido.linhas, false, true);
-    return dm.CdsAux2.Active();
+    // Parsing the rows is most of the cost, and only a detail of an earlier
+    // exercise looks them up.
+    return TModuloBalancete::TRestosAbertos([&dm, &documento, avulso] {
+        if (!documento.lido) {
+            DM->LOAD_XML_DB(documento.linhas, documento.nome, false);
+            documento.lido = true;
+        }
+        if (!documento.linhas.Active())
+            return false;
+        dm.CdsAux2.CloneCursor(documento.linhas, false, true);
+        return dm.CdsAux2.Active();
+    });
+}
+
+bool Restos_Abertos(TModuloBalancete& dm)
+{
+    return bool(Restos_Da_Conta(dm));
 }
 
 bool Mesmo_Numero(const QString& a, const QString& b)

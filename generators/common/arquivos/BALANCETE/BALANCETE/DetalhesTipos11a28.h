@@ -30,6 +30,10 @@ void Validar_Linha(TModuloBalancete& dm, const QString& tipo, const QString& lin
 // Type 14: the document in CdsAux2 when it exists (its rows or none), read
 // once per rebuild while one runs; its absence told once a month.
 bool Restos_Abertos(TModuloBalancete& dm);
+// The same for the rebuild's account: whether the document exists is asked
+// (and its absence told) at once, its rows read and cloned at the first
+// detail of an earlier exercise.
+TModuloBalancete::TRestosAbertos Restos_Da_Conta(TModuloBalancete& dm);
 // The earlier commitment of the suite's number `ndoc` and year `ano`; a
 // number that is no whole number matches no row.
 bool Buscar_Resto(TModuloBalancete& dm, const QString& ndoc, const QString& ano, TModuloBalancete::TResto& resto);
