@@ -495,10 +495,18 @@ TEST_F(Balancete, ARebuildReadsTheUnpaidCommitmentsAtTheFirstEarlierDetail)
     EXPECT_FALSE(dm->documentoRestos->lido);
     EXPECT_FALSE(dm->CdsAux2.Active());
 
+    // A copy of the account's context (February's keys in January) takes
+    // the rows the first one read, without cloning them again.
+    TModuloBalancete::TContextoChave copia = ctx;
+    copia.mes = QStringLiteral("02");
     linha[QStringLiteral("ANO_DOC")] = QStringLiteral("2018");
     EXPECT_EQ(dm->Chave_Detalhe(14, ler, ctx).chave,
               QStringLiteral("111;00000000;02;02003;02001;04;122;0001;0000; ;319001;01;100;12;2018;"));
     EXPECT_TRUE(dm->documentoRestos->lido);
+    const quint64 abertura = dm->CdsAux2.OpenSerial();
+    EXPECT_EQ(dm->Chave_Detalhe(14, ler, copia).chave,
+              QStringLiteral("111;00000000;02;02003;02001;04;122;0001;0000; ;319001;01;100;12;2018;"));
+    EXPECT_EQ(dm->CdsAux2.OpenSerial(), abertura);
     // The next account takes the rows as read, with a cursor of its own.
     ctx.restosAbertos = dm->Restos_Da_Conta();
     EXPECT_FALSE(dm->CdsAux2.Active());

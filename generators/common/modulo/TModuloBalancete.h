@@ -34,23 +34,34 @@ public:
     // Whether a type-14 account's details look their earlier commitments
     // up: known as the account begins, or worked out at its first detail of
     // an earlier exercise, which reads the rows the lookups take only then.
+    // The copies of one context (February's keys made in January) share the
+    // answer, worked out once.
     class TRestosAbertos {
     public:
         TRestosAbertos(bool abertos = false) : m_abertos(abertos) {}
-        explicit TRestosAbertos(std::function<bool()> abrir) : m_abrir(std::move(abrir)) {}
+        explicit TRestosAbertos(std::function<bool()> abrir)
+            : m_adiado(std::make_shared<TAdiado>(TAdiado{std::move(abrir), false}))
+        {
+        }
         explicit operator bool() const
         {
-            if (m_abrir) {
-                const std::function<bool()> abrir = std::move(m_abrir);
-                m_abrir = nullptr;
-                m_abertos = abrir();
+            if (!m_adiado)
+                return m_abertos;
+            if (m_adiado->abrir) {
+                const std::function<bool()> abrir = std::move(m_adiado->abrir);
+                m_adiado->abrir = nullptr;
+                m_adiado->abertos = abrir();
             }
-            return m_abertos;
+            return m_adiado->abertos;
         }
 
     private:
-        mutable bool m_abertos = false;
-        mutable std::function<bool()> m_abrir;
+        struct TAdiado {
+            std::function<bool()> abrir;
+            bool abertos;
+        };
+        bool m_abertos = false;
+        std::shared_ptr<TAdiado> m_adiado;
     };
     struct THashParTextos {
         size_t operator()(const std::pair<QString, QString>& p) const noexcept { return qHashMulti(0, p.first, p.second); }
