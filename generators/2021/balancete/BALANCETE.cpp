@@ -127,13 +127,8 @@ bool TdmGera2021::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& 
     const TField& ex = CdsAux2.FieldByName(QStringLiteral("EXERCICIO_EMP"));
     // By the suite's number first, then by the court's.
     for (const TField* campo : {&kwim, &tce})
-        for (const int linha : Restos_Com(campo->FieldName(), TLeituraResto::NumeroDoTexto, *numero)) {
-            CdsAux2.setRecNo(linha);
-            if (!ex.IsNull() && ex.AsLargeInt() == *exercicio) {
-                resto = {CdsAux2.FieldByName(QStringLiteral("UNIDADE_TCE")).AsString(),
-                         CdsAux2.FieldByName(QStringLiteral("UNIDADE_ORIGEM_TCE")).AsString(), tce.AsString()};
-                return true;
-            }
-        }
+        if (Resto_Do_Exercicio(Restos_Com(campo->FieldName(), TLeituraResto::NumeroDoTexto, *numero), ex, *exercicio,
+                               resto))
+            return true;
     return false;
 }

@@ -135,18 +135,8 @@ bool TdmGera2022::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& 
     const TField& tce = CdsAux2.FieldByName(QStringLiteral("NRO_EMP_TCE"));
     const TField& kwim = CdsAux2.FieldByName(QStringLiteral("NRO_EMP_KWIM"));
     const TField& ex = CdsAux2.FieldByName(QStringLiteral("EXERCICIO_EMP"));
-    const auto achar = [&](std::span<const int> linhas) {
-        for (const int linha : linhas) {
-            CdsAux2.setRecNo(linha);
-            if (!ex.IsNull() && ex.AsLargeInt() == *exercicio) {
-                resto = {CdsAux2.FieldByName(QStringLiteral("UNIDADE_TCE")).AsString(),
-                         CdsAux2.FieldByName(QStringLiteral("UNIDADE_ORIGEM_TCE")).AsString(), tce.AsString()};
-                return true;
-            }
-        }
-        return false;
-    };
     // By the court's number as written, then by the suite's.
-    return achar(Restos_Com(tce.FieldName(), ndoc))
-           || (numero && achar(Restos_Com(kwim.FieldName(), TLeituraResto::Inteiro, *numero)));
+    return Resto_Do_Exercicio(Restos_Com(tce.FieldName(), ndoc), ex, *exercicio, resto)
+           || (numero && Resto_Do_Exercicio(Restos_Com(kwim.FieldName(), TLeituraResto::Inteiro, *numero), ex,
+                                            *exercicio, resto));
 }

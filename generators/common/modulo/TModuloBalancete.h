@@ -69,8 +69,9 @@ public:
     struct TContextoChave {
         QString conta, fundo, codigoSicom, anoAtu, mes;
         int tamanhoEmp = 0;
-        // Type 14: TCE_RESTOS is open (it had rows this month), and its row
-        // of (NDOC, ANO_DOC), false when there is none.
+        // Type 14: whether the earlier commitments are open for its lookups
+        // (TCE_RESTOS with rows, or the older document where a year reads
+        // it), and its row of (NDOC, ANO_DOC), false when there is none.
         TRestosAbertos restosAbertos;
         std::function<bool(const QString& ndoc, const QString& ano, TResto& resto)> buscarResto;
         // Type 29: the contract number of (CODIGO, DTASSI), none when no
@@ -151,6 +152,9 @@ public:
     // instead of all of them.
     std::span<const int> Restos_Com(const QString& campo, TLeituraResto leitura, qint64 numero);
     std::span<const int> Restos_Com(const QString& campo, const QString& texto);
+    // The first of CdsAux2's rows `linhas` whose `exercicioEmp` is
+    // `exercicio` (a null one never is): its units and court number.
+    bool Resto_Do_Exercicio(std::span<const int> linhas, const TField& exercicioEmp, qint64 exercicio, TResto& resto);
     // The query that reads TCE_RESTOS whole for type 14.
     virtual QString Consulta_Restos_A_Pagar() const;
     // Type 29: the number of the contract of CODIGO signed on `data`

@@ -551,6 +551,21 @@ std::span<const int> TModuloBalancete::Restos_Com_Chave(const QString& campo, TL
     return it->linhas.linhas(chave);
 }
 
+bool TModuloBalancete::Resto_Do_Exercicio(std::span<const int> linhas, const TField& exercicioEmp, qint64 exercicio,
+                                          TResto& resto)
+{
+    for (const int linha : linhas) {
+        CdsAux2.setRecNo(linha);
+        if (!exercicioEmp.IsNull() && exercicioEmp.AsLargeInt() == exercicio) {
+            resto = {CdsAux2.FieldByName(QStringLiteral("UNIDADE_TCE")).AsString(),
+                     CdsAux2.FieldByName(QStringLiteral("UNIDADE_ORIGEM_TCE")).AsString(),
+                     CdsAux2.FieldByName(QStringLiteral("NRO_EMP_TCE")).AsString()};
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TModuloBalancete::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto)
 {
     const std::optional<qint64> numero = Regional::TryStrToInt64(ndoc.trimmed());
