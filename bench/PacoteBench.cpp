@@ -182,6 +182,9 @@ double PicoMB()
 // time that passes inside the writers going to the file the engine has open,
 // or to the labelled step inside the writers (the balances' rebuild) it
 // passes in, so that the step is counted once and apart from its file.
+// The time between two hooks goes to the counter in effect at the first: a
+// file's name changes when the next file opens, before that file's first
+// hook, so what its predecessor did after its own last hook stays with it.
 class TMedidorPorArquivo : public TMedidorFases {
 public:
     explicit TMedidorPorArquivo(const QString& arquivoAberto) : m_arquivo(arquivoAberto), m_ultimo(Ultimo()) {}
@@ -199,6 +202,7 @@ public:
             nivel.etapa = rotulo ? rotulo : nivel.etapa;
         }
         m_pilha.push_back(nivel);
+        escolhe();
     }
     void Sair() override
     {
@@ -206,6 +210,7 @@ public:
         acumula();
         if (!m_pilha.empty())
             m_pilha.pop_back();
+        escolhe();
     }
     // Nanoseconds per file, and per labelled step under its label.
     const std::map<QString, qint64>& PorArquivo() const { return m_porArquivo; }
@@ -218,20 +223,26 @@ private:
     void acumula()
     {
         const qint64 agora = Ultimo();
-        if (!m_pilha.empty() && m_pilha.back().escritores)
-            *contador(m_pilha.back().etapa) += agora - m_ultimo;
+        if (m_contando)
+            *m_contando += agora - m_ultimo;
         m_ultimo = agora;
     }
-    // The counter of the step or of the file open, the last one kept: the
-    // hooks of one file's lines find it without a search of the map.
-    qint64* contador(const char* etapa)
+    // The counter the time up to the next hook goes to: the step's, or the
+    // open file's, the last one kept, so that the hooks of one file's lines
+    // find it without a search of the map; none outside the writers.
+    void escolhe()
     {
+        if (m_pilha.empty() || !m_pilha.back().escritores) {
+            m_contando = nullptr;
+            return;
+        }
+        const char* etapa = m_pilha.back().etapa;
         if (!m_atual || etapa != m_etapaAtual || (!etapa && m_arquivo != m_arquivoAtual)) {
             m_etapaAtual = etapa;
             m_arquivoAtual = m_arquivo;
             m_atual = &m_porArquivo[etapa ? QString::fromLatin1(etapa) : m_arquivo];
         }
-        return m_atual;
+        m_contando = m_atual;
     }
 
     const QString& m_arquivo;
@@ -239,6 +250,7 @@ private:
     std::vector<TNivel> m_pilha;
     std::map<QString, qint64> m_porArquivo;
     qint64* m_atual = nullptr;
+    qint64* m_contando = nullptr;
     const char* m_etapaAtual = nullptr;
     QString m_arquivoAtual;
 };
