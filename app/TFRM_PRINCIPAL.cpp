@@ -56,7 +56,12 @@ QStringList linhas(const char* utf8) { return u(utf8).split(QLatin1Char('\n')); 
 
 } // namespace TFRM_PRINCIPAL_
 
-TFRM_PRINCIPAL::TFRM_PRINCIPAL(const TSessaoInformada& sessao, QWidget* parent) : QMainWindow(parent)
+TFRM_PRINCIPAL::TFRM_PRINCIPAL(const TSessaoInformada& sessao, QWidget* parent) : TFRM_PRINCIPAL(parent)
+{
+    Inicia(sessao);
+}
+
+TFRM_PRINCIPAL::TFRM_PRINCIPAL(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FRM_PRINCIPAL"));
     setWindowTitle(TituloProjeto());
@@ -84,8 +89,6 @@ TFRM_PRINCIPAL::TFRM_PRINCIPAL(const TSessaoInformada& sessao, QWidget* parent) 
     layout->addWidget(m_area, 1);
     setCentralWidget(centro);
     montaStatus();
-
-    FormCreate(sessao);
 }
 
 TFRM_PRINCIPAL::~TFRM_PRINCIPAL()
@@ -339,7 +342,7 @@ void TFRM_PRINCIPAL::atualizaRelogio()
     m_rotulos[QStringLiteral("Hora")]->setText(Regional::FormatDateTime(u"h:nn:ss", agora));
 }
 
-void TFRM_PRINCIPAL::FormCreate(const TSessaoInformada& sessao)
+void TFRM_PRINCIPAL::Inicia(const TSessaoInformada& sessao)
 {
     Registra_Classes_KXFileManager();
     if (!DM)

@@ -27,7 +27,12 @@ class TFRM_PRINCIPAL : public QMainWindow {
     Q_OBJECT
 public:
     explicit TFRM_PRINCIPAL(const TSessaoInformada& sessao, QWidget* parent = nullptr);
+    // The controls alone, while the session opens: Inicia takes the session.
+    explicit TFRM_PRINCIPAL(QWidget* parent = nullptr);
     ~TFRM_PRINCIPAL() override;
+
+    // The session's user and rights, from the main data module.
+    void Inicia(const TSessaoInformada& sessao);
 
     static QString TituloProjeto() { return QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV "); }
     // The module's short title in the exit question.
@@ -69,7 +74,6 @@ protected:
 private:
     enum class TModo { MDI, MDISobre, Modal };
 
-    void FormCreate(const TSessaoInformada& sessao);
     void montaAcoes();
     void montaBarra();
     void montaTopo();

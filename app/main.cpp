@@ -9,6 +9,8 @@
 #include "documents/CriaKXFileManager.h"
 #include "app/TFRM_PRINCIPAL.h"
 #include "app/TSinalTermino.h"
+#include "core/Configuracao.h"
+#include "core/TDM.h"
 #include "controls/ui/TEvFocusColor.h"
 #include "core/ui/TAplicacao.h"
 #include "app/programa/RegistraJanelasPrograma.h"
@@ -40,9 +42,9 @@ int main(int argc, char** argv)
     const TSessaoInformada sessao = Aplica_Linha_Comando(args);
     const QString imagem = Arquivo_Imagem(args);
 
-    if (!Abre_Sessao(sessao))
-        return 1;
     if (Pede_Usuario_Anexos(args)) {
+        if (!Abre_Sessao(sessao))
+            return 1;
         try {
             std::fprintf(stdout, "%s\n", qPrintable(Cria_Usuario_Anexos()));
             Encerra_Modulos();
@@ -56,7 +58,14 @@ int main(int argc, char** argv)
 
     int resultado = 0;
     {
-        TFRM_PRINCIPAL janela(sessao);
+        // The chart database's check starts the database engine on a thread
+        // of its own while the window's controls are made; the window shows
+        // only once the session has opened.
+        const std::unique_ptr<TTesteBaseAntecipado> teste = TDM::AntecipaVerificacaoBasePCASP();
+        TFRM_PRINCIPAL janela;
+        if (!Abre_Sessao(sessao))
+            return 1;
+        janela.Inicia(sessao);
         FRM_PRINCIPAL = &janela;
         // SIGTERM ends the program as "Sair" does, without the question.
         TSinalTermino termino;

@@ -3,6 +3,7 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
+#include "platform/db/FirebirdEnv.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/ini/TIniFile.h"
@@ -17,6 +18,8 @@
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <future>
+#include <mutex>
 #include <optional>
 
 namespace Configuracao_ {
@@ -437,15 +440,26 @@ QString Retorna_Caminho(const QString& Codigo)
     return k.servidor.isEmpty() ? Configuracao_::caminhoLocal(c, k) : Configuracao_::caminhoServidor(c, k);
 }
 
-bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
+namespace Configuracao_ {
+
+// The test's file: the code's first "D" is read as "B".
+QString caminhoTeste(const QString& NomeArquivo, const QString& CodigoCaminho)
 {
     QString codigo = CodigoCaminho;
     const qsizetype d = codigo.indexOf(QLatin1Char('D'));
     if (d >= 0)
         codigo[d] = QLatin1Char('B');
-    TFDConnection c;
+    return Retorna_Caminho(codigo) + NomeArquivo;
+}
+
+QString chaveTeste(const QString& NomeArquivo, const QString& CodigoCaminho)
+{
+    return CodigoCaminho + QLatin1Char('\n') + NomeArquivo;
+}
+
+bool abreEFecha(TFDConnection& c)
+{
     try {
-        Configuracao_::configuraConexaoTemporaria(c, Retorna_Caminho(codigo) + NomeArquivo);
         c.Open();
         c.Close();
         return true;
@@ -456,6 +470,74 @@ bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
         }
         return false;
     }
+}
+
+// The one test started ahead, until a test of its file takes its answer.
+struct TTestePendente {
+    std::mutex mutex;
+    QString chave;
+    std::future<bool> resposta;
+};
+
+TTestePendente& testePendente()
+{
+    static TTestePendente t;
+    return t;
+}
+
+std::future<bool> tomaTestePendente(const QString& chave)
+{
+    TTestePendente& t = testePendente();
+    std::lock_guard trava(t.mutex);
+    if (!t.resposta.valid() || t.chave != chave)
+        return {};
+    t.chave.clear();
+    return std::move(t.resposta);
+}
+
+} // namespace Configuracao_
+
+bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
+{
+    std::future<bool> antecipado = Configuracao_::tomaTestePendente(Configuracao_::chaveTeste(NomeArquivo, CodigoCaminho));
+    if (antecipado.valid())
+        return antecipado.get();
+    TFDConnection c;
+    try {
+        Configuracao_::configuraConexaoTemporaria(c, Configuracao_::caminhoTeste(NomeArquivo, CodigoCaminho));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return Configuracao_::abreEFecha(c);
+}
+
+TTesteBaseAntecipado::TTesteBaseAntecipado(const QString& NomeArquivo, const QString& CodigoCaminho)
+    : m_chave(Configuracao_::chaveTeste(NomeArquivo, CodigoCaminho))
+{
+    // The settings are read and the engine's folder set here, beside the
+    // caller's threads: the thread only opens and closes the connection.
+    auto c = std::make_shared<TFDConnection>();
+    try {
+        Configuracao_::configuraConexaoTemporaria(*c, Configuracao_::caminhoTeste(NomeArquivo, CodigoCaminho));
+        if (QCoreApplication::instance())
+            c->Params().SetValue(QStringLiteral("ApplicationName"), QCoreApplication::applicationFilePath());
+        FirebirdEnv::Ensure();
+    } catch (const std::exception&) {
+        // Testa_Base_Dados meets the same fault and answers it.
+        return;
+    }
+    Configuracao_::TTestePendente& t = Configuracao_::testePendente();
+    std::lock_guard trava(t.mutex);
+    if (t.resposta.valid())
+        return;
+    t.chave = m_chave;
+    t.resposta = std::async(std::launch::async, [c] { return Configuracao_::abreEFecha(*c); });
+}
+
+TTesteBaseAntecipado::~TTesteBaseAntecipado()
+{
+    // The future of std::async waits for its thread as it goes.
+    Configuracao_::tomaTestePendente(m_chave);
 }
 
 bool Trata_Erro_BD(const QString& Mensagem)

@@ -43,6 +43,21 @@ QString Retorna_Caminho(const QString& Codigo);
 // True when the database `NomeArquivo` in the folder of the code (its first
 // "D" read as "B") opens; the test connection never stays open.
 bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho);
+// That test started ahead on a thread of its own, for a caller with other
+// work meanwhile: while the object stands, the first Testa_Base_Dados of the
+// same file and code takes its answer instead of opening the file again. The
+// engine's first start in the process is paid on that thread too. The
+// object's end waits for the thread.
+class TTesteBaseAntecipado {
+public:
+    TTesteBaseAntecipado(const QString& NomeArquivo, const QString& CodigoCaminho);
+    ~TTesteBaseAntecipado();
+    TTesteBaseAntecipado(const TTesteBaseAntecipado&) = delete;
+    TTesteBaseAntecipado& operator=(const TTesteBaseAntecipado&) = delete;
+
+private:
+    QString m_chave;
+};
 // Shows the Portuguese explanation of a database error text, one box per rule
 // that applies; always true.
 bool Trata_Erro_BD(const QString& Mensagem);

@@ -21,6 +21,7 @@ class TCadCli;
 class TEvCheckCNPJ;
 class TEvCheckCPF;
 class TEvCriptografa;
+class TTesteBaseAntecipado;
 class TVerificacoesCadastro;
 
 // The shared wait window, made by the program's window layer.
@@ -72,6 +73,10 @@ public:
     // for CriaRegrasPendentes once the main window is on the screen; whether
     // the chart database is there is still checked at creation. Off by default.
     static void DefineRegrasAposJanela(bool adiar);
+    // That check begun ahead on a thread of its own, while the main window's
+    // controls are made: creation takes its answer. Null where creation does
+    // not check the chart database.
+    static std::unique_ptr<TTesteBaseAntecipado> AntecipaVerificacaoBasePCASP();
     // Makes the rule checks on first use. None by default: asking for them raises.
     static void DefineFabricaVerificacoes(TFabricaVerificacoes f);
     // Whether the database client library can be used; the default loads it.

@@ -45,6 +45,49 @@ TEST(TestaBaseDados, OpensTheDatabaseOfThePathCodeAndLeavesNoConnection)
     }
 }
 
+// The attachments made to the database since `c` was opened, itself not counted.
+qint64 ConexoesDesde(TFDConnection& c, const QString& base)
+{
+    const qint64 antes = c.ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toInt64();
+    TFDConnection agora;
+    Configura_Conexao_Suite(agora, base);
+    agora.Open();
+    return agora.ExecSQLScalar("SELECT CURRENT_CONNECTION FROM RDB$DATABASE").toInt64() - antes - 1;
+}
+
+TEST(TestaBaseDados, ATestBegunAheadAnswersTheFirstTestOfItsFileOnly)
+{
+    TestInstalacao inst(QStringLiteral("2026"), false);
+    const QString base = inst.CaminhoBase("2026");
+    struct Caso {
+        const char* arquivo;
+        const char* codigo;
+        bool abre;
+    };
+    for (const Caso& c : {Caso{"KWIM2026.FDB", "D", true}, Caso{"KWIM2025.FDB", "DA1", false}}) {
+        SCOPED_TRACE(std::string(c.arquivo) + " " + c.codigo);
+        TFDConnection observador;
+        Configura_Conexao_Suite(observador, base);
+        observador.Open();
+        {
+            const TTesteBaseAntecipado antecipado(c.arquivo, c.codigo);
+            EXPECT_FALSE(Testa_Base_Dados("KWIM2024.FDB", "DA2")); // another file: tested by itself
+            EXPECT_EQ(Testa_Base_Dados(c.arquivo, c.codigo), c.abre);
+            EXPECT_EQ(Testa_Base_Dados(c.arquivo, c.codigo), c.abre); // opens the file again
+        }
+        EXPECT_EQ(OutrasConexoes(observador), 0);
+        // This year's file was opened once ahead and once by the second test.
+        EXPECT_EQ(ConexoesDesde(observador, base), c.abre ? 2 : 0);
+    }
+    // One never taken waits for its thread as it goes.
+    TFDConnection observador;
+    Configura_Conexao_Suite(observador, base);
+    observador.Open();
+    { const TTesteBaseAntecipado antecipado("KWIM2026.FDB", "B"); }
+    EXPECT_EQ(OutrasConexoes(observador), 0);
+    EXPECT_EQ(ConexoesDesde(observador, base), 1);
+}
+
 TEST(TestaBaseDados, MissingConfigurationIsNoDatabase)
 {
     TestInstalacao inst(QStringLiteral("2026"), false);

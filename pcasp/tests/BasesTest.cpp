@@ -2,6 +2,7 @@
 // the statements run on the year's and the chart's databases, and building
 // them leaves the year's connection as it was.
 #include "core/TCadCli.h"
+#include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "pcasp/InstalaPCASP.h"
@@ -46,6 +47,14 @@ protected:
     {
         inst->Executa(inst->Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EST) VALUES "
                                                    "(2, 2, '99.888.777/0001-66', '2026', 'MG')")});
+    }
+    // The one message of a start without the chart database.
+    static void avisouSemBasePCASP(const ScriptedDialogService& dialogs)
+    {
+        const auto calls = dialogs.Calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].text,
+                  QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."));
     }
     void executaPCASP(const QStringList& comandos)
     {
@@ -106,18 +115,41 @@ TEST_F(BasesPCASP, TheProgramsStartWithoutTheChartDatabaseIsToldToEndBeforeTheWi
     cliente();
     QFile::remove(m_pcasp);
     TDM::DefineRegrasAposJanela(true);
+    // The program begins the check ahead, while its window's controls are made.
+    for (const bool antecipada : {false, true}) {
+        SCOPED_TRACE(antecipada ? "check begun ahead" : "check at creation");
+        ScriptedDialogService dialogs;
+        DialogServiceScope escopo(dialogs);
+        const std::unique_ptr<TTesteBaseAntecipado> teste =
+            antecipada ? TDM::AntecipaVerificacaoBasePCASP() : nullptr;
+        ASSERT_EQ(teste != nullptr, antecipada);
+        TDM& dm = inst->CriaDM();
+        const bool pedida = TDM::FinalizacaoSolicitada();
+        dm.CriaRegrasPendentes();
+        TDM::LimpaFinalizacao();
+        EXPECT_TRUE(pedida);
+        EXPECT_FALSE(dm.PCASP_OBJ);
+        avisouSemBasePCASP(dialogs);
+    }
+}
+
+TEST_F(BasesPCASP, TheChartDatabasesCheckBegunAheadLetsTheStartGoOn)
+{
+    cliente();
+    TDM::DefineRegrasAposJanela(true);
     ScriptedDialogService dialogs;
     DialogServiceScope escopo(dialogs);
+    const std::unique_ptr<TTesteBaseAntecipado> teste = TDM::AntecipaVerificacaoBasePCASP();
+    ASSERT_TRUE(teste);
     TDM& dm = inst->CriaDM();
-    const bool pedida = TDM::FinalizacaoSolicitada();
-    dm.CriaRegrasPendentes();
-    TDM::LimpaFinalizacao();
-    EXPECT_TRUE(pedida);
+    EXPECT_FALSE(TDM::FinalizacaoSolicitada());
     EXPECT_FALSE(dm.PCASP_OBJ);
-    const auto calls = dialogs.Calls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].text,
-              QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."));
+    dm.CriaRegrasPendentes();
+    EXPECT_TRUE(dm.PCASP_OBJ);
+    EXPECT_TRUE(dialogs.Calls().empty());
+    // Without the start's order creation does not check the chart database.
+    TDM::DefineRegrasAposJanela(false);
+    EXPECT_FALSE(TDM::AntecipaVerificacaoBasePCASP());
 }
 
 TEST_F(BasesPCASP, SeveralClientBasesWithoutNumberLeaveTheModuleWithoutRules)
@@ -155,10 +187,7 @@ TEST_F(BasesPCASP, WithoutTheChartDatabaseTheProgramIsToldToEndOnce)
     EXPECT_TRUE(pedida);
     EXPECT_FALSE(dm.PCASP_OBJ);
     EXPECT_TRUE(dm.Conexao.Connected());
-    const auto calls = dialogs.Calls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].text,
-              QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."));
+    avisouSemBasePCASP(dialogs);
 }
 
 TEST_F(BasesPCASP, BuildingTheRulesLeavesTheYearsConnectionAsItWas)

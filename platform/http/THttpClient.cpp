@@ -1,5 +1,7 @@
 #include "platform/http/THttpClient.h"
 
+#include "platform/os/BibliotecaTardia.h"
+
 #include <curl/curl.h>
 
 #include <QFile>
@@ -13,10 +15,52 @@ namespace THttpClient_ {
 std::mutex g_mutexConfig;
 THttpConfiguracao g_config;
 
-void iniciaCurl()
+// libcurl is loaded at the first request: it and its twenty-odd libraries
+// (TLS, Kerberos, LDAP, SSH) would otherwise load with every start.
+struct TCurlApi {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_perform) easy_perform = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_slist_append) slist_append = nullptr;
+    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&::curl_mime_init) mime_init = nullptr;
+    decltype(&::curl_mime_addpart) mime_addpart = nullptr;
+    decltype(&::curl_mime_name) mime_name = nullptr;
+    decltype(&::curl_mime_data) mime_data = nullptr;
+    decltype(&::curl_mime_filename) mime_filename = nullptr;
+    decltype(&::curl_mime_type) mime_type = nullptr;
+    decltype(&::curl_mime_free) mime_free = nullptr;
+};
+
+const TCurlApi& curl()
 {
-    static std::once_flag uma;
-    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static const TCurlApi* const carregada = []() -> const TCurlApi* {
+        static TBibliotecaTardia lib(GAVRO_CURL_SONAME);
+        static TCurlApi a;
+        const bool todas = lib.Resolve(a.global_init, "curl_global_init") && lib.Resolve(a.easy_init, "curl_easy_init")
+                           && lib.Resolve(a.easy_setopt, "curl_easy_setopt")
+                           && lib.Resolve(a.easy_perform, "curl_easy_perform")
+                           && lib.Resolve(a.easy_getinfo, "curl_easy_getinfo")
+                           && lib.Resolve(a.easy_strerror, "curl_easy_strerror")
+                           && lib.Resolve(a.easy_cleanup, "curl_easy_cleanup")
+                           && lib.Resolve(a.slist_append, "curl_slist_append")
+                           && lib.Resolve(a.slist_free_all, "curl_slist_free_all")
+                           && lib.Resolve(a.mime_init, "curl_mime_init")
+                           && lib.Resolve(a.mime_addpart, "curl_mime_addpart")
+                           && lib.Resolve(a.mime_name, "curl_mime_name") && lib.Resolve(a.mime_data, "curl_mime_data")
+                           && lib.Resolve(a.mime_filename, "curl_mime_filename")
+                           && lib.Resolve(a.mime_type, "curl_mime_type") && lib.Resolve(a.mime_free, "curl_mime_free");
+        if (!todas)
+            throw EHttpTransporte(QStringLiteral("Não foi possível carregar a biblioteca de HTTP %1: %2")
+                                      .arg(lib.Nome(), lib.Erro()));
+        a.global_init(CURL_GLOBAL_DEFAULT);
+        return &a;
+    }();
+    return *carregada;
 }
 
 size_t recebeCorpo(char* dados, size_t tamanho, size_t n, void* destino)
@@ -70,27 +114,26 @@ struct TCurl {
     TCurl(const QString& endereco, const THttpConfiguracao& cfg, int timeoutConexaoMs)
     {
         verificaEndereco(endereco, cfg);
-        iniciaCurl();
-        c = curl_easy_init();
+        c = curl().easy_init();
         if (!c)
             throw EHttpTransporte(QStringLiteral("Não foi possível iniciar a requisição HTTP."));
-        curl_easy_setopt(c, CURLOPT_URL, endereco.toUtf8().constData()); // curl keeps a copy of each text
+        curl().easy_setopt(c, CURLOPT_URL, endereco.toUtf8().constData()); // curl keeps a copy of each text
         const char* protocolos = cfg.PermiteHttp ? "https,http" : "https";
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocolos);
-        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
-        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutConexaoMs));
+        curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocolos);
+        curl().easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
+        curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutConexaoMs));
         if (!cfg.ArquivoCA.isEmpty())
-            curl_easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(cfg.ArquivoCA).constData());
+            curl().easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(cfg.ArquivoCA).constData());
     }
     TCurl(const TCurl&) = delete;
     TCurl& operator=(const TCurl&) = delete;
     ~TCurl()
     {
         if (mime)
-            curl_mime_free(mime);
-        curl_slist_free_all(cabecalhos);
-        curl_easy_cleanup(c);
+            curl().mime_free(mime);
+        curl().slist_free_all(cabecalhos);
+        curl().easy_cleanup(c);
     }
 };
 
@@ -162,16 +205,16 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
 
     const QString url = req.Url.trimmed();
     TCurl h(url, cfg, req.TimeoutConexaoMs);
-    curl_easy_setopt(h.c, CURLOPT_FOLLOWLOCATION, req.SeguirRedirecionamentos ? 1L : 0L);
-    curl_easy_setopt(h.c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(h.c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h.c, CURLOPT_LOW_SPEED_TIME, long(qMax(1, (req.TimeoutLeituraMs + 999) / 1000)));
+    curl().easy_setopt(h.c, CURLOPT_FOLLOWLOCATION, req.SeguirRedirecionamentos ? 1L : 0L);
+    curl().easy_setopt(h.c, CURLOPT_MAXREDIRS, 10L);
+    curl().easy_setopt(h.c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easy_setopt(h.c, CURLOPT_LOW_SPEED_TIME, long(qMax(1, (req.TimeoutLeituraMs + 999) / 1000)));
 
     const QByteArray metodo = req.Metodo.toUpper();
     if (metodo == "GET")
-        curl_easy_setopt(h.c, CURLOPT_HTTPGET, 1L);
+        curl().easy_setopt(h.c, CURLOPT_HTTPGET, 1L);
     else
-        curl_easy_setopt(h.c, CURLOPT_CUSTOMREQUEST, metodo.constData());
+        curl().easy_setopt(h.c, CURLOPT_CUSTOMREQUEST, metodo.constData());
 
     QList<QByteArray> guardados; // the texts curl points to live until the end
     bool temContentType = false;
@@ -182,17 +225,17 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
                 continue; // curl writes the multipart type with its boundary
         }
         guardados.append(nome + ": " + valor);
-        h.cabecalhos = curl_slist_append(h.cabecalhos, guardados.last().constData());
+        h.cabecalhos = curl().slist_append(h.cabecalhos, guardados.last().constData());
     }
     // No "Expect: 100-continue" round trip for bodies.
-    h.cabecalhos = curl_slist_append(h.cabecalhos, "Expect:");
+    h.cabecalhos = curl().slist_append(h.cabecalhos, "Expect:");
 
     QList<QByteArray> conteudos;
     if (!req.Partes.isEmpty()) {
-        h.mime = curl_mime_init(h.c);
+        h.mime = curl().mime_init(h.c);
         for (const THttpParte& p : req.Partes) {
-            curl_mimepart* parte = curl_mime_addpart(h.mime);
-            curl_mime_name(parte, p.Nome.constData());
+            curl_mimepart* parte = curl().mime_addpart(h.mime);
+            curl().mime_name(parte, p.Nome.constData());
             QByteArray dados = p.Conteudo;
             if (!p.Caminho.isEmpty()) {
                 QFile f(p.Caminho);
@@ -201,43 +244,43 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
                 dados = f.readAll();
             }
             conteudos.append(dados);
-            curl_mime_data(parte, conteudos.last().constData(), size_t(conteudos.last().size()));
+            curl().mime_data(parte, conteudos.last().constData(), size_t(conteudos.last().size()));
             if (p.EhArquivo)
-                curl_mime_filename(parte, p.NomeArquivo.isEmpty() ? p.Nome.constData() : p.NomeArquivo.constData());
+                curl().mime_filename(parte, p.NomeArquivo.isEmpty() ? p.Nome.constData() : p.NomeArquivo.constData());
             if (!p.ContentType.isEmpty())
-                curl_mime_type(parte, p.ContentType.constData());
+                curl().mime_type(parte, p.ContentType.constData());
         }
-        curl_easy_setopt(h.c, CURLOPT_MIMEPOST, h.mime);
+        curl().easy_setopt(h.c, CURLOPT_MIMEPOST, h.mime);
         if (metodo != "POST")
-            curl_easy_setopt(h.c, CURLOPT_CUSTOMREQUEST, metodo.constData());
+            curl().easy_setopt(h.c, CURLOPT_CUSTOMREQUEST, metodo.constData());
     } else if (!req.Corpo.isNull() || metodo == "POST" || metodo == "PUT" || metodo == "PATCH") {
-        curl_easy_setopt(h.c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(req.Corpo.size()));
-        curl_easy_setopt(h.c, CURLOPT_POSTFIELDS, req.Corpo.constData());
+        curl().easy_setopt(h.c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(req.Corpo.size()));
+        curl().easy_setopt(h.c, CURLOPT_POSTFIELDS, req.Corpo.constData());
         if (!temContentType)
-            h.cabecalhos = curl_slist_append(h.cabecalhos, "Content-Type:");
+            h.cabecalhos = curl().slist_append(h.cabecalhos, "Content-Type:");
     }
-    curl_easy_setopt(h.c, CURLOPT_HTTPHEADER, h.cabecalhos);
+    curl().easy_setopt(h.c, CURLOPT_HTTPHEADER, h.cabecalhos);
 
     QByteArray usuario, senha;
     if (!req.UsuarioBasic.isEmpty()) {
         usuario = req.UsuarioBasic.toUtf8();
         senha = req.SenhaBasic.toUtf8();
-        curl_easy_setopt(h.c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-        curl_easy_setopt(h.c, CURLOPT_USERNAME, usuario.constData());
-        curl_easy_setopt(h.c, CURLOPT_PASSWORD, senha.constData());
+        curl().easy_setopt(h.c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        curl().easy_setopt(h.c, CURLOPT_USERNAME, usuario.constData());
+        curl().easy_setopt(h.c, CURLOPT_PASSWORD, senha.constData());
     }
 
     THttpResposta resp;
-    curl_easy_setopt(h.c, CURLOPT_WRITEFUNCTION, &recebeCorpo);
-    curl_easy_setopt(h.c, CURLOPT_WRITEDATA, &resp.Corpo);
-    curl_easy_setopt(h.c, CURLOPT_HEADERFUNCTION, &recebeCabecalho);
-    curl_easy_setopt(h.c, CURLOPT_HEADERDATA, &resp);
+    curl().easy_setopt(h.c, CURLOPT_WRITEFUNCTION, &recebeCorpo);
+    curl().easy_setopt(h.c, CURLOPT_WRITEDATA, &resp.Corpo);
+    curl().easy_setopt(h.c, CURLOPT_HEADERFUNCTION, &recebeCabecalho);
+    curl().easy_setopt(h.c, CURLOPT_HEADERDATA, &resp);
     char erro[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(h.c, CURLOPT_ERRORBUFFER, erro);
+    curl().easy_setopt(h.c, CURLOPT_ERRORBUFFER, erro);
 
-    const CURLcode rc = curl_easy_perform(h.c);
+    const CURLcode rc = curl().easy_perform(h.c);
     if (rc != CURLE_OK) {
-        const QString detalhe = erro[0] ? QString::fromUtf8(erro) : QString::fromUtf8(curl_easy_strerror(rc));
+        const QString detalhe = erro[0] ? QString::fromUtf8(erro) : QString::fromUtf8(curl().easy_strerror(rc));
         EHttpTransporte::TTipo tipo = EHttpTransporte::TTipo::Outro;
         switch (rc) {
         case CURLE_URL_MALFORMAT:
@@ -265,7 +308,7 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
         throw EHttpTransporte(QStringLiteral("Falha na requisição a \"%1\": %2").arg(url, detalhe), tipo);
     }
     long status = 0;
-    curl_easy_getinfo(h.c, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(h.c, CURLINFO_RESPONSE_CODE, &status);
     resp.Status = int(status);
     resp.ContentType = resp.Cabecalho("Content-Type");
     return resp;
@@ -274,6 +317,6 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
 bool Http_Alcancavel(const QString& url, int timeoutConexaoMs)
 {
     THttpClient_::TCurl h(url.trimmed(), THttpConfiguracao::Atual(), timeoutConexaoMs);
-    curl_easy_setopt(h.c, CURLOPT_CONNECT_ONLY, 1L);
-    return curl_easy_perform(h.c) == CURLE_OK;
+    THttpClient_::curl().easy_setopt(h.c, CURLOPT_CONNECT_ONLY, 1L);
+    return THttpClient_::curl().easy_perform(h.c) == CURLE_OK;
 }

@@ -1,6 +1,7 @@
 #include "platform/pdf/Ghostscript.h"
 
-#include <dlfcn.h>
+#include "platform/os/BibliotecaTardia.h"
+
 #include <ghostscript/iapi.h>
 #include <ghostscript/gserrors.h>
 #include <vector>
@@ -12,9 +13,7 @@ std::mutex& instanceMutex()
     return m;
 }
 
-// The library is loaded the first time a PDF is compressed rather than with
-// the program: it and what it needs would add some twenty libraries to every
-// start.
+// The library is loaded the first time a PDF is compressed.
 struct Api {
     decltype(&::gsapi_new_instance) newInstance = nullptr;
     decltype(&::gsapi_delete_instance) deleteInstance = nullptr;
@@ -28,17 +27,13 @@ struct Api {
 const Api* api()
 {
     static const Api* const loaded = []() -> const Api* {
-        void* lib = ::dlopen(GAVRO_GHOSTSCRIPT_SONAME, RTLD_NOW | RTLD_LOCAL);
-        if (!lib)
-            return nullptr;
+        static TBibliotecaTardia lib(GAVRO_GHOSTSCRIPT_SONAME);
         static Api a;
-        auto get = [lib](auto& f, const char* name) {
-            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(::dlsym(lib, name));
-            return f != nullptr;
-        };
-        const bool all = get(a.newInstance, "gsapi_new_instance") && get(a.deleteInstance, "gsapi_delete_instance")
-                         && get(a.setStdio, "gsapi_set_stdio") && get(a.setArgEncoding, "gsapi_set_arg_encoding")
-                         && get(a.initWithArgs, "gsapi_init_with_args") && get(a.exit, "gsapi_exit");
+        const bool all = lib.Resolve(a.newInstance, "gsapi_new_instance")
+                         && lib.Resolve(a.deleteInstance, "gsapi_delete_instance")
+                         && lib.Resolve(a.setStdio, "gsapi_set_stdio")
+                         && lib.Resolve(a.setArgEncoding, "gsapi_set_arg_encoding")
+                         && lib.Resolve(a.initWithArgs, "gsapi_init_with_args") && lib.Resolve(a.exit, "gsapi_exit");
         return all ? &a : nullptr;
     }();
     return loaded;
