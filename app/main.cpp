@@ -1,6 +1,8 @@
-// Program start: Portuguese platform texts, the main data module on the
-// installation's KWIM.INI, the check of the session the suite handed over,
-// the main window, the base data module, then the message loop.
+// Program start: Portuguese platform texts, the main window's controls (the
+// chart database's check meanwhile starting the database engine on a thread
+// of its own), the main data module on the installation's KWIM.INI, the check
+// of the session the suite handed over, the main window's session and rights,
+// the base data module, then the message loop.
 //
 // The suite's other start-up modules have nothing to do here: the database
 // client library is chosen by the connection layer itself, and the shared
@@ -58,9 +60,7 @@ int main(int argc, char** argv)
 
     int resultado = 0;
     {
-        // The chart database's check starts the database engine on a thread
-        // of its own while the window's controls are made; the window shows
-        // only once the session has opened.
+        // The window shows only once the session has opened.
         const std::unique_ptr<TTesteBaseAntecipado> teste = TDM::AntecipaVerificacaoBasePCASP();
         TFRM_PRINCIPAL janela;
         if (!Abre_Sessao(sessao))
