@@ -61,9 +61,12 @@ int main(int argc, char** argv)
     int resultado = 0;
     {
         // The window shows only once the session has opened.
-        const std::unique_ptr<TTesteBaseAntecipado> teste = TDM::AntecipaVerificacaoBasePCASP();
+        std::unique_ptr<TTesteBaseAntecipado> teste = TDM::AntecipaVerificacaoBasePCASP();
         TFRM_PRINCIPAL janela;
-        if (!Abre_Sessao(sessao))
+        const bool aberta = Abre_Sessao(sessao);
+        // An answer the start did not take goes with it: later checks open the file.
+        teste.reset();
+        if (!aberta)
             return 1;
         janela.Inicia(sessao);
         FRM_PRINCIPAL = &janela;
