@@ -120,6 +120,7 @@ void TDM::DefineAposConectar(TAposConectar f) { TDM_::aposConectar() = std::move
 void TDM::DefineFabricaAguarde(TFabricaAguarde f) { TDM_::fabricaAguarde() = std::move(f); }
 void TDM::DefineFabricaPCASP(TFabricaPCASP f) { TDM_::fabricaPCASP() = std::move(f); }
 void TDM::DefineRegrasAposJanela(bool adiar) { TDM_::regrasAposJanela() = adiar; }
+void TDM::DefineFabricaVerificacoes(TFabricaVerificacoes f) { TDM_::fabricaVerificacoes() = std::move(f); }
 
 std::unique_ptr<TTesteBaseAntecipado> TDM::AntecipaVerificacaoBasePCASP()
 {
@@ -127,7 +128,6 @@ std::unique_ptr<TTesteBaseAntecipado> TDM::AntecipaVerificacaoBasePCASP()
         return nullptr;
     return std::make_unique<TTesteBaseAntecipado>(TDM_::kBasePCASP, QStringLiteral("TD"));
 }
-void TDM::DefineFabricaVerificacoes(TFabricaVerificacoes f) { TDM_::fabricaVerificacoes() = std::move(f); }
 
 TVerificacoesCadastro* TDM::GetclVerificacoesCadastro()
 {

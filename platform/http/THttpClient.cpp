@@ -114,26 +114,28 @@ struct TCurl {
     TCurl(const QString& endereco, const THttpConfiguracao& cfg, int timeoutConexaoMs)
     {
         verificaEndereco(endereco, cfg);
-        c = curl().easy_init();
+        const TCurlApi& api = curl();
+        c = api.easy_init();
         if (!c)
             throw EHttpTransporte(QStringLiteral("Não foi possível iniciar a requisição HTTP."));
-        curl().easy_setopt(c, CURLOPT_URL, endereco.toUtf8().constData()); // curl keeps a copy of each text
+        api.easy_setopt(c, CURLOPT_URL, endereco.toUtf8().constData()); // curl keeps a copy of each text
         const char* protocolos = cfg.PermiteHttp ? "https,http" : "https";
-        curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocolos);
-        curl().easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
-        curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutConexaoMs));
+        api.easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocolos);
+        api.easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
+        api.easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        api.easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutConexaoMs));
         if (!cfg.ArquivoCA.isEmpty())
-            curl().easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(cfg.ArquivoCA).constData());
+            api.easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(cfg.ArquivoCA).constData());
     }
     TCurl(const TCurl&) = delete;
     TCurl& operator=(const TCurl&) = delete;
     ~TCurl()
     {
+        const TCurlApi& api = curl();
         if (mime)
-            curl().mime_free(mime);
-        curl().slist_free_all(cabecalhos);
-        curl().easy_cleanup(c);
+            api.mime_free(mime);
+        api.slist_free_all(cabecalhos);
+        api.easy_cleanup(c);
     }
 };
 
@@ -205,16 +207,17 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
 
     const QString url = req.Url.trimmed();
     TCurl h(url, cfg, req.TimeoutConexaoMs);
-    curl().easy_setopt(h.c, CURLOPT_FOLLOWLOCATION, req.SeguirRedirecionamentos ? 1L : 0L);
-    curl().easy_setopt(h.c, CURLOPT_MAXREDIRS, 10L);
-    curl().easy_setopt(h.c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl().easy_setopt(h.c, CURLOPT_LOW_SPEED_TIME, long(qMax(1, (req.TimeoutLeituraMs + 999) / 1000)));
+    const TCurlApi& api = curl();
+    api.easy_setopt(h.c, CURLOPT_FOLLOWLOCATION, req.SeguirRedirecionamentos ? 1L : 0L);
+    api.easy_setopt(h.c, CURLOPT_MAXREDIRS, 10L);
+    api.easy_setopt(h.c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    api.easy_setopt(h.c, CURLOPT_LOW_SPEED_TIME, long(qMax(1, (req.TimeoutLeituraMs + 999) / 1000)));
 
     const QByteArray metodo = req.Metodo.toUpper();
     if (metodo == "GET")
-        curl().easy_setopt(h.c, CURLOPT_HTTPGET, 1L);
+        api.easy_setopt(h.c, CURLOPT_HTTPGET, 1L);
     else
-        curl().easy_setopt(h.c, CURLOPT_CUSTOMREQUEST, metodo.constData());
+        api.easy_setopt(h.c, CURLOPT_CUSTOMREQUEST, metodo.constData());
 
     QList<QByteArray> guardados; // the texts curl points to live until the end
     bool temContentType = false;
@@ -225,17 +228,17 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
                 continue; // curl writes the multipart type with its boundary
         }
         guardados.append(nome + ": " + valor);
-        h.cabecalhos = curl().slist_append(h.cabecalhos, guardados.last().constData());
+        h.cabecalhos = api.slist_append(h.cabecalhos, guardados.last().constData());
     }
     // No "Expect: 100-continue" round trip for bodies.
-    h.cabecalhos = curl().slist_append(h.cabecalhos, "Expect:");
+    h.cabecalhos = api.slist_append(h.cabecalhos, "Expect:");
 
     QList<QByteArray> conteudos;
     if (!req.Partes.isEmpty()) {
-        h.mime = curl().mime_init(h.c);
+        h.mime = api.mime_init(h.c);
         for (const THttpParte& p : req.Partes) {
-            curl_mimepart* parte = curl().mime_addpart(h.mime);
-            curl().mime_name(parte, p.Nome.constData());
+            curl_mimepart* parte = api.mime_addpart(h.mime);
+            api.mime_name(parte, p.Nome.constData());
             QByteArray dados = p.Conteudo;
             if (!p.Caminho.isEmpty()) {
                 QFile f(p.Caminho);
@@ -244,43 +247,43 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
                 dados = f.readAll();
             }
             conteudos.append(dados);
-            curl().mime_data(parte, conteudos.last().constData(), size_t(conteudos.last().size()));
+            api.mime_data(parte, conteudos.last().constData(), size_t(conteudos.last().size()));
             if (p.EhArquivo)
-                curl().mime_filename(parte, p.NomeArquivo.isEmpty() ? p.Nome.constData() : p.NomeArquivo.constData());
+                api.mime_filename(parte, p.NomeArquivo.isEmpty() ? p.Nome.constData() : p.NomeArquivo.constData());
             if (!p.ContentType.isEmpty())
-                curl().mime_type(parte, p.ContentType.constData());
+                api.mime_type(parte, p.ContentType.constData());
         }
-        curl().easy_setopt(h.c, CURLOPT_MIMEPOST, h.mime);
+        api.easy_setopt(h.c, CURLOPT_MIMEPOST, h.mime);
         if (metodo != "POST")
-            curl().easy_setopt(h.c, CURLOPT_CUSTOMREQUEST, metodo.constData());
+            api.easy_setopt(h.c, CURLOPT_CUSTOMREQUEST, metodo.constData());
     } else if (!req.Corpo.isNull() || metodo == "POST" || metodo == "PUT" || metodo == "PATCH") {
-        curl().easy_setopt(h.c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(req.Corpo.size()));
-        curl().easy_setopt(h.c, CURLOPT_POSTFIELDS, req.Corpo.constData());
+        api.easy_setopt(h.c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(req.Corpo.size()));
+        api.easy_setopt(h.c, CURLOPT_POSTFIELDS, req.Corpo.constData());
         if (!temContentType)
-            h.cabecalhos = curl().slist_append(h.cabecalhos, "Content-Type:");
+            h.cabecalhos = api.slist_append(h.cabecalhos, "Content-Type:");
     }
-    curl().easy_setopt(h.c, CURLOPT_HTTPHEADER, h.cabecalhos);
+    api.easy_setopt(h.c, CURLOPT_HTTPHEADER, h.cabecalhos);
 
     QByteArray usuario, senha;
     if (!req.UsuarioBasic.isEmpty()) {
         usuario = req.UsuarioBasic.toUtf8();
         senha = req.SenhaBasic.toUtf8();
-        curl().easy_setopt(h.c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-        curl().easy_setopt(h.c, CURLOPT_USERNAME, usuario.constData());
-        curl().easy_setopt(h.c, CURLOPT_PASSWORD, senha.constData());
+        api.easy_setopt(h.c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        api.easy_setopt(h.c, CURLOPT_USERNAME, usuario.constData());
+        api.easy_setopt(h.c, CURLOPT_PASSWORD, senha.constData());
     }
 
     THttpResposta resp;
-    curl().easy_setopt(h.c, CURLOPT_WRITEFUNCTION, &recebeCorpo);
-    curl().easy_setopt(h.c, CURLOPT_WRITEDATA, &resp.Corpo);
-    curl().easy_setopt(h.c, CURLOPT_HEADERFUNCTION, &recebeCabecalho);
-    curl().easy_setopt(h.c, CURLOPT_HEADERDATA, &resp);
+    api.easy_setopt(h.c, CURLOPT_WRITEFUNCTION, &recebeCorpo);
+    api.easy_setopt(h.c, CURLOPT_WRITEDATA, &resp.Corpo);
+    api.easy_setopt(h.c, CURLOPT_HEADERFUNCTION, &recebeCabecalho);
+    api.easy_setopt(h.c, CURLOPT_HEADERDATA, &resp);
     char erro[CURL_ERROR_SIZE] = {0};
-    curl().easy_setopt(h.c, CURLOPT_ERRORBUFFER, erro);
+    api.easy_setopt(h.c, CURLOPT_ERRORBUFFER, erro);
 
-    const CURLcode rc = curl().easy_perform(h.c);
+    const CURLcode rc = api.easy_perform(h.c);
     if (rc != CURLE_OK) {
-        const QString detalhe = erro[0] ? QString::fromUtf8(erro) : QString::fromUtf8(curl().easy_strerror(rc));
+        const QString detalhe = erro[0] ? QString::fromUtf8(erro) : QString::fromUtf8(api.easy_strerror(rc));
         EHttpTransporte::TTipo tipo = EHttpTransporte::TTipo::Outro;
         switch (rc) {
         case CURLE_URL_MALFORMAT:
@@ -308,7 +311,7 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
         throw EHttpTransporte(QStringLiteral("Falha na requisição a \"%1\": %2").arg(url, detalhe), tipo);
     }
     long status = 0;
-    curl().easy_getinfo(h.c, CURLINFO_RESPONSE_CODE, &status);
+    api.easy_getinfo(h.c, CURLINFO_RESPONSE_CODE, &status);
     resp.Status = int(status);
     resp.ContentType = resp.Cabecalho("Content-Type");
     return resp;
@@ -317,6 +320,7 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
 bool Http_Alcancavel(const QString& url, int timeoutConexaoMs)
 {
     THttpClient_::TCurl h(url.trimmed(), THttpConfiguracao::Atual(), timeoutConexaoMs);
-    THttpClient_::curl().easy_setopt(h.c, CURLOPT_CONNECT_ONLY, 1L);
-    return THttpClient_::curl().easy_perform(h.c) == CURLE_OK;
+    const THttpClient_::TCurlApi& api = THttpClient_::curl();
+    api.easy_setopt(h.c, CURLOPT_CONNECT_ONLY, 1L);
+    return api.easy_perform(h.c) == CURLE_OK;
 }
