@@ -7,7 +7,8 @@
 // without it, the time per month rebuilt, the bare fetch of the writer's
 // queries (its baseline; the rebuild's own apart) and the ratios, the
 // process's CPU, the rows of the file and of the balances, the phases and the
-// peak memory; then each figure at its best over the rounds.
+// peak memory; then each figure at its best over the rounds, the ratio and
+// the rebuild's own time per row also as their medians.
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TAnoBench.h"
 #include "bench/municipio/TBuscaPura.h"
@@ -254,13 +255,15 @@ void ImprimirMelhores(const std::vector<TExecucao>& execucoes)
     for (const TExecucao& e : execucoes)
         if (e.rodada > 0 && e.ok)
             grupos[{!e.desdeJaneiro, e.mes}].push_back(&e);
-    std::printf("\n%-14s %2s %7s %9s %9s %9s %9s %6s %7s %13s %9s %9s %10s %10s\n", "melhor de", "mês", "rodadas",
+    std::printf("\n%-14s %2s %7s %9s %9s %9s %9s %6s %7s %13s %9s %9s %10s %10s %10s\n", "melhor de", "mês", "rodadas",
                 "pacote ms", "saldos ms", "busca ms", "dela sld", "razão", "mediana", "faixa", "s/sld", "cpu ms",
-                "us/lin pr", "us/lin cpu");
+                "us/lin pr", "mediana pr", "us/lin cpu");
     for (const auto& [chave, lista] : grupos) {
-        std::vector<double> razoes;
-        for (const TExecucao* e : lista)
+        std::vector<double> razoes, proprios;
+        for (const TExecucao* e : lista) {
             razoes.push_back(e->razao());
+            proprios.push_back(e->usProprioPorLinha());
+        }
         qint64 pacote = lista.front()->nsPacote, saldos = lista.front()->nsReconstrucao;
         qint64 busca = lista.front()->nsBusca, buscaSaldos = lista.front()->nsBuscaSaldos;
         qint64 cpu = lista.front()->cpu.processo;
@@ -277,12 +280,12 @@ void ImprimirMelhores(const std::vector<TExecucao>& execucoes)
             proprio = std::min(proprio, e->usProprioPorLinha());
             cpuLinha = std::min(cpuLinha, e->usCpuPorLinha());
         }
-        std::printf("%-14s %02d %7zu %9.1f %9.1f %9.1f %9.1f %6.2f %7.2f %6.2f a %4.2f %9.2f %9.1f %10.2f %10.2f\n",
+        std::printf("%-14s %02d %7zu %9.1f %9.1f %9.1f %9.1f %6.2f %7.2f %6.2f a %4.2f %9.2f %9.1f %10.2f %10.2f %10.2f\n",
                     chave.first ? "só o mês" : "desde janeiro", chave.second, lista.size(), ms(pacote), ms(saldos),
                     ms(busca), ms(buscaSaldos), double(pacote) / double(std::max<qint64>(busca, 1)),
                     TBuscaPura::MedianaDe(std::move(razoes)), menor, maior,
                     double(pacote - saldos) / double(std::max<qint64>(busca - buscaSaldos, 1)), ms(cpu), proprio,
-                    cpuLinha);
+                    TBuscaPura::MedianaDe(std::move(proprios)), cpuLinha);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "generators/common/modulo/TModuloPreparacao.h"
 
 #include <QHashFunctions>
+#include <QVarLengthArray>
 #include <functional>
 #include <map>
 #include <memory>
@@ -80,6 +81,14 @@ public:
         // The CO each (source, CO) pair of the account's rows came to: the
         // table is walked once per pair, not once per row.
         mutable std::unordered_map<std::pair<QString, QString>, QString, THashParTextos> coValidado;
+        // Whether the month is January, as a key asks it: January's rebuild
+        // makes a row's February key apart only when its key asked.
+        bool Janeiro() const
+        {
+            perguntouJaneiro = true;
+            return mes == QLatin1String("01");
+        }
+        mutable bool perguntouJaneiro = false;
     };
     struct TChaveContaCorrente {
         QString chave;       // empty: the type has no detail
@@ -241,6 +250,10 @@ public:
     // logged when empty.
     using TPartesExigidas = std::vector<std::pair<int, const char*>>;
     void Validar_Partes(const QString& tipo, const QString& linha, const TPartesExigidas& partes);
+    // The ";"-separated parts of a detail line, as views of it: every row
+    // of a rebuild is checked, and its parts fit without an allocation.
+    using TPartesLinha = QVarLengthArray<QStringView, 32>;
+    static TPartesLinha Partes_Linha(const QString& linha);
     // The type-14 detail of such years: an earlier commitment's units and
     // number by Buscar_Resto (empty when it has no row), a commitment of the
     // exercise by its unit and its number to the window's width; the second
@@ -258,6 +271,7 @@ public:
     static QString Natureza_Despesa(const QString& cdcatec);
     // The account, the fund and the parts, each followed by ";".
     static QString Partes_Detalhe(const TContextoChave& ctx, const QStringList& partes);
+    static QString Partes_Detalhe(const TContextoChave& ctx, std::initializer_list<QString> partes);
     // The file refused on a database of more than one client base, as the
     // chart rules cannot tell which one is meant.
     void Gravar_Balancete_Base_Unica();

@@ -100,7 +100,7 @@ struct TLinha {
     QString fonte_mes01() const
     {
         const QString f = (*this)("FONTERECURSO");
-        if (f.size() < 7 && ctx.mes == QLatin1String("01"))
+        if (f.size() < 7 && ctx.Janeiro())
             return (*this)("FONCODIGO").mid(1, 1) + (*this)("VINGRUPO").mid(1, 2);
         return f;
     }
@@ -328,7 +328,7 @@ TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Conta_Corrente(con
         if (projativ.isEmpty())
             projativ = QStringLiteral("0000");
         QString fonte = l("FONTERECURSO"), co;
-        if (ctx.mes == QLatin1String("01") && fonte.size() < 7) {
+        if (fonte.size() < 7 && ctx.Janeiro()) {
             fonte = l.fonte_mes01();
             co = Converter_Fonte_CO(fonte);
         }

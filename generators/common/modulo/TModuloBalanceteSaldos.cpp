@@ -599,12 +599,14 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
         std::vector<Saldos_::TMovimento> linhas;
         linhas.reserve(size_t(CdsAux1.RecordCount()));
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+            ctx.perguntouJaneiro = false;
             TChaveContaCorrente k = Chave_Detalhe(numeroTipo, colunas, ctx);
             if (!movimento)
                 movimento.emplace(CdsAux1);
+            // The month is the only part of the context that differs.
             TChaveContaCorrente seguinte;
             if (ctxFevereiro)
-                seguinte = Chave_Detalhe(numeroTipo, colunas, *ctxFevereiro);
+                seguinte = ctx.perguntouJaneiro ? Chave_Detalhe(numeroTipo, colunas, *ctxFevereiro) : k;
             linhas.push_back({std::move(k.chave), std::move(k.alternativa), movimento->ie.AsString().trimmed(),
                               movimento->tipoLcto.AsString().trimmed(), Saldos_::Valor(movimento->debito),
                               Saldos_::Valor(movimento->credito), std::move(seguinte.chave),
@@ -661,8 +663,9 @@ void TModuloBalancete::Reconstruir_Detalhes_Conta(const QString& tipo, const QSt
                            zero, zero, alternativa);
 
     // What the next month's earlier-movement part lists: the details of this
-    // month's rows, those of the earlier months among them.
-    if (!primeira || (mes < 2 && !chavesFevereiro) || mes > 11) {
+    // month's rows, those of the earlier months among them. The rebuild's
+    // last month has no next one to hand them to.
+    if (!primeira || !atualizaSaldos || mes > 11) {
         if (levados != m_detalhesAnteriores.end())
             m_detalhesAnteriores.erase(levados);
         return;

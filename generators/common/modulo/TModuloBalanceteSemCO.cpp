@@ -86,12 +86,22 @@ QString TModuloBalancete::Unidade_Sem_CO(const TLerColuna& ler)
 
 QString TModuloBalancete::Natureza_Despesa(const QString& cdcatec)
 {
-    return cdcatec.mid(0, 1) + cdcatec.mid(2, 1) + cdcatec.mid(4, 2) + cdcatec.mid(7, 2);
+    // Cut as views and joined once: every expense row of a rebuild has one.
+    const QStringView v(cdcatec);
+    QString r;
+    r.reserve(6);
+    r.append(v.mid(0, 1)).append(v.mid(2, 1)).append(v.mid(4, 2)).append(v.mid(7, 2));
+    return r;
 }
 
 QString TModuloBalancete::Partes_Detalhe(const TContextoChave& ctx, const QStringList& partes)
 {
     return BalanceteSemCO_::Partes(ctx, partes.constData(), partes.size());
+}
+
+QString TModuloBalancete::Partes_Detalhe(const TContextoChave& ctx, std::initializer_list<QString> partes)
+{
+    return BalanceteSemCO_::Partes(ctx, partes.begin(), qsizetype(partes.size()));
 }
 
 TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Sem_CO(const TPerfilAno& perfil, int tipo,
@@ -100,7 +110,9 @@ TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Sem_CO(const TPerf
 {
     using namespace BalanceteSemCO_;
     const auto c = [&coluna](const char* nome) { return Coluna(coluna, nome); };
-    const auto partes = [&ctx](const QStringList& l) { return TChaveContaCorrente{Partes_Detalhe(ctx, l), QString()}; };
+    const auto partes = [&ctx](std::initializer_list<QString> l) {
+        return TChaveContaCorrente{Partes_Detalhe(ctx, l), QString()};
+    };
     switch (tipo) {
     case 16:
         return partes({c("ISF"), c("ISF") == QLatin1String("F") ? c("FONTERECURSO") : QString()});
@@ -176,10 +188,22 @@ TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Empenho_Sem_CO(con
     return {std::move(chave), BalanceteSemCO_::Partes(ctx, partes.data(), qsizetype(partes.size()))};
 }
 
+TModuloBalancete::TPartesLinha TModuloBalancete::Partes_Linha(const QString& linha)
+{
+    TPartesLinha partes;
+    const QStringView v(linha);
+    qsizetype inicio = 0;
+    for (qsizetype i = v.indexOf(u';'); i >= 0; i = v.indexOf(u';', inicio)) {
+        partes.append(v.sliced(inicio, i - inicio));
+        inicio = i + 1;
+    }
+    partes.append(v.sliced(inicio));
+    return partes;
+}
+
 void TModuloBalancete::Validar_Partes(const QString& tipo, const QString& linha, const TPartesExigidas& exigidas)
 {
-    // Every detail row is checked: its parts are views of the line.
-    const QList<QStringView> partes = QStringView(linha).split(u';');
+    const TPartesLinha partes = Partes_Linha(linha);
     for (const auto& [n, titulo] : exigidas)
         if (partes.value(n).trimmed().isEmpty())
             Gravar_Log({QString::fromUtf8(titulo), QStringLiteral("NÃO INFORMADO."),

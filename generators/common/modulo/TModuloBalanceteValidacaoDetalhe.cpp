@@ -65,7 +65,7 @@ void TModuloBalancete::Validar_Linha_Conta_Corrente(const QString& tipo, const Q
     using ValidacaoDetalhe_::apara;
     // Every detail line of the file passes here and almost all are complete:
     // the parts are views, and the texts of a log row are made only for it.
-    const QList<QStringView> partes = QStringView(linha).split(u';');
+    const TPartesLinha partes = Partes_Linha(linha);
     // A shorter line than its type reads: the missing parts are empty.
     auto parte = [&](int n) { return n < partes.size() ? apara(partes.at(n)) : QStringView(); };
     auto resolver = [&] {

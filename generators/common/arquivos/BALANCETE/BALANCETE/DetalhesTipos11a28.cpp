@@ -28,7 +28,7 @@ TChave Chave(TModuloBalancete& dm, int tipo, const TModuloBalancete::TLerColuna&
 {
     using M = TModuloBalancete;
     const auto c = [&coluna](const char* nome) { return M::Coluna_Detalhe(coluna, nome); };
-    const auto partes = [&ctx](const QStringList& l) { return TChave{M::Partes_Detalhe(ctx, l), QString()}; };
+    const auto partes = [&ctx](std::initializer_list<QString> l) { return TChave{M::Partes_Detalhe(ctx, l), QString()}; };
     switch (tipo) {
     case 11: {
         // A blank court code takes the CODLO form, a blank CODLO too.
@@ -97,14 +97,16 @@ void Validar_Linha(TModuloBalancete& dm, const QString& tipo, const QString& lin
     const int numero = tipo.toInt(&ok);
     if (!ok || numero < 11 || numero > 28)
         return;
+    // Made once: every row of a rebuild is checked.
+    static const TModuloBalancete::TPartesExigidas k11 = {
+        {1, "FUNDO"},    {3, "UNIDADE/SUBUNIDADE ORÇAMENTÁRIA"}, {4, "FUNÇÃO"}, {5, "SUBFUNÇÃO"},
+        {6, "PROGRAMA"}, {7, "AÇÃO"}, {9, "NATUREZA DA DESPESA"}, {10, "SUBELEMENTO"}, {11, "FONTE DE RECURSOS"}};
+    static const TModuloBalancete::TPartesExigidas k16 = {
+        {1, "FUNDO"}, {2, "ATRIBUTO SUPERÁVIT FINANCEIRO"}, {3, "FONTE DE RECURSOS"}};
     if (numero == 11)
-        return dm.Validar_Partes(tipo, linha,
-                                 {{1, "FUNDO"}, {3, "UNIDADE/SUBUNIDADE ORÇAMENTÁRIA"}, {4, "FUNÇÃO"}, {5, "SUBFUNÇÃO"},
-                                  {6, "PROGRAMA"}, {7, "AÇÃO"}, {9, "NATUREZA DA DESPESA"}, {10, "SUBELEMENTO"},
-                                  {11, "FONTE DE RECURSOS"}});
+        return dm.Validar_Partes(tipo, linha, k11);
     if (numero == 16)
-        return dm.Validar_Partes(tipo, linha,
-                                 {{1, "FUNDO"}, {2, "ATRIBUTO SUPERÁVIT FINANCEIRO"}, {3, "FONTE DE RECURSOS"}});
+        return dm.Validar_Partes(tipo, linha, k16);
     dm.Validar_Linha_Sem_CO(tipo, linha);
 }
 
