@@ -71,25 +71,8 @@ struct TLinha {
             return codtce;
         return unidade_codlo();
     }
-    // The pieces are cut as views of the column's text and joined once.
-    QString unidade_codlo() const
-    {
-        const QString codlo = (*this)("CODLO");
-        const QStringView v(codlo);
-        QString r;
-        r.reserve(5);
-        r.append(v.mid(2, 2)).append(QLatin1Char('0')).append(v.mid(4, 2));
-        return r;
-    }
-    QString natureza_despesa() const
-    {
-        const QString c = (*this)("CDCATEC");
-        const QStringView v(c);
-        QString r;
-        r.reserve(6);
-        r.append(v.mid(0, 1)).append(v.mid(2, 1)).append(v.mid(4, 2)).append(v.mid(7, 2));
-        return r;
-    }
+    QString unidade_codlo() const { return TModuloBalancete::Unidade_Codlo((*this)("CODLO")); }
+    QString natureza_despesa() const { return TModuloBalancete::Natureza_Despesa((*this)("CDCATEC")); }
     QString subelemento() const { return (*this)("CDCATEC").mid(10, 2); }
     QString natureza_receita() const
     {

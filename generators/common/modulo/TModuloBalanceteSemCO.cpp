@@ -72,7 +72,12 @@ QString Partes(const TModuloBalancete::TContextoChave& ctx, const QString* parte
 
 QString TModuloBalancete::Unidade_Codlo(const QString& codlo)
 {
-    return codlo.mid(2, 2) + QLatin1Char('0') + codlo.mid(4, 2);
+    // Cut as views and joined once: a key of every row may have one.
+    const QStringView v(codlo);
+    QString r;
+    r.reserve(5);
+    r.append(v.mid(2, 2)).append(QLatin1Char('0')).append(v.mid(4, 2));
+    return r;
 }
 
 QString TModuloBalancete::Unidade_Sem_CO(const TLerColuna& ler)
