@@ -7,6 +7,7 @@
 #include "core/FuncoesTexto.h"
 #include "platform/base/Exception.h"
 
+#include <algorithm>
 #include <array>
 
 namespace BalanceteSemCO_ {
@@ -55,16 +56,18 @@ QString Partes(const TModuloBalancete::TContextoChave& ctx, const QString* parte
     qsizetype tamanho = ctx.conta.size() + ctx.fundo.size() + 2 + n;
     for (qsizetype i = 0; i < n; ++i)
         tamanho += partes[i].size();
-    QString t;
-    t.reserve(tamanho);
-    t += ctx.conta;
-    t += QLatin1Char(';');
-    t += ctx.fundo;
-    t += QLatin1Char(';');
-    for (qsizetype i = 0; i < n; ++i) {
-        t += partes[i];
-        t += QLatin1Char(';');
-    }
+    // Copied straight into the text's room: an append per part and per ";"
+    // was a sixth of the key's cost.
+    QString t(tamanho, Qt::Uninitialized);
+    QChar* o = t.data();
+    const auto poe = [&o](const QString& s) {
+        o = std::copy_n(s.constData(), s.size(), o);
+        *o++ = QLatin1Char(';');
+    };
+    poe(ctx.conta);
+    poe(ctx.fundo);
+    for (qsizetype i = 0; i < n; ++i)
+        poe(partes[i]);
     return t;
 }
 
