@@ -57,7 +57,7 @@ QString Partes(const TModuloBalancete::TContextoChave& ctx, const QString* parte
     for (qsizetype i = 0; i < n; ++i)
         tamanho += partes[i].size();
     // Copied straight into the text's room: an append per part and per ";"
-    // was a sixth of the key's cost.
+    // cost more than the copies themselves.
     QString t(tamanho, Qt::Uninitialized);
     QChar* o = t.data();
     const auto poe = [&o](const QString& s) {
