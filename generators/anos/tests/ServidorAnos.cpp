@@ -1,0 +1,261 @@
+#include "generators/anos/tests/ServidorAnos.h"
+
+#include "generators/2019/Perfil2019.h"
+#include "generators/2019/tests/Ano2019.h"
+#include "generators/2022/Perfil2022.h"
+#include "generators/2022/tests/Ano2022.h"
+#include "generators/2026/Perfil2026.h"
+#include "generators/2026/tests/AnexosDemo.h"
+#include "generators/2026/tests/Ano2026.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/EscolhasDemo.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/Configuracao.h"
+#include "core/TDM.h"
+#include "core/testkit/FixturaDemo.h"
+#include "documents/CriaKXFileManager.h"
+#include "pcasp/InstalaPCASP.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/TestDatabase.h"
+#include "platform/testkit/ZipLido.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace ServidorAnos {
+
+namespace ServidorAnos_ {
+
+std::unique_ptr<ServidorFirebird> g_servidor;
+QString g_impedimento;
+
+// The attachment base of the installation, and its folder as KWIM.INI names it.
+QString pastaAnexos(const TestInstalacao& inst) { return inst.PastaDados(); }
+QString baseAnexos(const TestInstalacao& inst) { return inst.PastaDados() + QStringLiteral("FILESERVER/FILESERVER.FDB"); }
+QString basePCASP(const TestInstalacao& inst) { return inst.PastaDados() + QStringLiteral("TABDEF/TCE_PCASP.FDB"); }
+
+const TAnoTeste& anoTeste(const QString& ano)
+{
+    if (ano == QLatin1String("2022"))
+        return Ano2022::kAno;
+    if (ano == QLatin1String("2019"))
+        return Ano2019::kAno;
+    return Ano2026::kAno;
+}
+
+struct TModulo {
+    std::unique_ptr<TModuloGerador> dm;
+    const TPerfilAno& (*perfil)();
+    std::function<bool(TModuloGerador&)> confirmar;
+};
+
+TModulo modulo(const QString& ano)
+{
+    if (ano == QLatin1String("2022"))
+        return {std::make_unique<TdmGera2022>(), &Perfil2022,
+                [](TModuloGerador& d) { return static_cast<TdmGera2022&>(d).confirmar(1); }};
+    if (ano == QLatin1String("2019"))
+        return {std::make_unique<TdmGera2019>(), &Perfil2019,
+                [](TModuloGerador& d) { return static_cast<TdmGera2019&>(d).confirmar(1); }};
+    return {std::make_unique<TdmGERA2026>(), &Perfil2026, [](TModuloGerador& d) {
+                return static_cast<TdmGERA2026&>(d).confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
+            }};
+}
+
+QString resultado(const TPosExecucao::TResultado& r, const QString& pasta)
+{
+    return QStringLiteral("pacote=%1 %2 documentos=%3 trava=%4 mantidos=%5 anteriores=%6 log=%7/%8 mensagem=%9")
+        .arg(r.pacoteCriado)
+        .arg(QDir(pasta).relativeFilePath(r.pacote))
+        .arg(r.documentosCriados)
+        .arg(r.travaGravada)
+        .arg(r.mantidos.join(QLatin1Char(',')))
+        .arg(r.anteriores.size())
+        .arg(r.mostrarLog)
+        .arg(r.selecionarLog)
+        .arg(r.mensagem);
+}
+
+QString travas()
+{
+    QStringList r;
+    TFDQuery q(&DM->Conexao);
+    q.setSQL(QStringLiteral("SELECT DB, BLOQUEIO, BLOQUEIOC FROM CADCLI ORDER BY DB"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        r << q.FieldByName(QStringLiteral("DB")).AsString() + QLatin1Char(' ')
+                 + q.FieldByName(QStringLiteral("BLOQUEIO")).AsString() + QLatin1Char(' ')
+                 + q.FieldByName(QStringLiteral("BLOQUEIOC")).AsString();
+    return r.join(QLatin1Char('\n'));
+}
+
+bool remota()
+{
+    return !DM->Conexao
+                .ExecSQLScalar(QStringLiteral("SELECT MON$REMOTE_PROTOCOL FROM MON$ATTACHMENTS "
+                                              "WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+                .isNull();
+}
+
+} // namespace ServidorAnos_
+
+void ComServidor::SetUpTestSuite()
+{
+    if (ServidorAnos_::g_servidor)
+        return;
+    ServidorAnos_::g_impedimento = ServidorFirebird::Impedimento(QStringLiteral("testes pelo servidor ignorados"));
+    if (ServidorAnos_::g_impedimento.isEmpty())
+        ServidorAnos_::g_servidor =
+            std::make_unique<ServidorFirebird>(ServidorFirebird::Usuarios({{TestDatabase::TestUser(), kSenha}}));
+}
+
+void ComServidor::TearDownTestSuite() { ServidorAnos_::g_servidor.reset(); }
+
+void ComServidor::SetUp()
+{
+    if (!ServidorAnos_::g_impedimento.isEmpty())
+        GTEST_SKIP() << ServidorAnos_::g_impedimento.toStdString();
+    // A test that stopped the server leaves it running again for the next.
+    if (!ServidorAnos_::g_servidor->Pid())
+        ServidorAnos_::g_servidor->Iniciar();
+}
+
+ServidorFirebird* ComServidor::Servidor() { return ServidorAnos_::g_servidor.get(); }
+
+void Modo_Servidor(TestInstalacao& inst, const ServidorFirebird& s)
+{
+    inst.DefineChave(QStringLiteral("Servidor"), s.Host());
+    inst.DefineChave(QStringLiteral("ServidorTABDEF"), s.Host());
+    inst.DefineChave(QStringLiteral("ServidorAnexos"), s.Host());
+    inst.DefineChave(QStringLiteral("SO_Servidor"), QStringLiteral("LINUX"));
+}
+
+void Carrega_Demo(TestInstalacao& inst, const QString& ano)
+{
+    if (ano == QLatin1String("2019")) {
+        FixturaDemo::CarregaDoAnoUmAnoAntes(inst, ano);
+    } else if (ano == QLatin1String("2022")) {
+        FixturaDemo::CarregaDoAno(inst, ano);
+        // The earlier exercise beside it, as scripts/demo --ano 2022 keeps it.
+        FixturaDemo::CarregaAnoAnterior(inst, QStringLiteral("2021"));
+    } else {
+        FixturaDemo::Carrega(inst);
+    }
+    inst.CriaBasePCASP();
+    QDir().mkpath(inst.PastaDados() + QStringLiteral("FILESERVER"));
+    TestDatabase::CopyTemplate(TestDatabase::FileServerTemplatePath(), ServidorAnos_::baseAnexos(inst));
+    inst.DefineChave(QStringLiteral("Caminho_Base_Dados_Anexos"), ServidorAnos_::pastaAnexos(inst));
+    // The attachment store's user, the tests' one.
+    QFile g(inst.PastaPrograma() + QStringLiteral("GAVRO.INI"));
+    if (!g.open(QIODevice::Append))
+        throw std::runtime_error("GAVRO.INI");
+    g.write(("\r\n[ANEXOS]\r\nUsuario=" + TestDatabase::TestUser() + "\r\nSenha=" + kSenha + "\r\n").toUtf8());
+}
+
+std::unique_ptr<TFDConnection> Conecta(const ServidorFirebird& s, const QString& base)
+{
+    auto c = std::make_unique<TFDConnection>();
+    Configura_Conexao_Suite(*c, s.Caminho(base));
+    c->Params().SetPassword(kSenha);
+    c->Open();
+    return c;
+}
+
+std::map<QString, QByteArray> Arquivos(const QString& pasta)
+{
+    std::map<QString, QByteArray> r;
+    const QDir raiz(pasta);
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        const QString nome = raiz.relativeFilePath(caminho);
+        if (caminho.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) {
+            const auto conteudo = ZipLido::Conteudo(caminho);
+            if (!conteudo) {
+                r[nome] = QByteArrayLiteral("(pacote ilegível)");
+                continue;
+            }
+            for (const auto& [entrada, bytes] : *conteudo)
+                r[nome + QLatin1Char('!') + entrada] = bytes;
+            continue;
+        }
+        QFile f(caminho);
+        r[nome] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArrayLiteral("(ilegível)");
+    }
+    return r;
+}
+
+TExecucao Executa(const QString& ano, int tipo, TModo modo, ServidorFirebird* s, const TAntes& antes)
+{
+    TestInstalacao inst{ano, false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{ServidorAnos_::anoTeste(ano).agora};
+    TelaGravador g;
+    QTemporaryDir saida;
+    Carrega_Demo(inst, ano);
+    // The chart and the attachment base held open by another workstation:
+    // the server then keeps them to itself, and a run that opened them by
+    // their local paths would fail.
+    std::unique_ptr<TFDConnection> pcasp, anexos;
+    if (modo == TModo::Servidor) {
+        Modo_Servidor(inst, *s);
+        pcasp = Conecta(*s, ServidorAnos_::basePCASP(inst));
+        anexos = Conecta(*s, ServidorAnos_::baseAnexos(inst));
+    }
+    Instala_PCASP();
+    inst.CriaDM();
+    TDM::TSessao sessao;
+    sessao.Codigo = QStringLiteral("1");
+    sessao.Login = QStringLiteral("CONTADOR");
+    DM->setSessao(sessao);
+    Registra_Classes_KXFileManager();
+    if (ano == QLatin1String("2026")) {
+        const QString pasta = GoldenFile::SourcePath(QStringLiteral("schema/demo/anexos/"));
+        AnexosDemo::Anexa_Medicao(2121, pasta + QStringLiteral("FOTOS_MEDICAO_OBRA_1_1.pdf"),
+                                  pasta + QStringLiteral("BOLETIM_MEDICAO_OBRA_1_1.xlsx"));
+    }
+    TExecucao r;
+    r.baseAno = Caminho_Base_Ano();
+    r.conexaoRemota = ServidorAnos_::remota();
+    {
+        ServidorAnos_::TModulo m = ServidorAnos_::modulo(ano);
+        TModuloGerador& dm = *m.dm;
+        dm.EscritaDaExecucao = true;
+        EscolhasDemo::DeMaio(g, dm, m.perfil(), tipo, saida.path());
+        g.chkRemoverArq.estado = true;
+        // The window's other choices: the fiscal reports' period, the
+        // statements' kind, the month's submission and the basic
+        // registration's sequences.
+        g.comboLRF.inserirItem(QStringLiteral("SEMESTRAL"));
+        g.comboLRF.inserirItem(QStringLiteral("BIMESTRAL"));
+        g.comboLRF.selecionar(0);
+        dm.tipoDCASP = QStringLiteral("CONSOLIDADO");
+        dm.nroSeqRemessaMes = QStringLiteral("1");
+        dm.nroSeqRemessaCadBas = QStringLiteral("1");
+        if (antes)
+            antes(dm, g);
+        r.confirmou = EscolhasDemo::Prefeitura(dm, m.perfil()) && m.confirmar(dm);
+        if (r.confirmou)
+            r.resultado = ServidorAnos_::resultado(TPosExecucao(dm, tipo, QStringLiteral("1")).Executar(), saida.path());
+        r.log = ExecucaoAno::Texto_Log(dm);
+    }
+    if (r.resultado.isEmpty())
+        for (const auto& c : dialogos.Calls())
+            ADD_FAILURE() << "sem pacote: " << c.text.toStdString();
+    for (const auto& c : dialogos.Calls())
+        r.dialogos << c.text;
+    r.travas = ServidorAnos_::travas();
+    r.arquivos = Arquivos(saida.path());
+    TDM::DefineFabricaPCASP({});
+    return r;
+}
+
+} // namespace ServidorAnos
