@@ -192,23 +192,45 @@ std::map<QString, QByteArray> Arquivos(const QString& pasta)
     return r;
 }
 
-TExecucao Executa(const QString& ano, int tipo, TModo modo, ServidorFirebird* s, const TAntes& antes)
-{
-    TestInstalacao inst{ano, false};
+namespace ServidorAnos_ {
+
+// The screen's list of files, telling the test of each file the run starts.
+struct ListaEspia : TelaGravador_::Lista {
+    std::function<void(const QString&)> aoListar;
+    int adicionarLinha(const QString& l) override
+    {
+        const int i = Lista::adicionarLinha(l);
+        if (aoListar)
+            aoListar(l);
+        return i;
+    }
+};
+
+} // namespace ServidorAnos_
+
+struct TDemo::TDados {
+    QString ano;
+    TestInstalacao inst;
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{ServidorAnos_::anoTeste(ano).agora};
-    TelaGravador g;
+    RelogioFixo relogio;
     QTemporaryDir saida;
-    Carrega_Demo(inst, ano);
     // The chart and the attachment base held open by another workstation:
     // the server then keeps them to itself, and a run that opened them by
     // their local paths would fail.
     std::unique_ptr<TFDConnection> pcasp, anexos;
+
+    TDados(const QString& a) : ano(a), inst(a, false), relogio(ServidorAnos_::anoTeste(a).agora) {}
+};
+
+TDemo::TDemo(const QString& ano, TModo modo, ServidorFirebird* s) : d(std::make_unique<TDados>(ano))
+{
+    TestInstalacao& inst = d->inst;
+    Carrega_Demo(inst, ano);
     if (modo == TModo::Servidor) {
         Modo_Servidor(inst, *s);
-        pcasp = Conecta(*s, ServidorAnos_::basePCASP(inst));
-        anexos = Conecta(*s, ServidorAnos_::baseAnexos(inst));
+        d->pcasp = Conecta(*s, ServidorAnos_::basePCASP(inst));
+        d->anexos = Conecta(*s, ServidorAnos_::baseAnexos(inst));
     }
     Instala_PCASP();
     inst.CriaDM();
@@ -222,14 +244,42 @@ TExecucao Executa(const QString& ano, int tipo, TModo modo, ServidorFirebird* s,
         AnexosDemo::Anexa_Medicao(2121, pasta + QStringLiteral("FOTOS_MEDICAO_OBRA_1_1.pdf"),
                                   pasta + QStringLiteral("BOLETIM_MEDICAO_OBRA_1_1.xlsx"));
     }
+}
+
+TDemo::~TDemo() { TDM::DefineFabricaPCASP({}); }
+
+TestInstalacao& TDemo::Inst() { return d->inst; }
+QString TDemo::Saida() const { return d->saida.path(); }
+QString TDemo::Base() const { return d->inst.CaminhoBase(d->ano); }
+
+QStringList TDemo::Dialogos() const
+{
+    QStringList r;
+    for (const auto& c : d->dialogos.Calls())
+        r << c.text;
+    return r;
+}
+
+TExecucao TDemo::Corre(int tipo, const TOpcoes& opcoes)
+{
     TExecucao r;
-    r.baseAno = Caminho_Base_Ano();
-    r.conexaoRemota = ServidorAnos_::remota();
+    TelaGravador g;
+    ServidorAnos_::ListaEspia lista;
+    lista.aoListar = opcoes.aoListar;
+    const qsizetype antes = d->dialogos.Calls().size();
+    try {
+        if (!DM->Conexao.Connected())
+            DM->Conexao.Open();
+        r.baseAno = Caminho_Base_Ano();
+        r.conexaoRemota = ServidorAnos_::remota();
+    } catch (const std::exception&) {
+    }
     {
-        ServidorAnos_::TModulo m = ServidorAnos_::modulo(ano);
+        ServidorAnos_::TModulo m = ServidorAnos_::modulo(d->ano);
         TModuloGerador& dm = *m.dm;
         dm.EscritaDaExecucao = true;
-        EscolhasDemo::DeMaio(g, dm, m.perfil(), tipo, saida.path());
+        EscolhasDemo::DeMaio(g, dm, m.perfil(), tipo, Saida());
+        dm.tela.LstArqs = &lista;
         g.chkRemoverArq.estado = true;
         // The window's other choices: the fiscal reports' period, the
         // statements' kind, the month's submission and the basic
@@ -240,21 +290,32 @@ TExecucao Executa(const QString& ano, int tipo, TModo modo, ServidorFirebird* s,
         dm.tipoDCASP = QStringLiteral("CONSOLIDADO");
         dm.nroSeqRemessaMes = QStringLiteral("1");
         dm.nroSeqRemessaCadBas = QStringLiteral("1");
-        if (antes)
-            antes(dm, g);
+        if (opcoes.antes)
+            opcoes.antes(dm);
         r.confirmou = EscolhasDemo::Prefeitura(dm, m.perfil()) && m.confirmar(dm);
         if (r.confirmou)
-            r.resultado = ServidorAnos_::resultado(TPosExecucao(dm, tipo, QStringLiteral("1")).Executar(), saida.path());
+            r.resultado = ServidorAnos_::resultado(TPosExecucao(dm, tipo, QStringLiteral("1")).Executar(), Saida());
         r.log = ExecucaoAno::Texto_Log(dm);
     }
+    const auto chamadas = d->dialogos.Calls();
+    for (qsizetype i = antes; i < qsizetype(chamadas.size()); ++i)
+        r.dialogos << chamadas[size_t(i)].text;
+    try {
+        r.travas = ServidorAnos_::travas();
+    } catch (const std::exception& e) {
+        r.travas = QStringLiteral("(sem leitura: %1)").arg(QString::fromUtf8(e.what()));
+    }
+    r.arquivos = Arquivos(Saida());
+    return r;
+}
+
+TExecucao Executa(const QString& ano, int tipo, TModo modo, ServidorFirebird* s, const TOpcoes& opcoes)
+{
+    TDemo demo(ano, modo, s);
+    TExecucao r = demo.Corre(tipo, opcoes);
     if (r.resultado.isEmpty())
-        for (const auto& c : dialogos.Calls())
-            ADD_FAILURE() << "sem pacote: " << c.text.toStdString();
-    for (const auto& c : dialogos.Calls())
-        r.dialogos << c.text;
-    r.travas = ServidorAnos_::travas();
-    r.arquivos = Arquivos(saida.path());
-    TDM::DefineFabricaPCASP({});
+        for (const QString& t : r.dialogos)
+            ADD_FAILURE() << "sem pacote: " << t.toStdString();
     return r;
 }
 

@@ -70,12 +70,42 @@ struct TExecucao {
 // What the run leaves in `pasta`, read as TExecucao::arquivos.
 std::map<QString, QByteArray> Arquivos(const QString& pasta);
 
-// Called with the module ready, before the run starts (the other users of
-// the tests that run beside it).
-using TAntes = std::function<void(TModuloGerador& dm, TelaGravador& g)>;
+// What a test does around a run.
+struct TOpcoes {
+    // Called with the module ready, before the run starts (the other users
+    // of the tests that run beside it).
+    std::function<void(TModuloGerador& dm)> antes;
+    // Called as the run's screen lists each file it starts, by its caption.
+    std::function<void(const QString& legenda)> aoListar;
+};
+
+// A year's demo in an installation of its own, in local or server mode, and
+// the window's runs on it.
+class TDemo {
+public:
+    TDemo(const QString& ano, TModo modo, ServidorFirebird* s);
+    ~TDemo();
+    TDemo(const TDemo&) = delete;
+    TDemo& operator=(const TDemo&) = delete;
+
+    // The type `tipo` of May with every file ticked, run and ended with its
+    // package as the window ends it.
+    TExecucao Corre(int tipo, const TOpcoes& opcoes = {});
+
+    TestInstalacao& Inst();
+    QString Saida() const;
+    // The year's database of this machine.
+    QString Base() const;
+    // The messages the runs showed so far.
+    QStringList Dialogos() const;
+
+private:
+    struct TDados;
+    std::unique_ptr<TDados> d;
+};
 
 // The demo of `ano`, the type `tipo` of May with every file ticked, run and
 // ended with its package as the window ends it.
-TExecucao Executa(const QString& ano, int tipo, TModo modo, ServidorFirebird* s, const TAntes& antes = {});
+TExecucao Executa(const QString& ano, int tipo, TModo modo, ServidorFirebird* s, const TOpcoes& opcoes = {});
 
 } // namespace ServidorAnos
