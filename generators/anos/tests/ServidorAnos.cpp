@@ -17,6 +17,7 @@
 #include "core/testkit/FixturaDemo.h"
 #include "documents/CriaKXFileManager.h"
 #include "pcasp/InstalaPCASP.h"
+#include "platform/db/EFDDBEngineException.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
 #include "platform/testkit/GoldenFile.h"
@@ -292,9 +293,26 @@ TExecucao TDemo::Corre(int tipo, const TOpcoes& opcoes)
         dm.nroSeqRemessaCadBas = QStringLiteral("1");
         if (opcoes.antes)
             opcoes.antes(dm);
-        r.confirmou = EscolhasDemo::Prefeitura(dm, m.perfil()) && m.confirmar(dm);
-        if (r.confirmou)
-            r.resultado = ServidorAnos_::resultado(TPosExecucao(dm, tipo, QStringLiteral("1")).Executar(), Saida());
+        try {
+            r.confirmou = EscolhasDemo::Prefeitura(dm, m.perfil()) && m.confirmar(dm);
+            if (r.confirmou)
+                r.resultado =
+                    ServidorAnos_::resultado(TPosExecucao(dm, tipo, QStringLiteral("1")).Executar(), Saida());
+        } catch (const std::exception& e) {
+            // What the window does with a run that fails: the open file
+            // closed, none of the run's files kept; the failure goes on to
+            // the application's handler, which shows it.
+            r.falha = QString::fromUtf8(e.what());
+            if (const auto* banco = dynamic_cast<const EFDDBEngineException*>(&e)) {
+                r.conexaoPerdida = banco->isConnectionLost();
+                r.codigoFalha = banco->gdsCodes().empty() ? 0 : long(banco->gdsCodes().front());
+            }
+            try {
+                dm.Fechar_Arquivo_Interrompido();
+            } catch (const std::exception&) {
+            }
+            dm.Descartar_Arquivos_Execucao();
+        }
         r.log = ExecucaoAno::Texto_Log(dm);
     }
     const auto chamadas = d->dialogos.Calls();

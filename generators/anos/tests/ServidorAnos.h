@@ -65,6 +65,12 @@ struct TExecucao {
     // attachment is a remote one.
     QString baseAno;
     bool conexaoRemota = false;
+    // The failure that ended the run, as the window passes it on to the
+    // application's handler: its text, and for a database error its kind
+    // and first engine code.
+    QString falha;
+    bool conexaoPerdida = false;
+    long codigoFalha = 0;
 };
 
 // What the run leaves in `pasta`, read as TExecucao::arquivos.
