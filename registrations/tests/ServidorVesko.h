@@ -6,7 +6,7 @@
 // test (INTEGRACAO rows, GAVRO.INI section VESKO).
 #include "platform/base/Variant.h"
 #include "platform/db/TFDConnection.h"
-#include "platform/testkit/ServidorFirebird.h"
+#include "platform/servidor/ServidorFirebird.h"
 
 #include <QDate>
 #include <QTemporaryDir>

@@ -8,7 +8,7 @@
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/testkit/TestInstalacao.h"
-#include "platform/testkit/ServidorFirebird.h"
+#include "platform/servidor/ServidorFirebird.h"
 
 #include <QByteArray>
 #include <QString>

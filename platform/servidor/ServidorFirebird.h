@@ -1,5 +1,5 @@
 #pragma once
-// A Firebird server of the test's own on 127.0.0.1: the installed server
+// A Firebird server of a test's (or the demo's) own on 127.0.0.1: the installed server
 // program (firebird3.0-server) on a private engine root with its own
 // security database, listening on a port free when it starts, stopped with
 // the object. The root's security database and whatever else the test needs

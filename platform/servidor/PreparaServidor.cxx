@@ -1,5 +1,5 @@
-// The security database of a test's Firebird server, in a process of its own
-// whose engine root is the server's: every user of standard input ("USER
+// The security database of a Firebird server of this machine (a test's or
+// the demo's), in a process of its own whose engine root is the server's: every user of standard input ("USER
 // PASSWORD", one a line) made with its password. Argument: the root folder.
 #include "platform/db/TFDConnection.h"
 

@@ -1,4 +1,4 @@
-#include "platform/testkit/ServidorFirebird.h"
+#include "platform/servidor/ServidorFirebird.h"
 
 #include "platform/db/FirebirdEnv.h"
 
@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include <arpa/inet.h>
+#include <csignal>
+#include <sys/prctl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -152,6 +154,14 @@ void ServidorFirebird::Iniciar()
     m_servidor = std::make_unique<QProcess>();
     m_servidor->setProcessEnvironment(Ambiente());
     m_servidor->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test runner or a demo that dies takes its server with it; the server
+    // hears the signals its starter may have blocked for itself.
+    m_servidor->setChildProcessModifier([] {
+        sigset_t nenhum;
+        sigemptyset(&nenhum);
+        ::sigprocmask(SIG_SETMASK, &nenhum, nullptr);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     m_servidor->start(ServidorFirebird_::programa(), {QStringLiteral("-p"), QString::number(m_porta)});
     if (!m_servidor->waitForStarted(10000))
         throw std::runtime_error("servidor Firebird");
