@@ -7,7 +7,7 @@
 # benchmarks alone and stays out.
 set(GAVRO_ANDARES
   "platform"
-  "controls"
+  "controls servidor_local"
   "core"
   "log"
   "pcasp documents"
