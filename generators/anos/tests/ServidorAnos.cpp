@@ -160,6 +160,15 @@ void Carrega_Demo(TestInstalacao& inst, const QString& ano)
     g.write(("\r\n[ANEXOS]\r\nUsuario=" + TestDatabase::TestUser() + "\r\nSenha=" + kSenha + "\r\n").toUtf8());
 }
 
+void Conta_Travas(TFDConnection& c)
+{
+    c.ExecSQL(QStringLiteral("CREATE TABLE TESTE_TRAVAS (DB INTEGER, BLOQUEIO DATE, BLOQUEIOC DATE)"));
+    c.ExecSQL(QStringLiteral(
+        "CREATE TRIGGER TESTE_TRAVAS_AU FOR CADCLI AFTER UPDATE AS BEGIN "
+        "IF (NEW.BLOQUEIO IS DISTINCT FROM OLD.BLOQUEIO OR NEW.BLOQUEIOC IS DISTINCT FROM OLD.BLOQUEIOC) THEN "
+        "INSERT INTO TESTE_TRAVAS (DB, BLOQUEIO, BLOQUEIOC) VALUES (NEW.DB, NEW.BLOQUEIO, NEW.BLOQUEIOC); END"));
+}
+
 std::unique_ptr<TFDConnection> Conecta(const ServidorFirebird& s, const QString& base)
 {
     auto c = std::make_unique<TFDConnection>();
@@ -216,12 +225,26 @@ struct TDemo::TDados {
     DialogServiceScope escopo{dialogos};
     RelogioFixo relogio;
     QTemporaryDir saida;
+    QString pastaSaida;
     // The chart and the attachment base held open by another workstation:
     // the server then keeps them to itself, and a run that opened them by
     // their local paths would fail.
     std::unique_ptr<TFDConnection> pcasp, anexos;
 
-    TDados(const QString& a) : ano(a), inst(a, false), relogio(ServidorAnos_::anoTeste(a).agora) {}
+    TDados(const QString& a) : ano(a), inst(a, false), relogio(ServidorAnos_::anoTeste(a).agora), pastaSaida(saida.path()) {}
+
+    // The suite's session as scripts/demo hands it over, and what the
+    // store and the trial balance need.
+    void Sessao()
+    {
+        Instala_PCASP();
+        inst.CriaDM();
+        TDM::TSessao sessao;
+        sessao.Codigo = QStringLiteral("1");
+        sessao.Login = QStringLiteral("CONTADOR");
+        DM->setSessao(sessao);
+        Registra_Classes_KXFileManager();
+    }
 };
 
 TDemo::TDemo(const QString& ano, TModo modo, ServidorFirebird* s) : d(std::make_unique<TDados>(ano))
@@ -233,13 +256,7 @@ TDemo::TDemo(const QString& ano, TModo modo, ServidorFirebird* s) : d(std::make_
         d->pcasp = Conecta(*s, ServidorAnos_::basePCASP(inst));
         d->anexos = Conecta(*s, ServidorAnos_::baseAnexos(inst));
     }
-    Instala_PCASP();
-    inst.CriaDM();
-    TDM::TSessao sessao;
-    sessao.Codigo = QStringLiteral("1");
-    sessao.Login = QStringLiteral("CONTADOR");
-    DM->setSessao(sessao);
-    Registra_Classes_KXFileManager();
+    d->Sessao();
     if (ano == QLatin1String("2026")) {
         const QString pasta = GoldenFile::SourcePath(QStringLiteral("schema/demo/anexos/"));
         AnexosDemo::Anexa_Medicao(2121, pasta + QStringLiteral("FOTOS_MEDICAO_OBRA_1_1.pdf"),
@@ -247,10 +264,28 @@ TDemo::TDemo(const QString& ano, TModo modo, ServidorFirebird* s) : d(std::make_
     }
 }
 
+TDemo::TDemo(const QString& ano, const QString& host, const QString& dados, const QString& saida)
+    : d(std::make_unique<TDados>(ano))
+{
+    TestInstalacao& inst = d->inst;
+    FixturaDemo::IniDemo(inst);
+    QFile g(inst.PastaPrograma() + QStringLiteral("GAVRO.INI"));
+    if (!g.open(QIODevice::Append))
+        throw std::runtime_error("GAVRO.INI");
+    g.write(("\r\n[ANEXOS]\r\nUsuario=" + TestDatabase::TestUser() + "\r\nSenha=" + kSenha + "\r\n").toUtf8());
+    g.close();
+    for (const char* chave : {"Servidor", "ServidorTABDEF", "ServidorAnexos"})
+        inst.DefineChave(QString::fromLatin1(chave), host);
+    for (const char* chave : {"Caminho_Base_Dados", "Diretorio_Servidor", "Caminho_Base_Dados_Anexos"})
+        inst.DefineChave(QString::fromLatin1(chave), dados);
+    d->pastaSaida = saida;
+    d->Sessao();
+}
+
 TDemo::~TDemo() { TDM::DefineFabricaPCASP({}); }
 
 TestInstalacao& TDemo::Inst() { return d->inst; }
-QString TDemo::Saida() const { return d->saida.path(); }
+QString TDemo::Saida() const { return d->pastaSaida; }
 QString TDemo::Base() const { return d->inst.CaminhoBase(d->ano); }
 
 QStringList TDemo::Dialogos() const

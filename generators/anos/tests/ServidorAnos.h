@@ -46,6 +46,9 @@ void Modo_Servidor(TestInstalacao& inst, const ServidorFirebird& s);
 // embedded engine, before any server opens them).
 void Carrega_Demo(TestInstalacao& inst, const QString& ano);
 
+// Every later change of CADCLI's locks stored as a row of TESTE_TRAVAS.
+void Conta_Travas(TFDConnection& c);
+
 // A connection of another user through the server, to the database `base`
 // of this machine.
 std::unique_ptr<TFDConnection> Conecta(const ServidorFirebird& s, const QString& base);
@@ -90,6 +93,10 @@ struct TOpcoes {
 class TDemo {
 public:
     TDemo(const QString& ano, TModo modo, ServidorFirebird* s);
+    // Another workstation of the same office: its own configuration naming
+    // the server `host` and the shared folder `dados` (the first one's data
+    // folder, year folders below it), writing its packages below `saida`.
+    TDemo(const QString& ano, const QString& host, const QString& dados, const QString& saida);
     ~TDemo();
     TDemo(const TDemo&) = delete;
     TDemo& operator=(const TDemo&) = delete;

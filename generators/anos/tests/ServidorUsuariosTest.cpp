@@ -46,16 +46,6 @@ const QStringList kOutroUsuario = {
     QStringLiteral("UPDATE DESFOR SET INSMF = '11.222.333/0001-81', AUDESP_NUMERO = '11222333000181' WHERE CODIF = 2"),
 };
 
-// Every change of CADCLI's locks, as a row of its own.
-void Conta_Travas(TFDConnection& c)
-{
-    c.ExecSQL(QStringLiteral("CREATE TABLE TESTE_TRAVAS (DB INTEGER, BLOQUEIO DATE, BLOQUEIOC DATE)"));
-    c.ExecSQL(QStringLiteral(
-        "CREATE TRIGGER TESTE_TRAVAS_AU FOR CADCLI AFTER UPDATE AS BEGIN "
-        "IF (NEW.BLOQUEIO IS DISTINCT FROM OLD.BLOQUEIO OR NEW.BLOQUEIOC IS DISTINCT FROM OLD.BLOQUEIOC) THEN "
-        "INSERT INTO TESTE_TRAVAS (DB, BLOQUEIO, BLOQUEIOC) VALUES (NEW.DB, NEW.BLOQUEIO, NEW.BLOQUEIOC); END"));
-}
-
 // The other user's work in one transaction of a connection of its own, on a
 // thread of its own: the error it met, empty when it was stored.
 struct OutroUsuario {
@@ -105,7 +95,7 @@ TEST_F(ComServidor, OthersBookAndEditWhileTheMonthlyPackageRuns)
     ASSERT_TRUE(antes.confirmou);
 
     ServidorAnos::TDemo demo(QStringLiteral("2026"), TModo::Servidor, Servidor());
-    Conta_Travas(*ServidorAnos::Conecta(*Servidor(), demo.Base()));
+    ServidorAnos::Conta_Travas(*ServidorAnos::Conecta(*Servidor(), demo.Base()));
     OutroUsuario outro;
     bool noPrazo = true;
     ServidorAnos::TOpcoes opcoes;
