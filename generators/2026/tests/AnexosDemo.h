@@ -20,6 +20,17 @@ struct TDocumentos {
     qint64 boletim = 0;
 };
 
+// The session scripts/demo hands over (the demo user, who may open the
+// store) and the store's classes registered.
+inline void Sessao_Demo()
+{
+    TDM::TSessao sessao;
+    sessao.Codigo = QStringLiteral("1");
+    sessao.Login = QStringLiteral("CONTADOR");
+    DM->setSessao(sessao);
+    Registra_Classes_KXFileManager();
+}
+
 // Stores the photo report (PDF) and the bulletin (XLSX) of measurement
 // `medicao` and writes their ids into its ID_ARQUIVO_TCE_PDF and _XLSX.
 inline TDocumentos Anexa_Medicao(qint64 medicao, const QString& fotos, const QString& boletim)

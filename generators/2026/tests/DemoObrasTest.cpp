@@ -44,12 +44,7 @@ protected:
         FixturaDemo::Carrega(inst);
         inst.DefineChave(QStringLiteral("Caminho_Base_Dados_Anexos"), anexos.Pasta());
         inst.CriaDM();
-        // The session scripts/demo hands over: the demo user may open the store.
-        TDM::TSessao sessao;
-        sessao.Codigo = QStringLiteral("1");
-        sessao.Login = QStringLiteral("CONTADOR");
-        DM->setSessao(sessao);
-        Registra_Classes_KXFileManager();
+        AnexosDemo::Sessao_Demo();
         const QString pasta = GoldenFile::SourcePath(QStringLiteral("schema/demo/anexos/"));
         AnexosDemo::Anexa_Medicao(2121, pasta + QStringLiteral("FOTOS_MEDICAO_OBRA_1_1.pdf"),
                                   pasta + QStringLiteral("BOLETIM_MEDICAO_OBRA_1_1.xlsx"));

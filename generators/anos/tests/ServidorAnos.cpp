@@ -239,11 +239,7 @@ struct TDemo::TDados {
     {
         Instala_PCASP();
         inst.CriaDM();
-        TDM::TSessao sessao;
-        sessao.Codigo = QStringLiteral("1");
-        sessao.Login = QStringLiteral("CONTADOR");
-        DM->setSessao(sessao);
-        Registra_Classes_KXFileManager();
+        AnexosDemo::Sessao_Demo();
     }
 };
 
