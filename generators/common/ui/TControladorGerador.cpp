@@ -245,23 +245,6 @@ QString TControladorGerador::Ambiente() const
                                                                               : QStringLiteral("PRODUCAO");
 }
 
-namespace TControladorGerador_ {
-
-// A short list opens below its box with every item in sight: the style's
-// own pop-up sets the current item over the box and, near the window's top,
-// hides the first ones behind a scroll arrow.
-void Lista_Inteira(QComboBox& combo)
-{
-    combo.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    combo.setMaxVisibleItems(std::max(combo.count(), 1));
-    // The list's height for every row, which the style's reckoning leaves
-    // a row short of.
-    QAbstractItemView* lista = combo.view();
-    lista->setMinimumHeight(lista->sizeHintForRow(0) * combo.count() + 2 * lista->frameWidth());
-}
-
-} // namespace TControladorGerador_
-
 QWidget* TControladorGerador::montaGeracao(const QString& cabecalho, TEspacos& espacos)
 {
     auto* pagina = new QWidget;
@@ -280,7 +263,6 @@ QWidget* TControladorGerador::montaGeracao(const QString& cabecalho, TEspacos& e
     for (const TTipoGeracaoAno& t : m_perfil.tipos)
         c.ComboTipo->addItem(t.nome);
     c.ComboTipo->setCurrentIndex(-1);
-    TControladorGerador_::Lista_Inteira(*c.ComboTipo);
     c.lblVersaoLayout = new QLabel;
     c.lblVersaoLayout->setObjectName(QStringLiteral("lblVersaoLayout"));
     auto* tipo = new QWidget;
@@ -299,7 +281,6 @@ QWidget* TControladorGerador::montaGeracao(const QString& cabecalho, TEspacos& e
                           "12 - DEZEMBRO"})
         c.ComboMes->addItem(QString::fromUtf8(m));
     c.ComboMes->setCurrentIndex(-1);
-    TControladorGerador_::Lista_Inteira(*c.ComboMes);
     g->addWidget(Grupo(QStringLiteral("  Selecione a Referência  "), c.ComboMes), 0, 1);
 
     c.ComboLRF = new QComboBox;
@@ -428,7 +409,6 @@ QWidget* TControladorGerador::montaErros()
         c.ComboFiltroErro->addItem(QString());
         c.ComboFiltroErro->setCurrentIndex(2);
     }
-    TControladorGerador_::Lista_Inteira(*c.ComboFiltroErro);
     c.ComboXML = new QComboBox;
     c.ComboXML->setObjectName(QStringLiteral("ComboXML"));
     c.ComboXML->addItem(QStringLiteral("TODOS"));
