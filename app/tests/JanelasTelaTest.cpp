@@ -405,6 +405,27 @@ TEST_F(Janelas, EveryWindowFitsA1366x768Screen)
         EXPECT_TRUE(f.isEmpty()) << classe.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// Each year's generator window opened as the main window opens it: the
+// frame's buttons as the year's window says (none in 2023, 2022, 2019 and
+// 2018; minimise, maximise and close in the others).
+TEST_F(Janelas, EachYearsGeneratorWindowHasItsYearsBorderIcons)
+{
+    for (const char* ano : {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}) {
+        SCOPED_TRACE(ano);
+        const QString classe = QStringLiteral("TFRM_GERA") + QLatin1String(ano);
+        QMdiSubWindow* sub = principal->RegraMDI().Abre([&classe] { return TJanelasModulo::Cria(classe); });
+        ASSERT_TRUE(sub);
+        processa();
+        const bool semIcones = QStringList{"2023", "2022", "2019", "2018"}.contains(QLatin1String(ano));
+        for (Qt::WindowType botao : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                     Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint})
+            EXPECT_EQ(sub->windowFlags().testFlag(botao), !semIcones) << botao;
+        EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(sub->isMaximized());
+        principal->RegraMDI().FechaAtual();
+    }
+}
+
 // Every list of every window (each page of each, as it opens on the demo)
 // opened with the program's fit and focus highlight: every item in sight.
 // The generator's lists after a run are its own window test's; a report's

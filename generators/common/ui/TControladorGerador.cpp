@@ -178,6 +178,9 @@ QLineEdit* TControladorGerador::So_Digitos(int maximo)
 TControladorGerador::TEspacos TControladorGerador::Montar(const QString& cabecalho)
 {
     m_janela.setWindowTitle(titulo());
+    if (!m_perfil.iconesBorda)
+        m_janela.setWindowFlags((m_janela.windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
+                                | Qt::WindowTitleHint);
     TEspacos espacos;
     auto* raiz = new QVBoxLayout(&m_janela);
     c.PageGeral = new QTabWidget;
