@@ -785,11 +785,15 @@ void TControladorGerador::ComboTipoChange()
     if (m_remessa && m_perfil.validacoes.remessaCadastroBasico.count(tipo))
         m_remessa->edtSequenciaCadbas->setText(m_motor.getSequencia_Cad_Basico());
     m_ano.tipoMudou(tipo);
-    // The files of the run before, and its count of errors, belong to
-    // another type.
+    // The files of the run before, its count of errors and its progress
+    // belong to another type.
     if (!m_executando) {
         m_motor.Limpar_Lista();
         c.LabContaErros->setText(QStringLiteral("..."));
+        for (QProgressBar* b : {c.ProgParcial, c.ProgTotal})
+            b->setValue(0);
+        c.LabRegAtu->setText(QStringLiteral("Registro Atual"));
+        c.LabArqATU->setText(QStringLiteral("Arquivo Atual"));
     }
     CheckBoxTXTClick();
 }

@@ -730,7 +730,11 @@ TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
     TFRM_GERA2026& j = *janela;
     ASSERT_EQ(j.ComboTipo->currentIndex(), TdmGERA2026::tDCASP);
     ASSERT_EQ(j.windowTitle(), QStringLiteral("GERADOR DE ARQUIVO"));
-    dialogos.legenda = [&j] { return j.windowTitle(); };
+    QString rotulo;
+    dialogos.legenda = [&j, &rotulo] {
+        rotulo = j.LabRegAtu->text();
+        return j.windowTitle();
+    };
     j.BtnConfirma->click();
     ASSERT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!")});
     const QString pasta = QDir::toNativeSeparators(QDir(saida.path()).filePath(QStringLiteral("DEMO_CONTABEIS")));
@@ -743,6 +747,8 @@ TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
         EXPECT_EQ(b->value(), b->maximum()) << b->objectName().toStdString();
     }
     EXPECT_EQ(j.LstArqs->topLevelItemCount(), 7);
+    // While the outcome was shown no record was being started under the full bars.
+    EXPECT_EQ(rotulo, QStringLiteral("Registro Atual"));
 
     // A run that makes no package names no folder, from its outcome on.
     j.ckApenasLog->setChecked(true);
@@ -754,6 +760,11 @@ TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
 
     j.ComboTipo->setCurrentIndex(TdmGERA2026::tAM);
     EXPECT_EQ(j.LstArqs->topLevelItemCount(), 0);
+    // Nor its progress.
+    for (QProgressBar* b : {j.ProgParcial, j.ProgTotal})
+        EXPECT_EQ(b->value(), b->minimum()) << b->objectName().toStdString();
+    EXPECT_EQ(j.LabRegAtu->text(), QStringLiteral("Registro Atual"));
+    EXPECT_EQ(j.LabArqATU->text(), QStringLiteral("Arquivo Atual"));
 }
 
 // The main connection's attachment is ended while a run reads the database
