@@ -40,6 +40,9 @@
 #include <QPlainTextEdit>
 #include <QFileDialog>
 #include <QProgressBar>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -91,6 +94,26 @@ public:
         const QIcon icone = TListaArquivosQt::Imagem(status == QLatin1String("ERRO") ? 0 : 4);
         const int lado = 16;
         icone.paint(p, QRect(opcao.rect.left() + 10, opcao.rect.center().y() - lado / 2, lado, lado));
+    }
+};
+
+// The log's long texts: the whole text of a cell as its tip, the cell
+// itself showing two lines of it.
+class TDelegadoTextoLongo : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool helpEvent(QHelpEvent* evento, QAbstractItemView* grade, const QStyleOptionViewItem& opcao,
+                   const QModelIndex& indice) override
+    {
+        if (evento->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(evento, grade, opcao, indice);
+        const QString texto = indice.data(Qt::DisplayRole).toString().trimmed();
+        if (texto.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(evento->globalPos(), Qt::convertFromPlainText(texto, Qt::WhiteSpaceNormal), grade,
+                               grade->visualRect(indice));
+        return true;
     }
 };
 
@@ -617,8 +640,14 @@ void TControladorGerador::arrumaColunasLog()
                 m_delegadoStatus = new TControladorGerador_::TDelegadoStatus(c.DBGrid1);
         }
     }
+    if (!m_delegadoTextoLongo)
+        m_delegadoTextoLongo = new TControladorGerador_::TDelegadoTextoLongo(c.DBGrid1);
     for (int o = 0; o < n; ++o)
-        c.DBGrid1->setItemDelegateForColumn(o, o == colunaStatus ? m_delegadoStatus : nullptr);
+        c.DBGrid1->setItemDelegateForColumn(
+            o, o == colunaStatus ? m_delegadoStatus
+               : std::find(m_colunasLongas.begin(), m_colunasLongas.end(), o) != m_colunasLongas.end()
+                   ? m_delegadoTextoLongo
+                   : nullptr);
     Titulos_Inteiros(c.DBGrid1);
     repartirColunasLog();
 }

@@ -39,6 +39,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace TFRM_GERA2026Test_ {
@@ -568,6 +572,40 @@ TEST_F(Gerador, LogPageFiltersAndPrintsByStatus)
 }
 
 // The error count is the last run's: another type starts without it.
+// A long text of the log, cut to two lines in its cell, reads whole in the
+// cell's tip and in the memo below the grid once the cell is chosen.
+TEST_F(Gerador, TheLogsLongTextsReadWholeInTheirTips)
+{
+    Janela& j = abre();
+    TdmGERA2026& dm = comLog(j);
+    const QString resolver = QStringLiteral(
+        "ATENÇÃO - DEVE SER INFORMADO O CÓDIGO DO FUNDO NO CADASTRO DA FICHA DE DESPESA, EM CONTAS > CADASTROS > "
+        "FICHAS DE DESPESA, ANTES DE GERAR O ARQUIVO NOVAMENTE PARA O MÊS DE REFERÊNCIA ESCOLHIDO.");
+    dm.Gravar_Log({QStringLiteral("(10) CÓDIGO DO FUNDO"), QStringLiteral("NÃO INFORMADO."), resolver, false});
+    j.PageGeral->setCurrentWidget(j.TabErros);
+    QCoreApplication::processEvents();
+    int coluna = -1;
+    for (int c = 0; c < j.DBGrid1->model()->columnCount(); ++c)
+        if (j.DBGrid1->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("Como Resolver"))
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    const QModelIndex celula = j.DBGrid1->model()->index(0, coluna);
+    ASSERT_EQ(celula.data().toString().trimmed(), resolver);
+    // Cut in its cell.
+    EXPECT_GT(j.DBGrid1->fontMetrics().horizontalAdvance(resolver), 2 * j.DBGrid1->columnWidth(coluna));
+    const QPoint ponto = j.DBGrid1->visualRect(celula).center();
+    QHelpEvent dica(QEvent::ToolTip, ponto, j.DBGrid1->viewport()->mapToGlobal(ponto));
+    QApplication::sendEvent(j.DBGrid1->viewport(), &dica);
+    EXPECT_TRUE(QToolTip::isVisible());
+    QString semQuebras = QToolTip::text();
+    EXPECT_TRUE(semQuebras.remove(QStringLiteral("&nbsp;")).contains(QStringLiteral("ANTES DE GERAR O ARQUIVO NOVAMENTE")))
+        << QToolTip::text().toStdString();
+    QToolTip::hideText();
+    j.DBGrid1->setCurrentIndex(celula);
+    QTest::mouseClick(j.DBGrid1->viewport(), Qt::LeftButton, {}, ponto);
+    EXPECT_EQ(j.Memo3->toPlainText().trimmed(), resolver);
+}
+
 TEST_F(Gerador, ATypeChangeClearsTheErrorCount)
 {
     Janela& j = abre();
