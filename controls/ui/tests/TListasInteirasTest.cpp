@@ -70,6 +70,36 @@ TEST(TListasInteiras, AListTallerThanItsScreenScrollsWithinIt)
     j.combo->hidePopup();
 }
 
+// A list without room below its box opens whole within the screen: above
+// the box when it fits there, else over it at the screen's bottom.
+TEST(TListasInteiras, AListWithoutRoomBelowStaysOnTheScreenWhole)
+{
+    TListasInteiras fit;
+    ListaAberta::FocoDoPrograma foco;
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Caso {
+        const char* nome;
+        int itens;
+        int y; // of the window, from the screen's bottom
+    };
+    for (const Caso& c : {Caso{"near the bottom", 30, 120}, Caso{"halfway, taller than either side", 0, 0}}) {
+        SCOPED_TRACE(c.nome);
+        Janela j(numeros(1));
+        const int linha = j.combo->view()->sizeHintForRow(0);
+        // The second case: a list of 80 % of the screen, its box halfway down.
+        const int itens = c.itens ? c.itens : tela.height() * 8 / 10 / std::max(linha, 1);
+        j.combo->clear();
+        j.combo->addItems(numeros(itens));
+        j.janela.move(20, c.y ? tela.bottom() - c.y : tela.center().y());
+        QApplication::processEvents();
+        EXPECT_EQ(ListaAberta::Itens_Escondidos(*j.combo), QStringList());
+        j.combo->showPopup();
+        QApplication::processEvents();
+        EXPECT_TRUE(tela.contains(j.combo->view()->window()->frameGeometry()));
+        j.combo->hidePopup();
+    }
+}
+
 TEST(TListasInteiras, OnlyTheListsOfAProgramThatMadeItAreFitted)
 {
     {
