@@ -57,7 +57,11 @@ QMdiSubWindow* TRegraMDI::abre(const TFabrica& cria, bool fechaAtual)
     try {
         if (QWidget* janela = cria ? cria() : nullptr) {
             janela->setAttribute(Qt::WA_DeleteOnClose);
+            // A window that chooses its frame's buttons keeps that choice.
+            const Qt::WindowFlags proprias = janela->windowFlags();
             sub = m_area.addSubWindow(janela);
+            if (proprias.testFlag(Qt::CustomizeWindowHint))
+                sub->setWindowFlags(Qt::SubWindow | (proprias & ~Qt::WindowType_Mask));
             sub->setAttribute(Qt::WA_DeleteOnClose);
             sub->showMaximized();
             m_area.setActiveSubWindow(sub);

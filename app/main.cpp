@@ -14,6 +14,7 @@
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "controls/ui/TEvFocusColor.h"
+#include "controls/ui/TListasInteiras.h"
 #include "core/ui/TAplicacao.h"
 #include "app/programa/RegistraJanelasPrograma.h"
 #include "log/TGoogleAnalytics.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     QFont fonteFoco(QStringLiteral("Tahoma"));
     fonteFoco.setPixelSize(11);
     foco.setFont(fonteFoco);
+    TListasInteiras listas(&app);
 
     QCommandLineParser args;
     Define_Opcoes_Programa(args);

@@ -88,6 +88,9 @@ void TdmRestos::criaDatasets()
 
     cdsInscricaoRP.setName(QStringLiteral("cdsInscricaoRP"));
     cdsInscricaoRP.AfterScroll = [this](TDataSet&) { aposRolarInscricao(); };
+    // What the user (or a calculation) changes in the list after it is loaded.
+    cdsInscricaoRP.AfterPost = [this](TDataSet&) { m_inscricaoAlterada = true; };
+    cdsInscricaoRP.AfterDelete = [this](TDataSet&) { m_inscricaoAlterada = true; };
     registra(sqlInscricaoRP, QStringLiteral("sqlInscricaoRP"));
 
     registra(sqlSaldoBancario, QStringLiteral("sqlSaldoBancario"));
@@ -281,8 +284,11 @@ void TdmRestos::salvarGeral(bool tabInscricaoRPVisible)
     if (!atual.isNull() && cdsRestos.BookmarkValid(atual))
         cdsRestos.GotoBookmark(atual);
     bool ok = salvarRestos();
-    if (ok && tabInscricaoRPVisible)
+    if (ok && tabInscricaoRPVisible) {
         ok = salvarXML_IDERP();
+        if (ok)
+            m_inscricaoAlterada = false;
+    }
     if (ok)
         Mostra_Mensagem(QStringLiteral("Dados salvos com sucesso!"), mtInformation, {mbOK});
     else
@@ -296,7 +302,12 @@ bool TdmRestos::temAlteracoes(bool inscricao) const
                && (cds.ChangeCount() > 0 || cds.State() == TDataSetState::dsEdit
                    || cds.State() == TDataSetState::dsInsert);
     };
-    return pendente(cdsRestos) || (inscricao && pendente(cdsInscricaoRP));
+    // The stored list's rows are in the list's change log as it is loaded;
+    // only what changed since is pending.
+    const bool lista = cdsInscricaoRP.Active()
+                       && (m_inscricaoAlterada || cdsInscricaoRP.State() == TDataSetState::dsEdit
+                           || cdsInscricaoRP.State() == TDataSetState::dsInsert);
+    return pendente(cdsRestos) || (inscricao && lista);
 }
 
 bool TdmRestos::cancelar(bool tabInscricaoRPVisible, const QString& entidade)
@@ -356,6 +367,7 @@ void TdmRestos::carregaXML_IDERP(const QString& entidade)
         TdmRestos_::restringe(cdsInscricaoRP, "EMPRESA", e);
         cdsInscricaoRP.First();
         cdsInscricaoRP.EnableControls();
+        m_inscricaoAlterada = false;
     } catch (...) {
         if (cdsInscricaoRP.ControlsDisabled())
             cdsInscricaoRP.EnableControls();

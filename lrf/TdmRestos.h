@@ -150,6 +150,8 @@ private:
     };
 
     bool m_sincronizaSaldo = false;
+    // The inscription list changed since it was loaded or saved.
+    bool m_inscricaoAlterada = false;
     QString m_entidade;
     std::optional<int> m_dbLote;
 };

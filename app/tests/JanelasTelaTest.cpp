@@ -16,6 +16,9 @@
 #include "log/TdmNewLog.h"
 #include "core/testkit/TestInstalacao.h"
 #include "core/testkit/FixturaDemo.h"
+#include "platform/widgets/TReportPreview.h"
+#include "controls/ui/TListasInteiras.h"
+#include "controls/ui/tests/ListaAberta.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
 #include "core/ui/Tfrmpesquisa.h"
 #include "documents/ui/TFrmFileControl.h"
@@ -41,6 +44,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -205,6 +209,34 @@ struct Janelas : ::testing::Test {
     QString pasta = qEnvironmentVariable("GAVRO_JANELAS_PNG");
     // Class -> what is wrong with it.
     std::map<QString, QStringList> resultado;
+    // With the program's fit and focus highlight, each page's lists opened:
+    // class -> the lists that hide items, with the items.
+    std::unique_ptr<TListasInteiras> fit;
+    std::unique_ptr<ListaAberta::FocoDoPrograma> foco;
+    std::map<QString, QStringList> listas;
+
+    void abreListas(QWidget* janela, const QString& classe)
+    {
+        for (QComboBox* c : janela->findChildren<QComboBox*>()) {
+            if (!c->isVisible() || c->window() != janela->window())
+                continue;
+            // A list taller than the screen (the municipalities) scrolls within it.
+            if (c->view()->sizeHintForRow(0) * c->count() > c->screen()->availableGeometry().height()) {
+                c->showPopup();
+                processa();
+                if (!c->screen()->geometry().contains(c->view()->window()->frameGeometry()))
+                    listas[classe] << c->objectName() + QStringLiteral(": fora da tela");
+                c->hidePopup();
+                continue;
+            }
+            const QStringList escondidos = ListaAberta::Itens_Escondidos(*c);
+            if (!escondidos.isEmpty())
+                listas[classe] << QStringLiteral("%1 (%2 itens): %3")
+                                      .arg(c->objectName())
+                                      .arg(c->count())
+                                      .arg(escondidos.join(QStringLiteral(", ")));
+        }
+    }
 
     void SetUp() override
     {
@@ -235,6 +267,8 @@ struct Janelas : ::testing::Test {
     std::function<void(const QString&)> guarda(QWidget* alvo, const QString& classe)
     {
         return [this, alvo, classe](const QString& pagina) {
+            if (fit)
+                abreListas(alvo, classe);
             if (pasta.isEmpty())
                 return;
             QDir().mkpath(pasta);
@@ -293,6 +327,66 @@ struct Janelas : ::testing::Test {
             examinaMDI(sub, classeDe(sub->widget()));
     }
 
+    // Every window of the program, each in turn.
+    void abreTodas()
+    {
+        const QStringList semJanela = {QStringLiteral("actLogErros"), QStringLiteral("actArqErro")};
+        for (TGrupoBarra* g : principal->Barra().Grupos())
+            for (TBotaoBarra* b : g->Botoes()) {
+                if (b->objectName() == QLatin1String("btnPortal")
+                    || (b->Acao() && semJanela.contains(b->Acao()->objectName())))
+                    continue;
+                abreBotao(b);
+            }
+        principal->RegraMDI().FechaAtual();
+        // The registered windows no button opens: modally, in a frame as the main window does.
+        for (const QString& classe : TJanelasModulo::Classes()) {
+            if (resultado.count(classe))
+                continue;
+            QDialog moldura(principal.get());
+            auto* l = new QVBoxLayout(&moldura);
+            l->setContentsMargins(0, 0, 0, 0);
+            QWidget* janela = TJanelasModulo::Cria(classe);
+            ASSERT_TRUE(janela) << classe.toStdString();
+            if (auto* d = qobject_cast<QDialog*>(janela)) {
+                std::unique_ptr<QWidget> dono(janela);
+                d->setParent(principal.get(), d->windowFlags() | Qt::Dialog);
+                d->show();
+                examinaModal(d, classe);
+                d->close();
+                continue;
+            }
+            l->addWidget(janela);
+            moldura.show();
+            examinaModal(&moldura, classe);
+            moldura.close();
+        }
+        // The pickers and the windows other windows open, modally.
+        TdmExtraConfig extra;
+        const std::vector<std::pair<const char*, std::function<QDialog*()>>> internas = {
+            {"TFrmPesquisaEmpresa", [] { return new TFrmPesquisaEmpresa; }},
+            {"Tfrmpesquisa", [] { return new Tfrmpesquisa; }},
+            {"TFrmPesqFornecedor", [] { return new TFrmPesqFornecedor; }},
+            {"Tfrmlocalizafichades", [] { return new Tfrmlocalizafichades; }},
+            {"TFrmLocRecFundeb", [] { return new TFrmLocRecFundeb; }},
+            {"TFrmLocSubTipo", [&extra] { return new TFrmLocSubTipo(extra); }},
+            {"TFrmCadTipoExtra", [&extra] { return new TFrmCadTipoExtra(extra, QString(), false); }},
+            {"TFrmImpRotaEscolar", [] { return new TFrmImpRotaEscolar; }},
+            {"TFrmPesqVeiculo", [] { return new TFrmPesqVeiculo; }},
+            {"TFrmImpCredAdicExcesso", [] { return new TFrmImpCredAdicExcesso; }},
+            {"TFrmBoletAnalise", [] { return new TFrmBoletAnalise; }},
+            {"TFrmFileControl", [] { return new TFrmFileControl; }},
+            {"TfrmVisualizarAnexo", [] { return new TfrmVisualizarAnexo; }},
+        };
+        for (const auto& [classe, cria] : internas) {
+            std::unique_ptr<QDialog> d(cria());
+            d->setParent(principal.get(), d->windowFlags() | Qt::Dialog);
+            d->show();
+            examinaModal(d.get(), QString::fromLatin1(classe));
+            d->close();
+        }
+    }
+
     static QString classeDe(QWidget* w)
     {
         // A window that is no dialog is shown inside a plain dialog.
@@ -305,64 +399,56 @@ struct Janelas : ::testing::Test {
 
 TEST_F(Janelas, EveryWindowFitsA1366x768Screen)
 {
-    const QStringList semJanela = {QStringLiteral("actLogErros"), QStringLiteral("actArqErro")};
-    for (TGrupoBarra* g : principal->Barra().Grupos())
-        for (TBotaoBarra* b : g->Botoes()) {
-            if (b->objectName() == QLatin1String("btnPortal")
-                || (b->Acao() && semJanela.contains(b->Acao()->objectName())))
-                continue;
-            abreBotao(b);
-        }
-    principal->RegraMDI().FechaAtual();
-    // The registered windows no button opens: modally, in a frame as the main window does.
-    for (const QString& classe : TJanelasModulo::Classes()) {
-        if (resultado.count(classe))
-            continue;
-        QDialog moldura(principal.get());
-        auto* l = new QVBoxLayout(&moldura);
-        l->setContentsMargins(0, 0, 0, 0);
-        QWidget* janela = TJanelasModulo::Cria(classe);
-        ASSERT_TRUE(janela) << classe.toStdString();
-        if (auto* d = qobject_cast<QDialog*>(janela)) {
-            std::unique_ptr<QWidget> dono(janela);
-            d->setParent(principal.get(), d->windowFlags() | Qt::Dialog);
-            d->show();
-            examinaModal(d, classe);
-            d->close();
-            continue;
-        }
-        l->addWidget(janela);
-        moldura.show();
-        examinaModal(&moldura, classe);
-        moldura.close();
-    }
-    // The pickers and the windows other windows open, modally.
-    TdmExtraConfig extra;
-    const std::vector<std::pair<const char*, std::function<QDialog*()>>> internas = {
-        {"TFrmPesquisaEmpresa", [] { return new TFrmPesquisaEmpresa; }},
-        {"Tfrmpesquisa", [] { return new Tfrmpesquisa; }},
-        {"TFrmPesqFornecedor", [] { return new TFrmPesqFornecedor; }},
-        {"Tfrmlocalizafichades", [] { return new Tfrmlocalizafichades; }},
-        {"TFrmLocRecFundeb", [] { return new TFrmLocRecFundeb; }},
-        {"TFrmLocSubTipo", [&extra] { return new TFrmLocSubTipo(extra); }},
-        {"TFrmCadTipoExtra", [&extra] { return new TFrmCadTipoExtra(extra, QString(), false); }},
-        {"TFrmImpRotaEscolar", [] { return new TFrmImpRotaEscolar; }},
-        {"TFrmPesqVeiculo", [] { return new TFrmPesqVeiculo; }},
-        {"TFrmImpCredAdicExcesso", [] { return new TFrmImpCredAdicExcesso; }},
-        {"TFrmBoletAnalise", [] { return new TFrmBoletAnalise; }},
-        {"TFrmFileControl", [] { return new TFrmFileControl; }},
-        {"TfrmVisualizarAnexo", [] { return new TfrmVisualizarAnexo; }},
-    };
-    for (const auto& [classe, cria] : internas) {
-        std::unique_ptr<QDialog> d(cria());
-        d->setParent(principal.get(), d->windowFlags() | Qt::Dialog);
-        d->show();
-        examinaModal(d.get(), QString::fromLatin1(classe));
-        d->close();
-    }
+    abreTodas();
     EXPECT_GE(resultado.size(), size_t(TJanelasModulo::Classes().size()));
     for (const auto& [classe, f] : resultado)
         EXPECT_TRUE(f.isEmpty()) << classe.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Each year's generator window opened as the main window opens it: the
+// frame's buttons as the year's window says (none in 2023, 2022, 2019 and
+// 2018; minimise, maximise and close in the others).
+TEST_F(Janelas, EachYearsGeneratorWindowHasItsYearsBorderIcons)
+{
+    for (const char* ano : {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}) {
+        SCOPED_TRACE(ano);
+        const QString classe = QStringLiteral("TFRM_GERA") + QLatin1String(ano);
+        QMdiSubWindow* sub = principal->RegraMDI().Abre([&classe] { return TJanelasModulo::Cria(classe); });
+        ASSERT_TRUE(sub);
+        processa();
+        const bool semIcones = QStringList{"2023", "2022", "2019", "2018"}.contains(QLatin1String(ano));
+        for (Qt::WindowType botao : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                     Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint})
+            EXPECT_EQ(sub->windowFlags().testFlag(botao), !semIcones) << botao;
+        EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(sub->isMaximized());
+        principal->RegraMDI().FechaAtual();
+    }
+}
+
+// Every list of every window (each page of each, as it opens on the demo)
+// opened with the program's fit and focus highlight: every item in sight.
+// The generator's lists after a run are its own window test's; a report's
+// "Salvar como" is opened here.
+TEST_F(Janelas, EveryListOfEveryWindowShowsAllItsItems)
+{
+    fit = std::make_unique<TListasInteiras>();
+    foco = std::make_unique<ListaAberta::FocoDoPrograma>();
+    abreTodas();
+    EXPECT_GE(resultado.size(), size_t(TJanelasModulo::Classes().size()));
+
+    TReportPreview previa(TReportDocument{}, TReportOutput{}, principal.get());
+    previa.show();
+    QTimer::singleShot(0, principal.get(), [this] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        abreListas(d, QStringLiteral("Salvar como"));
+        EXPECT_GE(d->findChildren<QComboBox*>().size(), 1);
+        d->reject();
+    });
+    previa.save();
+    for (const auto& [classe, f] : listas)
+        ADD_FAILURE() << classe.toStdString() << ":\n  " << f.join(QStringLiteral("\n  ")).toStdString();
 }
 
 } // namespace JanelasTelaTest_

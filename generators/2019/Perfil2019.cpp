@@ -170,6 +170,8 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Zipar Arquivos Gerados?");
     // A first press before any run says the process is cancelled.
     p.legendaFecharInicial = QStringLiteral("Cancelar");
+    // The window has no border icons.
+    p.iconesBorda = false;
     p.orgaoResponsavel = TOrgaoResponsavel::OrgaoResplic;
 
     p.tipos.push_back(Tipo_Geracao({

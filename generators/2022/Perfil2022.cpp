@@ -145,6 +145,8 @@ TPerfilAno cria()
     p.imprimirComStatus = true;
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
+    // The window has no border icons.
+    p.iconesBorda = false;
     p.orgaoResponsavel = TOrgaoResponsavel::OrgaoResplic;
 
     p.tipos.push_back(Tipo_Geracao({

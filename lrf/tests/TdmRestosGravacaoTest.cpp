@@ -212,17 +212,33 @@ TEST_F(Gravacao, CancelAsksOnlyWhenSomethingChanged)
     EXPECT_FALSE(r.dm->temAlteracoes(true));
 }
 
-TEST_F(Gravacao, ALoadedListCountsAsChangesAndCancelReloadsIt)
+// The stored list loaded is no change of the user's: cancelling asks
+// nothing until a row of it changes, and then reloads it.
+TEST_F(Gravacao, ALoadedListIsNoChangeUntilARowOfItChanges)
 {
     guardaInscricao({{1, 10}, {1, 11}});
     r.dm->carregaXML_IDERP(QStringLiteral("1"));
-    EXPECT_TRUE(r.dm->temAlteracoes(true));
+    EXPECT_FALSE(r.dm->temAlteracoes(true));
+    EXPECT_FALSE(r.dm->cancelar(true, QStringLiteral("1")));
+    EXPECT_TRUE(r.dialogos.Calls().empty());
     r.dm->cdsInscricaoRP.First();
     r.dm->cdsInscricaoRP.Delete();
+    EXPECT_TRUE(r.dm->temAlteracoes(true));
     r.dialogos.Answer(mrYes);
     EXPECT_TRUE(r.dm->cancelar(true, QStringLiteral("1")));
+    EXPECT_EQ(r.Mensagens(), QStringList{QStringLiteral("Deseja cancelar a digitação sem salvar?")});
     EXPECT_EQ(r.dm->cdsInscricaoRP.RecordCount(), 2);
     EXPECT_EQ(r.dm->cdsInscricaoRP.FieldByName(QStringLiteral("APAGAR")).AsBCD().toString(), QStringLiteral("10.50"));
+    EXPECT_FALSE(r.dm->temAlteracoes(true));
+    // A changed row saved is no longer pending.
+    r.dm->cdsInscricaoRP.Edit();
+    r.dm->cdsInscricaoRP.FieldByName(QStringLiteral("UNIDADE")).setAsString(QStringLiteral("02009"));
+    r.dm->cdsInscricaoRP.Post();
+    EXPECT_TRUE(r.dm->temAlteracoes(true));
+    r.dialogos.Answer(mrYes);
+    r.dm->salvarGeral(true);
+    EXPECT_EQ(r.Mensagens().last(), QStringLiteral("Dados salvos com sucesso!"));
+    EXPECT_FALSE(r.dm->temAlteracoes(true));
 }
 
 } // namespace TdmRestosGravacaoTest_

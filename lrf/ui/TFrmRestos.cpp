@@ -660,9 +660,11 @@ void TFrmRestos::desliga()
 void TFrmRestos::closeEvent(QCloseEvent* event)
 {
     if (_dmRestos) {
-        // The cancel step; a row still being edited keeps the window open.
+        // The cancel step; a row still being edited, or changes the user
+        // chose not to drop, keep the window open.
         executa([this] { btnCancelarClick(); });
-        if (_dmRestos && TFrmRestos_::editando(_dmRestos->cdsRestos)) {
+        if (_dmRestos
+            && (TFrmRestos_::editando(_dmRestos->cdsRestos) || _dmRestos->temAlteracoes(tabInscricaoRPVisible()))) {
             event->ignore();
             return;
         }

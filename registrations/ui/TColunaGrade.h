@@ -24,6 +24,9 @@ struct TColunaGrade {
     bool Editavel = false;
     TTipo Tipo = TTipo::Texto;
     QStringList Itens;
+    // A list whose field checks what is typed itself: a text naming no item
+    // goes to the field as typed, whatever its characters.
+    bool ForaDaLista = false;
     // Characters the editor takes; 0: the size of a text field, else no limit.
     int TamanhoMaximo = 0;
     // Pixels; 0: as wide as the title.

@@ -202,9 +202,9 @@ QWidget* TFrmCadResponsavel::montaCadastro()
     ++linha;
 
     rotulo("Nome do Responsável:", linha, 0);
-    g->addWidget(campo(QStringLiteral("NOME"), pagina), linha, 1, 1, 3);
+    g->addWidget(campo(QStringLiteral("NOME"), pagina, 60), linha, 1, 1, 3);
     rotulo("Cargo do Responsável:", linha, 4);
-    g->addWidget(campo(QStringLiteral("CARGO"), pagina), linha, 5);
+    g->addWidget(campo(QStringLiteral("CARGO"), pagina, 50), linha, 5);
     ++linha;
 
     rotulo("RG:", linha, 0);

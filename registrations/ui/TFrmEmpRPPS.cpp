@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -58,6 +59,8 @@ TFrmEmpRPPS::TFrmEmpRPPS(QWidget* parent) : TForm(parent)
     tipo.Tipo = TColunaGrade::TTipo::Lista;
     tipo.Itens = QStringList{TextoExecutivo(), TextoLegislativo()};
     tipo.DefineTexto = &TdmEmpRPPS::DefineTipo;
+    // A type other than 1 or 2 reaches the field, whose check says why it is refused.
+    tipo.ForaDaLista = true;
     // The choices whole in the editor (the column itself holds one digit).
     tipo.TamanhoMaximo = 60;
     DBGrid1->DefineColunas({coluna("EMPRESA", "Cód. Entidade"), coluna("NOME", "Entidade", 220),
@@ -106,6 +109,9 @@ void TFrmEmpRPPS::FormShow()
 {
     m_dm = std::make_unique<TdmEmpRPPS>();
     DBGrid1->DefineDataSet(&m_dm->cdsEmpRPPS);
+    // The entity's name takes what the window leaves, so that the one
+    // editable column shows whole at the right.
+    DBGrid1->horizontalHeader()->setSectionResizeMode(DBGrid1->Coluna(QStringLiteral("NOME")), QHeaderView::Stretch);
     m_dm->iniciaForm();
     chkVazios->setChecked(true);
     somenteLeituraQuandoVazia();

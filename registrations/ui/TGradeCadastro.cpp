@@ -1,5 +1,7 @@
 #include "registrations/ui/TGradeCadastro.h"
 
+#include "platform/base/Exception.h"
+
 #include "core/ui/FuncoesControles.h"
 #include "core/ui/TAplicacao.h"
 #include "platform/dataset/TClientDataSet.h"
@@ -67,7 +69,8 @@ public:
             // on a refused key; the typed start is matched on commit instead.
             lista->setCompleter(nullptr);
             edit = lista->lineEdit();
-            edit->setValidator(new ValidadorLista(c->Itens, lista));
+            if (!c->ForaDaLista)
+                edit->setValidator(new ValidadorLista(c->Itens, lista));
             editor = lista;
         } else {
             edit = new QLineEdit(parent);
@@ -97,7 +100,10 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         if (auto* lista = qobject_cast<QComboBox*>(editor)) {
-            const QString item = itemDigitado(*lista);
+            const TColunaGrade* c = m_modelo->Coluna(index.column());
+            QString item = itemDigitado(*lista);
+            if (item.isNull() && c && c->ForaDaLista)
+                item = lista->currentText();
             // An empty cell left empty is no change (nor an empty text).
             if (!item.isNull() && !(item.isEmpty() && index.data(Qt::EditRole).toString().isEmpty()))
                 model->setData(index, item, Qt::EditRole);
@@ -174,6 +180,14 @@ TGradeCadastro::TGradeCadastro(QWidget* parent) : QTableView(parent), m_modelo(n
     connect(m_modelo, &TModeloGradeCadastro::edicaoRecusada, this, [this] {
         // Shown once the editor has closed, not from inside its commit.
         const std::exception_ptr erro = m_modelo->UltimoErro();
+        // A silent stop: the dataset's own check has said why.
+        try {
+            if (erro)
+                std::rethrow_exception(erro);
+        } catch (const EAbort&) {
+            return;
+        } catch (...) {
+        }
         QMetaObject::invokeMethod(
             this, [this, erro] { TAplicacao::TrataExcecao(this, erro); }, Qt::QueuedConnection);
     });

@@ -185,6 +185,8 @@ TEST_P(DemoEdital2025, SubmissionOnTheNewControlIsWholeAndClean)
     const auto documentos = ZipLido::Conteudo(anexos);
     ASSERT_TRUE(documentos.has_value());
     EXPECT_EQ(*documentos, p.documentos);
+    // With the removal ticked only the package stays in the documents' folder.
+    EXPECT_EQ(QDir(dm->PathDOCS).entryList(QDir::Files), QStringList{QFileInfo(anexos).fileName()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DemoEdital2025, ::testing::ValuesIn(kRemessas),

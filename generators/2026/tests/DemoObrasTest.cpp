@@ -151,6 +151,22 @@ TEST_F(DemoObras, ThePackageOfMayIsCleanWithTheMeasurementsDocuments)
         {QStringLiteral("BOLETIM_MEDICAO_02_3120261_1_1.XLSX"), Documento("BOLETIM_MEDICAO_OBRA_1_1.xlsx")}};
     ASSERT_FALSE(esperados.begin()->second.isEmpty());
     EXPECT_EQ(*documentos, esperados);
+    // "Remover arquivos da pasta após zipar?" ticked: the loose documents go
+    // with the court files, their package stays.
+    EXPECT_EQ(QDir(dm.PathDOCS).entryList(QDir::Files), QStringList{dm.ArqZipDOCS + QStringLiteral(".zip")});
+}
+
+// Unticked, the documents stay beside their package as the court files do.
+TEST_F(DemoObras, WithoutTheRemovalTheDocumentsStayBesideTheirPackage)
+{
+    TdmGERA2026& dm = *m_dm;
+    g.chkRemoverArq.estado = false;
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    ASSERT_TRUE(TPosExecucao(dm, TdmGERA2026::tOBRA, QStringLiteral("1")).Executar().documentosCriados);
+    EXPECT_EQ(QDir(dm.PathDOCS).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("BOLETIM_MEDICAO_02_3120261_1_1.XLSX"),
+                           QStringLiteral("FOTO_MEDICAO_02_3120261_1_1.PDF"), dm.ArqZipDOCS + QStringLiteral(".zip")}));
+    EXPECT_TRUE(QFileInfo::exists(dm.PathCSV + QStringLiteral("IDE.CSV")));
 }
 
 // June's works run after May's: May's documents package and documents stay
@@ -172,7 +188,8 @@ TEST_F(DemoObras, JuneRunLeavesMaysDocumentsPackageAndDocuments)
         return r;
     };
     const std::map<QString, QByteArray> antes = arquivos();
-    ASSERT_EQ(antes.size(), 3u);
+    // May's package alone: its loose documents went with the removal.
+    ASSERT_EQ(antes.size(), 1u);
     ASSERT_EQ(antes.count(QFileInfo(pacoteMaio).fileName()), 1u);
 
     dialogos.Clear();

@@ -193,6 +193,8 @@ void TPonteTela::Finalizar_Item_Lista(const QString& caminhoArquivo, const QStri
     }
     if (linhas == 0)
         l->definirImagem(linha, 3);
+    // The file is done: no record of it is being started any more.
+    Tela_Label(QStringLiteral("TEXTO"), tela.lblRegAtual, QStringLiteral("Registro Atual"));
 }
 
 void TPonteTela::Processar_Mensagens()

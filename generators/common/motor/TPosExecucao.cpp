@@ -356,6 +356,16 @@ void TPosExecucao::removerArquivos()
         QFile::remove(nomes.FieldByName(QStringLiteral("Endereco")).AsString());
 }
 
+void TPosExecucao::removerDocumentos()
+{
+    for (const QString& d : m_motor.DocumentosExecucao) {
+        const QString sufixo = QFileInfo(d).suffix();
+        if (sufixo.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0
+            || sufixo.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0)
+            QFile::remove(d);
+    }
+}
+
 TPosExecucao::TResultado TPosExecucao::Executar()
 {
     TResultado r;
@@ -484,9 +494,12 @@ TPosExecucao::TResultado TPosExecucao::Executar()
         // package of the name does not hold them. Without the package the
         // run's files went already, an emptied one's too, and the loose
         // files of the names are an earlier package's.
-        if (r.pacoteCriado)
+        if (r.pacoteCriado) {
             removerArquivos();
-        else if (!cancelado && !mantido && !m.arquivo_com_erro && m.CdsNomesArquivos.RecordCount() > 0)
+            // The run's documents too, once they are in their package.
+            if (r.documentosCriados)
+                removerDocumentos();
+        } else if (!cancelado && !mantido && !m.arquivo_com_erro && m.CdsNomesArquivos.RecordCount() > 0)
             Mostra_Mensagem(QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados "
                                            "manualmente"),
                             mtInformation, {mbOK});

@@ -98,6 +98,8 @@ private:
     QString travasSemTodosArquivos(const QStringList& faltam) const;
     QDate travaDiario(int empresa) const;
     void removerArquivos();
+    // The run's loose documents (PDF, spreadsheet), in the documents package.
+    void removerDocumentos();
 
     TMotorGerador& m_motor;
     int m_tipo;

@@ -363,6 +363,9 @@ struct TPerfilAno {
     // Captions: the removal box, the close button when the window opens.
     QString legendaRemover{};
     QString legendaFecharInicial = QStringLiteral("Fechar");
+    // The window's frame shows its buttons (minimise, maximise, close); off,
+    // the caption alone.
+    bool iconesBorda = true;
     // The entity lookup's procurement responsible body.
     TOrgaoResponsavel orgaoResponsavel = TOrgaoResponsavel::OrgaoResplic;
     // The window offers the new submission control's box, unticked for the

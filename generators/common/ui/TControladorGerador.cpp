@@ -40,6 +40,9 @@
 #include <QPlainTextEdit>
 #include <QFileDialog>
 #include <QProgressBar>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -91,6 +94,26 @@ public:
         const QIcon icone = TListaArquivosQt::Imagem(status == QLatin1String("ERRO") ? 0 : 4);
         const int lado = 16;
         icone.paint(p, QRect(opcao.rect.left() + 10, opcao.rect.center().y() - lado / 2, lado, lado));
+    }
+};
+
+// The log's long texts: the whole text of a cell as its tip, the cell
+// itself showing two lines of it.
+class TDelegadoTextoLongo : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    bool helpEvent(QHelpEvent* evento, QAbstractItemView* grade, const QStyleOptionViewItem& opcao,
+                   const QModelIndex& indice) override
+    {
+        if (evento->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(evento, grade, opcao, indice);
+        const QString texto = indice.data(Qt::DisplayRole).toString().trimmed();
+        if (texto.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(evento->globalPos(), Qt::convertFromPlainText(texto, Qt::WhiteSpaceNormal), grade,
+                               grade->visualRect(indice));
+        return true;
     }
 };
 
@@ -178,6 +201,9 @@ QLineEdit* TControladorGerador::So_Digitos(int maximo)
 TControladorGerador::TEspacos TControladorGerador::Montar(const QString& cabecalho)
 {
     m_janela.setWindowTitle(titulo());
+    if (!m_perfil.iconesBorda)
+        m_janela.setWindowFlags((m_janela.windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
+                                | Qt::WindowTitleHint);
     TEspacos espacos;
     auto* raiz = new QVBoxLayout(&m_janela);
     c.PageGeral = new QTabWidget;
@@ -245,23 +271,6 @@ QString TControladorGerador::Ambiente() const
                                                                               : QStringLiteral("PRODUCAO");
 }
 
-namespace TControladorGerador_ {
-
-// A short list opens below its box with every item in sight: the style's
-// own pop-up sets the current item over the box and, near the window's top,
-// hides the first ones behind a scroll arrow.
-void Lista_Inteira(QComboBox& combo)
-{
-    combo.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-    combo.setMaxVisibleItems(std::max(combo.count(), 1));
-    // The list's height for every row, which the style's reckoning leaves
-    // a row short of.
-    QAbstractItemView* lista = combo.view();
-    lista->setMinimumHeight(lista->sizeHintForRow(0) * combo.count() + 2 * lista->frameWidth());
-}
-
-} // namespace TControladorGerador_
-
 QWidget* TControladorGerador::montaGeracao(const QString& cabecalho, TEspacos& espacos)
 {
     auto* pagina = new QWidget;
@@ -280,7 +289,6 @@ QWidget* TControladorGerador::montaGeracao(const QString& cabecalho, TEspacos& e
     for (const TTipoGeracaoAno& t : m_perfil.tipos)
         c.ComboTipo->addItem(t.nome);
     c.ComboTipo->setCurrentIndex(-1);
-    TControladorGerador_::Lista_Inteira(*c.ComboTipo);
     c.lblVersaoLayout = new QLabel;
     c.lblVersaoLayout->setObjectName(QStringLiteral("lblVersaoLayout"));
     auto* tipo = new QWidget;
@@ -299,7 +307,6 @@ QWidget* TControladorGerador::montaGeracao(const QString& cabecalho, TEspacos& e
                           "12 - DEZEMBRO"})
         c.ComboMes->addItem(QString::fromUtf8(m));
     c.ComboMes->setCurrentIndex(-1);
-    TControladorGerador_::Lista_Inteira(*c.ComboMes);
     g->addWidget(Grupo(QStringLiteral("  Selecione a Referência  "), c.ComboMes), 0, 1);
 
     c.ComboLRF = new QComboBox;
@@ -428,7 +435,6 @@ QWidget* TControladorGerador::montaErros()
         c.ComboFiltroErro->addItem(QString());
         c.ComboFiltroErro->setCurrentIndex(2);
     }
-    TControladorGerador_::Lista_Inteira(*c.ComboFiltroErro);
     c.ComboXML = new QComboBox;
     c.ComboXML->setObjectName(QStringLiteral("ComboXML"));
     c.ComboXML->addItem(QStringLiteral("TODOS"));
@@ -634,8 +640,14 @@ void TControladorGerador::arrumaColunasLog()
                 m_delegadoStatus = new TControladorGerador_::TDelegadoStatus(c.DBGrid1);
         }
     }
+    if (!m_delegadoTextoLongo)
+        m_delegadoTextoLongo = new TControladorGerador_::TDelegadoTextoLongo(c.DBGrid1);
     for (int o = 0; o < n; ++o)
-        c.DBGrid1->setItemDelegateForColumn(o, o == colunaStatus ? m_delegadoStatus : nullptr);
+        c.DBGrid1->setItemDelegateForColumn(
+            o, o == colunaStatus ? m_delegadoStatus
+               : std::find(m_colunasLongas.begin(), m_colunasLongas.end(), o) != m_colunasLongas.end()
+                   ? m_delegadoTextoLongo
+                   : nullptr);
     Titulos_Inteiros(c.DBGrid1);
     repartirColunasLog();
 }
@@ -802,11 +814,15 @@ void TControladorGerador::ComboTipoChange()
     if (m_remessa && m_perfil.validacoes.remessaCadastroBasico.count(tipo))
         m_remessa->edtSequenciaCadbas->setText(m_motor.getSequencia_Cad_Basico());
     m_ano.tipoMudou(tipo);
-    // The files of the run before, and its count of errors, belong to
-    // another type.
+    // The files of the run before, its count of errors and its progress
+    // belong to another type.
     if (!m_executando) {
         m_motor.Limpar_Lista();
         c.LabContaErros->setText(QStringLiteral("..."));
+        for (QProgressBar* b : {c.ProgParcial, c.ProgTotal})
+            b->setValue(0);
+        c.LabRegAtu->setText(QStringLiteral("Registro Atual"));
+        c.LabArqATU->setText(QStringLiteral("Arquivo Atual"));
     }
     CheckBoxTXTClick();
 }

@@ -139,6 +139,7 @@ private:
     TDataSetModel* m_modeloLog = nullptr;
     std::vector<std::unique_ptr<TControleTela>> m_adaptadores;
     QStyledItemDelegate* m_delegadoStatus = nullptr;
+    QStyledItemDelegate* m_delegadoTextoLongo = nullptr;
     // The log grid's columns of the two long texts (logical indices).
     std::vector<int> m_colunasLongas;
     bool m_mostrada = false;

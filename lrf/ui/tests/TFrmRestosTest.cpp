@@ -416,19 +416,30 @@ TEST_F(Janela, TheCashAvailabilityCalculatedToggledStoredAndLoaded)
     EXPECT_EQ(gravado.FieldByName(QStringLiteral("DISPCAIXA")).AsString(), QStringLiteral("N"));
     EXPECT_EQ(gravado.FieldByName(QStringLiteral("UNIDADE")).AsString(), QStringLiteral("02002"));
 
-    // Shown again, the stored list comes back; its rows count as changes.
-    r->dialogos.Answer(mrNo);
+    // Saved, nothing is pending: the window closes without a question.
+    r->Mensagens();
     j.close();
     EXPECT_FALSE(j.isVisible());
     EXPECT_EQ(j.dm(), nullptr);
-    r->Mensagens();
+    EXPECT_TRUE(r->Mensagens().isEmpty());
+    // Shown again, the stored list comes back; nothing typed, nothing to cancel.
     j.show();
     QCoreApplication::processEvents();
     ASSERT_NE(j.dm(), nullptr);
     EXPECT_EQ(coluna(j.grdInscricaoRP, QStringLiteral("Unidade"))[0], QStringLiteral("02002"));
-    r->dialogos.Answer(mrYes);
     j.btnCancelar->click();
+    EXPECT_TRUE(r->Mensagens().isEmpty());
+    // A unit typed asks; No keeps it and the window, Yes drops it and closes.
+    ASSERT_TRUE(digita(j.grdInscricaoRP, 0, QStringLiteral("Unidade"), QStringLiteral("02003")));
+    r->dialogos.Answer(mrNo);
+    j.btnSair->click();
     EXPECT_EQ(r->Mensagens(), QStringList{QStringLiteral("Deseja cancelar a digitação sem salvar?")});
+    EXPECT_TRUE(j.isVisible());
+    EXPECT_EQ(coluna(j.grdInscricaoRP, QStringLiteral("Unidade"))[0], QStringLiteral("02003"));
+    r->dialogos.Answer(mrYes);
+    j.btnSair->click();
+    EXPECT_EQ(r->Mensagens(), QStringList{QStringLiteral("Deseja cancelar a digitação sem salvar?")});
+    EXPECT_FALSE(j.isVisible());
 }
 
 TEST_F(Janela, TheConsultationBySourceIsNotThereYet)

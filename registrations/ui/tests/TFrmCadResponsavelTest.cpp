@@ -204,6 +204,28 @@ TEST_F(JanelaResponsavel, ARefusedSaveSaysWhyAndKeepsTheEdit)
     EXPECT_TRUE(j.BtnOk->isEnabled());
 }
 
+// The name takes 60 characters typed and the post 50; what is typed past
+// them is not taken, and the row is saved with the first ones.
+TEST_F(JanelaResponsavel, TheNameTakesSixtyCharactersAndThePostFifty)
+{
+    j.PageControl1->setCurrentIndex(1);
+    j.DBGrid1->setCurrentIndex(j.DBGrid1->model()->index(1, 0));
+    j.btnAlterar->click();
+    const QString nome = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA PEREIRA DA SILVA RODRIGUES FERREIRA COSTA ALMEIDA LIMA");
+    const QString cargo = QStringLiteral("SECRETARIA MUNICIPAL DE FAZENDA PLANEJAMENTO E ORCAMENTO ADJUNTA");
+    ASSERT_GT(nome.size(), 60);
+    ASSERT_GT(cargo.size(), 50);
+    digitaESai(j.Edit(QStringLiteral("NOME")), nome);
+    digitaESai(j.Edit(QStringLiteral("CARGO")), cargo);
+    EXPECT_EQ(j.Edit(QStringLiteral("NOME"))->text(), nome.left(60));
+    EXPECT_EQ(j.Edit(QStringLiteral("CARGO"))->text(), cargo.left(50));
+    dialogos.Clear();
+    j.BtnOk->click();
+    EXPECT_TRUE(dialogos.Calls().empty()) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOME FROM RESPONSAVEIS WHERE CODIGO = 2")).toString(), nome.left(60));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CARGO FROM RESPONSAVEIS WHERE CODIGO = 2")).toString(), cargo.left(50));
+}
+
 TEST_F(JanelaResponsavel, LeavingTheEditsFormatsTheCpfAndNamesTheEntity)
 {
     j.btnInserir->click();

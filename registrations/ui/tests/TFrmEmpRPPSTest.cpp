@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -93,11 +94,23 @@ TEST_F(JanelaEmpRPPS, ShowsTheCommitmentsWithoutATypeAndSavesTheTypedOne)
     EXPECT_EQ(janela.DBGrid1->model()->headerData(tipo, Qt::Horizontal).toString(), "Tipo Empenho RPPS");
     EXPECT_TRUE(janela.DBGrid1->model()->flags(janela.DBGrid1->model()->index(0, tipo)) & Qt::ItemIsEditable);
     EXPECT_FALSE(janela.DBGrid1->model()->flags(janela.DBGrid1->model()->index(0, 0)) & Qt::ItemIsEditable);
+    // The editable column shows whole in the window, its choices' width at least.
+    const QHeaderView* titulos = janela.DBGrid1->horizontalHeader();
+    EXPECT_LE(titulos->sectionViewportPosition(tipo) + titulos->sectionSize(tipo),
+              janela.DBGrid1->viewport()->width());
+    EXPECT_GE(titulos->sectionSize(tipo), janela.fontMetrics().horizontalAdvance(TFrmEmpRPPS::TextoExecutivo()));
 
-    // A type outside the list leaves the cell empty.
-    digita(*janela.DBGrid1, 0, tipo, QStringLiteral("3"));
-    EXPECT_EQ(coluna("NEMPG"), (QStringList{"20", "21"}));
-    EXPECT_EQ(janela.dm()->cdsEmpRPPS.ChangeCount(), 0);
+    // A type other than 1 or 2 is refused with its message and the cell stays empty.
+    for (const char* recusado : {"3", "0", "x"}) {
+        SCOPED_TRACE(recusado);
+        dialogos.Clear();
+        digita(*janela.DBGrid1, 0, tipo, QString::fromLatin1(recusado));
+        EXPECT_EQ(textos(), QStringList{"Valor Inválido! Informar 1 ou 2!"});
+        EXPECT_EQ(coluna("NEMPG"), (QStringList{"20", "21"}));
+        EXPECT_EQ(coluna("TIPOEMP_RPPS"), (QStringList{"", ""}));
+        EXPECT_EQ(janela.dm()->cdsEmpRPPS.ChangeCount(), 0);
+    }
+    dialogos.Clear();
 
     digita(*janela.DBGrid1, 1, tipo, QStringLiteral("2"));
     // Typed, the commitment leaves the list of the empty ones.

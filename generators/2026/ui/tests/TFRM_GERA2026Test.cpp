@@ -39,6 +39,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace TFRM_GERA2026Test_ {
@@ -568,6 +572,40 @@ TEST_F(Gerador, LogPageFiltersAndPrintsByStatus)
 }
 
 // The error count is the last run's: another type starts without it.
+// A long text of the log, cut to two lines in its cell, reads whole in the
+// cell's tip and in the memo below the grid once the cell is chosen.
+TEST_F(Gerador, TheLogsLongTextsReadWholeInTheirTips)
+{
+    Janela& j = abre();
+    TdmGERA2026& dm = comLog(j);
+    const QString resolver = QStringLiteral(
+        "ATENÇÃO - DEVE SER INFORMADO O CÓDIGO DO FUNDO NO CADASTRO DA FICHA DE DESPESA, EM CONTAS > CADASTROS > "
+        "FICHAS DE DESPESA, ANTES DE GERAR O ARQUIVO NOVAMENTE PARA O MÊS DE REFERÊNCIA ESCOLHIDO.");
+    dm.Gravar_Log({QStringLiteral("(10) CÓDIGO DO FUNDO"), QStringLiteral("NÃO INFORMADO."), resolver, false});
+    j.PageGeral->setCurrentWidget(j.TabErros);
+    QCoreApplication::processEvents();
+    int coluna = -1;
+    for (int c = 0; c < j.DBGrid1->model()->columnCount(); ++c)
+        if (j.DBGrid1->model()->headerData(c, Qt::Horizontal).toString() == QLatin1String("Como Resolver"))
+            coluna = c;
+    ASSERT_GE(coluna, 0);
+    const QModelIndex celula = j.DBGrid1->model()->index(0, coluna);
+    ASSERT_EQ(celula.data().toString().trimmed(), resolver);
+    // Cut in its cell.
+    EXPECT_GT(j.DBGrid1->fontMetrics().horizontalAdvance(resolver), 2 * j.DBGrid1->columnWidth(coluna));
+    const QPoint ponto = j.DBGrid1->visualRect(celula).center();
+    QHelpEvent dica(QEvent::ToolTip, ponto, j.DBGrid1->viewport()->mapToGlobal(ponto));
+    QApplication::sendEvent(j.DBGrid1->viewport(), &dica);
+    EXPECT_TRUE(QToolTip::isVisible());
+    QString semQuebras = QToolTip::text();
+    EXPECT_TRUE(semQuebras.remove(QStringLiteral("&nbsp;")).contains(QStringLiteral("ANTES DE GERAR O ARQUIVO NOVAMENTE")))
+        << QToolTip::text().toStdString();
+    QToolTip::hideText();
+    j.DBGrid1->setCurrentIndex(celula);
+    QTest::mouseClick(j.DBGrid1->viewport(), Qt::LeftButton, {}, ponto);
+    EXPECT_EQ(j.Memo3->toPlainText().trimmed(), resolver);
+}
+
 TEST_F(Gerador, ATypeChangeClearsTheErrorCount)
 {
     Janela& j = abre();
@@ -730,7 +768,11 @@ TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
     TFRM_GERA2026& j = *janela;
     ASSERT_EQ(j.ComboTipo->currentIndex(), TdmGERA2026::tDCASP);
     ASSERT_EQ(j.windowTitle(), QStringLiteral("GERADOR DE ARQUIVO"));
-    dialogos.legenda = [&j] { return j.windowTitle(); };
+    QString rotulo;
+    dialogos.legenda = [&j, &rotulo] {
+        rotulo = j.LabRegAtu->text();
+        return j.windowTitle();
+    };
     j.BtnConfirma->click();
     ASSERT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!")});
     const QString pasta = QDir::toNativeSeparators(QDir(saida.path()).filePath(QStringLiteral("DEMO_CONTABEIS")));
@@ -743,6 +785,8 @@ TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
         EXPECT_EQ(b->value(), b->maximum()) << b->objectName().toStdString();
     }
     EXPECT_EQ(j.LstArqs->topLevelItemCount(), 7);
+    // While the outcome was shown no record was being started under the full bars.
+    EXPECT_EQ(rotulo, QStringLiteral("Registro Atual"));
 
     // A run that makes no package names no folder, from its outcome on.
     j.ckApenasLog->setChecked(true);
@@ -754,6 +798,11 @@ TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
 
     j.ComboTipo->setCurrentIndex(TdmGERA2026::tAM);
     EXPECT_EQ(j.LstArqs->topLevelItemCount(), 0);
+    // Nor its progress.
+    for (QProgressBar* b : {j.ProgParcial, j.ProgTotal})
+        EXPECT_EQ(b->value(), b->minimum()) << b->objectName().toStdString();
+    EXPECT_EQ(j.LabRegAtu->text(), QStringLiteral("Registro Atual"));
+    EXPECT_EQ(j.LabArqATU->text(), QStringLiteral("Arquivo Atual"));
 }
 
 // The main connection's attachment is ended while a run reads the database

@@ -9,6 +9,8 @@
 #include "generators/common/perfil/TParametrosGerador.h"
 #include "generators/common/ui/TControladorGerador.h"
 
+#include "controls/ui/TListasInteiras.h"
+#include "controls/ui/tests/ListaAberta.h"
 #include "core/ui/TForm.h"
 #include "core/testkit/TestInstalacao.h"
 #include "log/TdmLogErros.h"
@@ -190,6 +192,9 @@ public:
 
 struct PerfisJanela : ::testing::Test {
     TestInstalacao inst;
+    // As the program fits every list and highlights the focus.
+    TListasInteiras listas;
+    ListaAberta::FocoDoPrograma foco;
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
     TPerfilAno p;
@@ -280,6 +285,33 @@ TEST_F(PerfisJanela, LogPageStatusFilterAndPrintout)
         w.ComboFiltroErro->setCurrentIndex(0);
         w.ctl->BtnImprimirClick();
         EXPECT_EQ(w.log.filtra_log, vazio ? QString() : QStringLiteral("(STATUS = 'ERRO') "));
+    }
+}
+
+// Every list of the window opened with its largest content, after a run
+// whose log names twenty files (a statements' package): every item in sight;
+// the municipalities, longer than the screen, scroll within it.
+TEST_F(PerfisJanela, EveryListShowsAllItsItemsAfterARun)
+{
+    for (const char* ano : kAnos) {
+        SCOPED_TRACE(ano);
+        Janela& w = abre(ano);
+        w.ComboTipo->setCurrentIndex(tBALANCETE);
+        ASSERT_EQ(w.ComboMes->itemText(w.ComboMes->count() - 1), QStringLiteral("13"));
+        w.motor.Recriar();
+        w.motor.Reiniciar_Contadores();
+        for (int i = 1; i <= 20; ++i) {
+            w.motor.NomeARQ = QStringLiteral("ARQ%1").arg(i);
+            w.motor.Gravar_Log({QStringLiteral("(1) CAMPO"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+        }
+        ASSERT_EQ(w.ComboXML->count(), 21);
+        w.ComboXML->setCurrentIndex(20);
+        for (QComboBox* combo : {w.ComboTipo, w.ComboMes, w.ComboLRF, w.ComboFiltroErro, w.ComboXML})
+            EXPECT_EQ(ListaAberta::Itens_Escondidos(*combo), QStringList()) << combo->objectName().toStdString();
+        w.ComboMUN->showPopup();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.ComboMUN->screen()->geometry().contains(w.ComboMUN->view()->window()->frameGeometry()));
+        w.ComboMUN->hidePopup();
     }
 }
 
