@@ -2,8 +2,9 @@
 // journal's month checked for the monthly package as for a trial balance,
 // the purchases lock of every client base set before the monthly package's
 // writers too, but not for month 13 nor in a run of the log alone; the
-// journal's refusal with its two sentences joined by a blank; no run
-// without an entity.
+// journal's refusal with its two sentences joined by a blank; a type's
+// folder that cannot be made refused before the lock; no run without an
+// entity.
 #include "generators/2018/tests/Ano2018.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 
@@ -94,6 +95,20 @@ TEST_F(Execucao, TheJournalsMonthIsRefusedForTheMonthlyPackageToo)
         EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Não foram feitos os lançamentos do Diário referentes ao mês "
                                                           "03 - MARÇO! Efetuar o lançamento no módulo Diário / Razão!")});
         EXPECT_EQ(Com_Trava(), 0);
+    }
+}
+
+// A type's folder that cannot be made refuses the monthly package and the
+// trial balance before the purchases lock: no client base locked.
+TEST_F(Execucao, ATypeFolderThatCannotBeMadeRefusesTheRunBeforeTheLock)
+{
+    const struct {
+        int tipo;
+        const char* pasta;
+    } casos[] = {{T::tAM, "ACOMP_MENS"}, {T::tBALANCETE, "BALANCETE"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pasta);
+        Confere_Pasta_Do_Tipo_Ocupada(Perfil2018(), c.tipo, c.pasta);
     }
 }
 

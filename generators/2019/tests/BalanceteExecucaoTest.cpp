@@ -47,6 +47,20 @@ TEST_F(Execucao, TheTrialBalanceLocksEveryClientBaseBeforeItsWriters)
     Confere_Trava_Compras_Duas_Bases(Perfil2019(), T::tBALANCETE);
 }
 
+// A type's folder that cannot be made refuses the trial balance before the
+// purchases lock, and the monthly package as well (which sets none).
+TEST_F(Execucao, ATypeFolderThatCannotBeMadeRefusesTheRunBeforeTheLock)
+{
+    const struct {
+        int tipo;
+        const char* pasta;
+    } casos[] = {{T::tAM, "ACOMP_MENS"}, {T::tBALANCETE, "BALANCETE"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pasta);
+        Confere_Pasta_Do_Tipo_Ocupada(Perfil2019(), c.tipo, c.pasta);
+    }
+}
+
 // No purchases lock for the closing month, for a run of the log alone, nor
 // for the monthly package.
 TEST_F(Execucao, NoPurchasesLockForTheClosingMonthTheLogAloneOrTheMonthlyPackage)

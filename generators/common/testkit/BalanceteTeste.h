@@ -22,6 +22,7 @@
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDate>
+#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 #include <memory>
@@ -275,6 +276,29 @@ struct TBalanceteTeste : ::testing::Test {
         ASSERT_FALSE(Mensagens().isEmpty());
         EXPECT_EQ(Mensagens().first(), Mensagem_Compras_Janeiro());
         EXPECT_EQ(dialogos.Calls().front().type, mtInformation);
+    }
+
+    // January's run of `tipo` of `perfil` on the two client bases of
+    // Duas_Bases_Ate_Janeiro, with a file standing where the type's folder
+    // `pasta` goes: refused, naming the folder, before the purchases lock
+    // is set or told.
+    void Confere_Pasta_Do_Tipo_Ocupada(const TPerfilAno& perfil, int tipo, const char* pasta)
+    {
+        const QString ocupada = saida.path() + QLatin1Char('/') + QLatin1String(pasta);
+        {
+            QFile f(ocupada);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        Prepara_Janela(perfil, tipo, "01 - JANEIRO");
+        EXPECT_FALSE(dm->confirmar(1));
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Não foi possível criar a pasta ") + ocupada
+                                           + QStringLiteral(": já existe um arquivo com esse nome.")});
+        EXPECT_EQ(dm->ComponenteFocus, QStringLiteral("Edpasta"));
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI WHERE BLOQUEIOC IS NOT NULL"))
+                      .toInt64(),
+                  0);
+        EXPECT_FALSE(dm->TravaComprasGravada.isValid());
+        QFile::remove(ocupada);
     }
 
     // The module as the window leaves it for `tipo` of `perfil` and the month
