@@ -394,6 +394,8 @@ TEST_F(PerfisJanela, LayoutLabelsAndMonthThirteen)
 // A run stopped while a court file is open on a full disk: the user sees the
 // run's own failure (the cleanup that closes the interrupted file meets the
 // full disk again, or anew, and says nothing over it), and the file is gone.
+// The run is over, in every year: the window is ready for another, as after
+// a run's end, and its close button closes, cancelling nothing.
 TEST_F(PerfisJanela, FullDiskStopsTheRunWithItsOwnMessageAndNoFile)
 {
     QTemporaryDir saida;
@@ -413,33 +415,47 @@ TEST_F(PerfisJanela, FullDiskStopsTheRunWithItsOwnMessageAndNoFile)
          [](TModuloGerador&) { throw Exception(QStringLiteral("Falha da consulta.")); },
          QStringLiteral("Falha da consulta.")},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        Janela& w = abre("26", c.codificacao);
-        w.ComboTipo->setCurrentIndex(tAM);
-        w.CheckBoxTXT->setChecked(true);
-        w.ctl->CheckBoxTXTClick();
-        w.EdEmpresa->setText(QStringLiteral("1"));
-        w.corre = [&] {
-            w.motor.PathCSV = saida.path() + QLatin1Char('/');
-            if (!w.motor.Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
-                throw Exception(QStringLiteral("IDE não marcado"));
-            w.motor.Gravar_Linha(QStringLiteral("10;A;"));
-            if (!DiscoCheio::Encher(arquivo))
-                throw Exception(QStringLiteral("IDE não aberto"));
-            c.falha(w.motor);
-            w.motor.Fechar_Arquivo();
-            return true;
-        };
-        try {
-            w.ctl->BtnConfirmaClick();
-            ADD_FAILURE() << "no error";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.mensagem);
+    for (const char* ano : kAnos)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(ano) + ", " + c.caso);
+            Janela& w = abre(ano, c.codificacao);
+            w.ComboTipo->setCurrentIndex(tAM);
+            w.CheckBoxTXT->setChecked(true);
+            w.ctl->CheckBoxTXTClick();
+            w.EdEmpresa->setText(QStringLiteral("1"));
+            w.corre = [&] {
+                // As the run's start leaves the window.
+                w.BtnConfirma->setEnabled(false);
+                w.BtnFechar->setText(QStringLiteral("Cancelar"));
+                w.LabArqATU->setText(QStringLiteral("Gerando o Arquivo \"IDE.CSV\" "));
+                w.motor.PathCSV = saida.path() + QLatin1Char('/');
+                if (!w.motor.Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+                    throw Exception(QStringLiteral("IDE não marcado"));
+                w.motor.Gravar_Linha(QStringLiteral("10;A;"));
+                if (!DiscoCheio::Encher(arquivo))
+                    throw Exception(QStringLiteral("IDE não aberto"));
+                c.falha(w.motor);
+                w.motor.Fechar_Arquivo();
+                return true;
+            };
+            try {
+                w.ctl->BtnConfirmaClick();
+                ADD_FAILURE() << "no error";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), c.mensagem);
+            }
+            EXPECT_FALSE(QFileInfo::exists(arquivo));
+            EXPECT_TRUE(w.motor.ArquivosExecucao.isEmpty());
+            EXPECT_TRUE(w.BtnConfirma->isEnabled());
+            EXPECT_TRUE(w.chkRemoverArq->isEnabled());
+            EXPECT_EQ(w.BtnFechar->text(), QStringLiteral("Fechar"));
+            EXPECT_EQ(w.LabArqATU->text(), QString());
+            EXPECT_EQ(w.LabRegAtu->text(), QString());
+            EXPECT_EQ(mensagens(), QStringList());
+            w.ctl->BtnFecharClick();
+            EXPECT_EQ(mensagens(), QStringList());
+            EXPECT_FALSE(w.isVisible());
         }
-        EXPECT_FALSE(QFileInfo::exists(arquivo));
-        EXPECT_TRUE(w.motor.ArquivosExecucao.isEmpty());
-    }
 }
 
 } // namespace PerfisJanelaTest_
