@@ -362,6 +362,8 @@ bool TModuloGerador::Preparar_Tipo(int tipo)
     RemessaPacote.clear();
     if (validacoes.sequenciaRemessa.count(tipo)) {
         RemessaPacote = QString::number(Numero_Remessa());
+        if (validacoes.remessaPorControle.count(tipo))
+            ControleRemessa = FUsarControleNovoEdital ? QStringLiteral("NOVO") : QStringLiteral("ANTIGO");
     } else if (validacoes.remessaCadastroBasico.count(tipo)) {
         bool numero = false;
         const qlonglong n = nroSeqRemessaCadBas.trimmed().toLongLong(&numero);

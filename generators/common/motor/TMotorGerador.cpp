@@ -80,6 +80,7 @@ void TMotorGerador::Iniciar_Arquivos_Execucao()
     contadorDOCS = 0;
     TravaComprasGravada = QDate();
     RemessaPacote.clear();
+    ControleRemessa.clear();
     InicioExecucao = QDateTime::currentDateTimeUtc();
     m_pastaExecucao.clear();
     if (!EscritaDaExecucao)
