@@ -11,6 +11,7 @@
 #include "platform/base/Exception.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
 #include "platform/zip/TPacoteZip.h"
+#include "platform/os/MotivoSistema.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,10 +94,11 @@ QString texto(const std::exception& e)
 void mover(const QString& de, const QString& para)
 {
     // rename replaces an older file of the target name at once.
-    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0)
+    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0) {
+        const int erro = errno;
         throw EInOutError(QStringLiteral("Não foi possível guardar o pacote %1 como %2: %3")
-                              .arg(QDir::toNativeSeparators(de), QFileInfo(para).fileName(),
-                                   QString::fromLocal8Bit(std::strerror(errno))));
+                              .arg(QDir::toNativeSeparators(de), QFileInfo(para).fileName(), Motivo_Sistema(erro)));
+    }
 }
 
 const QString kTravaMovimento = QStringLiteral("trava das movimentações dos Módulos Contas e Compras");

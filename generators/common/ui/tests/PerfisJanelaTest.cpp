@@ -410,7 +410,7 @@ TEST_F(PerfisJanela, FullDiskStopsTheRunWithItsOwnMessageAndNoFile)
         {"the next line", TCodificacaoSaida::AnsiSistema,
          [](TModuloGerador& m) { m.Gravar_Linha(QStringLiteral("11;B;")); },
          QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(arquivo)
-             + QStringLiteral(": No space left on device")},
+             + QStringLiteral(": Não há mais espaço no dispositivo")},
         {"another failure, the line still buffered", TCodificacaoSaida::AnsiEntaoIso88591,
          [](TModuloGerador&) { throw Exception(QStringLiteral("Falha da consulta.")); },
          QStringLiteral("Falha da consulta.")},
