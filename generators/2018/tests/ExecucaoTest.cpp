@@ -102,14 +102,7 @@ TEST_F(Execucao, TheJournalsMonthIsRefusedForTheMonthlyPackageToo)
 // trial balance before the purchases lock: no client base locked.
 TEST_F(Execucao, ATypeFolderThatCannotBeMadeRefusesTheRunBeforeTheLock)
 {
-    const struct {
-        int tipo;
-        const char* pasta;
-    } casos[] = {{T::tAM, "ACOMP_MENS"}, {T::tBALANCETE, "BALANCETE"}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.pasta);
-        Confere_Pasta_Do_Tipo_Ocupada(Perfil2018(), c.tipo, c.pasta);
-    }
+    Confere_Pastas_Dos_Tipos_Ocupadas(Perfil2018());
 }
 
 // Without an entity the run is refused, the entity's field to focus.

@@ -51,14 +51,7 @@ TEST_F(Execucao, TheTrialBalanceLocksEveryClientBaseBeforeItsWriters)
 // purchases lock, and the monthly package as well (which sets none).
 TEST_F(Execucao, ATypeFolderThatCannotBeMadeRefusesTheRunBeforeTheLock)
 {
-    const struct {
-        int tipo;
-        const char* pasta;
-    } casos[] = {{T::tAM, "ACOMP_MENS"}, {T::tBALANCETE, "BALANCETE"}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.pasta);
-        Confere_Pasta_Do_Tipo_Ocupada(Perfil2019(), c.tipo, c.pasta);
-    }
+    Confere_Pastas_Dos_Tipos_Ocupadas(Perfil2019());
 }
 
 // No purchases lock for the closing month, for a run of the log alone, nor

@@ -57,11 +57,7 @@ namespace MotorAnosTest_ {
 // alone, as they did.
 TEST(RemessaPorControle, OnlyTheYearOfTwoControlsTellsThemApart)
 {
-    for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
-                                      std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021},
-                                      std::pair{"2020", &Perfil2020}, std::pair{"2019", &Perfil2019},
-                                      std::pair{"2018", &Perfil2018}}) {
+    for (const auto& [ano, perfil] : Anos::kPerfis) {
         SCOPED_TRACE(ano);
         EXPECT_EQ(perfil().validacoes.remessaPorControle,
                   QLatin1String(ano) == QLatin1String("2025") ? std::set<int>{AnosPerfil::tEDITAL} : std::set<int>{});

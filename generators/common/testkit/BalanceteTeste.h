@@ -278,10 +278,21 @@ struct TBalanceteTeste : ::testing::Test {
         EXPECT_EQ(dialogos.Calls().front().type, mtInformation);
     }
 
-    // January's run of `tipo` of `perfil` on the two client bases of
-    // Duas_Bases_Ate_Janeiro, with a file standing where the type's folder
-    // `pasta` goes: refused, naming the folder, before the purchases lock
-    // is set or told.
+    // January's monthly package and trial balance of `perfil` on the two
+    // client bases of Duas_Bases_Ate_Janeiro, each with a file standing
+    // where its type's folder goes: refused, naming the folder, before the
+    // purchases lock is set or told.
+    void Confere_Pastas_Dos_Tipos_Ocupadas(const TPerfilAno& perfil)
+    {
+        const struct {
+            int tipo;
+            const char* pasta;
+        } casos[] = {{TModulo::tAM, "ACOMP_MENS"}, {TModulo::tBALANCETE, "BALANCETE"}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.pasta);
+            Confere_Pasta_Do_Tipo_Ocupada(perfil, c.tipo, c.pasta);
+        }
+    }
     void Confere_Pasta_Do_Tipo_Ocupada(const TPerfilAno& perfil, int tipo, const char* pasta)
     {
         const QString ocupada = saida.path() + QLatin1Char('/') + QLatin1String(pasta);
