@@ -979,6 +979,8 @@ void TControladorGerador::BtnConfirmaClick()
             m_motor.Fechar_Arquivo_Interrompido();
         } catch (...) {
         }
+        // The file it was writing is not made: its row says so.
+        m_motor.Interromper_Item_Lista();
         // Without its package the run leaves none of its files.
         m_motor.Descartar_Arquivos_Execucao();
         // The purchases lock moved before the files stays without the package.

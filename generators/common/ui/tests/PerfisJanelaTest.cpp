@@ -8,6 +8,7 @@
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/perfil/TParametrosGerador.h"
 #include "generators/common/ui/TControladorGerador.h"
+#include "generators/common/ui/TControlesQt.h"
 
 #include "core/ui/TForm.h"
 #include "core/testkit/TestInstalacao.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -446,6 +448,11 @@ TEST_F(PerfisJanela, FullDiskStopsTheRunWithItsOwnMessageAndNoFile)
             }
             EXPECT_FALSE(QFileInfo::exists(arquivo));
             EXPECT_TRUE(w.motor.ArquivosExecucao.isEmpty());
+            // The file's row says it was not made, in red, no longer "being written".
+            ASSERT_EQ(w.LstArqs->topLevelItemCount(), 1);
+            EXPECT_EQ(w.LstArqs->topLevelItem(0)->text(5),
+                      QStringLiteral("ARQUIVO NÃO GERADO: GERAÇÃO INTERROMPIDA COM ERROS!"));
+            EXPECT_EQ(TListaArquivosQt(w.LstArqs).imagem(0), 0);
             EXPECT_TRUE(w.BtnConfirma->isEnabled());
             EXPECT_TRUE(w.chkRemoverArq->isEnabled());
             EXPECT_EQ(w.BtnFechar->text(), QStringLiteral("Fechar"));
