@@ -87,6 +87,8 @@ const Caso kCasos[] = {
     // year's database.
     {{.pacote = "AM", .arquivo = "CONTRATOS", .caso = "exercicio_anterior", .mes = "05",
       .anterior = "exercicio_anterior_2022.sql"}},
+    // The same without the 2022 database: the unit blank, and said once.
+    {{"AM", "CONTRATOS", "sem_base_anterior", "05"}},
 };
 
 QStringList g_fornecedores;

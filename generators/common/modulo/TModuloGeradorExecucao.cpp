@@ -98,6 +98,7 @@ void TModuloGerador::Reiniciar_Execucao()
     PathDOCS.clear();
     ArqZipDOCS.clear();
     Reiniciar_Contadores();
+    Esquecer_Bases_Avisadas();
     // The run's log starts once its choices are valid: what the preparation
     // could not write is logged then.
     m_avisosPreparacao.clear();
