@@ -116,12 +116,19 @@ void TModuloBasesAnteriores::Fechar_Bases_Anteriores()
 
 QString TModuloBasesAnteriores::Valor_Base_Anterior(const QString& coluna, int n) const
 {
-    if (n < 1 || size_t(n) > m_basesAnteriores.size())
+    if (n < 1 || m_basesAnteriores.empty())
         return QString();
+    // An exercise further back than those read gives no value either.
+    if (size_t(n) > m_basesAnteriores.size()) {
+        Avisar_Base_Anterior(AnoAtu.toInt() - n);
+        return QString();
+    }
     const auto& valores = m_basesAnteriores[size_t(n - 1)];
     // A year whose database was not found has no values at all.
-    if (valores.empty())
+    if (valores.empty()) {
+        Avisar_Base_Anterior(AnoAtu.toInt() - n);
         return QString();
+    }
     const auto v = valores.find(coluna.toUpper());
     if (v == valores.end())
         throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(coluna));
@@ -144,9 +151,25 @@ TModuloBasesAnteriores::Resplic_Do_Exercicio(const QString& ano) const
     // A connection of its own: the previous-year one stays as the run has it.
     TFDConnection conexao;
     const int distancia = AnoAtu.toInt() - ano.toInt();
-    if (!DM || distancia < 1 || !DM->AbreConexaoAnoAnterior(ano, QString::number(distancia), false, &conexao))
+    if (!DM || distancia < 1)
         return std::nullopt;
+    if (!DM->AbreConexaoAnoAnterior(ano, QString::number(distancia), false, &conexao)) {
+        Avisar_Base_Anterior(ano.toInt());
+        return std::nullopt;
+    }
     return BasesAnteriores_::Resplic(conexao, cgcEntidade);
+}
+
+void TModuloBasesAnteriores::Avisar_Base_Anterior(int ano) const
+{
+    if (!m_anosSemBase.insert(ano).second)
+        return;
+    // What the files take in its place (a blank, or the entity's values of
+    // this exercise where the year says so) is no value of that exercise:
+    // the user is told, once.
+    const_cast<TModuloBasesAnteriores*>(this)->Gravar_Log(
+        {QStringLiteral("BASE ANTERIOR NÃO ENCONTRADA!"),
+         QStringLiteral("Os dados do exercício %1 não foram encontrados.").arg(ano), QString(), true});
 }
 
 QString TModuloBasesAnteriores::Unidade_Resplic_Qualquer_Ano(const QString& unidade, const QString& homologacao,

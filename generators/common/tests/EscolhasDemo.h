@@ -33,6 +33,8 @@ inline bool Prefeitura(TModuloGerador& dm, const TPerfilAno& perfil)
     dm.CodigoSicom = e->codigoSicom;
     dm.CodOrgao_Resplic = e->orgaoResplic;
     dm.CodUnid_Resplic = e->unidResplic;
+    // The earlier exercises find the entity by it, as after the window's lookup.
+    dm.cgcEntidade = e->cgc;
     dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, perfil.tipoOrgao);
     return true;
 }
