@@ -1103,9 +1103,8 @@ const std::vector<Linha> kLinhas = {
     // The years whose record 10 sends the publication send such a decree
     // once too, with its earliest publication.
     {{"AM", "AOC", "decreto_duas_publicacoes", "05"}, {"2025", "2026"}},
-    // A decree's law is one with a number in the years whose layouts find it
-    // so; a law without one, stored first, is passed over.
-    {{"AM", "AOC", "lei_sem_numero", "05"}, {"2024", "2023"}},
+    // (A decree's law is one with a number, "S/N" law 0 by its digits, in
+    // 2024 only: 2023 reads no number in "S/N", its own golden case.)
     // The decrees of the three-character sources: a transposition under a
     // law both layouts find; the justification is 2022's only.
     {{"AM", "AOC", "lei_pelo_numero", "05"},
