@@ -37,8 +37,8 @@ const TCaso kCasos[] = {
     {{"AM", "PESSOA", "citados", "05"}, &Pessoas_Citadas},
     // December's projection of the pension fund: the empty-file record.
     {{"AM", "PARPPS", "dezembro", "12", 3, "05"}},
-    // A debt's updates of kinds 8, 11 and 2 in the month: all in its update,
-    // so its movements add up to its balances.
+    // A debt's movements of kinds 8, 11 and 2 in the month: its update of
+    // kinds 11 and 2 alone; the balance takes all three.
     {{"AM", "DDC", "atualizacoes", "05"}},
     // December's payables of source 100: the cash of that source only, not
     // of a source without code that no inscribed row carries.
