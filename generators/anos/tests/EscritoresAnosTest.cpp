@@ -581,8 +581,11 @@ const std::vector<Linha> kLinhas = {
     // creditor and a cancellation; May's cancellations with their checks; a
     // May without movements.
     // The payables as the configuration document lists them, the entity's
-    // rows only: January's balances, creditor and a cancellation; May's
-    // cancellations, one without source.
+    // rows only (a row naming another entity, the chamber's 88 of 2017, is
+    // that entity's payable: in this file it would go to the court under
+    // the run's body, and again in its own entity's file): January's
+    // balances, creditor and a cancellation; May's cancellations, one
+    // without source.
     {{"AM", "RSP", "janeiro", "01", 1, "02", -1, 6}, {"2019", "2020", "2018"}},
     {{"AM", "RSP", "maio", "05", 1, "02", -1, 6}, {"2019", "2020", "2018"}},
     {{"AM", "RSP", "janeiro", "01"}, {"2022", "2021"}},
