@@ -22,6 +22,11 @@ void Pessoas_Citadas(TModuloGerador& dm)
                                                           QStringLiteral("166"), QStringLiteral("160")};
 }
 
+void Documento_Ja_Enviado(TModuloGerador& dm)
+{
+    dynamic_cast<TListasRemessa&>(dm).listaFornRemessa = {QStringLiteral("171")};
+}
+
 struct TCaso {
     TCasoMes mes;
     ExecucaoAno::TJanela janela = {};
@@ -35,6 +40,9 @@ const TCaso kCasos[] = {
     // once even when changed; a sent one and an uncited one stay out; no
     // name is no log row.
     {{"AM", "PESSOA", "citados", "05"}, &Pessoas_Citadas},
+    // A cited row never sent of a document another row of which the court
+    // has had since January, that row changed in May: one update.
+    {{"AM", "PESSOA", "documento_ja_enviado", "05"}, &Documento_Ja_Enviado},
     // December's projection of the pension fund: the empty-file record.
     {{"AM", "PARPPS", "dezembro", "12", 3, "05"}},
     // A debt's movements of kinds 8, 11 and 2 in the month: its update of
