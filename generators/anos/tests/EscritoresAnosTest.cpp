@@ -597,7 +597,10 @@ const std::vector<Linha> kLinhas = {
     // (2024 and 2023 also log a liquidator's CPF that no natural person has:
     // their own golden cases; here the liquidator is one.)
     {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
-    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    // (2018 to 2020 send the unpaid commitment 310 after 57, by the suite's
+    // integer number: RegrasALQ.PeloNumeroInteiroDoEmpenho and 2020's golden
+    // case restos_da_tabela.)
+    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
     // 2024 and 2023 code a returned advance by its liquidation's NUMSUB.
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2024", "2023"}},
