@@ -499,6 +499,9 @@ const std::vector<Linha> kLinhas = {
     // with a discount; a month without any.
     {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    // An account without a balance account is none of the unpaid
+    // commitments': its annulment goes out in every year.
+    {{"AM", "AEX", "conta_sem_balco", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The extra-budget items by the orders' sequence numbers: a code
     // registered without a balance row (each year writes its own record
     // 20). The payment orders by their sequences: an order paid on two
@@ -601,6 +604,9 @@ const std::vector<Linha> kLinhas = {
     // integer number: RegrasALQ.PeloNumeroInteiroDoEmpenho and 2020's golden
     // case restos_da_tabela.)
     {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    // The same month without the unpaid commitment, alike in every year.
+    {{"AM", "ALQ", "anulacoes_do_exercicio", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
     // 2024 and 2023 code a returned advance by its liquidation's NUMSUB.
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2024", "2023"}},
