@@ -31,6 +31,8 @@ const TCasoMes kCasos[] = {
     // an unpaid commitment of 2023; a municipal invoice without series or
     // key and an invoice of no kind, both of a foreign supplier.
     {"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3},
+    // A unit whose court code is blank goes by its body and unit.
+    {"AM", "NTF", "unidade_sem_codigo", "05", 1, "02", -1, 6},
     {"AM", "NTF", "sem_nota", "05"},
     // January sends every active vehicle again: one without make, a hired
     // machine of disagreeing subtype written off without its kind.
