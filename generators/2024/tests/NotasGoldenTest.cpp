@@ -31,14 +31,14 @@ const TCasoMes kCasos[] = {
     // an unpaid commitment of 2023; a municipal invoice without series or
     // key and an invoice of no kind, both of a foreign supplier.
     {"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3},
-    // A unit whose court code is blank goes by its body and unit.
-    {"AM", "NTF", "unidade_sem_codigo", "05", 1, "02", -1, 6},
     {"AM", "NTF", "sem_nota", "05"},
     // January sends every active vehicle again: one without make, a hired
     // machine of disagreeing subtype written off without its kind.
     {"AM", "CVC", "janeiro", "01"},
     // Only the chamber's fleet moved.
     {"AM", "CVC", "sem_frota", "05"},
+    // A unit whose court code is blank goes by its body and unit.
+    {"AM", "NTF", "unidade_sem_codigo", "05", 1, "02", -1, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivoNotas2024, ::testing::ValuesIn(kCasos),
@@ -67,6 +67,7 @@ TEST(FornecedoresDasNotas2024, EachIssuerOnceInTheOrderMet)
         {kCasos[2], {}},
         {kCasos[3], {QString(), QStringLiteral("63")}},
         {kCasos[4], {}},
+        {kCasos[5], {QStringLiteral("62")}},
     };
     for (const auto& c : casos) {
         g_fornecedores = {QStringLiteral("antes")};
