@@ -399,12 +399,12 @@ TPerfilAno cria()
 
             Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC, CVC_2018_::Tabelas),
 
-            // The consolidated debt; its creditors join the cited persons. A
-            // movement of kind 8 counts as an update, as in 2019: left out, the
-            // month's movements would not add up to its balances.
+            // The consolidated debt; its creditors join the cited persons. The
+            // update is of the monetary and exchange kinds 2, 11 and 12 alone:
+            // this layout's kind 8 is in none of its fields.
             Escritor_Ano("DDC",
                          [](TModuloGerador& dm) {
-                             Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(dm, dynamic_cast<TdmGera2018&>(dm));
+                             Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(dm, dynamic_cast<TdmGera2018&>(dm), "2, 11, 12");
                          }),
 
             // The pension fund's projection is not sent in this layout: always empty.

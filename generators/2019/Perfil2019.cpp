@@ -15,6 +15,7 @@
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
 #include "generators/common/arquivos/AM/DDC/DividaSemAvisoDeOrgao.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
@@ -408,7 +409,8 @@ TPerfilAno cria()
             // The consolidated debt; its creditors join the cited persons.
             Escritor_Ano("DDC",
                          [](TModuloGerador& dm) {
-                             Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(dm, dynamic_cast<TdmGera2019&>(dm));
+                             Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(dm, dynamic_cast<TdmGera2019&>(dm),
+                                                                       Escritores::kTiposAtualizacao);
                          }),
 
             // The pension fund's projection, in December.

@@ -22,6 +22,11 @@ void Pessoas_Citadas(TModuloGerador& dm)
                                                           QStringLiteral("166"), QStringLiteral("160")};
 }
 
+void Documento_Ja_Enviado(TModuloGerador& dm)
+{
+    dynamic_cast<TListasRemessa&>(dm).listaFornRemessa = {QStringLiteral("171")};
+}
+
 struct TCaso {
     TCasoMes mes;
     ExecucaoAno::TJanela janela = {};
@@ -35,10 +40,13 @@ const TCaso kCasos[] = {
     // once even when changed; a sent one and an uncited one stay out; no
     // name is no log row.
     {{"AM", "PESSOA", "citados", "05"}, &Pessoas_Citadas},
+    // A cited row never sent of a document another row of which the court
+    // has had since January, that row changed in May: one update.
+    {{"AM", "PESSOA", "documento_ja_enviado", "05"}, &Documento_Ja_Enviado},
     // December's projection of the pension fund: the empty-file record.
     {{"AM", "PARPPS", "dezembro", "12", 3, "05"}},
-    // A debt's updates of kinds 8, 11 and 2 in the month: all in its update,
-    // so its movements add up to its balances.
+    // A debt's movements of kinds 8, 11 and 2 in the month: its update of
+    // kinds 11 and 2 alone; the balance takes all three.
     {{"AM", "DDC", "atualizacoes", "05"}},
     // December's payables of source 100: the cash of that source only, not
     // of a source without code that no inscribed row carries.

@@ -32,7 +32,9 @@ const ExecucaoAno::TCasoExercicio kCasos[] = {
     {{"AM", "LQD", "dois_liquidantes", "05"}},
     // A cancellation on a Fundeb source goes with its act like any other; a
     // month with movements and no configuration document is warned of and
-    // sends the empty-file record.
+    // sends the empty-file record. (The document's rows of another entity
+    // stay out, as in the newer layouts: they are that entity's payables,
+    // sent in its own file; the months of generators/anos show it.)
     {{"AM", "RSP", "fonte_fundeb", "05"}},
     {{"AM", "RSP", "sem_documento", "05"}},
     // Two annulments of a commitment by their own numbers, whatever their

@@ -9,5 +9,7 @@
 
 void TdmGera2020::GeraAM_ALQ()
 {
-    Escritores::GeraAM_ALQ_Fontes(*this, Escritores::Registro11_ALQ_Fonte3(), true, &Escritores::Registro10_ALQ_Ficha());
+    // By the suite's commitment number, as LQD.
+    Escritores::GeraAM_ALQ_Fontes(*this, Escritores::Registro11_ALQ_Fonte3(), true, &Escritores::Registro10_ALQ_Ficha(),
+                                  true);
 }

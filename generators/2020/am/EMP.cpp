@@ -5,7 +5,8 @@
 // when its modality begins so ("OBRA DISPENSA" is kind 2, as every work), and
 // its process kind tells them apart wherever the modality names them; a
 // reinforcement whose amount rounds to zero cents is not logged; the pension
-// fund's advice names this module.
+// fund's advice names this module; the late links are of the exercise's
+// commitments alone.
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 
@@ -19,6 +20,8 @@ EmpenhosMes::TAno ano(TdmGera2020& dm)
     // A price registration joined as carona is a kind of its own.
     a.despLicitacao10 = QStringLiteral("CASE WHEN cl.carona = 'S' AND cl.registropreco = 'S' THEN '4' ELSE ")
                         + a.despLicitacao10 + QStringLiteral(" END");
+    // The late links' commitments are of the exercise.
+    a.condicoes30 = QStringLiteral("EXTRACT(YEAR FROM d.datae) = EXTRACT(YEAR FROM CAST(:INI_MES AS DATE))");
     return a;
 }
 

@@ -4,7 +4,8 @@
 // Unlike 2022: a record 10 for every notice of the month, not the first
 // alone; the process number of twelve characters; record 10 without the law
 // and the blank after the kind of bidding, the modality of one character;
-// the link's advice names this module as VELDRA.
+// the link's advice names this module as VELDRA; a blank CARONA counts as
+// 'N'.
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"
@@ -121,7 +122,9 @@ QString TdmGera2021::GeraEDITAL_RALIC_Sql(bool apenasObras)
     // Every notice of the month.
     const QString doMes = QStringLiteral("JOIN PUBLICLIC PUB ON PUB.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' ")
                           + SQL_Da_Base(QStringLiteral("PUB"));
-    return ObrasLicitacao::Processos_Publicados(apenasObras, doMes, {"NUMLIC", "CODPUBL"});
+    // A blank CARONA is no adhesion, as the notices' submission control
+    // reads it.
+    return ObrasLicitacao::Processos_Publicados(apenasObras, doMes, {"NUMLIC", "CODPUBL"}, true);
 }
 
 void TdmGera2021::GeraEDITAL_RALIC()

@@ -34,6 +34,11 @@ const TCasoMes kCasos[] = {
     // A body without unit takes the entity's pair; a court number cut to
     // twelve; two waivers whose terms would take the same name.
     {.pacote = "EDITAL", .arquivo = "REDISPI", .caso = "responsaveis", .mes = "05", .linkEdital = kLink},
+    // Two tenders whose CARONA is blank, empty and a space, sent as no
+    // adhesions; the adhesion left out.
+    {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "carona_vazia", .mes = "05", .linkEdital = kLink},
+    // A third item in a batch of the works: its addresses once, as obras.
+    {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "item_repetido_no_lote", .mes = "05", .linkEdital = kLink},
 };
 
 std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)

@@ -130,7 +130,7 @@ QString TdmGera2022::GeraEDITAL_RALIC_Sql(bool apenasObras)
                                             "AND P.DTPUB BETWEEN :INICIO AND :FIM ")
                              + SQL_Da_Base(QStringLiteral("P")) + QStringLiteral(") ")
                              + SQL_Da_Base(QStringLiteral("PUB"));
-    return ObrasLicitacao::Processos_Publicados(apenasObras, primeira, {"NUMLIC"});
+    return ObrasLicitacao::Processos_Publicados(apenasObras, primeira, {"NUMLIC"}, false);
 }
 
 void TdmGera2022::GeraEDITAL_RALIC()

@@ -25,6 +25,9 @@ const TCasoMes kCasos[] = {
     // movements; a source that moved only in April; another entity's cash
     // and June left out.
     {"AM", "CAIXA", "movimentos", "05"},
+    // The same with a supply of April whose debit is null: the missing side
+    // is none, the 25,00 in the opening and closing cash of source 100.
+    {"AM", "CAIXA", "lancamento_sem_debito", "05"},
     // A cash account without entries: the position with nil balances.
     {"AM", "CAIXA", "caixa_zerada", "05"},
     // No cash account (an account without type is none): "99;" alone.

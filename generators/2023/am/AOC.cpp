@@ -4,7 +4,8 @@
 // alterations are the municipality's.
 // Unlike 2024: every decree has its record 12, whose law is found among
 // the LAO, LOA and AOP laws only and whose missing kind is logged without
-// the decree's number; the law is one with a number, as in 2024.
+// the decree's number; the law is one with a number whose digits are the
+// decree's law number: a "S/N" has none, so it is no decree's law 0.
 // A reopened credit's origin is the surplus in record 13 as in its credits
 // added, so that they are listed under it; two equal reductions of a
 // decree both count.
@@ -39,7 +40,8 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGera2023::GeraAM_AOC()
 {
     AlteracoesOrcamentarias::Gravar_Arquivo(
-        *this, {.comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
+        *this, {.numeroLei = AlteracoesOrcamentarias::Numero_Lei_Dos_Digitos(),
+                .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
                 .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
                 .incorporadas = false,
                 .registro12 = AOC_2023_::registro12,

@@ -4,8 +4,9 @@
 // Unlike 2024: each record names the vehicle's budget unit; record 10 reads
 // the registration per cost centre and stamps the send date of those used
 // in the month but registered in a later one; record 20 sends the expense's
-// origin, commitment and kilometres; record 40 is the write-off (no plate
-// changes).
+// origin, commitment and kilometres, and a purchase of a commitment of the
+// month paid before it without a vehicle's plate is logged; record 40 is
+// the write-off (no plate changes).
 // The registrations and write-offs are the entity's own: another entity's
 // cost centre is not its fleet. A run of the log only stamps nothing.
 // Records: the shared CVCBaixa40 checks and writes them, record 10 with
@@ -78,7 +79,8 @@ void selecionar(TModuloGerador& dm, const QDate& inicio, const QDate& fim)
                                   "SUM(QUAN2) AS QUANTIDADE, SUM(VATO2) AS VALOR FROM (SELECT "),
          .fim = QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
                                "ORDER BY KMATUAL, PK_REQUI, CODITEM"),
-         .estoque = QStringLiteral("(COALESCE(r.ENTR_SAID, '') = '' OR (r.ENTR = 'N' AND r.SAID = 'S'))")},
+         .estoque = QStringLiteral("(COALESCE(r.ENTR_SAID, '') = '' OR (r.ENTR = 'N' AND r.SAID = 'S'))"),
+         .compraSemPlaca = true},
         inicio);
     CVCBaixa40::Abrir_Rotas(dm, QStringLiteral("cc.ORGAO || '0' || cc.UNIDADE"));
     CVCBaixa40::Abrir_Baixas(dm, QLatin1String(kUnidade), inicio, fim);

@@ -3,8 +3,8 @@
 // process kinds are 0 to 4 from the modality text and the public call; no
 // records 30 and 40; the nine certificate warnings of a company supplier;
 // the registration type is "2" for any rectified process; record 14 has the
-// phase-1 responsibles only; a batch number only in a process by batch; an
-// item detail lacks its allocation only when it has none.
+// phase-1 responsibles only; an item detail lacks its allocation only when
+// it has none.
 #include "generators/2023/TdmGera2023.h"
 
 #include "core/Funcoes.h"
@@ -355,9 +355,9 @@ struct Gravador {
                 .nroProcesso = nroProcesso,
                 .tipoProcesso = tipoProcesso};
     }
-    // A batch the file declares in its record 11; none when the process is
-    // not by batch, as records 11 and 13 are then left out.
-    QString lote(TClientDataSet& cds) const { return porLote ? campo(cds, "NROLOTE") : QString(); }
+    // The line's batch, also in a process not by batch, whose records 11 and
+    // 13 are left out.
+    QString lote(TClientDataSet& cds) const { return campo(cds, "NROLOTE"); }
     void linha(const TTabela& tabela, const TValores& v, TClientDataSet* item)
     {
         dm.Gravar_Linha(Formata_Registro(tabela, v), true);

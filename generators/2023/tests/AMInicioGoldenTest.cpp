@@ -35,10 +35,13 @@ const TCasoMes kCasos[] = {
     // No publication in record 10, the reserve's reduction in two equal
     // parts counts whole; a reopened credit's credits added go under the
     // surplus; a decree of type 04 whose law is an LDO has its record 12
-    // without a law; the chamber's "99;".
+    // without a law; a decree of law 0 whose laws of its date are one
+    // without a number and "S/N", a text without digits: no law is found,
+    // the "(12)" row and empty law number and type; the chamber's "99;".
     {"AM", "AOC", "suplementacao", "05"},
     {"AM", "AOC", "credito_reaberto", "05"},
     {"AM", "AOC", "decreto_sem_lei", "05"},
+    {"AM", "AOC", "lei_sem_numero", "05"},
     {"AM", "AOC", "camara", "05", 2, "01"},
 };
 

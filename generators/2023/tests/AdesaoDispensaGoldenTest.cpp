@@ -48,8 +48,9 @@ const Caso kCasos[] = {
      {},
      Codigos({"070.003.001", "070.003.001", "070.003.001"})},
     // A waiver by item (10, 12, 14 to 17, 14 with its own responsibles
-    // only, the certificates it lacks, its batch number kept out), an
-    // unenforceability by public call and batch (10 to 13, 15, 20), a works
+    // only, the certificates it lacks, no records 11 and 13 but its batch
+    // in 15 and 17), an unenforceability by public call and batch (10 to
+    // 13, 15, 20), a works
     // waiver by public call (kind 4) published before its opening; the
     // waiver for the execution of works and April's left out.
     {{"AM", "DISPENSA", "dispensas", "05"},

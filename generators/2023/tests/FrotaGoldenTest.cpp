@@ -16,6 +16,9 @@ const TCasoMes kCasos[] = {
     // May stay out; expenses without readings.
     {.pacote = "AM", .arquivo = "CVC", .caso = "frota_da_entidade", .mes = "05", .tamanhoEmp = 6},
     {"AM", "CVC", "sem_frota", "05"},
+    // A purchase of a commitment of May paid in April with no plate: logged,
+    // no line.
+    {.pacote = "AM", .arquivo = "CVC", .caso = "compra_sem_placa", .mes = "05", .tamanhoEmp = 6},
 };
 
 struct Frota2023 : ::testing::TestWithParam<TCasoMes> {};

@@ -37,6 +37,8 @@ const TCasoMes kCasos[] = {
     {"AM", "CVC", "janeiro", "01"},
     // Only the chamber's fleet moved.
     {"AM", "CVC", "sem_frota", "05"},
+    // A unit whose court code is blank goes by its body and unit.
+    {"AM", "NTF", "unidade_sem_codigo", "05", 1, "02", -1, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivoNotas2024, ::testing::ValuesIn(kCasos),
@@ -65,6 +67,7 @@ TEST(FornecedoresDasNotas2024, EachIssuerOnceInTheOrderMet)
         {kCasos[2], {}},
         {kCasos[3], {QString(), QStringLiteral("63")}},
         {kCasos[4], {}},
+        {kCasos[5], {QStringLiteral("62")}},
     };
     for (const auto& c : casos) {
         g_fornecedores = {QStringLiteral("antes")};

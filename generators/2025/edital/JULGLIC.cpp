@@ -3,8 +3,9 @@
 // (20), the totals of the works priced globally (40) and the judgement of each
 // process (50), with the judgement minutes exported beside the package.
 // Unlike 2026: no foreign name in 10/20/40, the largest-discount proposals in
-// record 10, a record 30 (entity '0'), a blank phase order never written, and
-// the older submission control's registration type.
+// record 10, a record 30 (entity '0'), a blank phase order never written, the
+// older submission control's registration type, and minutes of zero bytes
+// logged as no minutes.
 // The shared tables (TabelasJULGLIC): 10, 20 and 40 without nomeEstrangeiro,
 // 50 as it stands; record 30 is this year's own.
 #include "generators/2025/TdmGERA2025.h"
@@ -294,7 +295,7 @@ void Escritor::exportarAta(TClientDataSet& cds)
         return;
     dm.GeraEDITAL_JULGLIC_Documentos(numlic, r.orgao, r.unidade, campo(cds, "EXERCICIOLICITACAO"),
                                      campo(cds, "NROPROCESSOLICITATORIO"), campo(cds, "NROPROCESSO_KWIM"),
-                                     r.unidadeConsorcio);
+                                     r.unidadeConsorcio, false);
     ultimaAta = numlic;
 }
 

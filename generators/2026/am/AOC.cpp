@@ -23,9 +23,7 @@ void TdmGERA2026::GeraAM_AOC()
 {
     AlteracoesOrcamentarias::Gravar_Arquivo(
         *this, {.decretos = QStringLiteral("c.tipo_decreto <> '80'"),
-                // The digits of the law's text; none is no number.
-                .numeroLei = QStringLiteral(
-                    "(SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p)"),
+                .numeroLei = AlteracoesOrcamentarias::Numero_Lei_Dos_Digitos(),
                 .comTipo = [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); },
                 .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
                 .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});

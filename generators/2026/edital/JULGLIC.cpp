@@ -219,7 +219,7 @@ void Escritor::exportarAta(TClientDataSet& cds)
         return;
     dm.GeraEDITAL_JULGLIC_Documentos(numlic, r.orgao, r.unidade, campo(cds, "EXERCICIOLICITACAO"),
                                      campo(cds, "NROPROCESSOLICITATORIO"), campo(cds, "NROPROCESSO_KWIM"),
-                                     r.unidadeConsorcio);
+                                     r.unidadeConsorcio, true);
     ultimaAta = numlic;
 }
 

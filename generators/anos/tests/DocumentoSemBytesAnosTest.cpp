@@ -91,7 +91,7 @@ const std::string kEdital25 = Faltando("(DOCUMENTO) EDITAL DE LICITAÇÃO", "000
 const std::string kAnulacao25 = Faltando("(DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO", "000010/25");
 const std::string kTermo25 = Faltando("(DOCUMENTO) TERMO DE DISPENSA OU INEXIGIBILIDADE", "000121/25");
 const std::string kAdesao25 = Faltando("(DOCUMENTO) Adesão a Ata de Registros de Preços", "000031/25");
-const std::string kAta25 = "(DOCUMENTO) Ata de Julgamento | NÃO INFORMADO. PROCESSO: 000012/25 | " + std::string(kOndeLicitacao);
+const std::string kAta25 = "(DOCUMENTO) Ata de Julgamento  | NÃO INFORMADO. PROCESSO: 000012/25 | " + std::string(kOndeLicitacao);
 const std::string kAta26 = "(DOCUMENTO) Ata de Julgamento | NÃO INFORMADO. PROCESSO: 000012/26 | " + std::string(kOndeLicitacao);
 
 const Caso kCasos[] = {
@@ -152,7 +152,8 @@ const Caso kCasos[] = {
     {"REGLIC_2026", &Ano2026::kAno, {.pacote = "EDITAL", .arquivo = "REGLIC", .caso = "norma_art20", .mes = "05"},
      2003, "2003, 2004", "REGULAMENTACAO_ART20_01338_02_2026.PDF", "%PDF-1.4 outro regulamento", kRegulamento.c_str()},
     // Process 5001's minutes; with none but of zero bytes, the row without
-    // contents.
+    // contents: 2025 logs it as no minutes (the caption with its trailing
+    // blank), 2026 as minutes not saved.
     {"JULGLIC_2025", &Ano2025::kAno, {.pacote = "EDITAL", .arquivo = "JULGLIC", .caso = "julgamento", .mes = "05"},
      5003, "5003", "ATA_JULGAMENTO_01338_03_03001_2025_12.PDF", "SEGUNDO", kAta25.c_str()},
     {"JULGLIC_2026", &Ano2026::kAno, {.pacote = "EDITAL", .arquivo = "JULGLIC", .caso = "julgamento", .mes = "05"},

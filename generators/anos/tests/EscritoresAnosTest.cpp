@@ -499,6 +499,9 @@ const std::vector<Linha> kLinhas = {
     // with a discount; a month without any.
     {{"AM", "AEX", "anulacao", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "AEX", "sem_anulacao", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
+    // An account without a balance account is none of the unpaid
+    // commitments': its annulment goes out in every year.
+    {{"AM", "AEX", "conta_sem_balco", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The extra-budget items by the orders' sequence numbers: a code
     // registered without a balance row (each year writes its own record
     // 20). The payment orders by their sequences: an order paid on two
@@ -581,8 +584,11 @@ const std::vector<Linha> kLinhas = {
     // creditor and a cancellation; May's cancellations with their checks; a
     // May without movements.
     // The payables as the configuration document lists them, the entity's
-    // rows only: January's balances, creditor and a cancellation; May's
-    // cancellations, one without source.
+    // rows only (a row naming another entity, the chamber's 88 of 2017, is
+    // that entity's payable: in this file it would go to the court under
+    // the run's body, and again in its own entity's file): January's
+    // balances, creditor and a cancellation; May's cancellations, one
+    // without source.
     {{"AM", "RSP", "janeiro", "01", 1, "02", -1, 6}, {"2019", "2020", "2018"}},
     {{"AM", "RSP", "maio", "05", 1, "02", -1, 6}, {"2019", "2020", "2018"}},
     {{"AM", "RSP", "janeiro", "01"}, {"2022", "2021"}},
@@ -594,7 +600,13 @@ const std::vector<Linha> kLinhas = {
     // (2024 and 2023 also log a liquidator's CPF that no natural person has:
     // their own golden cases; here the liquidator is one.)
     {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
-    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    // (2018 to 2020 send the unpaid commitment 310 after 57, by the suite's
+    // integer number: RegrasALQ.PeloNumeroInteiroDoEmpenho and 2020's golden
+    // case restos_da_tabela.)
+    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021"}},
+    // The same month without the unpaid commitment, alike in every year.
+    {{"AM", "ALQ", "anulacoes_do_exercicio", "05"},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
     // 2024 and 2023 code a returned advance by its liquidation's NUMSUB.
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2024", "2023"}},
@@ -1108,9 +1120,8 @@ const std::vector<Linha> kLinhas = {
     // The years whose record 10 sends the publication send such a decree
     // once too, with its earliest publication.
     {{"AM", "AOC", "decreto_duas_publicacoes", "05"}, {"2025", "2026"}},
-    // A decree's law is one with a number in the years whose layouts find it
-    // so; a law without one, stored first, is passed over.
-    {{"AM", "AOC", "lei_sem_numero", "05"}, {"2024", "2023"}},
+    // (A decree's law is one with a number, "S/N" law 0 by its digits, in
+    // 2024 only: 2023 reads no number in "S/N", its own golden case.)
     // The decrees of the three-character sources: a transposition under a
     // law both layouts find; the justification is 2022's only.
     {{"AM", "AOC", "lei_pelo_numero", "05"},

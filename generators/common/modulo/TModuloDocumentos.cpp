@@ -211,16 +211,15 @@ bool TModuloDocumentos::Salvar_Documento_Medicao(const QString& nome, const QByt
 void TModuloDocumentos::GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao,
                                                    const QString& unidade, const QString& exercicio,
                                                    const QString& processo, const QString& processoKwim,
-                                                   const QString& unidadeConsorcio)
+                                                   const QString& unidadeConsorcio, bool vaziaComoNaoSalva)
 {
     const QString onde = QStringLiteral("INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS "
                                         "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO");
     const QString descricao = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim;
     if (!Abrir_Documento_Processo(numlic, 9)) {
-        // Minutes stored with zero bytes are a row without contents, whose
-        // caption has no trailing blank.
-        Gravar_Log({Existe_Documento_Vazio(numlic, 9) ? QStringLiteral("(DOCUMENTO) Ata de Julgamento")
-                                                      : QStringLiteral("(DOCUMENTO) Ata de Julgamento "),
+        const bool naoSalva = vaziaComoNaoSalva && Existe_Documento_Vazio(numlic, 9);
+        Gravar_Log({naoSalva ? QStringLiteral("(DOCUMENTO) Ata de Julgamento")
+                             : QStringLiteral("(DOCUMENTO) Ata de Julgamento "),
                     descricao, onde, false});
         return;
     }

@@ -66,9 +66,13 @@ public:
     void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
     // The judgement minutes of a process beside the package, under its
     // municipality, body, unit, exercise and process; none stored is an error.
+    // `vaziaComoNaoSalva`: minutes stored with zero bytes are logged as
+    // minutes that could not be saved (the caption without its trailing
+    // blank), else as no minutes.
     void GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
                                        const QString& exercicio, const QString& processo,
-                                       const QString& processoKwim, const QString& unidadeConsorcio);
+                                       const QString& processoKwim, const QString& unidadeConsorcio,
+                                       bool vaziaComoNaoSalva);
 
 protected:
     // The art. 20 norm whose regulation the legislation file exported last.

@@ -45,7 +45,9 @@ void Gerar(TModuloGerador& dm)
         return;
     // The annulled order's payment date is its own row's (the one its
     // annulment points to), not any order's of the same sequence number:
-    // the sequences repeat from one entity to another.
+    // the sequences repeat from one entity to another. A missing discount
+    // counts as none, or the annulment would be lost; an account without a
+    // balance account is none of the unpaid commitments.
     dm.Abrir_Consulta(QStringLiteral("SELECT COALESCE(TE.CODIGO_TCE, CAST(TE.CODIGO AS VARCHAR(15))) AS CODEXT, ")
                           + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
                           + QStringLiteral(" AS CODFONTERECURSO, OPA.ORDPGSEQ AS NROOP, "

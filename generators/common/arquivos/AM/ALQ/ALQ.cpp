@@ -238,7 +238,8 @@ void Escritores::GeraAM_ALQ_Selecao(TModuloGerador& dm, const QString& selecao, 
 }
 
 void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
-                                   bool devolucaoPelaLiquidacao, const TTabelaAnulacaoLiquidacao* registro10)
+                                   bool devolucaoPelaLiquidacao, const TTabelaAnulacaoLiquidacao* registro10,
+                                   bool peloNumeroDoEmpenho)
 {
     const QString restosF = SQL_Liquidacao_Restos(QStringLiteral("f"));
     // The annulled liquidations and the advances returned.
@@ -285,16 +286,18 @@ void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquida
     valores.emplace_back(QStringLiteral("FIM"), Variant(ALQ_::data(dm.DataFIM)));
     GeraAM_ALQ_Selecao(dm,
                        SQL_Anulacoes_Liquidacao(dm) + QStringLiteral(" UNION ") + devolvidos
-                           + QStringLiteral(" ORDER BY 6, 7, 8, 9, 10, 11"),
+                           + (peloNumeroDoEmpenho ? QStringLiteral(" ORDER BY 5, 7, 8, 9, 10, 11")
+                                                  : QStringLiteral(" ORDER BY 6, 7, 8, 9, 10, 11")),
                        valores, registro10 ? *registro10 : Registro10_ALQ(), registro11);
 }
 
 void Escritores::GeraAM_ALQ_Com_Anulacoes_DA(TModuloGerador& dm)
 {
-    // By commitment number and date, then annulment number and date.
+    // By commitment number (the suite's integer NEMPG: 57 before 100) and
+    // date, then annulment number and date.
     GeraAM_ALQ_Selecao(dm,
                        SQL_Anulacoes_Liquidacao(dm) + QStringLiteral(" UNION ") + ALQ_::SQL_Anulacoes_DA(dm)
-                           + QStringLiteral(" ORDER BY 6, 7, 10, 11"),
+                           + QStringLiteral(" ORDER BY 5, 7, 10, 11"),
                        Valores_Anulacoes_Liquidacao(dm), Registro10_ALQ_Ficha(), Registro11_ALQ_Fonte3());
 }
 

@@ -13,10 +13,12 @@ void GeraAM_ALQ(TModuloGerador& dm);
 // The same with record 11 by the year's table; with `devolucaoPelaLiquidacao`
 // (the older years) a returned advance's code ends with its liquidation's
 // NUMSUB, else with the return's IDDEV; record 10 by the year's table (the
-// shared one when none).
+// shared one when none). The lines go by the commitment's number as the
+// file writes it, or, `peloNumeroDoEmpenho`, by the suite's integer NEMPG
+// (then by the dates and numbers alike).
 void GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
                        bool devolucaoPelaLiquidacao = false,
-                       const TTabelaAnulacaoLiquidacao* registro10 = nullptr);
+                       const TTabelaAnulacaoLiquidacao* registro10 = nullptr, bool peloNumeroDoEmpenho = false);
 
 // The values SQL_Anulacoes_Liquidacao takes: the entity (:EMPRESA), the
 // exercise (:ANO) and the month's range of days.
@@ -33,8 +35,8 @@ void GeraAM_ALQ_Selecao(TModuloGerador& dm, const QString& selecao, const TModul
 // The years that send a liquidation of an annulment-type commitment ("DA")
 // of the month as the annulment of its annulled commitment's liquidation of
 // the exercise, its own number both the liquidation's and the annulment's,
-// without returned advances, by commitment, then by annulment; and their
-// records 10 and 11 described.
+// without returned advances, by commitment (the suite's integer NEMPG), then
+// by annulment; and their records 10 and 11 described.
 void GeraAM_ALQ_Com_Anulacoes_DA(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas_ALQ_Com_Anulacoes_DA();
 } // namespace Escritores

@@ -510,6 +510,11 @@ QString AlteracoesOrcamentarias::Numero_Lei_Ou_Zero()
     return QStringLiteral("(SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) FROM pega_numero(a.lei) p)");
 }
 
+QString AlteracoesOrcamentarias::Numero_Lei_Dos_Digitos()
+{
+    return QStringLiteral("(SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p)");
+}
+
 bool AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei(const QString& tipoLei)
 {
     return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO");

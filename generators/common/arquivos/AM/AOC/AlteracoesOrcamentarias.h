@@ -85,6 +85,9 @@ extern const char* const kTiposLei;
 // A law's number as its text's digits, 0 when it has none: an SQL
 // expression over the law a, where TRegras::numeroLei is empty.
 QString Numero_Lei_Ou_Zero();
+// A law's number as its text's digits, none when it has none (so that a
+// "S/N" is no decree's law 0): an SQL expression over the law a.
+QString Numero_Lei_Dos_Digitos();
 // The kind of alteration written for a LAO law and for no law found.
 bool Tipo_Para_LAO_Ou_Sem_Lei(const QString& tipoLei);
 

@@ -85,6 +85,7 @@ void Escritores::Posicao_Pelo_Movimento(TModuloGerador& dm, const TTotaisCaixa& 
     MovimentosCaixa::Registro10(dm, totais.inicial, totais.final_);
 }
 
+// A posting's missing credit or debit counts as none (Posicao_Caixa).
 QString Escritores::Sql_Saldos_Caixa()
 {
     return QStringLiteral(

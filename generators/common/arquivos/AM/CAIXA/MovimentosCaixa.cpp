@@ -70,6 +70,8 @@ bool Tem_Contas_Caixa(TModuloGerador& dm)
     return dm.CdsAux.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
 }
 
+// A posting's missing credit or debit counts as none: credit minus debit
+// of a null side would drop the posting from the balance.
 void Posicao_Caixa(TModuloGerador& dm, const TMotorGerador::TValores& periodo, double& inicial, double& final_)
 {
     dm.Abrir_Consulta(QStringLiteral("SELECT "

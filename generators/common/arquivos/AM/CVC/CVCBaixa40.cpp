@@ -71,6 +71,21 @@ void registro10(TModuloGerador& dm, const TAno& ano, const QSet<QString>& unidad
     dm.Gravar_Linha(Formata_Registro(*ano.tabelas.registro10, v), true);
 }
 
+// Whether CdsAux1's expense is of no vehicle (a purchase without a plate,
+// or of a plate no vehicle carries): it has no line, so it is logged.
+bool semVeiculo(TModuloGerador& dm)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    if (!branco(campo(cds, "CODVEICULO")))
+        return false;
+    const QString placa = campo(cds, "PLACA");
+    erro(dm, QStringLiteral("(20) PLACA"),
+         branco(placa) ? kNaoInformado : QStringLiteral("VEÍCULO NÃO CADASTRADO. PLACA: ") + placa,
+         QStringLiteral("VERIFICAR NA REQUISIÇÃO ") + campo(cds, "REQUISICAO") + QStringLiteral(" PARA PRODUTO CÓDIGO: ")
+             + campo(cds, "CODITEM") + QStringLiteral(" EM: COMPRAS > REQUISIÇÕES"));
+    return true;
+}
+
 // An expense: CdsAux1's current row.
 void registro20(TModuloGerador& dm, const TAno& ano)
 {
@@ -492,7 +507,7 @@ void Abrir_Gastos(TModuloGerador& dm, const TGastos& g, const QDate& inicio)
     const QString sql =
         g.inicio + estoque + QStringLiteral(" UNION ALL ") + empenho + compra + pagoNoMes + comEmpenho
         + QStringLiteral("WHERE ") + mesPagamento + QStringLiteral(" >= ") + mesEmpenho + QStringLiteral(" UNION ALL ")
-        + empenho + compra + comPlaca + comEmpenho
+        + empenho + compra + (g.compraSemPlaca ? QString() : comPlaca) + comEmpenho
         + QStringLiteral("WHERE EXTRACT(MONTH FROM d.DATAE) = :MES AND EXTRACT(YEAR FROM d.DATAE) = :ANO AND ")
         + mesPagamento + QStringLiteral(" < ") + mesEmpenho + g.fim;
     TModuloGerador::TValores mes = CVCBaixa40_::entidade(dm);
@@ -620,6 +635,8 @@ void Gravar_Registros(TModuloGerador& dm, const TAno& ano,
     }
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+        if (CVCBaixa40_::semVeiculo(dm))
+            continue;
         if (proprios.registro20)
             proprios.registro20(dm, ano);
         else

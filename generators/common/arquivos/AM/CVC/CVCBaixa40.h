@@ -138,7 +138,7 @@ void Abrir_Registros(TModuloGerador& dm, const QString& unidade, const QString& 
 
 // The expenses: the stock issues and the purchases paid in the month, and
 // the purchases whose commitment is of the month though paid before it,
-// each of an item whose plate a vehicle carries.
+// each of an item whose plate a vehicle carries (see compraSemPlaca).
 struct TGastos {
     // The item's unit, after the registration's own (over cc), and its
     // columns after the product's (over r, i, v, cc and e).
@@ -164,6 +164,9 @@ struct TGastos {
     // A stock issue's commitment, over r (left joined, with its number
     // as `numeroEmpenho` gives it); empty: it has none.
     QString empenhoEstoque;
+    // The purchases of a commitment of the month paid before it are taken
+    // with or without a vehicle's plate; one without is logged, not sent.
+    bool compraSemPlaca = false;
 };
 // The commitment as the requisition names it: its own PKEMP_REQUI and its
 // number NEMPG_REQUI, without looking at the order.

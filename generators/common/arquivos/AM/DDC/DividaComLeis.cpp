@@ -261,7 +261,7 @@ void Escritores::GeraAM_DDC_Registros(TModuloGerador& dm, TListasRemessa& listas
             + QStringLiteral(") AS CONTRATACAO, ABS(") + movimentos("4, 7, 10, 17, 18, 19")
             + QStringLiteral(") AS AMORTIZACAO, ABS(") + movimentos("3, 6, 9, 14, 16")
             + QStringLiteral(") AS CANCELAMENTO, ABS(") + movimentos("13") + QStringLiteral(") AS ENCAMPACAO, ABS(")
-            + movimentos("2, 8, 11, 12") + QStringLiteral(") AS ATUALIZACAO, ") + saldoEm("FIM")
+            + movimentos(registros.tiposAtualizacao) + QStringLiteral(") AS ATUALIZACAO, ") + saldoEm("FIM")
             + QStringLiteral(" AS ATUAL ") + kJuncoes
             + QStringLiteral("LEFT JOIN DESFOR f ON f.CODIF = a.CODIF WHERE a.EMPRESA = :EMPRESA AND (") + inscrita
             + QStringLiteral(" OR ") + saldoEm("ANTERIOR") + QStringLiteral(" > 0) ORDER BY 1"),

@@ -11,6 +11,9 @@ class TListasRemessa;
 class TModuloGerador;
 
 namespace Escritores {
+// The movement kinds of a debt's update in most layouts: the monetary and
+// exchange updates (2, 11, 12) and kind 8.
+inline constexpr const char* kTiposAtualizacao = "2, 8, 11, 12";
 // The creditors go into `listas` (the run's persons); `modulo`: the
 // generator's name as the year's advice on a missing body code words it
 // ("... OU <modulo> >> CONFIGURAÇÕES >> ENTIDADES").
@@ -23,6 +26,8 @@ void GeraAM_DDC_Com_Leis(TModuloGerador& dm, TListasRemessa& listas, const QStri
 // AMORTIZACAO, CANCELAMENTO, ENCAMPACAO, ATUALIZACAO, ATUAL).
 struct TRegistrosDDC {
     std::function<void(TClientDataSet&)> registro10, registro20, registro30;
+    // The movement kinds (an SQL list) summed as the month's update.
+    const char* tiposAtualizacao = kTiposAtualizacao;
 };
 void GeraAM_DDC_Registros(TModuloGerador& dm, TListasRemessa& listas, const TRegistrosDDC& registros);
 // The contract's number and signature date of a record 20 or 30.

@@ -62,11 +62,13 @@ void registro30(TModuloGerador& dm, TClientDataSet& cds)
 
 } // namespace DividaSemAvisoDeOrgao_
 
-void Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(TModuloGerador& dm, TListasRemessa& listas)
+void Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(TModuloGerador& dm, TListasRemessa& listas,
+                                               const char* tiposAtualizacao)
 {
     using namespace DividaSemAvisoDeOrgao_;
     Escritores::GeraAM_DDC_Registros(dm, listas,
                                      {.registro10 = [&dm](TClientDataSet& cds) { registro10(dm, cds); },
                                       .registro20 = [&dm](TClientDataSet& cds) { registro20(dm, cds); },
-                                      .registro30 = [&dm](TClientDataSet& cds) { registro30(dm, cds); }});
+                                      .registro30 = [&dm](TClientDataSet& cds) { registro30(dm, cds); },
+                                      .tiposAtualizacao = tiposAtualizacao});
 }

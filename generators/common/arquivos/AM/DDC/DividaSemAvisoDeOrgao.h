@@ -8,7 +8,8 @@ class TModuloGerador;
 
 namespace Escritores {
 
-// The creditors go into `listas` (the run's persons).
-void GeraAM_DDC_Sem_Aviso_De_Orgao(TModuloGerador& dm, TListasRemessa& listas);
+// The creditors go into `listas` (the run's persons); `tiposAtualizacao`:
+// the movement kinds (an SQL list) of the month's update.
+void GeraAM_DDC_Sem_Aviso_De_Orgao(TModuloGerador& dm, TListasRemessa& listas, const char* tiposAtualizacao);
 
 } // namespace Escritores

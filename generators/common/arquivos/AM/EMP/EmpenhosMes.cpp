@@ -442,8 +442,12 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                                 "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
                                 "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
     };
+    // The commitments as record 10 takes them: of a budget line, not an
+    // extra one (a payable carried over sits on one).
     const QString liquidadoOnde =
-        QString::fromLatin1(kEmpenho) + QStringLiteral("AND dd.empresa = :EMPRESA ") + dm.SQL_Da_Base(QStringLiteral("dd"))
+        QString::fromLatin1(kEmpenho) + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
+        + (ano.condicoes30.isEmpty() ? QString() : QStringLiteral("AND ") + ano.condicoes30 + QLatin1Char(' '))
+        + dm.SQL_Da_Base(QStringLiteral("dd"))
         + QStringLiteral(" AND EXISTS (SELECT 1 FROM viewliq l WHERE l.pkemp = d.pkemp AND ")
         + dm.SQL_No_Mes(QStringLiteral("l.datae")) + QStringLiteral(")");
     const auto mais = [](const QString& coluna) { return coluna.isEmpty() ? QString() : QStringLiteral(", ") + coluna; };

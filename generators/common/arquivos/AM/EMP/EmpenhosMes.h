@@ -3,7 +3,9 @@
 // look-ups and selections, the rules every year applies to a commitment's
 // record 10, the checks of its records 12 and 30 and the values its records'
 // fields take. Each year passes the tables of its records' fields, as its
-// layout lists them, and says what its selections add.
+// layout lists them, and says what its selections add. Record 30's late
+// links are of commitments as record 10 selects them (kind, amount,
+// reinforcement, a budget line, not an extra one, and the entity).
 #include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
@@ -257,6 +259,10 @@ struct TAno {
     // A further column of the late links' contract half and agreement half
     // (both or neither).
     TSqlAno contrato30, convenio30;
+    // The year's own SQL condition (over d, bound as the month's queries
+    // are) that the late links' commitments meet besides record 10's kind,
+    // amount, reinforcement, budget line and entity; empty: none.
+    TSqlAno condicoes30{};
     // CdsAux's current row read and checked as the year does (Ler_Empenho,
     // the year's own checks, Completar_Empenho), before its record 10.
     std::function<TEmpenho(const TConsultas&)> empenho;

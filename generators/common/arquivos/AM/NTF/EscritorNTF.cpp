@@ -307,6 +307,8 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
     // The liquidations each invoice supports: ordinary ones and those of
     // earlier years' unpaid commitments, numbered as the court knows them
     // (CODUNIDADELOCAL: the unit from the suite's own tables alone).
+    // A unit whose court code is blank has none: it goes by its body and
+    // unit, as one without code.
     const QString colunasLigacao =
         QStringLiteral("n.nota AS nfnumero, UPPER(n.serie) AS nfserie, dp.codif, ") + tipoDocumento
         + QStringLiteral(" AS tipodocumento, ") + colunaDocumento

@@ -66,29 +66,47 @@ QString Ramo(const char* tipo, const TSelecaoPessoas& selecao, const QString& co
                           "OR (D.CODTIP = '03' AND D2.CODIF = D.CODIF)) ")
                .arg(QLatin1String(tipo), QLatin1String(documentoEstrangeiro))
            + TModuloGerador::SQL_Da_Base(QStringLiteral("D2"))
-           + QStringLiteral("ORDER BY D2.CODIF) AS NOME FROM DESFOR D WHERE %1 AND ").arg(QLatin1String(pessoas))
+           + QStringLiteral("ORDER BY D2.CODIF) AS NOME, "
+                            "CASE WHEN EXISTS (SELECT 1 FROM DESFOR D3 WHERE ((D.CODTIP IN ('01', '02') "
+                            "AND D3.INSMF = D.INSMF) OR (D.CODTIP = '03' AND D3.CODIF = D.CODIF)) "
+                            "AND D3.DTENVIO_TCE < :INICIO ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("D3"))
+           + QStringLiteral(") THEN 'S' ELSE 'N' END AS ENVIADO_ANTES "
+                            "FROM DESFOR D WHERE %1 AND ").arg(QLatin1String(pessoas))
            + condicao + TModuloGerador::SQL_Da_Base(QStringLiteral("D"));
 }
 
 // The record carries no supplier code, so a person goes by its document:
 // one line per document and kind, from the first of its rows (the name is
-// the document's first row's already); and a document new in the month goes
-// only as new, whichever of its rows is new. A document without digits
-// tells no person from another: only a line written already is left out.
+// the document's first row's already). A document is new only when none of
+// its rows went to the court before the month: then it goes only as new,
+// whichever of its rows is new; a new row of a document the court has
+// already goes as its update. A document without digits tells no person
+// from another: only a line written already is left out.
 class TPorDocumento {
 public:
     explicit TPorDocumento(TClientDataSet& cds)
     {
         for (cds.First(); !cds.Eof(); cds.Next())
-            if (campo(cds, "TIPOCADASTRO") == QLatin1String("1"))
+            if (Tipo(cds) == QLatin1String("1"))
                 if (const QString d = Documento(cds); !d.isEmpty())
                     m_novos.insert(d);
         cds.First();
     }
+    // The current row's kind of registration, "1" new or "2" update, as
+    // the court takes it.
+    static QString Tipo(TClientDataSet& cds)
+    {
+        const QString tipo = campo(cds, "TIPOCADASTRO");
+        if (tipo == QLatin1String("1") && campo(cds, "ENVIADO_ANTES") == QLatin1String("S")
+            && !Documento(cds).isEmpty())
+            return QStringLiteral("2");
+        return tipo;
+    }
     // Whether the current row gives a line of its own.
     bool Escrever(TClientDataSet& cds)
     {
-        const QString tipoCadastro = campo(cds, "TIPOCADASTRO");
+        const QString tipoCadastro = Tipo(cds);
         const QString documento = Documento(cds);
         if (tipoCadastro != QLatin1String("1") && m_novos.contains(documento))
             return false;
@@ -173,7 +191,7 @@ void Escritores::Gravar_Pessoas_Do_Mes(TModuloGerador& dm, const QString& seleca
         const QString tipoDocumento = campo(cds, "TIPODOCUMENTO");
         const QString digitos = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
         const QString nome = PESSOA_AM_::Nome(campo(cds, "NOME"));
-        const QString tipoCadastro = campo(cds, "TIPOCADASTRO");
+        const QString tipoCadastro = PESSOA_AM_::TPorDocumento::Tipo(cds);
         if (!PESSOA_AM_::Documento_Valido(tipoDocumento, digitos))
             dm.Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO"),
                            QStringLiteral("NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR ") + campo(cds, "CODIF")

@@ -38,7 +38,8 @@ QString SQL_Fonte(const QString& frc, const QString& vingrupo);
 QString SQL_Credor();
 
 // The file under the year's layout title. A document's row of another
-// entity (ENTIDADE) is not the run's.
+// entity (ENTIDADE) is not the run's: it is that entity's payable, which
+// its own file sends; a row naming none is the run's.
 void Gerar(TModuloGerador& dm, const TAno& ano = TAno());
 
 } // namespace RestosDocumento

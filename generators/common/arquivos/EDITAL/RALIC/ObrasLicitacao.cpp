@@ -53,7 +53,8 @@ QString Colunas_Processo_Publicado()
             "WHEN '04' THEN '4' WHEN '01' THEN '5' END AS REGIMEEXECUCAOOBRAS, ");
 }
 
-QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave)
+QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave,
+                             bool caronaEmBrancoComoN)
 {
     const QString processos =
         QStringLiteral("SELECT DISTINCT ") + Colunas_Processo_Publicado()
@@ -72,7 +73,9 @@ QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const
         + publicacoes + QStringLiteral(" LEFT JOIN CADOBRA OB ON OB.NUMLIC = CL.NUMLIC AND OB.DB = CL.DB "
                          "WHERE CL.EMPRESA = :EMPRESA AND CL.DATAE IS NOT NULL AND")
         + TModuloEdital::SQL_Modalidades_Por_Texto()
-        + QStringLiteral("AND PUB.DTPUB BETWEEN :INICIO AND :FIM AND COALESCE(CL.CARONA, 'N') = 'N' ")
+        + QStringLiteral("AND PUB.DTPUB BETWEEN :INICIO AND :FIM ")
+        + (caronaEmBrancoComoN ? QStringLiteral("AND COALESCE(NULLIF(TRIM(CL.CARONA), ''), 'N') = 'N' ")
+                               : QStringLiteral("AND COALESCE(CL.CARONA, 'N') = 'N' "))
         + (apenasObras ? QStringLiteral("AND COALESCE(CL.ESPECIETCE, '2') IN ('1', '7') ") : QString())
         + TModuloGerador::SQL_Da_Base({"CL", "C"});
     // A process joined to several works, budgets or contracts comes once
@@ -299,6 +302,9 @@ void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGe
     dm.GeraEDITAL_ControleEdital(QStringLiteral("RALIC"), sql, valores);
     dm.Abrir_Consulta(sql, dm.CdsAux, valores);
     dm.Abrir_Consulta(Obras(dm.ApenasObras, kLoteDoItem), dm.CdsAux3, valores);
+    // UNION, not UNION ALL: the addresses are joined to the process's items,
+    // so an address would come once per item of its batch, a record 12 sent
+    // twice.
     dm.Abrir_Consulta(Enderecos(dm.ApenasObras, false, kLoteDoItem) + QStringLiteral(" UNION ")
                           + Enderecos(dm.ApenasObras, true, kLoteDoItem) + QStringLiteral(" ORDER BY 7, 1, 3, 10, 11"),
                       dm.CdsAux4, valores);

@@ -24,8 +24,11 @@ QString Processos_Do_Mes(bool apenasObras);
 // :FIM) with the columns of the record, joined to their notices by
 // `publicacoes` (the year's join of PUBLICLIC PUB), one row per `chave`
 // (NUMLIC, and CODPUBL for a row per notice), ordered by process number
-// and publication date.
-QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave);
+// and publication date. Adhesions to another body's price registration
+// (CARONA 'S') are left out; a null CARONA counts as 'N', and a blank one
+// too when `caronaEmBrancoComoN`.
+QString Processos_Publicados(bool apenasObras, const QString& publicacoes, const std::vector<const char*>& chave,
+                             bool caronaEmBrancoComoN);
 // The columns of a notice's record 10 the years read alike, over the
 // process CL, its notice PUB and its works OB, up to the works regime; each
 // followed by ", ".

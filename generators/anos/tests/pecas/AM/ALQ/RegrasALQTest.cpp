@@ -64,3 +64,26 @@ TEST(RegrasALQ, ValorDeCadaAno)
 }
 
 } // namespace RegrasALQTest_
+
+namespace RegrasALQTest_ {
+
+// 2019's May of the annulments of commitments 100 (of January) and 57 (of
+// March): 2018 to 2020 send them by the suite's integer commitment number,
+// 57 first, whatever the dates.
+TEST(RegrasALQ, PeloNumeroInteiroDoEmpenho)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2019"));
+    const TCasoMes caso{.pacote = "AM", .arquivo = "ALQ", .caso = "numero_cem", .mes = "05"};
+    for (const char* ano : {"2018", "2019", "2020"}) {
+        SCOPED_TRACE(ano);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(ano)), fixtura, caso);
+        ASSERT_TRUE(s.existe);
+        QStringList empenhos;
+        for (const QString& linha : ExecucaoPeca::Linhas(s.arquivo))
+            if (linha.startsWith(QLatin1String("10;")))
+                empenhos << QString::number(linha.section(QLatin1Char(';'), 4, 4).toInt());
+        EXPECT_EQ(empenhos, (QStringList{QStringLiteral("57"), QStringLiteral("100")}));
+    }
+}
+
+} // namespace RegrasALQTest_

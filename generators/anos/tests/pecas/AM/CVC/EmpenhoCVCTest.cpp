@@ -7,7 +7,8 @@
 // commitment and number (the order's purchase is none of the month's),
 // 2018 a stock issue's too; 2020 to 2023 the order's after the
 // requisition's, numbered as the commitment is. No year sends the tyres or
-// the fuel of no vehicle.
+// the fuel of no vehicle; 2023, whose purchases of the month's commitment
+// are taken with or without a plate, logs the tyres.
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
@@ -36,23 +37,26 @@ TEST(RegrasCVC, EmpenhoDeCadaAno)
     const QString doEmpenho = Gasto("2", "02001;000045;02052019", "20,0000", "120,00");
     const QString doPedido = Gasto("2", "02001;000046;03052019", "10,0000", "60,00");
     const QString estoque = Gasto("1", " ; ; ", "30,0000", "150,00");
+    const QByteArray pneus = "ERRO | CVC | 4 | (20) PLACA | NÃO INFORMADO. | VERIFICAR NA REQUISIÇÃO 000024/19 PARA "
+                             "PRODUTO CÓDIGO: PNEU01 EM: COMPRAS > REQUISIÇÕES\n";
     const struct {
         const char* ano;
         QStringList gastos;
+        QByteArray log;
     } casos[] = {
         {"2018", {daRequisicao, Gasto("1", "02001;000045;02052019", "30,0000", "150,00")}},
         {"2019", {daRequisicao, estoque}},
         {"2020", {doEmpenho, doPedido, estoque}},
         {"2021", {doEmpenho, doPedido, estoque}},
         {"2022", {doEmpenho, doPedido, estoque}},
-        {"2023", {doEmpenho, doPedido, estoque}},
+        {"2023", {doEmpenho, doPedido, estoque}, pneus},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ano);
         const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(c.ano)), fixtura, caso);
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo).filter(QRegularExpression(QStringLiteral("^20;"))), c.gastos);
-        EXPECT_EQ(s.log, QByteArray()) << s.log.toStdString();
+        EXPECT_EQ(s.log, c.log) << s.log.toStdString();
     }
 }
 

@@ -130,3 +130,26 @@ TEST(DDC, MesTrezeNoSaldoDeDezembro2023)
 }
 
 } // namespace DDCTest_
+
+namespace DDCTest_ {
+
+// 2018's May of a debt with movements of kinds 8 (100,00), 11 (50,00) and
+// 2 (5,00): record 30's update (field 15) of each year's own writer, kinds
+// 2, 11 and 12 in 2018, kind 8 too in 2019 to 2022; the balances alike.
+TEST(DDC, TiposDaAtualizacaoDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2018"));
+    const TCasoMes caso{.pacote = "AM", .arquivo = "DDC", .caso = "atualizacoes", .mes = "05"};
+    for (const auto& [ano, atualizacao] :
+         {std::pair{"2018", "55,00"}, {"2019", "155,00"}, {"2020", "155,00"}, {"2021", "155,00"}, {"2022", "155,00"}}) {
+        SCOPED_TRACE(ano);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(ano)), fixtura, caso);
+        ASSERT_TRUE(s.existe);
+        const QStringList linhas = ExecucaoPeca::Linhas(s.arquivo);
+        ASSERT_EQ(linhas.size(), 1);
+        EXPECT_EQ(linhas[0].section(QLatin1Char(';'), 9, 15),
+                  QStringLiteral("800,00;0,00;0,00;0,00;0,00;") + QLatin1String(atualizacao) + QStringLiteral(";955,00"));
+    }
+}
+
+} // namespace DDCTest_

@@ -2,7 +2,8 @@
 // each year's own writer on one month of 2024 whose register holds one
 // document in several rows. The record carries no supplier code, so one
 // document goes once per kind, and a document registered or sent in the
-// month goes only as new, whichever row carries it.
+// month goes only as new, whichever row carries it, unless one of its rows
+// went to the court before the month: then it goes as an update.
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
@@ -26,8 +27,9 @@ const QByteArrayList kLinhas = {
     // Sent on 02/05 and changed on 10/05: once, as new.
     "10;1;24681357928;CARLA NUNES;1; ;",
     // A row changed after its February send and a row registered in May:
-    // once, as new, with the name of the document's first row.
-    "10;2;33444555000181;PAPELARIA CENTRAL LTDA;1; ;",
+    // the court has the document since February, so once, as an update,
+    // with the name of the document's first row.
+    "10;2;33444555000181;PAPELARIA CENTRAL LTDA;2;ATUALIZACAO;",
     // Two rows registered in May: once.
     "10;1;39053344705;MARCIA CORTES;1; ;",
 };
