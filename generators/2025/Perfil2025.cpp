@@ -103,6 +103,9 @@ TPerfilAno cria()
     v.responsaveisLicitacao = {T::tAM};
     v.sequenciaRemessa = {T::tEDITAL};
     v.controleEditalAntigo = {T::tEDITAL};
+    // Unlike 2026 and 2024, two controls number the notices' submissions:
+    // submission 1 of the one is not submission 1 of the other.
+    v.remessaPorControle = {T::tEDITAL};
     v.remessaCadastroBasico = {T::tBASICO};
 
     p.extensaoPacote = QStringLiteral(".zip");

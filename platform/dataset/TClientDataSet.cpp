@@ -7,6 +7,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/dataset/TCustomProvider.h"
+#include "platform/os/MotivoSistema.h"
 
 #include <mutex>
 #include <random>
@@ -522,7 +523,7 @@ void TClientDataSet::SaveToFile(const QString& fileName, bool withChangeLog) con
     QByteArray xml = XMLData(withChangeLog);
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit())
-        raise(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, f.errorString()));
+        raise(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, Motivo_Sistema(f.errorString())));
 }
 
 void TClientDataSet::LoadFromFile(const QString& fileName)

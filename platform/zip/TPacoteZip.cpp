@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
+#include "platform/os/MotivoSistema.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -226,7 +227,7 @@ public:
             const int erro = errno;
             QFile::remove(m_parcial);
             throw EInOutError(QStringLiteral("Não foi possível gravar o pacote %1: %2")
-                                  .arg(m_pacote, QString::fromLocal8Bit(std::strerror(erro))));
+                                  .arg(m_pacote, Motivo_Sistema(erro)));
         }
     }
 

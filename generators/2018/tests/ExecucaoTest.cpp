@@ -2,8 +2,9 @@
 // journal's month checked for the monthly package as for a trial balance,
 // the purchases lock of every client base set before the monthly package's
 // writers too, but not for month 13 nor in a run of the log alone; the
-// journal's refusal with its two sentences joined by a blank; no run
-// without an entity.
+// journal's refusal with its two sentences joined by a blank; a type's
+// folder that cannot be made refused before the lock; no run without an
+// entity.
 #include "generators/2018/tests/Ano2018.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 
@@ -95,6 +96,13 @@ TEST_F(Execucao, TheJournalsMonthIsRefusedForTheMonthlyPackageToo)
                                                           "03 - MARÇO! Efetuar o lançamento no módulo Diário / Razão!")});
         EXPECT_EQ(Com_Trava(), 0);
     }
+}
+
+// A type's folder that cannot be made refuses the monthly package and the
+// trial balance before the purchases lock: no client base locked.
+TEST_F(Execucao, ATypeFolderThatCannotBeMadeRefusesTheRunBeforeTheLock)
+{
+    Confere_Pastas_Dos_Tipos_Ocupadas(Perfil2018());
 }
 
 // Without an entity the run is refused, the entity's field to focus.

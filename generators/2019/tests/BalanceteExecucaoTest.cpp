@@ -47,6 +47,13 @@ TEST_F(Execucao, TheTrialBalanceLocksEveryClientBaseBeforeItsWriters)
     Confere_Trava_Compras_Duas_Bases(Perfil2019(), T::tBALANCETE);
 }
 
+// A type's folder that cannot be made refuses the trial balance before the
+// purchases lock, and the monthly package as well (which sets none).
+TEST_F(Execucao, ATypeFolderThatCannotBeMadeRefusesTheRunBeforeTheLock)
+{
+    Confere_Pastas_Dos_Tipos_Ocupadas(Perfil2019());
+}
+
 // No purchases lock for the closing month, for a run of the log alone, nor
 // for the monthly package.
 TEST_F(Execucao, NoPurchasesLockForTheClosingMonthTheLogAloneOrTheMonthlyPackage)

@@ -66,6 +66,10 @@ const Caso kCasos[] = {
     {{"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, {}, {}},
     // Nothing of the entity in the month.
     {{"AM", "CONTRATOS", "sem_contratos", "05"}, {}, {}},
+    // A contract without its signature date: its amendment and apostille of
+    // the month are written with the date blank, each with the error that
+    // names the contract.
+    {{"AM", "CONTRATOS", "sem_assinatura", "05"}, {}, {}},
 };
 
 QStringList g_fornecedores;

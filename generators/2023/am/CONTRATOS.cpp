@@ -499,6 +499,7 @@ void registro20(TModuloGerador& dm, const QString& seq)
     v.unidade = campo(c, "CODUNIDADE5");
     v.numeroContrato = Contratos::Numero_Do_Contrato(dm, c, "(20)", codigo);
     v.assinaturaContrato = data(c, "DATAASSINATURACONTORIGINAL");
+    Contratos::Sem_Assinatura_Do_Contrato(dm, "(20)", codigo, v.assinaturaContrato);
     if (!Contratos::Numero_Termo(termo, v.numeroTermo, true))
         Contratos::Numero_Nao_Numerico(dm, QStringLiteral("(20)"), QStringLiteral("DO TERMO"), codigo, termo);
     v.assinatura = data(c, "DATAASSINATURATERMOADITIVO");
@@ -641,6 +642,7 @@ void registro30(TModuloGerador& dm)
     v.unidade = campo(c, "CODUNIDADE");
     v.numeroContrato = Contratos::Numero_Do_Contrato(dm, c, "(30)", codigo);
     v.assinaturaContrato = data(c, "DTASSI");
+    Contratos::Sem_Assinatura_Do_Contrato(dm, "(30)", codigo, v.assinaturaContrato);
     v.tipo = campo(c, "TIPOAPOSTILA");
     if (!Contratos::Numero_Termo(termo, v.numeroTermo))
         Contratos::Numero_Nao_Numerico(dm, QStringLiteral("(30)"), QStringLiteral("DA APOSTILA"), codigo, termo);
@@ -678,6 +680,7 @@ void registro40(TModuloGerador& dm)
     v.unidade = campo(c, "CODUNIDADE");
     v.numeroContrato = Contratos::Numero_Do_Contrato(dm, c, "(40)", codigo);
     v.assinaturaContrato = data(c, "DTASSI");
+    Contratos::Sem_Assinatura_Do_Contrato(dm, "(40)", codigo, v.assinaturaContrato);
     v.data = data(c, "DATARESCISAO");
     v.valor = Formata_Valor(c.FieldByName(QStringLiteral("VALORADIT")).AsFloat(), 2);
     if (v.unidade.trimmed().isEmpty())

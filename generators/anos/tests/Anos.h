@@ -50,13 +50,15 @@ inline const TAnoTeste* Ano(const QString& ano)
     return nullptr;
 }
 
+// Every year's profile, newest first.
+inline const std::pair<const char*, const TPerfilAno& (*)()> kPerfis[] = {
+    {"2026", &Perfil2026}, {"2025", &Perfil2025}, {"2024", &Perfil2024}, {"2023", &Perfil2023}, {"2022", &Perfil2022},
+    {"2021", &Perfil2021}, {"2020", &Perfil2020}, {"2019", &Perfil2019}, {"2018", &Perfil2018}};
+
 // The field tables of the writer rows of `ano`'s profile; none for a year not listed.
 inline std::vector<TTabelaRegistro> Registros(const QString& ano)
 {
-    for (const auto& [a, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                    std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
-                                    std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021},
-                                    std::pair{"2020", &Perfil2020}, std::pair{"2019", &Perfil2019}, std::pair{"2018", &Perfil2018}})
+    for (const auto& [a, perfil] : kPerfis)
         if (ano == QLatin1String(a))
             return perfil().Registros();
     return {};

@@ -1019,6 +1019,11 @@ const std::vector<Linha> kLinhas = {
     // apostilles and terminations.
     {.caso = {"AM", "CONTRATOS", "contratos_do_mes", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2022", "2021"}, .janela = &Orgao_Licitacao_2024},
+    // A contract without its signature date: each of its terms of the month
+    // names it.
+    {.caso = {"AM", "CONTRATOS", "sem_assinatura", "05"},
+     .anos = {"2022", "2021", "2020", "2019", "2018"},
+     .janela = &Orgao_Licitacao_2024},
     // The same terms as 2020 writes them too, each publication dated with its
     // amendment (2020 finds it by contract, date and term, the newer years
     // by the amendment).

@@ -15,6 +15,8 @@
 #include "generators/common/tests/CasosPosExecucao.h"
 #include "generators/common/tests/CasosProtocolo.h"
 #include "generators/common/tests/CasosValidacao.h"
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/tests/AnosPerfil.h"
 
 namespace MotorAnosTest_ {
 
@@ -47,3 +49,19 @@ INSTANTIATE_TEST_SUITE_P(Anos, Permissao, ::testing::ValuesIn(MotorAnosTest_::kA
 namespace CasosValidacao_ {
 INSTANTIATE_TEST_SUITE_P(Anos, Validacao, ::testing::ValuesIn(MotorAnosTest_::kAnos), MotorDeTeste::Nome);
 } // namespace CasosValidacao_
+
+namespace MotorAnosTest_ {
+
+// Only 2025 numbers its notices' submissions by two controls apart: its
+// packages say which control made them; every other year's say the number
+// alone, as they did.
+TEST(RemessaPorControle, OnlyTheYearOfTwoControlsTellsThemApart)
+{
+    for (const auto& [ano, perfil] : Anos::kPerfis) {
+        SCOPED_TRACE(ano);
+        EXPECT_EQ(perfil().validacoes.remessaPorControle,
+                  QLatin1String(ano) == QLatin1String("2025") ? std::set<int>{AnosPerfil::tEDITAL} : std::set<int>{});
+    }
+}
+
+} // namespace MotorAnosTest_

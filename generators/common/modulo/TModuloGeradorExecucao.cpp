@@ -51,12 +51,13 @@ bool TModuloGerador::Executar_Confirmar(const TArgumentosExecucao& a, const TEsc
     Definir_Periodo(tipo, textoMes);
     if (!Verificar_Antes_Da_Escrita(tipo, textoMes))
         return false;
+    // The type's folders, ready before anything of the run is touched: a
+    // folder that cannot be made refuses the run with no lock moved.
+    if (!Preparar_Pastas_Tipo(tipo))
+        return false;
     // Before any writer, whatever the writers find.
     if (!ModoDesenvolvedor)
         Travar_Compras(tipo);
-    // The type's folders, ready before anything of the run is touched.
-    if (!Preparar_Pastas_Tipo(tipo))
-        return false;
     Iniciar_Escrita(municipio);
     if (!Preparar_Tipo(tipo))
         return true;
@@ -361,6 +362,8 @@ bool TModuloGerador::Preparar_Tipo(int tipo)
     RemessaPacote.clear();
     if (validacoes.sequenciaRemessa.count(tipo)) {
         RemessaPacote = QString::number(Numero_Remessa());
+        if (validacoes.remessaPorControle.count(tipo))
+            ControleRemessa = FUsarControleNovoEdital ? QStringLiteral("NOVO") : QStringLiteral("ANTIGO");
     } else if (validacoes.remessaCadastroBasico.count(tipo)) {
         bool numero = false;
         const qlonglong n = nroSeqRemessaCadBas.trimmed().toLongLong(&numero);

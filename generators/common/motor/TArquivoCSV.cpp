@@ -5,6 +5,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/TabelaLatin1.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
+#include "platform/os/MotivoSistema.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,7 +55,7 @@ public:
     {
         if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                                  .arg(nativo(caminho), m_arquivo.errorString()));
+                                  .arg(nativo(caminho), Motivo_Sistema(m_arquivo.errorString())));
     }
     ~Destino()
     {
@@ -92,7 +93,7 @@ private:
     [[noreturn]] void falha()
     {
         throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                              .arg(nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+                              .arg(nativo(m_arquivo.fileName()), Motivo_Sistema(m_arquivo.errorString())));
     }
     QFile m_arquivo;
     bool m_pronto = false;
@@ -244,7 +245,7 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591, const QString& mo
         QFile antigo(caminho);
         if (!antigo.remove())
             throw EInOutError(QStringLiteral("Não foi possível apagar o arquivo %1: %2")
-                                  .arg(TArquivoCSV_::nativo(m_mostrado), antigo.errorString()));
+                                  .arg(TArquivoCSV_::nativo(m_mostrado), Motivo_Sistema(antigo.errorString())));
     }
     m_arquivo.setFileName(caminho);
     // Each write reaches the file itself, in blocks: the plain form's with
@@ -253,7 +254,7 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591, const QString& mo
     if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         m_fluxo.reset();
         throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
-                              .arg(TArquivoCSV_::nativo(m_mostrado), m_arquivo.errorString()));
+                              .arg(TArquivoCSV_::nativo(m_mostrado), Motivo_Sistema(m_arquivo.errorString())));
     }
 }
 
@@ -365,7 +366,7 @@ bool TArquivoCSV::descarrega()
 void TArquivoCSV::abandona(const QString& mensagem)
 {
     // Read before closing: a close that succeeds clears the reason.
-    const QString texto = mensagem.arg(TArquivoCSV_::nativo(m_mostrado), m_arquivo.errorString());
+    const QString texto = mensagem.arg(TArquivoCSV_::nativo(m_mostrado), Motivo_Sistema(m_arquivo.errorString()));
     m_buffer.clear();
     m_lote.clear();
     m_entregues = 0;
@@ -664,10 +665,10 @@ void TArquivoCSV::Converter_ISO88591(const QString& caminho, const std::function
         QFile fonte(caminho);
         if (!fonte.open(QIODevice::ReadOnly))
             throw EInOutError(
-                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(TArquivoCSV_::nativo(caminho), fonte.errorString()));
+                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(TArquivoCSV_::nativo(caminho), Motivo_Sistema(fonte.errorString())));
         const auto falhaLeitura = [&] {
             throw EInOutError(
-                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(TArquivoCSV_::nativo(caminho), fonte.errorString()));
+                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(TArquivoCSV_::nativo(caminho), Motivo_Sistema(fonte.errorString())));
         };
         const QByteArray inicio = fonte.peek(3);
         TArquivoCSV_::Origem origem = TArquivoCSV_::Origem::Win1252;

@@ -13,6 +13,7 @@
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
 #include "core/TextoConexao.h"
+#include "platform/os/MotivoSistema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,6 +81,7 @@ void TMotorGerador::Iniciar_Arquivos_Execucao()
     contadorDOCS = 0;
     TravaComprasGravada = QDate();
     RemessaPacote.clear();
+    ControleRemessa.clear();
     InicioExecucao = QDateTime::currentDateTimeUtc();
     m_pastaExecucao.clear();
     if (!EscritaDaExecucao)
@@ -156,10 +158,12 @@ void TMotorGerador::Efetivar_Arquivos_Execucao()
             const QString a = f.absoluteFilePath();
             const QString final = QDir(destino).absoluteFilePath(f.fileName());
             // rename replaces an older loose file of the name at once.
-            if (std::rename(QFile::encodeName(a).constData(), QFile::encodeName(final).constData()) != 0)
+            if (std::rename(QFile::encodeName(a).constData(), QFile::encodeName(final).constData()) != 0) {
+                const int erro = errno;
                 throw EInOutError(QStringLiteral("Não foi possível mover o arquivo %1 para %2: %3")
                                       .arg(QDir::toNativeSeparators(a), QDir::toNativeSeparators(final),
-                                           QString::fromLocal8Bit(std::strerror(errno))));
+                                           Motivo_Sistema(erro)));
+            }
             movidos[a] = final;
         }
         QDir(pasta).removeRecursively();
@@ -235,7 +239,7 @@ QString TMotorGerador::Preparar_Pasta(const QString& pasta)
         const int erro = errno;
         if (erro != EEXIST || !QFileInfo(info.filePath()).isDir())
             return QStringLiteral("Não foi possível criar a pasta %1: %2")
-                .arg(nome, QString::fromLocal8Bit(std::strerror(erro)));
+                .arg(nome, Motivo_Sistema(erro));
     }
     if (!QFileInfo(info.filePath()).isWritable())
         return QStringLiteral("Sem permissão para gravar na pasta %1.").arg(nome);

@@ -78,6 +78,10 @@ public:
     // leading zeros; empty for a type whose package name alone tells its
     // period.
     QString RemessaPacote;
+    // The submission control that numbered it, where a year keeps two whose
+    // numbers are apart ("NOVO", "ANTIGO"); empty where the number alone
+    // tells the submission.
+    QString ControleRemessa;
     // When the run started, by the system's clock (file times are compared
     // with it).
     QDateTime InicioExecucao;

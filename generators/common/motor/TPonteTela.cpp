@@ -150,6 +150,7 @@ void TPonteTela::Limpar_Lista()
     if (auto* l = dynamic_cast<IListaArquivosTela*>(tela.LstArqs))
         l->limpar();
     tela.iLst = -1;
+    m_itemAberto = false;
 }
 
 void TPonteTela::Iniciar_Item_Lista(const QString& arq, const QString& arqZip)
@@ -157,6 +158,7 @@ void TPonteTela::Iniciar_Item_Lista(const QString& arq, const QString& arqZip)
     const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Iniciar_Item_Lista");
     if (auto* l = dynamic_cast<IListaArquivosTela*>(tela.LstArqs)) {
         tela.iLst = l->adicionarLinha(arq);
+        m_itemAberto = true;
         l->definirImagem(tela.iLst, 2);
         l->adicionarSubItem(tela.iLst, arqZip);
         l->mostrarUltima();
@@ -174,6 +176,7 @@ void TPonteTela::Finalizar_Item_Lista(const QString& caminhoArquivo, const QStri
     auto* l = dynamic_cast<IListaArquivosTela*>(tela.LstArqs);
     if (!l || tela.iLst < 0)
         return;
+    m_itemAberto = false;
     const int linhas = linhasContadas >= 0            ? linhasContadas
                        : QFileInfo::exists(caminhoArquivo) ? Conta_Linhas(caminhoArquivo)
                                                            : 0;
@@ -193,6 +196,20 @@ void TPonteTela::Finalizar_Item_Lista(const QString& caminhoArquivo, const QStri
     }
     if (linhas == 0)
         l->definirImagem(linha, 3);
+}
+
+void TPonteTela::Interromper_Item_Lista()
+{
+    auto* l = dynamic_cast<IListaArquivosTela*>(tela.LstArqs);
+    if (!l || tela.iLst < 0 || !m_itemAberto)
+        return;
+    m_itemAberto = false;
+    const int linha = tela.iLst;
+    l->adicionarSubItem(linha, QString());
+    l->adicionarSubItem(linha, Regional::DateToStr(Relogio::hoje()));
+    l->adicionarSubItem(linha, QString());
+    l->adicionarSubItem(linha, QStringLiteral("ARQUIVO NÃO GERADO: GERAÇÃO INTERROMPIDA COM ERROS!"));
+    l->definirImagem(linha, 0);
 }
 
 void TPonteTela::Processar_Mensagens()

@@ -42,6 +42,10 @@ public:
     // writer made; -1 counts them on the file (0 when there is none).
     void Finalizar_Item_Lista(const QString& caminhoArquivo, const QString& tamanho, int qtdErros,
                               const QString& tipoErro, int linhasContadas = -1);
+    // A run that failed: the row of the file it was writing, still "being
+    // written", says the file was not made (image 0, today's date, a status
+    // of errors); nothing when no row is still open.
+    void Interromper_Item_Lista();
     // Lets the window repaint and see the cancel click. Runs the event loop
     // at most every few milliseconds, so a writer may call it per record.
     void Processar_Mensagens();
@@ -52,4 +56,6 @@ public:
 private:
     // The coarse clock's milliseconds of the last run of the event loop; none yet.
     std::optional<qint64> m_ultimaMensagemMs;
+    // The row of Iniciar_Item_Lista is not yet completed.
+    bool m_itemAberto = false;
 };

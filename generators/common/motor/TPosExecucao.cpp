@@ -11,6 +11,7 @@
 #include "platform/base/Exception.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
 #include "platform/zip/TPacoteZip.h"
+#include "platform/os/MotivoSistema.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,16 +29,43 @@ struct TLimpaCompressoes {
 };
 
 const QString kComentarioRemessa = QStringLiteral("REMESSA ");
+const QString kControle = QStringLiteral("CONTROLE ");
 
-// The submission a package says it holds; empty when it says none.
-QString remessaDe(const QString& pacote)
+// A package's submission: its number and, where a year keeps two controls
+// apart, the control that numbered it.
+struct TRemessa {
+    QString numero, controle;
+    bool operator==(const TRemessa&) const = default;
+    // "REMESSA 1", "REMESSA 1 CONTROLE NOVO".
+    QByteArray comentario() const
+    {
+        return (kComentarioRemessa + numero + (controle.isEmpty() ? QString() : QLatin1Char(' ') + kControle + controle))
+            .toLatin1();
+    }
+    // What the kept package's name adds: "1", "1_CONTROLE_NOVO".
+    QString sufixo() const
+    {
+        return controle.isEmpty() ? numero : numero + QLatin1Char('_') + kControle.trimmed() + QLatin1Char('_') + controle;
+    }
+    // "remessa 1", "remessa 1 do controle novo".
+    QString descricao() const
+    {
+        return QStringLiteral("remessa ") + numero
+               + (controle.isEmpty() ? QString() : QStringLiteral(" do controle ") + controle.toLower());
+    }
+};
+
+TRemessa remessaDa(const TMotorGerador& m) { return {m.RemessaPacote, m.ControleRemessa}; }
+
+// The submission a package says it holds; no number when it says none.
+TRemessa remessaDe(const QString& pacote)
 {
     const std::optional<QByteArray> c = TPacoteZip::Comentario(pacote);
     if (!c || !c->startsWith(kComentarioRemessa.toLatin1()))
-        return QString();
-    const QString numero = QString::fromLatin1(c->mid(kComentarioRemessa.size())).trimmed();
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
-    return digitos.match(numero).hasMatch() ? numero : QString();
+        return {};
+    static const QRegularExpression forma(QStringLiteral("^([0-9]+)(?: CONTROLE ([A-Z]+))?$"));
+    const QRegularExpressionMatch m = forma.match(QString::fromLatin1(c->mid(kComentarioRemessa.size())).trimmed());
+    return m.hasMatch() ? TRemessa{m.captured(1), m.captured(2)} : TRemessa{};
 }
 
 // "IDE, ORGAO e EMP"; past five, "IDE, ORGAO, CONSOR, PAREC, REC e mais 32".
@@ -66,10 +94,11 @@ QString texto(const std::exception& e)
 void mover(const QString& de, const QString& para)
 {
     // rename replaces an older file of the target name at once.
-    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0)
+    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0) {
+        const int erro = errno;
         throw EInOutError(QStringLiteral("Não foi possível guardar o pacote %1 como %2: %3")
-                              .arg(QDir::toNativeSeparators(de), QFileInfo(para).fileName(),
-                                   QString::fromLocal8Bit(std::strerror(errno))));
+                              .arg(QDir::toNativeSeparators(de), QFileInfo(para).fileName(), Motivo_Sistema(erro)));
+    }
 }
 
 const QString kTravaMovimento = QStringLiteral("trava das movimentações dos Módulos Contas e Compras");
@@ -174,23 +203,24 @@ void TPosExecucao::removerSobras() const
 bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool perguntar, QString& base, TResultado& r)
 {
     base.clear();
-    const QString remessa = m_motor.RemessaPacote;
-    if (remessa.isEmpty()) {
+    const TPosExecucao_::TRemessa remessa = TPosExecucao_::remessaDa(m_motor);
+    if (remessa.numero.isEmpty()) {
         if (QFileInfo::exists(caminho))
             base = caminho;
         return true;
     }
     if (QFileInfo::exists(caminho)) {
-        const QString anterior = TPosExecucao_::remessaDe(caminho);
+        // The other control's submission of the number is another
+        // submission: kept, never the base of this one.
+        const TPosExecucao_::TRemessa anterior = TPosExecucao_::remessaDe(caminho);
         if (anterior == remessa) {
             base = caminho;
-        } else if (!anterior.isEmpty()) {
-            const QString guardado = Nome_Remessa(caminho, anterior);
+        } else if (!anterior.numero.isEmpty()) {
+            const QString guardado = Nome_Remessa(caminho, anterior.sufixo());
             TPosExecucao_::mover(caminho, guardado);
             r.anteriores << guardado;
-            avisa((documentos ? QStringLiteral("O pacote de documentos da remessa ")
-                              : QStringLiteral("O pacote da remessa "))
-                  + anterior + QStringLiteral(" foi mantido como ") + QFileInfo(guardado).fileName()
+            avisa((documentos ? QStringLiteral("O pacote de documentos da ") : QStringLiteral("O pacote da "))
+                  + anterior.descricao() + QStringLiteral(" foi mantido como ") + QFileInfo(guardado).fileName()
                   + QStringLiteral("."));
         } else if (!perguntar) {
             return true;
@@ -205,8 +235,8 @@ bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool pergunt
         }
     }
     // A copy of this very submission kept when another took the name.
-    if (base.isEmpty() && QFileInfo::exists(Nome_Remessa(caminho, remessa)))
-        base = Nome_Remessa(caminho, remessa);
+    if (base.isEmpty() && QFileInfo::exists(Nome_Remessa(caminho, remessa.sufixo())))
+        base = Nome_Remessa(caminho, remessa.sufixo());
     return true;
 }
 
@@ -220,13 +250,12 @@ bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, con
             return (!soDoTipo || tipo.contains(nome, Qt::CaseInsensitive))
                    && !removidos.contains(nome, Qt::CaseInsensitive);
         };
-    const QString remessa = m_motor.RemessaPacote;
-    const QByteArray comentario =
-        remessa.isEmpty() ? QByteArray() : (TPosExecucao_::kComentarioRemessa + remessa).toLatin1();
+    const TPosExecucao_::TRemessa remessa = TPosExecucao_::remessaDa(m_motor);
+    const QByteArray comentario = remessa.numero.isEmpty() ? QByteArray() : remessa.comentario();
     if (TPacoteZip::Criar(pacote, TPacoteZip::Entradas(arquivos, mascaras), b, comentario, mantidas) == 0)
         return false;
     // Its content is in the new package now.
-    if (!remessa.isEmpty() && base == Nome_Remessa(pacote, remessa))
+    if (!remessa.numero.isEmpty() && base == Nome_Remessa(pacote, remessa.sufixo()))
         QFile::remove(base);
     return true;
 }

@@ -9,7 +9,8 @@
 // the type's files updates those entries of the period's package and keeps
 // the others; a lock follows only a clean run of every file of the type. An
 // earlier submission's packages, which share the name, are kept under a name
-// with their number.
+// with their number (and their control, where a year's two submission
+// controls number apart: the other control's submission is another one).
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -54,7 +55,8 @@ public:
     // with it (letter case aside).
     static QString Definir_Arquivo_Zip(const QString& caminho);
     // The name an earlier submission's package is kept under: "_REMESSA_" and
-    // its number before the extension.
+    // `remessa` (its number, with "_CONTROLE_" and its control where the
+    // control is part of it) before the extension.
     static QString Nome_Remessa(const QString& pacote, const QString& remessa);
 
 private:

@@ -166,6 +166,9 @@ struct TValidacoesAno {
     // Types whose first step clears the older procurement control's opening
     // rows of the entity.
     std::set<int> controleEditalAntigo{};
+    // Types whose submissions are numbered by either of two controls apart:
+    // the control is part of a package's submission.
+    std::set<int> remessaPorControle{};
     // Types that write nothing for a basic-registration sequence without
     // submission rows; their window proposes the highest sequence.
     std::set<int> remessaCadastroBasico{};

@@ -22,6 +22,7 @@
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDate>
+#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 #include <memory>
@@ -275,6 +276,40 @@ struct TBalanceteTeste : ::testing::Test {
         ASSERT_FALSE(Mensagens().isEmpty());
         EXPECT_EQ(Mensagens().first(), Mensagem_Compras_Janeiro());
         EXPECT_EQ(dialogos.Calls().front().type, mtInformation);
+    }
+
+    // January's monthly package and trial balance of `perfil` on the two
+    // client bases of Duas_Bases_Ate_Janeiro, each with a file standing
+    // where its type's folder goes: refused, naming the folder, before the
+    // purchases lock is set or told.
+    void Confere_Pastas_Dos_Tipos_Ocupadas(const TPerfilAno& perfil)
+    {
+        const struct {
+            int tipo;
+            const char* pasta;
+        } casos[] = {{TModulo::tAM, "ACOMP_MENS"}, {TModulo::tBALANCETE, "BALANCETE"}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.pasta);
+            Confere_Pasta_Do_Tipo_Ocupada(perfil, c.tipo, c.pasta);
+        }
+    }
+    void Confere_Pasta_Do_Tipo_Ocupada(const TPerfilAno& perfil, int tipo, const char* pasta)
+    {
+        const QString ocupada = saida.path() + QLatin1Char('/') + QLatin1String(pasta);
+        {
+            QFile f(ocupada);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        Prepara_Janela(perfil, tipo, "01 - JANEIRO");
+        EXPECT_FALSE(dm->confirmar(1));
+        EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Não foi possível criar a pasta ") + ocupada
+                                           + QStringLiteral(": já existe um arquivo com esse nome.")});
+        EXPECT_EQ(dm->ComponenteFocus, QStringLiteral("Edpasta"));
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI WHERE BLOQUEIOC IS NOT NULL"))
+                      .toInt64(),
+                  0);
+        EXPECT_FALSE(dm->TravaComprasGravada.isValid());
+        QFile::remove(ocupada);
     }
 
     // The module as the window leaves it for `tipo` of `perfil` and the month

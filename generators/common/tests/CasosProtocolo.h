@@ -272,7 +272,7 @@ TEST_P(Protocolo, FullDiskLeavesNoFileForAPackage)
         EXPECT_EQ(e.Message(), (iso ? QStringLiteral("Não foi possível fechar o arquivo ")
                                     : QStringLiteral("Não foi possível gravar o arquivo "))
                                    + QDir::toNativeSeparators(m->PathCSV + QStringLiteral("IDE.CSV"))
-                                   + QStringLiteral(": No space left on device"));
+                                   + QStringLiteral(": Não há mais espaço no dispositivo"));
     }
     EXPECT_NE(arquivo, QFileInfo(m->PathCSV + QStringLiteral("IDE.CSV")).absoluteFilePath());
     EXPECT_NO_THROW(m->Fechar_Arquivo_Interrompido());
@@ -359,15 +359,15 @@ TEST_P(Protocolo, FolderThatCannotBeMadeIsNamed)
     const Caso casos[] = {
         // Under a regular file: fails even for the superuser.
         {arquivo + QStringLiteral("/ACOMP_MENS/"),
-         QStringLiteral("Não foi possível criar a pasta ") + arquivo + QStringLiteral("/ACOMP_MENS: Not a directory")},
+         QStringLiteral("Não foi possível criar a pasta ") + arquivo + QStringLiteral("/ACOMP_MENS: Não é um diretório")},
         {arquivo + QLatin1Char('/'),
          QStringLiteral("Não foi possível criar a pasta ") + arquivo
              + QStringLiteral(": já existe um arquivo com esse nome.")},
         {longa + QStringLiteral("/ACOMP_MENS_DO_MES/"),
-         QStringLiteral("Não foi possível criar a pasta ") + longa + QStringLiteral("/ACOMP_MENS_DO_MES: File name too long")},
+         QStringLiteral("Não foi possível criar a pasta ") + longa + QStringLiteral("/ACOMP_MENS_DO_MES: Nome de arquivo muito longo")},
         {somenteLeitura + QStringLiteral("/ACOMP_MENS/"),
          QStringLiteral("Não foi possível criar a pasta ") + somenteLeitura
-             + QStringLiteral("/ACOMP_MENS: Permission denied")},
+             + QStringLiteral("/ACOMP_MENS: Permissão negada")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pasta.right(60).toStdString());

@@ -504,7 +504,7 @@ TEST_F(ArquivoCSV, FullDiskRemovesTheFileAndNamesTheReason)
             arq.Fechar();
             ADD_FAILURE() << "no error";
         } catch (const EInOutError& e) {
-            EXPECT_EQ(e.Message(), c.mensagem + QDir::toNativeSeparators(caminho) + QStringLiteral(": No space left on device"));
+            EXPECT_EQ(e.Message(), c.mensagem + QDir::toNativeSeparators(caminho) + QStringLiteral(": Não há mais espaço no dispositivo"));
         }
         EXPECT_FALSE(arq.Aberto());
         EXPECT_FALSE(QFileInfo::exists(caminho));
@@ -558,7 +558,7 @@ TEST_F(ArquivoCSV, ConversionOnAFullDiskKeepsTheOriginal)
             TArquivoCSV::Converter_ISO88591(caminho);
             ADD_FAILURE() << "no error";
         } catch (const EInOutError& e) {
-            EXPECT_EQ(e.Message(), QString::fromUtf8("Não foi possível gravar o arquivo %1: No space left on device")
+            EXPECT_EQ(e.Message(), QString::fromUtf8("Não foi possível gravar o arquivo %1: Não há mais espaço no dispositivo")
                                        .arg(QDir::toNativeSeparators(temporario)));
         }
         EXPECT_EQ(TArquivoCSVTest_::le(caminho), original);

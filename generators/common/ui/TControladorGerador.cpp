@@ -979,18 +979,41 @@ void TControladorGerador::BtnConfirmaClick()
             m_motor.Fechar_Arquivo_Interrompido();
         } catch (...) {
         }
+        // The file it was writing is not made: its row says so.
+        m_motor.Interromper_Item_Lista();
         // Without its package the run leaves none of its files.
         m_motor.Descartar_Arquivos_Execucao();
         // The purchases lock moved before the files stays without the package.
-        if (const QString compras = TPosExecucao::Aviso_Trava_Compras(m_motor); !compras.isEmpty())
-            Mostra_Mensagem(compras, mtInformation, {mbOK});
+        avisaTravaCompras();
+        // The run is over: the window is ready for the next, as after its end.
+        prontaParaOutra();
         throw;
     }
     if (!ok) {
+        // A refusal after the purchases lock leaves it moved.
+        avisaTravaCompras();
         focaComponente(m_motor.ComponenteFocus);
         return;
     }
     posExecucao();
+}
+
+void TControladorGerador::avisaTravaCompras()
+{
+    if (const QString compras = TPosExecucao::Aviso_Trava_Compras(m_motor); !compras.isEmpty())
+        Mostra_Mensagem(compras, mtInformation, {mbOK});
+}
+
+void TControladorGerador::prontaParaOutra()
+{
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    c.BtnConfirma->setEnabled(true);
+    c.chkRemoverArq->setEnabled(true);
+    QCoreApplication::processEvents();
+    c.LabArqATU->clear();
+    c.LabRegAtu->clear();
+    c.BtnFechar->setText(QStringLiteral("Fechar"));
 }
 
 void TControladorGerador::posExecucao()
@@ -1017,12 +1040,7 @@ void TControladorGerador::posExecucao()
         c.PageGeral->setCurrentWidget(c.TabErros);
         m_motor.CdsLog.First();
     }
-    c.BtnConfirma->setEnabled(true);
-    c.chkRemoverArq->setEnabled(true);
-    QCoreApplication::processEvents();
-    c.LabArqATU->clear();
-    c.LabRegAtu->clear();
-    c.BtnFechar->setText(QStringLiteral("Fechar"));
+    prontaParaOutra();
 }
 
 void TControladorGerador::focaComponente(const QString& nome)

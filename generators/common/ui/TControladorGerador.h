@@ -117,6 +117,10 @@ private:
     QCheckBox* caixa(TCaixaSetor c) const;
     void validaTamanho(QLineEdit* edit, const QString& mensagem);
     void posExecucao();
+    // The purchases lock's notice when the run moved it and makes no package.
+    void avisaTravaCompras();
+    // What the end of a run gives back, however it ended.
+    void prontaParaOutra();
     void focaComponente(const QString& nome);
     void cancela();
     void arrumaColunasLog();

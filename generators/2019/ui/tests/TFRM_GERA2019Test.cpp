@@ -2,7 +2,8 @@
 // option and layout labels; the municipalities by name, the choices file of
 // nine keys with the month read last; the close button that reads
 // "Cancelar" until a run, the box that zips and removes the loose files; a
-// trial balance failing after the purchases lock, whose notice says it stays.
+// trial balance failing after the purchases lock, whose notice says it stays,
+// and the window ready again after it.
 #include "generators/2019/ui/TFRM_GERA2019.h"
 
 #include "generators/2019/Perfil2019.h"
@@ -129,6 +130,14 @@ TEST_F(Gerador2019, AFailedTrialBalanceSaysThePurchasesLockStays)
                   .toInt64(),
               2);
     EXPECT_FALSE(QFileInfo::exists(saida.filePath(QStringLiteral("BALANCETE/BALANCETE_01338_02_01_2019.ZIP"))));
+    // The run is over: the window is ready for another, and its close
+    // button closes without a word about a cancel.
+    EXPECT_TRUE(j.BtnConfirma->isEnabled());
+    EXPECT_EQ(j.BtnFechar->text(), QStringLiteral("Fechar"));
+    EXPECT_EQ(j.LabArqATU->text(), QString());
+    dialogos.Clear();
+    j.BtnFechar->click();
+    EXPECT_TRUE(dialogos.Calls().empty());
 }
 
 } // namespace TFRM_GERA2019Test_

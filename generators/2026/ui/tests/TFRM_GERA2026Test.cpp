@@ -758,8 +758,8 @@ TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
 
 // The main connection's attachment is ended while a run reads the database
 // (by an administrator, or a shutdown): the run stops, the handler shows the
-// loss in Portuguese and opens the connection again, and once the cancel has
-// re-enabled the start, as after any failed run, the next run completes.
+// loss in Portuguese and opens the connection again; the window is ready
+// again at once, as after any run's end, and the next run completes.
 TEST_F(GeradorDemo, ARunWhoseConnectionIsLostStopsInPortugueseAndTheNextOneCompletes)
 {
     TFRM_GERA2026& j = *janela;
@@ -786,10 +786,9 @@ TEST_F(GeradorDemo, ARunWhoseConnectionIsLostStopsInPortugueseAndTheNextOneCompl
     EXPECT_TRUE(c.Connected());
     EXPECT_NE(TestDatabase::AttachmentId(c), morto);
 
-    EXPECT_FALSE(j.BtnConfirma->isEnabled());
-    ASSERT_EQ(j.BtnFechar->text(), QStringLiteral("Cancelar"));
-    j.BtnFechar->click();
+    // The failed run is over: the window is ready for the next, nothing to cancel.
     ASSERT_TRUE(j.BtnConfirma->isEnabled());
+    EXPECT_EQ(j.BtnFechar->text(), QStringLiteral("Fechar"));
     dialogos.Clear();
     j.BtnConfirma->click();
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!")});

@@ -8,6 +8,7 @@
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/perfil/TParametrosGerador.h"
 #include "generators/common/ui/TControladorGerador.h"
+#include "generators/common/ui/TControlesQt.h"
 
 #include "core/ui/TForm.h"
 #include "core/testkit/TestInstalacao.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -394,6 +396,8 @@ TEST_F(PerfisJanela, LayoutLabelsAndMonthThirteen)
 // A run stopped while a court file is open on a full disk: the user sees the
 // run's own failure (the cleanup that closes the interrupted file meets the
 // full disk again, or anew, and says nothing over it), and the file is gone.
+// The run is over, in every year: the window is ready for another, as after
+// a run's end, and its close button closes, cancelling nothing.
 TEST_F(PerfisJanela, FullDiskStopsTheRunWithItsOwnMessageAndNoFile)
 {
     QTemporaryDir saida;
@@ -408,38 +412,57 @@ TEST_F(PerfisJanela, FullDiskStopsTheRunWithItsOwnMessageAndNoFile)
         {"the next line", TCodificacaoSaida::AnsiSistema,
          [](TModuloGerador& m) { m.Gravar_Linha(QStringLiteral("11;B;")); },
          QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(arquivo)
-             + QStringLiteral(": No space left on device")},
+             + QStringLiteral(": Não há mais espaço no dispositivo")},
         {"another failure, the line still buffered", TCodificacaoSaida::AnsiEntaoIso88591,
          [](TModuloGerador&) { throw Exception(QStringLiteral("Falha da consulta.")); },
          QStringLiteral("Falha da consulta.")},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        Janela& w = abre("26", c.codificacao);
-        w.ComboTipo->setCurrentIndex(tAM);
-        w.CheckBoxTXT->setChecked(true);
-        w.ctl->CheckBoxTXTClick();
-        w.EdEmpresa->setText(QStringLiteral("1"));
-        w.corre = [&] {
-            w.motor.PathCSV = saida.path() + QLatin1Char('/');
-            if (!w.motor.Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
-                throw Exception(QStringLiteral("IDE não marcado"));
-            w.motor.Gravar_Linha(QStringLiteral("10;A;"));
-            if (!DiscoCheio::Encher(arquivo))
-                throw Exception(QStringLiteral("IDE não aberto"));
-            c.falha(w.motor);
-            w.motor.Fechar_Arquivo();
-            return true;
-        };
-        try {
-            w.ctl->BtnConfirmaClick();
-            ADD_FAILURE() << "no error";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.mensagem);
+    for (const char* ano : kAnos)
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(ano) + ", " + c.caso);
+            Janela& w = abre(ano, c.codificacao);
+            w.ComboTipo->setCurrentIndex(tAM);
+            w.CheckBoxTXT->setChecked(true);
+            w.ctl->CheckBoxTXTClick();
+            w.EdEmpresa->setText(QStringLiteral("1"));
+            w.corre = [&] {
+                // As the run's start leaves the window.
+                w.BtnConfirma->setEnabled(false);
+                w.BtnFechar->setText(QStringLiteral("Cancelar"));
+                w.LabArqATU->setText(QStringLiteral("Gerando o Arquivo \"IDE.CSV\" "));
+                w.motor.PathCSV = saida.path() + QLatin1Char('/');
+                if (!w.motor.Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+                    throw Exception(QStringLiteral("IDE não marcado"));
+                w.motor.Gravar_Linha(QStringLiteral("10;A;"));
+                if (!DiscoCheio::Encher(arquivo))
+                    throw Exception(QStringLiteral("IDE não aberto"));
+                c.falha(w.motor);
+                w.motor.Fechar_Arquivo();
+                return true;
+            };
+            try {
+                w.ctl->BtnConfirmaClick();
+                ADD_FAILURE() << "no error";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), c.mensagem);
+            }
+            EXPECT_FALSE(QFileInfo::exists(arquivo));
+            EXPECT_TRUE(w.motor.ArquivosExecucao.isEmpty());
+            // The file's row says it was not made, in red, no longer "being written".
+            ASSERT_EQ(w.LstArqs->topLevelItemCount(), 1);
+            EXPECT_EQ(w.LstArqs->topLevelItem(0)->text(5),
+                      QStringLiteral("ARQUIVO NÃO GERADO: GERAÇÃO INTERROMPIDA COM ERROS!"));
+            EXPECT_EQ(TListaArquivosQt(w.LstArqs).imagem(0), 0);
+            EXPECT_TRUE(w.BtnConfirma->isEnabled());
+            EXPECT_TRUE(w.chkRemoverArq->isEnabled());
+            EXPECT_EQ(w.BtnFechar->text(), QStringLiteral("Fechar"));
+            EXPECT_EQ(w.LabArqATU->text(), QString());
+            EXPECT_EQ(w.LabRegAtu->text(), QString());
+            EXPECT_EQ(mensagens(), QStringList());
+            w.ctl->BtnFecharClick();
+            EXPECT_EQ(mensagens(), QStringList());
+            EXPECT_FALSE(w.isVisible());
         }
-        EXPECT_FALSE(QFileInfo::exists(arquivo));
-        EXPECT_TRUE(w.motor.ArquivosExecucao.isEmpty());
-    }
 }
 
 } // namespace PerfisJanelaTest_

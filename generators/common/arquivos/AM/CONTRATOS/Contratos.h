@@ -269,5 +269,11 @@ void Conferir_Reajuste_Termo(TModuloGerador& dm, const char* termo, const QStrin
 QString Conferir_Publicacao_Termo(TModuloGerador& dm, TClientDataSet& cds, const QString& codigo, const QString& termo);
 // The error of a record 20 to 50 without its managing unit.
 void Sem_Unidade(TModuloGerador& dm, const QString& contrato);
+// The error of a record `registro` ("(20)" ...) that carries the signature
+// date `assinatura` of contract `contrato` when that date is empty: the
+// contracts are taken by the month of their signature, so no record 10
+// ever tells of such a contract.
+void Sem_Assinatura_Do_Contrato(TModuloGerador& dm, const char* registro, const QString& contrato,
+                                const QString& assinatura);
 
 } // namespace Contratos

@@ -408,6 +408,7 @@ void registro20(TModuloGerador& dm, const QString& seq)
         Contratos::Sem_Unidade(dm, codigo);
     v.numeroContrato = Contratos::Numero_Do_Contrato(dm, c, "(20)", codigo);
     v.assinaturaContrato = data(c, "DATAASSINATURACONTORIGINAL");
+    Contratos::Sem_Assinatura_Do_Contrato(dm, "(20)", codigo, v.assinaturaContrato);
     if (!Contratos::Numero_Termo(termo, v.numeroTermo))
         Contratos::Numero_Nao_Numerico(dm, QStringLiteral("(20)"), QStringLiteral("DO TERMO"), codigo, termo);
     v.assinatura = data(c, "DATAASSINATURATERMOADITIVO");
@@ -552,6 +553,7 @@ void registro30(TModuloGerador& dm)
         Contratos::Sem_Unidade(dm, codigo);
     v.numeroContrato = Contratos::Numero_Do_Contrato(dm, c, "(30)", codigo);
     v.assinaturaContrato = data(c, "DTASSI");
+    Contratos::Sem_Assinatura_Do_Contrato(dm, "(30)", codigo, v.assinaturaContrato);
     if (termo.trimmed().isEmpty())
         erro(dm, QStringLiteral("Número do Termo da apostila: Contrato ") + codigo, naoInformado, apostilas);
     else if (!Contratos::Numero_Termo(termo, v.numeroTermo, true))
@@ -589,6 +591,7 @@ void registro40(TModuloGerador& dm)
         Contratos::Sem_Unidade(dm, codigo);
     v.numeroContrato = Contratos::Numero_Do_Contrato(dm, c, "(40)", codigo);
     v.assinaturaContrato = data(c, "DTASSI");
+    Contratos::Sem_Assinatura_Do_Contrato(dm, "(40)", codigo, v.assinaturaContrato);
     v.data = data(c, "DATARESCISAO");
     v.valor = Formata_Valor(double(resto) / 10000.0, 2);
     dm.Gravar_Linha(Formata_Registro(campos40(), v), true);

@@ -330,6 +330,16 @@ void Contratos::Sem_Unidade(TModuloGerador& dm, const QString& contrato)
                            QString::fromUtf8(ContratosTermos_::kNaoInformado), QString::fromUtf8(ContratosTermos_::kU));
 }
 
+void Contratos::Sem_Assinatura_Do_Contrato(TModuloGerador& dm, const char* registro, const QString& contrato,
+                                           const QString& assinatura)
+{
+    if (!assinatura.trimmed().isEmpty())
+        return;
+    ContratosTermos_::erro(dm,
+                           QString::fromLatin1(registro) + QStringLiteral(" DATA DA ASSINATURA DO CONTRATO: ") + contrato,
+                           QString::fromUtf8(ContratosTermos_::kNaoInformado), QString::fromUtf8(ContratosTermos_::kA));
+}
+
 QString Contratos::SQL_Unidade(const char* nome)
 {
     return QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || tu.unidade, con.codlo_gestor) AS ")
