@@ -1,11 +1,12 @@
-// Two workstations of one office start May's monthly package at once on
-// the server. Between the two starts another user corrects the accounting
-// firm's tax number, so the two runs read two different views. Whatever the
-// order: the month's folder holds one package made wholly of one run's files
-// (never files of both), and the month's lock is written once for each run
-// that made its package, never by a run that did not. (The two runs do not
-// exclude each other yet: both make their package, the later one replacing
-// the earlier whole.)
+// Two workstations of one office start May's monthly package on the
+// server, sharing the packages' folder. The first (a child process: its own
+// configuration, the same server and folders) starts and stops at its first
+// file; another user corrects the accounting firm's tax number, so a run
+// started now would read another view. The second workstation starts: it is
+// told the month is being generated and leaves the folder and the locks as
+// the first run has them. The first then ends: the folder holds its package,
+// wholly of its view, and the month's lock is written once, by it. Once it
+// is over, the second's run goes through.
 #include "generators/anos/tests/ServidorAnos.h"
 
 #include "core/TDM.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -109,12 +111,20 @@ TEST_F(ComServidor, TwoWorkstationsStartTheSameMonthAtOnce)
     const auto pacoteNovo = Pacote(demo.Corre(TdmGERA2026::tAM).arquivos);
     ASSERT_FALSE(pacoteAntigo.empty());
     ASSERT_NE(pacoteAntigo, pacoteNovo);
-    // Back to the old view, the month open, the locks counted from now.
+    // Back to the old view, no package in the folder, the month open, the
+    // locks counted from now.
     Grava(*outro, kEdicao, {Variant(kNumeroAntigo)});
+    for (const auto& [nome, bytes] : pacoteNovo)
+        QFile::remove(QDir(demo.Saida()).filePath(nome.section(QLatin1Char('!'), 0, 0)));
+    ASSERT_TRUE(Pacote(ServidorAnos::Arquivos(demo.Saida())).empty());
     Grava(*outro, QStringLiteral("UPDATE CADCLI SET BLOQUEIO = NULL"));
     ServidorAnos::Conta_Travas(*outro);
+    const auto contaTravas = [&] {
+        return outro->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TESTE_TRAVAS")).toInt64();
+    };
+    const auto bloqueio = [&] { return outro->ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(); };
 
-    // The second workstation starts first and waits at its first file.
+    // The first workstation starts and waits at its first file.
     QTemporaryDir marcas;
     QProcess filho;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -126,18 +136,29 @@ TEST_F(ComServidor, TwoWorkstationsStartTheSameMonthAtOnce)
     filho.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=") + QString::fromLatin1(kFilho)});
     ASSERT_TRUE(filho.waitForStarted(10000));
+    // Whatever happens below, the first is let go on.
+    const auto solta = qScopeGuard([&] {
+        Marca(marcas.path() + QStringLiteral("/pai"));
+        if (!filho.waitForFinished(120000))
+            filho.kill();
+    });
     ASSERT_TRUE(Espera(marcas.path() + QStringLiteral("/filho"), 60000)) << filho.readAllStandardError().toStdString();
-    // Its view is the old one; the correction is stored now, and this
-    // workstation's run reads the new one.
+    const auto pastaDoPrimeiro = ServidorAnos::Arquivos(demo.Saida());
+    const qint64 travasDoPrimeiro = contaTravas();
+    // A run that started now would read the new view.
     Grava(*outro, kEdicao, {Variant(kNumeroNovo)});
-    ServidorAnos::TOpcoes opcoes;
-    bool primeiro = true;
-    opcoes.aoListar = [&](const QString&) {
-        if (primeiro)
-            Marca(marcas.path() + QStringLiteral("/pai"));
-        primeiro = false;
-    };
-    const TExecucao pai = demo.Corre(TdmGERA2026::tAM, opcoes);
+
+    // The second workstation is told to wait, and touches nothing.
+    const TExecucao segunda = demo.Corre(TdmGERA2026::tAM);
+    EXPECT_FALSE(segunda.confirmou) << segunda.resultado.toStdString();
+    EXPECT_EQ(segunda.dialogos,
+              QStringList{QStringLiteral("O mês 05 está sendo gerado em outra estação; aguarde o fim dessa geração.")});
+    EXPECT_EQ(segunda.arquivos, pastaDoPrimeiro);
+    EXPECT_EQ(contaTravas(), travasDoPrimeiro);
+    EXPECT_EQ(bloqueio(), QDate());
+
+    // The first goes on to its end.
+    Marca(marcas.path() + QStringLiteral("/pai"));
     ASSERT_TRUE(filho.waitForFinished(120000));
     const QString saidaFilho = QString::fromUtf8(filho.readAllStandardOutput());
     QString resultadoFilho;
@@ -149,24 +170,20 @@ TEST_F(ComServidor, TwoWorkstationsStartTheSameMonthAtOnce)
                 resultadoFilho = l.mid(13);
         }
     ASSERT_FALSE(linhasFilho.isEmpty()) << saidaFilho.toStdString();
-
-    // One package in the folder, wholly one run's.
-    const auto final = Pacote(ServidorAnos::Arquivos(demo.Saida()));
-    EXPECT_TRUE(final == pacoteAntigo || final == pacoteNovo)
-        << "pacote misturado; estação 1: " << pai.resultado.toStdString() << "\nestação 2: "
+    EXPECT_TRUE(resultadoFilho.contains(QLatin1String("pacote=1 ")) && resultadoFilho.contains(QLatin1String("trava=1 ")))
         << linhasFilho.join(QLatin1Char('\n')).toStdString();
-    // Each lock written by a run that made its package, once.
-    const int pacotes = int(pai.resultado.contains(QLatin1String("pacote=1 ")))
-                        + int(resultadoFilho.contains(QLatin1String("pacote=1 ")));
-    const int travasDosPacotes = int(pai.resultado.contains(QLatin1String("trava=1 ")))
-                                 + int(resultadoFilho.contains(QLatin1String("trava=1 ")));
-    EXPECT_GE(pacotes, 1) << pai.resultado.toStdString() << "\n" << linhasFilho.join(QLatin1Char('\n')).toStdString();
-    // (a second write of the same date changes nothing the trigger sees)
-    const qint64 travas = outro->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TESTE_TRAVAS")).toInt64();
-    EXPECT_LE(travas, travasDosPacotes);
-    EXPECT_EQ(travas > 0, travasDosPacotes > 0);
-    EXPECT_EQ(outro->ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(),
-              travasDosPacotes ? QDate(2026, 5, 31) : QDate());
+    // Its package alone in the folder, of its view; its lock, once.
+    EXPECT_TRUE(Pacote(ServidorAnos::Arquivos(demo.Saida())) == pacoteAntigo)
+        << linhasFilho.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(contaTravas(), 1);
+    EXPECT_EQ(bloqueio(), QDate(2026, 5, 31));
+
+    // Over: the second's run goes through, nothing of the first's hold in its way.
+    const TExecucao depois = demo.Corre(TdmGERA2026::tAM);
+    EXPECT_TRUE(depois.confirmou);
+    EXPECT_TRUE(Pacote(depois.arquivos) == pacoteNovo) << depois.resultado.toStdString();
+    for (const auto& [nome, bytes] : depois.arquivos)
+        EXPECT_FALSE(nome.contains(QLatin1String(".EM_GERACAO_"))) << nome.toStdString();
     outro->Close();
 }
 

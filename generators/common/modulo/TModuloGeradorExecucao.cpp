@@ -55,15 +55,21 @@ bool TModuloGerador::Executar_Confirmar(const TArgumentosExecucao& a, const TEsc
     // folder that cannot be made refuses the run with no lock moved.
     if (!Preparar_Pastas_Tipo(tipo))
         return false;
+    // One run of the period at a time among the workstations, held until
+    // its files are named or discarded; a run refused here touches nothing.
+    if (const QString ocupada = Reservar_Geracao(tipo); !ocupada.isEmpty())
+        return Parar(ocupada, QString());
+    auto liberaSeParar = qScopeGuard([this] { Liberar_Geracao(); });
     // Before any writer, whatever the writers find.
     if (!ModoDesenvolvedor)
         Travar_Compras(tipo);
     Iniciar_Escrita(municipio);
-    if (!Preparar_Tipo(tipo))
-        return true;
-    for (const TEscreveArquivo& preparacao : perfil().tipo(tipo)->preparacoes)
-        preparacao(*this);
-    Escrever_Consistente(tipo, escreve);
+    if (Preparar_Tipo(tipo)) {
+        for (const TEscreveArquivo& preparacao : perfil().tipo(tipo)->preparacoes)
+            preparacao(*this);
+        Escrever_Consistente(tipo, escreve);
+    }
+    liberaSeParar.dismiss();
     return true;
 }
 

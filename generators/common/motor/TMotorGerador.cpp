@@ -14,11 +14,13 @@
 #include "core/TDM.h"
 #include "core/TextoConexao.h"
 #include "platform/os/MotivoSistema.h"
+#include "platform/os/TTravaArquivo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -147,6 +149,8 @@ std::vector<std::pair<QString, QString>> pastasDaExecucao(const QString& arquivo
 
 void TMotorGerador::Efetivar_Arquivos_Execucao()
 {
+    // The package is made: whatever becomes of the names, the run is over.
+    const auto solta = qScopeGuard([this] { Liberar_Geracao(); });
     if (m_pastaExecucao.isEmpty())
         return;
     // Every file the run wrote there: its court files and what it wrote
@@ -184,6 +188,7 @@ void TMotorGerador::Efetivar_Arquivos_Execucao()
 
 void TMotorGerador::Descartar_Arquivos_Execucao()
 {
+    Liberar_Geracao();
     if (m_pastaExecucao.isEmpty())
         return;
     for (const auto& [pasta, destino] : TMotorGerador_::pastasDaExecucao(Pasta_Execucao(), PathCSV,
@@ -193,6 +198,29 @@ void TMotorGerador::Descartar_Arquivos_Execucao()
         QDir(pasta).removeRecursively();
     }
 }
+
+QString TMotorGerador::Reservar_Geracao(int tipo)
+{
+    Liberar_Geracao();
+    const TTipoGeracaoAno* t = m_perfil.tipo(tipo);
+    if (!t)
+        return QString();
+    const bool mensal = t->pacote.nome.contains(QLatin1String("{mes}"));
+    // Beside the files it guards; hidden, never one of the run's.
+    const QString caminho = Pasta_Saida(t->pacote.pasta) + QStringLiteral(".EM_GERACAO_")
+                            + (mensal ? mesAtu + QLatin1Char('_') : QString()) + AnoAtu;
+    int erro = 0;
+    m_reservaGeracao = TTravaArquivo::Obter(caminho, erro);
+    if (m_reservaGeracao)
+        return QString();
+    if (erro != EWOULDBLOCK)
+        return QStringLiteral("Não foi possível criar o arquivo %1: %2")
+            .arg(QDir::toNativeSeparators(caminho), Motivo_Sistema(erro));
+    return (mensal ? QStringLiteral("O mês %1").arg(mesAtu) : QStringLiteral("O tipo %1").arg(t->nome))
+           + QStringLiteral(" está sendo gerado em outra estação; aguarde o fim dessa geração.");
+}
+
+void TMotorGerador::Liberar_Geracao() { m_reservaGeracao.reset(); }
 
 void TMotorGerador::Registrar_Documento(const QString& caminho)
 {

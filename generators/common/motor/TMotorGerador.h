@@ -18,11 +18,13 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 class IFDRowSink;
+class TTravaArquivo;
 
 class TMotorGerador : public TdmBase, public TPonteTela, public TLogExecucao {
 public:
@@ -163,11 +165,20 @@ public:
     // (replacing older loose files of those names: the court files, what
     // the run wrote beside them, its documents), the documents the run
     // removed go from PathDOCS, and the run's folders go; ArquivosExecucao
-    // and DocumentosExecucao then name them there.
+    // and DocumentosExecucao then name them there. The run's hold goes.
     void Efetivar_Arquivos_Execucao();
     // The run's files, documents and folders go; the type's folders keep
-    // what they had.
+    // what they had. The run's hold goes with them.
     void Descartar_Arquivos_Execucao();
+    // The run's hold on its type's period in the output folder (the type's
+    // folder, the month when its package names one, the exercise): a lock
+    // every workstation sharing the folder sees, so that one package of the
+    // period is made at a time. Empty when this run holds it, else why not:
+    // another workstation is making it, or the lock's file cannot be made.
+    // A module's new run first lets go of its previous one's.
+    QString Reservar_Geracao(int tipo);
+    // Let go as the run ends: its files named or discarded, a stop, a failure.
+    void Liberar_Geracao();
     // A document saved for the documents package: counted and kept.
     void Registrar_Documento(const QString& caminho);
     // The document `nome` of the documents' folder deleted, nothing saved
@@ -263,6 +274,7 @@ private:
     const TPerfilAno& m_perfil;
     // The run's own folder's name (empty outside a run).
     QString m_pastaExecucao;
+    std::unique_ptr<TTravaArquivo> m_reservaGeracao;
     QString m_tituloEscritor;
     TArquivoCSV m_arquivo;
     std::optional<QStringList> m_loginsRecusados;

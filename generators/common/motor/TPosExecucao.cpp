@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -401,6 +402,8 @@ TPosExecucao::TResultado TPosExecucao::Executar()
     TMotorGerador& m = m_motor;
     const TMedicao medicao(m.medidor, IMedidorFases::TFase::Pacote);
     const TPosExecucao_::TLimpaCompressoes limpa;
+    // A package that fails before its files are named or discarded ends the run too.
+    const auto solta = qScopeGuard([&m] { m.Liberar_Geracao(); });
     removerSobras();
     // A cancelled run wrote only part of its files: no package may look
     // complete and no lock may be moved.

@@ -1,26 +1,31 @@
 #pragma once
 // The run's stops that every year's confirmar takes from the shared run
 // (Executar_Confirmar), on a year's data module (MotorDeTeste.h): the
-// procurement submission and the entity's court code. Each stop says what
+// procurement submission, the entity's court code and the period another
+// workstation is generating in the same folder. Each stop says what
 // the blank submission's stop says or names the code, focuses its control
 // and comes before anything is touched (the earlier error log, the output
 // folder, the older control's opening rows); what it lets through runs.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/tests/MotorDeTeste.h"
 #include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
+#include "platform/base/Exception.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace CasosValidacao_ {
 
@@ -198,6 +203,135 @@ TEST_P(Validacao, RunWithoutAnEntityWhereTheRunAsksForIt)
             confereExecucao(executou);
         }
     }
+}
+
+// Two workstations sharing the output folder start the same period of a
+// type (two modules here: the hold is a lock every process and module sees).
+// While the first run holds it, up to its files' naming, the second is told
+// the period is being generated, before anything of its run is touched (the
+// folder, the log, the locks, the control rows); another month or another
+// type runs beside it. However the first run ends, the next one runs, and no
+// file of the hold is left in the folder.
+TEST_P(Validacao, ASecondRunOfThePeriodInTheFolderIsToldToWait)
+{
+    const TPerfilAno& perfil = m->perfil();
+    const int am = GetParam().tMovimento;
+    int semMes = -1;
+    for (size_t i = 0; i < perfil.tipos.size() && semMes < 0; ++i)
+        if (!perfil.tipos[i].pacote.nome.contains(QLatin1String("{mes}")) && !perfil.validacoes.habitantes.count(int(i)))
+            semMes = int(i);
+    ASSERT_GE(semMes, 0);
+    const QString aguarde = QStringLiteral(" está sendo gerado em outra estação; aguarde o fim dessa geração.");
+
+    // The other workstation: its own module and window, the same folder.
+    std::unique_ptr<TMotorGerador> motorOutro = GetParam().cria();
+    auto* outro = dynamic_cast<TModuloGerador*>(motorOutro.get());
+    ASSERT_NE(outro, nullptr);
+    std::optional<TelaGravador> g2(std::in_place);
+    outro->tela = g2->tela();
+    outro->iniciaForm();
+    outro->CodigoSicom = QStringLiteral("02");
+    outro->tipoOrgao = QStringLiteral("02");
+    outro->nroSeqRemessaMes = QStringLiteral("1");
+    const auto rodaOutro = [&](int tipo, int mes) {
+        g2.emplace();
+        outro->tela = g2->tela();
+        g2->EscolhasDoMes(perfil, tipo, saida.path(), mes);
+        g2->checkTXT.adicionar(perfil.tipos[size_t(tipo)].itens.value(0), true);
+        dialogos.Clear();
+        const bool r = outro->Executar_Confirmar({1, true, QStringLiteral("PRODUCAO"), QString(), 0},
+                                                 [](const TEscritorAno&) { return false; });
+        // Its run ends as the window ends it.
+        if (r)
+            TPosExecucao(*outro, tipo, QStringLiteral("1")).Executar();
+        return r;
+    };
+    // Every entry below the folder, with its size: what a refused run must leave.
+    const auto pasta = [&] {
+        QStringList r;
+        QDirIterator it(saida.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo f(it.next());
+            r << f.filePath() + QLatin1Char(' ') + QString::number(f.isDir() ? -1 : f.size());
+        }
+        r.sort();
+        return r;
+    };
+    const auto travas = [] {
+        return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COALESCE(CAST(BLOQUEIO AS VARCHAR(10)), '-') || ' ' || "
+                                                        "COALESCE(CAST(BLOQUEIOC AS VARCHAR(10)), '-') FROM CADCLI"))
+            .toString();
+    };
+    const auto confereRecusada = [&](int tipo, int mes, const QString& mensagem) {
+        // As a run left by the first: the locks open, the control row there.
+        inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET BLOQUEIO = NULL, BLOQUEIOC = NULL")});
+        const QStringList antes = pasta();
+        const QByteArray log = le(TMotorGerador::Arquivo_Log());
+        const qint64 marcas = marcasAbertura();
+        EXPECT_FALSE(rodaOutro(tipo, mes));
+        const auto c = dialogos.Calls();
+        ASSERT_EQ(c.size(), 1u);
+        EXPECT_EQ(c[0].text, mensagem);
+        EXPECT_EQ(c[0].type, mtWarning);
+        EXPECT_EQ(pasta(), antes);
+        EXPECT_EQ(le(TMotorGerador::Arquivo_Log()), log);
+        EXPECT_EQ(travas(), QStringLiteral("- -"));
+        EXPECT_EQ(marcasAbertura(), marcas);
+        EXPECT_TRUE(g2->btnConfirma.ativo);
+    };
+    const auto semReserva = [&] {
+        EXPECT_EQ(QDir(saida.path()).entryList({QStringLiteral(".EM_GERACAO_*")}, QDir::Files | QDir::Hidden),
+                  QStringList());
+        for (const TTipoGeracaoAno& t : perfil.tipos)
+            EXPECT_EQ(QDir(saida.path() + QLatin1Char('/') + t.pacote.pasta)
+                          .entryList({QStringLiteral(".EM_GERACAO_*")}, QDir::Files | QDir::Hidden),
+                      QStringList())
+                << t.nome.toStdString();
+    };
+
+    // The first holds May's monthly package up to its end.
+    ASSERT_TRUE(roda(am));
+    confereRecusada(am, 5, QStringLiteral("O mês 05") + aguarde);
+    // Its own next run is a new run of the period: the earlier one is over.
+    ASSERT_TRUE(roda(am));
+    confereRecusada(am, 5, QStringLiteral("O mês 05") + aguarde);
+    {
+        SCOPED_TRACE("outro mês, outro tipo");
+        EXPECT_TRUE(rodaOutro(am, 6));
+        EXPECT_TRUE(rodaOutro(GetParam().tSemTrava, 5));
+    }
+    TPosExecucao(*m, am, QStringLiteral("1")).Executar();
+    EXPECT_TRUE(rodaOutro(am, 5));
+    semReserva();
+
+    // A type whose package names no month names the type.
+    const bool semMesExecutou = roda(semMes);
+    if (semMesExecutou) {
+        confereRecusada(semMes, 5, QStringLiteral("O tipo ") + perfil.tipos[size_t(semMes)].nome + aguarde);
+        // A cancel: the run ends without its package.
+        m->Fechar = true;
+        TPosExecucao(*m, semMes, QStringLiteral("1")).Executar();
+        m->Fechar = false;
+        EXPECT_TRUE(rodaOutro(semMes, 5));
+    } else {
+        for (const auto& c : dialogos.Calls())
+            ADD_FAILURE() << "sem execução do tipo sem mês: " << c.text.toStdString();
+    }
+
+    // A run that fails lets go as it fails.
+    g.comboTIPO.selecionar(am);
+    g.checkTXT = {};
+    g.checkTXT.adicionar(perfil.tipos[size_t(am)].itens.value(0), true);
+    EXPECT_THROW(m->Executar_Confirmar({1, true, QStringLiteral("PRODUCAO"), QString(), 0},
+                                       [](const TEscritorAno&) -> bool { throw Exception(QStringLiteral("falha")); }),
+                 Exception);
+    EXPECT_TRUE(rodaOutro(am, 5));
+    // And a run discarded by the window's failure path.
+    ASSERT_TRUE(roda(am));
+    m->Descartar_Arquivos_Execucao();
+    EXPECT_TRUE(rodaOutro(am, 5));
+    semReserva();
 }
 
 } // namespace CasosValidacao_
