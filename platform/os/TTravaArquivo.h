@@ -16,6 +16,7 @@ public:
     // Lets go, the file removed while still held: whoever opened it before
     // finds it is no longer the file of the name and opens the new one.
     ~TTravaArquivo();
+    const QString& Caminho() const { return m_caminho; }
     TTravaArquivo(const TTravaArquivo&) = delete;
     TTravaArquivo& operator=(const TTravaArquivo&) = delete;
 

@@ -86,6 +86,7 @@ void TMotorGerador::Iniciar_Arquivos_Execucao()
     ControleRemessa.clear();
     InicioExecucao = QDateTime::currentDateTimeUtc();
     m_pastaExecucao.clear();
+    m_usoPastas.clear();
     if (!EscritaDaExecucao)
         return;
     m_pastaExecucao = Prefixo_Pasta_Execucao() + InicioExecucao.toString(QStringLiteral("yyyyMMddhhmmsszzz"))
@@ -112,7 +113,7 @@ QString TMotorGerador::Caminho_Documento(const QString& nome) const
     return (m_pastaExecucao.isEmpty() || PathDOCS.isEmpty() ? PathDOCS : Pasta_Documentos_Execucao()) + nome;
 }
 
-QString TMotorGerador::Preparar_Pasta_Documentos() const
+QString TMotorGerador::Preparar_Pasta_Documentos()
 {
     const QString execucao = Pasta_Documentos_Execucao();
     if (execucao.isEmpty())
@@ -120,7 +121,38 @@ QString TMotorGerador::Preparar_Pasta_Documentos() const
     for (const QString& p : {PathDOCS, execucao})
         if (const QString erro = Preparar_Pasta(p); !erro.isEmpty())
             return erro;
+    segurarPasta(execucao);
     return QString();
+}
+
+namespace TMotorGerador_ {
+
+// The file beside a run's folder whose lock its run holds.
+QString usoDaPasta(const QString& pasta)
+{
+    return QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()) + QStringLiteral(".USO");
+}
+
+} // namespace TMotorGerador_
+
+bool TMotorGerador::Pasta_Execucao_Em_Uso(const QString& pasta)
+{
+    int erro = 0;
+    // Taken and let go at once when free: the file of a killed run goes too.
+    return !TTravaArquivo::Obter(TMotorGerador_::usoDaPasta(pasta), erro) && erro == EWOULDBLOCK;
+}
+
+void TMotorGerador::segurarPasta(const QString& pasta)
+{
+    const QString uso = TMotorGerador_::usoDaPasta(pasta);
+    for (const auto& t : m_usoPastas)
+        if (t->Caminho() == uso)
+            return;
+    int erro = 0;
+    // Without it the folder is still the run's; another run may then take
+    // it for a killed one's only once it stops changing.
+    if (auto t = TTravaArquivo::Obter(uso, erro))
+        m_usoPastas.push_back(std::move(t));
 }
 
 namespace TMotorGerador_ {
@@ -150,7 +182,10 @@ std::vector<std::pair<QString, QString>> pastasDaExecucao(const QString& arquivo
 void TMotorGerador::Efetivar_Arquivos_Execucao()
 {
     // The package is made: whatever becomes of the names, the run is over.
-    const auto solta = qScopeGuard([this] { Liberar_Geracao(); });
+    const auto solta = qScopeGuard([this] {
+        m_usoPastas.clear();
+        Liberar_Geracao();
+    });
     if (m_pastaExecucao.isEmpty())
         return;
     // Every file the run wrote there: its court files and what it wrote
@@ -189,6 +224,7 @@ void TMotorGerador::Efetivar_Arquivos_Execucao()
 void TMotorGerador::Descartar_Arquivos_Execucao()
 {
     Liberar_Geracao();
+    const auto solta = qScopeGuard([this] { m_usoPastas.clear(); });
     if (m_pastaExecucao.isEmpty())
         return;
     for (const auto& [pasta, destino] : TMotorGerador_::pastasDaExecucao(Pasta_Execucao(), PathCSV,
@@ -459,9 +495,11 @@ bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
         return true;
     Iniciar_Item_Lista(Arq, ArqZIP);
     const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
-    if (!m_pastaExecucao.isEmpty())
+    if (!m_pastaExecucao.isEmpty()) {
         if (const QString erro = Preparar_Pasta(Pasta_Execucao()); !erro.isEmpty())
             throw EInOutError(erro);
+        segurarPasta(Pasta_Execucao());
+    }
     // Its messages name the file where the user finds it, not the run's folder.
     m_arquivo.Abrir(Caminho_Escrita(Arq), m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591,
                     PathCSV + Arq);

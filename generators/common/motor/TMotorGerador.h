@@ -152,6 +152,10 @@ public:
     // begins with Prefixo_Pasta_Execucao.
     QString Pasta_Execucao() const;
     static QString Prefixo_Pasta_Execucao() { return QStringLiteral(".GERANDO_"); }
+    // Whether a run, here or on another workstation, is still writing into
+    // the run folder `pasta`: it holds the lock of a file beside it while
+    // the folder is its own. A killed run's folder is held by no one.
+    static bool Pasta_Execucao_Em_Uso(const QString& pasta);
     // The run's own folder inside PathDOCS (empty outside a run or without
     // documents' folder), of the same name as the files'.
     QString Pasta_Documentos_Execucao() const;
@@ -160,7 +164,7 @@ public:
     QString Caminho_Documento(const QString& nome) const;
     // Makes the documents' folder and, during a run, the run's own folder
     // there. Empty when the run can write there, else the reason.
-    QString Preparar_Pasta_Documentos() const;
+    QString Preparar_Pasta_Documentos();
     // Every file of the run's folders takes its name in PathCSV or PathDOCS
     // (replacing older loose files of those names: the court files, what
     // the run wrote beside them, its documents), the documents the run
@@ -268,6 +272,8 @@ protected:
 
 private:
     void esvaziarSeRecusado();
+    // This run's hold on its folder `pasta`, taken once as the folder is made.
+    void segurarPasta(const QString& pasta);
     // The line without the characters no court file can hold, each logged.
     QString semCaracteresFora(const QString& linha);
 
@@ -275,6 +281,8 @@ private:
     // The run's own folder's name (empty outside a run).
     QString m_pastaExecucao;
     std::unique_ptr<TTravaArquivo> m_reservaGeracao;
+    // The holds on the run's own folders (Pasta_Execucao_Em_Uso).
+    std::vector<std::unique_ptr<TTravaArquivo>> m_usoPastas;
     QString m_tituloEscritor;
     TArquivoCSV m_arquivo;
     std::optional<QStringList> m_loginsRecusados;

@@ -194,8 +194,14 @@ void TPosExecucao::removerSobras() const
         const QDir dir(pasta);
         for (const QFileInfo& f : dir.entryInfoList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*")},
                                                     QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-            if (f.absoluteFilePath() != atual && f.lastModified().toUTC() < m_motor.InicioExecucao)
+            if (f.absoluteFilePath() != atual && f.lastModified().toUTC() < m_motor.InicioExecucao
+                && !TMotorGerador::Pasta_Execucao_Em_Uso(f.absoluteFilePath()))
                 QDir(f.absoluteFilePath()).removeRecursively();
+        // A killed run's hold file whose folder went: asking frees it.
+        for (const QFileInfo& f : dir.entryInfoList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*.USO")},
+                                                    QDir::Files | QDir::Hidden))
+            if (const QString p = f.absoluteFilePath().chopped(4); !QFileInfo::exists(p))
+                TMotorGerador::Pasta_Execucao_Em_Uso(p);
     };
     pastas(m_motor.PathCSV, m_motor.Pasta_Execucao());
     pastas(m_motor.PathDOCS, m_motor.Pasta_Documentos_Execucao());

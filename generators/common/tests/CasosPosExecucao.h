@@ -5,6 +5,7 @@
 #include "generators/common/motor/TTravaCadcli.h"
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TPosExecucao.h"
+#include "platform/os/TTravaArquivo.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/tests/MotorDeTeste.h"
 #include "generators/common/tests/AmbienteMotor.h"
@@ -557,18 +558,40 @@ TEST_P(PosExecucao, KilledPackagesLeftoversGoWithTheNextRun)
     // after this one.
     const QString morta = m->PathCSV + TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("20310603070000000_1/");
     const QString viva = m->PathCSV + TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("20310603090000000_2/");
-    for (const QString& p : {morta, viva})
+    // And one of a run started before it that is still writing (another
+    // month, another workstation): its folder stopped changing, but its run
+    // holds it.
+    const QString ocupada = m->PathCSV + TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("20310603080000000_3/");
+    // A killed run's hold file whose folder is gone.
+    const QString orfa = m->PathCSV + TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("20310603060000000_4.USO");
+    deixa(m->PathCSV, QFileInfo(orfa).fileName(), "");
+    for (const QString& p : {morta, viva, ocupada})
         deixa(p, QStringLiteral("IDE.CSV"), "MORTA;\r\n");
+    int erro = 0;
+    auto segura = TTravaArquivo::Obter(QDir::cleanPath(ocupada) + QStringLiteral(".USO"), erro);
+    ASSERT_TRUE(segura);
     const auto envelhece = [](const QString& pasta, const QDateTime& quando) {
         const utimbuf t{time_t(quando.toSecsSinceEpoch()), time_t(quando.toSecsSinceEpoch())};
         ASSERT_EQ(::utime(QFile::encodeName(pasta).constData(), &t), 0);
     };
     envelhece(morta, QDateTime::currentDateTimeUtc().addSecs(-3600));
     envelhece(viva, QDateTime::currentDateTimeUtc().addSecs(60));
+    envelhece(ocupada, QDateTime::currentDateTimeUtc().addSecs(-3600));
     escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
     executa(tMovimento);
     EXPECT_FALSE(QFileInfo::exists(morta));
     EXPECT_TRUE(QFileInfo::exists(viva + QStringLiteral("IDE.CSV")));
+    EXPECT_TRUE(QFileInfo::exists(ocupada + QStringLiteral("IDE.CSV")));
+    EXPECT_FALSE(QFileInfo::exists(orfa));
+    // Once its run is gone, the next run takes it for a killed one's.
+    segura.reset();
+    escreve(titulo(tMovimento, 0, "IDE - Identificação da Remessa"));
+    executa(tMovimento);
+    EXPECT_FALSE(QFileInfo::exists(ocupada));
+    // Nor does a run leave its own hold file behind.
+    EXPECT_EQ(QDir(m->PathCSV).entryList({TMotorGerador::Prefixo_Pasta_Execucao() + QStringLiteral("*.USO")},
+                                         QDir::Files | QDir::Hidden),
+              QStringList());
     for (const QString& s : sobras)
         EXPECT_FALSE(QFileInfo::exists(s)) << s.toStdString();
     EXPECT_TRUE(QFileInfo::exists(recente));
