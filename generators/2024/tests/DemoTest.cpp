@@ -161,6 +161,13 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     // The bank accounts, the cash, the reconciliation and the revenue add up.
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    // Left out until the demo's rows are mended: commitment 4901 is paid in CTB but is in neither EMP nor OPS, the INSS
+    // payment of EXT has no cash-book entry, and no payment carries CONSOR's transfer.
+    using ConciliacaoAM::Livro;
+    const std::set<Livro> kLivrosPendentes{Livro::Pagamentos, Livro::Estornos, Livro::Liquidacoes, Livro::Consorcio};
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = 5, .sem = kLivrosPendentes});
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     const auto linhas = [&](const char* n, const char* tipo) {
         QByteArrayList l;
         for (const QByteArray& linha : conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")).split('\n'))

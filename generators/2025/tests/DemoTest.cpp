@@ -174,6 +174,13 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
     // The bank accounts, the cash, the reconciliation and the revenue add up.
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    // Left out until the demo's rows are mended: the cash book has no entry of OPS's cheque, AOP's return, EXT's
+    // payment or AEX's return, and no payment carries CONSOR's transfer.
+    using ConciliacaoAM::Livro;
+    const std::set<Livro> kLivrosPendentes{Livro::Pagamentos, Livro::Estornos, Livro::Consorcio};
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2025, .mes = 5, .sem = kLivrosPendentes});
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* n) { return conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")); };
     // The municipality, the city hall's CNPJ, its body code and type, May of
     // 2025 and the day of the run.

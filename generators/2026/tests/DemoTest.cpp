@@ -117,6 +117,13 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // The bank accounts, the cash, the reconciliation and the revenue add up.
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    // Left out until the demo's rows are mended: the cash book has no entry of OPS's cheque, AOP's return, EXT's
+    // payment or AEX's return, and no payment carries CONSOR's transfer.
+    using ConciliacaoAM::Livro;
+    const std::set<Livro> kLivrosPendentes{Livro::Pagamentos, Livro::Estornos, Livro::Consorcio};
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = 5, .sem = kLivrosPendentes});
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
     EXPECT_EQ(arquivo("LAO"), QByteArray("99;\r\n"));
