@@ -175,10 +175,7 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
     // Its payments, commitments, consortium and payables are one set of books with them.
-    // Left out until the demo's rows are mended: no payment carries CONSOR's transfer.
-    using ConciliacaoAM::Livro;
-    const std::set<Livro> kLivrosPendentes{Livro::Consorcio};
-    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2025, .mes = 5, .sem = kLivrosPendentes});
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2025, .mes = 5, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* n) { return conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")); };
     // The municipality, the city hall's CNPJ, its body code and type, May of
