@@ -81,10 +81,11 @@ TEST_F(DemoPacoteMaio2020, TheWholePackageOfMayHoldsItsRecordsAndACleanRunLocksT
     EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2020), QStringList());
     // Its payments, commitments, consortium and payables are one set of books with them.
     // Left out until the demo's rows are mended: the bank fee and the petty cash are paid without an order, the
-    // deposits of 1.800,00 and 1.700,00 have no receipt, AOP's return does not reach the cash book, commitment 104 of
-    // the year is liquidated as a payable, and no payment carries CONSOR's transfer.
+    // deposit of 1.800,00 has no receipt, AOP's return does not reach the cash book and no payment carries CONSOR's
+    // transfer. The bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
+    // the same kind as the payments' returns.
     using ConciliacaoAM::Livro;
-    const std::set<Livro> kLivrosPendentes{Livro::Pagamentos, Livro::Estornos, Livro::Liquidacoes, Livro::Consorcio};
+    const std::set<Livro> kLivrosPendentes{Livro::Pagamentos, Livro::Estornos, Livro::Consorcio};
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2020, .mes = 5, .sem = kLivrosPendentes}, kLayout2020);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
 }
