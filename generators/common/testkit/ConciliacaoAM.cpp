@@ -305,7 +305,7 @@ QStringList Livros(const std::map<QString, QByteArray>& pacote, const TMes& mes,
         return Chave({contas.contains(c.trimmed()) ? c : QStringLiteral("CAIXA"), fonte});
     };
 
-    if (faz(Livro::Pagamentos) || faz(Livro::Estornos)) {
+    if (faz(Livro::Pagamentos) || faz(Livro::Caixa) || faz(Livro::Estornos)) {
         std::map<QString, qint64> pagoBancos, pagoArquivos, estornadoBancos, estornadoArquivos;
         for (const Campos& c : Linhas(ctb, "21")) {
             const qint64 v = Centavos(c[layout.ctb21Valor]);
@@ -333,8 +333,19 @@ QStringList Livros(const std::map<QString, QByteArray>& pacote, const TMes& mes,
                 soma(estornadoArquivos, c[layout.aop11Fonte].trimmed(), Centavos(c[layout.aop11Valor]));
         for (const Campos& c : Linhas(aex, "10"))
             soma(estornadoArquivos, c[2].trimmed(), Centavos(c[8]));
+        // The cash's apart from the bank accounts'.
+        std::map<QString, qint64> pagoCaixa, pagoArquivosCaixa;
+        for (auto* m : {&pagoBancos, &pagoArquivos})
+            for (auto i = m->begin(); i != m->end();)
+                if (i->first.startsWith(QLatin1String("CAIXA/"))) {
+                    (m == &pagoBancos ? pagoCaixa : pagoArquivosCaixa)[i->first] += i->second;
+                    i = m->erase(i);
+                } else
+                    ++i;
         if (faz(Livro::Pagamentos))
             Compara(d, QStringLiteral("payments of"), pagoBancos, "CTB/CAIXA", pagoArquivos, "OPS+EXT");
+        if (faz(Livro::Caixa))
+            Compara(d, QStringLiteral("payments of"), pagoCaixa, "CTB/CAIXA", pagoArquivosCaixa, "OPS+EXT");
         if (faz(Livro::Estornos))
             Compara(d, QStringLiteral("payments annulled of source"), estornadoBancos, "CTB/CAIXA", estornadoArquivos,
                     "AOP+AEX");

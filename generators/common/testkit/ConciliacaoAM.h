@@ -75,8 +75,9 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayou
 
 // The books of the month, each a check of Livros:
 // - Pagamentos: per bank account and source, CTB's payments (21 of kind 08)
-//   are OPS's and EXT's (their records 12 and 31 on that account); the
-//   cash's (CAIXA 12 of kind 06) those on an account CTB does not send;
+//   are OPS's and EXT's (their records 12 and 31 on that account);
+// - Caixa: per source, the cash's (CAIXA 12 of kind 06) are those on an
+//   account CTB does not send;
 // - Estornos: per source, the bank's and the cash's other entries (CTB 21
 //   of kinds 10 and 99, CAIXA 12 of kind 10) are the payments annulled (AOP)
 //   and the extra-budget payments annulled (AEX);
@@ -88,7 +89,7 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayou
 //   payments (OPS 11) to its tax number;
 // - Restos: every payable of RSP (records 10 and 20) is of an exercise
 //   before the package's.
-enum class Livro { Pagamentos, Estornos, Liquidacoes, Cadeia, Consorcio, Restos };
+enum class Livro { Pagamentos, Caixa, Estornos, Liquidacoes, Cadeia, Consorcio, Restos };
 
 // The package's exercise and month, and the checks left out (a year whose
 // demo lacks their rows says which, and why, where it calls Livros).
