@@ -335,12 +335,12 @@ VALUES (4991, 1, 4991, '2024-05-29', '1', '2', 4992);
 -- The month's books through the cash book. The consortium's apportionment
 -- of May is a global commitment of the consortium, liquidated on 20 May and
 -- paid on 24 May by order 14 with cheque 000916 from the collection
--- account, the transfer CONSOR reports (the allocation still has no
--- function, so the annexes read none of it). The INSS payments of 15 April
+-- account, the transfer CONSOR reports, on the allocation of unit 02.01
+-- of specialised care (10.302.0010.2040). The INSS payments of 15 April
 -- and 20 May leave the collection account by their cheques, and the 980,00
 -- of April annulled on 24 May come back to it; each entry is on the bank's
 -- statement on its day.
-UPDATE DESDIS SET CODLO = '02.01' WHERE FICHA = 4901;
+UPDATE DESDIS SET CODLO = '02.01', FUNCAO = '10', SUBFUNCAO = '302', PROGRAMA = '0010', PROJATIV = '2040' WHERE FICHA = 4901;
 UPDATE DESPES SET TPEM = 'GL', CODIF = 4805, CATEGORIA = '3', GRUPO = '3', MODALIDADE = '71', ELEMENTO = '70',
                   DESDOBRO = '01', SUBEM = 1, VAPAG = NULL, DTPAG = NULL,
                   PRODU = 'RATEIO DE MAIO DE 2024 DO CONSÓRCIO INTERMUNICIPAL DE SAÚDE DO VALE'
