@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <string>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace Demo2023Test_ {
@@ -336,11 +337,18 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = 5, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // The texts speak of 2023, as the dates do: no document number or date
-    // written out of the next year (the files' own dates have no slash).
+    // written out of the next year (the files' own dates have no slash), and
+    // no field but a date (a registry valid into 2024) of the next year, such
+    // as an invoice's key or an agreement's code.
+    const QRegularExpression data(QStringLiteral("^[0-9]{4}2024$"));
     for (const auto& [nome, bytes] : *conteudo)
-        for (const QByteArray& linha : bytes.split('\n'))
+        for (const QByteArray& linha : bytes.split('\n')) {
             EXPECT_FALSE(linha.contains("/2024") || linha.toUpper().contains(" DE 2024")) << nome.toStdString() << ": "
                                                                                          << linha.toStdString();
+            for (const QByteArray& campo : linha.trimmed().split(';'))
+                EXPECT_TRUE(!campo.contains("2024") || data.match(QString::fromLatin1(campo)).hasMatch())
+                    << nome.toStdString() << ": " << linha.toStdString();
+        }
 }
 
 // A log-only run of May writes no file, makes no package and moves no lock;
