@@ -30,7 +30,7 @@ TEST_F(DemoMaio2022, MaysBankAccountsFileHoldsTheOpenedAccountWithItsMovements)
                                 "21;22010;100;1;1;01; ;1;1120,00; ; ; ;\r\n"
                                 "22;1;2; ;11145111;100;1;1120,00;\r\n"
                                 "21;22010;100;2;2;02; ;1;620,00; ; ; ;\r\n"
-                                "22;2;1;9.;11145203;100;1;620,00;\r\n"
+                                "22;2;1;91;11145203;100;1;620,00;\r\n"
                                 "21;22010;100;3;2;08; ;1;500,00; ; ; ;\r\n"))
         << bytes.toStdString();
     EXPECT_EQ(log, QByteArray());
