@@ -71,12 +71,12 @@ TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
     ASSERT_TRUE(conteudo.has_value());
     EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2018), QStringList());
     // Its payments, commitments, consortium and payables are one set of books with them.
-    // Left out until the demo's rows are mended: no payment carries CONSOR's transfer. The bank's other entries
-    // (kind 99) also hold the guarantee deposits, which this layout sends under the same kind as the payments'
-    // returns, and AOP gives an annulment the allocation's source where the bank gives the account's; the payments
-    // file leaves out the orders paid through the cash (an account of kind 0), such as May's small expenses.
+    // Left out: the bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
+    // the same kind as the payments' returns, and AOP gives an annulment the allocation's source where the bank
+    // gives the account's; the payments file leaves out the orders paid through the cash (an account of kind 0),
+    // such as May's small expenses.
     using ConciliacaoAM::Livro;
-    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos, Livro::Consorcio};
+    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2018, .mes = 5, .sem = kLivrosPendentes}, kLayout2018);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
 }

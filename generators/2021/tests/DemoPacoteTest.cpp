@@ -107,12 +107,12 @@ TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     // Its bank, cash and revenue files agree.
     EXPECT_EQ(ConciliacaoAM::Diferencas(arquivos, kLayout2021), QStringList());
     // Its payments, commitments, consortium and payables are one set of books with them.
-    // Left out until the demo's rows are mended: no payment carries CONSOR's transfer. The bank's other entries
-    // (kind 99) also hold the guarantee deposits, which this layout sends under the same kind as the payments'
-    // returns, and AOP gives an annulment the allocation's source where the bank gives the account's; the payments
-    // file leaves out the orders paid through the cash (an account of kind 0), such as May's small expenses.
+    // Left out: the bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
+    // the same kind as the payments' returns, and AOP gives an annulment the allocation's source where the bank
+    // gives the account's; the payments file leaves out the orders paid through the cash (an account of kind 0),
+    // such as May's small expenses.
     using ConciliacaoAM::Livro;
-    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos, Livro::Consorcio};
+    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(arquivos, {.ano = 2021, .mes = 5, .sem = kLivrosPendentes}, kLayout2021);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
 }

@@ -90,6 +90,11 @@ const TArquivoDemo kArquivos[] = {
     {"ANL",
      "10;02;02001;970;05052022;25052022;97005;1;ANULACAO PARCIAL - SALDO NAO UTILIZADO;300,00;\r\n"
      "11;02001;970;97005;101;300,00;\r\n"},
+    // The consortium's apportionment 95, liquidated on the 20th by the health
+    // fund's authoriser of liquidations.
+    {"LQD",
+     "10;00095010000001;02;02004;1;95;03052022;20052022;1;5000,00;39053344705;\r\n"
+     "11;00095010000001;102;5000,00;\r\n"},
     // 970 and 972 liquidated, their codes by key, by their authoriser of
     // liquidations; the payments file's 9801 and 9802 of the same May (source
     // 100) and the bank fee 91030 by the same authoriser; then the payable

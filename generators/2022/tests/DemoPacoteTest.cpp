@@ -87,11 +87,10 @@ TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     const QStringList diferencas = ConciliacaoAM::Diferencas(conteudo, ConciliacaoAM::Sem_CO());
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
     // Its payments, commitments, consortium and payables are one set of books with them.
-    // Left out until the demo's rows are mended: no payment carries CONSOR's transfer. The bank's other entries
-    // (kind 99) also hold the guarantee deposits, which this layout sends under the same kind as the payments'
-    // returns.
+    // Left out: the bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
+    // the same kind as the payments' returns.
     using ConciliacaoAM::Livro;
-    const std::set<Livro> kLivrosPendentes{Livro::Estornos, Livro::Consorcio};
+    const std::set<Livro> kLivrosPendentes{Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(conteudo, {.ano = 2022, .mes = 5, .sem = kLivrosPendentes}, ConciliacaoAM::Sem_CO());
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
 }
