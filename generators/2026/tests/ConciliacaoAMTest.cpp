@@ -281,4 +281,26 @@ TEST(ConciliacaoAMLivros, ACheckLeftOutNamesNothing)
               QStringList());
 }
 
+// The plan's units and actions against the month's commitments and
+// contracts: unit 02001's action 0002/2005 is planned; a contract's card of
+// an unplanned action, and one of a unit the plan does not have, are named.
+TEST(ConciliacaoAMPlanejamento, TheMonthsUnitsAndActionsAreThePlans)
+{
+    const std::map<QString, QByteArray> plano{
+        {QStringLiteral("UOC.CSV"), "02;02001; ;SECRETARIA;2;\r\n"},
+        {QStringLiteral("AMP.CSV"), "10;2;2005;MANUTENCAO;MANUTENCAO;SECRETARIA MANTIDA;PERCENTUAL;\r\n"
+                                    "12;02;02001;04;122;0002;2005; ;100,00;\r\n"}};
+    std::map<QString, QByteArray> mensal{
+        {QStringLiteral("EMP.CSV"), "10;02;02001;04;122;0002;2005; ;339030;16;120;14052026;1;01;3500,00;X;\r\n"},
+        {QStringLiteral("CONTRATOS.CSV"), "10;1;20260021;02;02001;\r\n12;20260021;02;02001;04;122;0002;2005; ;339039;\r\n"}};
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano), QStringList());
+    mensal[QStringLiteral("CONTRATOS.CSV")] = "12;20260021;02;02001;04;122;0002;2002; ;339039;\r\n"
+                                             "12;20260022;02;01000;04;122;0002;2005; ;339039;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano),
+              (QStringList{QStringLiteral("CONTRATOS: action 02001/0002/2002 not in AMP"),
+                           QStringLiteral("CONTRATOS: unit 01000 not in UOC"),
+                           QStringLiteral("CONTRATOS: action 01000/0002/2005 not in AMP")}));
+}
+
 } // namespace ConciliacaoAM2026Test_
+

@@ -120,6 +120,16 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // Its payments, commitments, consortium and payables are one set of books with them.
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = 5, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Its commitments and contracts are of the planning package's units and actions.
+    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tIP].itens)
+        g.checkTXT.adicionar(item, true);
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP"}) {
+        ASSERT_TRUE(dm.Escrever_Arquivo(TdmGERA2026::tIP, QString::fromLatin1(codigo))) << codigo;
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = FixturaDemo::Arquivo(dm.PathCSV, codigo);
+    }
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano);
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
     EXPECT_EQ(arquivo("LAO"), QByteArray("99;\r\n"));

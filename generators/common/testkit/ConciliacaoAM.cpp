@@ -402,4 +402,37 @@ QStringList Livros(const std::map<QString, QByteArray>& pacote, const TMes& mes,
     return d;
 }
 
+QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std::map<QString, QByteArray>& plano,
+                         const TPlano& campos)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    const auto arquivo = [&](const std::map<QString, QByteArray>& pacote, const char* nome) {
+        const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
+        if (!pacote.count(n))
+            d << n + QStringLiteral(" missing");
+        return pacote.count(n) ? pacote.at(n) : QByteArray();
+    };
+    QSet<QString> unidades, acoes;
+    for (QByteArray linha : arquivo(plano, "UOC").split('\n')) {
+        const QStringList c = QString::fromLatin1(linha.trimmed()).split(QLatin1Char(';'));
+        if (c.size() > campos.uocUnidade)
+            unidades << c[campos.uocUnidade].trimmed();
+    }
+    for (const Campos& c : Linhas(arquivo(plano, "AMP"), "12"))
+        acoes << Chave({c[campos.amp12Unidade], c[campos.amp12Programa], c[campos.amp12Acao]});
+    const auto confere = [&](const char* nome, int unidade, int programa, int acao) {
+        for (const Campos& c : Linhas(arquivo(mensal, nome), nome == QByteArray("EMP") ? "10" : "12")) {
+            if (!unidades.contains(c[unidade].trimmed()))
+                d << QStringLiteral("%1: unit %2 not in UOC").arg(QLatin1String(nome), c[unidade]);
+            const QString a = Chave({c[unidade], c[programa], c[acao]});
+            if (!acoes.contains(a))
+                d << QStringLiteral("%1: action %2 not in AMP").arg(QLatin1String(nome), a);
+        }
+    };
+    confere("EMP", campos.emp10Unidade, campos.emp10Programa, campos.emp10Acao);
+    confere("CONTRATOS", campos.contratos12Unidade, campos.contratos12Programa, campos.contratos12Acao);
+    return d;
+}
+
 } // namespace ConciliacaoAM

@@ -101,4 +101,20 @@ struct TMes {
 // One line per difference, empty when the books agree.
 QStringList Livros(const std::map<QString, QByteArray>& pacote, const TMes& mes, const TLayout& layout = {});
 
+// Where the monthly package's commitments (EMP 10) and contracts' budget
+// lines (CONTRATOS 12) and the planning package's units (UOC) and actions
+// (AMP 12) keep their unit, programme and action.
+struct TPlano {
+    int emp10Unidade = 2, emp10Programa = 5, emp10Acao = 6;
+    int contratos12Unidade = 3, contratos12Programa = 6, contratos12Acao = 7;
+    int uocUnidade = 1;
+    int amp12Unidade = 2, amp12Programa = 5, amp12Acao = 6;
+};
+
+// Whether every unit of the month's commitments and contracts is one of the
+// planning package's units, and every unit, programme and action of theirs
+// one of its actions; one line per one that is not.
+QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std::map<QString, QByteArray>& plano,
+                         const TPlano& campos = {});
+
 } // namespace ConciliacaoAM
