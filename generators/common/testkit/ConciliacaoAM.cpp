@@ -79,6 +79,16 @@ void Compara(QStringList& d, const QString& oque, const std::map<QString, qint64
     }
 }
 
+// A file of the package by its code ("CTB"), empty with a difference when
+// the package lacks it.
+QByteArray Arquivo(const std::map<QString, QByteArray>& pacote, const char* nome, QStringList& d)
+{
+    const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
+    if (!pacote.count(n))
+        d << n + QStringLiteral(" missing");
+    return pacote.count(n) ? pacote.at(n) : QByteArray();
+}
+
 // CTB record 21: 1 account, 2 source, 3 movement, 4 entry/exit, 5 type,
 // 7 kind, 8 amount, 9 other account, 10 other source.
 struct Movimento {
@@ -95,12 +105,7 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayou
 {
     using namespace ConciliacaoAM_;
     QStringList d;
-    const auto arquivo = [&](const char* nome) {
-        const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
-        if (!pacote.count(n))
-            d << n + QStringLiteral(" missing");
-        return pacote.count(n) ? pacote.at(n) : QByteArray();
-    };
+    const auto arquivo = [&](const char* nome) { return Arquivo(pacote, nome, d); };
     const QByteArray ctb = arquivo("CTB"), caixa = arquivo("CAIXA"),
                      concibanc = layout.comConcibanc ? arquivo("CONCIBANC") : QByteArray(), rec = arquivo("REC"),
                      arc = arquivo("ARC");
@@ -284,12 +289,7 @@ QStringList Livros(const std::map<QString, QByteArray>& pacote, const TMes& mes,
 {
     using namespace ConciliacaoAM_;
     QStringList d;
-    const auto arquivo = [&](const char* nome) {
-        const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
-        if (!pacote.count(n))
-            d << n + QStringLiteral(" missing");
-        return pacote.count(n) ? pacote.at(n) : QByteArray();
-    };
+    const auto arquivo = [&](const char* nome) { return Arquivo(pacote, nome, d); };
     const auto faz = [&](Livro l) { return !mes.sem.count(l); };
     const auto soma = [](std::map<QString, qint64>& m, const QString& k, qint64 v) { m[k] += v; };
     const QByteArray ctb = arquivo("CTB"), caixa = arquivo("CAIXA"), emp = arquivo("EMP"), anl = arquivo("ANL"),
@@ -408,10 +408,7 @@ QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std:
     using namespace ConciliacaoAM_;
     QStringList d;
     const auto arquivo = [&](const std::map<QString, QByteArray>& pacote, const char* nome) {
-        const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
-        if (!pacote.count(n))
-            d << n + QStringLiteral(" missing");
-        return pacote.count(n) ? pacote.at(n) : QByteArray();
+        return Arquivo(pacote, nome, d);
     };
     QSet<QString> unidades, acoes;
     for (QByteArray linha : arquivo(plano, "UOC").split('\n')) {
