@@ -26,7 +26,9 @@ VALUES (12806, 12806, 1, 1282, 1282, '2026-05-25', 70, 'ESTORNO DEDUÇÃO FUNDEB
 -- and its reversal in the ordinary one, the FUNDEB deduction and its
 -- reversal in the FUNDEB one, as the revenue postings name them. Each
 -- posting is its own credit order and cash-book entry, so that the bank
--- takes each day's net collection and the bank file tells each apart.
+-- takes each day's net collection and the bank file tells each apart. The
+-- FUNDEB one opens the exercise with the share of last year's collections
+-- not yet passed on, out of which May's deductions go.
 INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, TIPOCONTABANCARIA_MA, BANCO, AGENCIA, CONTAC, NOME_COMPLETO, FK_AGENCIA,
                     BALCO, BALCO_TCE)
 VALUES (1281, 1, 1, '2026-01-02', 1, '001', '3021', '45230-2', 'PREFEITURA - ARRECADAÇÃO', 1, '111110600', '111110600');
@@ -45,6 +47,9 @@ SELECT NLANC, NLANC, DB, CONTA, CONTAD, VAREC FROM RECEIT WHERE NLANC BETWEEN 12
 INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, DEBIT, CREDI, NOME, ORDCRE)
 SELECT NLANC, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, 0, VAREC, HISTO, NLANC FROM RECEIT
 WHERE NLANC BETWEEN 12801 AND 12806;
+
+INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, DEBIT, CREDI, NOME, DTCONCILIA)
+VALUES (12800, 1, 1281, 2, 12812, '2026-01-02', 0, 3000, 'Saldo de Bancos', '2026-01-02');
 
 -- The accounts' forecast as the budget keeps it.
 UPDATE RECDIS SET TOTOR = VALOR WHERE TOTOR IS NULL;

@@ -28,7 +28,7 @@ namespace DemoPacote2018Test_ {
 const ConciliacaoAM::TLayout kLayout2018 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 4,
                                            .concibancTodas = false, .recMenosArc = false, .ctb20Cec = -1, .ctb20Abertura = 4,
                                            .ctb21Cec = -1, .ctb21Valor = 6, .ctb21OutraConta = 7, .ctb21OutraFonte = 8,
-                                           .comConcibanc = false, .caixaPorTransferencia = true};
+                                           .comConcibanc = false, .caixaPorTransferencia = true, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false, .consor20Valor = 4};
 
 // The files that only say "nothing this month" in any city hall's May: no
 // other write-offs nor their annulments are kept by the suite; payables
@@ -70,6 +70,15 @@ TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
     const auto conteudo = ZipLido::Conteudo(r.pacote);
     ASSERT_TRUE(conteudo.has_value());
     EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2018), QStringList());
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    // Left out: the bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
+    // the same kind as the payments' returns, and AOP gives an annulment the allocation's source where the bank
+    // gives the account's; the payments file leaves out the orders paid through the cash (an account of kind 0),
+    // such as May's small expenses.
+    using ConciliacaoAM::Livro;
+    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2018, .mes = 5, .sem = kLivrosPendentes}, kLayout2018);
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
 }
 
 // May's persons go once each: the demo's register holds one CPF in two

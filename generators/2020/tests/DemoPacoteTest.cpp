@@ -27,7 +27,7 @@ namespace DemoPacote2020Test_ {
 const ConciliacaoAM::TLayout kLayout2020 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
                                            .concibancTodas = false, .recMenosArc = false, .ctb20Cec = -1, .ctb20Abertura = 4,
                                            .ctb21Cec = -1, .ctb21Valor = 7, .ctb21OutraConta = 8, .ctb21OutraFonte = 9,
-                                           .comConcibanc = false, .caixaPorTransferencia = true};
+                                           .comConcibanc = false, .caixaPorTransferencia = true, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false, .consor20Valor = 4};
 
 // The files that only say "nothing this month" in any city hall's May: no
 // other write-offs nor their annulments are kept by the suite; the single
@@ -79,6 +79,15 @@ TEST_F(DemoPacoteMaio2020, TheWholePackageOfMayHoldsItsRecordsAndACleanRunLocksT
     const auto conteudo = ZipLido::Conteudo(r.pacote);
     ASSERT_TRUE(conteudo.has_value());
     EXPECT_EQ(ConciliacaoAM::Diferencas(*conteudo, kLayout2020), QStringList());
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    // Left out: the bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
+    // the same kind as the payments' returns, and AOP gives an annulment the allocation's source where the bank
+    // gives the account's; the payments file leaves out the orders paid through the cash (an account of kind 0),
+    // such as May's small expenses.
+    using ConciliacaoAM::Livro;
+    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2020, .mes = 5, .sem = kLivrosPendentes}, kLayout2020);
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
 }
 
 // A commitment of May without creditor is sent with a blank creditor

@@ -40,14 +40,15 @@ QByteArrayList Com(const QByteArrayList& linhas, const QByteArray& marca)
 TEST_F(DemoMaio2021, MaysBankAccountHoldsItsOpeningBalanceAndMovements)
 {
     const auto [linhas, log] = Escreve("CTB");
-    // The deposit and the fee are other movements, the move to the cash a
-    // transfer to another account (06) towards a detail without class.
+    // The deposit is another movement, the fee a payment (08) of its order,
+    // the move to the cash a transfer to another account (06) towards a
+    // detail without class.
     EXPECT_EQ(Com(linhas, ";102001;"),
               (QByteArrayList{"10;102001;02;001;0456;1;102001;5;01; ; ;CONTA ARRECADACAO - MAIO;2; ; ;",
                               "20;02;102001;100;1;0,00;1484,60;",
                               "21;102001;100;#;1;99;Outras movimentacoes;1;1800,00; ; ; ;",
                               "21;102001;100;#;2;06; ;1;300,00;102010;100; ;",
-                              "21;102001;100;#;2;99;Outras movimentacoes;1;15,40; ; ; ;"}));
+                              "21;102001;100;#;2;08; ;1;15,40; ; ; ;"}));
     EXPECT_FALSE(log.contains("102001")) << log.toStdString();
 }
 

@@ -24,7 +24,7 @@ namespace DemoPacote2021Test_ {
 // a movement of kind 10; no CO code anywhere.
 const ConciliacaoAM::TLayout kLayout2021 = {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 7,
                                            .concibancTodas = false, .recMenosArc = false, .comConcibanc = false,
-                                           .caixaPorTransferencia = true};
+                                           .caixaPorTransferencia = true, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false, .consor20Valor = 4};
 
 // The files that only say "nothing this month" in any city hall's May: no
 // other write-offs nor their annulments are kept by the suite; the single
@@ -106,6 +106,15 @@ TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     EXPECT_EQ(arquivos[QStringLiteral("AEX.CSV")], QByteArray("10;1101;100;1074;02001;28052021;1075;31052021;100,00;\r\n"));
     // Its bank, cash and revenue files agree.
     EXPECT_EQ(ConciliacaoAM::Diferencas(arquivos, kLayout2021), QStringList());
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    // Left out: the bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
+    // the same kind as the payments' returns, and AOP gives an annulment the allocation's source where the bank
+    // gives the account's; the payments file leaves out the orders paid through the cash (an account of kind 0),
+    // such as May's small expenses.
+    using ConciliacaoAM::Livro;
+    const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
+    const QStringList livros = ConciliacaoAM::Livros(arquivos, {.ano = 2021, .mes = 5, .sem = kLivrosPendentes}, kLayout2021);
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
 }
 
 // Without the laws' warnings the run is clean: an empty log, the 46 files

@@ -90,10 +90,15 @@ const TArquivoDemo kArquivos[] = {
     {"ANL",
      "10;02;02001;970;05052022;25052022;97005;1;ANULACAO PARCIAL - SALDO NAO UTILIZADO;300,00;\r\n"
      "11;02001;970;97005;101;300,00;\r\n"},
+    // The consortium's apportionment 95, liquidated on the 20th by the health
+    // fund's authoriser of liquidations.
+    {"LQD",
+     "10;00095010000001;02;02004;1;95;03052022;20052022;1;5000,00;39053344705;\r\n"
+     "11;00095010000001;102;5000,00;\r\n"},
     // 970 and 972 liquidated, their codes by key, by their authoriser of
     // liquidations; the payments file's 9801 and 9802 of the same May (source
-    // 100) by the same authoriser; then the payable 9701 of 2021, its court
-    // number and unit.
+    // 100) and the bank fee 91030 by the same authoriser; then the payable
+    // 9701 of 2021, its court number and unit.
     {"LQD",
      "10;00970010000001;02;02001;1;970;05052022;15052022;1;1200,00;39053344705;\r\n"
      "11;00970010000001;101;1200,00;\r\n"
@@ -103,6 +108,8 @@ const TArquivoDemo kArquivos[] = {
      "11;00980010000001;100;5000,00;\r\n"
      "10;00980020000001;02;02001;1;9802;04052022;10052022;1;1200,00;39053344705;\r\n"
      "11;00980020000001;100;1200,00;\r\n"
+     "10;00910300000001;02;02001;1;91030;20052022;20052022;1;500,00;39053344705;\r\n"
+     "11;00910300000001;100;500,00;\r\n"
      "10;00970100000001;02;02001;2;2021009701;15092021;22052022;1;1000,00;39053344705;\r\n"
      "11;00970100000001;101;1000,00;\r\n"},
     // 300,00 of the payable 9701 of 2021 cancelled by decree.

@@ -86,6 +86,13 @@ TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     // The bank accounts, the cash, the reconciliation and the revenue add up.
     const QStringList diferencas = ConciliacaoAM::Diferencas(conteudo, ConciliacaoAM::Sem_CO());
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    // Left out: the bank's other entries (kind 99) also hold the guarantee deposits, which this layout sends under
+    // the same kind as the payments' returns.
+    using ConciliacaoAM::Livro;
+    const std::set<Livro> kLivrosPendentes{Livro::Estornos};
+    const QStringList livros = ConciliacaoAM::Livros(conteudo, {.ano = 2022, .mes = 5, .sem = kLivrosPendentes}, ConciliacaoAM::Sem_CO());
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
 }
 
 // Without the laws' warnings the run is clean: an empty log, the 48 files

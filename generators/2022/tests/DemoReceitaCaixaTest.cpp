@@ -25,15 +25,15 @@ const TArquivoDemo kArquivos[] = {
               "11;1;100;2000,00;\r\n"},
     // The property tax of the 5th (its reversal is ARC's); the service tax
     // of the 6th and the 10th, 830,40 + 1.120,00; after them the deduction
-    // of the 10th (620,00, flagged "1", the first two characters of its
-    // code) under the nature of the active debt of the fuel retail tax it
+    // of the 10th (620,00, flagged "1", identified "91" by the first two
+    // characters of its code, a restitution) under the nature of the active debt of the fuel retail tax it
     // deducts, on the deduction's source; no transfer regularized, no
     // amendment (3).
     {"REC", "10;1;02;2; ;11125001;2; ;3;1250,00;\r\n"
             "11;1;100; ; ; ; ; ; ;1250,00;\r\n"
             "10;2;02;2; ;11145111;2; ;3;1950,40;\r\n"
             "11;2;100; ; ; ; ; ; ;1950,40;\r\n"
-            "10;3;02;1;9.;11145203;2; ;3;620,00;\r\n"
+            "10;3;02;1;91;11145203;2; ;3;620,00;\r\n"
             "11;3;100; ; ; ; ; ; ;620,00;\r\n"},
     {"ARC", "20;02;1;2; ;11125001;2; ;3;50,00;\r\n"
             "21;1;100; ; ; ; ; ; ;50,00;\r\n"},

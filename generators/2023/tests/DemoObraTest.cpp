@@ -84,7 +84,7 @@ TEST_F(DemoObraMaio2023, WorksPackageOfMayIsCleanWithTheMeasurementPhoto)
                          "20;002;09001;32;2023;3;2023;15;02001;1;22023;REFORMA EMERGENCIAL DA COBERTURA DO PREDIO DA "
                          "PREFEITURA DANIFICADA PELO TEMPORAL DE 02/05/2023;https://valedasacacias.mg.gov.br/obras/2;\r\n"));
     EXPECT_EQ(arquivo(dm, "CADOBRAS"),
-              QByteArray("10;002;12023;1;36925814755;1; ;MG154321D;MG20240456789;06052023;1;\r\n"
+              QByteArray("10;002;12023;1;36925814755;1; ;MG154321D;MG20230456789;06052023;1;\r\n"
                          "10;002;22023;1;14725836982;2; ;A98765-4;RRT14725836;13052023;1;\r\n"
                          "20;002;12023;1;07052023;DIARIO OFICIAL DO MUNICIPIO;08052023;OBRA INICIADA APOS A ORDEM DE "
                          "SERVICO 14/2023;\r\n"

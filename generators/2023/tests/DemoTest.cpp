@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <string>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace Demo2023Test_ {
@@ -195,7 +196,7 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
 
 // The bank statements of May as the user imports them: each account's
 // statement balance (the entries the bank booked by 31 May) and its open
-// items give the book balance (4901: 323.570,15 and the fines' 1.840,25 not
+// items give the book balance (4901: 322.550,15 and the fines' 1.840,25 not
 // yet on the statement; 4931: nil; 7801: 35.000,00 and the yield's 1.240,35);
 // the bank field of record 10 is, as the layout defines it, the statement
 // entries the bank has not booked in the exercise by then: none.
@@ -215,7 +216,7 @@ TEST_F(DemoMaio2023, TheBankStatementsOfMayReconcileWithTheBooks)
     for (const QByteArray& linha : concibanc.split('\n'))
         if (linha.startsWith("10;"))
             contas << linha.trimmed();
-    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;325410,40;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;324390,40;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
 }
 
 // The monthly run of May with every file ticked: each file holds the
@@ -263,9 +264,12 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
         << linhas[QStringLiteral("CVC")].value(0).toStdString();
     // The waiver's phase-1 responsible.
     EXPECT_TRUE(linhas[QStringLiteral("DISPENSA")].contains("14;02;02001;2023;23;1;1;98765432100;"));
-    // Order 4911 of 24 May for the 2.500,00, signed by the accountant.
-    EXPECT_EQ(linhas[QStringLiteral("OPS")].value(0), QByteArray("10;02;02001;4911;24052023;2500,00;PAGAMENTO DA NOTA "
-                                                                 "FISCAL 118 - ASSESSORIA CONTABIL DE MAIO;11144477735;"));
+    // Order 4901 of 24 May for the consortium's 4.000,00 and order 4911 for
+    // the advisory's 2.500,00, each signed by the accountant.
+    EXPECT_EQ(linhas[QStringLiteral("OPS")].value(0),
+              QByteArray("10;02;02001;4901;24052023;4000,00;RATEIO DE MAIO DE 2023 DO CONSORCIO DE SAUDE;11144477735;"));
+    EXPECT_TRUE(linhas[QStringLiteral("OPS")].contains("10;02;02001;4911;24052023;2500,00;PAGAMENTO DA NOTA "
+                                                       "FISCAL 118 - ASSESSORIA CONTABIL DE MAIO;11144477735;"));
     // The agreement's amendment of May updated to its own value, with the
     // counterparts of the agreement and the amendment.
     EXPECT_TRUE(linhas[QStringLiteral("CONV")].contains(
@@ -274,7 +278,7 @@ TEST_F(DemoMaio2023, EveryFileOfMayHoldsRecordsWithoutAnError)
     // The payable's cancellation of May under the old source the run copied
     // from its commitment, whose CO code the new source accepts.
     EXPECT_EQ(linhas[QStringLiteral("RSP")],
-              (QByteArrayList{"20;1;02;02001;02001;4971;2023;13112022;2;1;22052023; ;500,00; ; ;CANCELAMENTO DE RESTOS A "
+              (QByteArrayList{"20;1;02;02001;02001;4971;2022;13112022;2;1;22052023; ;500,00; ; ;CANCELAMENTO DE RESTOS A "
                               "PAGAR NAO PROCESSADOS POR PRESCRICAO;DECRETO 21/2023;21052023;",
                               "21;1;1500000;1001; ;500,00;"}));
     QStringList esperados;
@@ -329,12 +333,22 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     ASSERT_TRUE(conteudo.has_value());
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = 5, .sem = {}});
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // The texts speak of 2023, as the dates do: no document number or date
-    // written out of the next year (the files' own dates have no slash).
+    // written out of the next year (the files' own dates have no slash), and
+    // no field but a date (a registry valid into 2024) of the next year, such
+    // as an invoice's key or an agreement's code.
+    const QRegularExpression data(QStringLiteral("^[0-9]{4}2024$"));
     for (const auto& [nome, bytes] : *conteudo)
-        for (const QByteArray& linha : bytes.split('\n'))
+        for (const QByteArray& linha : bytes.split('\n')) {
             EXPECT_FALSE(linha.contains("/2024") || linha.toUpper().contains(" DE 2024")) << nome.toStdString() << ": "
                                                                                          << linha.toStdString();
+            for (const QByteArray& campo : linha.trimmed().split(';'))
+                EXPECT_TRUE(!campo.contains("2024") || data.match(QString::fromLatin1(campo)).hasMatch())
+                    << nome.toStdString() << ": " << linha.toStdString();
+        }
 }
 
 // A log-only run of May writes no file, makes no package and moves no lock;

@@ -161,6 +161,9 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     // The bank accounts, the cash, the reconciliation and the revenue add up.
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = 5, .sem = {}});
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     const auto linhas = [&](const char* n, const char* tipo) {
         QByteArrayList l;
         for (const QByteArray& linha : conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")).split('\n'))
@@ -178,11 +181,16 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     EXPECT_EQ(linhas("CONSOR", "20"), QByteArrayList{"20;02;06990590000123;1600000;0000;4000,00;1;"});
     // The reversal of IPTU active debt (nature 1112.50.0.3), not a deduction.
     EXPECT_EQ(linhas("ARC", "20"), QByteArrayList{"20;02;1;2; ;11125003;480,00;"});
-    // The advisory, a company (CNPJ, kind 2), is the commitment's creditor.
-    EXPECT_EQ(linhas("EMP", "12"), QByteArrayList{"12;02001;4911;2;27865757000102;"});
-    // Order 4911 of 24 May for the 2.500,00, signed by the accountant.
-    EXPECT_EQ(linhas("OPS", "10"), QByteArrayList{"10;02;02001;4911;24052024;2500,00;PAGAMENTO DA NOTA FISCAL 118 - "
-                                                   "ASSESSORIA CONTABIL DE MAIO;11144477735;"});
+    // The consortium and the advisory, companies (CNPJ, kind 2), are the
+    // commitments' creditors.
+    EXPECT_EQ(linhas("EMP", "12"),
+              (QByteArrayList{"12;02001;4901;2;06990590000123;", "12;02001;4911;2;27865757000102;"}));
+    // Order 4901 of 24 May for the consortium's 4.000,00 and order 4911 for
+    // the advisory's 2.500,00, each signed by the accountant.
+    EXPECT_EQ(linhas("OPS", "10"),
+              (QByteArrayList{"10;02;02001;4901;24052024;4000,00;RATEIO DE MAIO DE 2024 DO CONSORCIO DE SAUDE;11144477735;",
+                              "10;02;02001;4911;24052024;2500,00;PAGAMENTO DA NOTA FISCAL 118 - "
+                              "ASSESSORIA CONTABIL DE MAIO;11144477735;"}));
     // The administration's unit 02001: 960.000,00, 180.000,00 and 45.000,00
     // of groups 1, 3 and 4 over twelve months.
     EXPECT_EQ(linhas("CRONEM", "10"), (QByteArrayList{"10;02;02001;1;80000,00;", "10;02;02001;3;15000,00;",
@@ -300,7 +308,7 @@ TEST_F(DemoPacoteMaio2024, ARefusedUsersFileWithErrorsIsEmptied)
 // 49 files, which reconcile, and locks the movements up to 31 January.
 // The bank statements of May as the user imports them: each account's
 // statement balance (the entries the bank booked by 31 May) and its open
-// items give the book balance (4901: 323.570,15, every entry on the
+// items give the book balance (4901: 322.550,15, every entry on the
 // statement; 4931: nil; 7801: 35.000,00 and the yield's 1.240,35 not yet on
 // it);
 // the bank field of record 10 is, as the layout defines it, the statement
@@ -316,7 +324,7 @@ TEST_F(DemoPacoteMaio2024, TheBankStatementsOfMayReconcileWithTheBooks)
     for (const QByteArray& linha : concibanc.split('\n'))
         if (linha.startsWith("10;"))
             contas << linha.trimmed();
-    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;323570,15;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;322550,15;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
 }
 
 struct DemoPacoteJaneiro2024 : DemoAno2024::Execucao {};

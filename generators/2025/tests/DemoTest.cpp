@@ -174,6 +174,19 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
     // The bank accounts, the cash, the reconciliation and the revenue add up.
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2025, .mes = 5, .sem = {}});
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Its commitments and contracts are of the planning package's units and actions.
+    for (const QString& item : Perfil2025().tipos[TdmGERA2025::tIP].itens)
+        g.checkTXT.adicionar(item, true);
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP"}) {
+        ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2025::tIP, QString::fromLatin1(codigo))) << codigo;
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = FixturaDemo::Arquivo(dm->PathCSV, codigo);
+    }
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano);
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* n) { return conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")); };
     // The municipality, the city hall's CNPJ, its body code and type, May of
     // 2025 and the day of the run.

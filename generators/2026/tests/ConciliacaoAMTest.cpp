@@ -182,4 +182,125 @@ TEST(ConciliacaoAM, APackageWithoutCecNorReconciliationAddsUpInItsLayout)
               QStringList{QStringLiteral("withdrawal to the cash 10/100/100: CTB 30,00, CAIXA 25,00")});
 }
 
+// The month's books: commitment 7 of May (100,00, 10,00 annulled) is
+// liquidated for 80,00 (5,00 annulled) and paid 55,00 to the consortium,
+// 50,00 from account 10 and 5,00 from the cash; 6,00 of it and 3,00 of an
+// April extra-budget payment come back into account 10; a payable of 2025
+// is liquidated for 20,00.
+std::map<QString, QByteArray> Livros()
+{
+    return {{QStringLiteral("CTB.CSV"), "20;02;10;1500000;1;100,00;59,00;\r\n"
+                                        "21;10;1500000;1;2;08; ;1;50,00; ; ; ; ;\r\n"
+                                        "21;10;1500000;2;1;99;Outras movimentacoes;1;9,00; ; ; ; ;\r\n"},
+            {QStringLiteral("CAIXA.CSV"), "10;02;10,00;5,00;\r\n"
+                                          "11;1500000;10,00;5,00;\r\n"
+                                          "12;1;1500000;2;06; ;5,00; ; ; ;\r\n"},
+            {QStringLiteral("EMP.CSV"), "10;02;02001;04;122;0002;2010; ;339030;16;7;14052026;1;01;100,00;MATERIAL;\r\n"},
+            {QStringLiteral("ANL.CSV"), "10;02;02001;7;14052026;25052026;71;1;SALDO;10,00;\r\n"},
+            {QStringLiteral("LQD.CSV"), "10;1;02;02001;1;7;14052026;18052026;1;80,00;11144477735;\r\n"
+                                        "10;2;02;02001;2;3;12112025;18052026;1;20,00;11144477735;\r\n"},
+            {QStringLiteral("ALQ.CSV"), "10;3;02;02001;7;14052026;18052026;1;26052026;2;1;PARCIAL;5,00;\r\n"},
+            {QStringLiteral("OPS.CSV"), "11;1;02001;1;22052026;1;7;14052026;1;18052026;1500000;1001;55,00;2;06990590000123; ; ; ;\r\n"
+                                        "12;1;01;1;10;1500000; ;22052026;50,00;\r\n"
+                                        "12;1;05;1;CX;1500000; ;22052026;5,00;\r\n"},
+            {QStringLiteral("AOP.CSV"), "12;1;01;1;10;1500000; ;22052026;6,00;\r\n"},
+            {QStringLiteral("EXT.CSV"), "99;\r\n"},
+            {QStringLiteral("AEX.CSV"), "10;1103;1500000;1;02001;15042026;2;22052026;3,00;\r\n"},
+            {QStringLiteral("CONSOR.CSV"), "20;02;06990590000123;1500000;1002;55,00;1;\r\n"},
+            {QStringLiteral("RSP.CSV"), "20;1;02;02001;02001;3;2025;12112025;2;1;22052026; ;1,00;\r\n"}};
+}
+
+const ConciliacaoAM::TMes kMaio{.ano = 2026, .mes = 5, .sem = {}};
+
+TEST(ConciliacaoAMLivros, TheMonthsBooksAgree)
+{
+    EXPECT_EQ(ConciliacaoAM::Livros(Livros(), kMaio), QStringList());
+}
+
+class ConciliacaoAMLivrosFalhas : public ::testing::TestWithParam<Falha> {};
+
+TEST_P(ConciliacaoAMLivrosFalhas, IsNamed)
+{
+    const Falha& f = GetParam();
+    std::map<QString, QByteArray> pacote = Livros();
+    QByteArray& arquivo = pacote[QString::fromLatin1(f.arquivo)];
+    const QByteArray linha = QByteArray(f.linha) + "\r\n";
+    ASSERT_TRUE(arquivo.contains(linha));
+    arquivo.replace(linha, *f.por ? QByteArray(f.por) + "\r\n" : QByteArray());
+    EXPECT_EQ(ConciliacaoAM::Livros(pacote, kMaio), f.diferencas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConciliacaoAMLivrosFalhas,
+    ::testing::Values(
+        // A cheque that never leaves the bank.
+        Falha{"PagamentoSemBanco", "CTB.CSV", "21;10;1500000;1;2;08; ;1;50,00; ; ; ; ;", "",
+              {QStringLiteral("payments of 10/1500000: CTB/CAIXA 0,00, OPS+EXT 50,00")}},
+        // The cash pays more than any order.
+        Falha{"CaixaSemOrdem", "CAIXA.CSV", "12;1;1500000;2;06; ;5,00; ; ; ;", "12;1;1500000;2;06; ;8,00; ; ; ;",
+              {QStringLiteral("payments of CAIXA/1500000: CTB/CAIXA 8,00, OPS+EXT 5,00")}},
+        // Annulled payments whose money never comes back.
+        Falha{"EstornoSemBanco", "CTB.CSV", "21;10;1500000;2;1;99;Outras movimentacoes;1;9,00; ; ; ; ;", "",
+              {QStringLiteral("payments annulled of source 1500000: CTB/CAIXA 0,00, AOP+AEX 9,00")}},
+        // A liquidation of May of a commitment EMP does not send.
+        Falha{"LiquidacaoSemEmpenho", "LQD.CSV", "10;1;02;02001;1;7;14052026;18052026;1;80,00;11144477735;",
+              "10;1;02;02001;1;8;14052026;18052026;1;80,00;11144477735;",
+              {QStringLiteral("LQD 1: commitment 8 of 14052026 is not in EMP"),
+               QStringLiteral("commitment 7: paid 55,00, liquidated -5,00, committed 90,00")}},
+        // The year's commitment sent as a payable, and a payable of the year.
+        Falha{"RestoDoAno", "LQD.CSV", "10;2;02;02001;2;3;12112025;18052026;1;20,00;11144477735;",
+              "10;2;02;02001;2;3;12012026;18052026;1;20,00;11144477735;",
+              {QStringLiteral("LQD 2: payable 3 of 12012026 is not of an earlier exercise")}},
+        Falha{"EmpenhoDeOutroAno", "LQD.CSV", "10;2;02;02001;2;3;12112025;18052026;1;20,00;11144477735;",
+              "10;2;02;02001;1;3;12112025;18052026;1;20,00;11144477735;",
+              {QStringLiteral("LQD 2: commitment 3 of 12112025 is not of the exercise")}},
+        // More paid than liquidated once the annulment is counted.
+        Falha{"PagoAlemDoLiquidado", "ALQ.CSV", "10;3;02;02001;7;14052026;18052026;1;26052026;2;1;PARCIAL;5,00;",
+              "10;3;02;02001;7;14052026;18052026;1;26052026;2;1;PARCIAL;30,00;",
+              {QStringLiteral("commitment 7: paid 55,00, liquidated 50,00, committed 90,00")}},
+        // More liquidated than committed once the annulment is counted.
+        Falha{"LiquidadoAlemDoEmpenhado", "ANL.CSV", "10;02;02001;7;14052026;25052026;71;1;SALDO;10,00;",
+              "10;02;02001;7;14052026;25052026;71;1;SALDO;30,00;",
+              {QStringLiteral("commitment 7: paid 55,00, liquidated 75,00, committed 70,00")}},
+        // A consortium's transfer that no payment made.
+        Falha{"ConsorcioSemPagamento", "CONSOR.CSV", "20;02;06990590000123;1500000;1002;55,00;1;",
+              "20;02;06990590000123;1500000;1002;60,00;1;",
+              {QStringLiteral("consortium 06990590000123: CONSOR 60,00, OPS 55,00")}},
+        // A payable of the package's own exercise.
+        Falha{"RestoDoExercicio", "RSP.CSV", "20;1;02;02001;02001;3;2025;12112025;2;1;22052026; ;1,00;",
+              "20;1;02;02001;02001;3;2026;12112025;2;1;22052026; ;1,00;",
+              {QStringLiteral("RSP 20 1: commitment 3 of the exercise 2026")}}),
+    [](const ::testing::TestParamInfo<Falha>& i) { return std::string(i.param.nome); });
+
+// A check left out names nothing.
+TEST(ConciliacaoAMLivros, ACheckLeftOutNamesNothing)
+{
+    std::map<QString, QByteArray> pacote = Livros();
+    pacote[QStringLiteral("CONSOR.CSV")] = "20;02;06990590000123;1500000;1002;60,00;1;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Livros(pacote, {.ano = 2026, .mes = 5, .sem = {ConciliacaoAM::Livro::Consorcio}}),
+              QStringList());
+}
+
+// The plan's units and actions against the month's commitments and
+// contracts: unit 02001's action 0002/2005 is planned; a contract's card of
+// an unplanned action, and one of a unit the plan does not have, are named.
+TEST(ConciliacaoAMPlanejamento, TheMonthsUnitsAndActionsAreThePlans)
+{
+    const std::map<QString, QByteArray> plano{
+        {QStringLiteral("UOC.CSV"), "02;02001; ;SECRETARIA;2;\r\n"},
+        {QStringLiteral("AMP.CSV"), "10;2;2005;MANUTENCAO;MANUTENCAO;SECRETARIA MANTIDA;PERCENTUAL;\r\n"
+                                    "12;02;02001;04;122;0002;2005; ;100,00;\r\n"}};
+    std::map<QString, QByteArray> mensal{
+        {QStringLiteral("EMP.CSV"), "10;02;02001;04;122;0002;2005; ;339030;16;120;14052026;1;01;3500,00;X;\r\n"},
+        {QStringLiteral("CONTRATOS.CSV"), "10;1;20260021;02;02001;\r\n12;20260021;02;02001;04;122;0002;2005; ;339039;\r\n"}};
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano), QStringList());
+    mensal[QStringLiteral("CONTRATOS.CSV")] = "12;20260021;02;02001;04;122;0002;2002; ;339039;\r\n"
+                                             "12;20260022;02;01000;04;122;0002;2005; ;339039;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano),
+              (QStringList{QStringLiteral("CONTRATOS: action 02001/0002/2002 not in AMP"),
+                           QStringLiteral("CONTRATOS: unit 01000 not in UOC"),
+                           QStringLiteral("CONTRATOS: action 01000/0002/2005 not in AMP")}));
+}
+
 } // namespace ConciliacaoAM2026Test_
+

@@ -117,6 +117,19 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // The bank accounts, the cash, the reconciliation and the revenue add up.
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // Its payments, commitments, consortium and payables are one set of books with them.
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = 5, .sem = {}});
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Its commitments and contracts are of the planning package's units and actions.
+    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tIP].itens)
+        g.checkTXT.adicionar(item, true);
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP"}) {
+        ASSERT_TRUE(dm.Escrever_Arquivo(TdmGERA2026::tIP, QString::fromLatin1(codigo))) << codigo;
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = FixturaDemo::Arquivo(dm.PathCSV, codigo);
+    }
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano);
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
     EXPECT_EQ(arquivo("LAO"), QByteArray("99;\r\n"));
@@ -176,11 +189,14 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                                          "21;1;1500000;1001; ;500,00;\r\n"));
     // The inscription of payables is December's: May has the empty-file record.
     EXPECT_EQ(arquivo("IDERP"), QByteArray("99;\r\n"));
-    // Commitment 95 of April liquidated in May, part of it annulled, 139 of April with its invoice and 120 of May, paid; no other write-off.
+    // Commitment 95 of April liquidated in May, part of it annulled, 139 of April with its invoice, the consortium's
+    // apportionment 101 of May and 120 of May, paid; no other write-off.
     EXPECT_EQ(arquivo("LQD"), QByteArray("10;26000009500001;02;02001;1;95;08042026;12052026;1;1500,00;11144477735;\r\n"
                                          "11;26000009500001;1500000;1001;1500,00;\r\n"
                                          "10;26000013900001;02;02001;1;139;14042026;20052026;1;1250,00;11144477735;\r\n"
                                          "11;26000013900001;1500000;1001;1250,00;\r\n"
+                                         "10;26000010100001;02;04001;1;101;06052026;20052026;1;4000,00;11144477735;\r\n"
+                                         "11;26000010100001;1500000;1002;4000,00;\r\n"
                                          "10;26000012000001;02;02001;1;120;14052026;18052026;1;3000,00;11144477735;\r\n"
                                          "11;26000012000001;1500000;1001;3000,00;\r\n"));
     EXPECT_EQ(arquivo("ALQ"), QByteArray("10;00013610000002;02;02001;95;08042026;12052026;1;26052026;2;1;"
@@ -188,14 +204,19 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                                          "11;00013610000002;1500000;1001;300,00;\r\n"));
     EXPECT_EQ(arquivo("OBELAC"), QByteArray("99;\r\n"));
     EXPECT_EQ(arquivo("AOB"), QByteArray("99;\r\n"));
-    // The payment of commitment 120 with its cheque and withholding, and the
+    // May's apportionment paid to the consortium from the collection account,
+    // the payment of commitment 120 with its cheque and withholding, and the
     // part of it annulled.
     EXPECT_EQ(arquivo("OPS"),
-              QByteArray("10;02;02001;1381;22052026;1500,00;PAGAMENTO DA NOTA FISCAL 4471 - MATERIAL DE EXPEDIENTE;"
+              QByteArray("10;02;04001;1011;20052026;4000,00;RATEIO DE MAIO/2026 DO CONSORCIO DE SAUDE;11144477735;\r\n"
+                         "11;1;04001;1011;20052026;1;101;06052026;1;20052026;1500000;1002;4000,00;2;06990590000123; ; ; ;"
+                         "\r\n"
+                         "12;1;01;000401;1281;1500000; ;20052026;4000,00;\r\n"
+                         "10;02;02001;1381;22052026;1500,00;PAGAMENTO DA NOTA FISCAL 4471 - MATERIAL DE EXPEDIENTE;"
                          "11144477735;\r\n"
-                         "11;1;02001;1381;22052026;1;120;14052026;1;18052026;1500000;1001;1500,00;2;27865757000102; ; ; ;\r\n"
-                         "12;1;01;000381;1001;1500000; ;22052026;1500,00;\r\n"
-                         "13;1;0001; ;75,00;\r\n"));
+                         "11;2;02001;1381;22052026;1;120;14052026;1;18052026;1500000;1001;1500,00;2;27865757000102; ; ; ;\r\n"
+                         "12;2;01;000381;1001;1500000; ;22052026;1500,00;\r\n"
+                         "13;2;0001; ;75,00;\r\n"));
     EXPECT_EQ(arquivo("AOP"),
               QByteArray("10;02;02001;1381;22052026;1382;28052026;DEVOLU\xC7\xC3O DE MATERIAL COM DEFEITO;100,00;\r\n"
                          "11;1;02;02001;1381;22052026;1382;28052026;1;120;14052026;1;18052026;1500000;1001;100,00;\r\n"

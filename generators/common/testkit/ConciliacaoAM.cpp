@@ -79,6 +79,16 @@ void Compara(QStringList& d, const QString& oque, const std::map<QString, qint64
     }
 }
 
+// A file of the package by its code ("CTB"), empty with a difference when
+// the package lacks it.
+QByteArray Arquivo(const std::map<QString, QByteArray>& pacote, const char* nome, QStringList& d)
+{
+    const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
+    if (!pacote.count(n))
+        d << n + QStringLiteral(" missing");
+    return pacote.count(n) ? pacote.at(n) : QByteArray();
+}
+
 // CTB record 21: 1 account, 2 source, 3 movement, 4 entry/exit, 5 type,
 // 7 kind, 8 amount, 9 other account, 10 other source.
 struct Movimento {
@@ -95,12 +105,7 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayou
 {
     using namespace ConciliacaoAM_;
     QStringList d;
-    const auto arquivo = [&](const char* nome) {
-        const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
-        if (!pacote.count(n))
-            d << n + QStringLiteral(" missing");
-        return pacote.count(n) ? pacote.at(n) : QByteArray();
-    };
+    const auto arquivo = [&](const char* nome) { return Arquivo(pacote, nome, d); };
     const QByteArray ctb = arquivo("CTB"), caixa = arquivo("CAIXA"),
                      concibanc = layout.comConcibanc ? arquivo("CONCIBANC") : QByteArray(), rec = arquivo("REC"),
                      arc = arquivo("ARC");
@@ -273,6 +278,157 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayou
     for (const auto& [c, v] : fechamentoConta)
         if (layout.concibancTodas && !reconciliadas.contains(c))
             d << QStringLiteral("CTB account %1: no reconciliation (CONCIBANC 10)").arg(c);
+    return d;
+}
+
+} // namespace ConciliacaoAM
+
+namespace ConciliacaoAM {
+
+QStringList Livros(const std::map<QString, QByteArray>& pacote, const TMes& mes, const TLayout& layout)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    const auto arquivo = [&](const char* nome) { return Arquivo(pacote, nome, d); };
+    const auto faz = [&](Livro l) { return !mes.sem.count(l); };
+    const auto soma = [](std::map<QString, qint64>& m, const QString& k, qint64 v) { m[k] += v; };
+    const QByteArray ctb = arquivo("CTB"), caixa = arquivo("CAIXA"), emp = arquivo("EMP"), anl = arquivo("ANL"),
+                     lqd = arquivo("LQD"), alq = arquivo("ALQ"), ops = arquivo("OPS"), aop = arquivo("AOP"),
+                     ext = arquivo("EXT"), aex = arquivo("AEX"), consor = arquivo("CONSOR"), rsp = arquivo("RSP");
+    const QString ano = QString::number(mes.ano), mesAno = QStringLiteral("%1%2").arg(mes.mes, 2, 10, QLatin1Char('0')).arg(ano);
+
+    QSet<QString> contas;
+    for (const Campos& c : Linhas(ctb, "20"))
+        contas << c[2].trimmed();
+    // A payment's account: the bank account, or the cash for any other.
+    const auto conta = [&](const QString& c, const QString& fonte) {
+        return Chave({contas.contains(c.trimmed()) ? c : QStringLiteral("CAIXA"), fonte});
+    };
+
+    if (faz(Livro::Pagamentos) || faz(Livro::Caixa) || faz(Livro::Estornos)) {
+        std::map<QString, qint64> pagoBancos, pagoArquivos, estornadoBancos, estornadoArquivos;
+        for (const Campos& c : Linhas(ctb, "21")) {
+            const qint64 v = Centavos(c[layout.ctb21Valor]);
+            if (c[5] == QLatin1String("08"))
+                soma(pagoBancos, Chave({c[1], c[2]}), c[4] == QLatin1String("2") ? v : -v);
+            else if ((c[5] == QLatin1String("10") || c[5] == QLatin1String("99")) && c[4] == QLatin1String("1"))
+                soma(estornadoBancos, c[2].trimmed(), v);
+        }
+        for (const Campos& c : Linhas(caixa, "12")) {
+            const qint64 v = Centavos(c[6]);
+            if (c[4] == QLatin1String("06"))
+                soma(pagoBancos, Chave({QStringLiteral("CAIXA"), c[2]}), c[3] == QLatin1String("2") ? v : -v);
+            else if (c[4] == QLatin1String("10") && c[3] == QLatin1String("1"))
+                soma(estornadoBancos, c[2].trimmed(), v);
+        }
+        for (const Campos& c : Linhas(ops, "12"))
+            soma(pagoArquivos, conta(c[4], c[5]), Centavos(c[8]));
+        for (const Campos& c : Linhas(ext, "31"))
+            soma(pagoArquivos, conta(c[4], c[5]), Centavos(c[8]));
+        if (layout.aop12)
+            for (const Campos& c : Linhas(aop, "12"))
+                soma(estornadoArquivos, c[5].trimmed(), Centavos(c[8]));
+        else
+            for (const Campos& c : Linhas(aop, "11"))
+                soma(estornadoArquivos, c[layout.aop11Fonte].trimmed(), Centavos(c[layout.aop11Valor]));
+        for (const Campos& c : Linhas(aex, "10"))
+            soma(estornadoArquivos, c[2].trimmed(), Centavos(c[8]));
+        // The cash's apart from the bank accounts'.
+        std::map<QString, qint64> pagoCaixa, pagoArquivosCaixa;
+        for (auto* m : {&pagoBancos, &pagoArquivos})
+            for (auto i = m->begin(); i != m->end();)
+                if (i->first.startsWith(QLatin1String("CAIXA/"))) {
+                    (m == &pagoBancos ? pagoCaixa : pagoArquivosCaixa)[i->first] += i->second;
+                    i = m->erase(i);
+                } else
+                    ++i;
+        if (faz(Livro::Pagamentos))
+            Compara(d, QStringLiteral("payments of"), pagoBancos, "CTB/CAIXA", pagoArquivos, "OPS+EXT");
+        if (faz(Livro::Caixa))
+            Compara(d, QStringLiteral("payments of"), pagoCaixa, "CTB/CAIXA", pagoArquivosCaixa, "OPS+EXT");
+        if (faz(Livro::Estornos))
+            Compara(d, QStringLiteral("payments annulled of source"), estornadoBancos, "CTB/CAIXA", estornadoArquivos,
+                    "AOP+AEX");
+    }
+
+    // The month's commitments, and what was annulled, liquidated and paid of each.
+    std::map<QString, qint64> empenhado, liquidado, pago;
+    for (const Campos& c : Linhas(emp, "10"))
+        soma(empenhado, c[10].trimmed(), Centavos(c[14]));
+    if (faz(Livro::Liquidacoes))
+        for (const Campos& c : Linhas(lqd, "10")) {
+            const QString empenho = c[5].trimmed(), data = c[6].trimmed();
+            if (c[4] == QLatin1String("1") && data.right(4) != ano)
+                d << QStringLiteral("LQD %1: commitment %2 of %3 is not of the exercise").arg(c[1], empenho, data);
+            else if (c[4] == QLatin1String("1") && data.right(6) == mesAno && !empenhado.count(empenho))
+                d << QStringLiteral("LQD %1: commitment %2 of %3 is not in EMP").arg(c[1], empenho, data);
+            else if (c[4] == QLatin1String("2") && data.right(4).toInt() >= mes.ano)
+                d << QStringLiteral("LQD %1: payable %2 of %3 is not of an earlier exercise").arg(c[1], empenho, data);
+        }
+    if (faz(Livro::Cadeia)) {
+        for (const Campos& c : Linhas(anl, "10"))
+            soma(empenhado, c[3].trimmed(), -Centavos(c[9]));
+        for (const Campos& c : Linhas(lqd, "10"))
+            soma(liquidado, c[5].trimmed(), Centavos(c[9]));
+        for (const Campos& c : Linhas(alq, "10"))
+            soma(liquidado, c[4].trimmed(), -Centavos(c[12]));
+        for (const Campos& c : Linhas(ops, "11"))
+            soma(pago, c[6].trimmed(), Centavos(c[layout.ops11Valor]));
+        for (const auto& [empenho, e] : empenhado) {
+            const qint64 l = liquidado.count(empenho) ? liquidado.at(empenho) : 0,
+                         p = pago.count(empenho) ? pago.at(empenho) : 0;
+            if (!(p <= l && l <= e))
+                d << QStringLiteral("commitment %1: paid %2, liquidated %3, committed %4")
+                         .arg(empenho, Valor(p), Valor(l), Valor(e));
+        }
+    }
+
+    if (faz(Livro::Consorcio)) {
+        std::map<QString, qint64> repassado, pagoConsorcio;
+        for (const Campos& c : Linhas(consor, "20"))
+            soma(repassado, c[2].trimmed(), Centavos(c[layout.consor20Valor]));
+        for (const Campos& c : Linhas(ops, "11"))
+            if (repassado.count(c[layout.ops11Credor].trimmed()))
+                soma(pagoConsorcio, c[layout.ops11Credor].trimmed(), Centavos(c[layout.ops11Valor]));
+        Compara(d, QStringLiteral("consortium"), repassado, "CONSOR", pagoConsorcio, "OPS");
+    }
+
+    if (faz(Livro::Restos))
+        for (const char* registro : {"10", "20"})
+            for (const Campos& c : Linhas(rsp, registro))
+                if (c[6].trimmed().toInt() >= mes.ano)
+                    d << QStringLiteral("RSP %1 %2: commitment %3 of the exercise %4")
+                             .arg(QLatin1String(registro), c[1], c[5], c[6]);
+    return d;
+}
+
+QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std::map<QString, QByteArray>& plano,
+                         const TPlano& campos)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    const auto arquivo = [&](const std::map<QString, QByteArray>& pacote, const char* nome) {
+        return Arquivo(pacote, nome, d);
+    };
+    QSet<QString> unidades, acoes;
+    for (QByteArray linha : arquivo(plano, "UOC").split('\n')) {
+        const QStringList c = QString::fromLatin1(linha.trimmed()).split(QLatin1Char(';'));
+        if (c.size() > campos.uocUnidade)
+            unidades << c[campos.uocUnidade].trimmed();
+    }
+    for (const Campos& c : Linhas(arquivo(plano, "AMP"), "12"))
+        acoes << Chave({c[campos.amp12Unidade], c[campos.amp12Programa], c[campos.amp12Acao]});
+    const auto confere = [&](const char* nome, int unidade, int programa, int acao) {
+        for (const Campos& c : Linhas(arquivo(mensal, nome), nome == QByteArray("EMP") ? "10" : "12")) {
+            if (!unidades.contains(c[unidade].trimmed()))
+                d << QStringLiteral("%1: unit %2 not in UOC").arg(QLatin1String(nome), c[unidade]);
+            const QString a = Chave({c[unidade], c[programa], c[acao]});
+            if (!acoes.contains(a))
+                d << QStringLiteral("%1: action %2 not in AMP").arg(QLatin1String(nome), a);
+        }
+    };
+    confere("EMP", campos.emp10Unidade, campos.emp10Programa, campos.emp10Acao);
+    confere("CONTRATOS", campos.contratos12Unidade, campos.contratos12Programa, campos.contratos12Acao);
     return d;
 }
 

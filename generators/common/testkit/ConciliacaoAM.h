@@ -13,10 +13,13 @@
 //   is the revenue of the bank accounts (CTB 22) and of the cash (CAIXA 13);
 // - CONCIBANC: one record 10 for each account of CTB's balances, its book
 //   balance their closing balance, each item under its account.
+// And whether the month's expense files are one set of books with them
+// (Livros, below).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <set>
 
 namespace ConciliacaoAM {
 
@@ -47,6 +50,13 @@ struct TLayout {
     // or from an account CTB does not send (the cash's), not as their own
     // kinds 11 and 18.
     bool caixaPorTransferencia = false;
+    // The payment's amount and creditor's document in OPS 11 (one field less
+    // where the layouts have no CO code); where AOP 12 is missing, the
+    // annulment's source and amount in AOP 11; the transfer in CONSOR 20.
+    int ops11Valor = 12, ops11Credor = 14;
+    bool aop12 = true;
+    int aop11Fonte = 7, aop11Valor = 8;
+    int consor20Valor = 5;
 };
 
 // The layout of three-digit sources (2022): no CO code in CTB 22, CAIXA 13
@@ -55,11 +65,56 @@ struct TLayout {
 inline TLayout Sem_CO()
 {
     return {.ctb22CO = -1, .ctb22Valor = 7, .caixa13CO = -1, .caixa13Valor = 6, .rec11CO = -1, .rec11Valor = 9,
-            .concibancTodas = false, .recMenosArc = false};
+            .concibancTodas = false, .recMenosArc = false, .ops11Valor = 11, .ops11Credor = 13, .aop12 = false,
+            .consor20Valor = 4};
 }
 
 // The package's files by name ("CTB.CSV" ...), as a zip holds them; one line
 // per difference, empty when the package reconciles.
 QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayout& layout = {});
+
+// The books of the month, each a check of Livros:
+// - Pagamentos: per bank account and source, CTB's payments (21 of kind 08)
+//   are OPS's and EXT's (their records 12 and 31 on that account);
+// - Caixa: per source, the cash's (CAIXA 12 of kind 06) are those on an
+//   account CTB does not send;
+// - Estornos: per source, the bank's and the cash's other entries (CTB 21
+//   of kinds 10 and 99, CAIXA 12 of kind 10) are the payments annulled (AOP)
+//   and the extra-budget payments annulled (AEX);
+// - Liquidacoes: a liquidation of the year's own commitment (LQD 10 kind 1)
+//   is of the exercise, and of the month's EMP when made in the month; one
+//   of a carried-over payable (kind 2) is of an earlier exercise;
+// - Cadeia: per commitment of the month, OPS <= LQD - ALQ <= EMP - ANL;
+// - Consorcio: per consortium of CONSOR 20, its transfers are the month's
+//   payments (OPS 11) to its tax number;
+// - Restos: every payable of RSP (records 10 and 20) is of an exercise
+//   before the package's.
+enum class Livro { Pagamentos, Caixa, Estornos, Liquidacoes, Cadeia, Consorcio, Restos };
+
+// The package's exercise and month, and the checks left out (a year whose
+// demo lacks their rows says which, and why, where it calls Livros).
+struct TMes {
+    int ano = 0, mes = 0;
+    std::set<Livro> sem;
+};
+
+// One line per difference, empty when the books agree.
+QStringList Livros(const std::map<QString, QByteArray>& pacote, const TMes& mes, const TLayout& layout = {});
+
+// Where the monthly package's commitments (EMP 10) and contracts' budget
+// lines (CONTRATOS 12) and the planning package's units (UOC) and actions
+// (AMP 12) keep their unit, programme and action.
+struct TPlano {
+    int emp10Unidade = 2, emp10Programa = 5, emp10Acao = 6;
+    int contratos12Unidade = 3, contratos12Programa = 6, contratos12Acao = 7;
+    int uocUnidade = 1;
+    int amp12Unidade = 2, amp12Programa = 5, amp12Acao = 6;
+};
+
+// Whether every unit of the month's commitments and contracts is one of the
+// planning package's units, and every unit, programme and action of theirs
+// one of its actions; one line per one that is not.
+QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std::map<QString, QByteArray>& plano,
+                         const TPlano& campos = {});
 
 } // namespace ConciliacaoAM

@@ -5,6 +5,11 @@
 -- and April 2023 paid over. (After gerador_am_maio_contab.sql, whose rows
 -- these are: the scripts run in name order.)
 UPDATE DESPES SET FONTE_TCE_ANT = '01;001' WHERE PKEMP = 4971;
+-- The payables carried into 2023 are commitments of 2022, as their dates
+-- (moved a year back) say: the exercise is a bare number that the year's
+-- move leaves as it stands.
+UPDATE TCE_RESTOS SET EXERCICIO_EMP = 2022 WHERE NRO_EMP_KWIM IN (4971, 7815) AND EXERCICIO_EMP = 2023;
+UPDATE DESPES SET ANO_RESTO = 2022 WHERE PKEMP IN (4971, 4972) AND ANO_RESTO = 2023;
 UPDATE DESPES SET ATO_CANCELAMENTO_RP = 'DECRETO 21/2023' WHERE PKEMP = 4972;
 UPDATE DESPES SET PRODU = 'INSS RETIDO - MARÇO/2023' WHERE PKEMP = 4921;
 UPDATE DESPES SET PRODU = 'INSS RETIDO - ABRIL/2023' WHERE PKEMP = 4922;

@@ -19,3 +19,8 @@ s/ \([Dd][Ee]\) 2024/ \1 2023/g
 s/="2024/="2023/g
 s/-2024"/-2023"/g
 s/'2024'/'2023'/g
+# The year inside a document's own number: the electronic invoice's key,
+# the works' technical-responsibility record and the agreements' codes.
+s/'NFSE-2024-/'NFSE-2023-/g
+s/'MG2024\([0-9]\)/'MG2023\1/g
+s/'2024\([0-9][0-9][0-9]\)'/'2023\1'/g

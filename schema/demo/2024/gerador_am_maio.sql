@@ -5,8 +5,7 @@
 -- committed, liquidated and paid. The collection account has a sub-account
 -- for the ordinary resources and one for the individual amendment's special
 -- transfer; the FUNDEB's yield of May reaches the FUNDEB's account; each
--- collection has its credit order. The consortium's allocation has no
--- function, so the annexes of 2024 read none of it; they read the FUNDEB's
+-- collection has its credit order. The annexes of 2024 read the FUNDEB's
 -- yield as the FUNDEB's cash, and the ISS restitution as a deduction of the
 -- current revenue.
 INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, TIPOCONTABANCARIA_MA, BANCO, AGENCIA, CONTAC, NOME_COMPLETO, BALCO,
