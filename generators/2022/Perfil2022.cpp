@@ -527,7 +527,6 @@ TPerfilAno cria()
     p.tipoOrgao.resolverOutro = QStringLiteral(
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     // The court's three-character funding sources (2021 and older too).
-    p.fonteTresDigitosAte = 2022;
     // The statements: the last line without its line end; a warning only
     // for a statement without any sheet of the run's kind and year, so that
     // an empty statement never goes unnoticed.

@@ -461,7 +461,6 @@ TPerfilAno cria()
     p.tipoOrgao.descricaoOutro = QStringLiteral("NÃO INFORMADO.");
     p.tipoOrgao.resolverOutro = QStringLiteral(
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
-    p.fonteTresDigitosAte = 2022;
     // The statements: the last line without its line end; a warning only
     // for a statement without any sheet of the run's kind and year, so that
     // an empty statement never goes unnoticed.

@@ -445,7 +445,6 @@ TPerfilAno cria()
                            {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},
                            {8, QStringLiteral("05")}, {9, QStringLiteral("09")}};
     p.tipoOrgao.outro = QStringLiteral("08");
-    p.fonteTresDigitosAte = 2022;
     p.fontesConvenio = {{QStringLiteral("1570000"), QStringLiteral("1631000"), QStringLiteral("1700000"),
                          QStringLiteral("1665000"), QStringLiteral("1700007"), QStringLiteral("1571000"),
                          QStringLiteral("1572000"), QStringLiteral("1575000"), QStringLiteral("1632000"),

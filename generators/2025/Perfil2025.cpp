@@ -459,7 +459,6 @@ TPerfilAno cria()
                            {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},
                            {11, QStringLiteral("51")}};
     p.tipoOrgao.outro = QStringLiteral("08");
-    p.fonteTresDigitosAte = 2022;
     p.rpsdEmpenhosDesde = 2012;
     p.rpsdEmpenhosAte = 2019;
     p.obraCodigoComContratoDesde = 2025;

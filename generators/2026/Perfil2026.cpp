@@ -431,7 +431,6 @@ TPerfilAno cria()
                            {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},
                            {11, QStringLiteral("51")}};
     p.tipoOrgao.outro = QStringLiteral("08");
-    p.fonteTresDigitosAte = 2022;
     // The trial balance: January also lists the accounts with opening
     // balances alone; the type-20 year of a commitment without one; the
     // debt detail's creditor.

@@ -700,7 +700,6 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     // engine's checks and preparation, no writer: fontesConvenio,
     // semImportacaoPPADesde, descricoesItensUnicas, descricoesItensSemUnidade,
     // certidoesMarcaComCaixa, avisoParametroDescontos, fasesPelaRetificacao).
-    GAVRO_REGRA_PERFIL(fonteTresDigitosAte),
     GAVRO_REGRA_PERFIL(obraCodigoComContratoDesde),
     GAVRO_REGRA_PERFIL(fontesOperacaoCredito),
     GAVRO_REGRA_PERFIL(fontesOperacaoCreditoTresDigitos),

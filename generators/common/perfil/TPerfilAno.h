@@ -233,14 +233,11 @@ struct TPerfilAno {
     // The court's tables behind PegaTipoOrgao and Validar_CO_Fonte.
     TTipoOrgaoAno tipoOrgao{};
     TCOFonteAno coFonte{};
-    // The last exercise whose funding sources have the court's three
-    // characters; the later ones have seven.
-    int fonteTresDigitosAte = 0;
     // The works detail file's works code carries the contract's number and
     // year for contracts of this exercise on (0: never).
     int obraCodigoComContratoDesde = 0;
     // The sources an agreement's and a credit operation's revenue must name;
-    // a credit operation's of the exercises after fonteTresDigitosAte, and of
+    // a credit operation's of the exercises after kFonteTresDigitosAte, and of
     // those up to it (the court's three characters).
     TFontesObrigatorias fontesConvenio{};
     TFontesObrigatorias fontesOperacaoCredito{};
