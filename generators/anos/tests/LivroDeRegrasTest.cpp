@@ -15,15 +15,7 @@
 // year that uses the piece sets none); the profile's rules from the years'
 // profiles themselves. The ledger prints itself:
 //   build/bin/gen_anos_tests --gtest_filter='LivroDeRegras.*'
-#include "generators/2018/Perfil2018.h"
-#include "generators/2019/Perfil2019.h"
-#include "generators/2020/Perfil2020.h"
-#include "generators/2021/Perfil2021.h"
-#include "generators/2022/Perfil2022.h"
-#include "generators/2023/Perfil2023.h"
-#include "generators/2024/Perfil2024.h"
-#include "generators/2025/Perfil2025.h"
-#include "generators/2026/Perfil2026.h"
+#include "generators/anos/tests/Anos.h"
 #include "generators/anos/tests/UsosCompartilhados.h"
 
 #include "platform/testkit/GoldenFile.h"
@@ -719,10 +711,6 @@ const std::vector<std::tuple<QString, TLe, TDoAno>> kProprioPerfil = {
 
 #undef GAVRO_REGRA_PERFIL
 
-const std::vector<std::pair<const char*, const TPerfilAno& (*)()>> kPerfis = {
-    {"2018", &Perfil2018}, {"2019", &Perfil2019}, {"2020", &Perfil2020}, {"2021", &Perfil2021}, {"2022", &Perfil2022},
-    {"2023", &Perfil2023}, {"2024", &Perfil2024}, {"2025", &Perfil2025}, {"2026", &Perfil2026},
-};
 
 const QString kPerfil = QStringLiteral("perfil/TPerfilAno.h TPerfilAno");
 
@@ -731,14 +719,14 @@ std::vector<TRegra> Regras_Do_Perfil()
     std::vector<TRegra> r;
     for (const auto& [nome, le] : kRegrasPerfil) {
         TRegra regra{kPerfil, nome, {}};
-        for (const auto& [ano, perfil] : kPerfis)
-            regra.valores[le(perfil())].insert(QString::fromLatin1(ano));
+        for (const TAnoTeste* a : Anos::kAnos)
+            regra.valores[le(a->perfil())].insert(a->ano);
         r.push_back(regra);
     }
     for (const auto& [nome, le, doAno] : kProprioPerfil) {
         TRegra regra{kPerfil, nome, {}, doAno};
-        for (const auto& [ano, perfil] : kPerfis)
-            regra.valores[le(perfil())].insert(QString::fromLatin1(ano));
+        for (const TAnoTeste* a : Anos::kAnos)
+            regra.valores[le(a->perfil())].insert(a->ano);
         r.push_back(regra);
     }
     return r;

@@ -15,6 +15,7 @@
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
+#include "generators/anos/tests/Anos.h"
 #include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/DIPR/DIPR.h"
 #include "generators/common/arquivos/AM/EXT/EXTPorSequencia.h"
@@ -1217,13 +1218,10 @@ INSTANTIATE_TEST_SUITE_P(Passos, RegistrosAnos, ::testing::ValuesIn(kPassos),
 
 TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
 {
-    for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
-                                      std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021},
-                                      std::pair{"2020", &Perfil2020}}) {
-        const std::vector<TTabelaRegistro> r = perfil().Registros();
-        EXPECT_FALSE(r.empty()) << ano << " lists no table";
-        EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << ano;
+    for (const TAnoTeste* a : Anos::kAnos) {
+        const std::vector<TTabelaRegistro> r = a->perfil().Registros();
+        EXPECT_FALSE(r.empty()) << a->ano.toStdString() << " lists no table";
+        EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << a->ano.toStdString();
     }
 }
 
@@ -1231,13 +1229,9 @@ TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
 // the function gives: a function of another file would leave it none.
 TEST(TabelasAnos, EveryRowWithTablesDescribesItsOwnFileAndARecordOnce)
 {
-    for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
-                                      std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021},
-                                      std::pair{"2020", &Perfil2020}, std::pair{"2019", &Perfil2019},
-                                      std::pair{"2018", &Perfil2018}}) {
-        SCOPED_TRACE(ano);
-        for (const TTipoGeracaoAno& t : perfil().tipos)
+    for (const TAnoTeste* a : Anos::kAnos) {
+        SCOPED_TRACE(a->ano.toStdString());
+        for (const TTipoGeracaoAno& t : a->perfil().tipos)
             for (const TEscritorAno& e : t.escritores)
                 if (e.tabelas) {
                     const std::vector<TTabelaRegistro> tabelas = e.tabelas();
@@ -1246,7 +1240,7 @@ TEST(TabelasAnos, EveryRowWithTablesDescribesItsOwnFileAndARecordOnce)
                         << t.nome.toStdString() << " " << e.codigo.toStdString() << " describes no record of its file";
                 }
         QStringList registros, repetidos;
-        for (const TTabelaRegistro& r : perfil().Registros()) {
+        for (const TTabelaRegistro& r : a->perfil().Registros()) {
             const QString chave = r.arquivo + QLatin1Char(' ') + r.registro;
             if (registros.contains(chave))
                 repetidos << chave;
