@@ -270,9 +270,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONGE: campo tipoInstrumento: só em 2026 (ST 2)"),
          // BALANCETE: 2026's type-29 detail ends with the creditor's
          // document type, document and foreign name.
-         QStringLiteral("BALANCETE 29: campo tipoDocumentoCredor: só em 2026 (ST 0)"),
-         QStringLiteral("BALANCETE 29: campo nroDocumentoCredor: só em 2026 (ST 0)"),
-         QStringLiteral("BALANCETE 29: campo nomeCredorEstrangeiro: só em 2026 (ST 0)"),
+         QStringLiteral("BALANCETE 29: campo tipoDocumentoCredor: só em 2026 (ST sem tamanho)"),
+         QStringLiteral("BALANCETE 29: campo nroDocumentoCredor: só em 2026 (ST sem tamanho)"),
+         QStringLiteral("BALANCETE 29: campo nomeCredorEstrangeiro: só em 2026 (ST sem tamanho)"),
          // BF: the sheets of 2026 name record 10's receipts bound to social
          // assistance VL_RECORC_RECUR_VINC_ASS_SOC.
          QStringLiteral("BF 10: campo 5 VL_RECORC_RECUR_VINC_ASSISTSOC: só em 2025 (VL 14)"),
@@ -409,10 +409,10 @@ const std::vector<Passo> kPassos = {
          // journal's, else by the account's group), without the contract and
          // the law of a consolidated debt.
          QStringLiteral("BALANCETE 29: outro valor em 1 campo (dividaConsolidada)"),
-         QStringLiteral("BALANCETE 29: campo nroContratoDivida: só em 2025 (ST 0)"),
-         QStringLiteral("BALANCETE 29: campo dtAssinaturaContrato: só em 2025 (ST 0)"),
-         QStringLiteral("BALANCETE 29: campo nroLeiAutorizacao: só em 2025 (ST 0)"),
-         QStringLiteral("BALANCETE 29: campo dtLeiAutorizacao: só em 2025 (ST 0)"),
+         QStringLiteral("BALANCETE 29: campo nroContratoDivida: só em 2025 (ST sem tamanho)"),
+         QStringLiteral("BALANCETE 29: campo dtAssinaturaContrato: só em 2025 (ST sem tamanho)"),
+         QStringLiteral("BALANCETE 29: campo nroLeiAutorizacao: só em 2025 (ST sem tamanho)"),
+         QStringLiteral("BALANCETE 29: campo dtLeiAutorizacao: só em 2025 (ST sem tamanho)"),
          // The accounting statements and RPSD: every amount of VL 15; BP's
          // record 10 with the biological assets before those kept for sale,
          // and record 71 with the source of three digits and the former
@@ -1198,13 +1198,13 @@ TEST_P(RegistrosAnos, TheFieldsThatDifferFromTheNextNewerYearAreTheLayoutsDiffer
         for (const TArquivoAno& a : p.comuns())
             maisNovo.push_back(a);
     const TPassoAno passo(QLatin1String(p.ano), p.perfil().Arquivos(), QLatin1String(p.maisNovo), maisNovo);
-    std::cout << p.ano << " contra " << p.maisNovo << ", registro a registro:\n\n";
-    for (const QString& linha : passo.Quadro())
-        std::cout << (linha.isEmpty() ? std::string() : "  " + linha.toStdString()) << "\n";
     const QStringList d = passo.Diferencas();
     std::cout << "O que difere de " << p.ano << " para " << p.maisNovo << ":\n";
     for (const QString& linha : d)
         std::cout << "  " << linha.toStdString() << "\n";
+    std::cout << "\n" << p.ano << " contra " << p.maisNovo << ", os registros que diferem:\n\n";
+    for (const QString& linha : passo.Quadro())
+        std::cout << (linha.isEmpty() ? std::string() : "  " + linha.toStdString()) << "\n";
     EXPECT_EQ(d, p.esperadas);
     // A failure names the lines that appeared or disappeared.
     for (const QString& linha : d)
