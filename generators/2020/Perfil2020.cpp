@@ -572,7 +572,7 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Escritores::GeraOBRA_PESSOA_Fiscais),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2020::GeraOBRA_EXEOBRAS>, EXEOBRAS_2020_::Tabelas),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2020::GeraOBRA_CADOBRAS>, CADOBRAS_2020_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2020::GeraOBRA_CADOBRAS>, CADOBRAS_2020_::Tabelas, CADOBRAS_2020_::Regras),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},

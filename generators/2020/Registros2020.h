@@ -3,6 +3,7 @@
 // writers, record functions and the field tables of their records, which a
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
@@ -109,4 +110,7 @@ namespace REDISPI_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- OBRA
 namespace EXEOBRAS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CADOBRAS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CADOBRAS_2020_

@@ -514,7 +514,8 @@ TPerfilAno cria()
                              ExecucaoObras::GeraOBRA_EXEOBRAS(dm, EXEOBRAS_2022_::Tabelas_Do_Ano());
                          }, EXEOBRAS_2022_::Tabelas),
             Escritor_Ano("CADOBRAS", Escritores::GeraOBRA_CADOBRAS_Situacao_Da_Obra,
-                         Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra),
+                         Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra,
+                         Escritores::Regras_OBRA_CADOBRAS_Situacao_Da_Obra),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},

@@ -449,7 +449,7 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Escritores::GeraOBRA_PESSOA_Fiscais),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2023::GeraOBRA_EXEOBRAS>),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2023::GeraOBRA_CADOBRAS>, CADOBRAS_2023_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2023::GeraOBRA_CADOBRAS>, CADOBRAS_2023_::Tabelas, CADOBRAS_2023_::Regras),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},

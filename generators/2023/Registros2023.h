@@ -4,6 +4,7 @@
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
@@ -34,7 +35,10 @@ namespace DCLRF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RALIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REDISPI_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CADOBRAS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CADOBRAS_2023_
 namespace BO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }

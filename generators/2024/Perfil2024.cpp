@@ -438,7 +438,7 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraOBRA_PESSOA>, "5.02 PESSOA - Pessoas Físicas/Jurídicas"),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGERA2024::GeraOBRA_EXEOBRAS>, EXEOBRAS_2024_::Tabelas),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2024::GeraOBRA_CADOBRAS>, CADOBRAS_2024_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2024::GeraOBRA_CADOBRAS>, CADOBRAS_2024_::Tabelas, CADOBRAS_2024_::Regras),
         }));
     // Every other type (7 and 10 included) is "08", and none is logged.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},

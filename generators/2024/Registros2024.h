@@ -3,6 +3,7 @@
 // writers, record functions and the field tables of their records, which a
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
@@ -27,7 +28,10 @@ namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CADOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CADOBRAS_2024_
 namespace BO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -433,7 +433,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     ContratosObra::GeraOBRA_EXEOBRAS(dm, ContratosObra::Execucao_Obra_Do_Contrato());
                 }, EXEOBRAS_2025_::Tabelas),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2025::GeraOBRA_CADOBRAS>, CADOBRAS_2025_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2025::GeraOBRA_CADOBRAS>, CADOBRAS_2025_::Tabelas, CADOBRAS_2025_::Regras),
         }));
     p.tipos.push_back(Tipo_Geracao(
         {

@@ -3,6 +3,7 @@
 // writers, record functions and the field tables of their records, which a
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
@@ -27,7 +28,10 @@ namespace DCLRF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CADOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CADOBRAS_2025_
 namespace BF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // The trial balance's type-29 detail, which the profile passes.

@@ -407,7 +407,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     ContratosObra::GeraOBRA_EXEOBRAS(dm, ContratosObra::Execucao_Obra_Do_Contrato());
                 }, EXEOBRAS_2026_::Tabelas),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2026::GeraOBRA_CADOBRAS>, CADOBRAS_2026_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2026::GeraOBRA_CADOBRAS>, CADOBRAS_2026_::Tabelas, CADOBRAS_2026_::Regras),
         }));
     p.tipos.push_back(Tipo_Geracao(
         {

@@ -3,6 +3,7 @@
 // writers, record functions and the field tables of their records, which a
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
@@ -28,7 +29,10 @@ namespace DCLRF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CADOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CADOBRAS_2026_
 namespace BF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // The trial balance's type-29 detail, which the profile passes.

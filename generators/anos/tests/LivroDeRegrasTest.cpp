@@ -312,7 +312,7 @@ struct TAtribuicao {
     bool propria = false;
 };
 
-const QString kPropria = QStringLiteral("(the year's own code)");
+const QString kPropria = kRegraPropria;
 
 bool Codigo_Proprio(const QString& valor, const QString& texto)
 {
@@ -794,19 +794,105 @@ void Imprime(const std::vector<TRegra>& regras)
     }
 }
 
+// ---- the rules the writer rows carry, as the running program holds them
+
+// The rules of each year's rows (year -> what its rows bind), each rule with
+// the years of each value; `doisValores` names a year whose rows bind two
+// values of one rule, which no run can hold.
+struct TDasLinhas {
+    std::vector<TRegra> regras;
+    QStringList doisValores;
+};
+
+TDasLinhas Das_Linhas(const std::vector<std::pair<QString, std::vector<TRegraLida>>>& porAno)
+{
+    TDasLinhas r;
+    std::map<std::pair<QString, QString>, size_t> indice;
+    std::map<std::pair<QString, QString>, std::map<QString, QString>> doAno;  // rule -> year -> value
+    for (const auto& [ano, lidas] : porAno)
+        for (const TRegraLida& l : lidas) {
+            const std::pair<QString, QString> chave{l.peca, l.nome};
+            auto i = indice.find(chave);
+            if (i == indice.end()) {
+                i = indice.emplace(chave, r.regras.size()).first;
+                r.regras.push_back({l.peca, l.nome, {},
+                                    l.tipo == TTipoRegra::Palavras   ? TDoAno::Palavras
+                                    : l.tipo == TTipoRegra::Consulta ? TDoAno::Consulta
+                                                                     : TDoAno::Nao});
+            }
+            const auto dado = doAno[chave].emplace(ano, l.valor);
+            if (!dado.second && dado.first->second != l.valor) {
+                r.doisValores << l.peca + QLatin1Char(' ') + l.nome + QStringLiteral(": ") + ano + QStringLiteral(" holds ")
+                                     + dado.first->second + QStringLiteral(" and ") + l.valor;
+                continue;
+            }
+            r.regras[i->second].valores[l.valor].insert(ano);
+        }
+    std::stable_sort(r.regras.begin(), r.regras.end(), [](const TRegra& a, const TRegra& b) { return a.peca < b.peca; });
+    return r;
+}
+
+// What every year's writer rows bind.
+std::vector<std::pair<QString, std::vector<TRegraLida>>> Lidas_Do_Programa()
+{
+    std::vector<std::pair<QString, std::vector<TRegraLida>>> r;
+    for (const TAnoTeste* a : Anos::kAnos) {
+        std::vector<TRegraLida> lidas;
+        for (const TTipoGeracaoAno& t : a->perfil().tipos)
+            for (const TEscritorAno& e : t.escritores)
+                if (e.regras)
+                    for (const TRegraLida& l : e.regras())
+                        lidas.push_back(l);
+        r.emplace_back(a->ano, std::move(lidas));
+    }
+    return r;
+}
+
+// "piece rule = value" of each rule of the rows that takes one value in
+// every year: it is no rule, the piece holds it.
+QStringList De_Um_Valor(const std::vector<TRegra>& regras)
+{
+    QStringList r;
+    for (const TRegra& regra : regras)
+        if (regra.valores.size() == 1 && regra.doAno == TDoAno::Nao)
+            r << regra.peca + QLatin1Char(' ') + regra.nome + QStringLiteral(" = ") + regra.valores.begin()->first;
+    return r;
+}
+
+// The pieces whose rules the rows carry: the sources' reader leaves them.
+std::set<QString> Pecas_Das_Linhas(const std::vector<TRegra>& regras)
+{
+    std::set<QString> r;
+    for (const TRegra& regra : regras)
+        r.insert(regra.peca);
+    return r;
+}
+
 TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
 {
     const QString raiz = GoldenFile::SourcePath(QString());
     TLivro livro = Livro_Das_Pecas(raiz);
     EXPECT_EQ(livro.ambiguas, QStringList()) << "settings the ledger cannot give to one struct";
     EXPECT_EQ(livro.sqlComPadrao, QStringList()) << "a year's part of a query with a default";
-    std::vector<TRegra> regras = livro.regras;
+    const TDasLinhas linhas = Das_Linhas(Lidas_Do_Programa());
+    EXPECT_EQ(linhas.doisValores, QStringList()) << "a year whose rows bind two values of one rule";
+    EXPECT_EQ(De_Um_Valor(linhas.regras), QStringList()) << "rules of one value";
+    const std::set<QString> dasLinhas = Pecas_Das_Linhas(linhas.regras);
+    std::cout << "Read from the writer rows:\n";
+    Imprime(linhas.regras);
+    std::cout << "\nRead from the sources:\n";
+    std::vector<TRegra> regras = linhas.regras;
+    std::vector<TRegra> dasFontes;
+    for (const TRegra& r : livro.regras)
+        if (!dasLinhas.count(r.peca))
+            dasFontes.push_back(r);
+    Imprime(dasFontes);
+    regras.insert(regras.end(), dasFontes.begin(), dasFontes.end());
     for (TRegra& r : Regras_Do_Perfil())
         regras.push_back(std::move(r));
     for (TRegra& r : regras)
         Pelo_Ano(r);
-    Imprime(regras);
-    std::cout << regras.size() << " rules\n";
+    std::cout << regras.size() << " rules, " << linhas.regras.size() << " of them from the writer rows\n";
     const QStringList umAno = De_Um_Ano(regras);
     EXPECT_EQ(umAno, QStringList()) << "values one year alone takes:\n" << umAno.join(QLatin1Char('\n')).toStdString();
 }
@@ -834,7 +920,10 @@ QStringList Sem_Tabela_De_Casos(const std::vector<TRegra>& regras, const QString
 TEST(LivroDeRegras, EveryPieceWithRulesHasItsCaseTable)
 {
     const QString raiz = GoldenFile::SourcePath(QString());
-    EXPECT_EQ(Sem_Tabela_De_Casos(Livro_Das_Pecas(raiz).regras, raiz), QStringList());
+    std::vector<TRegra> regras = Livro_Das_Pecas(raiz).regras;
+    for (const TRegra& r : Das_Linhas(Lidas_Do_Programa()).regras)
+        regras.push_back(r);
+    EXPECT_EQ(Sem_Tabela_De_Casos(regras, raiz), QStringList());
 }
 
 TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
@@ -936,6 +1025,66 @@ TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
     const QStringList umAno = De_Um_Ano(livro.regras);
     EXPECT_EQ(umAno, (QStringList{peca + QStringLiteral(" curto = false (2023)"), peca + QStringLiteral(" largura = 6 (2026)"),
                                   peca + QStringLiteral(" origem = &Outra (2025)")}));
+}
+
+// The rows' rules judged as the rule says, on made-up years: a value one
+// year alone takes fails unless it is the year's own code; a rule of one
+// value fails; a year whose rows bind two values of one rule fails; words
+// and query parts are listed, never judged as values.
+TEST(LivroDeRegras, JudgesTheValuesTheRowsBind)
+{
+    const QString p = QStringLiteral("arquivos/AM/X/X.h TRegras");
+    const auto regra = [&](const char* nome, const char* valor, TTipoRegra tipo = TTipoRegra::Valor) {
+        return TRegraLida{p, QString::fromLatin1(nome), QString::fromLatin1(valor), tipo};
+    };
+    const TDasLinhas linhas = Das_Linhas({
+        {QStringLiteral("2031"),
+         {regra("a", "true"), regra("b", "1"), regra("c", "&F", TTipoRegra::Escolha), regra("d", "x"),
+          regra("e", "\"cl.carona = 'S'\"", TTipoRegra::Consulta)}},
+        {QStringLiteral("2032"),
+         {regra("a", "true"), regra("b", "1"), regra("c", "&F", TTipoRegra::Escolha), regra("d", "x"),
+          regra("e", "\"\"", TTipoRegra::Consulta)}},
+        {QStringLiteral("2033"),
+         {regra("a", "false"), regra("b", "2"), regra("c", "(the year's own code)", TTipoRegra::Escolha),
+          regra("d", "x"), regra("e", "\"\"", TTipoRegra::Consulta),
+          // A second row of the year binding another value of b.
+          regra("b", "3")}},
+    });
+    EXPECT_EQ(linhas.doisValores, QStringList{p + QStringLiteral(" b: 2033 holds 2 and 3")});
+    // d is one value in every year: the piece holds it.
+    EXPECT_EQ(De_Um_Valor(linhas.regras), QStringList{p + QStringLiteral(" d = x")});
+    // a's false and b's 2 are one year's; c's own code is the year's step;
+    // e, a query part of one year, is listed apart.
+    EXPECT_EQ(De_Um_Ano(linhas.regras),
+              (QStringList{p + QStringLiteral(" a = false (2033)"), p + QStringLiteral(" b = 2 (2033)")}));
+    ASSERT_EQ(linhas.regras.size(), 5u);
+    EXPECT_EQ(linhas.regras[4].doAno, TDoAno::Consulta);
+    EXPECT_EQ(linhas.regras[4].valores.at(QStringLiteral("\"cl.carona = 'S'\"")), std::set<QString>{QStringLiteral("2031")});
+}
+
+// A lineage that fills its own struct is read as the program holds it:
+// CADOBRAS' situation-of-the-works walk of 2021 and 2022 checks the
+// stoppage's justification and takes the selection's own.
+TEST(LivroDeRegras, ALineageThatFillsItsOwnStructIsReadAsItHoldsIt)
+{
+    const TDasLinhas linhas = Das_Linhas(Lidas_Do_Programa());
+    const QString peca = QStringLiteral("arquivos/OBRA/CADOBRAS/CadastroObras.h TAno");
+    std::map<QString, std::map<QString, std::set<QString>>> porNome;
+    for (const TRegra& r : linhas.regras)
+        if (r.peca == peca)
+            porNome[r.nome] = r.valores;
+    const auto anos = [](std::initializer_list<const char*> l) {
+        std::set<QString> s;
+        for (const char* a : l)
+            s.insert(QString::fromLatin1(a));
+        return s;
+    };
+    EXPECT_EQ(porNome[QStringLiteral("justificativaPropria")],
+              (std::map<QString, std::set<QString>>{{QStringLiteral("false"), anos({"2020", "2023", "2024", "2025", "2026"})},
+                                                    {QStringLiteral("true"), anos({"2021", "2022"})}}));
+    EXPECT_EQ(porNome[QStringLiteral("verificaJustificativa")],
+              (std::map<QString, std::set<QString>>{{QStringLiteral("false"), anos({"2020", "2026"})},
+                                                    {QStringLiteral("true"), anos({"2021", "2022", "2023", "2024", "2025"})}}));
 }
 
 } // namespace LivroDeRegrasTest_

@@ -5,6 +5,7 @@
 // asks which year it is. A year's rules that are code (its validation
 // sequence, its texts) stay in the year's confirmar.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TTextoAno.h"
 #include "generators/common/perfil/TParametrosGerador.h"
 
@@ -64,6 +65,9 @@ struct TEscritorAno {
     // field by field. Of what it gives, the row takes its own file's (a
     // function may describe two files that one walk writes).
     TTabelasArquivo tabelas = nullptr;
+    // The rules it binds in the shared pieces it calls, as it binds them;
+    // none: it binds none (or the ledger reads them from its sources yet).
+    TRegrasArquivo regras = nullptr;
 };
 
 // A court file as a writer row gives it: its code and its row's tables.
