@@ -6,10 +6,12 @@
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
 namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONCIBANC_2022_ { std::vector<TRegraLida> Regras(); }
 // The procurement-notice package.
 namespace RALIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REDISPI_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

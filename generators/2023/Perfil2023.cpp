@@ -53,6 +53,10 @@
 
 #include <utility>
 
+namespace CONCIBANC_2023_ {
+const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = false};
+} // namespace CONCIBANC_2023_
+
 namespace Perfil2023_ {
 
 using T = TdmGera2023::TTipo;
@@ -312,9 +316,8 @@ TPerfilAno cria()
             Escritor_Ano("CTB", Proprio<&TdmGera2023::GeraAM_CTB>),
             // A missing cheque number stays empty, as in 2024.
             Escritor_Ano("CONCIBANC",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = false});
-                }, "5.24 CONCIBANC – Conciliação Bancária"),
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2023_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2023_::kRegras); }, "5.24 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2023::GeraAM_CAIXA>, CAIXA_2023_::Tabelas),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>, EMP_2023_::Tabelas),

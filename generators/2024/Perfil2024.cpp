@@ -52,6 +52,10 @@
 
 #include <utility>
 
+namespace CONCIBANC_2024_ {
+const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = false};
+} // namespace CONCIBANC_2024_
+
 namespace Perfil2024_ {
 
 using T = TdmGERA2024::TTipo;
@@ -308,9 +312,8 @@ TPerfilAno cria()
             Escritor_Ano("CONV", Proprio<&TdmGERA2024::GeraAM_CONV>),
             Escritor_Ano("CTB", Proprio<&TdmGERA2024::GeraAM_CTB>),
             Escritor_Ano("CONCIBANC",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = false});
-                }, "5.24 CONCIBANC – Conciliação Bancária"),
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2024_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2024_::kRegras); }, "5.24 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGERA2024::GeraAM_CAIXA>, Escritores::Tabelas_CAIXA),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2024::GeraAM_EMP>, EMP_2024_::Tabelas),

@@ -66,6 +66,10 @@
 
 #include <utility>
 
+namespace CONCIBANC_2025_ {
+const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = true};
+} // namespace CONCIBANC_2025_
+
 namespace Perfil2025_ {
 
 using T = TdmGERA2025::TTipo;
@@ -285,9 +289,8 @@ TPerfilAno cria()
             Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {}); }),
             Escritor_Ano("CTB", Proprio<&TdmGERA2025::GeraAM_CTB>),
             Escritor_Ano("CONCIBANC",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = true});
-                }),
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2025_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2025_::kRegras); }),
             Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {}); },
                          Escritores::Tabelas_CAIXA),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),

@@ -61,6 +61,10 @@
 #include <utility>
 #include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
 
+namespace CONCIBANC_2026_ {
+const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = true};
+} // namespace CONCIBANC_2026_
+
 namespace Perfil2026_ {
 
 using T = TdmGERA2026::TTipo;
@@ -257,9 +261,8 @@ TPerfilAno cria()
             Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {}); }),
             Escritor_Ano("CTB", Proprio<&TdmGERA2026::GeraAM_CTB>),
             Escritor_Ano("CONCIBANC",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = true});
-                }),
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2026_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2026_::kRegras); }),
             Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {}); },
                          Escritores::Tabelas_CAIXA),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),

@@ -859,6 +859,27 @@ QStringList De_Um_Valor(const std::vector<TRegra>& regras)
     return r;
 }
 
+// "piece rule: years" of the years that use a piece (its header, as the
+// proof scan reads them) whose rows carry none of the rule's values: a row
+// that binds a piece's rules carries them in every year.
+QStringList Sem_Valor(const std::vector<TRegra>& regras, const Usos& usos)
+{
+    QStringList r;
+    for (const TRegra& regra : regras) {
+        const auto u = usos.anos.find(regra.peca.section(QLatin1Char(' '), 0, 0));
+        if (u == usos.anos.end())
+            continue;
+        QStringList faltam;
+        for (const QString& ano : u->second)
+            if (std::none_of(regra.valores.begin(), regra.valores.end(),
+                             [&](const auto& v) { return v.second.count(ano) > 0; }))
+                faltam << ano;
+        if (!faltam.isEmpty())
+            r << regra.peca + QLatin1Char(' ') + regra.nome + QStringLiteral(": ") + faltam.join(QStringLiteral(", "));
+    }
+    return r;
+}
+
 // The pieces whose rules the rows carry: the sources' reader leaves them.
 std::set<QString> Pecas_Das_Linhas(const std::vector<TRegra>& regras)
 {
@@ -877,6 +898,8 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
     const TDasLinhas linhas = Das_Linhas(Lidas_Do_Programa());
     EXPECT_EQ(linhas.doisValores, QStringList()) << "a year whose rows bind two values of one rule";
     EXPECT_EQ(De_Um_Valor(linhas.regras), QStringList()) << "rules of one value";
+    EXPECT_EQ(Sem_Valor(linhas.regras, EscritoresAnosTest_::Le_Usos(raiz)), QStringList())
+        << "years that use a piece whose rows carry none of its rules";
     const std::set<QString> dasLinhas = Pecas_Das_Linhas(linhas.regras);
     std::cout << "Read from the writer rows:\n";
     Imprime(linhas.regras);

@@ -35,3 +35,21 @@ inline const QString kRegraPropria = QStringLiteral("(the year's own code)");
 
 // The rules a writer row binds, each described.
 using TRegrasArquivo = std::vector<TRegraLida> (*)();
+
+// A value of `peca`'s struct as the ledger prints it.
+inline TRegraLida Regra_Valor(const QString& peca, const char* nome, bool v)
+{
+    return {peca, QString::fromLatin1(nome), v ? QStringLiteral("true") : QStringLiteral("false"), TTipoRegra::Valor};
+}
+inline TRegraLida Regra_Valor(const QString& peca, const char* nome, const QString& v)
+{
+    return {peca, QString::fromLatin1(nome), QLatin1Char('"') + v + QLatin1Char('"'), TTipoRegra::Valor};
+}
+// A choice: the piece's function `nomeFuncao` when the year took it, else
+// the year's own code.
+template <class F>
+TRegraLida Regra_Escolha(const QString& peca, const char* nome, const F& tomada, const F& dapeca, const char* nomeFuncao)
+{
+    return {peca, QString::fromLatin1(nome), tomada == dapeca ? QString::fromLatin1(nomeFuncao) : kRegraPropria,
+            TTipoRegra::Escolha};
+}

@@ -15,6 +15,8 @@ struct TRegrasConcibanc {
 };
 
 void GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& regras);
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_CONCIBANC(const TRegrasConcibanc& regras);
 
 // The walk, for a year that checks and skips the items its own way: the
 // entity's bank accounts with both balances into CdsAux (by court code) and

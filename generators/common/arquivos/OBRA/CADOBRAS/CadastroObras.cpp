@@ -219,21 +219,14 @@ std::vector<TTabelaRegistro> Descrever(const TAno& ano)
 
 std::vector<TRegraLida> Regras(const TAno& ano)
 {
-    const QString peca = QStringLiteral("arquivos/OBRA/CADOBRAS/CadastroObras.h TAno");
-    const auto escolha = [&](const char* nome, bool compartilhada, const char* funcao) {
-        return TRegraLida{peca, QString::fromLatin1(nome),
-                          compartilhada ? QString::fromLatin1(funcao) : kRegraPropria, TTipoRegra::Escolha};
-    };
-    const auto valor = [&](const char* nome, bool v) {
-        return TRegraLida{peca, QString::fromLatin1(nome), v ? QStringLiteral("true") : QStringLiteral("false")};
-    };
+    const QString p = QStringLiteral("arquivos/OBRA/CADOBRAS/CadastroObras.h TAno");
     return {
-        escolha("codigoComContrato", ano.codigoComContrato == &Prefixo_E_Obra, "&Prefixo_E_Obra"),
-        valor("conselhoAntesDoTipo", ano.conselhoAntesDoTipo),
-        valor("verificaJustificativa", ano.verificaJustificativa),
-        escolha("dataVazia", ano.dataVazia == &Erro_De_Data, "&Erro_De_Data"),
-        escolha("comDescricaoDoTipo", ano.comDescricaoDoTipo == &Descricao_Do_Tipo_9, "&Descricao_Do_Tipo_9"),
-        valor("justificativaPropria", ano.justificativaPropria),
+        Regra_Escolha(p, "codigoComContrato", ano.codigoComContrato, &Prefixo_E_Obra, "&Prefixo_E_Obra"),
+        Regra_Valor(p, "conselhoAntesDoTipo", ano.conselhoAntesDoTipo),
+        Regra_Valor(p, "verificaJustificativa", ano.verificaJustificativa),
+        Regra_Escolha(p, "dataVazia", ano.dataVazia, &Erro_De_Data, "&Erro_De_Data"),
+        Regra_Escolha(p, "comDescricaoDoTipo", ano.comDescricaoDoTipo, &Descricao_Do_Tipo_9, "&Descricao_Do_Tipo_9"),
+        Regra_Valor(p, "justificativaPropria", ano.justificativaPropria),
     };
 }
 
