@@ -1,6 +1,6 @@
-// 5.32 EXT as 2025 writes it, but under its own title, with the year's texts
-// of the checks (no account or code named), the creditors of its payments
-// into the submission's persons, any entity's classifications in the shared
+// 5.32 EXT over the walk 2025 takes. Unlike 2025: its own title, the
+// year's texts of the checks (no account or code named), the creditors of
+// its payments into the submission's persons, any entity's classifications in the shared
 // court code check, the "704" source check of the documents and "99;" after
 // the new codes of a month without balances: its own steps below.
 #include "generators/2024/TdmGERA2024.h"
