@@ -2,6 +2,7 @@
 // 5.12 CONCIBANC, the bank reconciliation, written alike by the layout years
 // that call it.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QHash>
 #include <vector>
