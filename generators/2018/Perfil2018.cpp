@@ -86,6 +86,10 @@
 #include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
 #include "generators/common/arquivos/DCASP/BO/BOReaberturas.h"
 
+namespace CAIXA_2018_ {
+const Escritores::TRegrasCaixaNaOrdem kRegras{.transferenciaEntreExercicios94 = false};
+} // namespace CAIXA_2018_
+
 namespace Perfil2018_ {
 
 using T = TdmGera2018::TTipo;
@@ -352,8 +356,10 @@ TPerfilAno cria()
 
             Escritor_Ano("CAIXA",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {.transferenciaEntreExercicios94 = false});
-                }, Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
+                    Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, CAIXA_2018_::kRegras);
+                },
+                Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem,
+                [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2018_::kRegras); }),
 
             Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP, EMP_2018_::Tabelas),
 

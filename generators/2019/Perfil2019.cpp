@@ -94,6 +94,18 @@
 #include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
+namespace CAIXA_2019_ {
+const Escritores::TRegrasCaixaNaOrdem kRegras{.transferenciaEntreExercicios94 = false};
+} // namespace CAIXA_2019_
+
+namespace ITEM_2019_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
+} // namespace ITEM_2019_
+
+namespace IP_IDE_2019_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2019_
+
 namespace Perfil2019_ {
 
 using T = TdmGera2019::TTipo;
@@ -199,9 +211,8 @@ TPerfilAno cria()
         {
             // No test of an entity type held twice.
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2019_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2019_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             // Every entity of the database under the run's body type.
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
@@ -360,8 +371,10 @@ TPerfilAno cria()
 
             Escritor_Ano("CAIXA",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {.transferenciaEntreExercicios94 = false});
-                }, Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
+                    Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, CAIXA_2019_::kRegras);
+                },
+                Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem,
+                [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2019_::kRegras); }),
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
@@ -441,8 +454,10 @@ TPerfilAno cria()
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2019&>(dm).listaItensRemessa;
-                    Escritores::GeraAM_ITEM(dm, citados, {.verificaCodigos = false});
-                }),
+                    Escritores::GeraAM_ITEM(dm, citados, ITEM_2019_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2019_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

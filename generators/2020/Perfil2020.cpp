@@ -97,6 +97,18 @@
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
+namespace CAIXA_2020_ {
+const Escritores::TRegrasCaixaNaOrdem kRegras{};
+} // namespace CAIXA_2020_
+
+namespace ITEM_2020_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
+} // namespace ITEM_2020_
+
+namespace IP_IDE_2020_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2020_
+
 namespace Perfil2020_ {
 
 using T = TdmGera2020::TTipo;
@@ -196,9 +208,8 @@ TPerfilAno cria()
         {
             // No test of an entity type held twice.
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2020_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2020_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             // Every body under its own type.
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
@@ -358,8 +369,10 @@ TPerfilAno cria()
 
             Escritor_Ano("CTB", Proprio<&TdmGera2020::GeraAM_CTB>),
 
-            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {}); },
-                         Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
+            Escritor_Ano("CAIXA",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, CAIXA_2020_::kRegras); },
+                Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem,
+                [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2020_::kRegras); }),
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
@@ -450,8 +463,10 @@ TPerfilAno cria()
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2020&>(dm).listaItensRemessa;
-                    Escritores::GeraAM_ITEM(dm, citados, {.verificaCodigos = false});
-                }),
+                    Escritores::GeraAM_ITEM(dm, citados, ITEM_2020_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2020_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

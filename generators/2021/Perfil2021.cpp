@@ -68,6 +68,18 @@
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 
+namespace CAIXA_2021_ {
+const Escritores::TRegrasCaixaNaOrdem kRegras{};
+} // namespace CAIXA_2021_
+
+namespace ITEM_2021_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
+} // namespace ITEM_2021_
+
+namespace IP_IDE_2021_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2021_
+
 namespace Perfil2021_ {
 
 using T = TdmGera2021::TTipo;
@@ -183,9 +195,8 @@ TPerfilAno cria()
         {
             // No test of an entity type held twice.
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2021_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2021_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             // Every body under its own type, as the later years.
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
@@ -325,8 +336,10 @@ TPerfilAno cria()
             Escritor_Ano("CONTRATOS", CONTRATOS_2021_::GeraAM_CONTRATOS, CONTRATOS_2021_::Tabelas),
             Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>, Escritores::Tabelas_CONV_Fonte_Propria),
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
-            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {}); },
-                         Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
+            Escritor_Ano("CAIXA",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, CAIXA_2021_::kRegras); },
+                Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem,
+                [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2021_::kRegras); }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>, EMP_2021_::Tabelas),
@@ -401,8 +414,10 @@ TPerfilAno cria()
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2021&>(dm).listaItensRemessa;
-                    Escritores::GeraAM_ITEM(dm, citados, {.verificaCodigos = false});
-                }),
+                    Escritores::GeraAM_ITEM(dm, citados, ITEM_2021_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2021_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

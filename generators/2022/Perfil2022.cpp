@@ -66,6 +66,14 @@
 #include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 
+namespace ITEM_2022_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
+} // namespace ITEM_2022_
+
+namespace IP_IDE_2022_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2022_
+
 namespace Perfil2022_ {
 
 using T = TdmGera2022::TTipo;
@@ -173,9 +181,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2022_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2022_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
@@ -401,9 +408,10 @@ TPerfilAno cria()
             // codes first, as 2021.
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2022&>(dm).listaItensRemessa,
-                                            {.verificaCodigos = false});
-                }),
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2022&>(dm).listaItensRemessa, ITEM_2022_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2022_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

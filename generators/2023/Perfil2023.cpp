@@ -53,6 +53,14 @@
 
 #include <utility>
 
+namespace ITEM_2023_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
+} // namespace ITEM_2023_
+
+namespace IP_IDE_2023_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2023_
+
 namespace CONCIBANC_2023_ {
 const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = false};
 } // namespace CONCIBANC_2023_
@@ -169,9 +177,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2023_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2023_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
@@ -355,9 +362,10 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Proprio<&TdmGera2023::GeraAM_PESSOA>),
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2023&>(dm).listaItensRemessa,
-                                            {.verificaCodigos = true});
-                }),
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2023&>(dm).listaItensRemessa, ITEM_2023_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2023_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -52,6 +52,14 @@
 
 #include <utility>
 
+namespace ITEM_2024_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
+} // namespace ITEM_2024_
+
+namespace IP_IDE_2024_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2024_
+
 namespace CONCIBANC_2024_ {
 const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = false};
 } // namespace CONCIBANC_2024_
@@ -176,9 +184,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2024_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2024_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
@@ -348,9 +355,10 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraAM_PESSOA>),
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGERA2024&>(dm).listaItensRemessa,
-                                            {.verificaCodigos = true});
-                }),
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGERA2024&>(dm).listaItensRemessa, ITEM_2024_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2024_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),

@@ -66,6 +66,10 @@
 
 #include <utility>
 
+namespace IP_IDE_2025_ {
+const Escritores::TRegrasIP_IDE kRegras{};
+} // namespace IP_IDE_2025_
+
 namespace CONCIBANC_2025_ {
 const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = true};
 } // namespace CONCIBANC_2025_
@@ -185,9 +189,8 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm);
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2025_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2025_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),

@@ -61,6 +61,10 @@
 #include <utility>
 #include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
 
+namespace IP_IDE_2026_ {
+const Escritores::TRegrasIP_IDE kRegras{};
+} // namespace IP_IDE_2026_
+
 namespace CONCIBANC_2026_ {
 const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = true};
 } // namespace CONCIBANC_2026_
@@ -157,9 +161,8 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm);
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2026_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2026_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Proprio<&TdmGERA2026::GeraIP_LPP>),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
