@@ -12,6 +12,7 @@
 #include "generators/2018/TdmGera2018.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
@@ -423,7 +424,8 @@ TPerfilAno cria()
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.41\tMETAREAL – Metas Físicas Realizadas"),
 
             // The payables inscribed at the year's end, the cash of their sources.
-            Escritor_Ano("IDERP", IDERP_2018_::GeraAM_IDERP),
+            Escritor_Ano("IDERP", IDERP_2018_::GeraAM_IDERP, nullptr,
+                         [] { return Escritores::Regras_IDERP(); }),
 
             Escritor_Ano("CONGE", Proprio<&TdmGera2018::GeraAM_CONGE>, CONGE_2018_::Tabelas),
 

@@ -11,6 +11,7 @@
 #include "generators/2019/TdmGera2019.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
@@ -435,7 +436,8 @@ TPerfilAno cria()
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
 
             // The payables inscribed at the year's end.
-            Escritor_Ano("IDERP", IDERP_2019_::GeraAM_IDERP),
+            Escritor_Ano("IDERP", IDERP_2019_::GeraAM_IDERP, nullptr,
+                         [] { return Escritores::Regras_IDERP(); }),
 
             Escritor_Ano("CONGE", Proprio<&TdmGera2019::GeraAM_CONGE>,
                          ConveniosConcedidos::Descrever_Repasses_Com_Conta),

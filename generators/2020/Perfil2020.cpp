@@ -9,6 +9,7 @@
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
@@ -437,7 +438,8 @@ TPerfilAno cria()
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
 
             // The payables inscribed at the year's end.
-            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
+            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres, nullptr,
+                         [] { return Escritores::Regras_IDERP(); }),
 
             Escritor_Ano("CONGE", Proprio<&TdmGera2020::GeraAM_CONGE>,
                          ConveniosConcedidos::Descrever_Repasses_Com_Conta),

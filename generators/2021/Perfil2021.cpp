@@ -8,6 +8,7 @@
 
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
@@ -392,7 +393,8 @@ TPerfilAno cria()
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
             // The payables inscribed at the year's end.
-            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
+            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres, nullptr,
+                         [] { return Escritores::Regras_IDERP(); }),
             Escritor_Ano("CONGE", Proprio<&TdmGera2021::GeraAM_CONGE>,
                          ConveniosConcedidos::Descrever_Contrapartida_Propria),
             // The special audits: no register, the empty-file record only.

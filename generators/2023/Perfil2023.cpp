@@ -353,7 +353,7 @@ TPerfilAno cria()
             Escritor_Ano("DCLRF", Proprio<&TdmGera2023::GeraAM_DCLRF>, DCLRF_2023_::Tabelas),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
-            Escritor_Ano("IDERP", Proprio<&TdmGera2023::GeraAM_IDERP>),
+            Escritor_Ano("IDERP", Proprio<&TdmGera2023::GeraAM_IDERP>, nullptr, IDERP_2023_::Regras),
             Escritor_Ano("CONGE", Proprio<&TdmGera2023::GeraAM_CONGE>, CONGE_2023_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>, DIPR_2023_::Tabelas,

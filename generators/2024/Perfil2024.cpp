@@ -346,7 +346,7 @@ TPerfilAno cria()
             Escritor_Ano("DCLRF", Proprio<&TdmGERA2024::GeraAM_DCLRF>, DCLRF_2024_::Tabelas),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
-            Escritor_Ano("IDERP", Proprio<&TdmGERA2024::GeraAM_IDERP>),
+            Escritor_Ano("IDERP", Proprio<&TdmGERA2024::GeraAM_IDERP>, nullptr, IDERP_2024_::Regras),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>, CONGE_2024_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR", Proprio<&TdmGERA2024::GeraAM_DIPR>,

@@ -28,6 +28,7 @@ namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace IDERP_2024_ { std::vector<TRegraLida> Regras(); }
 namespace AOP_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CADOBRAS_2024_ {
 std::vector<TTabelaRegistro> Tabelas();

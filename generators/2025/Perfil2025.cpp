@@ -66,6 +66,10 @@
 
 #include <utility>
 
+namespace IDERP_2025_ {
+const Escritores::TRegrasIDERP kRegras{};
+} // namespace IDERP_2025_
+
 namespace IP_IDE_2025_ {
 const Escritores::TRegrasIP_IDE kRegras{};
 } // namespace IP_IDE_2025_
@@ -321,7 +325,10 @@ TPerfilAno cria()
             Escritor_Ano("DCLRF", Proprio<&TdmGERA2025::GeraAM_DCLRF>, DCLRF_2025_::Tabelas),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL),
-            Escritor_Ano("IDERP", [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, {}); }),
+            Escritor_Ano("IDERP",
+                [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, IDERP_2025_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_IDERP(IDERP_2025_::kRegras); }),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2025::GeraAM_CONGE>, CONGE_2025_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {}); }),

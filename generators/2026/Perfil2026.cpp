@@ -61,6 +61,10 @@
 #include <utility>
 #include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
 
+namespace IDERP_2026_ {
+const Escritores::TRegrasIDERP kRegras{};
+} // namespace IDERP_2026_
+
 namespace IP_IDE_2026_ {
 const Escritores::TRegrasIP_IDE kRegras{};
 } // namespace IP_IDE_2026_
@@ -293,7 +297,10 @@ TPerfilAno cria()
             Escritor_Ano("DCLRF", Proprio<&TdmGERA2026::GeraAM_DCLRF>, DCLRF_2026_::Tabelas),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM),
             Escritor_Ano("METAREAL", Proprio<&TdmGERA2026::GeraAM_METAREAL>),
-            Escritor_Ano("IDERP", [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, {}); }),
+            Escritor_Ano("IDERP",
+                [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, IDERP_2026_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_IDERP(IDERP_2026_::kRegras); }),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2026::GeraAM_CONGE>, CONGE_2026_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {}); }),
