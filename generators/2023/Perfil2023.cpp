@@ -297,7 +297,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGera2023::GeraAM_ORGAO>, ORGAO_2023_::Tabelas),
-            Escritor_Ano("CONSOR", Proprio<&TdmGera2023::GeraAM_CONSOR>),
+            Escritor_Ano("CONSOR", Proprio<&TdmGera2023::GeraAM_CONSOR>, nullptr, CONSOR_2023_::Regras),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             // Its checks of an empty regularization and amendment type never

@@ -24,6 +24,7 @@ namespace HOMOLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace IDERP_2023_ { std::vector<TRegraLida> Regras(); }
+namespace CONSOR_2023_ { std::vector<TRegraLida> Regras(); }
 namespace AOP_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

@@ -52,6 +52,11 @@
 
 #include <utility>
 
+namespace CONSOR_2024_ {
+const Escritores::TRegrasConsorcio kRegras{.saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
+                                           .cadastroSemFornecedor = true};
+} // namespace CONSOR_2024_
+
 namespace ITEM_2024_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
 } // namespace ITEM_2024_
@@ -294,11 +299,10 @@ TPerfilAno cria()
             Escritor_Ano("ORGAO", Proprio<&TdmGERA2024::GeraAM_ORGAO>, ORGAO_2024_::Tabelas),
             Escritor_Ano("CONSOR",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONSOR(dm, {
-                        .saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
-                        .cadastroSemFornecedor = true
-                    });
-                }),
+                    Escritores::GeraAM_CONSOR(dm, CONSOR_2024_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_CONSOR(CONSOR_2024_::kRegras); }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),

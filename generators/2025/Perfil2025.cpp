@@ -66,6 +66,10 @@
 
 #include <utility>
 
+namespace CONSOR_2025_ {
+const Escritores::TRegrasConsorcio kRegras{};
+} // namespace CONSOR_2025_
+
 namespace IDERP_2025_ {
 const Escritores::TRegrasIDERP kRegras{};
 } // namespace IDERP_2025_
@@ -286,7 +290,10 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGERA2025::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGERA2025::GeraAM_ORGAO>, ORGAO_2025_::Tabelas),
-            Escritor_Ano("CONSOR", [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm); }),
+            Escritor_Ano("CONSOR",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm, CONSOR_2025_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_CONSOR(CONSOR_2025_::kRegras); }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),

@@ -61,6 +61,10 @@
 #include <utility>
 #include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
 
+namespace CONSOR_2026_ {
+const Escritores::TRegrasConsorcio kRegras{};
+} // namespace CONSOR_2026_
+
 namespace IDERP_2026_ {
 const Escritores::TRegrasIDERP kRegras{};
 } // namespace IDERP_2026_
@@ -258,7 +262,10 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGERA2026::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGERA2026::GeraAM_ORGAO>, ORGAO_2026_::Tabelas),
-            Escritor_Ano("CONSOR", [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm); }),
+            Escritor_Ano("CONSOR",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm, CONSOR_2026_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_CONSOR(CONSOR_2026_::kRegras); }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
