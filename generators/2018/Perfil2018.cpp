@@ -12,6 +12,7 @@
 #include "generators/2018/TdmGera2018.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
@@ -351,7 +352,8 @@ TPerfilAno cria()
 
             Escritor_Ano("CONTRATOS", CONTRATOS_2018_::GeraAM_CONTRATOS, Escritores::Tabelas_CONTRATOS_Prazo_Texto),
 
-            Escritor_Ano("CONV", Proprio<&TdmGera2018::GeraAM_CONV>, CONV_2018_::Tabelas),
+            Escritor_Ano("CONV", Proprio<&TdmGera2018::GeraAM_CONV>, CONV_2018_::Tabelas,
+                         [] { return Escritores::Regras_CONV(); }),
 
             Escritor_Ano("CTB", CTB_2018_::GeraAM_CTB, CTB_2018_::Tabelas),
 

@@ -11,6 +11,7 @@
 #include "generators/2019/TdmGera2019.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
@@ -366,7 +367,8 @@ TPerfilAno cria()
             Escritor_Ano("CONTRATOS", Escritores::GeraAM_CONTRATOS_Prazo_Texto,
                          Escritores::Tabelas_CONTRATOS_Prazo_Texto),
 
-            Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>, CONV_2019_::Tabelas),
+            Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>, CONV_2019_::Tabelas,
+                         [] { return Escritores::Regras_CONV(); }),
 
             Escritor_Ano("CTB", Proprio<&TdmGera2019::GeraAM_CTB>),
 

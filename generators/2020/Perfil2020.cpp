@@ -9,6 +9,7 @@
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
@@ -366,7 +367,8 @@ TPerfilAno cria()
 
             Escritor_Ano("CONTRATOS", CONTRATOS_2020_::GeraAM_CONTRATOS, CONTRATOS_2020_::Tabelas),
 
-            Escritor_Ano("CONV", Proprio<&TdmGera2020::GeraAM_CONV>, CONV_2020_::Tabelas),
+            Escritor_Ano("CONV", Proprio<&TdmGera2020::GeraAM_CONV>, CONV_2020_::Tabelas,
+                         [] { return Escritores::Regras_CONV(); }),
 
             Escritor_Ano("CTB", Proprio<&TdmGera2020::GeraAM_CTB>),
 

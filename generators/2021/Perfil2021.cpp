@@ -8,6 +8,7 @@
 
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
@@ -335,7 +336,8 @@ TPerfilAno cria()
                          [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2021_::Tabelas_Do_Ano()); },
                          DISPENSA_2021_::Tabelas),
             Escritor_Ano("CONTRATOS", CONTRATOS_2021_::GeraAM_CONTRATOS, CONTRATOS_2021_::Tabelas),
-            Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>, Escritores::Tabelas_CONV_Fonte_Propria),
+            Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>, Escritores::Tabelas_CONV_Fonte_Propria,
+                         [] { return Escritores::Regras_CONV(); }),
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
             Escritor_Ano("CAIXA",
                 [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, CAIXA_2021_::kRegras); },

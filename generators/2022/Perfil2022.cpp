@@ -7,6 +7,7 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
@@ -326,7 +327,8 @@ TPerfilAno cria()
                          [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2022_::Registro10()); },
                          CONTRATOS_2022_::Tabelas),
             // The agreements received.
-            Escritor_Ano("CONV", Escritores::GeraAM_CONV_Fonte_Propria, Escritores::Tabelas_CONV_Fonte_Propria),
+            Escritor_Ano("CONV", Escritores::GeraAM_CONV_Fonte_Propria, Escritores::Tabelas_CONV_Fonte_Propria,
+                         [] { return Escritores::Regras_CONV(); }),
             Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),
             // Bank reconciliation, cash and single treasury account.
             Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, nullptr, CONCIBANC_2022_::Regras,

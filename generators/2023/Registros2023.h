@@ -33,7 +33,10 @@ namespace NTF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONV_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONV_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONV_2023_
 namespace CONGE_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DIPR_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -30,6 +30,7 @@ namespace CONGE_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace IDERP_2024_ { std::vector<TRegraLida> Regras(); }
 namespace AOP_2024_ { std::vector<TRegraLida> Regras(); }
+namespace CONV_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CADOBRAS_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

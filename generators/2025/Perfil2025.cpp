@@ -66,6 +66,10 @@
 
 #include <utility>
 
+namespace CONV_2025_ {
+const Escritores::TRegrasCONV kRegras{};
+} // namespace CONV_2025_
+
 namespace CONSOR_2025_ {
 const Escritores::TRegrasConsorcio kRegras{};
 } // namespace CONSOR_2025_
@@ -300,7 +304,10 @@ TPerfilAno cria()
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGERA2025::GeraAM_AOC>, AOC_2025_::Tabelas),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2025::GeraAM_CONTRATOS>, CONTRATOS_2025_::Tabelas),
-            Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {}); }),
+            Escritor_Ano("CONV",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, CONV_2025_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_CONV(CONV_2025_::kRegras); }),
             Escritor_Ano("CTB", Proprio<&TdmGERA2025::GeraAM_CTB>),
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2025_::kRegras); }, nullptr,

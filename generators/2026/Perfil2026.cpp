@@ -61,6 +61,10 @@
 #include <utility>
 #include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
 
+namespace CONV_2026_ {
+const Escritores::TRegrasCONV kRegras{};
+} // namespace CONV_2026_
+
 namespace CONSOR_2026_ {
 const Escritores::TRegrasConsorcio kRegras{};
 } // namespace CONSOR_2026_
@@ -272,7 +276,10 @@ TPerfilAno cria()
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGERA2026::GeraAM_AOC>, AOC_2026_::Tabelas),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2026::GeraAM_CONTRATOS>, CONTRATOS_2026_::Tabelas),
-            Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {}); }),
+            Escritor_Ano("CONV",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, CONV_2026_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_CONV(CONV_2026_::kRegras); }),
             Escritor_Ano("CTB", Proprio<&TdmGERA2026::GeraAM_CTB>),
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2026_::kRegras); }, nullptr,
