@@ -356,7 +356,7 @@ TPerfilAno cria()
             Escritor_Ano("IDERP", Proprio<&TdmGera2023::GeraAM_IDERP>, nullptr, IDERP_2023_::Regras),
             Escritor_Ano("CONGE", Proprio<&TdmGera2023::GeraAM_CONGE>, CONGE_2023_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>, DIPR_2023_::Tabelas,
+            Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>, DIPR_2023_::Tabelas, DIPR_2023_::Regras,
                          "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             Escritor_Ano("PESSOA", Proprio<&TdmGera2023::GeraAM_PESSOA>),

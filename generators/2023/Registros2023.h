@@ -38,7 +38,10 @@ std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace CONV_2023_
 namespace CONGE_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DIPR_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DIPR_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DIPR_2023_
 namespace DCLRF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RALIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }

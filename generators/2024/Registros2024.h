@@ -30,6 +30,8 @@ namespace CONGE_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace IDERP_2024_ { std::vector<TRegraLida> Regras(); }
 namespace AOP_2024_ { std::vector<TRegraLida> Regras(); }
+namespace CAIXA_2024_ { std::vector<TRegraLida> Regras(); }
+namespace DIPR_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CONV_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CADOBRAS_2024_ {
 std::vector<TTabelaRegistro> Tabelas();

@@ -66,6 +66,14 @@
 
 #include <utility>
 
+namespace CAIXA_2025_ {
+const Escritores::TRegrasCaixa kRegras{};
+} // namespace CAIXA_2025_
+
+namespace DIPR_2025_ {
+const Escritores::TRegrasDIPR kRegras{};
+} // namespace DIPR_2025_
+
 namespace CONV_2025_ {
 const Escritores::TRegrasCONV kRegras{};
 } // namespace CONV_2025_
@@ -312,8 +320,10 @@ TPerfilAno cria()
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2025_::kRegras); }, nullptr,
                 [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2025_::kRegras); }),
-            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {}); },
-                         Escritores::Tabelas_CAIXA),
+            Escritor_Ano("CAIXA",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, CAIXA_2025_::kRegras); },
+                Escritores::Tabelas_CAIXA,
+                [] { return Escritores::Regras_CAIXA(CAIXA_2025_::kRegras); }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2025::GeraAM_EMP>, EMP_2025_::Tabelas),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
@@ -345,7 +355,10 @@ TPerfilAno cria()
                 [] { return Escritores::Regras_IDERP(IDERP_2025_::kRegras); }),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2025::GeraAM_CONGE>, CONGE_2025_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {}); }),
+            Escritor_Ano("DIPR",
+                [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, DIPR_2025_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_DIPR(DIPR_2025_::kRegras); }),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao(

@@ -61,6 +61,14 @@
 #include <utility>
 #include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
 
+namespace CAIXA_2026_ {
+const Escritores::TRegrasCaixa kRegras{};
+} // namespace CAIXA_2026_
+
+namespace DIPR_2026_ {
+const Escritores::TRegrasDIPR kRegras{};
+} // namespace DIPR_2026_
+
 namespace CONV_2026_ {
 const Escritores::TRegrasCONV kRegras{};
 } // namespace CONV_2026_
@@ -284,8 +292,10 @@ TPerfilAno cria()
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2026_::kRegras); }, nullptr,
                 [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2026_::kRegras); }),
-            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {}); },
-                         Escritores::Tabelas_CAIXA),
+            Escritor_Ano("CAIXA",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, CAIXA_2026_::kRegras); },
+                Escritores::Tabelas_CAIXA,
+                [] { return Escritores::Regras_CAIXA(CAIXA_2026_::kRegras); }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2026::GeraAM_EMP>, EMP_2026_::Tabelas),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
@@ -317,7 +327,10 @@ TPerfilAno cria()
                 [] { return Escritores::Regras_IDERP(IDERP_2026_::kRegras); }),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2026::GeraAM_CONGE>, CONGE_2026_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {}); }),
+            Escritor_Ano("DIPR",
+                [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, DIPR_2026_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_DIPR(DIPR_2026_::kRegras); }),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao(

@@ -168,3 +168,9 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
+
+std::vector<TRegraLida> Escritores::Regras_CAIXA(const TRegrasCaixa& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/CAIXA/CAIXA.h TRegrasCaixa");
+    return {Regra_Escolha(p, "posicao", regras.posicao, &Posicao_Pelo_Movimento, "&Posicao_Pelo_Movimento")};
+}

@@ -1,6 +1,7 @@
 #pragma once
 // 5.13 CAIXA: the entity's cash position, by funding source, with the
 // month's cash movements and the revenues behind them.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/arquivos/AM/CAIXA/MovimentosCaixa.h"
 #include "generators/common/formato/TCampo.h"
 
@@ -35,6 +36,8 @@ struct TRegrasCaixa {
                                MovimentosCaixa::TCaixa& caixa) = nullptr;
 };
 void GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras);
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_CAIXA(const TRegrasCaixa& regras = {});
 // Its records written from a table of their fields.
 std::vector<TTabelaRegistro> Tabelas_CAIXA();
 }
