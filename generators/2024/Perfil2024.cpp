@@ -336,7 +336,7 @@ TPerfilAno cria()
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ(), true); },
                          [] { return Escritores::Tabelas_Liquidacao(); }),
-            Escritor_Ano("EXT", Proprio<&TdmGERA2024::GeraAM_EXT>),
+            Escritor_Ano("EXT", Proprio<&TdmGERA2024::GeraAM_EXT>, nullptr, EXT_2024_::Regras),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGERA2024::GeraAM_OPS>, OPS_2024_::Tabelas),
             Escritor_Ano("AOP", Proprio<&TdmGERA2024::GeraAM_AOP>, Escritores::Tabelas_AOP, AOP_2024_::Regras),

@@ -32,6 +32,7 @@ namespace IDERP_2024_ { std::vector<TRegraLida> Regras(); }
 namespace AOP_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CAIXA_2024_ { std::vector<TRegraLida> Regras(); }
 namespace DIPR_2024_ { std::vector<TRegraLida> Regras(); }
+namespace EXT_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CONV_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CADOBRAS_2024_ {
 std::vector<TTabelaRegistro> Tabelas();

@@ -334,7 +334,8 @@ TPerfilAno cria()
             Escritor_Ano("EXT",
                 [](TModuloGerador& dm) {
                     EscritorEXT::Gerar(dm, [](TClientDataSet&) { return QString(); });
-                }),
+                }, nullptr,
+                [] { return EscritorEXT::Regras(); }),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGERA2025::GeraAM_OPS>, OPS_2025_::Tabelas),
             Escritor_Ano("AOP", [](TModuloGerador& dm) { Escritores::GeraAM_AOP(dm); }, Escritores::Tabelas_AOP,

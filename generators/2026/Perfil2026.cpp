@@ -306,7 +306,8 @@ TPerfilAno cria()
             Escritor_Ano("EXT",
                 [](TModuloGerador& dm) {
                     EscritorEXT::Gerar(dm, [](TClientDataSet& pagamento) { return Formata_Campo(QStringLiteral("ST"), 120, CamposCds::campo(pagamento, "NOMECREDORESTRANGEIRO")); });
-                }),
+                }, nullptr,
+                [] { return EscritorEXT::Regras(); }),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGERA2026::GeraAM_OPS>, OPS_2026_::Tabelas),
             Escritor_Ano("AOP", [](TModuloGerador& dm) { Escritores::GeraAM_AOP(dm); }, Escritores::Tabelas_AOP,

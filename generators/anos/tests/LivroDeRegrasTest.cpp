@@ -880,6 +880,31 @@ QStringList Sem_Valor(const std::vector<TRegra>& regras, const Usos& usos)
     return r;
 }
 
+// "piece rule = value (year)" of each value of a year's words or query part
+// that one year alone takes, in the rules of the rows.
+QStringList Palavras_De_Um_Ano(const std::vector<TRegra>& regras)
+{
+    QStringList r;
+    for (const TRegra& regra : regras) {
+        if (regra.doAno == TDoAno::Nao)
+            continue;
+        for (const auto& [valor, anos] : regra.valores)
+            if (anos.size() == 1)
+                r << regra.peca + QLatin1Char(' ') + regra.nome + QStringLiteral(" = ") + valor + QStringLiteral(" (")
+                         + *anos.begin() + QLatin1Char(')');
+    }
+    return r;
+}
+
+// The words and query parts of one year that the rows carry, each with the
+// reason its year gives it.
+const std::map<QString, const char*> kPalavrasDeUmAno = {
+    {QStringLiteral("arquivos/AM/EXT/EscritorEXT.h TRegras legendaSemCodigo = \"TIPO DA EXTRA\" (2024)"),
+     "2024's EXT names no record in the caption of an extra without its court code"},
+    {QStringLiteral("arquivos/AM/EXT/EscritorEXT.h TRegras semPagador = \"Não informado para o extra: \" (2024)"),
+     "2024's EXT words the missing payer's advice without the code"},
+};
+
 // The pieces whose rules the rows carry: the sources' reader leaves them.
 std::set<QString> Pecas_Das_Linhas(const std::vector<TRegra>& regras)
 {
@@ -900,9 +925,16 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
     EXPECT_EQ(De_Um_Valor(linhas.regras), QStringList()) << "rules of one value";
     EXPECT_EQ(Sem_Valor(linhas.regras, EscritoresAnosTest_::Le_Usos(raiz)), QStringList())
         << "years that use a piece whose rows carry none of its rules";
+    QStringList razoes;
+    for (const auto& [palavras, razao] : kPalavrasDeUmAno)
+        razoes << palavras;
+    EXPECT_EQ(Palavras_De_Um_Ano(linhas.regras), razoes) << "a year's own words or query part, each with its reason";
     const std::set<QString> dasLinhas = Pecas_Das_Linhas(linhas.regras);
     std::cout << "Read from the writer rows:\n";
     Imprime(linhas.regras);
+    std::cout << "\nOne year's words and query parts:\n";
+    for (const auto& [palavras, razao] : kPalavrasDeUmAno)
+        std::cout << "  " << palavras.toStdString() << ": " << razao << "\n";
     std::cout << "\nRead from the sources:\n";
     std::vector<TRegra> regras = linhas.regras;
     std::vector<TRegra> dasFontes;
@@ -1080,6 +1112,8 @@ TEST(LivroDeRegras, JudgesTheValuesTheRowsBind)
     // e, a query part of one year, is listed apart.
     EXPECT_EQ(De_Um_Ano(linhas.regras),
               (QStringList{p + QStringLiteral(" a = false (2033)"), p + QStringLiteral(" b = 2 (2033)")}));
+    // ... which the ledger names with its year, for its reason.
+    EXPECT_EQ(Palavras_De_Um_Ano(linhas.regras), QStringList{p + QStringLiteral(" e = \"cl.carona = 'S'\" (2031)")});
     ASSERT_EQ(linhas.regras.size(), 5u);
     EXPECT_EQ(linhas.regras[4].doAno, TDoAno::Consulta);
     EXPECT_EQ(linhas.regras[4].valores.at(QStringLiteral("\"cl.carona = 'S'\"")), std::set<QString>{QStringLiteral("2031")});
