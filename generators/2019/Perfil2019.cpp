@@ -359,7 +359,7 @@ TPerfilAno cria()
                          Escritores::Tabelas_AM_PARELIC_Processo12),
 
             Escritor_Ano("REGADESAO", Escritores::GeraAM_REGADESAO_Do_Mes<&REGADESAO_2019_::Condicoes>,
-                         Escritores::Tabelas_AM_REGADESAO_Processo12),
+                         Escritores::Tabelas_AM_REGADESAO_Processo12, Escritores::Regras_AM_REGADESAO_Processo12),
 
             Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2019_::Condicoes>,
                          Escritores::Tabelas_AM_DISPENSA_Processo12),

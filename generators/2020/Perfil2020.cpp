@@ -359,7 +359,7 @@ TPerfilAno cria()
 
             Escritor_Ano("PARELIC", PARELIC_2020_::GeraAM_PARELIC, PARELIC_2020_::Tabelas),
 
-            Escritor_Ano("REGADESAO", REGADESAO_2020_::GeraAM_REGADESAO, REGADESAO_2020_::Tabelas),
+            Escritor_Ano("REGADESAO", REGADESAO_2020_::GeraAM_REGADESAO, REGADESAO_2020_::Tabelas, REGADESAO_2020_::Regras),
 
             Escritor_Ano("DISPENSA",
                          [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2020_::Tabelas_Do_Ano()); },

@@ -65,6 +65,7 @@ void GeraAM_PARELIC(TModuloGerador& dm);
 } // namespace PARELIC_2020_
 namespace REGADESAO_2020_ {
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 void GeraAM_REGADESAO(TModuloGerador& dm);
 } // namespace REGADESAO_2020_
 // DISPENSA: the shared walk's records in the year's fields, its own

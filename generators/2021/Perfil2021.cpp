@@ -331,7 +331,7 @@ TPerfilAno cria()
                          JULGLIC_2021_::Tabelas),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2021::GeraAM_HOMOLIC>, HOMOLIC_2021_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2021::GeraAM_PARELIC>, PARELIC_2021_::Tabelas),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>, REGADESAO_2021_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>, REGADESAO_2021_::Tabelas, REGADESAO_2021_::Regras),
             Escritor_Ano("DISPENSA",
                          [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2021_::Tabelas_Do_Ano()); },
                          DISPENSA_2021_::Tabelas),

@@ -320,7 +320,7 @@ TPerfilAno cria()
                          JULGLIC_2022_::Tabelas),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2022::GeraAM_HOMOLIC>, HOMOLIC_2022_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>, PARELIC_2022_::Tabelas),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>, REGADESAO_2022_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>, REGADESAO_2022_::Tabelas, REGADESAO_2022_::Regras),
             Escritor_Ano("DISPENSA", [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm); },
                          [] { return Escritores::Tabelas_AM_DISPENSA(); }),
             Escritor_Ano("CONTRATOS",

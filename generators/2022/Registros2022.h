@@ -63,7 +63,10 @@ const Homologados::TTabela& k30();
 void Registros30(TModuloGerador& dm);
 } // namespace JULGLIC_2022_
 namespace PARELIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REGADESAO_2022_
 namespace ABERLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 class TModuloGerador;
 namespace TCE_2022_ {

@@ -316,7 +316,7 @@ TPerfilAno cria()
             Escritor_Ano("JULGLIC", Proprio<&TdmGera2023::GeraAM_JULGLIC>, JULGLIC_2023_::Tabelas),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2023::GeraAM_HOMOLIC>, HOMOLIC_2023_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>, PARELIC_2023_::Tabelas),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>, REGADESAO_2023_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>, REGADESAO_2023_::Tabelas, REGADESAO_2023_::Regras),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>, DISPENSA_2023_::Tabelas),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGera2023::GeraAM_CONTRATOS>, CONTRATOS_2023_::Tabelas),
             Escritor_Ano("CONV", Proprio<&TdmGera2023::GeraAM_CONV>, CONV_2023_::Tabelas, CONV_2023_::Regras),

@@ -11,7 +11,10 @@
 namespace ORGAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REGADESAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REGADESAO_2023_
 namespace DISPENSA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARTLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 class TModuloGerador;

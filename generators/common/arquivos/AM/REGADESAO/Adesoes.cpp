@@ -1,4 +1,5 @@
 #include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
+#include "generators/common/arquivos/AM/HomologadosCadaUm.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -464,4 +465,16 @@ void Adesoes::Escrever(TModuloGerador& dm, const TAno& ano)
     e.registro20();
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
+}
+
+std::vector<TRegraLida> Adesoes::Regras(const TAno& ano)
+{
+    const QString p = QStringLiteral("arquivos/AM/REGADESAO/Adesoes.h TAno");
+    const QString regra = ano.regra == nullptr                          ? QStringLiteral("nullptr")
+                          : ano.regra == &Homologados::Ambos             ? QStringLiteral("Ambos")
+                          : ano.regra == &Homologados::Ambos_Qualquer_Ano ? QStringLiteral("Ambos_Qualquer_Ano")
+                          : ano.regra == &Homologados::Cada_Um           ? QStringLiteral("Cada_Um")
+                                                                         : kRegraPropria;
+    return {TRegraLida{p, QStringLiteral("regra"), regra, TTipoRegra::Escolha},
+            Regra_Escolha(p, "processo", ano.processo, &Processo_Pelo_Numlic, "&Processo_Pelo_Numlic")};
 }
