@@ -449,7 +449,7 @@ TPerfilAno cria()
             Escritor_Ano("HOMOLIC", Proprio<&TdmGERA2025::GeraEDITAL_HOMOLIC>, HOMOLIC_2025_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGERA2025::GeraEDITAL_PARELIC>, PARELIC_2025_::Tabelas),
             Escritor_Ano("REGADESAO", Proprio<&TdmGERA2025::GeraEDITAL_REGADESAO>, REGADESAO_2025_::Tabelas),
-            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2025::GeraEDITAL_DISPENSA>, DISPENSA_2025_::Tabelas),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2025::GeraEDITAL_DISPENSA>, DISPENSA_2025_::Tabelas, DISPENSA_2025_::Regras),
             Escritor_Ano("CONSID", Escritores::GeraEDITAL_CONSID, "5.12 CONSID – Considerações"),
         }));
     p.tipos.push_back(Tipo_Geracao(

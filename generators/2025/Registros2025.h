@@ -21,7 +21,10 @@ namespace HABLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DISPENSA_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DISPENSA_2025_
 namespace NTF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -422,7 +422,7 @@ TPerfilAno cria()
             Escritor_Ano("HOMOLIC", Proprio<&TdmGERA2026::GeraEDITAL_HOMOLIC>, HOMOLIC_2026_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGERA2026::GeraEDITAL_PARELIC>, PARELIC_2026_::Tabelas),
             Escritor_Ano("REGADESAO", Proprio<&TdmGERA2026::GeraEDITAL_REGADESAO>, REGADESAO_2026_::Tabelas),
-            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2026::GeraEDITAL_DISPENSA>, DISPENSA_2026_::Tabelas),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2026::GeraEDITAL_DISPENSA>, DISPENSA_2026_::Tabelas, DISPENSA_2026_::Regras),
             Escritor_Ano("EVIC", Proprio<&TdmGERA2026::GeraEDITAL_EVIC>, "5.12 EVIC – Evento Imprevisível do Certame"),
             Escritor_Ano("CONSID", Escritores::GeraEDITAL_CONSID, "5.13 CONSID – Considerações"),
         }));

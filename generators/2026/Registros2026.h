@@ -22,7 +22,10 @@ namespace HABLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DISPENSA_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DISPENSA_2026_
 namespace NTF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -893,6 +893,7 @@ QStringList Palavras_De_Um_Ano(const std::vector<TRegra>& regras)
                 r << regra.peca + QLatin1Char(' ') + regra.nome + QStringLiteral(" = ") + valor + QStringLiteral(" (")
                          + *anos.begin() + QLatin1Char(')');
     }
+    r.sort();
     return r;
 }
 
@@ -903,6 +904,17 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
      "2024's EXT names no record in the caption of an extra without its court code"},
     {QStringLiteral("arquivos/AM/EXT/EscritorEXT.h TRegras semPagador = \"Não informado para o extra: \" (2024)"),
      "2024's EXT words the missing payer's advice without the code"},
+    {QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno condicoes = \"\" (2025)"),
+     "2025's notices send a rectified annulment or revocation"},
+    {QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno condicoes = \"AND (SUBSTRING(COALESCE("
+                    "CL.TIPOCADASTRO_TCE, '') FROM 1 FOR 1) NOT IN ('3', '4') OR CL.HOUVE_RETIF <> 'S') \" (2026)"),
+     "2026's leave a rectified annulment or revocation out"},
+    {QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno ondeLink = \"INFORMAR EM MÓDULO VORNAL >> "
+                    "GERADOR CSV >> ABA PARÂMETROS\" (2026)"),
+     "the documents link's advice names 2026's module"},
+    {QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno ondeLink = \"INFORMAR EM MÓDULO VORTA >> "
+                    "GERADOR CSV >> ABA PARÂMETROS\" (2025)"),
+     "the documents link's advice names 2025's module"},
 };
 
 // The pieces whose rules the rows carry: the sources' reader leaves them.
