@@ -418,7 +418,7 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", [](TModuloGerador& dm) { dm.Gravar_Somente_Vazio(); }),
 
             // The complementary LRF data, the measures taken within record 10.
-            Escritor_Ano("DCLRF", DCLRF_2018_::GeraAM_DCLRF, DCLRF_2018_::Tabelas),
+            Escritor_Ano("DCLRF", DCLRF_2018_::GeraAM_DCLRF, DCLRF_2018_::Tabelas, DCLRF_2018_::Regras),
 
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM,
                          "4.40\tCRONEM – Cronograma de Execução Mensal de Desembolso"),

@@ -429,7 +429,7 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", PARPPS_2019_::GeraAM_PARPPS, PARPPS_2019_::Tabelas),
 
             // The complementary LRF data.
-            Escritor_Ano("DCLRF", DCLRF_2019_::GeraAM_DCLRF, DCLRF_2019_::Tabelas),
+            Escritor_Ano("DCLRF", DCLRF_2019_::GeraAM_DCLRF, DCLRF_2019_::Tabelas, DCLRF_2019_::Regras),
 
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM,

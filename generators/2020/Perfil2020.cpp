@@ -99,6 +99,14 @@
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
+namespace DCLRF_2020_ {
+DadosLRF::TAno Ano()
+{
+    return {.modulo = QStringLiteral("VELDRA"), .tabelas = DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao(), .avisaSemPublicacoes = false};
+}
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+} // namespace DCLRF_2020_
+
 namespace CAIXA_2020_ {
 const Escritores::TRegrasCaixaNaOrdem kRegras{};
 } // namespace CAIXA_2020_
@@ -427,12 +435,8 @@ TPerfilAno cria()
 
             // The complementary LRF data, record 20 without the financial
             // institution; no publications' document, no row.
-            Escritor_Ano("DCLRF",
-                [](TModuloGerador& dm) {
-                    DadosLRF::Gerar(dm, {.modulo = QStringLiteral("VELDRA"),
-                                         .tabelas = DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao(),
-                                         .avisaSemPublicacoes = false});
-                }, [] { return DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao()); }),
+            Escritor_Ano("DCLRF", [](TModuloGerador& dm) { DadosLRF::Gerar(dm, DCLRF_2020_::Ano()); },
+                         [] { return DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao()); }, DCLRF_2020_::Regras),
 
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),

@@ -70,6 +70,14 @@
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 
+namespace DCLRF_2021_ {
+DadosLRF::TAno Ano()
+{
+    return {.modulo = QStringLiteral("GAVRO"), .tabelas = DadosLRF::Tabelas_Com_Passivos(), .avisaSemPublicacoes = false};
+}
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+} // namespace DCLRF_2021_
+
 namespace CAIXA_2021_ {
 const Escritores::TRegrasCaixaNaOrdem kRegras{};
 } // namespace CAIXA_2021_
@@ -385,12 +393,8 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
             // The complementary LRF data.
-            Escritor_Ano("DCLRF",
-                [](TModuloGerador& dm) {
-                    DadosLRF::Gerar(dm, {.modulo = QStringLiteral("GAVRO"),
-                                         .tabelas = DadosLRF::Tabelas_Com_Passivos(),
-                                         .avisaSemPublicacoes = false});
-                }, DCLRF_2021_::Tabelas),
+            Escritor_Ano("DCLRF", [](TModuloGerador& dm) { DadosLRF::Gerar(dm, DCLRF_2021_::Ano()); },
+                         DCLRF_2021_::Tabelas, DCLRF_2021_::Regras),
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),

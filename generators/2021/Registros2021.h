@@ -63,7 +63,10 @@ const EscritorNTF::TTabelas& Tabelas_Registros();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace NTF_2021_
 namespace CVC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DCLRF_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2021_
 
 class TClientDataSet;
 class TModuloGerador;

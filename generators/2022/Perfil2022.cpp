@@ -386,7 +386,7 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
             // The complementary LRF data.
-            Escritor_Ano("DCLRF", Proprio<&TdmGera2022::GeraAM_DCLRF>, DCLRF_2022_::Tabelas),
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2022::GeraAM_DCLRF>, DCLRF_2022_::Tabelas, DCLRF_2022_::Regras),
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.42\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.43\tMETAREAL – Metas Físicas Realizadas"),

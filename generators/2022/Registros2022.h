@@ -83,7 +83,10 @@ void GeraAM_HABLIC(TModuloGerador& dm);
 } // namespace HABLIC_2022_
 namespace EMP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DCLRF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2022_
 namespace DIPR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 // The trial balance's type-29 detail, which the profile passes.
 struct TValoresTipo29;

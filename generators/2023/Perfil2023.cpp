@@ -350,7 +350,7 @@ TPerfilAno cria()
             Escritor_Ano("DDC", Proprio<&TdmGera2023::GeraAM_DDC>),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
-            Escritor_Ano("DCLRF", Proprio<&TdmGera2023::GeraAM_DCLRF>, DCLRF_2023_::Tabelas),
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2023::GeraAM_DCLRF>, DCLRF_2023_::Tabelas, DCLRF_2023_::Regras),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
             Escritor_Ano("IDERP", Proprio<&TdmGera2023::GeraAM_IDERP>, nullptr, IDERP_2023_::Regras),

@@ -45,7 +45,10 @@ namespace DIPR_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace DIPR_2023_
-namespace DCLRF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2023_
 namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RALIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REDISPI_2023_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -25,7 +25,10 @@ namespace REGADESAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DCLRF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2024_
 namespace CONGE_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace IDERP_2024_ { std::vector<TRegraLida> Regras(); }

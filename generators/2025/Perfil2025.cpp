@@ -347,7 +347,7 @@ TPerfilAno cria()
             Escritor_Ano("PROC", Escritores::GeraAM_PROC),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
-            Escritor_Ano("DCLRF", Proprio<&TdmGERA2025::GeraAM_DCLRF>, DCLRF_2025_::Tabelas),
+            Escritor_Ano("DCLRF", Proprio<&TdmGERA2025::GeraAM_DCLRF>, DCLRF_2025_::Tabelas, DCLRF_2025_::Regras),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL),
             Escritor_Ano("IDERP",

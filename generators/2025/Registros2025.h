@@ -27,7 +27,10 @@ std::vector<TRegraLida> Regras();
 } // namespace DISPENSA_2025_
 namespace NTF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DCLRF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2025_
 namespace CONGE_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -319,7 +319,7 @@ TPerfilAno cria()
             Escritor_Ano("PROC", Escritores::GeraAM_PROC),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
-            Escritor_Ano("DCLRF", Proprio<&TdmGERA2026::GeraAM_DCLRF>, DCLRF_2026_::Tabelas),
+            Escritor_Ano("DCLRF", Proprio<&TdmGERA2026::GeraAM_DCLRF>, DCLRF_2026_::Tabelas, DCLRF_2026_::Regras),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM),
             Escritor_Ano("METAREAL", Proprio<&TdmGERA2026::GeraAM_METAREAL>),
             Escritor_Ano("IDERP",

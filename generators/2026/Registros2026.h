@@ -28,7 +28,10 @@ std::vector<TRegraLida> Regras();
 } // namespace DISPENSA_2026_
 namespace NTF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DCLRF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2026_
 namespace CONGE_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
