@@ -88,6 +88,11 @@
 #include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
 #include "generators/common/arquivos/DCASP/BO/BOReaberturas.h"
 
+namespace NTF_2018_ {
+const EscritorNTF::TRegrasNTF kRegras{
+    .chaveVerificada = false, .codigoEmitente = QString(), .documentoEstrangeiro = false};
+} // namespace NTF_2018_
+
 namespace CAIXA_2018_ {
 const Escritores::TRegrasCaixaNaOrdem kRegras{.transferenciaEntreExercicios94 = false};
 } // namespace CAIXA_2018_
@@ -399,10 +404,10 @@ TPerfilAno cria()
             // tax number alone.
             Escritor_Ano("NTF",
                 [](TModuloGerador& dm) {
-                    NTFUnidadeLocal::Gerar(dm, {.chaveVerificada = false,
-                                                .codigoEmitente = QString(),
-                                                .documentoEstrangeiro = false});
-                }, NTFUnidadeLocal::Tabelas),
+                    NTFUnidadeLocal::Gerar(dm, NTF_2018_::kRegras);
+                },
+                NTFUnidadeLocal::Tabelas,
+                [] { return EscritorNTF::Regras(NTF_2018_::kRegras); }),
 
             Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC, CVC_2018_::Tabelas),
 

@@ -96,6 +96,10 @@
 #include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
+namespace NTF_2019_ {
+const EscritorNTF::TRegrasNTF kRegras{.chaveVerificada = false, .documentoEstrangeiro = false};
+} // namespace NTF_2019_
+
 namespace CAIXA_2019_ {
 const Escritores::TRegrasCaixaNaOrdem kRegras{.transferenciaEntreExercicios94 = false};
 } // namespace CAIXA_2019_
@@ -414,8 +418,10 @@ TPerfilAno cria()
             // tax number alone.
             Escritor_Ano("NTF",
                 [](TModuloGerador& dm) {
-                    NTFUnidadeLocal::Gerar(dm, {.chaveVerificada = false, .documentoEstrangeiro = false});
-                }, NTFUnidadeLocal::Tabelas),
+                    NTFUnidadeLocal::Gerar(dm, NTF_2019_::kRegras);
+                },
+                NTFUnidadeLocal::Tabelas,
+                [] { return EscritorNTF::Regras(NTF_2019_::kRegras); }),
 
             Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>, CVC_2019_::Tabelas),
 

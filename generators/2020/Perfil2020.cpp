@@ -99,6 +99,10 @@
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
+namespace NTF_2020_ {
+const EscritorNTF::TRegrasNTF kRegras{.chaveVerificada = false, .documentoEstrangeiro = false};
+} // namespace NTF_2020_
+
 namespace DCLRF_2020_ {
 DadosLRF::TAno Ano()
 {
@@ -418,8 +422,10 @@ TPerfilAno cria()
             // tax number alone.
             Escritor_Ano("NTF",
                 [](TModuloGerador& dm) {
-                    NTFUnidadeLocal::Gerar(dm, {.chaveVerificada = false, .documentoEstrangeiro = false});
-                }, NTFUnidadeLocal::Tabelas),
+                    NTFUnidadeLocal::Gerar(dm, NTF_2020_::kRegras);
+                },
+                NTFUnidadeLocal::Tabelas,
+                [] { return EscritorNTF::Regras(NTF_2020_::kRegras); }),
 
             Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>, CVC_2020_::Tabelas),
 

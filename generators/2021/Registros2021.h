@@ -61,6 +61,7 @@ void GeraAM_CONTRATOS(TModuloGerador& dm);
 namespace NTF_2021_ {
 const EscritorNTF::TTabelas& Tabelas_Registros();
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 } // namespace NTF_2021_
 namespace CVC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2021_ {

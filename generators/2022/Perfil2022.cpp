@@ -374,7 +374,7 @@ TPerfilAno cria()
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             // The invoices of the month's liquidations.
-            Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>, NTF_2022_::Tabelas),
+            Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>, NTF_2022_::Tabelas, NTF_2022_::Regras),
             // The fleet.
             Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>, CVC_2022_::Tabelas),
             // The consolidated debt.

@@ -50,7 +50,10 @@ const TTabelaCampos<Escritores::TContrato10SemReajuste>& Registro10();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace CONTRATOS_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace NTF_2022_
 namespace CVC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }

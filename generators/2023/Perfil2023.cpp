@@ -345,7 +345,7 @@ TPerfilAno cria()
             Escritor_Ano("AOP", Proprio<&TdmGera2023::GeraAM_AOP>, AOP_2023_::Tabelas, AOP_2023_::Regras),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>, NTF_2023_::Tabelas),
+            Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>, NTF_2023_::Tabelas, NTF_2023_::Regras),
             Escritor_Ano("CVC", Proprio<&TdmGera2023::GeraAM_CVC>, CVC_2023_::Tabelas),
             Escritor_Ano("DDC", Proprio<&TdmGera2023::GeraAM_DDC>),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,

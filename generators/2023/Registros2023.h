@@ -32,7 +32,10 @@ namespace AOP_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace AOP_2023_
-namespace NTF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace NTF_2023_
 namespace CVC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }

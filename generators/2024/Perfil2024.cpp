@@ -342,7 +342,7 @@ TPerfilAno cria()
             Escritor_Ano("AOP", Proprio<&TdmGERA2024::GeraAM_AOP>, Escritores::Tabelas_AOP, AOP_2024_::Regras),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGERA2024::GeraAM_NTF>, NTF_2024_::Tabelas),
+            Escritor_Ano("NTF", Proprio<&TdmGERA2024::GeraAM_NTF>, NTF_2024_::Tabelas, NTF_2024_::Regras),
             Escritor_Ano("CVC", Proprio<&TdmGERA2024::GeraAM_CVC>, CVC_2024_::Tabelas),
             Escritor_Ano("DDC", Proprio<&TdmGERA2024::GeraAM_DDC>),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,

@@ -23,7 +23,10 @@ namespace HOMOLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace NTF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace NTF_2024_
 namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2024_ {
 std::vector<TTabelaRegistro> Tabelas();

@@ -342,7 +342,7 @@ TPerfilAno cria()
                          [] { return Escritores::Regras_AOP(); }),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGERA2025::GeraAM_NTF>, NTF_2025_::Tabelas),
+            Escritor_Ano("NTF", Proprio<&TdmGERA2025::GeraAM_NTF>, NTF_2025_::Tabelas, NTF_2025_::Regras),
             Escritor_Ano("CVC", Proprio<&TdmGERA2025::GeraAM_CVC>, CVC_2025_::Tabelas),
             Escritor_Ano("PROC", Escritores::GeraAM_PROC),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,

@@ -25,7 +25,10 @@ namespace DISPENSA_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace DISPENSA_2025_
-namespace NTF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace NTF_2025_
 namespace CVC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2025_ {
 std::vector<TTabelaRegistro> Tabelas();

@@ -314,7 +314,7 @@ TPerfilAno cria()
                          [] { return Escritores::Regras_AOP(); }),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGERA2026::GeraAM_NTF>, NTF_2026_::Tabelas),
+            Escritor_Ano("NTF", Proprio<&TdmGERA2026::GeraAM_NTF>, NTF_2026_::Tabelas, NTF_2026_::Regras),
             Escritor_Ano("CVC", Proprio<&TdmGERA2026::GeraAM_CVC>, CVC_2026_::Tabelas),
             Escritor_Ano("PROC", Escritores::GeraAM_PROC),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,

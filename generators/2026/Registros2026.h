@@ -26,7 +26,10 @@ namespace DISPENSA_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace DISPENSA_2026_
-namespace NTF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace NTF_2026_
 namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2026_ {
 std::vector<TTabelaRegistro> Tabelas();

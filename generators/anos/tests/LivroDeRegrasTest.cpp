@@ -900,6 +900,8 @@ QStringList Palavras_De_Um_Ano(const std::vector<TRegra>& regras)
 // The words and query parts of one year that the rows carry, each with the
 // reason its year gives it.
 const std::map<QString, const char*> kPalavrasDeUmAno = {
+    {QStringLiteral("arquivos/AM/NTF/EscritorNTF.h TRegrasNTF codigoEmitente = \"\" (2018)"),
+     "2018 tells an NF-e key of another issuer without the court's error code"},
     {QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h TAno modulo = \"VORDEL\" (2019)"),
      "the LRF data's advice names 2019's module"},
     {QStringLiteral("arquivos/AM/EXT/EscritorEXT.h TRegras legendaSemCodigo = \"TIPO DA EXTRA\" (2024)"),
