@@ -946,23 +946,26 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
         razoes << palavras;
     EXPECT_EQ(Palavras_De_Um_Ano(linhas.regras), razoes) << "a year's own words or query part, each with its reason";
     const std::set<QString> dasLinhas = Pecas_Das_Linhas(linhas.regras);
-    std::cout << "Read from the writer rows:\n";
-    Imprime(linhas.regras);
-    std::cout << "\nOne year's words and query parts:\n";
-    for (const auto& [palavras, razao] : kPalavrasDeUmAno)
-        std::cout << "  " << palavras.toStdString() << ": " << razao << "\n";
-    std::cout << "\nRead from the sources:\n";
-    std::vector<TRegra> regras = linhas.regras;
     std::vector<TRegra> dasFontes;
     for (const TRegra& r : livro.regras)
         if (!dasLinhas.count(r.peca))
             dasFontes.push_back(r);
-    Imprime(dasFontes);
-    regras.insert(regras.end(), dasFontes.begin(), dasFontes.end());
-    for (TRegra& r : Regras_Do_Perfil())
-        regras.push_back(std::move(r));
-    for (TRegra& r : regras)
-        Pelo_Ano(r);
+    std::vector<TRegra> doPerfil = Regras_Do_Perfil();
+    std::vector<TRegra> regras;
+    for (const auto& [titulo, parte] : {std::pair{"Read from the writer rows", linhas.regras},
+                                        std::pair{"Read from the sources", dasFontes},
+                                        std::pair{"Read from the profiles", doPerfil}}) {
+        std::vector<TRegra> lidas = parte;
+        for (TRegra& r : lidas)
+            Pelo_Ano(r);
+        std::cout << titulo << ":\n";
+        Imprime(lidas);
+        std::cout << "\n";
+        regras.insert(regras.end(), lidas.begin(), lidas.end());
+    }
+    std::cout << "One year's words and query parts:\n";
+    for (const auto& [palavras, razao] : kPalavrasDeUmAno)
+        std::cout << "  " << palavras.toStdString() << ": " << razao << "\n";
     std::cout << regras.size() << " rules, " << linhas.regras.size() << " of them from the writer rows\n";
     const QStringList umAno = De_Um_Ano(regras);
     EXPECT_EQ(umAno, QStringList()) << "values one year alone takes:\n" << umAno.join(QLatin1Char('\n')).toStdString();
