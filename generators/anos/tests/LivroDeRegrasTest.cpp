@@ -963,7 +963,13 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
         std::cout << "\n";
         regras.insert(regras.end(), lidas.begin(), lidas.end());
     }
-    std::cout << "One year's words and query parts:\n";
+    std::cout << "The statements of the query parts, each year's:\n";
+    for (const auto& [ano, lidas] : Lidas_Do_Programa())
+        for (const TRegraLida& l : lidas)
+            if (!l.sentenca.isEmpty())
+                std::cout << "  " << l.peca.toStdString() << " " << l.nome.toStdString() << " (" << ano.toStdString()
+                          << "): " << l.sentenca.simplified().toStdString() << "\n";
+    std::cout << "\nOne year's words and query parts:\n";
     for (const auto& [palavras, razao] : kPalavrasDeUmAno)
         std::cout << "  " << palavras.toStdString() << ": " << razao << "\n";
     std::cout << regras.size() << " rules, " << linhas.regras.size() << " of them from the writer rows\n";

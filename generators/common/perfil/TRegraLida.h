@@ -28,6 +28,9 @@ struct TRegraLida {
     // As the ledger prints it; kPropria for the year's own code.
     QString valor{};
     TTipoRegra tipo = TTipoRegra::Valor;
+    // A query part's whole statement as the piece assembles it for the
+    // year, so that the part is read in its place; empty where none.
+    QString sentenca{};
 };
 
 // The value of a choice the year fills with its own code.
