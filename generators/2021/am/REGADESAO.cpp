@@ -147,7 +147,7 @@ Adesoes::TAno Ano()
     return {.regra = Homologados::Cada_Um, .chave = &Chave, .tabelas = Tabelas_Do_Ano()};
 }
 
-std::vector<TRegraLida> Regras() { return Adesoes::Regras(Ano()); }
+std::vector<TRegraLida> Regras() { return Adesoes::Regras(Ano(), {{&Homologados::Cada_Um, "Cada_Um"}}); }
 
 } // namespace REGADESAO_2021_
 

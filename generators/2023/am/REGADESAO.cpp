@@ -169,7 +169,7 @@ Adesoes::TAno Ano()
     return {.regra = Homologados::Cada_Um, .chave = &Chave, .processo = &Chave, .tabelas = Adesoes::Tabelas_Processo16()};
 }
 
-std::vector<TRegraLida> Regras() { return Adesoes::Regras(Ano()); }
+std::vector<TRegraLida> Regras() { return Adesoes::Regras(Ano(), {{&Homologados::Cada_Um, "Cada_Um"}}); }
 
 } // namespace REGADESAO_2023_
 
