@@ -441,7 +441,7 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Proprio<&TdmGERA2025::GeraEDITAL_IDE>),
             Escritor_Ano("REGLIC", Proprio<&TdmGERA2025::GeraEDITAL_REGLIC>),
             Escritor_Ano("ABERLIC", Proprio<&TdmGERA2025::GeraEDITAL_ABERLIC>,
-                         ABERLIC_2025_::Tabelas, "5.03 ABERLIC - Abertura da Licitação"),
+                         ABERLIC_2025_::Tabelas, ABERLIC_2025_::Regras, "5.03 ABERLIC - Abertura da Licitação"),
             Escritor_Ano("RESPLIC", Escritores::GeraEDITAL_RESPLIC, Escritores::Tabelas_RESPLIC),
             Escritor_Ano("PARTLIC", Proprio<&TdmGERA2025::GeraEDITAL_PARTLIC>, PARTLIC_2025_::Tabelas),
             Escritor_Ano("JULGLIC", Proprio<&TdmGERA2025::GeraEDITAL_JULGLIC>, JULGLIC_2025_::Tabelas),

@@ -14,7 +14,10 @@ namespace AOC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace ABERLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace ABERLIC_2025_
 namespace PARTLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace JULGLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }

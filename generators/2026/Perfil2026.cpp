@@ -414,7 +414,7 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Proprio<&TdmGERA2026::GeraEDITAL_IDE>),
             Escritor_Ano("REGLIC", Proprio<&TdmGERA2026::GeraEDITAL_REGLIC>),
             Escritor_Ano("ABERLIC", Proprio<&TdmGERA2026::GeraEDITAL_ABERLIC>,
-                         ABERLIC_2026_::Tabelas, "5.03 ABERLIC - Abertura da Licitação"),
+                         ABERLIC_2026_::Tabelas, ABERLIC_2026_::Regras, "5.03 ABERLIC - Abertura da Licitação"),
             Escritor_Ano("RESPLIC", Escritores::GeraEDITAL_RESPLIC, Escritores::Tabelas_RESPLIC),
             Escritor_Ano("PARTLIC", Proprio<&TdmGERA2026::GeraEDITAL_PARTLIC>, PARTLIC_2026_::Tabelas),
             Escritor_Ano("JULGLIC", Proprio<&TdmGERA2026::GeraEDITAL_JULGLIC>, JULGLIC_2026_::Tabelas),

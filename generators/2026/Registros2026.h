@@ -15,7 +15,10 @@ namespace CONTRATOS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DSP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace ABERLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace ABERLIC_2026_
 namespace PARTLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace JULGLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }

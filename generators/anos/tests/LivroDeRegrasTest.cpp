@@ -900,6 +900,20 @@ QStringList Palavras_De_Um_Ano(const std::vector<TRegra>& regras)
 // The words and query parts of one year that the rows carry, each with the
 // reason its year gives it.
 const std::map<QString, const char*> kPalavrasDeUmAno = {
+    {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras condicoes10 = \"\" (2025)"),
+     "2025's opening file sends every kind of purchase and a rectified annulment or revocation"},
+    {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras condicoes10 = \"AND CL.COMP NOT IN ('4', '7') "
+                    "AND (NOT (TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '3' "
+                    "OR TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '4') "
+                    "OR (CL.HOUVE_RETIF IS NOT NULL AND CL.HOUVE_RETIF <> 'S')) \" (2026)"),
+     "2026's leaves out the purchases of kinds 4 and 7, and an annulment or revocation until its rectification is "
+     "undone"},
+    {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeLink = \"INFORMAR EM MÓDULO VORNAL >> "
+                    "GERADOR CSV >> ABA PARÂMETROS\" (2026)"),
+     "the documents link's advice names 2026's module"},
+    {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeLink = \"INFORMAR EM MÓDULO VORTA >> "
+                    "GERADOR CSV >> ABA PARÂMETROS\" (2025)"),
+     "the documents link's advice names 2025's module"},
     {QStringLiteral("arquivos/AM/NTF/EscritorNTF.h TRegrasNTF codigoEmitente = \"\" (2018)"),
      "2018 tells an NF-e key of another issuer without the court's error code"},
     {QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h TAno modulo = \"VORDEL\" (2019)"),
