@@ -116,6 +116,11 @@ endfunction()
 
 function(gavro_library_settings target)
   target_precompile_headers(${target} REUSE_FROM gavro_pch)
+  # A global function no header declares fails the library's build.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DARQUIVO=$<TARGET_FILE:${target}> -DFONTES=${PROJECT_SOURCE_DIR}
+      -P ${PROJECT_SOURCE_DIR}/cmake/VerificaDeclaradas.cmake
+    VERBATIM)
   # At the end of the folder's CMakeLists, once its sources have their properties.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL gavro_unity [[${target}]])")
   cmake_language(EVAL CODE "cmake_language(DEFER CALL gavro_moc [[${target}]])")

@@ -4,7 +4,9 @@ cmake_minimum_required(VERSION 3.25)
 # or above, or a logic library links windows), or when a file includes a
 # file of a target its own target does not link: an include from a folder
 # above it. A folder's tests/ (a runner's helpers) counts as its library's
-# floor for those who include it.
+# floor for those who include it. A package's folder of the generators'
+# court files (generators/common/arquivos/<PACKAGE>/) includes no other
+# package's.
 file(STRINGS ${MAPA} _linhas)
 set(_arquivos)
 set(_bibliotecas)
@@ -96,6 +98,14 @@ foreach(f IN LISTS _arquivos)
       continue() # not ours (moc output, a library's header)
     endif()
     math(EXPR _vistos "${_vistos} + 1")
+    # The packages' court files stand apart: what two packages share sits
+    # in arquivos/ itself.
+    if(f MATCHES "^generators/common/arquivos/([^/]+)/")
+      set(_de ${CMAKE_MATCH_1})
+      if(_alvo MATCHES "^generators/common/arquivos/([^/]+)/" AND NOT CMAKE_MATCH_1 STREQUAL _de)
+        string(APPEND _falhas "${f} inclui ${_alvo}: arquivos/${_de}/ não inclui arquivos/${CMAKE_MATCH_1}/\n")
+      endif()
+    endif()
     if(NOT DEFINED ANDAR_${_alvo})
       string(APPEND _falhas "${f} inclui ${_alvo}, que não é de nenhum alvo\n")
     elseif(NOT ANDAR_${_alvo} IN_LIST FECHO_${_dono})

@@ -12,6 +12,8 @@
 #include "generators/2018/TdmGera2018.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
@@ -85,6 +87,15 @@
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 #include "generators/common/arquivos/DCASP/BF/BFSemConferencia.h"
 #include "generators/common/arquivos/DCASP/BO/BOReaberturas.h"
+
+namespace NTF_2018_ {
+const EscritorNTF::TRegrasNTF kRegras{
+    .chaveVerificada = false, .codigoEmitente = QString(), .documentoEstrangeiro = false};
+} // namespace NTF_2018_
+
+namespace CAIXA_2018_ {
+const Escritores::TRegrasCaixaNaOrdem kRegras{.transferenciaEntreExercicios94 = false};
+} // namespace CAIXA_2018_
 
 namespace Perfil2018_ {
 
@@ -341,21 +352,24 @@ TPerfilAno cria()
                          Escritores::Tabelas_AM_PARELIC_Processo12),
 
             Escritor_Ano("REGADESAO", Escritores::GeraAM_REGADESAO_Do_Mes<&REGADESAO_2018_::Condicoes>,
-                         Escritores::Tabelas_AM_REGADESAO_Processo12),
+                         Escritores::Tabelas_AM_REGADESAO_Processo12, Escritores::Regras_AM_REGADESAO_Processo12),
 
             Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2018_::Condicoes>,
                          Escritores::Tabelas_AM_DISPENSA_Processo12),
 
             Escritor_Ano("CONTRATOS", CONTRATOS_2018_::GeraAM_CONTRATOS, Escritores::Tabelas_CONTRATOS_Prazo_Texto),
 
-            Escritor_Ano("CONV", Proprio<&TdmGera2018::GeraAM_CONV>, CONV_2018_::Tabelas),
+            Escritor_Ano("CONV", Proprio<&TdmGera2018::GeraAM_CONV>, CONV_2018_::Tabelas,
+                         [] { return Escritores::Regras_CONV(); }),
 
             Escritor_Ano("CTB", CTB_2018_::GeraAM_CTB, CTB_2018_::Tabelas),
 
             Escritor_Ano("CAIXA",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {.transferenciaEntreExercicios94 = false});
-                }, Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
+                    Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, CAIXA_2018_::kRegras);
+                },
+                Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem,
+                [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2018_::kRegras); }),
 
             Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP, EMP_2018_::Tabelas),
 
@@ -392,10 +406,10 @@ TPerfilAno cria()
             // tax number alone.
             Escritor_Ano("NTF",
                 [](TModuloGerador& dm) {
-                    NTFUnidadeLocal::Gerar(dm, {.chaveVerificada = false,
-                                                .codigoEmitente = QString(),
-                                                .documentoEstrangeiro = false});
-                }, NTFUnidadeLocal::Tabelas),
+                    NTFUnidadeLocal::Gerar(dm, NTF_2018_::kRegras);
+                },
+                NTFUnidadeLocal::Tabelas,
+                [] { return EscritorNTF::Regras(NTF_2018_::kRegras); }),
 
             Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC, CVC_2018_::Tabelas),
 
@@ -411,7 +425,7 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", [](TModuloGerador& dm) { dm.Gravar_Somente_Vazio(); }),
 
             // The complementary LRF data, the measures taken within record 10.
-            Escritor_Ano("DCLRF", DCLRF_2018_::GeraAM_DCLRF, DCLRF_2018_::Tabelas),
+            Escritor_Ano("DCLRF", DCLRF_2018_::GeraAM_DCLRF, DCLRF_2018_::Tabelas, DCLRF_2018_::Regras),
 
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM,
                          "4.40\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
@@ -419,7 +433,8 @@ TPerfilAno cria()
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.41\tMETAREAL – Metas Físicas Realizadas"),
 
             // The payables inscribed at the year's end, the cash of their sources.
-            Escritor_Ano("IDERP", IDERP_2018_::GeraAM_IDERP),
+            Escritor_Ano("IDERP", IDERP_2018_::GeraAM_IDERP, nullptr,
+                         [] { return Escritores::Regras_IDERP(); }),
 
             Escritor_Ano("CONGE", Proprio<&TdmGera2018::GeraAM_CONGE>, CONGE_2018_::Tabelas),
 
@@ -522,8 +537,6 @@ TPerfilAno cria()
     p.tipoOrgao.descricaoOutro = QStringLiteral("NÃO INFORMADO.");
     p.tipoOrgao.resolverOutro = QStringLiteral(
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
-    // The court's three-character funding sources.
-    p.fonteTresDigitosAte = 2022;
     // The planning bodies: every entity, whatever its managers' terms. UOC,
     p.orgaoGestorDoExercicio = false;
     return p;

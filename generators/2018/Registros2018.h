@@ -3,6 +3,7 @@
 // writers, record functions and the field tables of their records, which a
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace IDERP_2018_ { void GeraAM_IDERP(TModuloGerador& dm); }
 namespace DCLRF_2018_ {
 void GeraAM_DCLRF(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 } // namespace DCLRF_2018_
 
 // ---- B

@@ -11,6 +11,8 @@
 #include "generators/2019/TdmGera2019.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
@@ -94,6 +96,22 @@
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
+
+namespace NTF_2019_ {
+const EscritorNTF::TRegrasNTF kRegras{.chaveVerificada = false, .documentoEstrangeiro = false};
+} // namespace NTF_2019_
+
+namespace CAIXA_2019_ {
+const Escritores::TRegrasCaixaNaOrdem kRegras{.transferenciaEntreExercicios94 = false};
+} // namespace CAIXA_2019_
+
+namespace ITEM_2019_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
+} // namespace ITEM_2019_
+
+namespace IP_IDE_2019_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2019_
 
 namespace Perfil2019_ {
 
@@ -202,9 +220,8 @@ TPerfilAno cria()
         {
             // No test of an entity type held twice.
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2019_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2019_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             // Every entity of the database under the run's body type.
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
@@ -349,7 +366,7 @@ TPerfilAno cria()
                          Escritores::Tabelas_AM_PARELIC_Processo12),
 
             Escritor_Ano("REGADESAO", Escritores::GeraAM_REGADESAO_Do_Mes<&REGADESAO_2019_::Condicoes>,
-                         Escritores::Tabelas_AM_REGADESAO_Processo12),
+                         Escritores::Tabelas_AM_REGADESAO_Processo12, Escritores::Regras_AM_REGADESAO_Processo12),
 
             Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2019_::Condicoes>,
                          Escritores::Tabelas_AM_DISPENSA_Processo12),
@@ -357,14 +374,17 @@ TPerfilAno cria()
             Escritor_Ano("CONTRATOS", Escritores::GeraAM_CONTRATOS_Prazo_Texto,
                          Escritores::Tabelas_CONTRATOS_Prazo_Texto),
 
-            Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>, CONV_2019_::Tabelas),
+            Escritor_Ano("CONV", Proprio<&TdmGera2019::GeraAM_CONV>, CONV_2019_::Tabelas,
+                         [] { return Escritores::Regras_CONV(); }),
 
             Escritor_Ano("CTB", Proprio<&TdmGera2019::GeraAM_CTB>),
 
             Escritor_Ano("CAIXA",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {.transferenciaEntreExercicios94 = false});
-                }, Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
+                    Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, CAIXA_2019_::kRegras);
+                },
+                Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem,
+                [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2019_::kRegras); }),
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
@@ -401,8 +421,10 @@ TPerfilAno cria()
             // tax number alone.
             Escritor_Ano("NTF",
                 [](TModuloGerador& dm) {
-                    NTFUnidadeLocal::Gerar(dm, {.chaveVerificada = false, .documentoEstrangeiro = false});
-                }, NTFUnidadeLocal::Tabelas),
+                    NTFUnidadeLocal::Gerar(dm, NTF_2019_::kRegras);
+                },
+                NTFUnidadeLocal::Tabelas,
+                [] { return EscritorNTF::Regras(NTF_2019_::kRegras); }),
 
             Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>, CVC_2019_::Tabelas),
 
@@ -417,7 +439,7 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", PARPPS_2019_::GeraAM_PARPPS, PARPPS_2019_::Tabelas),
 
             // The complementary LRF data.
-            Escritor_Ano("DCLRF", DCLRF_2019_::GeraAM_DCLRF, DCLRF_2019_::Tabelas),
+            Escritor_Ano("DCLRF", DCLRF_2019_::GeraAM_DCLRF, DCLRF_2019_::Tabelas, DCLRF_2019_::Regras),
 
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM,
@@ -426,7 +448,8 @@ TPerfilAno cria()
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
 
             // The payables inscribed at the year's end.
-            Escritor_Ano("IDERP", IDERP_2019_::GeraAM_IDERP),
+            Escritor_Ano("IDERP", IDERP_2019_::GeraAM_IDERP, nullptr,
+                         [] { return Escritores::Regras_IDERP(); }),
 
             Escritor_Ano("CONGE", Proprio<&TdmGera2019::GeraAM_CONGE>,
                          ConveniosConcedidos::Descrever_Repasses_Com_Conta),
@@ -445,8 +468,10 @@ TPerfilAno cria()
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2019&>(dm).listaItensRemessa;
-                    Escritores::GeraAM_ITEM(dm, citados, {.verificaCodigos = false});
-                }),
+                    Escritores::GeraAM_ITEM(dm, citados, ITEM_2019_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2019_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
@@ -544,8 +569,6 @@ TPerfilAno cria()
     p.tipoOrgao.descricaoOutro = QStringLiteral("NÃO INFORMADO.");
     p.tipoOrgao.resolverOutro = QStringLiteral(
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
-    // The court's three-character funding sources.
-    p.fonteTresDigitosAte = 2022;
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
     return p;

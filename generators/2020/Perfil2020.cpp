@@ -9,6 +9,8 @@
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/perfil/TipoGeracao.h"
 // includes A
+#include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/AOB/AOB.h"
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosComPrestacao.h"
@@ -96,6 +98,30 @@
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
+
+namespace NTF_2020_ {
+const EscritorNTF::TRegrasNTF kRegras{.chaveVerificada = false, .documentoEstrangeiro = false};
+} // namespace NTF_2020_
+
+namespace DCLRF_2020_ {
+DadosLRF::TAno Ano()
+{
+    return {.modulo = QStringLiteral("VELDRA"), .tabelas = DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao(), .avisaSemPublicacoes = false};
+}
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+} // namespace DCLRF_2020_
+
+namespace CAIXA_2020_ {
+const Escritores::TRegrasCaixaNaOrdem kRegras{};
+} // namespace CAIXA_2020_
+
+namespace ITEM_2020_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
+} // namespace ITEM_2020_
+
+namespace IP_IDE_2020_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2020_
 
 namespace Perfil2020_ {
 
@@ -196,9 +222,8 @@ TPerfilAno cria()
         {
             // No test of an entity type held twice.
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2020_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2020_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             // Every body under its own type.
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
@@ -346,7 +371,7 @@ TPerfilAno cria()
 
             Escritor_Ano("PARELIC", PARELIC_2020_::GeraAM_PARELIC, PARELIC_2020_::Tabelas),
 
-            Escritor_Ano("REGADESAO", REGADESAO_2020_::GeraAM_REGADESAO, REGADESAO_2020_::Tabelas),
+            Escritor_Ano("REGADESAO", REGADESAO_2020_::GeraAM_REGADESAO, REGADESAO_2020_::Tabelas, REGADESAO_2020_::Regras),
 
             Escritor_Ano("DISPENSA",
                          [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2020_::Tabelas_Do_Ano()); },
@@ -354,12 +379,15 @@ TPerfilAno cria()
 
             Escritor_Ano("CONTRATOS", CONTRATOS_2020_::GeraAM_CONTRATOS, CONTRATOS_2020_::Tabelas),
 
-            Escritor_Ano("CONV", Proprio<&TdmGera2020::GeraAM_CONV>, CONV_2020_::Tabelas),
+            Escritor_Ano("CONV", Proprio<&TdmGera2020::GeraAM_CONV>, CONV_2020_::Tabelas,
+                         [] { return Escritores::Regras_CONV(); }),
 
             Escritor_Ano("CTB", Proprio<&TdmGera2020::GeraAM_CTB>),
 
-            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {}); },
-                         Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
+            Escritor_Ano("CAIXA",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, CAIXA_2020_::kRegras); },
+                Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem,
+                [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2020_::kRegras); }),
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
@@ -394,8 +422,10 @@ TPerfilAno cria()
             // tax number alone.
             Escritor_Ano("NTF",
                 [](TModuloGerador& dm) {
-                    NTFUnidadeLocal::Gerar(dm, {.chaveVerificada = false, .documentoEstrangeiro = false});
-                }, NTFUnidadeLocal::Tabelas),
+                    NTFUnidadeLocal::Gerar(dm, NTF_2020_::kRegras);
+                },
+                NTFUnidadeLocal::Tabelas,
+                [] { return EscritorNTF::Regras(NTF_2020_::kRegras); }),
 
             Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>, CVC_2020_::Tabelas),
 
@@ -411,12 +441,8 @@ TPerfilAno cria()
 
             // The complementary LRF data, record 20 without the financial
             // institution; no publications' document, no row.
-            Escritor_Ano("DCLRF",
-                [](TModuloGerador& dm) {
-                    DadosLRF::Gerar(dm, {.modulo = QStringLiteral("VELDRA"),
-                                         .tabelas = DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao(),
-                                         .avisaSemPublicacoes = false});
-                }, [] { return DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao()); }),
+            Escritor_Ano("DCLRF", [](TModuloGerador& dm) { DadosLRF::Gerar(dm, DCLRF_2020_::Ano()); },
+                         [] { return DadosLRF::Descrever(DadosLRF::Tabelas_Com_Passivos_Sem_Instituicao()); }, DCLRF_2020_::Regras),
 
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
@@ -424,7 +450,8 @@ TPerfilAno cria()
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
 
             // The payables inscribed at the year's end.
-            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
+            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres, nullptr,
+                         [] { return Escritores::Regras_IDERP(); }),
 
             Escritor_Ano("CONGE", Proprio<&TdmGera2020::GeraAM_CONGE>,
                          ConveniosConcedidos::Descrever_Repasses_Com_Conta),
@@ -450,8 +477,10 @@ TPerfilAno cria()
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2020&>(dm).listaItensRemessa;
-                    Escritores::GeraAM_ITEM(dm, citados, {.verificaCodigos = false});
-                }),
+                    Escritores::GeraAM_ITEM(dm, citados, ITEM_2020_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2020_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
@@ -572,7 +601,7 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Escritores::GeraOBRA_PESSOA_Fiscais),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2020::GeraOBRA_EXEOBRAS>, EXEOBRAS_2020_::Tabelas),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2020::GeraOBRA_CADOBRAS>, CADOBRAS_2020_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2020::GeraOBRA_CADOBRAS>, CADOBRAS_2020_::Tabelas, CADOBRAS_2020_::Regras),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
@@ -584,8 +613,6 @@ TPerfilAno cria()
     p.tipoOrgao.descricaoOutro = QStringLiteral("NÃO INFORMADO.");
     p.tipoOrgao.resolverOutro = QStringLiteral(
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
-    // The court's three-character funding sources.
-    p.fonteTresDigitosAte = 2022;
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
     // The statements: the last line without its line end; a warning only

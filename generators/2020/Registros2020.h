@@ -3,6 +3,7 @@
 // writers, record functions and the field tables of their records, which a
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
@@ -64,6 +65,7 @@ void GeraAM_PARELIC(TModuloGerador& dm);
 } // namespace PARELIC_2020_
 namespace REGADESAO_2020_ {
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 void GeraAM_REGADESAO(TModuloGerador& dm);
 } // namespace REGADESAO_2020_
 // DISPENSA: the shared walk's records in the year's fields, its own
@@ -109,4 +111,7 @@ namespace REDISPI_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- OBRA
 namespace EXEOBRAS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CADOBRAS_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CADOBRAS_2020_

@@ -8,6 +8,8 @@
 
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
@@ -67,6 +69,26 @@
 #include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
+
+namespace DCLRF_2021_ {
+DadosLRF::TAno Ano()
+{
+    return {.modulo = QStringLiteral("GAVRO"), .tabelas = DadosLRF::Tabelas_Com_Passivos(), .avisaSemPublicacoes = false};
+}
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+} // namespace DCLRF_2021_
+
+namespace CAIXA_2021_ {
+const Escritores::TRegrasCaixaNaOrdem kRegras{};
+} // namespace CAIXA_2021_
+
+namespace ITEM_2021_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
+} // namespace ITEM_2021_
+
+namespace IP_IDE_2021_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2021_
 
 namespace Perfil2021_ {
 
@@ -183,9 +205,8 @@ TPerfilAno cria()
         {
             // No test of an entity type held twice.
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2021_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2021_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             // Every body under its own type, as the later years.
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
@@ -318,15 +339,18 @@ TPerfilAno cria()
                          JULGLIC_2021_::Tabelas),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2021::GeraAM_HOMOLIC>, HOMOLIC_2021_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2021::GeraAM_PARELIC>, PARELIC_2021_::Tabelas),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>, REGADESAO_2021_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>, REGADESAO_2021_::Tabelas, REGADESAO_2021_::Regras),
             Escritor_Ano("DISPENSA",
                          [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2021_::Tabelas_Do_Ano()); },
                          DISPENSA_2021_::Tabelas),
             Escritor_Ano("CONTRATOS", CONTRATOS_2021_::GeraAM_CONTRATOS, CONTRATOS_2021_::Tabelas),
-            Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>, Escritores::Tabelas_CONV_Fonte_Propria),
+            Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>, Escritores::Tabelas_CONV_Fonte_Propria,
+                         [] { return Escritores::Regras_CONV(); }),
             Escritor_Ano("CTB", Proprio<&TdmGera2021::GeraAM_CTB>),
-            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, {}); },
-                         Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem),
+            Escritor_Ano("CAIXA",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(dm, CAIXA_2021_::kRegras); },
+                Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem,
+                [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2021_::kRegras); }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
             Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>, EMP_2021_::Tabelas),
@@ -358,7 +382,7 @@ TPerfilAno cria()
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGera2021::GeraAM_NTF>, NTF_2021_::Tabelas),
+            Escritor_Ano("NTF", Proprio<&TdmGera2021::GeraAM_NTF>, NTF_2021_::Tabelas, NTF_2021_::Regras),
             Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>, CVC_2021_::Tabelas),
             // The consolidated debt.
             Escritor_Ano("DDC",
@@ -369,17 +393,14 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
             // The complementary LRF data.
-            Escritor_Ano("DCLRF",
-                [](TModuloGerador& dm) {
-                    DadosLRF::Gerar(dm, {.modulo = QStringLiteral("GAVRO"),
-                                         .tabelas = DadosLRF::Tabelas_Com_Passivos(),
-                                         .avisaSemPublicacoes = false});
-                }, DCLRF_2021_::Tabelas),
+            Escritor_Ano("DCLRF", [](TModuloGerador& dm) { DadosLRF::Gerar(dm, DCLRF_2021_::Ano()); },
+                         DCLRF_2021_::Tabelas, DCLRF_2021_::Regras),
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "4.41\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "4.42\tMETAREAL – Metas Físicas Realizadas"),
             // The payables inscribed at the year's end.
-            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
+            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres, nullptr,
+                         [] { return Escritores::Regras_IDERP(); }),
             Escritor_Ano("CONGE", Proprio<&TdmGera2021::GeraAM_CONGE>,
                          ConveniosConcedidos::Descrever_Contrapartida_Propria),
             // The special audits: no register, the empty-file record only.
@@ -401,8 +422,10 @@ TPerfilAno cria()
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
                     const QStringList& citados = dynamic_cast<TdmGera2021&>(dm).listaItensRemessa;
-                    Escritores::GeraAM_ITEM(dm, citados, {.verificaCodigos = false});
-                }),
+                    Escritores::GeraAM_ITEM(dm, citados, ITEM_2021_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2021_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
@@ -514,7 +537,8 @@ TPerfilAno cria()
                              ExecucaoObras::GeraOBRA_EXEOBRAS(dm, EXEOBRAS_2021_::Tabelas_Do_Ano());
                          }, EXEOBRAS_2021_::Tabelas),
             Escritor_Ano("CADOBRAS", Escritores::GeraOBRA_CADOBRAS_Situacao_Da_Obra,
-                         Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra),
+                         Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra,
+                         Escritores::Regras_OBRA_CADOBRAS_Situacao_Da_Obra),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
@@ -526,8 +550,6 @@ TPerfilAno cria()
     p.tipoOrgao.descricaoOutro = QStringLiteral("NÃO INFORMADO.");
     p.tipoOrgao.resolverOutro = QStringLiteral(
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
-    // The court's three-character funding sources.
-    p.fonteTresDigitosAte = 2022;
     // The planning bodies: every entity, whatever its managers' terms.
     p.orgaoGestorDoExercicio = false;
     // The program inclusions: no action the initial plan had under any law.

@@ -9,6 +9,7 @@
 #include "generators/common/arquivos/AIP/IUOC/IUOCSempreDois.h"
 #include "generators/common/arquivos/IP/UOC/UOCSempreDois.h"
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
@@ -40,7 +41,10 @@ namespace RESPLIC_2021_ {
 Escritores::TTabelasRESPLIC Tabelas_Do_Ano();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace RESPLIC_2021_
-namespace REGADESAO_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REGADESAO_2021_
 // DISPENSA: the shared walk's records in the year's fields.
 namespace DISPENSA_2021_ {
 Escritores::TTabelasDISPENSA Tabelas_Do_Ano();
@@ -57,9 +61,13 @@ void GeraAM_CONTRATOS(TModuloGerador& dm);
 namespace NTF_2021_ {
 const EscritorNTF::TTabelas& Tabelas_Registros();
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 } // namespace NTF_2021_
 namespace CVC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DCLRF_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2021_
 
 class TClientDataSet;
 class TModuloGerador;

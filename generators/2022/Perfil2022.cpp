@@ -7,6 +7,8 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
 #include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
@@ -65,6 +67,14 @@
 #include "generators/common/perfil/TipoGeracao.h"
 #include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
+
+namespace ITEM_2022_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
+} // namespace ITEM_2022_
+
+namespace IP_IDE_2022_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2022_
 
 namespace Perfil2022_ {
 
@@ -175,9 +185,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2022_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2022_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
@@ -313,17 +322,19 @@ TPerfilAno cria()
                          JULGLIC_2022_::Tabelas),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2022::GeraAM_HOMOLIC>, HOMOLIC_2022_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>, PARELIC_2022_::Tabelas),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>, REGADESAO_2022_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>, REGADESAO_2022_::Tabelas, REGADESAO_2022_::Regras),
             Escritor_Ano("DISPENSA", [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm); },
                          [] { return Escritores::Tabelas_AM_DISPENSA(); }),
             Escritor_Ano("CONTRATOS",
                          [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2022_::Registro10()); },
                          CONTRATOS_2022_::Tabelas),
             // The agreements received.
-            Escritor_Ano("CONV", Escritores::GeraAM_CONV_Fonte_Propria, Escritores::Tabelas_CONV_Fonte_Propria),
+            Escritor_Ano("CONV", Escritores::GeraAM_CONV_Fonte_Propria, Escritores::Tabelas_CONV_Fonte_Propria,
+                         [] { return Escritores::Regras_CONV(); }),
             Escritor_Ano("CTB", Proprio<&TdmGera2022::GeraAM_CTB>),
             // Bank reconciliation, cash and single treasury account.
-            Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, "5.23 CONCIBANC – Conciliação Bancária"),
+            Escritor_Ano("CONCIBANC", Proprio<&TdmGera2022::GeraAM_CONCIBANC>, nullptr, CONCIBANC_2022_::Regras,
+                         "5.23 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>, CAIXA_2022_::Tabelas),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
@@ -365,7 +376,7 @@ TPerfilAno cria()
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             // The invoices of the month's liquidations.
-            Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>, NTF_2022_::Tabelas),
+            Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>, NTF_2022_::Tabelas, NTF_2022_::Regras),
             // The fleet.
             Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>, CVC_2022_::Tabelas),
             // The consolidated debt.
@@ -377,12 +388,13 @@ TPerfilAno cria()
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
             // The complementary LRF data.
-            Escritor_Ano("DCLRF", Proprio<&TdmGera2022::GeraAM_DCLRF>, DCLRF_2022_::Tabelas),
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2022::GeraAM_DCLRF>, DCLRF_2022_::Tabelas, DCLRF_2022_::Regras),
             // The disbursement schedule and, in December, the goals achieved.
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.42\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.43\tMETAREAL – Metas Físicas Realizadas"),
             // The payables inscribed at the year's end.
-            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres),
+            Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres, nullptr,
+                         [] { return Escritores::Regras_IDERP(); }),
             // The agreements granted.
             Escritor_Ano("CONGE", Proprio<&TdmGera2022::GeraAM_CONGE>, CONGE_2022_::Tabelas),
             // The special audits: no register, the empty-file record only.
@@ -402,9 +414,10 @@ TPerfilAno cria()
             // codes first, as 2021.
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2022&>(dm).listaItensRemessa,
-                                            {.verificaCodigos = false});
-                }),
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2022&>(dm).listaItensRemessa, ITEM_2022_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2022_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
@@ -516,7 +529,8 @@ TPerfilAno cria()
                              ExecucaoObras::GeraOBRA_EXEOBRAS(dm, EXEOBRAS_2022_::Tabelas_Do_Ano());
                          }, EXEOBRAS_2022_::Tabelas),
             Escritor_Ano("CADOBRAS", Escritores::GeraOBRA_CADOBRAS_Situacao_Da_Obra,
-                         Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra),
+                         Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra,
+                         Escritores::Regras_OBRA_CADOBRAS_Situacao_Da_Obra),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
@@ -529,7 +543,6 @@ TPerfilAno cria()
     p.tipoOrgao.resolverOutro = QStringLiteral(
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
     // The court's three-character funding sources (2021 and older too).
-    p.fonteTresDigitosAte = 2022;
     // The statements: the last line without its line end; a warning only
     // for a statement without any sheet of the run's kind and year, so that
     // an empty statement never goes unnoticed.

@@ -6,10 +6,12 @@
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
 namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONCIBANC_2022_ { std::vector<TRegraLida> Regras(); }
 // The procurement-notice package.
 namespace RALIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REDISPI_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
@@ -48,7 +50,10 @@ const TTabelaCampos<Escritores::TContrato10SemReajuste>& Registro10();
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace CONTRATOS_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace NTF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace NTF_2022_
 namespace CVC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
@@ -61,7 +66,10 @@ const Homologados::TTabela& k30();
 void Registros30(TModuloGerador& dm);
 } // namespace JULGLIC_2022_
 namespace PARELIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REGADESAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REGADESAO_2022_
 namespace ABERLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 class TModuloGerador;
 namespace TCE_2022_ {
@@ -78,7 +86,10 @@ void GeraAM_HABLIC(TModuloGerador& dm);
 } // namespace HABLIC_2022_
 namespace EMP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DCLRF_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2022_
 namespace DIPR_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 // The trial balance's type-29 detail, which the profile passes.
 struct TValoresTipo29;

@@ -53,6 +53,18 @@
 
 #include <utility>
 
+namespace ITEM_2023_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
+} // namespace ITEM_2023_
+
+namespace IP_IDE_2023_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2023_
+
+namespace CONCIBANC_2023_ {
+const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = false};
+} // namespace CONCIBANC_2023_
+
 namespace Perfil2023_ {
 
 using T = TdmGera2023::TTipo;
@@ -167,9 +179,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2023_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2023_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
@@ -288,7 +299,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGera2023::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGera2023::GeraAM_ORGAO>, ORGAO_2023_::Tabelas),
-            Escritor_Ano("CONSOR", Proprio<&TdmGera2023::GeraAM_CONSOR>),
+            Escritor_Ano("CONSOR", Proprio<&TdmGera2023::GeraAM_CONSOR>, nullptr, CONSOR_2023_::Regras),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             // Its checks of an empty regularization and amendment type never
@@ -307,16 +318,15 @@ TPerfilAno cria()
             Escritor_Ano("JULGLIC", Proprio<&TdmGera2023::GeraAM_JULGLIC>, JULGLIC_2023_::Tabelas),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGera2023::GeraAM_HOMOLIC>, HOMOLIC_2023_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGera2023::GeraAM_PARELIC>, PARELIC_2023_::Tabelas),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>, REGADESAO_2023_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGera2023::GeraAM_REGADESAO>, REGADESAO_2023_::Tabelas, REGADESAO_2023_::Regras),
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>, DISPENSA_2023_::Tabelas),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGera2023::GeraAM_CONTRATOS>, CONTRATOS_2023_::Tabelas),
-            Escritor_Ano("CONV", Proprio<&TdmGera2023::GeraAM_CONV>, CONV_2023_::Tabelas),
+            Escritor_Ano("CONV", Proprio<&TdmGera2023::GeraAM_CONV>, CONV_2023_::Tabelas, CONV_2023_::Regras),
             Escritor_Ano("CTB", Proprio<&TdmGera2023::GeraAM_CTB>),
             // A missing cheque number stays empty, as in 2024.
             Escritor_Ano("CONCIBANC",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = false});
-                }, "5.24 CONCIBANC – Conciliação Bancária"),
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2023_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2023_::kRegras); }, "5.24 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2023::GeraAM_CAIXA>, CAIXA_2023_::Tabelas),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>, EMP_2023_::Tabelas),
@@ -334,29 +344,30 @@ TPerfilAno cria()
             Escritor_Ano("EXT", Proprio<&TdmGera2023::GeraAM_EXT>),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGera2023::GeraAM_OPS>, OPS_2023_::Tabelas),
-            Escritor_Ano("AOP", Proprio<&TdmGera2023::GeraAM_AOP>, AOP_2023_::Tabelas),
+            Escritor_Ano("AOP", Proprio<&TdmGera2023::GeraAM_AOP>, AOP_2023_::Tabelas, AOP_2023_::Regras),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>, NTF_2023_::Tabelas),
+            Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>, NTF_2023_::Tabelas, NTF_2023_::Regras),
             Escritor_Ano("CVC", Proprio<&TdmGera2023::GeraAM_CVC>, CVC_2023_::Tabelas),
             Escritor_Ano("DDC", Proprio<&TdmGera2023::GeraAM_DDC>),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
-            Escritor_Ano("DCLRF", Proprio<&TdmGera2023::GeraAM_DCLRF>, DCLRF_2023_::Tabelas),
+            Escritor_Ano("DCLRF", Proprio<&TdmGera2023::GeraAM_DCLRF>, DCLRF_2023_::Tabelas, DCLRF_2023_::Regras),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
-            Escritor_Ano("IDERP", Proprio<&TdmGera2023::GeraAM_IDERP>),
+            Escritor_Ano("IDERP", Proprio<&TdmGera2023::GeraAM_IDERP>, nullptr, IDERP_2023_::Regras),
             Escritor_Ano("CONGE", Proprio<&TdmGera2023::GeraAM_CONGE>, CONGE_2023_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>, DIPR_2023_::Tabelas,
+            Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>, DIPR_2023_::Tabelas, DIPR_2023_::Regras,
                          "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             Escritor_Ano("PESSOA", Proprio<&TdmGera2023::GeraAM_PESSOA>),
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2023&>(dm).listaItensRemessa,
-                                            {.verificaCodigos = true});
-                }),
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGera2023&>(dm).listaItensRemessa, ITEM_2023_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2023_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
@@ -451,7 +462,7 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Escritores::GeraOBRA_PESSOA_Fiscais),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGera2023::GeraOBRA_EXEOBRAS>),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2023::GeraOBRA_CADOBRAS>, CADOBRAS_2023_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGera2023::GeraOBRA_CADOBRAS>, CADOBRAS_2023_::Tabelas, CADOBRAS_2023_::Regras),
         }));
     // Type 10 is "07"; a type outside the table is "00", logged with the entity's name.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
@@ -463,7 +474,6 @@ TPerfilAno cria()
     p.tipoOrgao.descricaoOutro = QStringLiteral("NÃO INFORMADO.");
     p.tipoOrgao.resolverOutro = QStringLiteral(
         "INFORMAR NO MÓDULO CONTAS - PARÂMETROS GERAIS - ENTIDADES CONTABEIS - ABA DADOS DA ENTIDADE. ENTIDADE:  ");
-    p.fonteTresDigitosAte = 2022;
     // The statements: the last line without its line end; a warning only
     // for a statement without any sheet of the run's kind and year, so that
     // an empty statement never goes unnoticed.

@@ -4,13 +4,17 @@
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
 namespace ORGAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REGADESAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REGADESAO_2023_
 namespace DISPENSA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARTLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 class TModuloGerador;
@@ -22,19 +26,39 @@ namespace JULGLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace AOP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace NTF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace IDERP_2023_ { std::vector<TRegraLida> Regras(); }
+namespace CONSOR_2023_ { std::vector<TRegraLida> Regras(); }
+namespace AOP_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace AOP_2023_
+namespace NTF_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace NTF_2023_
 namespace CVC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CAIXA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONV_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONV_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONV_2023_
 namespace CONGE_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DIPR_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DCLRF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DIPR_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DIPR_2023_
+namespace DCLRF_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2023_
 namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RALIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REDISPI_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CADOBRAS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CADOBRAS_2023_
 namespace BO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BF_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }

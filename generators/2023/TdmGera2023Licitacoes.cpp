@@ -1,6 +1,6 @@
-// What the 2023 procurement files share beyond the monthly ones of the base:
-// the modalities by the process's own modality text, which this year reads
-// instead of the modality register (as 2022 does).
+// What the 2023 procurement files share beyond the monthly ones of the base.
+// Unlike 2024: the modalities by the process's own modality text, which this
+// year reads instead of the modality register (as 2022 does).
 #include "generators/2023/TdmGera2023.h"
 
 QString TdmGera2023::SQL_Modalidades_Licitacao() { return SQL_Modalidades_Por_Texto(); }

@@ -52,6 +52,23 @@
 
 #include <utility>
 
+namespace CONSOR_2024_ {
+const Escritores::TRegrasConsorcio kRegras{.saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
+                                           .cadastroSemFornecedor = true};
+} // namespace CONSOR_2024_
+
+namespace ITEM_2024_ {
+const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
+} // namespace ITEM_2024_
+
+namespace IP_IDE_2024_ {
+const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
+} // namespace IP_IDE_2024_
+
+namespace CONCIBANC_2024_ {
+const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = false};
+} // namespace CONCIBANC_2024_
+
 namespace Perfil2024_ {
 
 using T = TdmGERA2024::TTipo;
@@ -172,9 +189,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2024_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2024_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
@@ -283,11 +299,10 @@ TPerfilAno cria()
             Escritor_Ano("ORGAO", Proprio<&TdmGERA2024::GeraAM_ORGAO>, ORGAO_2024_::Tabelas),
             Escritor_Ano("CONSOR",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONSOR(dm, {
-                        .saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
-                        .cadastroSemFornecedor = true
-                    });
-                }),
+                    Escritores::GeraAM_CONSOR(dm, CONSOR_2024_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_CONSOR(CONSOR_2024_::kRegras); }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
@@ -305,13 +320,12 @@ TPerfilAno cria()
             Escritor_Ano("REGADESAO", Proprio<&TdmGERA2024::GeraAM_REGADESAO>, REGADESAO_2024_::Tabelas),
             Escritor_Ano("DISPENSA", Proprio<&TdmGERA2024::GeraAM_DISPENSA>, DISPENSA_2024_::Tabelas),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2024::GeraAM_CONTRATOS>, CONTRATOS_2024_::Tabelas),
-            Escritor_Ano("CONV", Proprio<&TdmGERA2024::GeraAM_CONV>),
+            Escritor_Ano("CONV", Proprio<&TdmGERA2024::GeraAM_CONV>, nullptr, CONV_2024_::Regras),
             Escritor_Ano("CTB", Proprio<&TdmGERA2024::GeraAM_CTB>),
             Escritor_Ano("CONCIBANC",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = false});
-                }, "5.24 CONCIBANC – Conciliação Bancária"),
-            Escritor_Ano("CAIXA", Proprio<&TdmGERA2024::GeraAM_CAIXA>, Escritores::Tabelas_CAIXA),
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2024_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2024_::kRegras); }, "5.24 CONCIBANC – Conciliação Bancária"),
+            Escritor_Ano("CAIXA", Proprio<&TdmGERA2024::GeraAM_CAIXA>, Escritores::Tabelas_CAIXA, CAIXA_2024_::Regras),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2024::GeraAM_EMP>, EMP_2024_::Tabelas),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
@@ -322,32 +336,33 @@ TPerfilAno cria()
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ(), true); },
                          [] { return Escritores::Tabelas_Liquidacao(); }),
-            Escritor_Ano("EXT", Proprio<&TdmGERA2024::GeraAM_EXT>),
+            Escritor_Ano("EXT", Proprio<&TdmGERA2024::GeraAM_EXT>, nullptr, EXT_2024_::Regras),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGERA2024::GeraAM_OPS>, OPS_2024_::Tabelas),
-            Escritor_Ano("AOP", Proprio<&TdmGERA2024::GeraAM_AOP>, Escritores::Tabelas_AOP),
+            Escritor_Ano("AOP", Proprio<&TdmGERA2024::GeraAM_AOP>, Escritores::Tabelas_AOP, AOP_2024_::Regras),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGERA2024::GeraAM_NTF>, NTF_2024_::Tabelas),
+            Escritor_Ano("NTF", Proprio<&TdmGERA2024::GeraAM_NTF>, NTF_2024_::Tabelas, NTF_2024_::Regras),
             Escritor_Ano("CVC", Proprio<&TdmGERA2024::GeraAM_CVC>, CVC_2024_::Tabelas),
             Escritor_Ano("DDC", Proprio<&TdmGERA2024::GeraAM_DDC>),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
-            Escritor_Ano("DCLRF", Proprio<&TdmGERA2024::GeraAM_DCLRF>, DCLRF_2024_::Tabelas),
+            Escritor_Ano("DCLRF", Proprio<&TdmGERA2024::GeraAM_DCLRF>, DCLRF_2024_::Tabelas, DCLRF_2024_::Regras),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
-            Escritor_Ano("IDERP", Proprio<&TdmGERA2024::GeraAM_IDERP>),
+            Escritor_Ano("IDERP", Proprio<&TdmGERA2024::GeraAM_IDERP>, nullptr, IDERP_2024_::Regras),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>, CONGE_2024_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR", Proprio<&TdmGERA2024::GeraAM_DIPR>,
+            Escritor_Ano("DIPR", Proprio<&TdmGERA2024::GeraAM_DIPR>, nullptr, DIPR_2024_::Regras,
                          "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraAM_PESSOA>),
             Escritor_Ano("ITEM",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGERA2024&>(dm).listaItensRemessa,
-                                            {.verificaCodigos = true});
-                }),
+                    Escritores::GeraAM_ITEM(dm, dynamic_cast<TdmGERA2024&>(dm).listaItensRemessa, ITEM_2024_::kRegras);
+                },
+                nullptr,
+                [] { return Escritores::Regras_ITEM(ITEM_2024_::kRegras); }),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
@@ -438,14 +453,13 @@ TPerfilAno cria()
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraOBRA_PESSOA>, "5.02 PESSOA - Pessoas Físicas/Jurídicas"),
             Escritor_Ano("LICOBRAS", Escritores::GeraOBRA_LICOBRAS),
             Escritor_Ano("EXEOBRAS", Proprio<&TdmGERA2024::GeraOBRA_EXEOBRAS>, EXEOBRAS_2024_::Tabelas),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2024::GeraOBRA_CADOBRAS>, CADOBRAS_2024_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2024::GeraOBRA_CADOBRAS>, CADOBRAS_2024_::Tabelas, CADOBRAS_2024_::Regras),
         }));
     // Every other type (7 and 10 included) is "08", and none is logged.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
                            {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},
                            {8, QStringLiteral("05")}, {9, QStringLiteral("09")}};
     p.tipoOrgao.outro = QStringLiteral("08");
-    p.fonteTresDigitosAte = 2022;
     p.fontesConvenio = {{QStringLiteral("1570000"), QStringLiteral("1631000"), QStringLiteral("1700000"),
                          QStringLiteral("1665000"), QStringLiteral("1700007"), QStringLiteral("1571000"),
                          QStringLiteral("1572000"), QStringLiteral("1575000"), QStringLiteral("1632000"),

@@ -3,6 +3,7 @@
 // writers, record functions and the field tables of their records, which a
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
@@ -22,12 +23,27 @@ namespace HOMOLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace NTF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace NTF_2024_
 namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DCLRF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2024_
 namespace CONGE_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CADOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace IDERP_2024_ { std::vector<TRegraLida> Regras(); }
+namespace AOP_2024_ { std::vector<TRegraLida> Regras(); }
+namespace CAIXA_2024_ { std::vector<TRegraLida> Regras(); }
+namespace DIPR_2024_ { std::vector<TRegraLida> Regras(); }
+namespace EXT_2024_ { std::vector<TRegraLida> Regras(); }
+namespace CONV_2024_ { std::vector<TRegraLida> Regras(); }
+namespace CADOBRAS_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CADOBRAS_2024_
 namespace BO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace BP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }

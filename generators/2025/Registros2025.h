@@ -3,6 +3,7 @@
 // writers, record functions and the field tables of their records, which a
 // row carries for comparing one year's layouts with another's.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <vector>
 
@@ -13,21 +14,36 @@ namespace AOC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace ABERLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace ABERLIC_2025_
 namespace PARTLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace JULGLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DISPENSA_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace NTF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DISPENSA_2025_
+namespace NTF_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace NTF_2025_
 namespace CVC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace DCLRF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace DCLRF_2025_
 namespace CONGE_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CADOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CADOBRAS_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CADOBRAS_2025_
 namespace BF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // The trial balance's type-29 detail, which the profile passes.

@@ -61,6 +61,34 @@
 #include <utility>
 #include "generators/common/arquivos/AIP/INCAMP/INCAMPTodasInclusoes.h"
 
+namespace CAIXA_2026_ {
+const Escritores::TRegrasCaixa kRegras{};
+} // namespace CAIXA_2026_
+
+namespace DIPR_2026_ {
+const Escritores::TRegrasDIPR kRegras{};
+} // namespace DIPR_2026_
+
+namespace CONV_2026_ {
+const Escritores::TRegrasCONV kRegras{};
+} // namespace CONV_2026_
+
+namespace CONSOR_2026_ {
+const Escritores::TRegrasConsorcio kRegras{};
+} // namespace CONSOR_2026_
+
+namespace IDERP_2026_ {
+const Escritores::TRegrasIDERP kRegras{};
+} // namespace IDERP_2026_
+
+namespace IP_IDE_2026_ {
+const Escritores::TRegrasIP_IDE kRegras{};
+} // namespace IP_IDE_2026_
+
+namespace CONCIBANC_2026_ {
+const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = true};
+} // namespace CONCIBANC_2026_
+
 namespace Perfil2026_ {
 
 using T = TdmGERA2026::TTipo;
@@ -153,9 +181,8 @@ TPerfilAno cria()
         },
         {
             Escritor_Ano("IDE",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_IDE(dm);
-                }, "4.01 - IDE - Identificação da Remessa"),
+                [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, IP_IDE_2026_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_IP_IDE(IP_IDE_2026_::kRegras); }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Proprio<&TdmGERA2026::GeraIP_LPP>),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
@@ -247,21 +274,28 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGERA2026::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGERA2026::GeraAM_ORGAO>, ORGAO_2026_::Tabelas),
-            Escritor_Ano("CONSOR", [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm); }),
+            Escritor_Ano("CONSOR",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm, CONSOR_2026_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_CONSOR(CONSOR_2026_::kRegras); }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGERA2026::GeraAM_AOC>, AOC_2026_::Tabelas),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2026::GeraAM_CONTRATOS>, CONTRATOS_2026_::Tabelas),
-            Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {}); }),
+            Escritor_Ano("CONV",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, CONV_2026_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_CONV(CONV_2026_::kRegras); }),
             Escritor_Ano("CTB", Proprio<&TdmGERA2026::GeraAM_CTB>),
             Escritor_Ano("CONCIBANC",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = true});
-                }),
-            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {}); },
-                         Escritores::Tabelas_CAIXA),
+                [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2026_::kRegras); }, nullptr,
+                [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2026_::kRegras); }),
+            Escritor_Ano("CAIXA",
+                [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, CAIXA_2026_::kRegras); },
+                Escritores::Tabelas_CAIXA,
+                [] { return Escritores::Regras_CAIXA(CAIXA_2026_::kRegras); }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2026::GeraAM_EMP>, EMP_2026_::Tabelas),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
@@ -272,24 +306,32 @@ TPerfilAno cria()
             Escritor_Ano("EXT",
                 [](TModuloGerador& dm) {
                     EscritorEXT::Gerar(dm, [](TClientDataSet& pagamento) { return Formata_Campo(QStringLiteral("ST"), 120, CamposCds::campo(pagamento, "NOMECREDORESTRANGEIRO")); });
-                }),
+                }, nullptr,
+                [] { return EscritorEXT::Regras(); }),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGERA2026::GeraAM_OPS>, OPS_2026_::Tabelas),
-            Escritor_Ano("AOP", [](TModuloGerador& dm) { Escritores::GeraAM_AOP(dm); }, Escritores::Tabelas_AOP),
+            Escritor_Ano("AOP", [](TModuloGerador& dm) { Escritores::GeraAM_AOP(dm); }, Escritores::Tabelas_AOP,
+                         [] { return Escritores::Regras_AOP(); }),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
-            Escritor_Ano("NTF", Proprio<&TdmGERA2026::GeraAM_NTF>, NTF_2026_::Tabelas),
+            Escritor_Ano("NTF", Proprio<&TdmGERA2026::GeraAM_NTF>, NTF_2026_::Tabelas, NTF_2026_::Regras),
             Escritor_Ano("CVC", Proprio<&TdmGERA2026::GeraAM_CVC>, CVC_2026_::Tabelas),
             Escritor_Ano("PROC", Escritores::GeraAM_PROC),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
-            Escritor_Ano("DCLRF", Proprio<&TdmGERA2026::GeraAM_DCLRF>, DCLRF_2026_::Tabelas),
+            Escritor_Ano("DCLRF", Proprio<&TdmGERA2026::GeraAM_DCLRF>, DCLRF_2026_::Tabelas, DCLRF_2026_::Regras),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM),
             Escritor_Ano("METAREAL", Proprio<&TdmGERA2026::GeraAM_METAREAL>),
-            Escritor_Ano("IDERP", [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, {}); }),
+            Escritor_Ano("IDERP",
+                [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, IDERP_2026_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_IDERP(IDERP_2026_::kRegras); }),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2026::GeraAM_CONGE>, CONGE_2026_::Tabelas),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {}); }),
+            Escritor_Ano("DIPR",
+                [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, DIPR_2026_::kRegras); },
+                nullptr,
+                [] { return Escritores::Regras_DIPR(DIPR_2026_::kRegras); }),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao(
@@ -372,7 +414,7 @@ TPerfilAno cria()
             Escritor_Ano("IDE", Proprio<&TdmGERA2026::GeraEDITAL_IDE>),
             Escritor_Ano("REGLIC", Proprio<&TdmGERA2026::GeraEDITAL_REGLIC>),
             Escritor_Ano("ABERLIC", Proprio<&TdmGERA2026::GeraEDITAL_ABERLIC>,
-                         ABERLIC_2026_::Tabelas, "5.03 ABERLIC - Abertura da Licitação"),
+                         ABERLIC_2026_::Tabelas, ABERLIC_2026_::Regras, "5.03 ABERLIC - Abertura da Licitação"),
             Escritor_Ano("RESPLIC", Escritores::GeraEDITAL_RESPLIC, Escritores::Tabelas_RESPLIC),
             Escritor_Ano("PARTLIC", Proprio<&TdmGERA2026::GeraEDITAL_PARTLIC>, PARTLIC_2026_::Tabelas),
             Escritor_Ano("JULGLIC", Proprio<&TdmGERA2026::GeraEDITAL_JULGLIC>, JULGLIC_2026_::Tabelas),
@@ -380,7 +422,7 @@ TPerfilAno cria()
             Escritor_Ano("HOMOLIC", Proprio<&TdmGERA2026::GeraEDITAL_HOMOLIC>, HOMOLIC_2026_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGERA2026::GeraEDITAL_PARELIC>, PARELIC_2026_::Tabelas),
             Escritor_Ano("REGADESAO", Proprio<&TdmGERA2026::GeraEDITAL_REGADESAO>, REGADESAO_2026_::Tabelas),
-            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2026::GeraEDITAL_DISPENSA>, DISPENSA_2026_::Tabelas),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2026::GeraEDITAL_DISPENSA>, DISPENSA_2026_::Tabelas, DISPENSA_2026_::Regras),
             Escritor_Ano("EVIC", Proprio<&TdmGERA2026::GeraEDITAL_EVIC>, "5.12 EVIC – Evento Imprevisível do Certame"),
             Escritor_Ano("CONSID", Escritores::GeraEDITAL_CONSID, "5.13 CONSID – Considerações"),
         }));
@@ -407,7 +449,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) {
                     ContratosObra::GeraOBRA_EXEOBRAS(dm, ContratosObra::Execucao_Obra_Do_Contrato());
                 }, EXEOBRAS_2026_::Tabelas),
-            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2026::GeraOBRA_CADOBRAS>, CADOBRAS_2026_::Tabelas),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2026::GeraOBRA_CADOBRAS>, CADOBRAS_2026_::Tabelas, CADOBRAS_2026_::Regras),
         }));
     p.tipos.push_back(Tipo_Geracao(
         {
@@ -431,7 +473,6 @@ TPerfilAno cria()
                            {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},
                            {11, QStringLiteral("51")}};
     p.tipoOrgao.outro = QStringLiteral("08");
-    p.fonteTresDigitosAte = 2022;
     // The trial balance: January also lists the accounts with opening
     // balances alone; the type-20 year of a commitment without one; the
     // debt detail's creditor.

@@ -36,10 +36,13 @@ std::vector<TTabelaRegistro> Tabelas()
 
 // A month without its complementary data or publications is told, as in the
 // newer layouts: the court's file would else lack them silently.
-void GeraAM_DCLRF(TModuloGerador& dm)
+DadosLRF::TAno Ano()
 {
-    DadosLRF::Gerar(dm, {.modulo = QStringLiteral("GAVRO"), .tabelas = tabelas(), .avisaSemPublicacoes = false,
-                         .medidas = {}});
+    return {.modulo = QStringLiteral("GAVRO"), .tabelas = tabelas(), .avisaSemPublicacoes = false, .medidas = {}};
 }
+
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+
+void GeraAM_DCLRF(TModuloGerador& dm) { DadosLRF::Gerar(dm, Ano()); }
 
 } // namespace DCLRF_2018_

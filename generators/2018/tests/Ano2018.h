@@ -68,6 +68,6 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
 
 inline const TAnoTeste kAno{QStringLiteral("2018"), QStringLiteral("generators/2018/tests/"),
                             QDateTime(QDate(2018, 6, 3), QTime(8, 0)), &Cria,
-                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2018>};
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2018>, &Perfil2018};
 
 } // namespace Ano2018

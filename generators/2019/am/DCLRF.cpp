@@ -18,11 +18,15 @@ std::vector<TTabelaRegistro> Tabelas()
 }
 
 // No publications' document, no row.
-void GeraAM_DCLRF(TModuloGerador& dm)
+DadosLRF::TAno Ano()
 {
-    DadosLRF::Gerar(dm, {.modulo = QStringLiteral("VORDEL"),
-                         .tabelas = DadosLRF::Tabelas_Com_Nao_Aplicados(),
-                         .avisaSemPublicacoes = false});
+    return {.modulo = QStringLiteral("VORDEL"),
+            .tabelas = DadosLRF::Tabelas_Com_Nao_Aplicados(),
+            .avisaSemPublicacoes = false};
 }
+
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+
+void GeraAM_DCLRF(TModuloGerador& dm) { DadosLRF::Gerar(dm, Ano()); }
 
 } // namespace DCLRF_2019_

@@ -68,6 +68,6 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
 
 inline const TAnoTeste kAno{QStringLiteral("2019"), QStringLiteral("generators/2019/tests/"),
                             QDateTime(QDate(2019, 6, 3), QTime(8, 0)), &Cria,
-                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2019>};
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2019>, &Perfil2019};
 
 } // namespace Ano2019

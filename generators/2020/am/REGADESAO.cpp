@@ -127,6 +127,14 @@ std::vector<TTabelaRegistro> Tabelas()
     return Adesoes::Descrever_Tabelas(Tabelas_Do_Ano());
 }
 
+// What the year binds: both the entity's body and unit when either is missing.
+Adesoes::TAno Ano()
+{
+    return {.regra = Homologados::Ambos, .chave = &Adesoes::Chave_Exercicio_Numero, .tabelas = Tabelas_Do_Ano()};
+}
+
+std::vector<TRegraLida> Regras() { return Adesoes::Regras(Ano()); }
+
 void GeraAM_REGADESAO(TModuloGerador& dm)
 {
     if (!dm.Abrir_Arquivo())
@@ -136,8 +144,7 @@ void GeraAM_REGADESAO(TModuloGerador& dm)
         dm.Contador = 0;
         Adesoes::Abrir_Selecoes(dm, {Selecao10(), Selecao11(), Selecao12(), Selecao13(), Selecao14(), Selecao15(),
                                      Selecao20()});
-        Adesoes::Escrever(dm, {.regra = Homologados::Ambos, .chave = &Adesoes::Chave_Exercicio_Numero,
-                               .tabelas = Tabelas_Do_Ano()});
+        Adesoes::Escrever(dm, Ano());
     }
     dm.Fechar_Arquivo();
 }

@@ -70,6 +70,6 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
 
 inline const TAnoTeste kAno{QStringLiteral("2020"), QStringLiteral("generators/2020/tests/"),
                             QDateTime(QDate(2020, 6, 3), QTime(8, 0)), &Cria,
-                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2020>};
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2020>, &Perfil2020};
 
 } // namespace Ano2020

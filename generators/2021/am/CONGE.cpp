@@ -5,7 +5,7 @@
 // in the month (50), as the layouts whose amendment keeps the agreement's
 // own counterpart write them; the sponsor, the beneficiary and the account
 // holder go to the persons file.
-// The same records as 2022's.
+// Unlike 2022: nothing in its records, the same as 2022's.
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
 

@@ -34,13 +34,16 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorNTF::Descrever(Tabelas_Registros());
 }
 
+// The key's check digit is not checked.
+const EscritorNTF::TRegrasNTF kRegras{.chaveVerificada = false, .documentoEstrangeiro = false};
+
+std::vector<TRegraLida> Regras() { return EscritorNTF::Regras(kRegras); }
+
 } // namespace NTF_2021_
 
 void TdmGera2021::GeraAM_NTF()
 {
-    // The key's check digit is not checked.
-    EscritorNTF::Gerar(*this, NTF_2021_::Tabelas_Registros(),
-                       {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
-                        .chaveVerificada = false,
-                        .documentoEstrangeiro = false});
+    EscritorNTF::TRegrasNTF regras = NTF_2021_::kRegras;
+    regras.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
+    EscritorNTF::Gerar(*this, NTF_2021_::Tabelas_Registros(), regras);
 }

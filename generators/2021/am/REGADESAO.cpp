@@ -141,6 +141,14 @@ QString Chave(TClientDataSet& cds)
     return campo(cds, "EXERCICIOADESAO") + QLatin1Char('/') + campo(cds, "NROPROCESSOADESAO");
 }
 
+// What the year binds: of the entity's body and unit, each missing one alone.
+Adesoes::TAno Ano()
+{
+    return {.regra = Homologados::Cada_Um, .chave = &Chave, .tabelas = Tabelas_Do_Ano()};
+}
+
+std::vector<TRegraLida> Regras() { return Adesoes::Regras(Ano(), {{&Homologados::Cada_Um, "Cada_Um"}}); }
+
 } // namespace REGADESAO_2021_
 
 void TdmGera2021::GeraAM_REGADESAO()
@@ -159,8 +167,7 @@ void TdmGera2021::GeraAM_REGADESAO()
         Abrir_Consulta(Selecao14(), CdsAux4, valores);
         Abrir_Consulta(Selecao15(), CdsAux5, valores);
         Abrir_Consulta(Selecao20(), CdsAux6, valores);
-        Adesoes::Escrever(*this, {.regra = Homologados::Cada_Um, .chave = &Chave,
-                                  .tabelas = Tabelas_Do_Ano()});
+        Adesoes::Escrever(*this, Ano());
     }
     Fechar_Arquivo();
 }

@@ -70,6 +70,6 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
 
 inline const TAnoTeste kAno{QStringLiteral("2021"), QStringLiteral("generators/2021/tests/"),
                             QDateTime(QDate(2021, 6, 3), QTime(8, 0)), &Cria,
-                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2021>};
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2021>, &Perfil2021};
 
 } // namespace Ano2021

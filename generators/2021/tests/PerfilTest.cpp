@@ -90,7 +90,8 @@ TEST(Perfil2021, EngineRules)
     EXPECT_EQ(p.logMaxArquivos, 500);
     EXPECT_FALSE(p.logMudoPorPara);
     EXPECT_EQ(p.logSeparadorDetalhe, QStringLiteral("\r"));
-    EXPECT_EQ(p.fonteTresDigitosAte, 2022);
+    // The court's, not the profile's.
+    EXPECT_EQ(TModuloGerador::kFonteTresDigitosAte, 2022);
     EXPECT_TRUE(p.descricoesItensUnicas);
     EXPECT_TRUE(p.validacoes.vinculoGrupo.empty());
 }

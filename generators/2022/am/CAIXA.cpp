@@ -8,7 +8,6 @@
 // has no funding identifier and record 13 no CO code.
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
-#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 #include "generators/common/arquivos/AM/CAIXA/MovimentosCaixa.h"
 
 #include "core/Funcoes.h"
@@ -41,7 +40,7 @@ void TdmGera2022::GeraAM_CAIXA()
     const QDate& inicio = mes.inicio;
     const QDate& fim = mes.fim;
     const TValores& periodo = mes.valores;
-    const QString saldos = Escritores::Sql_Saldos_Caixa();
+    const QString saldos = MovimentosCaixa::Sql_Saldos_Caixa();
 
     // Record 10: the cash of every cash account, none counting as nil.
     double inicial = 0, final_ = 0;

@@ -4,12 +4,17 @@
 // Unlike 2023: an account without open items is not sent; an item is checked
 // for its document's number, date and description only; an item the bank
 // settled before the books (kinds 3 and 4) goes without document number.
+#include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
 #include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 
 #include "core/Funcoes.h"
 
 namespace CONCIBANC_2022_ {
+
+const Escritores::TRegrasConcibanc kRegras{.numeroDoLancamento = false};
+
+std::vector<TRegraLida> Regras() { return Escritores::Regras_CONCIBANC(kRegras); }
 
 using Pendencia = Escritores::TPendenciaConcibanc;
 
@@ -44,7 +49,7 @@ void TdmGera2022::GeraAM_CONCIBANC()
     if (!Abrir_Arquivo())
         return;
     const Escritores::TPendenciasPorConta porConta = Escritores::Por_Conta_CONCIBANC(
-        semNumeroNoBanco(Escritores::Contas_E_Pendencias_CONCIBANC(*this, {.numeroDoLancamento = false})));
+        semNumeroNoBanco(Escritores::Contas_E_Pendencias_CONCIBANC(*this, kRegras)));
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         const QString codigo = CdsAux.FieldByName(QStringLiteral("CODCTB")).AsString();

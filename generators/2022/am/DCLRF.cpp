@@ -26,14 +26,18 @@ std::vector<TTabelaRegistro> Tabelas()
     return DadosLRF::Descrever(tabelas());
 }
 
+// What the year binds of the shared walk, its run's steps aside.
+DadosLRF::TAno Ano() { return {.modulo = kModulo, .tabelas = tabelas(), .avisaSemPublicacoes = false}; }
+
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+
 } // namespace DCLRF_2022_
 
 void TdmGera2022::GeraAM_DCLRF()
 {
     if (!Abrir_Arquivo())
         return;
-    DadosLRF::Gravar_Registros(*this,
-                               {.modulo = DCLRF_2022_::kModulo, .tabelas = DCLRF_2022_::tabelas(), .avisaSemPublicacoes = false});
+    DadosLRF::Gravar_Registros(*this, DCLRF_2022_::Ano());
     DadosLRF::Gravar_Despesas_Nao_Executadas(*this, DCLRF_2022_::kModulo);
     if (Contador < 1)
         Gravar_Arquivo_Vazio();

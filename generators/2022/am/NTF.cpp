@@ -18,11 +18,15 @@ std::vector<TTabelaRegistro> NTF_2022_::Tabelas()
 
 int TdmGera2022::GeraAM_NTF_CodigoUF(const QString& UF) { return EscritorNTF::CodigoUF(UF); }
 
+namespace NTF_2022_ {
+const EscritorNTF::TRegrasNTF kRegras{.chaveVerificada = false, .documentoEstrangeiro = false};
+std::vector<TRegraLida> Regras() { return EscritorNTF::Regras(kRegras); }
+} // namespace NTF_2022_
+
 void TdmGera2022::GeraAM_NTF()
 {
-    EscritorNTF::Gerar(*this, EscritorNTF::Tabelas_Nacionais(),
-                       {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
-                        .chaveVerificada = false,
-                        .itens = EscritorNTF::Itens_Sem_Origem(*this),
-                        .documentoEstrangeiro = false});
+    EscritorNTF::TRegrasNTF regras = NTF_2022_::kRegras;
+    regras.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
+    regras.itens = EscritorNTF::Itens_Sem_Origem(*this);
+    EscritorNTF::Gerar(*this, EscritorNTF::Tabelas_Nacionais(), regras);
 }

@@ -168,6 +168,14 @@ QString Chave(TClientDataSet& cds)
     return campo(cds, "EXERCICIOADESAO") + QLatin1Char('/') + campo(cds, "NROPROCESSOADESAO");
 }
 
+// What the year binds: of the entity's body and unit, both the entity's when either is missing.
+Adesoes::TAno Ano()
+{
+    return {.regra = Homologados::Ambos, .chave = &Chave, .tabelas = Adesoes::Tabelas_Processo16()};
+}
+
+std::vector<TRegraLida> Regras() { return Adesoes::Regras(Ano()); }
+
 } // namespace REGADESAO_2022_
 
 void TdmGera2022::GeraAM_REGADESAO()
@@ -186,8 +194,7 @@ void TdmGera2022::GeraAM_REGADESAO()
         Abrir_Consulta(Selecao14(), CdsAux4, valores);
         Abrir_Consulta(Selecao15(), CdsAux5, valores);
         Abrir_Consulta(Selecao20(), CdsAux6, valores);
-        Adesoes::Escrever(*this, {.regra = Homologados::Ambos, .chave = &Chave,
-                                  .tabelas = Adesoes::Tabelas_Processo16()});
+        Adesoes::Escrever(*this, Ano());
     }
     Fechar_Arquivo();
 }

@@ -70,6 +70,6 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
 
 inline const TAnoTeste kAno{QStringLiteral("2022"), QStringLiteral("generators/2022/tests/"),
                             QDateTime(QDate(2022, 6, 3), QTime(8, 0)), &Cria,
-                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2022>};
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2022>, &Perfil2022};
 
 } // namespace Ano2022

@@ -71,7 +71,8 @@ TEST(Perfil2022, EngineRules)
     EXPECT_EQ(p.logMaxArquivos, 600);
     EXPECT_TRUE(p.logMudoPorPara);
     EXPECT_EQ(p.logSeparadorDetalhe, QStringLiteral("\r"));
-    EXPECT_EQ(p.fonteTresDigitosAte, 2022);
+    // The court's, not the profile's.
+    EXPECT_EQ(TModuloGerador::kFonteTresDigitosAte, 2022);
     EXPECT_TRUE(p.validacoes.vinculoGrupo.empty());
 }
 

@@ -29,14 +29,19 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("AOP"), QStringLiteral("11"), campos11())};
 }
 
+// Every record 11 of an annulment, and its records 12 and 13, carry the
+// annulment's number.
+const Escritores::TRegrasAOP& regras()
+{
+    static const Escritores::TRegrasAOP r{.conferirTotais = false,
+                                          .resolverComJustificativa = false,
+                                          .registro11 = &campos11(),
+                                          .codigo = [](int anulacao, int) { return QString::number(anulacao); }};
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return Escritores::Regras_AOP(regras()); }
+
 } // namespace AOP_2023_
 
-void TdmGera2023::GeraAM_AOP()
-{
-    // Every record 11 of an annulment, and its records 12 and 13, carry the
-    // annulment's number.
-    Escritores::GeraAM_AOP(*this, {.conferirTotais = false,
-                                   .resolverComJustificativa = false,
-                                   .registro11 = &AOP_2023_::campos11(),
-                                   .codigo = [](int anulacao, int) { return QString::number(anulacao); }});
-}
+void TdmGera2023::GeraAM_AOP() { Escritores::GeraAM_AOP(*this, AOP_2023_::regras()); }

@@ -3,6 +3,7 @@
 // December, the balances of their accounts (40).
 // Unlike 2024: only the contract's commitments on apportionment lines make
 // the transfers' records.
+#include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 
 #include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
@@ -16,11 +17,12 @@ QString linhasDoRateio()
                           "AND SUBSTRING(c.catec FROM 5 FOR 2) IN ('71', '73', '74')");
 }
 
+const Escritores::TRegrasConsorcio kRegras{.saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
+                                           .cadastroSemFornecedor = true,
+                                           .linhasDoRepasse = &linhasDoRateio};
+
+std::vector<TRegraLida> Regras() { return Escritores::Regras_CONSOR(kRegras); }
+
 } // namespace CONSOR_2023_
 
-void TdmGera2023::GeraAM_CONSOR()
-{
-    Escritores::GeraAM_CONSOR(*this, {.saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
-                                      .cadastroSemFornecedor = true,
-                                      .linhasDoRepasse = &CONSOR_2023_::linhasDoRateio});
-}
+void TdmGera2023::GeraAM_CONSOR() { Escritores::GeraAM_CONSOR(*this, CONSOR_2023_::kRegras); }

@@ -31,11 +31,15 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("CONV"), QStringLiteral("20"), Registro20())};
 }
 
+const Escritores::TRegrasCONV kRegras{.contrapartidaDoPeriodo = true};
+
+std::vector<TRegraLida> Regras() { return Escritores::Regras_CONV(kRegras); }
+
 } // namespace CONV_2023_
 
 void TdmGera2023::GeraAM_CONV()
 {
-    if (!Escritores::GeraAM_CONV(*this, {.contrapartidaDoPeriodo = true}, CONV_2023_::Registro20()))
+    if (!Escritores::GeraAM_CONV(*this, CONV_2023_::kRegras, CONV_2023_::Registro20()))
         return;
     Escritores::Concedentes_CONV(*this, [&](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); });
 }

@@ -20,15 +20,18 @@ std::vector<TTabelaRegistro> Tabelas()
     return DadosLRF::Descrever(DadosLRF::Tabelas_Com_Alienacao());
 }
 
+// What the year binds of the shared walk, its run's steps aside.
+DadosLRF::TAno Ano() { return {.modulo = kModulo, .tabelas = DadosLRF::Tabelas_Com_Alienacao(), .avisaSemPublicacoes = false}; }
+
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+
 } // namespace DCLRF_2023_
 
 void TdmGera2023::GeraAM_DCLRF()
 {
     if (!Abrir_Arquivo())
         return;
-    DadosLRF::Gravar_Registros(*this, {.modulo = DCLRF_2023_::kModulo,
-                                       .tabelas = DadosLRF::Tabelas_Com_Alienacao(),
-                                       .avisaSemPublicacoes = false});
+    DadosLRF::Gravar_Registros(*this, DCLRF_2023_::Ano());
     DadosLRF::Gravar_Despesas_Nao_Executadas(*this, DCLRF_2023_::kModulo);
     if (Contador < 1)
         Gravar_Arquivo_Vazio();

@@ -36,9 +36,10 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("DIPR"), QStringLiteral("40"), Registro40())};
 }
 
+const Escritores::TRegrasDIPR kRegras{};
+
+std::vector<TRegraLida> Regras() { return Escritores::Regras_DIPR(kRegras); }
+
 } // namespace DIPR_2023_
 
-void TdmGera2023::GeraAM_DIPR()
-{
-    Escritores::GeraAM_DIPR(*this, {}, DIPR_2023_::Registro40());
-}
+void TdmGera2023::GeraAM_DIPR() { Escritores::GeraAM_DIPR(*this, DIPR_2023_::kRegras, DIPR_2023_::Registro40()); }

@@ -4,8 +4,14 @@
 // Unlike 2024: a document without the CO field (none, or stored before the
 // availability was calculated) is logged and sends no commitment; the cash
 // of every source group is reported.
+#include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
+
+namespace IDERP_2023_ {
+const Escritores::TRegrasIDERP kRegras{.dataNaChave = true, .fontesSoComMarcas = true};
+std::vector<TRegraLida> Regras() { return Escritores::Regras_IDERP(kRegras); }
+} // namespace IDERP_2023_
 
 void TdmGera2023::GeraAM_IDERP()
 {
@@ -17,7 +23,7 @@ void TdmGera2023::GeraAM_IDERP()
         Fechar_Arquivo();
         return;
     }
-    const Escritores::TRegrasIDERP regras{.dataNaChave = true, .fontesSoComMarcas = true};
+    const Escritores::TRegrasIDERP& regras = IDERP_2023_::kRegras;
     Escritores::TInscricoesIDERP inscricoes;
     if (!Escritores::Inscricoes_IDERP(*this, regras, inscricoes)) {
         Gravar_Log({QStringLiteral("CALCULO DISPONIBILIDADE DE RESTOS A PAGAR"), QStringLiteral("NÃO INFORMADO."),

@@ -12,9 +12,14 @@ std::vector<TTabelaRegistro> NTF_2023_::Tabelas()
     return EscritorNTF::Descrever(EscritorNTF::Tabelas_Nacionais());
 }
 
+namespace NTF_2023_ {
+const EscritorNTF::TRegrasNTF kRegras{.documentoEstrangeiro = false};
+std::vector<TRegraLida> Regras() { return EscritorNTF::Regras(kRegras); }
+} // namespace NTF_2023_
+
 void TdmGera2023::GeraAM_NTF()
 {
-    EscritorNTF::Gerar(*this, EscritorNTF::Tabelas_Nacionais(),
-                       {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
-                        .documentoEstrangeiro = false});
+    EscritorNTF::TRegrasNTF regras = NTF_2023_::kRegras;
+    regras.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
+    EscritorNTF::Gerar(*this, EscritorNTF::Tabelas_Nacionais(), regras);
 }

@@ -163,6 +163,14 @@ QString Chave(TClientDataSet& cds)
     return campo(cds, "PK_CADLIC");
 }
 
+// What the year binds: of the entity's body and unit, each missing one alone.
+Adesoes::TAno Ano()
+{
+    return {.regra = Homologados::Cada_Um, .chave = &Chave, .processo = &Chave, .tabelas = Adesoes::Tabelas_Processo16()};
+}
+
+std::vector<TRegraLida> Regras() { return Adesoes::Regras(Ano(), {{&Homologados::Cada_Um, "Cada_Um"}}); }
+
 } // namespace REGADESAO_2023_
 
 void TdmGera2023::GeraAM_REGADESAO()
@@ -181,8 +189,7 @@ void TdmGera2023::GeraAM_REGADESAO()
         Abrir_Consulta(Selecao14(), CdsAux4, valores);
         Abrir_Consulta(Selecao15(), CdsAux5, valores);
         Abrir_Consulta(Selecao20(), CdsAux6, valores);
-        Adesoes::Escrever(*this, {.regra = Homologados::Cada_Um, .chave = &Chave, .processo = &Chave,
-                                  .tabelas = Adesoes::Tabelas_Processo16()});
+        Adesoes::Escrever(*this, Ano());
     }
     Fechar_Arquivo();
 }

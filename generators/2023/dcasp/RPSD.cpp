@@ -128,7 +128,7 @@ void TdmGera2023::GeraDCASP_RPSD()
             CdsAux1, [this] { return RPSD_2023_::Empenho(CdsAux1, "ENTIDADE", "NRO_EMP_KWIM", "DATA_EMP"); });
 
         // The former source of three digits: the inscription's form of it.
-        const QString antiga = SQL_Fonte_Recurso(QStringLiteral("dp"), true, QString::number(perfil().fonteTresDigitosAte));
+        const QString antiga = SQL_Fonte_Recurso(QStringLiteral("dp"), true, QString::number(kFonteTresDigitosAte));
         QString lista;
         TMotorGerador::TValores valores;
         for (int i = 0; i < RPSD_2023_::kFontes.size(); ++i) {

@@ -28,6 +28,8 @@ std::vector<TTabelaRegistro> Tabelas()
     return CadastroObras::Descrever(ano());
 }
 
+std::vector<TRegraLida> Regras() { return CadastroObras::Regras(ano()); }
+
 } // namespace CADOBRAS_2023_
 
 void TdmGera2023::GeraOBRA_CADOBRAS()

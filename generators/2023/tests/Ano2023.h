@@ -70,6 +70,6 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
 
 inline const TAnoTeste kAno{QStringLiteral("2023"), QStringLiteral("generators/2023/tests/"),
                             QDateTime(QDate(2023, 6, 3), QTime(8, 0)), &Cria,
-                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2023>};
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2023>, &Perfil2023};
 
 } // namespace Ano2023

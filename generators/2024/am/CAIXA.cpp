@@ -4,6 +4,7 @@
 // Unlike 2025: only a balance makes the position, and without one nothing is
 // sent; January opens the sources of groups 720 and 721 with what their old
 // code of group 704 held.
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
 #include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
@@ -37,7 +38,7 @@ QStringList fontesAntigas(TModuloGerador& dm, const TPeriodoCaixa& mes, TCaixa& 
     dm.Abrir_Consulta(QStringLiteral("SELECT SUBSTRING(DD.FONINDUSO FROM 1 FOR 1) || '704' || "
                                      "SUBSTRING(DD.FONCODIGO FROM 1 FOR 3) AS ANTIGA, ")
                           + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false) + QStringLiteral(" AS FONTE, ")
-                          + Escritores::Sql_Saldos_Caixa() + Escritores::Sql_Detalhes_Caixa(dm)
+                          + MovimentosCaixa::Sql_Saldos_Caixa() + Escritores::Sql_Detalhes_Caixa(dm)
                           + QStringLiteral(" AND TRIM(DD.FONGRUPO) IN ('720', '721') GROUP BY 1, 2 ORDER BY 1, 2"),
                       dm.CdsAux1, mes.valores);
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
@@ -66,10 +67,10 @@ QStringList fontesAntigas(TModuloGerador& dm, const TPeriodoCaixa& mes, TCaixa& 
     return corrigidas;
 }
 
+const Escritores::TRegrasCaixa kRegras{.posicao = &posicaoPeloSaldo, .fontesDoAno = &fontesAntigas};
+
+std::vector<TRegraLida> Regras() { return Escritores::Regras_CAIXA(kRegras); }
+
 } // namespace CAIXA_2024_
 
-void TdmGERA2024::GeraAM_CAIXA()
-{
-    Escritores::GeraAM_CAIXA(*this,
-                             {.posicao = &CAIXA_2024_::posicaoPeloSaldo, .fontesDoAno = &CAIXA_2024_::fontesAntigas});
-}
+void TdmGERA2024::GeraAM_CAIXA() { Escritores::GeraAM_CAIXA(*this, CAIXA_2024_::kRegras); }

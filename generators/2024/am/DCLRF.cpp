@@ -23,14 +23,18 @@ std::vector<TTabelaRegistro> Tabelas()
     return DadosLRF::Descrever(tabelas());
 }
 
+// What the year binds of the shared walk, its run's steps aside.
+DadosLRF::TAno Ano() { return {.modulo = QStringLiteral("VORTA"), .tabelas = tabelas(), .avisaSemPublicacoes = false}; }
+
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+
 } // namespace DCLRF_2024_
 
 void TdmGERA2024::GeraAM_DCLRF()
 {
     if (!Abrir_Arquivo())
         return;
-    DadosLRF::Gravar(*this,
-                     {.modulo = QStringLiteral("VORTA"), .tabelas = DCLRF_2024_::tabelas(), .avisaSemPublicacoes = false});
+    DadosLRF::Gravar(*this, DCLRF_2024_::Ano());
     Limpar_Filtros();
     Fechar_Arquivo();
 }

@@ -1,8 +1,9 @@
-// 5.32 EXT as 2025 writes it, but under its own title, with the year's texts
-// of the checks (no account or code named), the creditors of its payments
-// into the submission's persons, any entity's classifications in the shared
+// 5.32 EXT over the walk 2025 takes. Unlike 2025: its own title, the
+// year's texts of the checks (no account or code named), the creditors of
+// its payments into the submission's persons, any entity's classifications in the shared
 // court code check, the "704" source check of the documents and "99;" after
 // the new codes of a month without balances: its own steps below.
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/EXT/EscritorEXT.h"
@@ -22,19 +23,27 @@ void Duplicados(TModuloGerador& dm) { EscritorEXT::Verificar_Duplicados(dm, QStr
 // codes too.
 void Sem_Saldos(TModuloGerador& dm, int) { dm.Gravar_Arquivo_Vazio(); }
 
+// The year's rules but its steps on the run's module.
+const EscritorEXT::TRegras& regras()
+{
+    static const EscritorEXT::TRegras r{.aposCredor = [](TClientDataSet&) { return QString(); },
+                                        .descricaoSemTipo = &Sem_Tipo,
+                                        .duplicados = &Duplicados,
+                                        .semSaldos = &Sem_Saldos,
+                                        .legendaSemCodigo = QStringLiteral("TIPO DA EXTRA"),
+                                        .semPagador = QStringLiteral("Não informado para o extra: "),
+                                        .descricaoSemUnidade = &Sem_Unidade};
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return EscritorEXT::Regras(regras()); }
+
 } // namespace EXT_2024_
 
 void TdmGERA2024::GeraAM_EXT()
 {
     using CamposCds::campo;
-    EscritorEXT::TRegras regras;
-    regras.aposCredor = [](TClientDataSet&) { return QString(); };
-    regras.descricaoSemTipo = &EXT_2024_::Sem_Tipo;
-    regras.duplicados = &EXT_2024_::Duplicados;
-    regras.semSaldos = &EXT_2024_::Sem_Saldos;
-    regras.legendaSemCodigo = QStringLiteral("TIPO DA EXTRA");
-    regras.semPagador = QStringLiteral("Não informado para o extra: ");
-    regras.descricaoSemUnidade = &EXT_2024_::Sem_Unidade;
+    EscritorEXT::TRegras regras = EXT_2024_::regras();
     regras.credor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
     regras.conferirDocumento = [this](TClientDataSet&, TClientDataSet& documento) {
         const QString fonte = campo(documento, "CODFONTECTB");

@@ -12,7 +12,7 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/2024/Registros2024.h"
-#include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
+#include "generators/common/arquivos/HabilitacaoLicitacao.h"
 
 namespace HABLIC_2024_ {
 

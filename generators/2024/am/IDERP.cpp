@@ -3,6 +3,7 @@
 // Unlike 2025: a commitment's document rows are summed by its date too, and
 // it goes with its sources only when its kind and availability are marked;
 // the cash of source group 704 is never reported.
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
@@ -15,10 +16,10 @@ QString caixaSem704()
     return QStringLiteral("AND COALESCE(TRIM(x.grupo), '') <> '704' ");
 }
 
+const Escritores::TRegrasIDERP kRegras{.dataNaChave = true, .fontesSoComMarcas = true, .caixaDoAno = &caixaSem704};
+
+std::vector<TRegraLida> Regras() { return Escritores::Regras_IDERP(kRegras); }
+
 } // namespace IDERP_2024_
 
-void TdmGERA2024::GeraAM_IDERP()
-{
-    Escritores::GeraAM_IDERP(*this,
-                             {.dataNaChave = true, .fontesSoComMarcas = true, .caixaDoAno = &IDERP_2024_::caixaSem704});
-}
+void TdmGERA2024::GeraAM_IDERP() { Escritores::GeraAM_IDERP(*this, IDERP_2024_::kRegras); }

@@ -13,6 +13,9 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorNTF::Descrever(EscritorNTF::Tabelas_Nacionais());
 }
 
+// The shared rules: the key checked, a foreign issuer's own document.
+std::vector<TRegraLida> Regras() { return EscritorNTF::Regras(); }
+
 } // namespace NTF_2024_
 
 int TdmGERA2024::GeraAM_NTF_Codigo_UF(const QString& uf) { return EscritorNTF::CodigoUF(uf); }

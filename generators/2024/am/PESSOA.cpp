@@ -1,6 +1,8 @@
 // 5.02 PESSOA: the monthly package's persons, over the walk the years share;
 // a foreign person is one marked so and goes with its own document, and a
 // person without a name is a warning of this year's own.
+// Unlike 2025: 2025's monthly package sends no PESSOA (its suppliers go to
+// the basic registration).
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/arquivos/AM/PESSOA/PESSOA.h"
 

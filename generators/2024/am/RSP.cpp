@@ -1,8 +1,8 @@
-// 5.29 RSP: the unpaid commitments of earlier exercises as the other years
-// write them, with the year's own January reclassification of the sources of
-// group 704 into 720 and 721 (a movement out and one in per source, after the
-// commitment's records 11) once every such source has been carried, and the
-// creditors of the movements kept for the persons file.
+// 5.29 RSP: the unpaid commitments of earlier exercises over the walk 2025
+// takes. Unlike 2025: the year's own January reclassification of the sources
+// of group 704 into 720 and 721 (a movement out and one in per source, after
+// the commitment's records 11) once every such source has been carried, and
+// the creditors of the movements kept for the persons file.
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/arquivos/AM/RSP/RSP.h"
 #include "generators/common/modulo/CamposCds.h"

@@ -1,5 +1,6 @@
 // 5.01 IDE of the trial balance: the monthly package's identification, its
-// CNPJ check named after the municipality (its advice ends with a full stop).
+// CNPJ check named after the municipality. Unlike 2025: its advice ends with
+// a full stop.
 #include "generators/2024/TdmGERA2024.h"
 
 void TdmGERA2024::GeraBALANCETE_IDE()

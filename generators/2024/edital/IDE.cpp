@@ -1,5 +1,5 @@
 // 5.01 IDE of the procurement notices: the entity, the exercise and month
-// and the submission. Against 2025: the month after the exercise, the
+// and the submission. Unlike 2025: the month after the exercise, the
 // municipality as the run keeps it and a sequence of three characters.
 #include "generators/2024/TdmGERA2024.h"
 

@@ -1,7 +1,7 @@
 // 5.02 RALIC: the summary of each tender whose notice was published in the
 // month and belongs to the month's submission (record 10), its works (11)
-// and their addresses (12), with its documents beside the package. No
-// counterpart in 2025. The works are numbered along the file, each works row
+// and their addresses (12), with its documents beside the package.
+// Unlike 2025: 2025 sends no RALIC. The works are numbered along the file, each works row
 // (work, batch and budget function) gives one record 11 with its work's
 // addresses after it, "CONCORRÊNCIA" is matched as written, and a
 // coordinate's range is tested with the sign the file drops.

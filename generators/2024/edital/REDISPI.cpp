@@ -2,8 +2,8 @@
 // in the month (10), the works of a works waiver (11), each followed by its
 // addresses (12), and their documents beside the package. The rows of
 // GAVRO_CONTROLE_EDITAL under 'REDISPI' decide which submission of the month
-// carries a publication. Against the 2025 exemption file: its own layout and
-// selection by publication date; one record 10 per process however many
+// carries a publication. Unlike 2025, whose exemption file takes its place:
+// its own layout and selection by publication date; one record 10 per process however many
 // contracts or works its joins meet.
 #include "generators/2024/TdmGERA2024.h"
 

@@ -58,6 +58,8 @@ std::vector<TTabelaRegistro> Tabelas()
     return CadastroObras::Descrever(ano());
 }
 
+std::vector<TRegraLida> Regras() { return CadastroObras::Regras(ano()); }
+
 } // namespace CADOBRAS_2024_
 
 void TdmGERA2024::GeraOBRA_CADOBRAS()

@@ -2,7 +2,7 @@
 // month and not yet sent, or sent in the month, each as a person (CPF). The
 // register has no entity of its own: an inspector who works only on other
 // entities' works is not this entity's; one on no works yet is sent by every
-// entity.
+// entity. Unlike 2025: 2025's works package sends no PESSOA.
 #include "generators/2024/TdmGERA2024.h"
 
 #include "core/Funcoes.h"

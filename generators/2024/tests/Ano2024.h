@@ -70,6 +70,6 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
 
 inline const TAnoTeste kAno{QStringLiteral("2024"), QStringLiteral("generators/2024/tests/"),
                             QDateTime(QDate(2024, 6, 3), QTime(8, 0)), &Cria,
-                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2024>};
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2024>, &Perfil2024};
 
 } // namespace Ano2024

@@ -61,13 +61,18 @@ std::vector<TTabelaRegistro> Tabelas()
     return DadosLRF::Descrever(tabelas());
 }
 
+// What the year binds of the shared walk, its run's steps aside.
+DadosLRF::TAno Ano() { return {.modulo = QStringLiteral("VORNAL"), .tabelas = tabelas()}; }
+
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+
 } // namespace DCLRF_2025_
 
 void TdmGERA2025::GeraAM_DCLRF()
 {
     if (!Abrir_Arquivo())
         return;
-    DadosLRF::Gravar(*this, {.modulo = QStringLiteral("VORNAL"), .tabelas = DCLRF_2025_::tabelas()});
+    DadosLRF::Gravar(*this, DCLRF_2025_::Ano());
     Limpar_Filtros();
     Fechar_Arquivo();
 }

@@ -1,6 +1,6 @@
 // 5.01 IDE of the basic registration: the entity, the exercise and, after
-// the reserved text, the submission's sequence as typed in the window
-// (2026 has no sequence field).
+// the reserved text, the submission's sequence as typed in the window.
+// Unlike 2026: the sequence field, which 2026 has not.
 #include "generators/2025/TdmGERA2025.h"
 
 #include "core/Funcoes.h"

@@ -2,6 +2,7 @@
 // registration, national ones by their tax number (10) and foreign ones,
 // new (1) or updated (2), by their document and name (20).
 // Records: registro10 (national), registro20 (foreign).
+// Unlike 2026: 2026's basic registration sends no PESSOA.
 #include "generators/2025/TdmGERA2025.h"
 
 #include "controls/TEvCheckCNPJ.h"

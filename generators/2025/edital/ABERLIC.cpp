@@ -112,19 +112,24 @@ void Documentos(TModuloGerador& dm, const A::TProcesso& p, const QString& tipoCa
     dm.QAnexos.Close();
 }
 
+// What the year binds, its run's dataset aside.
+Abertura::TRegras Regras_Do_Ano()
+{
+    return {.ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",
+            .registro10 = &k10(),
+            .tipoCadastro = &Tipo_Cadastro,
+            .documentos = &Documentos};
+}
+
+std::vector<TRegraLida> Regras() { return Abertura::Regras(Regras_Do_Ano()); }
+
 } // namespace ABERLIC_2025_
 
 void TdmGERA2025::GeraEDITAL_ABERLIC()
 {
-    const Abertura::TRegras r{
-        .carona = SQL_Regra_Carona(),
-        // The works rows in a dataset of their own.
-        .obras = &CdsAux5,
-        .ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",
-        .registro10 = &ABERLIC_2025_::k10(),
-        .foraDoIntervalo = &IntervaloCoordenada::Fora,
-        .tipoCadastro = &ABERLIC_2025_::Tipo_Cadastro,
-        .documentos = &ABERLIC_2025_::Documentos};
+    Abertura::TRegras r = ABERLIC_2025_::Regras_Do_Ano();
+    // The works rows in a dataset of their own.
+    r.obras = &CdsAux5;
     // The last process whose documents went out and the checks' connections
     // live for this file.
     QString ultimoDocumento;

@@ -78,6 +78,8 @@ std::vector<TTabelaRegistro> Tabelas()
 const Dispensa::TAno kAno2025{.ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",
                               .tabelas = kTabelas};
 
+std::vector<TRegraLida> Regras() { return Dispensa::Regras(kAno2025); }
+
 } // namespace DISPENSA_2025_
 
 void TdmGERA2025::GeraEDITAL_DISPENSA()

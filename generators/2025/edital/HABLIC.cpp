@@ -10,7 +10,7 @@
 // dscOrgaoRespRegistro, 11 without nomeEstrangeiroSocio; record 20 is this
 // year's own.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
+#include "generators/common/arquivos/HabilitacaoLicitacao.h"
 #include "generators/common/arquivos/EDITAL/HABLIC/TabelasHABLIC.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "generators/2025/Registros2025.h"

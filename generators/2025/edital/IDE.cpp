@@ -1,5 +1,5 @@
 // 5.01 IDE of the procurement notices: the entity, the exercise and the
-// submission. Against 2026: the submission's sequence closes the line.
+// submission. Unlike 2026: the submission's sequence closes the line.
 #include "generators/2025/TdmGERA2025.h"
 
 #include "core/Funcoes.h"

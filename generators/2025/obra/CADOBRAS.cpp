@@ -48,6 +48,8 @@ std::vector<TTabelaRegistro> Tabelas()
     return CadastroObras::Descrever(ano());
 }
 
+std::vector<TRegraLida> Regras() { return CadastroObras::Regras(ano()); }
+
 // Every contract of the works gives its measurements once more, and a works
 // without contract none.
 QString Sql_Medicoes()

@@ -1,7 +1,7 @@
 // 5.03 EXEOBRAS: the works contracts of the month of every entity but a
 // consortium, record 10 for the tendering modalities and dispensations,
 // record 20 for dispensations and non-competitions.
-// As 2026 writes them: the shared ContratosObra write the records.
+// Unlike 2026: nothing; the same tables over the shared ContratosObra.
 #include "generators/2025/Registros2025.h"
 #include "generators/common/arquivos/OBRA/ContratosObra.h"
 

@@ -68,6 +68,6 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
 
 inline const TAnoTeste kAno{QStringLiteral("2025"), QStringLiteral("generators/2025/tests/"),
                             QDateTime(QDate(2025, 6, 3), QTime(8, 0)), &Cria,
-                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2025>};
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2025>, &Perfil2025};
 
 } // namespace Ano2025

@@ -59,20 +59,24 @@ std::vector<TTabelaRegistro> Tabelas()
     return DadosLRF::Descrever(tabelas());
 }
 
+// What the year binds of the shared walk, its run's steps aside.
+DadosLRF::TAno Ano() { return {.modulo = QStringLiteral("VELDRA"), .tabelas = tabelas()}; }
+
+std::vector<TRegraLida> Regras() { return DadosLRF::Regras(Ano()); }
+
 } // namespace DCLRF_2026_
 
 void TdmGERA2026::GeraAM_DCLRF()
 {
     if (!Abrir_Arquivo())
         return;
-    const QString modulo = QStringLiteral("VELDRA");
-    DadosLRF::Gravar(*this, {.modulo = modulo,
-                             .tabelas = DCLRF_2026_::tabelas(),
-                             .publicacao = [this, modulo](TClientDataSet& publicacao, bool publicado) {
-                                 if (publicado)
-                                     DadosLRF::Falta_Publicacao(*this, modulo,
-                                                                CamposCds::campo(publicacao, "link").isEmpty(), "LINK");
-                             }});
+    DadosLRF::TAno ano = DCLRF_2026_::Ano();
+    const QString modulo = ano.modulo;
+    ano.publicacao = [this, modulo](TClientDataSet& publicacao, bool publicado) {
+        if (publicado)
+            DadosLRF::Falta_Publicacao(*this, modulo, CamposCds::campo(publicacao, "link").isEmpty(), "LINK");
+    };
+    DadosLRF::Gravar(*this, ano);
     Limpar_Filtros();
     Fechar_Arquivo();
 }

@@ -65,6 +65,9 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorNTF::Descrever(tabelas());
 }
 
+// The shared rules: the key checked, a foreign issuer's own document.
+std::vector<TRegraLida> Regras() { return EscritorNTF::Regras(); }
+
 } // namespace NTF_2026_
 
 int TdmGERA2026::GeraAM_NTF_CodigoUF(const QString& uf) { return EscritorNTF::CodigoUF(uf); }

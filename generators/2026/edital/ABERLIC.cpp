@@ -79,18 +79,24 @@ QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet&)
     return dm.Tipo_Cadastro_Edital(true);
 }
 
+// What the year binds, its run's dataset aside.
+Abertura::TRegras Regras_Do_Ano()
+{
+    return {.condicoes10 = QLatin1String(kCondicoes10),
+            .ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS",
+            .registro10 = &k10(),
+            .tipoCadastro = &Tipo_Cadastro,
+            .documentos = &Abertura::Documentos};
+}
+
+std::vector<TRegraLida> Regras() { return Abertura::Regras(Regras_Do_Ano()); }
+
 } // namespace ABERLIC_2026_
 
 void TdmGERA2026::GeraEDITAL_ABERLIC()
 {
-    const Abertura::TRegras r{.carona = SQL_Regra_Carona(),
-                              .obras = &cds10,
-                              .condicoes10 = QLatin1String(ABERLIC_2026_::kCondicoes10),
-                              .ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS",
-                              .registro10 = &ABERLIC_2026_::k10(),
-                              .foraDoIntervalo = &IntervaloCoordenada::Fora,
-                              .tipoCadastro = &ABERLIC_2026_::Tipo_Cadastro,
-                              .documentos = &Abertura::Documentos};
+    Abertura::TRegras r = ABERLIC_2026_::Regras_Do_Ano();
+    r.obras = &cds10;
     Abertura::Gera(*this, r, m_ultimoDocumentoAberlic, m_verificacoesMantidas);
 }
 

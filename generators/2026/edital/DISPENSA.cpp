@@ -44,6 +44,8 @@ const Dispensa::TAno kAno2026{.ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR
                               .condicoes = QLatin1String(kCondicoes),
                               .tabelas = kTabelas};
 
+std::vector<TRegraLida> Regras() { return Dispensa::Regras(kAno2026); }
+
 } // namespace DISPENSA_2026_
 
 void TdmGERA2026::GeraEDITAL_DISPENSA()

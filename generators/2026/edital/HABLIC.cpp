@@ -6,7 +6,7 @@
 // company).
 // The shared tables (TabelasHABLIC) as they stand.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
+#include "generators/common/arquivos/HabilitacaoLicitacao.h"
 #include "generators/common/arquivos/EDITAL/HABLIC/TabelasHABLIC.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "generators/2026/Registros2026.h"

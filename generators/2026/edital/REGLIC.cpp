@@ -6,7 +6,7 @@
 
 #include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h"
+#include "generators/common/arquivos/LegislacaoLicitacao.h"
 
 namespace REGLIC_2026_ {
 

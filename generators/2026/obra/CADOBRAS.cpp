@@ -75,6 +75,8 @@ std::vector<TTabelaRegistro> Tabelas()
     return CadastroObras::Descrever(ano());
 }
 
+std::vector<TRegraLida> Regras() { return CadastroObras::Regras(ano()); }
+
 // A measurement without contract still counts, under the works' own number.
 QString Sql_Medicoes()
 {

@@ -38,6 +38,6 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
 
 inline const TAnoTeste kAno{QStringLiteral("2026"), QStringLiteral("generators/2026/tests/"),
                             QDateTime(QDate(2026, 6, 3), QTime(8, 0)), &Cria,
-                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2026>};
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2026>, &Perfil2026};
 
 } // namespace Ano2026

@@ -3,15 +3,7 @@
 // and no ORGAO_RESPLIC is that code in 2026 and 2025 (their lookup takes
 // CODIGO_ORG, else ORGAO_RESPLIC), and none in 2024 to 2018, whose lookup
 // takes ORGAO_RESPLIC alone and so warns the monthly package of it.
-#include "generators/2018/Perfil2018.h"
-#include "generators/2019/Perfil2019.h"
-#include "generators/2020/Perfil2020.h"
-#include "generators/2021/Perfil2021.h"
-#include "generators/2022/Perfil2022.h"
-#include "generators/2023/Perfil2023.h"
-#include "generators/2024/Perfil2024.h"
-#include "generators/2025/Perfil2025.h"
-#include "generators/2026/Perfil2026.h"
+#include "generators/anos/tests/Anos.h"
 #include "generators/common/motor/TMotorGerador.h"
 
 #include "core/testkit/TestInstalacao.h"
@@ -33,25 +25,18 @@ TEST(EntidadeAnos, ProcurementResponsibleBodyOfEachYear)
                   QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, CODIGO_ORG, ORGAO_RESPLIC, "
                                  "UNID_RESPLIC) VALUES (2, 'CÂMARA', 2, '1', '04', '05', '02.01')")});
     inst.CriaDM();
-    const struct {
-        const char* ano;
-        const TPerfilAno& (*perfil)();
-        const char* semResplic;
-        const char* comResplic;
-    } anos[] = {
-        {"2026", &Perfil2026, "03", "04"}, {"2025", &Perfil2025, "03", "04"}, {"2024", &Perfil2024, "", "05"},
-        {"2023", &Perfil2023, "", "05"},   {"2022", &Perfil2022, "", "05"},   {"2021", &Perfil2021, "", "05"},
-        {"2020", &Perfil2020, "", "05"},   {"2019", &Perfil2019, "", "05"},   {"2018", &Perfil2018, "", "05"},
-    };
-    for (const auto& a : anos) {
-        SCOPED_TRACE(a.ano);
-        const auto sem = TMotorGerador::Buscar_Entidade(QStringLiteral("1"), a.perfil().orgaoResponsavel);
+    // The years whose lookup takes CODIGO_ORG first; the others ORGAO_RESPLIC alone.
+    const QStringList codigoOrg = {QStringLiteral("2026"), QStringLiteral("2025")};
+    for (const TAnoTeste* a : Anos::kAnos) {
+        SCOPED_TRACE(a->ano.toStdString());
+        const bool porCodigo = codigoOrg.contains(a->ano);
+        const auto sem = TMotorGerador::Buscar_Entidade(QStringLiteral("1"), a->perfil().orgaoResponsavel);
         ASSERT_TRUE(sem.has_value());
-        EXPECT_EQ(sem->orgaoResplic, QLatin1String(a.semResplic));
+        EXPECT_EQ(sem->orgaoResplic, porCodigo ? QStringLiteral("03") : QString());
         EXPECT_EQ(sem->unidResplic, QStringLiteral("02001"));
-        const auto com = TMotorGerador::Buscar_Entidade(QStringLiteral("2"), a.perfil().orgaoResponsavel);
+        const auto com = TMotorGerador::Buscar_Entidade(QStringLiteral("2"), a->perfil().orgaoResponsavel);
         ASSERT_TRUE(com.has_value());
-        EXPECT_EQ(com->orgaoResplic, QLatin1String(a.comResplic));
+        EXPECT_EQ(com->orgaoResplic, porCodigo ? QStringLiteral("04") : QStringLiteral("05"));
     }
 }
 

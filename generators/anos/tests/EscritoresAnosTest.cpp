@@ -2033,7 +2033,7 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "others replace both; on the PARELIC month of each (pareceres, one month moved a year) 2020 to 2022 leave "
      "out the adhesion's opinion 2019 and 2018 send, and 2021 writes another body for a process with its unit "
      "and no body (2019's runs through 2018, 2020's and 2022's through each other)"},
-    {QStringLiteral("arquivos/AM/PARELIC/ValoresParecer.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
+    {QStringLiteral("arquivos/ValoresParecer.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the opinion's values, which PARELIC of both packages takes alike: 2024's pareceres runs through 2026, "
      "2025 and 2023 (its row), but 2022 to 2018 select other opinions of it: a rectification alone brings no "
      "process into their month (402, of 2023, rectified in May), 2022 to 2020 take the opinions of the "

@@ -15,15 +15,7 @@
 // year that uses the piece sets none); the profile's rules from the years'
 // profiles themselves. The ledger prints itself:
 //   build/bin/gen_anos_tests --gtest_filter='LivroDeRegras.*'
-#include "generators/2018/Perfil2018.h"
-#include "generators/2019/Perfil2019.h"
-#include "generators/2020/Perfil2020.h"
-#include "generators/2021/Perfil2021.h"
-#include "generators/2022/Perfil2022.h"
-#include "generators/2023/Perfil2023.h"
-#include "generators/2024/Perfil2024.h"
-#include "generators/2025/Perfil2025.h"
-#include "generators/2026/Perfil2026.h"
+#include "generators/anos/tests/Anos.h"
 #include "generators/anos/tests/UsosCompartilhados.h"
 
 #include "platform/testkit/GoldenFile.h"
@@ -320,7 +312,7 @@ struct TAtribuicao {
     bool propria = false;
 };
 
-const QString kPropria = QStringLiteral("(the year's own code)");
+const QString kPropria = kRegraPropria;
 
 bool Codigo_Proprio(const QString& valor, const QString& texto)
 {
@@ -700,7 +692,6 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     // engine's checks and preparation, no writer: fontesConvenio,
     // semImportacaoPPADesde, descricoesItensUnicas, descricoesItensSemUnidade,
     // certidoesMarcaComCaixa, avisoParametroDescontos, fasesPelaRetificacao).
-    GAVRO_REGRA_PERFIL(fonteTresDigitosAte),
     GAVRO_REGRA_PERFIL(obraCodigoComContratoDesde),
     GAVRO_REGRA_PERFIL(fontesOperacaoCredito),
     GAVRO_REGRA_PERFIL(fontesOperacaoCreditoTresDigitos),
@@ -720,10 +711,6 @@ const std::vector<std::tuple<QString, TLe, TDoAno>> kProprioPerfil = {
 
 #undef GAVRO_REGRA_PERFIL
 
-const std::vector<std::pair<const char*, const TPerfilAno& (*)()>> kPerfis = {
-    {"2018", &Perfil2018}, {"2019", &Perfil2019}, {"2020", &Perfil2020}, {"2021", &Perfil2021}, {"2022", &Perfil2022},
-    {"2023", &Perfil2023}, {"2024", &Perfil2024}, {"2025", &Perfil2025}, {"2026", &Perfil2026},
-};
 
 const QString kPerfil = QStringLiteral("perfil/TPerfilAno.h TPerfilAno");
 
@@ -732,14 +719,14 @@ std::vector<TRegra> Regras_Do_Perfil()
     std::vector<TRegra> r;
     for (const auto& [nome, le] : kRegrasPerfil) {
         TRegra regra{kPerfil, nome, {}};
-        for (const auto& [ano, perfil] : kPerfis)
-            regra.valores[le(perfil())].insert(QString::fromLatin1(ano));
+        for (const TAnoTeste* a : Anos::kAnos)
+            regra.valores[le(a->perfil())].insert(a->ano);
         r.push_back(regra);
     }
     for (const auto& [nome, le, doAno] : kProprioPerfil) {
         TRegra regra{kPerfil, nome, {}, doAno};
-        for (const auto& [ano, perfil] : kPerfis)
-            regra.valores[le(perfil())].insert(QString::fromLatin1(ano));
+        for (const TAnoTeste* a : Anos::kAnos)
+            regra.valores[le(a->perfil())].insert(a->ano);
         r.push_back(regra);
     }
     return r;
@@ -807,19 +794,199 @@ void Imprime(const std::vector<TRegra>& regras)
     }
 }
 
+// ---- the rules the writer rows carry, as the running program holds them
+
+// The rules of each year's rows (year -> what its rows bind), each rule with
+// the years of each value; `doisValores` names a year whose rows bind two
+// values of one rule, which no run can hold.
+struct TDasLinhas {
+    std::vector<TRegra> regras;
+    QStringList doisValores;
+};
+
+TDasLinhas Das_Linhas(const std::vector<std::pair<QString, std::vector<TRegraLida>>>& porAno)
+{
+    TDasLinhas r;
+    std::map<std::pair<QString, QString>, size_t> indice;
+    std::map<std::pair<QString, QString>, std::map<QString, QString>> doAno;  // rule -> year -> value
+    for (const auto& [ano, lidas] : porAno)
+        for (const TRegraLida& l : lidas) {
+            const std::pair<QString, QString> chave{l.peca, l.nome};
+            auto i = indice.find(chave);
+            if (i == indice.end()) {
+                i = indice.emplace(chave, r.regras.size()).first;
+                r.regras.push_back({l.peca, l.nome, {},
+                                    l.tipo == TTipoRegra::Palavras   ? TDoAno::Palavras
+                                    : l.tipo == TTipoRegra::Consulta ? TDoAno::Consulta
+                                                                     : TDoAno::Nao});
+            }
+            const auto dado = doAno[chave].emplace(ano, l.valor);
+            if (!dado.second && dado.first->second != l.valor) {
+                r.doisValores << l.peca + QLatin1Char(' ') + l.nome + QStringLiteral(": ") + ano + QStringLiteral(" holds ")
+                                     + dado.first->second + QStringLiteral(" and ") + l.valor;
+                continue;
+            }
+            r.regras[i->second].valores[l.valor].insert(ano);
+        }
+    std::stable_sort(r.regras.begin(), r.regras.end(), [](const TRegra& a, const TRegra& b) { return a.peca < b.peca; });
+    return r;
+}
+
+// What every year's writer rows bind.
+std::vector<std::pair<QString, std::vector<TRegraLida>>> Lidas_Do_Programa()
+{
+    std::vector<std::pair<QString, std::vector<TRegraLida>>> r;
+    for (const TAnoTeste* a : Anos::kAnos) {
+        std::vector<TRegraLida> lidas;
+        for (const TTipoGeracaoAno& t : a->perfil().tipos)
+            for (const TEscritorAno& e : t.escritores)
+                if (e.regras)
+                    for (const TRegraLida& l : e.regras())
+                        lidas.push_back(l);
+        r.emplace_back(a->ano, std::move(lidas));
+    }
+    return r;
+}
+
+// "piece rule = value" of each rule of the rows that takes one value in
+// every year: it is no rule, the piece holds it.
+QStringList De_Um_Valor(const std::vector<TRegra>& regras)
+{
+    QStringList r;
+    for (const TRegra& regra : regras)
+        if (regra.valores.size() == 1 && regra.doAno == TDoAno::Nao)
+            r << regra.peca + QLatin1Char(' ') + regra.nome + QStringLiteral(" = ") + regra.valores.begin()->first;
+    return r;
+}
+
+// "piece rule: years" of the years that use a piece (its header, as the
+// proof scan reads them) whose rows carry none of the rule's values: a row
+// that binds a piece's rules carries them in every year.
+QStringList Sem_Valor(const std::vector<TRegra>& regras, const Usos& usos)
+{
+    QStringList r;
+    for (const TRegra& regra : regras) {
+        const auto u = usos.anos.find(regra.peca.section(QLatin1Char(' '), 0, 0));
+        if (u == usos.anos.end())
+            continue;
+        QStringList faltam;
+        for (const QString& ano : u->second)
+            if (std::none_of(regra.valores.begin(), regra.valores.end(),
+                             [&](const auto& v) { return v.second.count(ano) > 0; }))
+                faltam << ano;
+        if (!faltam.isEmpty())
+            r << regra.peca + QLatin1Char(' ') + regra.nome + QStringLiteral(": ") + faltam.join(QStringLiteral(", "));
+    }
+    return r;
+}
+
+// "piece rule = value (year)" of each value of a year's words or query part
+// that one year alone takes, in the rules of the rows.
+QStringList Palavras_De_Um_Ano(const std::vector<TRegra>& regras)
+{
+    QStringList r;
+    for (const TRegra& regra : regras) {
+        if (regra.doAno == TDoAno::Nao)
+            continue;
+        for (const auto& [valor, anos] : regra.valores)
+            if (anos.size() == 1)
+                r << regra.peca + QLatin1Char(' ') + regra.nome + QStringLiteral(" = ") + valor + QStringLiteral(" (")
+                         + *anos.begin() + QLatin1Char(')');
+    }
+    r.sort();
+    return r;
+}
+
+// The words and query parts of one year that the rows carry, each with the
+// reason its year gives it.
+const std::map<QString, const char*> kPalavrasDeUmAno = {
+    {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras condicoes10 = \"\" (2025)"),
+     "2025's opening file sends every kind of purchase and a rectified annulment or revocation"},
+    {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras condicoes10 = \"AND CL.COMP NOT IN ('4', '7') "
+                    "AND (NOT (TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '3' "
+                    "OR TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '4') "
+                    "OR (CL.HOUVE_RETIF IS NOT NULL AND CL.HOUVE_RETIF <> 'S')) \" (2026)"),
+     "2026's leaves out the purchases of kinds 4 and 7, and an annulment or revocation until its rectification is "
+     "undone"},
+    {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeLink = \"INFORMAR EM MÓDULO VORNAL >> "
+                    "GERADOR CSV >> ABA PARÂMETROS\" (2026)"),
+     "the documents link's advice names 2026's module"},
+    {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeLink = \"INFORMAR EM MÓDULO VORTA >> "
+                    "GERADOR CSV >> ABA PARÂMETROS\" (2025)"),
+     "the documents link's advice names 2025's module"},
+    {QStringLiteral("arquivos/AM/NTF/EscritorNTF.h TRegrasNTF codigoEmitente = \"\" (2018)"),
+     "2018 tells an NF-e key of another issuer without the court's error code"},
+    {QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h TAno modulo = \"VORDEL\" (2019)"),
+     "the LRF data's advice names 2019's module"},
+    {QStringLiteral("arquivos/AM/EXT/EscritorEXT.h TRegras legendaSemCodigo = \"TIPO DA EXTRA\" (2024)"),
+     "2024's EXT names no record in the caption of an extra without its court code"},
+    {QStringLiteral("arquivos/AM/EXT/EscritorEXT.h TRegras semPagador = \"Não informado para o extra: \" (2024)"),
+     "2024's EXT words the missing payer's advice without the code"},
+    {QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno condicoes = \"\" (2025)"),
+     "2025's notices send a rectified annulment or revocation"},
+    {QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno condicoes = \"AND (SUBSTRING(COALESCE("
+                    "CL.TIPOCADASTRO_TCE, '') FROM 1 FOR 1) NOT IN ('3', '4') OR CL.HOUVE_RETIF <> 'S') \" (2026)"),
+     "2026's leave a rectified annulment or revocation out"},
+    {QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno ondeLink = \"INFORMAR EM MÓDULO VORNAL >> "
+                    "GERADOR CSV >> ABA PARÂMETROS\" (2026)"),
+     "the documents link's advice names 2026's module"},
+    {QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno ondeLink = \"INFORMAR EM MÓDULO VORTA >> "
+                    "GERADOR CSV >> ABA PARÂMETROS\" (2025)"),
+     "the documents link's advice names 2025's module"},
+};
+
+// The pieces whose rules the rows carry: the sources' reader leaves them.
+std::set<QString> Pecas_Das_Linhas(const std::vector<TRegra>& regras)
+{
+    std::set<QString> r;
+    for (const TRegra& regra : regras)
+        r.insert(regra.peca);
+    return r;
+}
+
 TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
 {
     const QString raiz = GoldenFile::SourcePath(QString());
     TLivro livro = Livro_Das_Pecas(raiz);
     EXPECT_EQ(livro.ambiguas, QStringList()) << "settings the ledger cannot give to one struct";
     EXPECT_EQ(livro.sqlComPadrao, QStringList()) << "a year's part of a query with a default";
-    std::vector<TRegra> regras = livro.regras;
-    for (TRegra& r : Regras_Do_Perfil())
-        regras.push_back(std::move(r));
-    for (TRegra& r : regras)
-        Pelo_Ano(r);
-    Imprime(regras);
-    std::cout << regras.size() << " rules\n";
+    const TDasLinhas linhas = Das_Linhas(Lidas_Do_Programa());
+    EXPECT_EQ(linhas.doisValores, QStringList()) << "a year whose rows bind two values of one rule";
+    EXPECT_EQ(De_Um_Valor(linhas.regras), QStringList()) << "rules of one value";
+    EXPECT_EQ(Sem_Valor(linhas.regras, EscritoresAnosTest_::Le_Usos(raiz)), QStringList())
+        << "years that use a piece whose rows carry none of its rules";
+    QStringList razoes;
+    for (const auto& [palavras, razao] : kPalavrasDeUmAno)
+        razoes << palavras;
+    EXPECT_EQ(Palavras_De_Um_Ano(linhas.regras), razoes) << "a year's own words or query part, each with its reason";
+    const std::set<QString> dasLinhas = Pecas_Das_Linhas(linhas.regras);
+    std::vector<TRegra> dasFontes;
+    for (const TRegra& r : livro.regras)
+        if (!dasLinhas.count(r.peca))
+            dasFontes.push_back(r);
+    std::vector<TRegra> doPerfil = Regras_Do_Perfil();
+    std::vector<TRegra> regras;
+    for (const auto& [titulo, parte] : {std::pair{"Read from the writer rows", linhas.regras},
+                                        std::pair{"Read from the sources", dasFontes},
+                                        std::pair{"Read from the profiles", doPerfil}}) {
+        std::vector<TRegra> lidas = parte;
+        for (TRegra& r : lidas)
+            Pelo_Ano(r);
+        std::cout << titulo << ":\n";
+        Imprime(lidas);
+        std::cout << "\n";
+        regras.insert(regras.end(), lidas.begin(), lidas.end());
+    }
+    std::cout << "The statements of the query parts, each year's:\n";
+    for (const auto& [ano, lidas] : Lidas_Do_Programa())
+        for (const TRegraLida& l : lidas)
+            if (!l.sentenca.isEmpty())
+                std::cout << "  " << l.peca.toStdString() << " " << l.nome.toStdString() << " (" << ano.toStdString()
+                          << "): " << l.sentenca.simplified().toStdString() << "\n";
+    std::cout << "\nOne year's words and query parts:\n";
+    for (const auto& [palavras, razao] : kPalavrasDeUmAno)
+        std::cout << "  " << palavras.toStdString() << ": " << razao << "\n";
+    std::cout << regras.size() << " rules, " << linhas.regras.size() << " of them from the writer rows\n";
     const QStringList umAno = De_Um_Ano(regras);
     EXPECT_EQ(umAno, QStringList()) << "values one year alone takes:\n" << umAno.join(QLatin1Char('\n')).toStdString();
 }
@@ -847,7 +1014,10 @@ QStringList Sem_Tabela_De_Casos(const std::vector<TRegra>& regras, const QString
 TEST(LivroDeRegras, EveryPieceWithRulesHasItsCaseTable)
 {
     const QString raiz = GoldenFile::SourcePath(QString());
-    EXPECT_EQ(Sem_Tabela_De_Casos(Livro_Das_Pecas(raiz).regras, raiz), QStringList());
+    std::vector<TRegra> regras = Livro_Das_Pecas(raiz).regras;
+    for (const TRegra& r : Das_Linhas(Lidas_Do_Programa()).regras)
+        regras.push_back(r);
+    EXPECT_EQ(Sem_Tabela_De_Casos(regras, raiz), QStringList());
 }
 
 TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
@@ -949,6 +1119,68 @@ TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
     const QStringList umAno = De_Um_Ano(livro.regras);
     EXPECT_EQ(umAno, (QStringList{peca + QStringLiteral(" curto = false (2023)"), peca + QStringLiteral(" largura = 6 (2026)"),
                                   peca + QStringLiteral(" origem = &Outra (2025)")}));
+}
+
+// The rows' rules judged as the rule says, on made-up years: a value one
+// year alone takes fails unless it is the year's own code; a rule of one
+// value fails; a year whose rows bind two values of one rule fails; words
+// and query parts are listed, never judged as values.
+TEST(LivroDeRegras, JudgesTheValuesTheRowsBind)
+{
+    const QString p = QStringLiteral("arquivos/AM/X/X.h TRegras");
+    const auto regra = [&](const char* nome, const char* valor, TTipoRegra tipo = TTipoRegra::Valor) {
+        return TRegraLida{p, QString::fromLatin1(nome), QString::fromLatin1(valor), tipo};
+    };
+    const TDasLinhas linhas = Das_Linhas({
+        {QStringLiteral("2031"),
+         {regra("a", "true"), regra("b", "1"), regra("c", "&F", TTipoRegra::Escolha), regra("d", "x"),
+          regra("e", "\"cl.carona = 'S'\"", TTipoRegra::Consulta)}},
+        {QStringLiteral("2032"),
+         {regra("a", "true"), regra("b", "1"), regra("c", "&F", TTipoRegra::Escolha), regra("d", "x"),
+          regra("e", "\"\"", TTipoRegra::Consulta)}},
+        {QStringLiteral("2033"),
+         {regra("a", "false"), regra("b", "2"), regra("c", "(the year's own code)", TTipoRegra::Escolha),
+          regra("d", "x"), regra("e", "\"\"", TTipoRegra::Consulta),
+          // A second row of the year binding another value of b.
+          regra("b", "3")}},
+    });
+    EXPECT_EQ(linhas.doisValores, QStringList{p + QStringLiteral(" b: 2033 holds 2 and 3")});
+    // d is one value in every year: the piece holds it.
+    EXPECT_EQ(De_Um_Valor(linhas.regras), QStringList{p + QStringLiteral(" d = x")});
+    // a's false and b's 2 are one year's; c's own code is the year's step;
+    // e, a query part of one year, is listed apart.
+    EXPECT_EQ(De_Um_Ano(linhas.regras),
+              (QStringList{p + QStringLiteral(" a = false (2033)"), p + QStringLiteral(" b = 2 (2033)")}));
+    // ... which the ledger names with its year, for its reason.
+    EXPECT_EQ(Palavras_De_Um_Ano(linhas.regras), QStringList{p + QStringLiteral(" e = \"cl.carona = 'S'\" (2031)")});
+    ASSERT_EQ(linhas.regras.size(), 5u);
+    EXPECT_EQ(linhas.regras[4].doAno, TDoAno::Consulta);
+    EXPECT_EQ(linhas.regras[4].valores.at(QStringLiteral("\"cl.carona = 'S'\"")), std::set<QString>{QStringLiteral("2031")});
+}
+
+// A lineage that fills its own struct is read as the program holds it:
+// CADOBRAS' situation-of-the-works walk of 2021 and 2022 checks the
+// stoppage's justification and takes the selection's own.
+TEST(LivroDeRegras, ALineageThatFillsItsOwnStructIsReadAsItHoldsIt)
+{
+    const TDasLinhas linhas = Das_Linhas(Lidas_Do_Programa());
+    const QString peca = QStringLiteral("arquivos/OBRA/CADOBRAS/CadastroObras.h TAno");
+    std::map<QString, std::map<QString, std::set<QString>>> porNome;
+    for (const TRegra& r : linhas.regras)
+        if (r.peca == peca)
+            porNome[r.nome] = r.valores;
+    const auto anos = [](std::initializer_list<const char*> l) {
+        std::set<QString> s;
+        for (const char* a : l)
+            s.insert(QString::fromLatin1(a));
+        return s;
+    };
+    EXPECT_EQ(porNome[QStringLiteral("justificativaPropria")],
+              (std::map<QString, std::set<QString>>{{QStringLiteral("false"), anos({"2020", "2023", "2024", "2025", "2026"})},
+                                                    {QStringLiteral("true"), anos({"2021", "2022"})}}));
+    EXPECT_EQ(porNome[QStringLiteral("verificaJustificativa")],
+              (std::map<QString, std::set<QString>>{{QStringLiteral("false"), anos({"2020", "2026"})},
+                                                    {QStringLiteral("true"), anos({"2021", "2022", "2023", "2024", "2025"})}}));
 }
 
 } // namespace LivroDeRegrasTest_

@@ -12,6 +12,7 @@
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/anos/tests/Anos.h"
 #include "generators/common/tests/CasosPosExecucao.h"
 #include "generators/common/tests/CasosProtocolo.h"
 #include "generators/common/tests/CasosValidacao.h"
@@ -35,6 +36,18 @@ const TMotorDeTeste kAnosPosExecucao[] = {
     kAnos[0], kAnos[1], kAnos[2], kAnos[3], kAnos[4], kAnos[5], kAnos[6],
     MotorDeTeste::Ano_Sem_Obras<TdmGera2019>("2019", k2019), MotorDeTeste::Ano_Sem_Obras<TdmGera2018>("2018", k2018)};
 
+// The engines name their data modules' types, which a list of entries
+// cannot give: they must be the years of the one list, in its order.
+TEST(MotorAnos, TheEnginesAreTheYearsOfTheList)
+{
+    QStringList anos, motores;
+    for (const TAnoTeste* a : Anos::kAnos)
+        anos << a->ano;
+    for (const TMotorDeTeste& m : kAnosPosExecucao)
+        motores << QString::fromLatin1(m.nome);
+    EXPECT_EQ(motores, anos);
+}
+
 } // namespace MotorAnosTest_
 
 namespace CasosPosExecucao_ {
@@ -57,10 +70,10 @@ namespace MotorAnosTest_ {
 // alone, as they did.
 TEST(RemessaPorControle, OnlyTheYearOfTwoControlsTellsThemApart)
 {
-    for (const auto& [ano, perfil] : Anos::kPerfis) {
-        SCOPED_TRACE(ano);
-        EXPECT_EQ(perfil().validacoes.remessaPorControle,
-                  QLatin1String(ano) == QLatin1String("2025") ? std::set<int>{AnosPerfil::tEDITAL} : std::set<int>{});
+    for (const TAnoTeste* a : Anos::kAnos) {
+        SCOPED_TRACE(a->ano.toStdString());
+        EXPECT_EQ(a->perfil().validacoes.remessaPorControle,
+                  a->ano == QLatin1String("2025") ? std::set<int>{AnosPerfil::tEDITAL} : std::set<int>{});
     }
 }
 

@@ -54,7 +54,6 @@ TEST(Perfis2020e2021, EachRuleWithBothValues)
     EXPECT_EQ(a.imprimirComStatus, b.imprimirComStatus);
     EXPECT_EQ(a.tipoOrgao.codigos, b.tipoOrgao.codigos);
     EXPECT_EQ(a.tipoOrgao.resolverOutro, b.tipoOrgao.resolverOutro);
-    EXPECT_EQ(a.fonteTresDigitosAte, b.fonteTresDigitosAte);
     EXPECT_EQ(a.codificacao, b.codificacao);
     EXPECT_EQ(a.descricoesItensUnicas, b.descricoesItensUnicas);
     // Items without a unit sharing a description keep it; 2021 gives every

@@ -15,6 +15,7 @@
 #include "generators/2024/Perfil2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2026/Perfil2026.h"
+#include "generators/anos/tests/Anos.h"
 #include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/DIPR/DIPR.h"
 #include "generators/common/arquivos/AM/EXT/EXTPorSequencia.h"
@@ -269,9 +270,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONGE: campo tipoInstrumento: só em 2026 (ST 2)"),
          // BALANCETE: 2026's type-29 detail ends with the creditor's
          // document type, document and foreign name.
-         QStringLiteral("BALANCETE 29: campo tipoDocumentoCredor: só em 2026 (ST 0)"),
-         QStringLiteral("BALANCETE 29: campo nroDocumentoCredor: só em 2026 (ST 0)"),
-         QStringLiteral("BALANCETE 29: campo nomeCredorEstrangeiro: só em 2026 (ST 0)"),
+         QStringLiteral("BALANCETE 29: campo tipoDocumentoCredor: só em 2026 (ST sem tamanho)"),
+         QStringLiteral("BALANCETE 29: campo nroDocumentoCredor: só em 2026 (ST sem tamanho)"),
+         QStringLiteral("BALANCETE 29: campo nomeCredorEstrangeiro: só em 2026 (ST sem tamanho)"),
          // BF: the sheets of 2026 name record 10's receipts bound to social
          // assistance VL_RECORC_RECUR_VINC_ASS_SOC.
          QStringLiteral("BF 10: campo 5 VL_RECORC_RECUR_VINC_ASSISTSOC: só em 2025 (VL 14)"),
@@ -408,10 +409,10 @@ const std::vector<Passo> kPassos = {
          // journal's, else by the account's group), without the contract and
          // the law of a consolidated debt.
          QStringLiteral("BALANCETE 29: outro valor em 1 campo (dividaConsolidada)"),
-         QStringLiteral("BALANCETE 29: campo nroContratoDivida: só em 2025 (ST 0)"),
-         QStringLiteral("BALANCETE 29: campo dtAssinaturaContrato: só em 2025 (ST 0)"),
-         QStringLiteral("BALANCETE 29: campo nroLeiAutorizacao: só em 2025 (ST 0)"),
-         QStringLiteral("BALANCETE 29: campo dtLeiAutorizacao: só em 2025 (ST 0)"),
+         QStringLiteral("BALANCETE 29: campo nroContratoDivida: só em 2025 (ST sem tamanho)"),
+         QStringLiteral("BALANCETE 29: campo dtAssinaturaContrato: só em 2025 (ST sem tamanho)"),
+         QStringLiteral("BALANCETE 29: campo nroLeiAutorizacao: só em 2025 (ST sem tamanho)"),
+         QStringLiteral("BALANCETE 29: campo dtLeiAutorizacao: só em 2025 (ST sem tamanho)"),
          // The accounting statements and RPSD: every amount of VL 15; BP's
          // record 10 with the biological assets before those kept for sale,
          // and record 71 with the source of three digits and the former
@@ -1197,13 +1198,13 @@ TEST_P(RegistrosAnos, TheFieldsThatDifferFromTheNextNewerYearAreTheLayoutsDiffer
         for (const TArquivoAno& a : p.comuns())
             maisNovo.push_back(a);
     const TPassoAno passo(QLatin1String(p.ano), p.perfil().Arquivos(), QLatin1String(p.maisNovo), maisNovo);
-    std::cout << p.ano << " contra " << p.maisNovo << ", registro a registro:\n\n";
-    for (const QString& linha : passo.Quadro())
-        std::cout << (linha.isEmpty() ? std::string() : "  " + linha.toStdString()) << "\n";
     const QStringList d = passo.Diferencas();
     std::cout << "O que difere de " << p.ano << " para " << p.maisNovo << ":\n";
     for (const QString& linha : d)
         std::cout << "  " << linha.toStdString() << "\n";
+    std::cout << "\n" << p.ano << " contra " << p.maisNovo << ", os registros que diferem:\n\n";
+    for (const QString& linha : passo.Quadro())
+        std::cout << (linha.isEmpty() ? std::string() : "  " + linha.toStdString()) << "\n";
     EXPECT_EQ(d, p.esperadas);
     // A failure names the lines that appeared or disappeared.
     for (const QString& linha : d)
@@ -1217,13 +1218,10 @@ INSTANTIATE_TEST_SUITE_P(Passos, RegistrosAnos, ::testing::ValuesIn(kPassos),
 
 TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
 {
-    for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
-                                      std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021},
-                                      std::pair{"2020", &Perfil2020}}) {
-        const std::vector<TTabelaRegistro> r = perfil().Registros();
-        EXPECT_FALSE(r.empty()) << ano << " lists no table";
-        EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << ano;
+    for (const TAnoTeste* a : Anos::kAnos) {
+        const std::vector<TTabelaRegistro> r = a->perfil().Registros();
+        EXPECT_FALSE(r.empty()) << a->ano.toStdString() << " lists no table";
+        EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << a->ano.toStdString();
     }
 }
 
@@ -1231,13 +1229,9 @@ TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
 // the function gives: a function of another file would leave it none.
 TEST(TabelasAnos, EveryRowWithTablesDescribesItsOwnFileAndARecordOnce)
 {
-    for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
-                                      std::pair{"2024", &Perfil2024}, std::pair{"2023", &Perfil2023},
-                                      std::pair{"2022", &Perfil2022}, std::pair{"2021", &Perfil2021},
-                                      std::pair{"2020", &Perfil2020}, std::pair{"2019", &Perfil2019},
-                                      std::pair{"2018", &Perfil2018}}) {
-        SCOPED_TRACE(ano);
-        for (const TTipoGeracaoAno& t : perfil().tipos)
+    for (const TAnoTeste* a : Anos::kAnos) {
+        SCOPED_TRACE(a->ano.toStdString());
+        for (const TTipoGeracaoAno& t : a->perfil().tipos)
             for (const TEscritorAno& e : t.escritores)
                 if (e.tabelas) {
                     const std::vector<TTabelaRegistro> tabelas = e.tabelas();
@@ -1246,7 +1240,7 @@ TEST(TabelasAnos, EveryRowWithTablesDescribesItsOwnFileAndARecordOnce)
                         << t.nome.toStdString() << " " << e.codigo.toStdString() << " describes no record of its file";
                 }
         QStringList registros, repetidos;
-        for (const TTabelaRegistro& r : perfil().Registros()) {
+        for (const TTabelaRegistro& r : a->perfil().Registros()) {
             const QString chave = r.arquivo + QLatin1Char(' ') + r.registro;
             if (registros.contains(chave))
                 repetidos << chave;

@@ -12,6 +12,10 @@ class TModuloTabelasTribunal : public TModuloBasesAnteriores {
 public:
     explicit TModuloTabelasTribunal(const TPerfilAno& perfil) : TModuloBasesAnteriores(perfil) {}
 
+    // The last exercise whose funding sources have the court's three
+    // characters; the later ones have seven. The court's, every layout alike.
+    static constexpr int kFonteTresDigitosAte = 2022;
+
     // The court's body type of an entity type (TABEMPRESA.TIPO) by the
     // year's table; a type it lacks gives the table's other code and, when
     // the table has one, its log row naming the entity of CdsAux's current row.

@@ -40,9 +40,11 @@ const TDescricaoCampo* Procura(const std::vector<TDescricaoCampo>& campos, const
     return it == campos.end() ? nullptr : &*it;
 }
 
+// A field written as built, without a width (the trial balance's detail
+// keys), says so.
 QString Forma(const TDescricaoCampo& c)
 {
-    return c.tipo + QLatin1Char(' ') + QString::number(c.tamanho);
+    return c.tipo + QLatin1Char(' ') + (c.tamanho ? QString::number(c.tamanho) : QStringLiteral("sem tamanho"));
 }
 
 // A field of a record that both years have a table of, as the step reads it.
@@ -287,9 +289,14 @@ QStringList TPassoAno::Quadro() const
             l.chop(1);
         return l;
     };
-    QStringList r;
+    QStringList r, iguais;
     for (const TPar& p : pares_) {
         const std::vector<TCampoPasso> campos = Campos(p.doAno ? &*p.doAno : nullptr, p.doMaisNovo ? &*p.doMaisNovo : nullptr);
+        // A record alike in both years is only named.
+        if (p.doAno && p.doMaisNovo && Diferencas_Registro(campos, ano_, maisNovo_, {}).empty()) {
+            iguais << p.arquivo + QLatin1Char(' ') + p.registro;
+            continue;
+        }
         qsizetype largura = 5, larguraForma = 5;
         for (const TCampoPasso& c : campos) {
             largura = std::max(largura, c.nome.size());
@@ -297,14 +304,10 @@ QStringList TPassoAno::Quadro() const
                 if (d)
                     larguraForma = std::max(larguraForma, Forma(*d).size());
         }
-        const bool iguais =
-            p.doAno && p.doMaisNovo && Diferencas_Registro(campos, ano_, maisNovo_, {}).empty();
-        if (!p.doAno || !p.doMaisNovo || iguais) {
-            // One year's table, or both's alike: one column.
+        if (!p.doAno || !p.doMaisNovo) {
+            // One year's table: one column.
             QString titulo = p.arquivo + QLatin1Char(' ') + p.registro;
-            if (iguais)
-                titulo += QStringLiteral(" (igual em %1 e %2)").arg(ano_, maisNovo_);
-            else if (!p.doMaisNovo)
+            if (!p.doMaisNovo)
                 titulo += p.semTabelaMaisNovo ? QStringLiteral(" (de %1; %2 grava o arquivo sem tabela)").arg(ano_, maisNovo_)
                                               : QStringLiteral(" (só em %1)").arg(ano_);
             else
@@ -349,5 +352,7 @@ QStringList TPassoAno::Quadro() const
         }
         r << QString();
     }
+    if (!iguais.isEmpty())
+        r << QStringLiteral("Iguais em %1 e %2: ").arg(ano_, maisNovo_) + iguais.join(QStringLiteral(", "));
     return r;
 }

@@ -18,9 +18,10 @@ public:
     // in place of its records.
     TPassoAno(QString ano, std::vector<TArquivoAno> doAno, QString maisNovo, std::vector<TArquivoAno> doMaisNovo);
 
-    // Every record either year has a table of, in `ano`'s order and then
-    // the newer year's: its fields as a table, each with its place, kind
-    // and width in each year and what differs in it.
+    // Every record either year has a table of and that differs, in `ano`'s
+    // order and then the newer year's: its fields as a table, each with its
+    // place, kind and width in each year and what differs in it; then the
+    // records alike in both, named on one line.
     QStringList Quadro() const;
 
     // What differs, one line per change with the records it applies to (a

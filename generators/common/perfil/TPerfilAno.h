@@ -5,6 +5,7 @@
 // asks which year it is. A year's rules that are code (its validation
 // sequence, its texts) stay in the year's confirmar.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TTextoAno.h"
 #include "generators/common/perfil/TParametrosGerador.h"
 
@@ -64,6 +65,9 @@ struct TEscritorAno {
     // field by field. Of what it gives, the row takes its own file's (a
     // function may describe two files that one walk writes).
     TTabelasArquivo tabelas = nullptr;
+    // The rules it binds in the shared pieces it calls, as it binds them;
+    // none: it binds none (or the ledger reads them from its sources yet).
+    TRegrasArquivo regras = nullptr;
 };
 
 // A court file as a writer row gives it: its code and its row's tables.
@@ -236,14 +240,11 @@ struct TPerfilAno {
     // The court's tables behind PegaTipoOrgao and Validar_CO_Fonte.
     TTipoOrgaoAno tipoOrgao{};
     TCOFonteAno coFonte{};
-    // The last exercise whose funding sources have the court's three
-    // characters; the later ones have seven.
-    int fonteTresDigitosAte = 0;
     // The works detail file's works code carries the contract's number and
     // year for contracts of this exercise on (0: never).
     int obraCodigoComContratoDesde = 0;
     // The sources an agreement's and a credit operation's revenue must name;
-    // a credit operation's of the exercises after fonteTresDigitosAte, and of
+    // a credit operation's of the exercises after kFonteTresDigitosAte, and of
     // those up to it (the court's three characters).
     TFontesObrigatorias fontesConvenio{};
     TFontesObrigatorias fontesOperacaoCredito{};

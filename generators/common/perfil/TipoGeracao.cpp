@@ -21,7 +21,14 @@ TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, const cha
 
 TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, TTabelasArquivo tabelas, const char* titulo)
 {
-    return {QString::fromLatin1(codigo), titulo ? QString::fromUtf8(titulo) : QString(), std::move(escreve), tabelas};
+    return Escritor_Ano(codigo, std::move(escreve), tabelas, nullptr, titulo);
+}
+
+TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, TTabelasArquivo tabelas, TRegrasArquivo regras,
+                          const char* titulo)
+{
+    return {QString::fromLatin1(codigo), titulo ? QString::fromUtf8(titulo) : QString(), std::move(escreve), tabelas,
+            regras};
 }
 
 TTipoGeracaoAno Tipo_Geracao(TTipoGeracaoAno t, std::vector<TEscritorAno> escritores)

@@ -14,6 +14,9 @@ TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, const cha
 // The same row with the tables its writer writes the file's records from.
 TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, TTabelasArquivo tabelas,
                           const char* titulo = nullptr);
+// The same row with the rules its writer binds in the shared pieces.
+TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, TTabelasArquivo tabelas,
+                          TRegrasArquivo regras, const char* titulo = nullptr);
 // `t` with the writer rows `escritores` in their call order; a row without
 // a title takes its item's text.
 TTipoGeracaoAno Tipo_Geracao(TTipoGeracaoAno t, std::vector<TEscritorAno> escritores);

@@ -113,6 +113,8 @@ struct TAnoTeste {
     // cases of the profile's rules.
     std::unique_ptr<TModuloTeste> (*criaComPerfil)(TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
                                                    const QString& saida, const TMudaPerfil& muda) = nullptr;
+    // The year's profile.
+    const TPerfilAno& (*perfil)() = nullptr;
 };
 
 // A year's maker on a copy of its profile changed by `muda`, from the year's

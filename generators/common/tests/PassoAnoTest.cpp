@@ -2,6 +2,7 @@
 // side and what differs, grouped.
 #include "generators/common/perfil/TPassoAno.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace PassoAnoTest_ {
@@ -131,16 +132,30 @@ TEST(PassoAno, EachRecordIsItsFieldsInBothYears)
     };
     ASSERT_GE(q.size(), emp10.size());
     EXPECT_EQ(q.mid(0, emp10.size()), emp10);
-    // A record alike in both years, and one of one year only: one column.
-    const qsizetype ntf = q.indexOf(QStringLiteral("NTF 10 (igual em 2031 e 2032)"));
-    ASSERT_GE(ntf, 0);
-    EXPECT_EQ(q.mid(ntf + 1, 3), (QStringList{QStringLiteral("      nº  campo         forma"),
-                                             QStringLiteral("       1  tipoRegistro  TF 2"),
-                                             QStringLiteral("       2  serie         ST 8")}));
+    // A record alike in both years is named on the last line, without its
+    // table; one of one year only: one column.
+    EXPECT_FALSE(std::any_of(q.begin(), q.end(), [](const QString& l) { return l.startsWith(QLatin1String("NTF 10")); }));
+    EXPECT_EQ(q.last(), QStringLiteral("Iguais em 2031 e 2032: NTF 10"));
     EXPECT_TRUE(q.contains(QStringLiteral("CONSOR 10 (de 2031; 2032 grava o arquivo sem tabela)")));
     EXPECT_TRUE(q.contains(QStringLiteral("AOP 11 (de 2032; 2031 grava o arquivo sem tabela)")));
     EXPECT_TRUE(q.contains(QStringLiteral("EMP 12 (só em 2031)")));
     EXPECT_TRUE(q.contains(QStringLiteral("DIPR 10 (só em 2032)")));
+}
+
+// A field written as built, without a width, says so in the table and in
+// what differs.
+TEST(PassoAno, AFieldWithoutAWidthSaysItHasNone)
+{
+    const std::vector<TArquivoAno> velho = {
+        {QStringLiteral("BALANCETE"), {Registro("BALANCETE", "29", {Campo("fonte", "ST", 0)})}}};
+    const std::vector<TArquivoAno> novo = {
+        {QStringLiteral("BALANCETE"), {Registro("BALANCETE", "29", {Campo("fonte", "ST", 0), Campo("divida", "ST", 0)})}}};
+    const TPassoAno passo(QStringLiteral("2031"), velho, QStringLiteral("2032"), novo);
+    EXPECT_EQ(passo.Diferencas(),
+              QStringList{QStringLiteral("BALANCETE 29: campo divida: só em 2032 (ST sem tamanho)")});
+    EXPECT_TRUE(passo.Quadro().contains(
+        QStringLiteral("    divida    —                     2  ST sem tamanho  só em 2032")))
+        << passo.Quadro().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace PassoAnoTest_

@@ -37,7 +37,7 @@ QString fonte_na_lista(const QString& alias, const QStringList& fontes, bool tre
 QString TModuloVerificacoes::SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano) const
 {
     const int exercicio = (ano.isEmpty() ? AnoAtu : ano).toInt();
-    if (exercicio > perfil().fonteTresDigitosAte) {
+    if (exercicio > kFonteTresDigitosAte) {
         const QString a = alias + QLatin1Char('.');
         if (segundaParte)
             return QStringLiteral(" SUBSTRING(") + a + QStringLiteral("fri from 1 for 1) || ")
@@ -78,7 +78,7 @@ bool TModuloVerificacoes::Fonte_Obrigatoria(const QString& fonte, const TFontesO
 
 QString TModuloVerificacoes::SQL_Fonte_Convenio(const QString& alias) const
 {
-    return SQL_Fonte_Listada(alias, perfil().fontesConvenio, AnoAtu.toInt() <= perfil().fonteTresDigitosAte);
+    return SQL_Fonte_Listada(alias, perfil().fontesConvenio, AnoAtu.toInt() <= kFonteTresDigitosAte);
 }
 
 bool TModuloVerificacoes::Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem) const
@@ -86,16 +86,16 @@ bool TModuloVerificacoes::Obrigatorio_Fonte_Convenio(const QString& fonte, QStri
     return Fonte_Obrigatoria(fonte, perfil().fontesConvenio, mensagem);
 }
 
-// The exercise's list: the three characters' up to fonteTresDigitosAte.
+// The exercise's list: the three characters' up to kFonteTresDigitosAte.
 const TFontesObrigatorias& TModuloVerificacoes::Fontes_OperacaoCredito() const
 {
-    return AnoAtu.toInt() <= perfil().fonteTresDigitosAte ? perfil().fontesOperacaoCreditoTresDigitos
+    return AnoAtu.toInt() <= kFonteTresDigitosAte ? perfil().fontesOperacaoCreditoTresDigitos
                                                           : perfil().fontesOperacaoCredito;
 }
 
 QString TModuloVerificacoes::SQL_Fonte_OperacaoCredito(const QString& alias) const
 {
-    return SQL_Fonte_Listada(alias, Fontes_OperacaoCredito(), AnoAtu.toInt() <= perfil().fonteTresDigitosAte);
+    return SQL_Fonte_Listada(alias, Fontes_OperacaoCredito(), AnoAtu.toInt() <= kFonteTresDigitosAte);
 }
 
 bool TModuloVerificacoes::Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem) const

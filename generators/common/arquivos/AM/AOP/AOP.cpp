@@ -511,3 +511,10 @@ std::vector<TTabelaRegistro> Tabelas_AOP()
 }
 
 } // namespace Escritores
+
+std::vector<TRegraLida> Escritores::Regras_AOP(const TRegrasAOP& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/AOP/AOP.h TRegrasAOP");
+    return {Regra_Valor(p, "conferirTotais", regras.conferirTotais),
+            Regra_Valor(p, "resolverComJustificativa", regras.resolverComJustificativa)};
+}

@@ -4,6 +4,7 @@
 // liquidation (11), the bank documents (12) and the withholdings reversed
 // (13).
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QString>
 #include <functional>
@@ -47,4 +48,6 @@ struct TRegrasAOP {
 };
 
 void GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras = {});
+// The rules `regras` binds, for the rule ledger (its table and hook are none).
+std::vector<TRegraLida> Regras_AOP(const TRegrasAOP& regras = {});
 }

@@ -86,13 +86,6 @@ void Escritores::Posicao_Pelo_Movimento(TModuloGerador& dm, const TTotaisCaixa& 
 }
 
 // A posting's missing credit or debit counts as none (Posicao_Caixa).
-QString Escritores::Sql_Saldos_Caixa()
-{
-    return QStringLiteral(
-        "SUM(CASE WHEN O.DTLAN < :INISALDO THEN COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0) ELSE 0 END) AS INICIAL, "
-        "SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) AS FINAL_ ");
-}
-
 // An entry of no amount moves nothing.
 QString Escritores::Sql_Detalhes_Caixa(TModuloGerador& dm)
 {
@@ -118,7 +111,7 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
     const TPeriodoCaixa mes = Periodo_Caixa(dm);
     const QDate& fim = mes.fim;
     const QDate& inicioSaldo = mes.inicio;
-    const QString saldos = Sql_Saldos_Caixa();
+    const QString saldos = MovimentosCaixa::Sql_Saldos_Caixa();
 
     if (!Tem_Contas_Caixa(dm)) {
         dm.Gravar_Arquivo_Vazio();
@@ -168,4 +161,10 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
+}
+
+std::vector<TRegraLida> Escritores::Regras_CAIXA(const TRegrasCaixa& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/CAIXA/CAIXA.h TRegrasCaixa");
+    return {Regra_Escolha(p, "posicao", regras.posicao, &Posicao_Pelo_Movimento, "&Posicao_Pelo_Movimento")};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // 5.13 CAIXA: the entity's cash position, by funding source, with the
 // month's cash movements and the revenues behind them.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/arquivos/AM/CAIXA/MovimentosCaixa.h"
 #include "generators/common/formato/TCampo.h"
 
@@ -19,10 +20,8 @@ struct TTotaisCaixa {
 // A position where there is a balance or an entry; without one none, the
 // sources sent all the same.
 void Posicao_Pelo_Movimento(TModuloGerador& dm, const TTotaisCaixa& totais, MovimentosCaixa::TCaixa& caixa);
-// The selections of the sources' balances: the sums of the entries before
-// :INISALDO (INICIAL) and up to :FIM (FINAL_), and " FROM " the entity's
-// cash details with their entries up to :FIM.
-QString Sql_Saldos_Caixa();
+// " FROM " the entity's cash details with their entries up to :FIM, for
+// the sources' balances (MovimentosCaixa::Sql_Saldos_Caixa).
 QString Sql_Detalhes_Caixa(TModuloGerador& dm);
 // The year's steps: record 10, the cash position of the month's totals,
 // counted (the sources of `caixa` follow it); and a step of its own before
@@ -35,6 +34,8 @@ struct TRegrasCaixa {
                                MovimentosCaixa::TCaixa& caixa) = nullptr;
 };
 void GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras);
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_CAIXA(const TRegrasCaixa& regras = {});
 // Its records written from a table of their fields.
 std::vector<TTabelaRegistro> Tabelas_CAIXA();
 }

@@ -80,3 +80,9 @@ void Escritores::GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm, const TRegrasC
     Gravar_Fontes_Tres(dm, caixa);
     dm.Fechar_Arquivo();
 }
+
+std::vector<TRegraLida> Escritores::Regras_CAIXA_Fontes_Na_Ordem(const TRegrasCaixaNaOrdem& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/CAIXA/CaixaFontesNaOrdem.h TRegrasCaixaNaOrdem");
+    return {Regra_Valor(p, "transferenciaEntreExercicios94", regras.transferenciaEntreExercicios94)};
+}

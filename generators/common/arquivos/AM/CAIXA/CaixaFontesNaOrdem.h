@@ -7,6 +7,7 @@
 // order carries revenues of several natures counts each revenue's own
 // amount (the posting's amount once in all), not the whole posting once per
 // nature.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TCampo.h"
 
 #include <vector>
@@ -21,5 +22,7 @@ struct TRegrasCaixaNaOrdem {
     bool transferenciaEntreExercicios94 = true;
 };
 void GeraAM_CAIXA_Fontes_Na_Ordem(TModuloGerador& dm, const TRegrasCaixaNaOrdem& regras);
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_CAIXA_Fontes_Na_Ordem(const TRegrasCaixaNaOrdem& regras = {});
 std::vector<TTabelaRegistro> Tabelas_AM_CAIXA_Fontes_Na_Ordem();
 } // namespace Escritores

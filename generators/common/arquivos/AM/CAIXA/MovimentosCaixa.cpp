@@ -46,6 +46,13 @@ QString Valor(double v)
     return Formata_Valor(Centavos(v), 2);
 }
 
+QString Sql_Saldos_Caixa()
+{
+    return QStringLiteral(
+        "SUM(CASE WHEN O.DTLAN < :INISALDO THEN COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0) ELSE 0 END) AS INICIAL, "
+        "SUM(COALESCE(O.CREDI, 0) - COALESCE(O.DEBIT, 0)) AS FINAL_ ");
+}
+
 QString Sql_Contas_Caixa(TModuloGerador& dm)
 {
     return QStringLiteral(" D.EMPRESA = :EMPRESA AND COALESCE(D.TIPOCONTABANCARIA_MA, 1) = 0 ")

@@ -49,6 +49,9 @@ QString Valor(double v);
 
 // The entity's cash accounts (`D`) of the run's client base.
 QString Sql_Contas_Caixa(TModuloGerador& dm);
+// The selections of the sources' balances: the sums of the entries before
+// :INISALDO (INICIAL) and up to :FIM (FINAL_), a missing side none.
+QString Sql_Saldos_Caixa();
 // Whether the entity has any.
 bool Tem_Contas_Caixa(TModuloGerador& dm);
 // The month of the run for the cash: its balance starts on the 1st (the

@@ -234,3 +234,9 @@ void Escritores::GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& re
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
+
+std::vector<TRegraLida> Escritores::Regras_CONCIBANC(const TRegrasConcibanc& regras)
+{
+    return {Regra_Valor(QStringLiteral("arquivos/AM/CONCIBANC/CONCIBANC.h TRegrasConcibanc"), "numeroDoLancamento",
+                        regras.numeroDoLancamento)};
+}

@@ -2,6 +2,7 @@
 // 5.12 CONCIBANC, the bank reconciliation, written alike by the layout years
 // that call it.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QHash>
 #include <vector>
@@ -15,6 +16,8 @@ struct TRegrasConcibanc {
 };
 
 void GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& regras);
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_CONCIBANC(const TRegrasConcibanc& regras);
 
 // The walk, for a year that checks and skips the items its own way: the
 // entity's bank accounts with both balances into CdsAux (by court code) and

@@ -168,12 +168,12 @@ TParcela Parcela_Sem_Prazo(TModuloGerador& dm, TClientDataSet& cds, const QStrin
     return p;
 }
 
-TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
+TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TContaDoRegistro& regras)
 {
     return Conta(dm, cds, regras, "(31) ");
 }
 
-TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras, const char* registro)
+TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TContaDoRegistro& regras, const char* registro)
 {
     TConta c;
     c.banco = campo(cds, "BANCO");
@@ -481,7 +481,7 @@ void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, con
 }
 
 // An account without any digit has no check digit either.
-void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TRegras& regras)
+void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TContaDoRegistro& regras)
 {
     TConta c = Conta(dm, cds, regras);
     if (Somente_Numeros(campo(cds, "CONTA")).isEmpty())

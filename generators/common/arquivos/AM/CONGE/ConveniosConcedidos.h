@@ -61,15 +61,17 @@ TParcela Parcela_Sem_Prazo(TModuloGerador& dm, TClientDataSet& cds, const QStrin
 struct TConta {
     QString banco, agencia, digitoAgencia, numeroConta, digitoConta, tipoTitular, docTitular;
 };
-// Where the years' checks differ: record 31's captions name the supplier
-// and check the account's number, or check the account's digit.
-struct TRegras {
+// How the record that sends the account checks it: record 31's captions
+// name the supplier and check the account's number, the older record 30's
+// check the account's digit. A choice of the record, passed per call, no
+// year's rule.
+struct TContaDoRegistro {
     bool contaDoFornecedor = true;
 };
-TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
+TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TContaDoRegistro& regras = {});
 // The same, its checks under the number of the record that sends the
 // account (`registro`, "(30) ").
-TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras, const char* registro);
+TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TContaDoRegistro& regras, const char* registro);
 // The record 31 of the instalment `seq`.
 QString Linha_Conta(const TConta& c, const QString& seq, TClientDataSet& cds);
 
@@ -219,7 +221,7 @@ void Gravar_Linha(const TTabelaCampos<TValoresRegistro>& tabela, const TValoresR
 void Registro10(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t);
 void Registro20(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t);
 void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TTabelas& t);
-void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TRegras& regras);
+void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TContaDoRegistro& regras);
 void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior, const TTabelas& t);
 void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TTabelas& t);
 

@@ -231,3 +231,10 @@ void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const TRegrasConsorcio& regra
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
+
+std::vector<TRegraLida> Escritores::Regras_CONSOR(const TRegrasConsorcio& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/CONSOR/CONSOR.h TRegrasConsorcio");
+    return {TRegraLida{p, QStringLiteral("saldo"), regras.saldo == TSaldoConsorcio::RecebidoMenosPago ? QStringLiteral("RecebidoMenosPago") : QStringLiteral("RepassadoMenosPago")},
+            Regra_Valor(p, "cadastroSemFornecedor", regras.cadastroSemFornecedor)};
+}

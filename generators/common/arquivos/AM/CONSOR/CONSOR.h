@@ -1,5 +1,6 @@
 #pragma once
 // 5.03 CONSOR, the same file in every year that includes this header.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 namespace Escritores {
@@ -31,5 +32,7 @@ struct TRegrasConsorcio {
 
 // The same file by the year's rules.
 void GeraAM_CONSOR(TModuloGerador& dm, const TRegrasConsorcio& regras);
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_CONSOR(const TRegrasConsorcio& regras = {});
 
 } // namespace Escritores

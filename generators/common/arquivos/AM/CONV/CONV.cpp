@@ -449,3 +449,9 @@ void Escritores::Gravar_Previsoes_CONV(TModuloGerador& dm, const TTabelaCampos<T
         dm.CdsAux4.Close();
     }
 }
+
+std::vector<TRegraLida> Escritores::Regras_CONV(const TRegrasCONV& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/CONV/CONV.h TRegrasCONV");
+    return {Regra_Valor(p, "contrapartidaDoPeriodo", regras.contrapartidaDoPeriodo)};
+}

@@ -1,6 +1,7 @@
 #pragma once
 // 5.10 CONV, the agreements the entity received, written alike by the
 // layout years that call it.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
@@ -17,6 +18,8 @@ struct TRegrasCONV {
 
 // False when the file is not written (not ticked, or the run cancelled).
 bool GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras);
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_CONV(const TRegrasCONV& regras = {});
 
 // An amendment's record 20 as the walk reads it.
 struct TAditivoCONV {

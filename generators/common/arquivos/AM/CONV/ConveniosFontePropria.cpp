@@ -210,7 +210,7 @@ void Escritores::Convenios_CONV(TModuloGerador& dm, void (*registro10)(const TCo
                           // The layout's source of three digits, whatever the exercise:
                           // that of the last year of three-digit sources.
                           + dm.SQL_Fonte_Recurso(QStringLiteral("c"), false,
-                                                 QString::number(dm.perfil().fonteTresDigitosAte))
+                                                 QString::number(TModuloGerador::kFonteTresDigitosAte))
                           + QStringLiteral(" AS FONTE FROM CADCONV c "
                                            "WHERE c.TIPO BETWEEN 4 AND 7 AND c.EMPRESA = :EMPRESA AND")
                           + Convenios::Devido(QStringLiteral("c"), QStringLiteral("DTASSI"))

@@ -451,3 +451,10 @@ const TTabelas& Tabelas_Com_Nao_Aplicados()
 
 
 } // namespace DadosLRF
+
+std::vector<TRegraLida> DadosLRF::Regras(const TAno& ano)
+{
+    const QString p = QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h TAno");
+    return {TRegraLida{p, QStringLiteral("modulo"), QLatin1Char('"') + ano.modulo + QLatin1Char('"'), TTipoRegra::Palavras},
+            Regra_Valor(p, "avisaSemPublicacoes", ano.avisaSemPublicacoes)};
+}

@@ -6,6 +6,7 @@
 // (40) reports. A year passes the tables of its records 10 and 30/40, as
 // its layout lists them, its own checks of a publication and the module its
 // advice names.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
@@ -123,6 +124,8 @@ struct TAno {
     // record 10; none for a layout whose record 10 carries them.
     std::function<void(TModuloGerador& dm, const QString& mes)> medidas = &Gravar_Medidas;
 };
+// The rules `ano` binds, for the rule ledger (its tables and hooks are none).
+std::vector<TRegraLida> Regras(const TAno& ano);
 
 // Record 10 with the revenue from the sale of assets after the corrective
 // measures, and records 30/40 without a link to the publication, as the

@@ -383,3 +383,9 @@ void Escritores::GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras,
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
+
+std::vector<TRegraLida> Escritores::Regras_DIPR(const TRegrasDIPR& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/DIPR/DIPR.h TRegrasDIPR");
+    return {Regra_Escolha(p, "codigoDetalhe", regras.codigoDetalhe, &Verificar_Codigo_Detalhe_DIPR, "&Verificar_Codigo_Detalhe_DIPR")};
+}

@@ -1,5 +1,6 @@
 #pragma once
 // DIPR, the same file in every year that includes this header.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
@@ -18,6 +19,8 @@ struct TRegrasDIPR {
                           const QString& registro) = &Verificar_Codigo_Detalhe_DIPR;
 };
 void GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras);
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_DIPR(const TRegrasDIPR& regras = {});
 
 // A record 40 (another contribution or transfer) as its document row holds
 // it, trimmed, with the entity's court code.

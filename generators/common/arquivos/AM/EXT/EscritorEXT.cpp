@@ -558,3 +558,18 @@ void EscritorEXT::Sem_Saldos(TModuloGerador& dm, int linhas)
     if (linhas == 0)
         dm.Gravar_Arquivo_Vazio();
 }
+
+std::vector<TRegraLida> EscritorEXT::Regras(const TRegras& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/EXT/EscritorEXT.h TRegras");
+    const auto palavras = [&](const char* nome, const QString& texto) {
+        return TRegraLida{p, QString::fromLatin1(nome), QLatin1Char('"') + texto + QLatin1Char('"'), TTipoRegra::Palavras};
+    };
+    return {Regra_Escolha(p, "descricaoSemTipo", regras.descricaoSemTipo, &Sem_Tipo_Com_Ficha, "&Sem_Tipo_Com_Ficha"),
+            Regra_Escolha(p, "duplicados", regras.duplicados, &Duplicados_Da_Entidade, "&Duplicados_Da_Entidade"),
+            Regra_Escolha(p, "semSaldos", regras.semSaldos, &Sem_Saldos, "&Sem_Saldos"),
+            palavras("legendaSemCodigo", regras.legendaSemCodigo),
+            palavras("semPagador", regras.semPagador),
+            Regra_Escolha(p, "descricaoSemUnidade", regras.descricaoSemUnidade, &Sem_Unidade_Com_Codigo,
+                          "&Sem_Unidade_Com_Codigo")};
+}

@@ -4,6 +4,7 @@
 // code and funding source (20), and the payments of the month booked on them
 // (30) with their payment documents (31). The years differ in the fields of
 // a record 30 that follow the creditor's document number.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TTextoAno.h"
 #include "generators/common/arquivos/TCredorAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
@@ -55,5 +56,8 @@ struct TRegras {
 // from the payment's row.
 void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor);
 void Gerar(TModuloGerador& dm, const TRegras& regras);
+// The rules `regras` binds, for the rule ledger (its fields after the
+// creditor and its hooks are none).
+std::vector<TRegraLida> Regras(const TRegras& regras = {});
 
 } // namespace EscritorEXT

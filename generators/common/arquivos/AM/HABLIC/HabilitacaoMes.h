@@ -7,7 +7,7 @@
 // the process's own text. Each year passes the tables of its records'
 // fields, the condition its processes of the month meet and whose partners
 // it checks.
-#include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
+#include "generators/common/arquivos/HabilitacaoLicitacao.h"
 
 #include <QString>
 #include <functional>

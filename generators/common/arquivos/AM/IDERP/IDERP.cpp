@@ -351,3 +351,10 @@ void Escritores::Registro20_IDERP_Fonte_Tres(TModuloGerador& dm, std::initialize
     }
     dm.Gravar_Linha(linha, true);
 }
+
+std::vector<TRegraLida> Escritores::Regras_IDERP(const TRegrasIDERP& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/IDERP/IDERP.h TRegrasIDERP");
+    return {Regra_Valor(p, "dataNaChave", regras.dataNaChave),
+            Regra_Valor(p, "fontesSoComMarcas", regras.fontesSoComMarcas)};
+}

@@ -1,5 +1,6 @@
 #pragma once
 // IDERP, the same file in every year that includes this header.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QSet>
@@ -23,6 +24,8 @@ struct TRegrasIDERP {
     QString (*caixaDoAno)() = nullptr;
 };
 void GeraAM_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras);
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_IDERP(const TRegrasIDERP& regras = {});
 
 // The writer's two steps, for a year that looks at the document between
 // them. The document's rows of the entity summed into commitments (the

@@ -91,3 +91,9 @@ void Escritores::GeraAM_ITEM(TModuloGerador& dm, const QStringList& citados, con
     }
     dm.Fechar_Arquivo();
 }
+
+std::vector<TRegraLida> Escritores::Regras_ITEM(const TRegrasITEM& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/ITEM/ITEM.h TRegrasITEM");
+    return {Regra_Valor(p, "verificaCodigos", regras.verificaCodigos)};
+}

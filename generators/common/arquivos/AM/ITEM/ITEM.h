@@ -1,6 +1,7 @@
 #pragma once
 // ITEM of the monthly package, the same file in every year that includes
 // this header.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QStringList>
@@ -18,5 +19,7 @@ struct TRegrasITEM {
 // those the month's files cited (`citados`, the run's list of product codes)
 // but inserted in a later month, which are sent now and marked so.
 void GeraAM_ITEM(TModuloGerador& dm, const QStringList& citados, const TRegrasITEM& regras);
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_ITEM(const TRegrasITEM& regras = {});
 
 } // namespace Escritores

@@ -581,3 +581,12 @@ std::function<void(const TValoresNota& nota)> Itens_Sem_Origem(TModuloGerador& d
 }
 
 } // namespace EscritorNTF
+
+std::vector<TRegraLida> EscritorNTF::Regras(const TRegrasNTF& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/NTF/EscritorNTF.h TRegrasNTF");
+    return {Regra_Valor(p, "chaveVerificada", regras.chaveVerificada),
+            TRegraLida{p, QStringLiteral("codigoEmitente"), QLatin1Char('"') + regras.codigoEmitente + QLatin1Char('"'),
+                       TTipoRegra::Palavras},
+            Regra_Valor(p, "documentoEstrangeiro", regras.documentoEstrangeiro)};
+}

@@ -4,6 +4,7 @@
 // electronic access key checked against the issuer, the state, the issue
 // month and the invoice number. Each year passes the tables of its records'
 // fields, as its layout lists them.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/formato/TTextoAno.h"
 
@@ -108,6 +109,8 @@ struct TRegrasNTF {
     bool documentoEstrangeiro = true;
 };
 void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const TRegrasNTF& regras);
+// The rules `regras` binds, for the rule ledger (its hooks are none).
+std::vector<TRegraLida> Regras(const TRegrasNTF& regras = {});
 
 // Record 11, an item of the invoice, which the suite keeps no source of:
 // the invoice's code, the item empty, the amounts zero.

@@ -4,7 +4,7 @@
 // processes of a year's month selection that have a winning final price,
 // under the year's body and unit rule, by the year's table of record 10.
 #include "generators/common/arquivos/AM/Homologados.h"
-#include "generators/common/arquivos/AM/PARELIC/ValoresParecer.h"
+#include "generators/common/arquivos/ValoresParecer.h"
 #include "generators/common/formato/TCampo.h"
 
 #include <QString>

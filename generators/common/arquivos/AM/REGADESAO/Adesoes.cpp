@@ -465,3 +465,18 @@ void Adesoes::Escrever(TModuloGerador& dm, const TAno& ano)
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
 }
+
+std::vector<TRegraLida> Adesoes::Regras(const TAno& ano,
+                                        std::initializer_list<std::pair<Homologados::TRegraResponsavel, const char*>> outras)
+{
+    const QString p = QStringLiteral("arquivos/AM/REGADESAO/Adesoes.h TAno");
+    QString regra = ano.regra == nullptr                          ? QStringLiteral("nullptr")
+                    : ano.regra == &Homologados::Ambos             ? QStringLiteral("Ambos")
+                    : ano.regra == &Homologados::Ambos_Qualquer_Ano ? QStringLiteral("Ambos_Qualquer_Ano")
+                                                                   : kRegraPropria;
+    for (const auto& [funcao, nome] : outras)
+        if (ano.regra == funcao)
+            regra = QString::fromLatin1(nome);
+    return {TRegraLida{p, QStringLiteral("regra"), regra, TTipoRegra::Escolha},
+            Regra_Escolha(p, "processo", ano.processo, &Processo_Pelo_Numlic, "&Processo_Pelo_Numlic")};
+}

@@ -3,6 +3,7 @@
 // adhesion's records 10 to 15 from the rows of the year's selections, the
 // discounts (20) after the last adhesion, under the year's rule for the
 // body and unit and by the year's field tables.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/arquivos/AM/Homologados.h"
 #include "generators/common/arquivos/AM/REGADESAO/ValoresAdesao.h"
 #include "generators/common/formato/TCampo.h"
@@ -76,5 +77,11 @@ QString Chave_Exercicio_Numero(TClientDataSet& cds);
 // Each adhesion written once with its details, then the discounts; "99;"
 // when nothing was.
 void Escrever(TModuloGerador& dm, const TAno& ano);
+// The rules `ano` binds, for the rule ledger (its key and tables are none):
+// the responsible rule by its name among Homologados' and `outras`, the
+// shared rules of other headers the year passes (a piece names no header
+// it does not call).
+std::vector<TRegraLida> Regras(const TAno& ano,
+                               std::initializer_list<std::pair<Homologados::TRegraResponsavel, const char*>> outras = {});
 
 } // namespace Adesoes

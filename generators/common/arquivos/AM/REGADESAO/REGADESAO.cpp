@@ -119,11 +119,24 @@ Adesoes::TTabelas Tabelas_Do_Ano()
     return t;
 }
 
+// What this walk binds: both the entity's body and unit when either is
+// missing, of any exercise.
+Adesoes::TAno Ano()
+{
+    return {.regra = Homologados::Ambos_Qualquer_Ano, .chave = &Adesoes::Chave_Exercicio_Numero,
+            .tabelas = Tabelas_Do_Ano()};
+}
+
 } // namespace REGADESAO_AM_
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_AM_REGADESAO_Processo12()
 {
     return Adesoes::Descrever_Tabelas(REGADESAO_AM_::Tabelas_Do_Ano());
+}
+
+std::vector<TRegraLida> Escritores::Regras_AM_REGADESAO_Processo12()
+{
+    return Adesoes::Regras(REGADESAO_AM_::Ano());
 }
 
 void Escritores::GeraAM_REGADESAO_Processo12(TModuloGerador& dm, TCondicoesAdesao condicoes)
@@ -135,8 +148,6 @@ void Escritores::GeraAM_REGADESAO_Processo12(TModuloGerador& dm, TCondicoesAdesa
     const QString c = condicoes();
     Adesoes::Abrir_Selecoes(dm, {Selecao10(c), Selecao11(c), Selecao12(c), Selecao13(c), Selecao14(c), Selecao15(c),
                                  Selecao20(c)});
-    Adesoes::Escrever(dm, {.regra = Homologados::Ambos_Qualquer_Ano,
-                           .chave = &Adesoes::Chave_Exercicio_Numero,
-                           .tabelas = Tabelas_Do_Ano()});
+    Adesoes::Escrever(dm, Ano());
     dm.Fechar_Arquivo();
 }

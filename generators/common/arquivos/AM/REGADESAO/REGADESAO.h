@@ -19,6 +19,7 @@ using TCondicoesAdesao = QString (*)();
 
 void GeraAM_REGADESAO_Processo12(TModuloGerador& dm, TCondicoesAdesao condicoes);
 std::vector<TTabelaRegistro> Tabelas_AM_REGADESAO_Processo12();
+std::vector<TRegraLida> Regras_AM_REGADESAO_Processo12();
 // The same as a row of the year's writer table.
 template <TCondicoesAdesao condicoes>
 void GeraAM_REGADESAO_Do_Mes(TModuloGerador& dm)

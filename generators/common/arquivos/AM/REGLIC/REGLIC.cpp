@@ -3,7 +3,7 @@
 // no pre-checks, only ratified processes and never an adhesion, no record
 // 30 and no document. Only the city hall sends them.
 #include "generators/common/arquivos/AM/REGLIC/REGLIC.h"
-#include "generators/common/arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h"
+#include "generators/common/arquivos/LegislacaoLicitacao.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 void Escritores::Gravar_Decretos_Mes(TModuloGerador& dm)

@@ -7,6 +7,7 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
+#include "checks/IntervaloCoordenada.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesMensagens.h"
 #include "core/FuncoesTexto.h"
@@ -43,7 +44,10 @@ QString Publicacao(const char* tipo, const char* pular)
 // process's own registration type, which the older submission control uses:
 // its rectification's kind when rectified on or after the notice's
 // publication within the process's exercise.
-QString GeraEDITAL_ABERLIC_Sql(const Abertura::TRegras& r, bool apenasObras)
+// SQL over CADLIC CL: the profile's adhesion rule.
+QString Carona(const TModuloGerador& dm) { return TModuloGerador::SQL_Regra_Carona_Desde(dm.perfil().caronasDesde); }
+
+QString GeraEDITAL_ABERLIC_Sql(const Abertura::TRegras& r, const QString& carona, bool apenasObras)
 {
     const char* const oficial = "P.TIPOPUBL LIKE '%DIARIO OFICIAL%'";
     const char* const outro = "(P.TIPOPUBL IS NULL OR P.TIPOPUBL NOT LIKE '%DIARIO OFICIAL%')";
@@ -94,7 +98,7 @@ QString GeraEDITAL_ABERLIC_Sql(const Abertura::TRegras& r, bool apenasObras)
            + TModuloGerador::SQL_Da_Base(QStringLiteral("PL"))
            + QStringLiteral("LEFT JOIN CADOBRA OB ON OB.NUMLIC = CL.NUMLIC AND OB.DB = CL.DB "
                             "WHERE CL.EMPRESA = :EMPRESA AND ")
-           + QStringLiteral("CL.DATAE IS NOT NULL AND") + r.carona + QStringLiteral("AND")
+           + QStringLiteral("CL.DATAE IS NOT NULL AND") + carona + QStringLiteral("AND")
            + TModuloGerador::SQL_Modalidade_Licitacao()
            + r.condicoes10
            + (apenasObras ? QStringLiteral("AND COALESCE(CL.ESPECIETCE, '2') IN ('1', '7') ") : QString())
@@ -837,7 +841,7 @@ void Abertura::Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumen
     const TModuloGerador::TBasesAnteriores bases(dm);
 
     try {
-        dm.Abrir_Consulta(Abertura_::GeraEDITAL_ABERLIC_Sql(r, dm.ApenasObras), dm.CdsAux,
+        dm.Abrir_Consulta(Abertura_::GeraEDITAL_ABERLIC_Sql(r, Abertura_::Carona(dm), dm.ApenasObras), dm.CdsAux,
                           {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
     } catch (const EDatabaseError&) {
         Mostra_Mensagem(QStringLiteral("Atualizar as Definições de Tabela (TABDEF)"), mtInformation, {mbOK});
@@ -850,7 +854,7 @@ void Abertura::Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumen
     dm.CdsAux.setIndexFieldNames(QStringLiteral("NROPROCESSOLICITATORIO"));
     dm.CdsAux.First();
     Abertura_::Escritor e{dm, r, Abertura_::Email(dm), {}, {}};
-    Abrir_Detalhes(dm, r.carona, *r.obras);
+    Abrir_Detalhes(dm, Abertura_::Carona(dm), *r.obras);
     std::optional<Abertura_::CamposObra> camposObra;
     if (r.obras->Active())
         camposObra.emplace(*r.obras);
@@ -870,7 +874,7 @@ void Abertura::Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumen
                          ultimoDocumento);
             if (!dm.FProcLicAnuladoLista || !dm.FProcLicAnuladoLista->contains(e.p.numlic))
                 Abertura_::Gravar_Detalhes(dm, e.p, *r.obras, camposObra ? &*camposObra : nullptr, verificacoes,
-                                           r.foraDoIntervalo);
+                                           &IntervaloCoordenada::Fora);
             gerouDados = true;
         }
         dm.Proximo_Registro();
@@ -1002,3 +1006,11 @@ QString Fases_Ou_Primeira(const TValores& v)
 }
 
 } // namespace Abertura
+
+std::vector<TRegraLida> Abertura::Regras(const TRegras& r)
+{
+    const QString p = QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras");
+    const auto entre = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
+    return {TRegraLida{p, QStringLiteral("condicoes10"), entre(r.condicoes10), TTipoRegra::Consulta},
+            TRegraLida{p, QStringLiteral("ondeLink"), entre(r.ondeLink), TTipoRegra::Palavras}};
+}

@@ -3,6 +3,7 @@
 // flow over the submission's publication package, record 10 with its checks,
 // the notice documents and the detail records 11 to 20. Each year gives its
 // differences as data (TRegras).
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
@@ -51,10 +52,10 @@ const TTabela& kRegistro14();
 using TForaDoIntervalo = std::optional<QString> (*)(const QString& ibge, const QString& valor, bool latitude,
                                                     std::shared_ptr<void>& mantidas);
 
-// A year's differences in the opening file.
+// A year's differences in the opening file. The adhesion rule is the
+// profile's (caronasDesde) and a coordinate's range is the municipality's
+// (IntervaloCoordenada::Fora) in every year that writes the file.
 struct TRegras {
-    // SQL over CADLIC CL: the year's adhesion rule.
-    QString carona;
     // Records 20 of the opening file: the works rows (its own dataset).
     TClientDataSet* obras = nullptr;
     // SQL over CADLIC CL: the year's own conditions of the record-10
@@ -64,7 +65,6 @@ struct TRegras {
     TTextoAno ondeLink{};
     // The year's record 10.
     const TTabela* registro10 = nullptr;
-    TForaDoIntervalo foraDoIntervalo = nullptr;
     // The registration type of CdsAux's process, its control row current.
     QString (*tipoCadastro)(TModuloGerador& dm, TClientDataSet& cds) = nullptr;
     // The process's documents after its record 10, of its registration type
@@ -98,6 +98,9 @@ void Verificar_Registro_10(TModuloGerador& dm, const TRegras& r);
 
 // The whole file.
 void Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumento, std::shared_ptr<void>& verificacoes);
+// The rules `r` binds, for the rule ledger (its dataset, table and hooks
+// are none).
+std::vector<TRegraLida> Regras(const TRegras& r);
 
 // The detail selections, opened before the process loop, and one process's
 // records; the registration checks' connections stay in `verificacoes`.

@@ -1047,3 +1047,12 @@ const Dispensa::TTabela& Dispensa::Tabela30ou40()
     };
     return t;
 }
+
+std::vector<TRegraLida> Dispensa::Regras(const TAno& ano)
+{
+    const QString p = QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno");
+    const auto entre = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
+    return {TRegraLida{p, QStringLiteral("ondeLink"), entre(ano.ondeLink), TTipoRegra::Palavras},
+            TRegraLida{p, QStringLiteral("condicoes"), entre(ano.condicoes), TTipoRegra::Consulta,
+                       DISPENSA_::Sql(ano.condicoes)}};
+}

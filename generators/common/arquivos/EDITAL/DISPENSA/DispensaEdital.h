@@ -6,6 +6,7 @@
 // discounts and additions (30, 40) and its works (50); its documents go
 // beside the package. A year gives what its selection changes and the tables
 // of its records' fields over the values below.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
@@ -91,6 +92,8 @@ struct TAno {
 };
 
 void Gerar(TModuloGerador& dm, const TAno& ano);
+// The rules `ano` binds, for the rule ledger (its tables are none).
+std::vector<TRegraLida> Regras(const TAno& ano);
 
 // A process's documents beside the package, once per process in a run
 // (`ultimo` holds the last one exported): by its registration type the

@@ -4,7 +4,7 @@
 // reserved description of its registration's organ (10), and a company's
 // partner with the partner's foreign name (11). A layout without one of these
 // fields takes the tables without it (Sem_Campo).
-#include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
+#include "generators/common/arquivos/HabilitacaoLicitacao.h"
 
 namespace HabilitacaoLicitacao {
 

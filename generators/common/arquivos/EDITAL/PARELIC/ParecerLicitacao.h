@@ -2,7 +2,7 @@
 // The values of the opinion file's record 10, which every year that sends
 // the file takes alike from its row; each year lists the record's fields in
 // its own table and selects its own opinions.
-#include "generators/common/arquivos/AM/PARELIC/ValoresParecer.h"
+#include "generators/common/arquivos/ValoresParecer.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
 

@@ -85,3 +85,9 @@ void Escritores::GeraIP_IDE(TModuloGerador& dm, const TRegrasIP_IDE& regras)
     }
     dm.Fechar_Arquivo();
 }
+
+std::vector<TRegraLida> Escritores::Regras_IP_IDE(const TRegrasIP_IDE& regras)
+{
+    const QString p = QStringLiteral("arquivos/IP/IDE/IDE.h TRegrasIP_IDE");
+    return {Regra_Valor(p, "tiposDuplicados", regras.tiposDuplicados)};
+}

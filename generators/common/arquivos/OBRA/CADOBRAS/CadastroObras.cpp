@@ -217,6 +217,19 @@ std::vector<TTabelaRegistro> Descrever(const TAno& ano)
     return {::Descrever(QStringLiteral("CADOBRAS"), QStringLiteral("10"), ano.registro10)};
 }
 
+std::vector<TRegraLida> Regras(const TAno& ano)
+{
+    const QString p = QStringLiteral("arquivos/OBRA/CADOBRAS/CadastroObras.h TAno");
+    return {
+        Regra_Escolha(p, "codigoComContrato", ano.codigoComContrato, &Prefixo_E_Obra, "&Prefixo_E_Obra"),
+        Regra_Valor(p, "conselhoAntesDoTipo", ano.conselhoAntesDoTipo),
+        Regra_Valor(p, "verificaJustificativa", ano.verificaJustificativa),
+        Regra_Escolha(p, "dataVazia", ano.dataVazia, &Erro_De_Data, "&Erro_De_Data"),
+        Regra_Escolha(p, "comDescricaoDoTipo", ano.comDescricaoDoTipo, &Descricao_Do_Tipo_9, "&Descricao_Do_Tipo_9"),
+        Regra_Valor(p, "justificativaPropria", ano.justificativaPropria),
+    };
+}
+
 TModuloGerador::TValores Valores(const TModuloGerador& dm)
 {
     const QString formato = QStringLiteral("dd.MM.yyyy");

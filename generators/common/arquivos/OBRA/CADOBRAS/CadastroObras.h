@@ -7,6 +7,7 @@
 // their documents its own way.
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QString>
 #include <functional>
@@ -84,6 +85,8 @@ const TTabelaCampos<TValoresFiscal>& Registro10_Sem_Tipo_Pessoa();
 
 // The tables described for the comparison of years.
 std::vector<TTabelaRegistro> Descrever(const TAno& ano);
+// The rules `ano` binds, for the rule ledger (its field table is none).
+std::vector<TRegraLida> Regras(const TAno& ano);
 
 // The run's entity and month (:EMPRESA, :INICIO, :FIM).
 TModuloGerador::TValores Valores(const TModuloGerador& dm);

@@ -56,3 +56,8 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra(
 {
     return CadastroObras::Descrever(CADOBRAS_SituacaoDaObra_::ano());
 }
+
+std::vector<TRegraLida> Escritores::Regras_OBRA_CADOBRAS_Situacao_Da_Obra()
+{
+    return CadastroObras::Regras(CADOBRAS_SituacaoDaObra_::ano());
+}

@@ -14,5 +14,6 @@ void GeraOBRA_CADOBRAS_Situacao_Da_Obra(TModuloGerador& dm);
 
 // The tables described for the comparison of years.
 std::vector<TTabelaRegistro> Tabelas_OBRA_CADOBRAS_Situacao_Da_Obra();
+std::vector<TRegraLida> Regras_OBRA_CADOBRAS_Situacao_Da_Obra();
 
 } // namespace Escritores

@@ -21,7 +21,7 @@ const TCasoMes kCheque{.pacote = "AM", .arquivo = "CONGE", .caso = "cheque", .me
 
 // The records of the layout without the instrument type, by the rules;
 // after the agreement-term pre-check unless `semVerificacao`.
-ExecucaoPeca::TEscreve Peca(const QString& titulo, TRegras regras, bool contaDoCheque, bool semVerificacao = false)
+ExecucaoPeca::TEscreve Peca(const QString& titulo, TContaDoRegistro regras, bool contaDoCheque, bool semVerificacao = false)
 {
     return [=](TModuloGerador& dm) {
         if (!dm.Abrir_Arquivo(titulo))
@@ -61,7 +61,7 @@ const QString kParcelaCheque = QStringLiteral("30;02;02005;000011/2024;03042024;
 struct Caso {
     const char* nome;
     TCasoMes mes;
-    TRegras regras;
+    TContaDoRegistro regras;
     bool contaDoCheque;
     // The records 31 of the cheques' month (none: the lines are not the case's).
     QStringList linhas;

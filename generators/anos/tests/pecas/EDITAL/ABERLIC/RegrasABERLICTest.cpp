@@ -100,11 +100,9 @@ ExecucaoPeca::TEscreve Peca(const TPeca& peca, QStringList* documentos = nullptr
             dm.FUsarControleNovoEdital = false;
         for (const char* sql : peca.sql)
             DM->Conexao.ExecSQL(QString::fromLatin1(sql));
-        A::TRegras r{.carona = TdmGERA2025::SQL_Regra_Carona(),
-                     .obras = &dm.CdsAux5,
+        A::TRegras r{.obras = &dm.CdsAux5,
                      .ondeLink = kOndeLink2025,
                      .registro10 = &Registro10(),
-                     .foraDoIntervalo = &IntervaloCoordenada::Fora,
                      .tipoCadastro = &Tipo_Cadastro,
                      .documentos = &Sem_Documentos};
         peca.muda(r);

@@ -1,6 +1,6 @@
 // The decree records of REGLIC: one line per distinct municipal decree that
 // regulates procurement.
-#include "generators/common/arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h"
+#include "generators/common/arquivos/LegislacaoLicitacao.h"
 
 #include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"

@@ -1,4 +1,4 @@
-#include "generators/common/arquivos/AM/PARELIC/ValoresParecer.h"
+#include "generators/common/arquivos/ValoresParecer.h"
 
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"

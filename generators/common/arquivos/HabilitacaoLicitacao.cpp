@@ -1,7 +1,7 @@
-#include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
+#include "generators/common/arquivos/HabilitacaoLicitacao.h"
 
 #include "core/FuncoesTexto.h"
-#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
+#include "generators/common/arquivos/ItensLicitacao.h"
 #include "generators/common/modulo/CamposCds.h"
 
 namespace HabilitacaoLicitacao {
@@ -55,7 +55,7 @@ TValores Valores11(TClientDataSet& cds, TClientDataSet& socio, TValores v)
     v.processo = campo(cds, "NROPROCESSOLICITATORIO");
     v.tipoDocumentoSocio = campo(socio, "TIPODOCUMENTOSOCIO");
     v.documentoSocio = Somente_Numeros(campo(socio, "NRODOCUMENTOSOCIO"));
-    v.nomeEstrangeiroSocio = RegistrosEdital::Opcional(socio, "NOMEESTRANGEIROSOCIO");
+    v.nomeEstrangeiroSocio = ItensLicitacao::Opcional(socio, "NOMEESTRANGEIROSOCIO");
     v.participacao = campo(socio, "TIPOPARTICIPACAO");
     return v;
 }
