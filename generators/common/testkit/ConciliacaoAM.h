@@ -124,7 +124,7 @@ struct TPlano {
     int dsp11Fonte = 2, dsp11Valor = 3, rec11Fonte = 2, rec11Valor = 3;
 };
 
-// The layout of the budget lines numbered by their key (2023, 2024): besides
+// The layouts whose expenditure lines are numbered by their key: besides
 // EMP and CONTRATOS, the credits opened and reduced (AOC 14 and 15) and the
 // procurements' budget lines (ABERLIC 16, DISPENSA 16), all in DSP, and the
 // budget by source.
