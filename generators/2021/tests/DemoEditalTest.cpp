@@ -39,7 +39,7 @@ TEST_F(DemoEditalMaio2021, TheMonthsTenderAndWaiverWithTheirDocuments)
     const auto [redispi, logRedispi] = Edital("REDISPI", documentos);
     EXPECT_EQ(redispi, QByteArray("10;002;02001; ;2021;105;1;1; ;02052021;2;"
                                   "AQUISICAO DE KITS DE LIMPEZA - \"ESCOLAS\";PEQUENO VALOR;"
-                                  "MENOR PRECO ENTRE TRES ORCAMENTOS;0,00;0,00;"
+                                  "MENOR PRECO ENTRE TRES ORCAMENTOS;4500,00;0,00;"
                                   "https://valedasacacias.mg.gov.br/licitacoes;\r\n"));
     EXPECT_EQ(logRedispi, QByteArray());
     EXPECT_TRUE(documentos.contains(QStringLiteral("DISPENSA_01338_02_02001_2021_105_1.PDF")))

@@ -105,6 +105,11 @@ const TArquivoDemo kArquivos[] = {
      "20;1;02;02001;02001;2020010601;2020;15092020;2;1;18052021; ;300,00; ; ;"
      "CANCELAMENTO DE SALDO - SERVICO NAO PRESTADO;DECRETO 45/2021;16052021;\r\n"
      "21;1;101;300,00;\r\n"},
+    // January's commitment 102 of the creche's services, liquidated in May:
+    // a commitment of the exercise under the administration's unit.
+    {"LQD",
+     "10;00021020000001;02;02001;1;102;15012021;18052021;1;5000,00;39053344705;\r\n"
+     "11;00021020000001;101;5000,00;\r\n"},
     // 1061 and 1063 liquidated, their codes by key, by their authoriser of
     // liquidations; then the payable 10601 of 2020, its court number and unit.
     {"LQD",

@@ -33,11 +33,11 @@ TEST_F(DemoConveniosNotas2022, MaysAgreementsAndInvoicesFilesHoldTheirRowsWithou
         {"CONGE", "10;96002;02;02005;000005/2022;MANUTENCAO DAS ATIVIDADES DA ASSOCIACAO;06052022;09052022;"
                   "52998224725;PREFEITO MUNICIPAL;MANUTENCAO DAS ATIVIDADES DA ASSOCIACAO;06052022;31122022;1; ; ;8;"
                   "80000,00;0,00;2;22333444000155;\r\n"},
-        // The invoice of commitment 102's liquidation of May (its budget line
-        // without a unit in the demo).
+        // The invoice of commitment 102's liquidation of May, under its budget
+        // line's unit 02001.
         {"NTF", "10;1;02;4567; ;2;23456789000110;0012345670089;12345;BELO HORIZONTE;30140071;MG;1;"
                 "31220523456789000110550010000045671123456783; ; ;16052022;15062022;5000,00;0,00;5000,00;\r\n"
-                "20;4567; ;2;23456789000110;31220523456789000110550010000045671123456783;16052022; ;15012022;102;"
+                "20;4567; ;2;23456789000110;31220523456789000110550010000045671123456783;16052022;02001;15012022;102;"
                 "18052022;1;\r\n"},
     };
     for (const Arquivo& a : arquivos) {

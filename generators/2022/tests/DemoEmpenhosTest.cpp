@@ -95,6 +95,11 @@ const TArquivoDemo kArquivos[] = {
     {"LQD",
      "10;00095010000001;02;02004;1;95;03052022;20052022;1;5000,00;39053344705;\r\n"
      "11;00095010000001;102;5000,00;\r\n"},
+    // January's commitment 102 of the creche's services, liquidated on the
+    // 18th: a commitment of the exercise under the administration's unit.
+    {"LQD",
+     "10;00021020000001;02;02001;1;102;15012022;18052022;1;5000,00;39053344705;\r\n"
+     "11;00021020000001;101;5000,00;\r\n"},
     // 970 and 972 liquidated, their codes by key, by their authoriser of
     // liquidations; the payments file's 9801 and 9802 of the same May (source
     // 100) and the bank fee 91030 by the same authoriser; then the payable

@@ -145,16 +145,20 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
     EXPECT_EQ(arquivo(dm, "IDE"), QByteArray("01338;11222333000181;02;02;2023;2022;2025;2;2; ; ;22012023; ;\r\n"));
     // The guidelines law, no alteration law.
     EXPECT_EQ(arquivo(dm, "LDO"), QByteArray("1288;12072022;13072022; ; ; ;\r\n"));
-    // The four appropriations numbered by their keys, each with its source:
-    // the administration's and the school network's.
+    // The six appropriations numbered by their keys, each with its source:
+    // the administration's, the consortium's and the school network's.
     EXPECT_EQ(arquivo(dm, "DSP"), QByteArray("10;1;02;02001;04;122;0002;1001; ;449052;45000,00;\r\n"
                                              "11;1;1500000;45000,00;\r\n"
                                              "10;2;02;02001;04;122;0002;2005; ;319011;960000,00;\r\n"
                                              "11;2;1500000;960000,00;\r\n"
                                              "10;3;02;02001;04;122;0002;2005; ;339039;180000,00;\r\n"
                                              "11;3;1500000;180000,00;\r\n"
-                                             "10;4;02;03001;12;361;0012;2001; ;319011;1900000,00;\r\n"
-                                             "11;4;1500000;1900000,00;\r\n"));
+                                             "10;4;02;02001;04;122;0002;2006; ;339030;90000,00;\r\n"
+                                             "11;4;1500000;90000,00;\r\n"
+                                             "10;5;02;02001;10;302;0010;2040; ;337170;48000,00;\r\n"
+                                             "11;5;1600000;48000,00;\r\n"
+                                             "10;6;02;03001;12;361;0012;2001; ;319011;1900000,00;\r\n"
+                                             "11;6;1500000;1900000,00;\r\n"));
     // The goals of codes 1, 4, 6, 7, 8, 9, 12, 13, 14, 15, 20 and 21,
     // current then constant, for 2023, 2024 and 2025.
     EXPECT_EQ(arquivo(dm, "MTFIS"),
@@ -176,18 +180,22 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
     EXPECT_EQ(arquivo(dm, "MTBIARREC"),
               QByteArray("215000,00;140000,00;105000,00;90000,00;80000,00;70000,00;\r\n"));
     // The revenue budget by nature in the order of the natures, each with its
-    // name and its source: the rural land tax, the property tax (the
-    // forecast's total) and the service tax, all ordinary resources, and the
-    // special transfers that balance the budget (3.085.000,00 in all).
+    // name and its source, as much as the appropriations of each source: the
+    // rural land tax, the property tax (the forecast's total), the service
+    // tax and the share of the FPM, ordinary resources (3.175.000,00), and the
+    // Union's health assistance (1600000) of the consortium's 48.000,00.
     EXPECT_EQ(arquivo(dm, "REC"), QByteArray("10;1;02;2; ;11120111;ITR - PRINCIPAL;100000,00;\r\n"
                                              "11;1;1500000;100000,00;\r\n"
                                              "10;2;02;2; ;11125001;IPTU - PRINCIPAL;700000,00;\r\n"
                                              "11;2;1500000;700000,00;\r\n"
                                              "10;3;02;2; ;11145111;ISSQN - PRINCIPAL;420000,00;\r\n"
                                              "11;3;1500000;420000,00;\r\n"
-                                             "10;4;02;2; ;17135001;EMENDAS INDIVIDUAIS - TRANSFERENCIAS ESPECIAIS;"
-                                             "1865000,00;\r\n"
-                                             "11;4;1706000;1865000,00;\r\n"));
+                                             "10;4;02;2; ;17115111;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;"
+                                             "1955000,00;\r\n"
+                                             "11;4;1500000;1955000,00;\r\n"
+                                             "10;5;02;2; ;17135201;ASSISTENCIA FINANCEIRA - AGENTES COMUNITARIOS;"
+                                             "48000,00;\r\n"
+                                             "11;5;1600000;48000,00;\r\n"));
     // The other files with their records: no consideration of the plan's
     // rows.
     for (const char* codigo : {"ORGAO", "LPP", "LOA", "UOC", "PRO", "AMP"})
@@ -196,11 +204,12 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
 }
 
 // The plan of 2022 to 2025 and the budget of 2023 agree: the administration's
-// program 0002 with its equipment (1001) and upkeep (2005) in unit 02001,
-// the school network's 0012 with action 2001 in the education department's
-// 03001, each action's resources of 2023 (the plan's second year) its
-// appropriations (45.000,00; 960.000,00 + 180.000,00; 1.900.000,00), both
-// units in UOC.
+// program 0002 with its equipment (1001), upkeep (2005) and general services
+// (2006) in unit 02001, the health program 0010 with the consortium's care
+// (2040) in the same unit, the school network's 0012 with action 2001 in the
+// education department's 03001, each action's resources of 2023 (the plan's
+// second year) its appropriations (45.000,00; 960.000,00 + 180.000,00;
+// 90.000,00; 48.000,00; 1.900.000,00), both units in UOC.
 TEST_F(DemoIP2023, PlanAndBudgetAgree)
 {
     TdmGera2023 dm;
@@ -212,7 +221,9 @@ TEST_F(DemoIP2023, PlanAndBudgetAgree)
                                              "02;03001; ;SECRETARIA MUNICIPAL DE EDUCACAO;2;\r\n"));
     EXPECT_EQ(arquivo(dm, "PRO"),
               QByteArray("0002;Gestao Administrativa;Manter e modernizar os servicos administrativos do municipio;"
-                         "1140000,00;1185000,00;1230000,00;1275000,00;\r\n"
+                         "1225000,00;1275000,00;1325000,00;1375000,00;\r\n"
+                         "0010;Saude Regionalizada;Garantir o atendimento especializado pelo consorcio intermunicipal "
+                         "de saude;44000,00;48000,00;52000,00;56000,00;\r\n"
                          "0012;Educacao de Qualidade;Assegurar o acesso e a permanencia dos alunos no ensino "
                          "fundamental;1850000,00;1900000,00;1950000,00;2000000,00;\r\n"));
     EXPECT_EQ(arquivo(dm, "AMP"),
@@ -226,7 +237,14 @@ TEST_F(DemoIP2023, PlanAndBudgetAgree)
                          "10;2;2005;MANUTENCAO DA SECRETARIA DE ADMINISTRACAO;MANUTENCAO DA SECRETARIA DE "
                          "ADMINISTRACAO;SERVIDOR MANTIDO;SERVIDOR;\r\n"
                          "12;02;02001;04;122;0002;2005; ;60,00;60,00;62,00;62,00;1100000,00;1140000,00;1180000,00;"
-                         "1220000,00;\r\n"));
+                         "1220000,00;\r\n"
+                         "10;2;2006;MANUTENCAO DOS SERVICOS GERAIS;MANUTENCAO DOS SERVICOS GERAIS;SECRETARIA ATENDIDA;"
+                         "SECRETARIA;\r\n"
+                         "12;02;02001;04;122;0002;2006; ;6,00;6,00;6,00;6,00;85000,00;90000,00;95000,00;100000,00;\r\n"
+                         "10;2;2040;ATENCAO ESPECIALIZADA PELO CONSORCIO DE SAUDE;ATENCAO ESPECIALIZADA PELO CONSORCIO "
+                         "DE SAUDE;CONSULTA REALIZADA;CONSULTA;\r\n"
+                         "12;02;02001;10;302;0010;2040; ;1200,00;1300,00;1300,00;1400,00;44000,00;48000,00;52000,00;"
+                         "56000,00;\r\n"));
 }
 
 } // namespace DemoIPTest2023_

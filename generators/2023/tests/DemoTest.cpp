@@ -336,6 +336,20 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     // Its payments, commitments, consortium and payables are one set of books with them.
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = 5, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Its commitments, changes, contracts and procurements are of the planning package's units, actions and
+    // appropriations, and the planning package's budget balances by source.
+    g.checkTXT = {};
+    for (const QString& item : Perfil2023().tipos[TdmGera2023::tIP].itens)
+        g.checkTXT.adicionar(item, true);
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+        ASSERT_TRUE(dm.Escrever_Arquivo(TdmGera2023::tIP, QString::fromLatin1(codigo))) << codigo;
+        QFile f(dm.PathCSV + QString::fromLatin1(codigo) + QStringLiteral(".CSV"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = f.readAll();
+    }
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Dotacoes_Numeradas());
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     // The texts speak of 2023, as the dates do: no document number or date
     // written out of the next year (the files' own dates have no slash), and
     // no field but a date (a registry valid into 2024) of the next year, such

@@ -40,17 +40,46 @@ TEST_F(DemoIP2024, PlanningPackageIsWrittenWithAnEmptyLog)
     EXPECT_EQ(arquivo(QStringLiteral("LPP")), QByteArray("1210;25112021;26112021; ; ; ;\r\n"));
     EXPECT_EQ(arquivo(QStringLiteral("LDO")), QByteArray("1288;12072023;13072023; ; ; ;\r\n"));
     EXPECT_EQ(arquivo(QStringLiteral("LOA")), QByteArray("10;1290;15122023;18122023;1;\r\n11;1;20,00;\r\n"));
-    // The plan's program of the school network and its action with the
-    // goals and resources of the plan's years.
+    // The plan's programs of the administration (its actions 1001, 2005 and
+    // 2006), of the consortium's health care (2040) and of the school
+    // network (2001 in the education department's unit), each action with
+    // the goals and resources of the plan's years.
     EXPECT_EQ(arquivo(QStringLiteral("PRO")),
-              QByteArray("0012;Educacao de Qualidade;Assegurar o acesso e a permanencia dos alunos no ensino fundamental;"
+              QByteArray("0002;Gestao Administrativa;Manter e modernizar os servicos administrativos do municipio;"
+                         "1225000,00;1275000,00;1325000,00;1375000,00;\r\n"
+                         "0010;Saude Regionalizada;Garantir o atendimento especializado pelo consorcio intermunicipal "
+                         "de saude;44000,00;48000,00;52000,00;56000,00;\r\n"
+                         "0012;Educacao de Qualidade;Assegurar o acesso e a permanencia dos alunos no ensino fundamental;"
                          "1850000,00;1900000,00;1950000,00;2000000,00;\r\n"));
-    EXPECT_EQ(arquivo(QStringLiteral("AMP")),
-              QByteArray("10;2;2001;MANUTENCAO DO ENSINO FUNDAMENTAL;MANUTENCAO DO ENSINO FUNDAMENTAL;ALUNO ATENDIDO;"
-                         "ALUNO;\r\n12;02;03001;12;361;0012;2001; ;1500,00;1500,00;1550,00;1600,00;1850000,00;"
-                         "1900000,00;1950000,00;2000000,00;\r\n"));
-    // No revenue forecast, risk or consideration of the plan's rows.
-    for (const char* codigo : {"REC", "RFIS", "CONSID"})
+    const QByteArray amp = arquivo(QStringLiteral("AMP"));
+    for (const QByteArray& acao :
+         {QByteArray("12;02;02001;04;122;0002;1001; ;8,00;10,00;10,00;12,00;40000,00;45000,00;50000,00;55000,00;\r\n"),
+          QByteArray("12;02;03001;12;361;0012;2001; ;1500,00;1500,00;1550,00;1600,00;1850000,00;1900000,00;"
+                     "1950000,00;2000000,00;\r\n"),
+          QByteArray("12;02;02001;04;122;0002;2005; ;60,00;60,00;62,00;62,00;1100000,00;1140000,00;1180000,00;"
+                     "1220000,00;\r\n"),
+          QByteArray("10;2;2006;MANUTENCAO DOS SERVICOS GERAIS;MANUTENCAO DOS SERVICOS GERAIS;SECRETARIA ATENDIDA;"
+                     "SECRETARIA;\r\n12;02;02001;04;122;0002;2006; ;6,00;6,00;6,00;6,00;85000,00;90000,00;95000,00;"
+                     "100000,00;\r\n"),
+          QByteArray("10;2;2040;ATENCAO ESPECIALIZADA PELO CONSORCIO DE SAUDE;ATENCAO ESPECIALIZADA PELO CONSORCIO DE "
+                     "SAUDE;CONSULTA REALIZADA;CONSULTA;\r\n12;02;02001;10;302;0010;2040; ;1200,00;1300,00;1300,00;"
+                     "1400,00;44000,00;48000,00;52000,00;56000,00;\r\n")})
+        EXPECT_TRUE(amp.contains(acao)) << acao.toStdString();
+    // The revenue budget, each nature with its source, as much as the
+    // appropriations of each source: 3.175.000,00 of ordinary resources,
+    // 48.000,00 of the Union's health assistance.
+    EXPECT_EQ(arquivo(QStringLiteral("REC")), QByteArray("10;1;02;2; ;11125001;IPTU - PRINCIPAL;700000,00;\r\n"
+                                                       "11;1;1500000;700000,00;\r\n"
+                                                       "10;2;02;2; ;11145111;ISSQN - PRINCIPAL;420000,00;\r\n"
+                                                       "11;2;1500000;420000,00;\r\n"
+                                                       "10;3;02;2; ;17115111;COTA-PARTE DO FPM - COTA MENSAL - "
+                                                       "PRINCIPAL;2055000,00;\r\n"
+                                                       "11;3;1500000;2055000,00;\r\n"
+                                                       "10;4;02;2; ;17135201;ASSISTENCIA FINANCEIRA - AGENTES "
+                                                       "COMUNITARIOS;48000,00;\r\n"
+                                                       "11;4;1600000;48000,00;\r\n"));
+    // No risk or consideration of the plan's rows.
+    for (const char* codigo : {"RFIS", "CONSID"})
         EXPECT_EQ(arquivo(QString::fromLatin1(codigo)), QByteArray("99;\r\n")) << codigo;
 }
 

@@ -191,10 +191,13 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
               (QByteArrayList{"10;02;02001;4901;24052024;4000,00;RATEIO DE MAIO DE 2024 DO CONSORCIO DE SAUDE;11144477735;",
                               "10;02;02001;4911;24052024;2500,00;PAGAMENTO DA NOTA FISCAL 118 - "
                               "ASSESSORIA CONTABIL DE MAIO;11144477735;"}));
-    // The administration's unit 02001: 960.000,00, 180.000,00 and 45.000,00
-    // of groups 1, 3 and 4 over twelve months.
-    EXPECT_EQ(linhas("CRONEM", "10"), (QByteArrayList{"10;02;02001;1;80000,00;", "10;02;02001;3;15000,00;",
-                                                       "10;02;02001;4;3750,00;"}));
+    // The budget over twelve months: the administration's unit 02001,
+    // 960.000,00, 318.000,00 (180.000,00 of services, 90.000,00 of the
+    // general services' material, 48.000,00 of the consortium) and 45.000,00
+    // of groups 1, 3 and 4; the education department's 03001, 1.900.000,00
+    // of group 1.
+    EXPECT_EQ(linhas("CRONEM", "10"), (QByteArrayList{"10;02;02001;1;80000,00;", "10;02;02001;3;26500,00;",
+                                                       "10;02;02001;4;3750,00;", "10;02;03001;1;158333,33;"}));
     // The INSS agreement: 600.000,00 less the 300.000,00 paid before 2024,
     // 10.000,00 paid in May.
     EXPECT_EQ(linhas("DDC", "20").first(), QByteArray("20;02;PARC. 60 MESES;02082021;05; ;2;29979036000140; ;300000,00;0,00;"
@@ -222,6 +225,17 @@ TEST_F(DemoPacoteMaio2024, TheWholePackageHoldsEveryFileWithOnlyTheLawsWarnings)
     if (HasFatalFailure())
         return;
     ConfereArquivos(*dm, r.pacote, codigos);
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    // Its commitments, changes, contracts and procurements are of the planning package's units and actions.
+    std::map<QString, QByteArray> plano;
+    Marca(TdmGERA2024::tIP, Todos);
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+        ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2024::tIP, QString::fromLatin1(codigo))) << codigo;
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(QString::fromLatin1(codigo));
+    }
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Dotacoes_Numeradas());
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
 
 // Without the laws' files the run is clean; the lock stays, and the user is

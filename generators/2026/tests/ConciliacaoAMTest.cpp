@@ -297,9 +297,38 @@ TEST(ConciliacaoAMPlanejamento, TheMonthsUnitsAndActionsAreThePlans)
     mensal[QStringLiteral("CONTRATOS.CSV")] = "12;20260021;02;02001;04;122;0002;2002; ;339039;\r\n"
                                              "12;20260022;02;01000;04;122;0002;2005; ;339039;\r\n";
     EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano),
-              (QStringList{QStringLiteral("CONTRATOS: action 02001/0002/2002 not in AMP"),
-                           QStringLiteral("CONTRATOS: unit 01000 not in UOC"),
-                           QStringLiteral("CONTRATOS: action 01000/0002/2005 not in AMP")}));
+              (QStringList{QStringLiteral("CONTRATOS 12: action 02001/0002/2002 not in AMP"),
+                           QStringLiteral("CONTRATOS 12: unit 01000 not in UOC"),
+                           QStringLiteral("CONTRATOS 12: action 01000/0002/2005 not in AMP")}));
+}
+
+// Where the plan sends its appropriations and revenue forecast (the layout
+// of 2023 and 2024): a credit reduced in an action the budget does not fund
+// and a procurement's line of it are named, and so is a source whose
+// forecast is not its appropriations.
+TEST(ConciliacaoAMPlanejamento, TheMonthsLinesAreBudgetedAndTheBudgetBalancesBySource)
+{
+    std::map<QString, QByteArray> plano{
+        {QStringLiteral("UOC.CSV"), "02;02001; ;SECRETARIA;2;\r\n"},
+        {QStringLiteral("AMP.CSV"), "12;02;02001;04;122;0002;2005; ;60,00;\r\n12;02;02001;04;122;0002;2006; ;1,00;\r\n"},
+        {QStringLiteral("DSP.CSV"), "10;1;02;02001;04;122;0002;2005; ;319011;960000,00;\r\n11;1;1500000;960000,00;\r\n"},
+        {QStringLiteral("REC.CSV"), "10;1;02;2; ;11125001;IPTU - PRINCIPAL;960000,00;\r\n11;1;1500000;960000,00;\r\n"}};
+    const std::map<QString, QByteArray> mensal{
+        {QStringLiteral("EMP.CSV"), "10;02;02001;04;122;0002;2005; ;339039;01;4911;14052024;1;01;3000,00;X;\r\n"},
+        {QStringLiteral("CONTRATOS.CSV"), "99;\r\n"},
+        {QStringLiteral("AOC.CSV"), "14;0018;03;1;02;02001;04;122;0002;2005; ; ;1500000;40000,00;\r\n"
+                                    "15;0018;03;1;02;02001;04;122;0002;2006; ; ;1500000;40000,00;\r\n"},
+        {QStringLiteral("ABERLIC.CSV"), "99;\r\n"},
+        {QStringLiteral("DISPENSA.CSV"), "16;02;02001;2024;23;1;02;02001;04;122;0002;2006; ;339030;1500000;\r\n"}};
+    const ConciliacaoAM::TPlano campos = ConciliacaoAM::Dotacoes_Numeradas();
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano, campos),
+              (QStringList{QStringLiteral("AOC 15: action 02001/0002/2006 not in DSP"),
+                           QStringLiteral("DISPENSA 16: action 02001/0002/2006 not in DSP")}));
+    plano[QStringLiteral("DSP.CSV")] += "10;2;02;02001;04;122;0002;2006; ;339030;90000,00;\r\n11;2;1500000;90000,00;\r\n"
+                                         "10;3;02;02001;10;302;0010;2040; ;337170;48000,00;\r\n11;3;1600000;48000,00;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano, campos),
+              (QStringList{QStringLiteral("source 1500000: REC - DSP -90000,00"),
+                           QStringLiteral("source 1600000: REC - DSP -48000,00")}));
 }
 
 } // namespace ConciliacaoAM2026Test_

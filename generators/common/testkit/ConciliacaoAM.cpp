@@ -410,7 +410,7 @@ QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std:
     const auto arquivo = [&](const std::map<QString, QByteArray>& pacote, const char* nome) {
         return Arquivo(pacote, nome, d);
     };
-    QSet<QString> unidades, acoes;
+    QSet<QString> unidades, acoes, dotacoes;
     for (QByteArray linha : arquivo(plano, "UOC").split('\n')) {
         const QStringList c = QString::fromLatin1(linha.trimmed()).split(QLatin1Char(';'));
         if (c.size() > campos.uocUnidade)
@@ -418,17 +418,32 @@ QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std:
     }
     for (const Campos& c : Linhas(arquivo(plano, "AMP"), "12"))
         acoes << Chave({c[campos.amp12Unidade], c[campos.amp12Programa], c[campos.amp12Acao]});
-    const auto confere = [&](const char* nome, int unidade, int programa, int acao) {
-        for (const Campos& c : Linhas(arquivo(mensal, nome), nome == QByteArray("EMP") ? "10" : "12")) {
-            if (!unidades.contains(c[unidade].trimmed()))
-                d << QStringLiteral("%1: unit %2 not in UOC").arg(QLatin1String(nome), c[unidade]);
-            const QString a = Chave({c[unidade], c[programa], c[acao]});
+    const bool comDsp = campos.dspUnidade >= 0;
+    if (comDsp) {
+        const QByteArray dsp = arquivo(plano, "DSP");
+        for (const Campos& c : Linhas(dsp, "10"))
+            dotacoes << Chave({c[campos.dspUnidade], c[campos.dspPrograma], c[campos.dspAcao]});
+        // The budget balances by source: the revenue forecast of each is its appropriations.
+        std::map<QString, qint64> fontes;
+        for (const Campos& c : Linhas(dsp, "11"))
+            fontes[c[campos.dsp11Fonte].trimmed()] -= Centavos(c[campos.dsp11Valor]);
+        for (const Campos& c : Linhas(arquivo(plano, "REC"), "11"))
+            fontes[c[campos.rec11Fonte].trimmed()] += Centavos(c[campos.rec11Valor]);
+        for (const auto& [fonte, diferenca] : fontes)
+            if (diferenca != 0)
+                d << QStringLiteral("source %1: REC - DSP %2").arg(fonte, Valor(diferenca));
+    }
+    for (const TDotacao& o : campos.mensal)
+        for (const Campos& c : Linhas(arquivo(mensal, o.arquivo), o.registro)) {
+            const QString nome = QLatin1String(o.arquivo) + QLatin1Char(' ') + QLatin1String(o.registro);
+            if (!unidades.contains(c[o.unidade].trimmed()))
+                d << QStringLiteral("%1: unit %2 not in UOC").arg(nome, c[o.unidade]);
+            const QString a = Chave({c[o.unidade], c[o.programa], c[o.acao]});
             if (!acoes.contains(a))
-                d << QStringLiteral("%1: action %2 not in AMP").arg(QLatin1String(nome), a);
+                d << QStringLiteral("%1: action %2 not in AMP").arg(nome, a);
+            if (comDsp && !dotacoes.contains(a))
+                d << QStringLiteral("%1: action %2 not in DSP").arg(nome, a);
         }
-    };
-    confere("EMP", campos.emp10Unidade, campos.emp10Programa, campos.emp10Acao);
-    confere("CONTRATOS", campos.contratos12Unidade, campos.contratos12Programa, campos.contratos12Acao);
     return d;
 }
 

@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace ConciliacaoAM {
 
@@ -101,19 +102,47 @@ struct TMes {
 // One line per difference, empty when the books agree.
 QStringList Livros(const std::map<QString, QByteArray>& pacote, const TMes& mes, const TLayout& layout = {});
 
-// Where the monthly package's commitments (EMP 10) and contracts' budget
-// lines (CONTRATOS 12) and the planning package's units (UOC) and actions
-// (AMP 12) keep their unit, programme and action.
-struct TPlano {
-    int emp10Unidade = 2, emp10Programa = 5, emp10Acao = 6;
-    int contratos12Unidade = 3, contratos12Programa = 6, contratos12Acao = 7;
-    int uocUnidade = 1;
-    int amp12Unidade = 2, amp12Programa = 5, amp12Acao = 6;
+// Where a monthly file's record keeps a budget line's unit, programme and
+// action.
+struct TDotacao {
+    const char* arquivo;
+    const char* registro;
+    int unidade, programa, acao;
 };
 
-// Whether every unit of the month's commitments and contracts is one of the
-// planning package's units, and every unit, programme and action of theirs
-// one of its actions; one line per one that is not.
+// Where the monthly package's budget lines and the planning package's units
+// (UOC), actions (AMP 12), appropriations (DSP 10) and the sources of the
+// appropriations (DSP 11) and of the revenue forecast (REC 11) keep their
+// fields. By default the commitments (EMP 10) and the contracts' budget lines
+// (CONTRATOS 12); dspUnidade -1: the planning package sends no DSP and REC to
+// check against.
+struct TPlano {
+    std::vector<TDotacao> mensal{{"EMP", "10", 2, 5, 6}, {"CONTRATOS", "12", 3, 6, 7}};
+    int uocUnidade = 1;
+    int amp12Unidade = 2, amp12Programa = 5, amp12Acao = 6;
+    int dspUnidade = -1, dspPrograma = 6, dspAcao = 7;
+    int dsp11Fonte = 2, dsp11Valor = 3, rec11Fonte = 2, rec11Valor = 3;
+};
+
+// The layouts whose expenditure lines are numbered by their key: besides
+// EMP and CONTRATOS, the credits opened and reduced (AOC 14 and 15) and the
+// procurements' budget lines (ABERLIC 16, DISPENSA 16), all in DSP, and the
+// budget by source.
+inline TPlano Dotacoes_Numeradas()
+{
+    TPlano p;
+    p.mensal.push_back({"AOC", "14", 5, 8, 9});
+    p.mensal.push_back({"AOC", "15", 5, 8, 9});
+    p.mensal.push_back({"ABERLIC", "16", 6, 9, 10});
+    p.mensal.push_back({"DISPENSA", "16", 7, 10, 11});
+    p.dspUnidade = 3;
+    return p;
+}
+
+// Whether every unit of the month's budget lines is one of the planning
+// package's units, every unit, programme and action of theirs one of its
+// actions and (where it sends them) appropriations, and whether per source
+// the revenue forecast is the appropriations; one line per one that is not.
 QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std::map<QString, QByteArray>& plano,
                          const TPlano& campos = {});
 

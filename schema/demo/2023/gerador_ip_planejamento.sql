@@ -1,37 +1,13 @@
--- The planning instruments of the demo's exercise 2023: the economic
--- classification of the budget law's appropriations (so that each
--- expenditure line has its key and number), the fiscal goals of the
--- guidelines law by the codes the year's goals file sends, one fiscal risk
--- with its measure, the monthly forecast of the revenue and the revenue
--- budget: the property tax (the forecast's total), the service tax and the
--- rural land tax of the agreement, from ordinary resources (1500000), and
--- the special transfers.
-INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
-VALUES (9201, 9201, 1, 1, '1112.50.0.1.01', 4001, 700000, '1', '500', '000');
-INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
-VALUES (9202, 9202, 1, 1, '1114.51.1.1.01', 4004, 420000, '1', '500', '000');
+-- The planning instruments of the demo's exercise 2023 beyond the 2024 rows'
+-- plan and budget: the fiscal goals of the guidelines law by the codes the
+-- year's goals file sends, one fiscal risk with its measure, the monthly
+-- forecast of the revenue, and in the revenue budget the rural land tax of
+-- the agreement (ordinary resources, 1500000), which takes as much of the
+-- share of the FPM's forecast so that the ordinary resources still balance.
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (9203, 9203, 1, 1, '1112.01.1.1.01', 4031, 100000, '1', '500', '000');
--- The individual amendments' special transfers (source 1706000) balance the
--- budget: revenue 3.085.000,00, as much as the appropriations.
-INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
-VALUES (9204, 9204, 1, 1, '1713.50.0.1.01', 4805, 1865000, '1', '706', '000');
--- Their revenue codes' names as the budget's revenue lists them.
-UPDATE RECTAB SET NOMREC = NOMRE WHERE PK_RECTAB IN (4001, 4004, 4031, 4805) AND NOMREC IS NULL;
-UPDATE OR INSERT INTO TABCATEC (CATEC, DB, PK_TABCATEC, NOME, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
-VALUES ('3.1.90.11.00', 1, 9101, 'Vencimentos e Vantagens Fixas - Pessoal Civil', '3', '1', '90', '11', '00', 'S')
-MATCHING (CATEC, DB);
-UPDATE OR INSERT INTO TABCATEC (CATEC, DB, PK_TABCATEC, NOME, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
-VALUES ('3.3.90.39.00', 1, 9102, 'Outros Serviços de Terceiros - Pessoa Jurídica', '3', '3', '90', '39', '00', 'S')
-MATCHING (CATEC, DB);
-UPDATE OR INSERT INTO TABCATEC (CATEC, DB, PK_TABCATEC, NOME, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
-VALUES ('4.4.90.52.00', 1, 9103, 'Equipamentos e Material Permanente', '4', '4', '90', '52', '00', 'S')
-MATCHING (CATEC, DB);
-UPDATE DESORC D SET D.FK_TABCATEC = (SELECT T.PK_TABCATEC FROM TABCATEC T WHERE T.CATEC = D.CATEC AND T.DB = D.DB),
-  D.CATEGORIA = SUBSTRING(D.CATEC FROM 1 FOR 1), D.MODALIDADE = SUBSTRING(D.CATEC FROM 5 FOR 2),
-  D.ELEMENTO = SUBSTRING(D.CATEC FROM 8 FOR 2), D.DESDOBRO = SUBSTRING(D.CATEC FROM 11 FOR 2)
-WHERE D.FICHA IN (4941, 4942, 4943) AND D.DB = 1;
-
+UPDATE RECORC SET TOTOR = TOTOR - 100000 WHERE FICHA = 9204 AND DB = 1;
+UPDATE RECTAB SET NOMREC = NOMRE WHERE PK_RECTAB = 4031 AND NOMREC IS NULL;
 -- The goals of the LDO of 2023 for 2023, 2024 and 2025, current and
 -- constant values.
 INSERT INTO LDO_META (PK_LDO_META, DB, COD, ANO, VCRRA, VCSTA, VCRRB, VCSTB, VCRRC, VCSTC)
@@ -68,41 +44,3 @@ INSERT INTO PREREC (PK_PREREC, DB, CODRE, VJANEIRO, VFEVEREIRO, VMARCO, VABRIL, 
   VSETEMBRO, VOUTUBRO, VNOVEMBRO, VDEZEMBRO)
 VALUES (9001, 1, '1.1.1.8.01.1.1', 120000, 95000, 80000, 60000, 55000, 50000, 45000, 45000, 40000, 40000, 35000,
   35000);
-
--- The plan and the budget of 2023 agree: the plan of 2022 to 2025 carries the
--- administration's program 0002 with the two actions the budget funds in
--- the administration's unit (the equipment of action 1001 and the upkeep of
--- action 2005, function 04.122), their resources of 2023 the budget's
--- appropriations; and the budget funds the plan's school-network action
--- 2001 of program 0012 in the education department's unit 03.01 (function
--- 12.361) with the plan's resources of 2023.
-INSERT INTO TABPROGRAMA (PK_TABPROGRAMA, DB, PROGRAMA, NOME, OBJETIVO)
-VALUES (9301, 1, '0002', 'Gestão Administrativa', 'Manter e modernizar os serviços administrativos do município');
-INSERT INTO PPA_PROGRAMA (PK_PPA_PROGRAMA, DB, FK_TABPROGRAMA, TIPO_LANC, CODPROG, PROGRAMA)
-VALUES (9301, 1, 9301, 'NV', '0002', '0002');
-INSERT INTO TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, NOME, INDICADOR, UNIDADE)
-VALUES (9301, 1, '1001', 'AQUISIÇÃO DE EQUIPAMENTOS PARA A ADMINISTRAÇÃO', 'EQUIPAMENTO ADQUIRIDO', 'UNIDADE');
-INSERT INTO TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, NOME, INDICADOR, UNIDADE)
-VALUES (9302, 1, '2005', 'MANUTENÇÃO DA SECRETARIA DE ADMINISTRAÇÃO', 'SERVIDOR MANTIDO', 'SERVIDOR');
-INSERT INTO PPA_ACOES (PK_PPA_ACOES, DB, EMPRESA, FK_TABPROJATIV, TIPO_LANC, CODLEI, PROJATIV, PODER, ORGAO, UNIDADE,
-                       FUNCAO, SUBFUNCAO, CODPROG, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4)
-VALUES (9301, 1, 1, 9301, 'NV', 2402, '1001', '02', '02', '01', '04', '122', '0002', 8, 10, 10, 12,
-        40000, 45000, 50000, 55000);
-INSERT INTO PPA_ACOES (PK_PPA_ACOES, DB, EMPRESA, FK_TABPROJATIV, TIPO_LANC, CODLEI, PROJATIV, PODER, ORGAO, UNIDADE,
-                       FUNCAO, SUBFUNCAO, CODPROG, META1, META2, META3, META4, ANO1, ANO2, ANO3, ANO4)
-VALUES (9302, 1, 1, 9302, 'NV', 2402, '2005', '02', '02', '01', '04', '122', '0002', 60, 60, 62, 62,
-        1100000, 1140000, 1180000, 1220000);
-INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, PODER, ORGAO, UNIDADE, NOME)
-VALUES ('03.01', 1, '03001', '01', '03', '01', 'SECRETARIA MUNICIPAL DE EDUCAÇÃO');
-INSERT INTO DESDIS (FICHA, PK_DESDIS, DB, EXTRA, EMPRESA, CODLO, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
-                    CFPRO, CATEC, DOTAC, FONINDUSO, FONGRUPO, FONCODIGO, FONRO)
-VALUES (9301, 9301, 1, 'N', 1, '03.01', '03', '01', '12', '361', '0012', '2001', '12.361.0012.2001.0000',
-        '3.1.90.11.01', 1900000, '1', '500', '000', '1001');
-INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO, PODER, ORGAO, UNIDADE, FUNCAO,
-  SUBFUNCAO, PROGRAMA, PROJATIV, FONINDUSO, FONGRUPO, FONCODIGO)
-VALUES (9301, 1, 1, '03.01', '12.361.0012.2001.3190', '3.1.90.11.00', 1900000, '1', '01', '03', '01', '12', '361',
-        '0012', '2001', '1', '500', '000');
-UPDATE DESORC D SET D.FK_TABCATEC = (SELECT T.PK_TABCATEC FROM TABCATEC T WHERE T.CATEC = D.CATEC AND T.DB = D.DB),
-  D.CATEGORIA = SUBSTRING(D.CATEC FROM 1 FOR 1), D.MODALIDADE = SUBSTRING(D.CATEC FROM 5 FOR 2),
-  D.ELEMENTO = SUBSTRING(D.CATEC FROM 8 FOR 2), D.DESDOBRO = SUBSTRING(D.CATEC FROM 11 FOR 2)
-WHERE D.FICHA = 9301 AND D.DB = 1;
