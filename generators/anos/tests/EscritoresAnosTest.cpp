@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -1982,10 +1983,10 @@ const std::set<QString> kVaziosPorLayout = {
     QStringLiteral("arquivos/OBRA/LICOBRAS/LICOBRAS.h"),
 };
 
-// The shared pieces that no row proves yet, as the scan prints them (the
-// piece and its years), each with why. The scan fails on a piece that leaves
-// the list proven as on one that joins it unproven, so the list only shrinks
-// as rows are added.
+// The shared pieces that neither a row nor a case table proves yet, as the
+// scan prints them (the piece and its years), each with why. The scan fails
+// on a piece that leaves the list proven as on one that joins it unproven,
+// so the list only shrinks as rows and tables are added.
 const std::map<QString, const char*> kSemLinhaAinda = {
     {QStringLiteral("arquivos/AM/ABERLIC/AberturaLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023)"),
      "the opening walk of the monthly package's tenders: no month is alike in the six years. 2018 to 2021 warn of a "
@@ -2021,12 +2022,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "and 2022 its discounts and global prices too; 2021 replaces a missing body or unit each on its own and "
      "sends the lote of a process judged by lote only; so on each year's homologacao the other two differ in "
      "record 10's winner, quantity and price, the body or the lote"},
-    {QStringLiteral("arquivos/AM/HomologadosCadaUm.h (2020, 2021, 2022, 2023)"),
-     "the rule that replaces a missing body or unit each on its own: JULGLIC takes it in 2021 and 2022 (its row "
-     "of 2020 to 2022 runs it; 2020 names it but passes both replaced), HOMOLIC, PARELIC and REGADESAO in 2021, "
-     "and 2023 in REGADESAO alone, whose months run through no other year: 2023's adesoes brings no adhesion "
-     "into 2022 to 2020 (they write 99;), and on theirs 2023 logs the adhesion's responsible CPF, which 2021 "
-     "and 2020 do not, and on 2022's replaces a missing body alone where 2022 replaces both"},
     {QStringLiteral("arquivos/AM/PARELIC/Pareceres.h (2018, 2019, 2020, 2021, 2022)"),
      "PARELIC's walk of the year's selection and rule: 2019 and 2018 select a process that came by adhesion "
      "too, which 2020 to 2022 leave out, and 2021 replaces a missing body or unit each on its own where the "
@@ -2040,17 +2035,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "process, not of the session its winning final prices were decided in, 2019 and 2018 a process that came "
      "by adhesion too (2018 only those released to purchasing); on 2022's pareceres 2023 brings 402, of 2021, "
      "by its rectification in May"},
-    {QStringLiteral("arquivos/AM/REGADESAO/ValoresAdesao.h (2018, 2019, 2020, 2021, 2022, 2023)"),
-     "the adhesions' values, the records of Adesoes.h's walk: no REGADESAO month runs 2018 to 2023 alike: on "
-     "2019's adesoes 2020 leaves the winner's document type of record 15 empty with its log row where 2019 and "
-     "2018 write 3, 2021 writes the lote records otherwise, 2022 and 2023 log the adhesion's responsible CPF; "
-     "2023's adesoes brings no adhesion into 2022 to 2020 (they write 99;)"},
-    {QStringLiteral("arquivos/AM/REGADESAO/Adesoes.h (2018, 2019, 2020, 2021, 2022, 2023)"),
-     "the price-registration adhesions: no month is alike in the six years. Every May of 2019 to 2023 has a winner "
-     "without document type, which 2018 and 2019 send as type 3 and 2020 to 2023 blank with an error; 2021 "
-     "sends a lote only of an adhesion judged globally with every item in one; 2022 and 2023 order the adhesions "
-     "otherwise than 2018 to 2021; none of 2018 to 2022 brings 2023's January adhesion, rectified after a December "
-     "ratification, into the month; 2024's months send the winners as record 20, not 15"},
     {QStringLiteral("arquivos/EDITAL/DocumentosEdital.h (2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "a process's stored documents: 2021 to 2024 read them through it for RALIC and REDISPI (2021 and 2022 export "
      "them through it whole; 2020 takes its kinds and names alone and reads the documents without contents too), "
@@ -2082,13 +2066,61 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "runs 2018 to 2023; 2024 reads the modality from its table, which that month leaves empty)"},
 };
 
+// The pieces proven by their case tables (tests/pecas/<PACKAGE>/<FILE>/
+// below generators/anos/), by piece, with the tables that prove each. A
+// walk whose years take their own SQL and tables runs no month alike in
+// them all; its table runs two years' paths on one month of one of them
+// (it includes pecas/DoisAnos.h) and lives in its court file's folder. A
+// toolbox (a header of a package's or arquivos/' own) is proven by a table
+// of cases of its functions, which includes its header, under any file's
+// folder. A table's include of a walk's header proves nothing.
+std::map<QString, QStringList> Le_Tabelas(const QString& raiz, const Usos& u)
+{
+    static const QRegularExpression inclui(
+        QStringLiteral(R"re(^\s*#\s*include\s*"generators/(common/arquivos|anos/tests/pecas)/([^"]+\.h)")re"),
+        QRegularExpression::MultilineOption);
+    const QDir pecas(raiz + QStringLiteral("/generators/anos/tests/pecas"));
+    std::map<QString, QStringList> provadas;
+    QDirIterator it(pecas.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString tabela = pecas.relativeFilePath(it.next());
+        const QString pasta = tabela.left(tabela.lastIndexOf(QLatin1Char('/')));
+        QFile f(pecas.filePath(tabela));
+        if (pasta.count(QLatin1Char('/')) != 1 || !f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromUtf8(f.readAll());
+        std::set<QString> incluidos;
+        bool doisAnos = false;
+        for (auto m = inclui.globalMatch(texto); m.hasNext();) {
+            const auto c = m.next();
+            if (c.captured(1) == QLatin1String("common/arquivos"))
+                incluidos.insert(QStringLiteral("arquivos/") + c.captured(2));
+            else if (c.captured(2) == QLatin1String("DoisAnos.h"))
+                doisAnos = true;
+        }
+        for (const auto& [peca, anos] : u.anos) {
+            if (!peca.startsWith(QLatin1String("arquivos/")))
+                continue;
+            bool deArquivo = false;
+            const QString unidade = Unidade(peca.mid(9), &deArquivo);
+            if (deArquivo ? doisAnos && unidade == pasta : incluidos.count(peca) > 0)
+                provadas[peca] << QStringLiteral("pecas/") + tabela;
+        }
+    }
+    return provadas;
+}
+
 // The shared pieces that no row proves, with the years that use them; a
-// piece of `vazios` is proven by a row of its empty month too.
+// piece of `vazios` is proven by a row of its empty month too, and a piece
+// of `tabelas` by its case table.
 QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
-                      const std::function<bool(const Linha&)>& comRegistros, const std::set<QString>& vazios = {})
+                      const std::function<bool(const Linha&)>& comRegistros, const std::set<QString>& vazios = {},
+                      const std::map<QString, QStringList>& tabelas = {})
 {
     QStringList sem;
     for (const auto& [peca, anos] : u.anos) {
+        if (tabelas.count(peca))
+            continue;
         const auto servidos = u.arquivos.find(peca);
         const bool provado = std::any_of(linhas.begin(), linhas.end(), [&](const Linha& l) {
             // The row's file in the package of any of its years.
@@ -2115,7 +2147,17 @@ TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatIncludesIt)
 {
     const Usos u = Le_Usos(GoldenFile::SourcePath(QString()));
     EXPECT_EQ(u.falhas, QStringList());
-    const QStringList sem = Sem_Prova(u, kLinhas, &Golden_Com_Registros, kVaziosPorLayout);
+    const QString raiz = GoldenFile::SourcePath(QString());
+    const std::map<QString, QStringList> tabelas = Le_Tabelas(raiz, u);
+    const QStringList sem = Sem_Prova(u, kLinhas, &Golden_Com_Registros, kVaziosPorLayout, tabelas);
+    // The pieces the rows leave to their case tables.
+    const QStringList porLinhas = Sem_Prova(u, kLinhas, &Golden_Com_Registros, kVaziosPorLayout);
+    for (const QString& peca : porLinhas) {
+        const auto t = tabelas.find(peca.left(peca.indexOf(QStringLiteral(" ("))));
+        if (t != tabelas.end())
+            std::cout << peca.toStdString() << ": proven by its case table " << t->second.join(QStringLiteral(", ")).toStdString()
+                      << "\n";
+    }
     // A piece no row proves goes back into the years that use it, or gets a
     // month that every one of them writes alike.
     QStringList esperados;
@@ -2253,6 +2295,29 @@ TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUse
     };
     for (const Caso& c : casosVazios)
         EXPECT_EQ(Sem_Prova(u, c.linhas, comRegistros, vazios), c.semProva) << c.linhas.size() << " rows";
+
+    // The case tables: a walk's of two years in its court file's folder, a
+    // toolbox's that includes its header anywhere. A walk's header included,
+    // or a table of two years in another file's folder, proves nothing.
+    escreve("generators/anos/tests/pecas/AM/EMP/EmpenhosDoisAnosTest.cpp",
+            "#include \"generators/anos/tests/pecas/DoisAnos.h\"\n");
+    escreve("generators/anos/tests/pecas/AM/CAIXA/CaixaDoisAnosTest.cpp",
+            "#include \"generators/anos/tests/pecas/DoisAnos.h\"\n");
+    escreve("generators/anos/tests/pecas/AM/OPS/RegrasOPSTest.cpp",
+            "#include \"generators/common/arquivos/AM/OPS/EscritorOPS.h\"\n");
+    escreve("generators/anos/tests/pecas/AM/AOP/PessoasTest.cpp",
+            "#include \"generators/common/arquivos/Pessoas.h\"\n");
+    escreve("generators/anos/tests/pecas/DoisAnosTest.cpp", "#include \"generators/common/arquivos/AM/Pagamentos.h\"\n");
+    const std::map<QString, QStringList> tabelas = Le_Tabelas(raiz.path(), u);
+    const std::map<QString, QStringList> tabelasEsperadas = {
+        {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h"), {QStringLiteral("pecas/AM/EMP/EmpenhosDoisAnosTest.cpp")}},
+        {QStringLiteral("arquivos/Pessoas.h"), {QStringLiteral("pecas/AM/AOP/PessoasTest.cpp")}},
+    };
+    EXPECT_EQ(tabelas, tabelasEsperadas);
+    EXPECT_EQ(Sem_Prova(u, {}, comRegistros, {}, tabelas), (QStringList{ops, pagamentos, balancete}));
+    // A piece that loses both its row and its table is unproven.
+    EXPECT_EQ(Sem_Prova(u, {provam[1], provam[2], provam[3]}, comRegistros, {}, tabelas), QStringList());
+    EXPECT_EQ(Sem_Prova(u, {provam[1], provam[2], provam[3]}, comRegistros, {}, {}), QStringList{emp});
 
     struct CasoRegistros {
         const char* csv;
