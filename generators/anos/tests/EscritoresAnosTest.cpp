@@ -2022,12 +2022,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "and 2022 its discounts and global prices too; 2021 replaces a missing body or unit each on its own and "
      "sends the lote of a process judged by lote only; so on each year's homologacao the other two differ in "
      "record 10's winner, quantity and price, the body or the lote"},
-    {QStringLiteral("arquivos/AM/PARELIC/Pareceres.h (2018, 2019, 2020, 2021, 2022)"),
-     "PARELIC's walk of the year's selection and rule: 2019 and 2018 select a process that came by adhesion "
-     "too, which 2020 to 2022 leave out, and 2021 replaces a missing body or unit each on its own where the "
-     "others replace both; on the PARELIC month of each (pareceres, one month moved a year) 2020 to 2022 leave "
-     "out the adhesion's opinion 2019 and 2018 send, and 2021 writes another body for a process with its unit "
-     "and no body (2019's runs through 2018, 2020's and 2022's through each other)"},
     {QStringLiteral("arquivos/ValoresParecer.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the opinion's values, which PARELIC of both packages takes alike: 2024's pareceres runs through 2026, "
      "2025 and 2023 (its row), but 2022 to 2018 select other opinions of it: a rectification alone brings no "
