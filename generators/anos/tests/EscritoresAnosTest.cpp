@@ -2016,12 +2016,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "record 10) and a winner without document type as 3, where 2020 sends such works in record 50 alone and "
      "the winner's type as 0 with the TIPO DE DOCUMENTO log row (on 2019's homologacao as on 2020's); on the "
      "entity of code 0 2020 writes record 30, which 2019 and 2018 do not"},
-    {QStringLiteral("arquivos/AM/HOMOLIC/HomologacaoPrecoGlobal.h (2020, 2021, 2022)"),
-     "HOMOLIC's walk by the year's tables, whose bids and rules differ on every HOMOLIC month of the three "
-     "years: 2020 homologates the lines of the bid itself where 2021 and 2022 take those of the original bid, "
-     "and 2022 its discounts and global prices too; 2021 replaces a missing body or unit each on its own and "
-     "sends the lote of a process judged by lote only; so on each year's homologacao the other two differ in "
-     "record 10's winner, quantity and price, the body or the lote"},
     {QStringLiteral("arquivos/ValoresParecer.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the opinion's values, which PARELIC of both packages takes alike: 2024's pareceres runs through 2026, "
      "2025 and 2023 (its row), but 2022 to 2018 select other opinions of it: a rectification alone brings no "
@@ -2064,10 +2058,11 @@ const std::map<QString, const char*> kSemLinhaAinda = {
 // below generators/anos/), by piece, with the tables that prove each. A
 // walk whose years take their own SQL and tables runs no month alike in
 // them all; its table runs two years' paths on one month of one of them
-// (it includes pecas/DoisAnos.h) and lives in its court file's folder. A
-// toolbox (a header of a package's or arquivos/' own) is proven by a table
-// of cases of its functions, which includes its header, under any file's
-// folder. A table's include of a walk's header proves nothing.
+// (it includes pecas/DoisAnos.h and the walk's header) and lives in its
+// court file's folder. A toolbox (a header of a package's or arquivos' own)
+// is proven by a table of cases of its functions, which includes its
+// header, under any file's folder. A walk's header included by a table of
+// another kind proves nothing.
 std::map<QString, QStringList> Le_Tabelas(const QString& raiz, const Usos& u)
 {
     static const QRegularExpression inclui(
@@ -2097,7 +2092,7 @@ std::map<QString, QStringList> Le_Tabelas(const QString& raiz, const Usos& u)
                 continue;
             bool deArquivo = false;
             const QString unidade = Unidade(peca.mid(9), &deArquivo);
-            if (deArquivo ? doisAnos && unidade == pasta : incluidos.count(peca) > 0)
+            if (incluidos.count(peca) && (!deArquivo || (doisAnos && unidade == pasta)))
                 provadas[peca] << QStringLiteral("pecas/") + tabela;
         }
     }
@@ -2293,10 +2288,11 @@ TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUse
     // The case tables: a walk's of two years in its court file's folder, a
     // toolbox's that includes its header anywhere. A walk's header included,
     // or a table of two years in another file's folder, proves nothing.
-    escreve("generators/anos/tests/pecas/AM/EMP/EmpenhosDoisAnosTest.cpp",
-            "#include \"generators/anos/tests/pecas/DoisAnos.h\"\n");
-    escreve("generators/anos/tests/pecas/AM/CAIXA/CaixaDoisAnosTest.cpp",
-            "#include \"generators/anos/tests/pecas/DoisAnos.h\"\n");
+    const char* const walkEmp = "#include \"generators/common/arquivos/AM/EMP/EmpenhosMes.h\"\n"
+                                "#include \"generators/anos/tests/pecas/DoisAnos.h\"\n";
+    escreve("generators/anos/tests/pecas/AM/EMP/EmpenhosDoisAnosTest.cpp", walkEmp);
+    escreve("generators/anos/tests/pecas/AM/CAIXA/CaixaDoisAnosTest.cpp", walkEmp);
+    escreve("generators/anos/tests/pecas/AM/OPS/OPSDoisAnosTest.cpp", "#include \"generators/anos/tests/pecas/DoisAnos.h\"\n");
     escreve("generators/anos/tests/pecas/AM/OPS/RegrasOPSTest.cpp",
             "#include \"generators/common/arquivos/AM/OPS/EscritorOPS.h\"\n");
     escreve("generators/anos/tests/pecas/AM/AOP/PessoasTest.cpp",

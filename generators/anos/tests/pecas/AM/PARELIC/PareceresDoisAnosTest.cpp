@@ -3,6 +3,8 @@
 // that came by adhesion too; 2020's selection takes CARONA other than 'S'
 // alone, so it leaves out the opinion of 14, the adhesion, and writes the
 // others as 2019 does (the two years' record 10 alike).
+#include "generators/common/arquivos/AM/PARELIC/Pareceres.h"
+
 #include "generators/anos/tests/pecas/DoisAnos.h"
 
 namespace PareceresDoisAnosTest_ {

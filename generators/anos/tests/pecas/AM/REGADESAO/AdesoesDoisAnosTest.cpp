@@ -6,6 +6,9 @@
 // after its number, which 2019's table has not: the case compares its
 // record 10 without the notice's year. Its discounts (record 20) are left
 // out: 2019's month has no adhesion of its own by the highest discount.
+#include "generators/common/arquivos/AM/REGADESAO/Adesoes.h"
+#include "generators/common/arquivos/AM/REGADESAO/ValoresAdesao.h"
+
 #include "generators/anos/tests/pecas/DoisAnos.h"
 
 namespace AdesoesDoisAnosTest_ {
