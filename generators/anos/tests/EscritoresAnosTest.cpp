@@ -2003,13 +2003,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "without its budget line; on 2018's credito_acrescido 2023 to 2026 write record 14 without its budget line "
      "and add record 12 (the law), which the older layouts lack; so no month runs through both lineages (of "
      "the older one 2018 to 2020 reach none of the three, 2021 the PDF's alone)"},
-    {QStringLiteral("arquivos/AM/DISPENSA/Dispensas.h (2018, 2019, 2020, 2021, 2022, 2023, 2024)"),
-     "the exemptions' selections and checks: no month is alike in the seven years. 2023 and 2024 send only the items "
-     "won, and every month of 2019 to 2022 has an item without a winning bid; 2018 and 2019 bring no process by its "
-     "rectification alone (2023's January, alike in 2021 and 2022); 2020 sends a record 16 without classification for "
-     "a process without planned budget lines; 2024 selects a process by its law's modality, sends a responsible "
-     "without phase, which 2021 to 2023 leave out, and warns of no blank certificate of a company winner, which the "
-     "older years warn of"},
     {QStringLiteral("arquivos/AM/HOMOLIC/Homologacao12.h (2018, 2019, 2020)"),
      "HOMOLIC's records 10 and 40 with the process number in 12 characters, of the walk of 2019 and 2018 and "
      "of 2020's tables: 2019 and 2018 send no record 50 (a works process by the lowest global price goes in "
