@@ -2027,11 +2027,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "and seconds; 2023 takes a globally priced process's batch from its batches and the registration type from "
      "the process's court field, and writes and checks the coordinates without their sign; 2022 and 2021 run "
      "alike on 2022's May"},
-    {QStringLiteral("arquivos/EDITAL/REDISPI/ObrasDispensa.h (2020, 2021, 2022, 2023)"),
-     "no month of REDISPI is written alike by the four years: every month with works leaves the documents' link "
-     "empty, whose advice names each year's module from 2021 on, and every month has a waiver without "
-     "justification or reason, which 2023 alone logs; 2022 and 2023 take the body and the unit apart; 2020 joins "
-     "the works by the suite number; 2021 and 2020 run alike on 2021's May of the responsibles"},
     {QStringLiteral("arquivos/ItensLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the item records' values and checks, which JULGLIC and HOMOLIC of both packages share: no month of "
      "either runs the nine years alike: 2019 and 2018 send works by the lowest global price in record 10 and a "
