@@ -2021,12 +2021,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "them through it whole; 2020 takes its kinds and names alone and reads the documents without contents too), "
      "2025 and 2026 for ABERLIC, DISPENSA and REGADESAO (2024 for REGADESAO too); 2025 and 2026 send no RALIC or "
      "REDISPI and 2020 to 2023 use it for no other file, so no court file runs it in all seven years"},
-    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h (2020, 2021, 2022, 2023)"),
-     "no month of RALIC is written alike by the four years: 2020 joins a process's works by its suite number, their "
-     "functions from the budget lines foreseen for it, and sends a works' own location alone, as degrees, minutes "
-     "and seconds; 2023 takes a globally priced process's batch from its batches and the registration type from "
-     "the process's court field, and writes and checks the coordinates without their sign; 2022 and 2021 run "
-     "alike on 2022's May"},
     {QStringLiteral("arquivos/ItensLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the item records' values and checks, which JULGLIC and HOMOLIC of both packages share: no month of "
      "either runs the nine years alike: 2019 and 2018 send works by the lowest global price in record 10 and a "

@@ -96,6 +96,13 @@ inline QStringList Sem_Registro(QStringList linhas, const char* registro)
     return linhas;
 }
 
+// The log rows without the documents' (the documents' own piece asks them).
+inline QByteArrayList Sem_Documentos(QByteArrayList linhas)
+{
+    linhas.removeIf([](const QByteArray& l) { return l.contains("| (DOCUMENTO) "); });
+    return linhas;
+}
+
 struct Caso {
     const char* nome;
     // The year whose writer runs, and the year of the fixtures.
@@ -111,6 +118,8 @@ struct Caso {
     const char* pacote = nullptr;
     // What of the running year's lines the case compares (all by default).
     std::function<QStringList(QStringList)> compara = {};
+    // What of its log rows the case compares (all by default).
+    std::function<QByteArrayList(QByteArrayList)> comparaLog = {};
 };
 
 inline void Confere(const std::vector<Caso>& casos)
@@ -122,7 +131,8 @@ inline void Confere(const std::vector<Caso>& casos)
         ASSERT_TRUE(s.existe);
         const QStringList linhas = ExecucaoPeca::Linhas(s.arquivo);
         EXPECT_EQ(c.compara ? c.compara(linhas) : linhas, c.linhas);
-        const QByteArrayList log = ExecucaoAno::Linhas(s.log);
+        const QByteArrayList todo = ExecucaoAno::Linhas(s.log);
+        const QByteArrayList log = c.comparaLog ? c.comparaLog(todo) : todo;
         if (c.log)
             EXPECT_EQ(log, *c.log);
         for (const QByteArray& linha : c.com)
