@@ -8,10 +8,11 @@
 // (Diferencas_Comuns).
 //
 // A piece lives in generators/common/arquivos/ only while a row of records
-// names every year that uses it: the second test reads which years include
-// each shared header (and which call the base's trial balance) and refuses a
-// piece that no row proves in all of them (the rule is told above
-// Le_Usos). A year that diverges leaves the row and gets its own copy
+// names every year that uses it, or while its case table under
+// tests/pecas/ runs it: the second test reads which years use each shared
+// header (and which call the base's trial balance) and refuses a piece that
+// neither a row proves in all of them nor a table (the rule is told above
+// Le_Usos and Le_Tabelas). A year that diverges leaves the row and gets its own copy
 // again. A year joins a row by being added to its list (and to Anos.h once).
 #include "generators/anos/tests/Anos.h"
 #include "generators/anos/tests/UsosCompartilhados.h"
@@ -1800,7 +1801,9 @@ INSTANTIATE_TEST_SUITE_P(Escritores, EscritoresAnos, ::testing::ValuesIn(kLinhas
 // and the files that a shared header including it serves.
 //
 // A year uses a header when a file of its folder (its tests left out)
-// includes it, or uses a shared header whose code includes it. A header's
+// includes it and a file of its folder names what the header declares (a
+// function, a type, a constant; one that declares nothing, by the include
+// alone), or when it uses a shared header whose code includes it. A header's
 // code is itself and its source of the same name; a source without one is
 // the code of every header of its court file's folder. A piece is proven when one row of a file it serves names every
 // year that uses it and its first year's golden file has records ("99;"
@@ -1825,6 +1828,68 @@ QString Unidade(const QString& cabecalho, bool* deArquivo = nullptr)
     return cabecalho.left(cabecalho.lastIndexOf(QLatin1Char('.')));
 }
 
+// A text without its comments and include lines.
+QString Sem_Comentarios(QString texto)
+{
+    static const QRegularExpression comentarios(QStringLiteral(R"(//[^\n]*|/\*.*?\*/|^\s*#[^\n]*)"),
+                                                QRegularExpression::MultilineOption
+                                                    | QRegularExpression::DotMatchesEverythingOption);
+    return texto.remove(comentarios);
+}
+
+// The names a header declares at its namespaces' level: its functions,
+// types, aliases and named constants (a namespace's name is no piece's:
+// several headers share one).
+std::set<QString> Nomes_Declarados(const QString& cabecalho)
+{
+    static const QRegularExpression declaracao(QStringLiteral(
+        R"re(^[ \t]*(?:(?:inline|constexpr|extern|static|const|struct|class|enum|using)\s+)*(?:[\w:<>,\*& ]+?[\s\*&]+)?([A-Za-z_]\w*)\s*(\(|=|;|\{|:[^:]))re"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression tipo(QStringLiteral(R"(\b(?:struct|class|enum class|enum|using)\s+([A-Za-z_]\w*))"));
+    static const std::set<QString> palavras = {QStringLiteral("return"), QStringLiteral("namespace"),
+                                               QStringLiteral("public"), QStringLiteral("private"),
+                                               QStringLiteral("protected"), QStringLiteral("if"),
+                                               QStringLiteral("for"), QStringLiteral("while")};
+    std::set<QString> nomes;
+    // Only what stands at brace depth 0 outside namespaces' own braces.
+    const QString texto = Sem_Comentarios(cabecalho);
+    QString topo;
+    int profundidade = 0;
+    for (const QString& linha : texto.split(QLatin1Char('\n'))) {
+        const bool espaco = linha.trimmed().startsWith(QLatin1String("namespace"));
+        if (profundidade == 0 && !espaco)
+            topo += linha + QLatin1Char('\n');
+        for (const QChar ch : linha) {
+            if (ch == QLatin1Char('{'))
+                ++profundidade;
+            else if (ch == QLatin1Char('}'))
+                profundidade = std::max(0, profundidade - 1);
+        }
+        if (espaco && linha.contains(QLatin1Char('{')))
+            profundidade = std::max(0, profundidade - 1);
+    }
+    for (auto m = declaracao.globalMatch(topo); m.hasNext();) {
+        const QString nome = m.next().captured(1);
+        if (!palavras.count(nome))
+            nomes.insert(nome);
+    }
+    for (auto m = tipo.globalMatch(topo); m.hasNext();)
+        nomes.insert(m.next().captured(1));
+    return nomes;
+}
+
+// Whether `texto` names `nome` as a whole word.
+bool Nomeia(const QString& texto, const QString& nome)
+{
+    for (qsizetype i = texto.indexOf(nome); i >= 0; i = texto.indexOf(nome, i + 1)) {
+        const auto palavra = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+        const qsizetype fim = i + nome.size();
+        if ((i == 0 || !palavra(texto[i - 1])) && (fim >= texto.size() || !palavra(texto[fim])))
+            return true;
+    }
+    return false;
+}
+
 Usos Le_Usos(const QString& raiz)
 {
     static const QRegularExpression inclui(
@@ -1836,6 +1901,13 @@ Usos Le_Usos(const QString& raiz)
     std::set<QString> cabecalhos;
     std::vector<std::pair<QString, QStringList>> pecas;               // file below arquivos/, its includes
     std::map<QString, std::set<std::pair<QString, QString>>> porAno;  // header -> (year, file served)
+    std::map<QString, std::set<QString>> nomes;                       // header -> the names it declares
+    // A year's file, its text, the year, the file it serves and the shared headers it includes.
+    struct TDoAno {
+        QString texto, ano, servido;
+        QStringList incluidos;
+    };
+    std::vector<TDoAno> doAno;
     Usos u;
     QDirIterator it(geradores.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -1853,16 +1925,17 @@ Usos Le_Usos(const QString& raiz)
             incluidos << m.next().captured(1);
         if (arquivo.startsWith(QLatin1String("common/arquivos/"))) {
             const QString proprio = arquivo.mid(16);
-            if (proprio.endsWith(QLatin1String(".h")))
+            if (proprio.endsWith(QLatin1String(".h"))) {
                 cabecalhos.insert(proprio);
+                nomes[proprio] = Nomes_Declarados(texto);
+            }
             pecas.emplace_back(proprio, incluidos);
         } else if (pastaAno.match(partes[0]).hasMatch()) {
             // The file a year's writer is named after: its package's folder and its name.
             const QString servido = partes.size() == 3 ? partes[1].toUpper() + QLatin1Char('/')
                                                              + partes[2].left(partes[2].lastIndexOf(QLatin1Char('.')))
                                                        : QString();
-            for (const QString& c : incluidos)
-                porAno[c].insert({partes[0], servido});
+            doAno.push_back({texto, partes[0], servido, incluidos});
             if (balancete.match(texto).hasMatch()) {
                 u.anos[kBalancete].insert(partes[0]);
                 u.arquivos[kBalancete] = {QStringLiteral("BALANCETE/BALANCETE")};
@@ -1870,6 +1943,24 @@ Usos Le_Usos(const QString& raiz)
         } else if (partes[0] == QLatin1String("common") && partes.size() > 1 && partes[1] != QLatin1String("testkit")
                    && !incluidos.isEmpty() && !u.falhas.contains(arquivo)) {
             u.falhas << arquivo;
+        }
+    }
+    // A year uses a header it includes when one of its files names what the
+    // header declares (its own header may include it for another file that
+    // calls it); a header that declares nothing is used by its include.
+    std::map<QString, QString> textosDoAno;
+    for (const TDoAno& d : doAno)
+        textosDoAno[d.ano] += Sem_Comentarios(d.texto) + QLatin1Char('\n');
+    for (const TDoAno& d : doAno) {
+        const QString& sem = textosDoAno[d.ano];
+        for (const QString& c : d.incluidos) {
+            const auto n = nomes.find(c);
+            const bool chama = n == nomes.end() || n->second.empty()
+                               || std::any_of(n->second.begin(), n->second.end(), [&](const QString& nome) {
+                                      return Nomeia(sem, nome);
+                                  });
+            if (chama)
+                porAno[c].insert({d.ano, d.servido});
         }
     }
     // The headers whose code includes each header: a header itself, its
@@ -2114,7 +2205,7 @@ QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
     return sem;
 }
 
-TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatIncludesIt)
+TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatUsesIt)
 {
     const Usos u = Le_Usos(GoldenFile::SourcePath(QString()));
     EXPECT_EQ(u.falhas, QStringList());
@@ -2298,6 +2389,47 @@ TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUse
     for (const CasoRegistros& c : {CasoRegistros{"99;\r\n", false}, CasoRegistros{"99;", false}, CasoRegistros{"", false},
                                    CasoRegistros{"10;02;\r\n99;\r\n", true}, CasoRegistros{"10;02;\r\n", true}})
         EXPECT_EQ(Tem_Registros(c.csv), c.registros) << c.csv;
+}
+
+// A header that declares names is used by the years whose files name one
+// of them (a call, a type, a constant), not by those that only include it
+// or name it in a comment or inside a longer name; a header that declares
+// nothing is used by its include.
+TEST(EscritoresCompartilhados, AYearUsesAPieceItCallsNotOneItOnlyIncludes)
+{
+    QTemporaryDir raiz;
+    const auto escreve = [&](const char* caminho, const char* texto) {
+        const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
+        QDir().mkpath(QFileInfo(arquivo).path());
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    };
+    escreve("generators/common/arquivos/AM/CAIXA/Caixa.h",
+            "#pragma once\n// Caixa_Comentada(\nnamespace Caixa {\nstruct TRegras { int dia = 0; };\n"
+            "QString Gravar_Caixa(TModuloGerador& dm, const TRegras& r);\nextern const char* const kSaldo;\n}\n");
+    escreve("generators/common/arquivos/AM/CAIXA/Vazio.h", "#pragma once\n");
+    escreve("generators/2026/am/CAIXA.cpp",
+            "#include \"generators/common/arquivos/AM/CAIXA/Caixa.h\"\nvoid f(dm) { Caixa::Gravar_Caixa(dm, {}); }\n");
+    escreve("generators/2025/am/CAIXA.cpp",
+            "#include \"generators/common/arquivos/AM/CAIXA/Caixa.h\"\nconst char* s = Caixa::kSaldo;\n");
+    escreve("generators/2024/am/CAIXA.cpp",
+            "#include \"generators/common/arquivos/AM/CAIXA/Caixa.h\"\n"
+            "#include \"generators/common/arquivos/AM/CAIXA/Vazio.h\"\n"
+            "// Caixa::Gravar_Caixa in a comment\nvoid Gravar_Caixa_Do_Ano(); int dia = 0;\n");
+    escreve("generators/2023/am/CAIXA.cpp",
+            "#include \"generators/common/arquivos/AM/CAIXA/Caixa.h\"\nCaixa::TRegras r{.dia = 2};\n");
+    const Usos u = Le_Usos(raiz.path());
+    const std::map<QString, std::set<QString>> esperados = {
+        {QStringLiteral("arquivos/AM/CAIXA/Caixa.h"),
+         {QStringLiteral("2023"), QStringLiteral("2025"), QStringLiteral("2026")}},
+        {QStringLiteral("arquivos/AM/CAIXA/Vazio.h"), {QStringLiteral("2024")}},
+    };
+    EXPECT_EQ(u.anos, esperados);
+    EXPECT_EQ(Nomes_Declarados(QStringLiteral("namespace Caixa {\nstruct TRegras { int dia = 0; };\n"
+                                              "QString Gravar_Caixa(TModuloGerador& dm, const TRegras& r);\n"
+                                              "extern const char* const kSaldo;\n}\n")),
+              (std::set<QString>{QStringLiteral("Gravar_Caixa"), QStringLiteral("TRegras"), QStringLiteral("kSaldo")}));
 }
 
 } // namespace EscritoresAnosTest_
