@@ -2228,6 +2228,16 @@ TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatUsesIt)
     EXPECT_EQ(sem, esperados) << sem.join(QLatin1Char('\n')).toStdString();
 }
 
+// A file of a small tree under `raiz`, its folders made.
+void Escreve(const QTemporaryDir& raiz, const char* caminho, const char* texto)
+{
+    const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
+    QDir().mkpath(QFileInfo(arquivo).path());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+}
+
 // The scan and the rule on a small tree: a court file's walk header of two
 // years, a package's header that a piece's folder of two years and another
 // year's writer include, arquivos/' own header under it, and the trial
@@ -2236,13 +2246,7 @@ TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatUsesIt)
 TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUsesIt)
 {
     QTemporaryDir raiz;
-    const auto escreve = [&](const char* caminho, const char* texto) {
-        const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
-        QDir().mkpath(QFileInfo(arquivo).path());
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    };
+    const auto escreve = [&](const char* caminho, const char* texto) { Escreve(raiz, caminho, texto); };
     escreve("generators/common/arquivos/Pessoas.h", "#pragma once\n");
     escreve("generators/common/arquivos/AM/Pagamentos.h", "#include \"generators/common/arquivos/Pessoas.h\"\n");
     escreve("generators/common/arquivos/AM/Pagamentos.cpp", "#include \"generators/common/arquivos/AM/Pagamentos.h\"\n");
@@ -2398,13 +2402,7 @@ TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUse
 TEST(EscritoresCompartilhados, AYearUsesAPieceItCallsNotOneItOnlyIncludes)
 {
     QTemporaryDir raiz;
-    const auto escreve = [&](const char* caminho, const char* texto) {
-        const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
-        QDir().mkpath(QFileInfo(arquivo).path());
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    };
+    const auto escreve = [&](const char* caminho, const char* texto) { Escreve(raiz, caminho, texto); };
     escreve("generators/common/arquivos/AM/CAIXA/Caixa.h",
             "#pragma once\n// Caixa_Comentada(\nnamespace Caixa {\nstruct TRegras { int dia = 0; };\n"
             "QString Gravar_Caixa(TModuloGerador& dm, const TRegras& r);\nextern const char* const kSaldo;\n}\n");
