@@ -2094,12 +2094,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "without its budget line; on 2018's credito_acrescido 2023 to 2026 write record 14 without its budget line "
      "and add record 12 (the law), which the older layouts lack; so no month runs through both lineages (of "
      "the older one 2018 to 2020 reach none of the three, 2021 the PDF's alone)"},
-    {QStringLiteral("arquivos/AM/HOMOLIC/Homologacao12.h (2018, 2019, 2020)"),
-     "HOMOLIC's records 10 and 40 with the process number in 12 characters, of the walk of 2019 and 2018 and "
-     "of 2020's tables: 2019 and 2018 send no record 50 (a works process by the lowest global price goes in "
-     "record 10) and a winner without document type as 3, where 2020 sends such works in record 50 alone and "
-     "the winner's type as 0 with the TIPO DE DOCUMENTO log row (on 2019's homologacao as on 2020's); on the "
-     "entity of code 0 2020 writes record 30, which 2019 and 2018 do not"},
     {QStringLiteral("arquivos/ValoresParecer.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the opinion's values, which PARELIC of both packages takes alike: 2024's pareceres runs through 2026, "
      "2025 and 2023 (its row), but 2022 to 2018 select other opinions of it: a rectification alone brings no "
