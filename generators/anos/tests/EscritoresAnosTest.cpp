@@ -8,10 +8,11 @@
 // (Diferencas_Comuns).
 //
 // A piece lives in generators/common/arquivos/ only while a row of records
-// names every year that uses it: the second test reads which years include
-// each shared header (and which call the base's trial balance) and refuses a
-// piece that no row proves in all of them (the rule is told above
-// Le_Usos). A year that diverges leaves the row and gets its own copy
+// names every year that uses it, or while its case table under
+// tests/pecas/ runs it: the second test reads which years use each shared
+// header (and which call the base's trial balance) and refuses a piece that
+// neither a row proves in all of them nor a table (the rule is told above
+// Le_Usos and Le_Tabelas). A year that diverges leaves the row and gets its own copy
 // again. A year joins a row by being added to its list (and to Anos.h once).
 #include "generators/anos/tests/Anos.h"
 #include "generators/anos/tests/UsosCompartilhados.h"
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -1799,7 +1801,9 @@ INSTANTIATE_TEST_SUITE_P(Escritores, EscritoresAnos, ::testing::ValuesIn(kLinhas
 // and the files that a shared header including it serves.
 //
 // A year uses a header when a file of its folder (its tests left out)
-// includes it, or uses a shared header whose code includes it. A header's
+// includes it and a file of its folder names what the header declares (a
+// function, a type, a constant; one that declares nothing, by the include
+// alone), or when it uses a shared header whose code includes it. A header's
 // code is itself and its source of the same name; a source without one is
 // the code of every header of its court file's folder. A piece is proven when one row of a file it serves names every
 // year that uses it and its first year's golden file has records ("99;"
@@ -1824,6 +1828,68 @@ QString Unidade(const QString& cabecalho, bool* deArquivo = nullptr)
     return cabecalho.left(cabecalho.lastIndexOf(QLatin1Char('.')));
 }
 
+// A text without its comments and include lines.
+QString Sem_Comentarios(QString texto)
+{
+    static const QRegularExpression comentarios(QStringLiteral(R"(//[^\n]*|/\*.*?\*/|^\s*#[^\n]*)"),
+                                                QRegularExpression::MultilineOption
+                                                    | QRegularExpression::DotMatchesEverythingOption);
+    return texto.remove(comentarios);
+}
+
+// The names a header declares at its namespaces' level: its functions,
+// types, aliases and named constants (a namespace's name is no piece's:
+// several headers share one).
+std::set<QString> Nomes_Declarados(const QString& cabecalho)
+{
+    static const QRegularExpression declaracao(QStringLiteral(
+        R"re(^[ \t]*(?:(?:inline|constexpr|extern|static|const|struct|class|enum|using)\s+)*(?:[\w:<>,\*& ]+?[\s\*&]+)?([A-Za-z_]\w*)\s*(\(|=|;|\{|:[^:]))re"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression tipo(QStringLiteral(R"(\b(?:struct|class|enum class|enum|using)\s+([A-Za-z_]\w*))"));
+    static const std::set<QString> palavras = {QStringLiteral("return"), QStringLiteral("namespace"),
+                                               QStringLiteral("public"), QStringLiteral("private"),
+                                               QStringLiteral("protected"), QStringLiteral("if"),
+                                               QStringLiteral("for"), QStringLiteral("while")};
+    std::set<QString> nomes;
+    // Only what stands at brace depth 0 outside namespaces' own braces.
+    const QString texto = Sem_Comentarios(cabecalho);
+    QString topo;
+    int profundidade = 0;
+    for (const QString& linha : texto.split(QLatin1Char('\n'))) {
+        const bool espaco = linha.trimmed().startsWith(QLatin1String("namespace"));
+        if (profundidade == 0 && !espaco)
+            topo += linha + QLatin1Char('\n');
+        for (const QChar ch : linha) {
+            if (ch == QLatin1Char('{'))
+                ++profundidade;
+            else if (ch == QLatin1Char('}'))
+                profundidade = std::max(0, profundidade - 1);
+        }
+        if (espaco && linha.contains(QLatin1Char('{')))
+            profundidade = std::max(0, profundidade - 1);
+    }
+    for (auto m = declaracao.globalMatch(topo); m.hasNext();) {
+        const QString nome = m.next().captured(1);
+        if (!palavras.count(nome))
+            nomes.insert(nome);
+    }
+    for (auto m = tipo.globalMatch(topo); m.hasNext();)
+        nomes.insert(m.next().captured(1));
+    return nomes;
+}
+
+// Whether `texto` names `nome` as a whole word.
+bool Nomeia(const QString& texto, const QString& nome)
+{
+    for (qsizetype i = texto.indexOf(nome); i >= 0; i = texto.indexOf(nome, i + 1)) {
+        const auto palavra = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+        const qsizetype fim = i + nome.size();
+        if ((i == 0 || !palavra(texto[i - 1])) && (fim >= texto.size() || !palavra(texto[fim])))
+            return true;
+    }
+    return false;
+}
+
 Usos Le_Usos(const QString& raiz)
 {
     static const QRegularExpression inclui(
@@ -1835,6 +1901,13 @@ Usos Le_Usos(const QString& raiz)
     std::set<QString> cabecalhos;
     std::vector<std::pair<QString, QStringList>> pecas;               // file below arquivos/, its includes
     std::map<QString, std::set<std::pair<QString, QString>>> porAno;  // header -> (year, file served)
+    std::map<QString, std::set<QString>> nomes;                       // header -> the names it declares
+    // A year's file, its text, the year, the file it serves and the shared headers it includes.
+    struct TDoAno {
+        QString texto, ano, servido;
+        QStringList incluidos;
+    };
+    std::vector<TDoAno> doAno;
     Usos u;
     QDirIterator it(geradores.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -1852,16 +1925,17 @@ Usos Le_Usos(const QString& raiz)
             incluidos << m.next().captured(1);
         if (arquivo.startsWith(QLatin1String("common/arquivos/"))) {
             const QString proprio = arquivo.mid(16);
-            if (proprio.endsWith(QLatin1String(".h")))
+            if (proprio.endsWith(QLatin1String(".h"))) {
                 cabecalhos.insert(proprio);
+                nomes[proprio] = Nomes_Declarados(texto);
+            }
             pecas.emplace_back(proprio, incluidos);
         } else if (pastaAno.match(partes[0]).hasMatch()) {
             // The file a year's writer is named after: its package's folder and its name.
             const QString servido = partes.size() == 3 ? partes[1].toUpper() + QLatin1Char('/')
                                                              + partes[2].left(partes[2].lastIndexOf(QLatin1Char('.')))
                                                        : QString();
-            for (const QString& c : incluidos)
-                porAno[c].insert({partes[0], servido});
+            doAno.push_back({texto, partes[0], servido, incluidos});
             if (balancete.match(texto).hasMatch()) {
                 u.anos[kBalancete].insert(partes[0]);
                 u.arquivos[kBalancete] = {QStringLiteral("BALANCETE/BALANCETE")};
@@ -1869,6 +1943,24 @@ Usos Le_Usos(const QString& raiz)
         } else if (partes[0] == QLatin1String("common") && partes.size() > 1 && partes[1] != QLatin1String("testkit")
                    && !incluidos.isEmpty() && !u.falhas.contains(arquivo)) {
             u.falhas << arquivo;
+        }
+    }
+    // A year uses a header it includes when one of its files names what the
+    // header declares (its own header may include it for another file that
+    // calls it); a header that declares nothing is used by its include.
+    std::map<QString, QString> textosDoAno;
+    for (const TDoAno& d : doAno)
+        textosDoAno[d.ano] += Sem_Comentarios(d.texto) + QLatin1Char('\n');
+    for (const TDoAno& d : doAno) {
+        const QString& sem = textosDoAno[d.ano];
+        for (const QString& c : d.incluidos) {
+            const auto n = nomes.find(c);
+            const bool chama = n == nomes.end() || n->second.empty()
+                               || std::any_of(n->second.begin(), n->second.end(), [&](const QString& nome) {
+                                      return Nomeia(sem, nome);
+                                  });
+            if (chama)
+                porAno[c].insert({d.ano, d.servido});
         }
     }
     // The headers whose code includes each header: a header itself, its
@@ -1982,10 +2074,10 @@ const std::set<QString> kVaziosPorLayout = {
     QStringLiteral("arquivos/OBRA/LICOBRAS/LICOBRAS.h"),
 };
 
-// The shared pieces that no row proves yet, as the scan prints them (the
-// piece and its years), each with why. The scan fails on a piece that leaves
-// the list proven as on one that joins it unproven, so the list only shrinks
-// as rows are added.
+// The shared pieces that neither a row nor a case table proves yet, as the
+// scan prints them (the piece and its years), each with why. The scan fails
+// on a piece that leaves the list proven as on one that joins it unproven,
+// so the list only shrinks as rows and tables are added.
 const std::map<QString, const char*> kSemLinhaAinda = {
     {QStringLiteral("arquivos/AM/ABERLIC/AberturaLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023)"),
      "the opening walk of the monthly package's tenders: no month is alike in the six years. 2018 to 2021 warn of a "
@@ -2002,37 +2094,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "without its budget line; on 2018's credito_acrescido 2023 to 2026 write record 14 without its budget line "
      "and add record 12 (the law), which the older layouts lack; so no month runs through both lineages (of "
      "the older one 2018 to 2020 reach none of the three, 2021 the PDF's alone)"},
-    {QStringLiteral("arquivos/AM/DISPENSA/Dispensas.h (2018, 2019, 2020, 2021, 2022, 2023, 2024)"),
-     "the exemptions' selections and checks: no month is alike in the seven years. 2023 and 2024 send only the items "
-     "won, and every month of 2019 to 2022 has an item without a winning bid; 2018 and 2019 bring no process by its "
-     "rectification alone (2023's January, alike in 2021 and 2022); 2020 sends a record 16 without classification for "
-     "a process without planned budget lines; 2024 selects a process by its law's modality, sends a responsible "
-     "without phase, which 2021 to 2023 leave out, and warns of no blank certificate of a company winner, which the "
-     "older years warn of"},
-    {QStringLiteral("arquivos/AM/HOMOLIC/Homologacao12.h (2018, 2019, 2020)"),
-     "HOMOLIC's records 10 and 40 with the process number in 12 characters, of the walk of 2019 and 2018 and "
-     "of 2020's tables: 2019 and 2018 send no record 50 (a works process by the lowest global price goes in "
-     "record 10) and a winner without document type as 3, where 2020 sends such works in record 50 alone and "
-     "the winner's type as 0 with the TIPO DE DOCUMENTO log row (on 2019's homologacao as on 2020's); on the "
-     "entity of code 0 2020 writes record 30, which 2019 and 2018 do not"},
-    {QStringLiteral("arquivos/AM/HOMOLIC/HomologacaoPrecoGlobal.h (2020, 2021, 2022)"),
-     "HOMOLIC's walk by the year's tables, whose bids and rules differ on every HOMOLIC month of the three "
-     "years: 2020 homologates the lines of the bid itself where 2021 and 2022 take those of the original bid, "
-     "and 2022 its discounts and global prices too; 2021 replaces a missing body or unit each on its own and "
-     "sends the lote of a process judged by lote only; so on each year's homologacao the other two differ in "
-     "record 10's winner, quantity and price, the body or the lote"},
-    {QStringLiteral("arquivos/AM/HomologadosCadaUm.h (2020, 2021, 2022, 2023)"),
-     "the rule that replaces a missing body or unit each on its own: JULGLIC takes it in 2021 and 2022 (its row "
-     "of 2020 to 2022 runs it; 2020 names it but passes both replaced), HOMOLIC, PARELIC and REGADESAO in 2021, "
-     "and 2023 in REGADESAO alone, whose months run through no other year: 2023's adesoes brings no adhesion "
-     "into 2022 to 2020 (they write 99;), and on theirs 2023 logs the adhesion's responsible CPF, which 2021 "
-     "and 2020 do not, and on 2022's replaces a missing body alone where 2022 replaces both"},
-    {QStringLiteral("arquivos/AM/PARELIC/Pareceres.h (2018, 2019, 2020, 2021, 2022)"),
-     "PARELIC's walk of the year's selection and rule: 2019 and 2018 select a process that came by adhesion "
-     "too, which 2020 to 2022 leave out, and 2021 replaces a missing body or unit each on its own where the "
-     "others replace both; on the PARELIC month of each (pareceres, one month moved a year) 2020 to 2022 leave "
-     "out the adhesion's opinion 2019 and 2018 send, and 2021 writes another body for a process with its unit "
-     "and no body (2019's runs through 2018, 2020's and 2022's through each other)"},
     {QStringLiteral("arquivos/ValoresParecer.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the opinion's values, which PARELIC of both packages takes alike: 2024's pareceres runs through 2026, "
      "2025 and 2023 (its row), but 2022 to 2018 select other opinions of it: a rectification alone brings no "
@@ -2040,33 +2101,11 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "process, not of the session its winning final prices were decided in, 2019 and 2018 a process that came "
      "by adhesion too (2018 only those released to purchasing); on 2022's pareceres 2023 brings 402, of 2021, "
      "by its rectification in May"},
-    {QStringLiteral("arquivos/AM/REGADESAO/ValoresAdesao.h (2018, 2019, 2020, 2021, 2022, 2023)"),
-     "the adhesions' values, the records of Adesoes.h's walk: no REGADESAO month runs 2018 to 2023 alike: on "
-     "2019's adesoes 2020 leaves the winner's document type of record 15 empty with its log row where 2019 and "
-     "2018 write 3, 2021 writes the lote records otherwise, 2022 and 2023 log the adhesion's responsible CPF; "
-     "2023's adesoes brings no adhesion into 2022 to 2020 (they write 99;)"},
-    {QStringLiteral("arquivos/AM/REGADESAO/Adesoes.h (2018, 2019, 2020, 2021, 2022, 2023)"),
-     "the price-registration adhesions: no month is alike in the six years. Every May of 2019 to 2023 has a winner "
-     "without document type, which 2018 and 2019 send as type 3 and 2020 to 2023 blank with an error; 2021 "
-     "sends a lote only of an adhesion judged globally with every item in one; 2022 and 2023 order the adhesions "
-     "otherwise than 2018 to 2021; none of 2018 to 2022 brings 2023's January adhesion, rectified after a December "
-     "ratification, into the month; 2024's months send the winners as record 20, not 15"},
     {QStringLiteral("arquivos/EDITAL/DocumentosEdital.h (2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "a process's stored documents: 2021 to 2024 read them through it for RALIC and REDISPI (2021 and 2022 export "
      "them through it whole; 2020 takes its kinds and names alone and reads the documents without contents too), "
      "2025 and 2026 for ABERLIC, DISPENSA and REGADESAO (2024 for REGADESAO too); 2025 and 2026 send no RALIC or "
      "REDISPI and 2020 to 2023 use it for no other file, so no court file runs it in all seven years"},
-    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h (2020, 2021, 2022, 2023)"),
-     "no month of RALIC is written alike by the four years: 2020 joins a process's works by its suite number, their "
-     "functions from the budget lines foreseen for it, and sends a works' own location alone, as degrees, minutes "
-     "and seconds; 2023 takes a globally priced process's batch from its batches and the registration type from "
-     "the process's court field, and writes and checks the coordinates without their sign; 2022 and 2021 run "
-     "alike on 2022's May"},
-    {QStringLiteral("arquivos/EDITAL/REDISPI/ObrasDispensa.h (2020, 2021, 2022, 2023)"),
-     "no month of REDISPI is written alike by the four years: every month with works leaves the documents' link "
-     "empty, whose advice names each year's module from 2021 on, and every month has a waiver without "
-     "justification or reason, which 2023 alone logs; 2022 and 2023 take the body and the unit apart; 2020 joins "
-     "the works by the suite number; 2021 and 2020 run alike on 2021's May of the responsibles"},
     {QStringLiteral("arquivos/ItensLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "the item records' values and checks, which JULGLIC and HOMOLIC of both packages share: no month of "
      "either runs the nine years alike: 2019 and 2018 send works by the lowest global price in record 10 and a "
@@ -2082,13 +2121,62 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "runs 2018 to 2023; 2024 reads the modality from its table, which that month leaves empty)"},
 };
 
+// The pieces proven by their case tables (tests/pecas/<PACKAGE>/<FILE>/
+// below generators/anos/), by piece, with the tables that prove each. A
+// walk whose years take their own SQL and tables runs no month alike in
+// them all; its table runs two years' paths on one month of one of them
+// (it includes pecas/DoisAnos.h and the walk's header) and lives in its
+// court file's folder. A toolbox (a header of a package's or arquivos' own)
+// is proven by a table of cases of its functions, which includes its
+// header, under any file's folder. A walk's header included by a table of
+// another kind proves nothing.
+std::map<QString, QStringList> Le_Tabelas(const QString& raiz, const Usos& u)
+{
+    static const QRegularExpression inclui(
+        QStringLiteral(R"re(^\s*#\s*include\s*"generators/(common/arquivos|anos/tests/pecas)/([^"]+\.h)")re"),
+        QRegularExpression::MultilineOption);
+    const QDir pecas(raiz + QStringLiteral("/generators/anos/tests/pecas"));
+    std::map<QString, QStringList> provadas;
+    QDirIterator it(pecas.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString tabela = pecas.relativeFilePath(it.next());
+        const QString pasta = tabela.left(tabela.lastIndexOf(QLatin1Char('/')));
+        QFile f(pecas.filePath(tabela));
+        if (pasta.count(QLatin1Char('/')) != 1 || !f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromUtf8(f.readAll());
+        std::set<QString> incluidos;
+        bool doisAnos = false;
+        for (auto m = inclui.globalMatch(texto); m.hasNext();) {
+            const auto c = m.next();
+            if (c.captured(1) == QLatin1String("common/arquivos"))
+                incluidos.insert(QStringLiteral("arquivos/") + c.captured(2));
+            else if (c.captured(2) == QLatin1String("DoisAnos.h"))
+                doisAnos = true;
+        }
+        for (const auto& [peca, anos] : u.anos) {
+            if (!peca.startsWith(QLatin1String("arquivos/")))
+                continue;
+            bool deArquivo = false;
+            const QString unidade = Unidade(peca.mid(9), &deArquivo);
+            if (incluidos.count(peca) && (!deArquivo || (doisAnos && unidade == pasta)))
+                provadas[peca] << QStringLiteral("pecas/") + tabela;
+        }
+    }
+    return provadas;
+}
+
 // The shared pieces that no row proves, with the years that use them; a
-// piece of `vazios` is proven by a row of its empty month too.
+// piece of `vazios` is proven by a row of its empty month too, and a piece
+// of `tabelas` by its case table.
 QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
-                      const std::function<bool(const Linha&)>& comRegistros, const std::set<QString>& vazios = {})
+                      const std::function<bool(const Linha&)>& comRegistros, const std::set<QString>& vazios = {},
+                      const std::map<QString, QStringList>& tabelas = {})
 {
     QStringList sem;
     for (const auto& [peca, anos] : u.anos) {
+        if (tabelas.count(peca))
+            continue;
         const auto servidos = u.arquivos.find(peca);
         const bool provado = std::any_of(linhas.begin(), linhas.end(), [&](const Linha& l) {
             // The row's file in the package of any of its years.
@@ -2111,17 +2199,37 @@ QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
     return sem;
 }
 
-TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatIncludesIt)
+TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatUsesIt)
 {
     const Usos u = Le_Usos(GoldenFile::SourcePath(QString()));
     EXPECT_EQ(u.falhas, QStringList());
-    const QStringList sem = Sem_Prova(u, kLinhas, &Golden_Com_Registros, kVaziosPorLayout);
+    const QString raiz = GoldenFile::SourcePath(QString());
+    const std::map<QString, QStringList> tabelas = Le_Tabelas(raiz, u);
+    const QStringList sem = Sem_Prova(u, kLinhas, &Golden_Com_Registros, kVaziosPorLayout, tabelas);
+    // The pieces the rows leave to their case tables.
+    const QStringList porLinhas = Sem_Prova(u, kLinhas, &Golden_Com_Registros, kVaziosPorLayout);
+    for (const QString& peca : porLinhas) {
+        const auto t = tabelas.find(peca.left(peca.indexOf(QStringLiteral(" ("))));
+        if (t != tabelas.end())
+            std::cout << peca.toStdString() << ": proven by its case table " << t->second.join(QStringLiteral(", ")).toStdString()
+                      << "\n";
+    }
     // A piece no row proves goes back into the years that use it, or gets a
     // month that every one of them writes alike.
     QStringList esperados;
     for (const auto& [peca, porque] : kSemLinhaAinda)
         esperados << peca;
     EXPECT_EQ(sem, esperados) << sem.join(QLatin1Char('\n')).toStdString();
+}
+
+// A file of a small tree under `raiz`, its folders made.
+void Escreve(const QTemporaryDir& raiz, const char* caminho, const char* texto)
+{
+    const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
+    QDir().mkpath(QFileInfo(arquivo).path());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
 }
 
 // The scan and the rule on a small tree: a court file's walk header of two
@@ -2132,13 +2240,7 @@ TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatIncludesIt)
 TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUsesIt)
 {
     QTemporaryDir raiz;
-    const auto escreve = [&](const char* caminho, const char* texto) {
-        const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
-        QDir().mkpath(QFileInfo(arquivo).path());
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    };
+    const auto escreve = [&](const char* caminho, const char* texto) { Escreve(raiz, caminho, texto); };
     escreve("generators/common/arquivos/Pessoas.h", "#pragma once\n");
     escreve("generators/common/arquivos/AM/Pagamentos.h", "#include \"generators/common/arquivos/Pessoas.h\"\n");
     escreve("generators/common/arquivos/AM/Pagamentos.cpp", "#include \"generators/common/arquivos/AM/Pagamentos.h\"\n");
@@ -2254,6 +2356,30 @@ TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUse
     for (const Caso& c : casosVazios)
         EXPECT_EQ(Sem_Prova(u, c.linhas, comRegistros, vazios), c.semProva) << c.linhas.size() << " rows";
 
+    // The case tables: a walk's of two years in its court file's folder, a
+    // toolbox's that includes its header anywhere. A walk's header included,
+    // or a table of two years in another file's folder, proves nothing.
+    const char* const walkEmp = "#include \"generators/common/arquivos/AM/EMP/EmpenhosMes.h\"\n"
+                                "#include \"generators/anos/tests/pecas/DoisAnos.h\"\n";
+    escreve("generators/anos/tests/pecas/AM/EMP/EmpenhosDoisAnosTest.cpp", walkEmp);
+    escreve("generators/anos/tests/pecas/AM/CAIXA/CaixaDoisAnosTest.cpp", walkEmp);
+    escreve("generators/anos/tests/pecas/AM/OPS/OPSDoisAnosTest.cpp", "#include \"generators/anos/tests/pecas/DoisAnos.h\"\n");
+    escreve("generators/anos/tests/pecas/AM/OPS/RegrasOPSTest.cpp",
+            "#include \"generators/common/arquivos/AM/OPS/EscritorOPS.h\"\n");
+    escreve("generators/anos/tests/pecas/AM/AOP/PessoasTest.cpp",
+            "#include \"generators/common/arquivos/Pessoas.h\"\n");
+    escreve("generators/anos/tests/pecas/DoisAnosTest.cpp", "#include \"generators/common/arquivos/AM/Pagamentos.h\"\n");
+    const std::map<QString, QStringList> tabelas = Le_Tabelas(raiz.path(), u);
+    const std::map<QString, QStringList> tabelasEsperadas = {
+        {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h"), {QStringLiteral("pecas/AM/EMP/EmpenhosDoisAnosTest.cpp")}},
+        {QStringLiteral("arquivos/Pessoas.h"), {QStringLiteral("pecas/AM/AOP/PessoasTest.cpp")}},
+    };
+    EXPECT_EQ(tabelas, tabelasEsperadas);
+    EXPECT_EQ(Sem_Prova(u, {}, comRegistros, {}, tabelas), (QStringList{ops, pagamentos, balancete}));
+    // A piece that loses both its row and its table is unproven.
+    EXPECT_EQ(Sem_Prova(u, {provam[1], provam[2], provam[3]}, comRegistros, {}, tabelas), QStringList());
+    EXPECT_EQ(Sem_Prova(u, {provam[1], provam[2], provam[3]}, comRegistros, {}, {}), QStringList{emp});
+
     struct CasoRegistros {
         const char* csv;
         bool registros;
@@ -2261,6 +2387,41 @@ TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUse
     for (const CasoRegistros& c : {CasoRegistros{"99;\r\n", false}, CasoRegistros{"99;", false}, CasoRegistros{"", false},
                                    CasoRegistros{"10;02;\r\n99;\r\n", true}, CasoRegistros{"10;02;\r\n", true}})
         EXPECT_EQ(Tem_Registros(c.csv), c.registros) << c.csv;
+}
+
+// A header that declares names is used by the years whose files name one
+// of them (a call, a type, a constant), not by those that only include it
+// or name it in a comment or inside a longer name; a header that declares
+// nothing is used by its include.
+TEST(EscritoresCompartilhados, AYearUsesAPieceItCallsNotOneItOnlyIncludes)
+{
+    QTemporaryDir raiz;
+    const auto escreve = [&](const char* caminho, const char* texto) { Escreve(raiz, caminho, texto); };
+    escreve("generators/common/arquivos/AM/CAIXA/Caixa.h",
+            "#pragma once\n// Caixa_Comentada(\nnamespace Caixa {\nstruct TRegras { int dia = 0; };\n"
+            "QString Gravar_Caixa(TModuloGerador& dm, const TRegras& r);\nextern const char* const kSaldo;\n}\n");
+    escreve("generators/common/arquivos/AM/CAIXA/Vazio.h", "#pragma once\n");
+    escreve("generators/2026/am/CAIXA.cpp",
+            "#include \"generators/common/arquivos/AM/CAIXA/Caixa.h\"\nvoid f(dm) { Caixa::Gravar_Caixa(dm, {}); }\n");
+    escreve("generators/2025/am/CAIXA.cpp",
+            "#include \"generators/common/arquivos/AM/CAIXA/Caixa.h\"\nconst char* s = Caixa::kSaldo;\n");
+    escreve("generators/2024/am/CAIXA.cpp",
+            "#include \"generators/common/arquivos/AM/CAIXA/Caixa.h\"\n"
+            "#include \"generators/common/arquivos/AM/CAIXA/Vazio.h\"\n"
+            "// Caixa::Gravar_Caixa in a comment\nvoid Gravar_Caixa_Do_Ano(); int dia = 0;\n");
+    escreve("generators/2023/am/CAIXA.cpp",
+            "#include \"generators/common/arquivos/AM/CAIXA/Caixa.h\"\nCaixa::TRegras r{.dia = 2};\n");
+    const Usos u = Le_Usos(raiz.path());
+    const std::map<QString, std::set<QString>> esperados = {
+        {QStringLiteral("arquivos/AM/CAIXA/Caixa.h"),
+         {QStringLiteral("2023"), QStringLiteral("2025"), QStringLiteral("2026")}},
+        {QStringLiteral("arquivos/AM/CAIXA/Vazio.h"), {QStringLiteral("2024")}},
+    };
+    EXPECT_EQ(u.anos, esperados);
+    EXPECT_EQ(Nomes_Declarados(QStringLiteral("namespace Caixa {\nstruct TRegras { int dia = 0; };\n"
+                                              "QString Gravar_Caixa(TModuloGerador& dm, const TRegras& r);\n"
+                                              "extern const char* const kSaldo;\n}\n")),
+              (std::set<QString>{QStringLiteral("Gravar_Caixa"), QStringLiteral("TRegras"), QStringLiteral("kSaldo")}));
 }
 
 } // namespace EscritoresAnosTest_

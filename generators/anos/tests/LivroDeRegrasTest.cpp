@@ -1083,7 +1083,11 @@ TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
             "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
             "void Emp::Curto(TRegras& r)\n{\n    r.curto = true;\n}\n"
             "bool Emp::Le(const TRegras& r) { r2.curto = false; return r.curto; }\n");
-    escreve("generators/2023/am/EMP.cpp", "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n");
+    // A year that takes the struct as it stands (one that includes the
+    // header and names nothing of it does not use the piece).
+    escreve("generators/2023/am/EMP.cpp",
+            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\nvoid f() { Emp::TRegras r; }\n");
+    escreve("generators/2022/am/EMP.cpp", "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n");
     escreve("generators/2023/tests/EMPTest.cpp",
             "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\nEmp::TRegras t{.curto = true};\n");
 
