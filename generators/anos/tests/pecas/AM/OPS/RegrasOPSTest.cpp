@@ -9,6 +9,7 @@
 // hooks run the test's own step, which leaves a log row (or a record 13)
 // where the walk calls it.
 #include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/arquivos/AM/Pagamentos.h"
@@ -288,6 +289,23 @@ TEST(RegrasOPS, ValorDeCadaAno)
     EXPECT_TRUE(de2024.log.contains(
         "ERRO | OPS | 5 | OP: 30 do empenho: 59 paga com conta: 65432-1 com fonte: 1704000, fonte grupo 704 é "
         "inválida para 2024! | FONTE GRUPO INVÁLIDA! |"));
+}
+
+// 2018 describes a document of a kind the court does not name by its kind
+// alone; 2019 and 2020 (the walk's own) by the order's text for it, else
+// its kind's. On 2018's May of order 50 paid by such a document.
+TEST(RegrasOPS, DescricaoDoDocumentoDeCadaAno)
+{
+    const TCasoMes mes{
+        .pacote = "AM", .arquivo = "OPS", .caso = "descricao_do_documento", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2018"));
+    const auto registro12 = [](const ExecucaoAno::TSaida& s) {
+        return ExecucaoPeca::Linhas(s.arquivo).filter(QRegularExpression(QStringLiteral("^12;")));
+    };
+    EXPECT_EQ(registro12(ExecucaoAno::Executa(ano, mes)),
+              QStringList{QStringLiteral("12;1;99;BOL 10;12345-6;100;OUTROS DOCUMENTOS;10052018;120,00;")});
+    EXPECT_EQ(registro12(ExecucaoPeca::Executa(ano, mes, [](TModuloGerador& dm) { OPSEmpenhoSuite::Gerar(dm); })),
+              QStringList{QStringLiteral("12;1;99;BOL 10;12345-6;100;BOLETO DA CONCESSIONARIA;10052018;120,00;")});
 }
 
 } // namespace RegrasOPSTest_
