@@ -130,6 +130,14 @@ QString Descricao_Retencao(const QString& tipo, const QString& descricao)
     return descricao.left(50);
 }
 
+QString Linha_Retencao_Texto(const QString& linha, const QString& tipo, const QString& descricao, double valor)
+{
+    QString texto = Remove_Quebra_Linha(Descricao_Retencao(tipo, descricao));
+    texto.remove(QLatin1Char(';'));
+    const QString s = QStringLiteral(";");
+    return QStringLiteral("13") + s + linha + s + tipo + s + texto + s + Montante(valor) + s;
+}
+
 QString Tipo_Documento_Credor(const TPagamento& p)
 {
     if (p.codtipCredor == QLatin1String("01"))
