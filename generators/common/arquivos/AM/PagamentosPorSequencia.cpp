@@ -1,5 +1,6 @@
 // See PagamentosPorSequencia.h.
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
+#include "generators/common/formato/TCampo.h"
 
 #include "generators/common/modulo/CamposCds.h"
 
@@ -132,10 +133,7 @@ QString Descricao_Retencao(const QString& tipo, const QString& descricao)
 
 QString Linha_Retencao_Texto(const QString& linha, const QString& tipo, const QString& descricao, double valor)
 {
-    QString texto = Remove_Quebra_Linha(Descricao_Retencao(tipo, descricao));
-    texto.remove(QLatin1Char(';'));
-    const QString s = QStringLiteral(";");
-    return QStringLiteral("13") + s + linha + s + tipo + s + texto + s + Montante(valor) + s;
+    return Linha_Texto({QStringLiteral("13"), linha, tipo, Descricao_Retencao(tipo, descricao), Montante(valor)});
 }
 
 QString Tipo_Documento_Credor(const TPagamento& p)

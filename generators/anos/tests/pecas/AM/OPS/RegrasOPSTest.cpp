@@ -178,7 +178,7 @@ const std::vector<Caso> kCasos = {
     // The walk's own: by the revenue's name, an extra-budget item by its
     // type and subtype.
     {"retencoes do escritor", "2025", kPagamentos, false, false, false, false, false,
-     {QStringLiteral("13;1;0001; ;66,00;"), QStringLiteral("13;1;2005;ARO ANTECIPACAO DE RECEITA;30,00;"),
+     {QStringLiteral("13;1;0001; ;66,00;"), QStringLiteral("13;1;2005;ARO ANTECIPAÇÃO DE RECEITA;30,00;"),
       QStringLiteral("13;1;9999;OUTRAS RECEITAS;4,50;"), QStringLiteral("13;2;0001; ;20,00;")},
      {}},
     // Without the hooks an order without its description and a paid row
