@@ -392,7 +392,14 @@ TPerfilAno cria()
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            Escritor_Ano("OPS", OPSEmpenhoSuite::Gerar, OPSEmpenhoSuite::Tabelas),
+            // A document of a kind the court does not name is described by its
+            // kind alone, not by the text the order gave it.
+            Escritor_Ano("OPS",
+                         [](TModuloGerador& dm) {
+                             OPSEmpenhoSuite::Gerar_Com_Descricao(dm, QStringLiteral("CASE WHEN COALESCE(cq.tipodocfinan, 0) "
+                                                                       "NOT IN (2, 6, 5) THEN doc.descr END"));
+                         },
+                         OPSEmpenhoSuite::Tabelas),
 
             Escritor_Ano("AOP", AOPPagosAnulados::Gerar, AOPPagosAnulados::Tabelas),
 

@@ -19,6 +19,9 @@ const TCasoMes kCasos[] = {
     // revenue's name as written, an extra-budget item without a type with
     // an empty type, not the previous line's.
     {"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4},
+    // The same with the extra-budget item registered (subtype 7): its
+    // description as written, accents kept, the separator taken out.
+    {"AM", "OPS", "retencao_sindical", "05", 1, "02", -1, 6, 4},
     // An order of one unit paid on two days: one record 10, the lines of
     // both days under it.
     {"AM", "OPS", "duas_datas", "05", 1, "02", -1, 6, 4},

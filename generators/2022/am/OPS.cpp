@@ -3,7 +3,8 @@
 // Unlike 2023: the orders are named by their sequence numbers (ORDPGSEQ);
 // record 11 has no CO code and a three-character source, and its number
 // restarts with each order; record 12 has no default description and its
-// number is the document's own; record 13 is written as plain text; no
+// number is the document's own; record 13 takes the type as the query
+// gives it; no
 // check of the order's description, of the documents found nor of the
 // payments' apportionment; payments through bank accounts of type 0 are
 // left out.
@@ -35,19 +36,15 @@ QString porNome()
            + QStringLiteral(" THEN '0004' ELSE '9999' END");
 }
 
-// Plain text, each field followed by the separator; a separator or a line
-// break in the description is taken out, or it would split the line.
+// Plain text (PagamentosPorSequencia::Linha_Retencao_Texto), the type as
+// the query gives it.
 void registro13(TModuloGerador& dm, const QString& linha)
 {
-    namespace P = PagamentosPorSequencia;
     using CamposCds::campo;
     TClientDataSet& cds = dm.CdsAux3;
-    const QString tipo = campo(cds, "TIPORETENCAO");
-    QString descricao = Remove_Quebra_Linha(P::Descricao_Retencao(tipo, campo(cds, "DESCRICAORETENCAO")));
-    descricao.remove(QLatin1Char(';'));
-    const QString s = QStringLiteral(";");
-    dm.Gravar_Linha(QStringLiteral("13") + s + linha + s + tipo + s + descricao + s
-                        + P::Montante(cds.FieldByName(QStringLiteral("VLRETENCAO")).AsFloat()) + s,
+    dm.Gravar_Linha(PagamentosPorSequencia::Linha_Retencao_Texto(linha, campo(cds, "TIPORETENCAO"),
+                                                                 campo(cds, "DESCRICAORETENCAO"),
+                                                                 cds.FieldByName(QStringLiteral("VLRETENCAO")).AsFloat()),
                     true);
 }
 

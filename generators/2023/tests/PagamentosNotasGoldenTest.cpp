@@ -25,6 +25,9 @@ const TCasoMes kCasos[] = {
     // An order without its description whose second paid parcel no document
     // settled: written, neither logged.
     {"AM", "OPS", "ordem_sem_descricao", "05", 1, "02", -1, 6, 4},
+    // A foreign creditor known by its foreign document alone: no document
+    // in its record 11, logged as one without CPF or CNPJ.
+    {"AM", "OPS", "credor_estrangeiro", "05", 1, "02", -1, 6, 4},
     // A cheque of an account whose detail has no funding source: its record
     // 12 with the source blank, without a log row.
     {"AM", "OPS", "conta_sem_fonte", "05"},

@@ -294,6 +294,7 @@ const Caso kCasos[] = {
     {"OPS", "pagamentos", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"OPS", "sem_pagamento", "05"},
     {"OPS", "documentos_e_conferencias", "05"},
+    {"OPS", "credor_com_cpf", "05"},
     {"OPS", "conta_sem_fonte", "05"},
     {"OPS", "ordem_sem_documento", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"OPS", "outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},

@@ -63,3 +63,15 @@ QStringList Diferencas_Campos(const std::vector<TTabelaRegistro>& anterior, cons
             d << a.arquivo + QLatin1Char(' ') + a.registro + QStringLiteral(": retirado");
     return d;
 }
+
+QString Linha_Texto(std::initializer_list<QString> valores)
+{
+    QString linha;
+    for (QString v : valores) {
+        v.remove(QLatin1Char(';'));
+        v.remove(QLatin1Char('\r'));
+        v.remove(QLatin1Char('\n'));
+        linha += v + QLatin1Char(';');
+    }
+    return linha;
+}

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -155,6 +156,11 @@ std::vector<TTabelaRegistro> Descrever(const QString& arquivo,
         d.push_back(Descrever(arquivo, QLatin1String(registro), *campos));
     return d;
 }
+
+// A record written without the field formatter: each value as written
+// (accents kept) followed by the separator ";". A separator or a line break
+// inside a value is taken out, or it would split the line.
+QString Linha_Texto(std::initializer_list<QString> valores);
 
 // What differs from the tables of `anterior` (a newer year) to those of
 // `ano`, one line per record and field: a record or field only one of them

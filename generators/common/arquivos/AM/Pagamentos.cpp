@@ -1,5 +1,6 @@
 // What OPS and AOP share; see Pagamentos.h.
 #include "generators/common/arquivos/AM/Pagamentos.h"
+#include "generators/common/formato/TCampo.h"
 
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloBaseCliente.h"
@@ -177,14 +178,7 @@ QString Descricao_Retencao(const QString& tipo, const QString& descricao)
 // break in a description would otherwise split the line.
 QString Linha_Retencao(const QString& codigo, const QString& tipo, const QString& descricao, double valor)
 {
-    QString r;
-    r.reserve(100);
-    Formata_Campo(r, u"TF", 2, QStringLiteral("13"));
-    Formata_Campo(r, u"ST", 15, codigo);
-    Formata_Campo(r, u"ST", 4, Tipo_Retencao(tipo));
-    Formata_Campo(r, u"ST", 50, Descricao_Retencao(tipo, descricao));
-    Formata_Campo(r, u"ST", 14, Montante(valor));
-    return r;
+    return Linha_Texto({QStringLiteral("13"), codigo, Tipo_Retencao(tipo), Descricao_Retencao(tipo, descricao), Montante(valor)});
 }
 
 } // namespace Pagamentos

@@ -56,7 +56,8 @@ QString Montante(double valor);
 QString Linha_Documento(const QString& codigo, const QString& tipo, const QString& numero, const QString& conta,
                         const QString& fonte, const QString& descricao, const QString& data, double valor);
 // Record 13: an amount withheld; the type as four digits (empty when it is
-// blank), the description only for a type of its own.
+// blank), the description only for a type of its own; the line as plain
+// text (Linha_Texto).
 QString Tipo_Retencao(const QString& tipo);
 QString Descricao_Retencao(const QString& tipo, const QString& descricao);
 QString Linha_Retencao(const QString& codigo, const QString& tipo, const QString& descricao, double valor);

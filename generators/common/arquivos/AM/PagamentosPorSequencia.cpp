@@ -1,5 +1,6 @@
 // See PagamentosPorSequencia.h.
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
+#include "generators/common/formato/TCampo.h"
 
 #include "generators/common/modulo/CamposCds.h"
 
@@ -128,6 +129,11 @@ QString Descricao_Retencao(const QString& tipo, const QString& descricao)
     if (t == QLatin1String("9999"))
         return QStringLiteral("OUTRAS RECEITAS");
     return descricao.left(50);
+}
+
+QString Linha_Retencao_Texto(const QString& linha, const QString& tipo, const QString& descricao, double valor)
+{
+    return Linha_Texto({QStringLiteral("13"), linha, tipo, Descricao_Retencao(tipo, descricao), Montante(valor)});
 }
 
 QString Tipo_Documento_Credor(const TPagamento& p)

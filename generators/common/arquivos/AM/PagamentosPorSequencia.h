@@ -54,6 +54,10 @@ QString Montante(double valor);
 // A withholding's description: none for the types of their own (0001 to
 // 0004), "OUTRAS RECEITAS" for 9999, else its text cut to 50.
 QString Descricao_Retencao(const QString& tipo, const QString& descricao);
+// Record 13 as plain text (Linha_Texto): "13", the line of its record 11,
+// the type, the description as written (accents kept, cut to 50) and the
+// amount.
+QString Linha_Retencao_Texto(const QString& linha, const QString& tipo, const QString& descricao, double valor);
 
 // What an order paid of a commitment and liquidation (OPS record 11).
 struct TPagamento {

@@ -246,7 +246,10 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
             + dm.SQL_Fonte_Recurso(QStringLiteral("dp"), true) + QStringLiteral(" ELSE ")
             + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
             + QStringLiteral(" END AS codfonterecursos, CASE WHEN dd.extra = 'S' THEN dp.fonro ELSE dd.fonro END AS codco, ")
-            + QStringLiteral("df.codtip AS codtipcredor, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
+            + QStringLiteral("df.codtip AS codtipcredor, ")
+            + (regras.documentoCredor.isEmpty() ? QStringLiteral("COALESCE(df.insmf, df.estrangeiro_doc)")
+                                                : regras.documentoCredor)
+            + QStringLiteral(" AS nrodocumento, "
                              "df.nome AS nomecredor, df.nome AS ndesfor, "
                              "CASE WHEN df.codtip = '03' THEN df.nome END AS nomecredorestrangeiro, "
                              "SUBSTRING(CAST(dp.ficha AS VARCHAR(10)) FROM 1 FOR 1) AS ficha, df.codif, "

@@ -4,6 +4,7 @@
 // documents that settled it (12) and the amounts withheld (13). The years
 // differ in the fields of a record 11, each year's table of them.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/formato/TTextoAno.h"
 
 #include <QString>
 #include <functional>
@@ -42,6 +43,11 @@ struct TRegras {
     std::function<void()> conferirDocumento{};
     // The fields of record 11.
     TTabelaCampos<TPagamento> registro11{};
+    // SQL over DESFOR df: the creditor's document in record 11. Empty, its
+    // tax number (INSMF), else its foreign document; a layout that reads the
+    // tax number alone leaves a foreign creditor without document (logged as
+    // one without CPF or CNPJ).
+    TSqlAno documentoCredor{};
     // Where the year selects record 13's withholdings its own way: the SQL
     // (on :EMPRESA and the month's days that dm.Valores_No_Mes binds) with
     // the walk's columns tipoop, nroop, db, nroempenho, nroliquidacao,

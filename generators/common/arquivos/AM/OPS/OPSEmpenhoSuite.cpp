@@ -39,15 +39,21 @@ std::vector<TTabelaRegistro> Tabelas()
     return r;
 }
 
-void Gerar(TModuloGerador& dm)
+void Gerar_Com_Descricao(TModuloGerador& dm, const TSqlAno& descricaoDocumento)
 {
-    static const OPSPorSequencia::TPagamentosAno ano{
+    const OPSPorSequencia::TPagamentosAno ano{
         .unidade = PagamentosPorSequencia::SQL_Unidade(true),
         .linha = QStringLiteral("rp.valor > 0"),
         .registro11 = &OPSEmpenhoSuite_::campos11(),
         .registro12 = &OPSEmpenhoSuite_::campos12(),
+        .descricaoDocumento = descricaoDocumento,
     };
     OPSPorSequencia::Gerar(dm, dynamic_cast<TListasRemessa&>(dm), RetencoesPeloNome::Retencoes(), ano);
+}
+
+void Gerar(TModuloGerador& dm)
+{
+    Gerar_Com_Descricao(dm, TSqlAno());
 }
 
 } // namespace OPSEmpenhoSuite

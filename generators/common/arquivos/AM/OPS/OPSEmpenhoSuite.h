@@ -8,6 +8,7 @@
 // orders' totals above zero; a document names its bank account by the
 // account's court code alone.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/formato/TTextoAno.h"
 
 #include <vector>
 
@@ -16,6 +17,9 @@ class TModuloGerador;
 namespace OPSEmpenhoSuite {
 
 void Gerar(TModuloGerador& dm);
+// The same with a year's own description of a document of a kind the court
+// does not name (OPSPorSequencia::TPagamentosAno::descricaoDocumento).
+void Gerar_Com_Descricao(TModuloGerador& dm, const TSqlAno& descricaoDocumento);
 
 // Records 11 and 12, for the layouts' comparison.
 std::vector<TTabelaRegistro> Tabelas();

@@ -11,6 +11,7 @@
 // and records 11 and 12.
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/formato/TTextoAno.h"
 
 #include <QString>
 #include <vector>
@@ -50,6 +51,10 @@ struct TPagamentosAno {
     QString linha = {};
     const TTabelaCampos<PagamentosPorSequencia::TPagamento>* registro11 = &Campos11();
     const TTabelaCampos<TDocumentoOP>* registro12 = &Campos12();
+    // SQL over the document "cq" and its kind "doc": the description of a
+    // document of a kind the court does not name. Empty: the document's
+    // own description, else its kind's.
+    TSqlAno descricaoDocumento{};
 };
 
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retencoes, const TPagamentosAno& ano = {});

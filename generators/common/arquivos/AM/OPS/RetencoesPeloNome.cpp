@@ -29,20 +29,15 @@ QString tipo(const QString& texto)
     return ok ? QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) : QString();
 }
 
-// Through the field formatter: a separator or a line break in the
-// description never splits the line.
+// Plain text, as every layout writes record 13 (PagamentosPorSequencia::
+// Linha_Retencao_Texto), the type as four digits.
 void registro13(TModuloGerador& dm, const QString& linha)
 {
-    namespace P = PagamentosPorSequencia;
     using CamposCds::campo;
     TClientDataSet& cds = dm.CdsAux3;
-    const QString t = tipo(campo(cds, "TIPORETENCAO"));
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, linha) + Formata_Campo(QStringLiteral("ST"), 4, t)
-                        + Formata_Campo(QStringLiteral("ST"), 50,
-                                        P::Descricao_Retencao(t, campo(cds, "DESCRICAORETENCAO")))
-                        + Formata_Campo(QStringLiteral("ST"), 14,
-                                        P::Montante(cds.FieldByName(QStringLiteral("VLRETENCAO")).AsFloat())),
+    dm.Gravar_Linha(PagamentosPorSequencia::Linha_Retencao_Texto(linha, tipo(campo(cds, "TIPORETENCAO")),
+                                                                 campo(cds, "DESCRICAORETENCAO"),
+                                                                 cds.FieldByName(QStringLiteral("VLRETENCAO")).AsFloat()),
                     true);
 }
 

@@ -9,6 +9,7 @@
 // hooks run the test's own step, which leaves a log row (or a record 13)
 // where the walk calls it.
 #include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
+#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/arquivos/AM/Pagamentos.h"
@@ -30,6 +31,8 @@ const TCasoMes kRetencoes2023{
     .pacote = "AM", .arquivo = "OPS", .caso = "pagamentos_e_retencoes", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
 const TCasoMes kSemDocumento{
     .pacote = "AM", .arquivo = "OPS", .caso = "ordem_sem_documento", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
+const TCasoMes kCredorEstrangeiro2023{
+    .pacote = "AM", .arquivo = "OPS", .caso = "credor_estrangeiro", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
 const TCasoMes kSemEspecificacao2023{
     .pacote = "AM", .arquivo = "OPS", .caso = "ordem_sem_descricao", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
 
@@ -70,6 +73,21 @@ const QStringList kLinhasSemDocumento = {
     QStringLiteral("12;1;01;001234;12345-6;1500000; ;12052026;600,00;"),
     QStringLiteral("11;2;03001;800;12052026;1;000058;22042026;0001;09052026;1500000;1001;200,00;2;55666777000188; ; ;"),
 };
+
+// 2023's May of order 41 (810), which pays commitment 61 of a foreign
+// creditor without a tax number: its record 11 by each reading of the
+// creditor's document.
+const QString kOrdem41 = QStringLiteral("10;02;03001;810;12052023;300,00;FRETE INTERNACIONAL;52998224725;");
+const QString kCheque41 = QStringLiteral("12;1;01;001240;12345-6;1500000; ;12052023;300,00;");
+const QStringList kLinhasCredorEstrangeiro = {
+    kOrdem41, QStringLiteral("11;1;03001;810;12052023;1;000061;20042023;0001;08052023;1500000;1001;300,00; ;778899; ; ;"),
+    kCheque41};
+const QStringList kLinhasCredorSemDocumento = {
+    kOrdem41, QStringLiteral("11;1;03001;810;12052023;1;000061;20042023;0001;08052023;1500000;1001;300,00; ; ; ; ;"),
+    kCheque41};
+const QByteArray kCredorSemDocumento61 = Erro(2, "FORNECEDOR: ACME TRADING INC DO EMPENHO: 61 DE 20/04/2023",
+                                              "NÃO ESTÁ DEFINIDO COM CPF OU CNPJ.",
+                                              "VERIFICAR EM: MÓDULO CONTAS - DESPESA - EMPENHO.");
 
 // The rows the test's hooks leave: a creditor told, a document seen with its
 // order, commitment and account current.
@@ -124,6 +142,7 @@ struct Caso {
     QStringList linhas;
     QByteArray log;
     bool comFonteEmBranco = false;
+    const char* documentoCredor = "";
 };
 
 // 2026's May of order 721 paid by cheque 000777 of account 23456-7, whose
@@ -159,7 +178,7 @@ const std::vector<Caso> kCasos = {
     // The walk's own: by the revenue's name, an extra-budget item by its
     // type and subtype.
     {"retencoes do escritor", "2025", kPagamentos, false, false, false, false, false,
-     {QStringLiteral("13;1;0001; ;66,00;"), QStringLiteral("13;1;2005;ARO ANTECIPACAO DE RECEITA;30,00;"),
+     {QStringLiteral("13;1;0001; ;66,00;"), QStringLiteral("13;1;2005;ARO ANTECIPAÇÃO DE RECEITA;30,00;"),
       QStringLiteral("13;1;9999;OUTRAS RECEITAS;4,50;"), QStringLiteral("13;2;0001; ;20,00;")},
      {}},
     // Without the hooks an order without its description and a paid row
@@ -177,6 +196,12 @@ const std::vector<Caso> kCasos = {
     {"sem fonteEmBranco", "2026", kContaSemFonte, false, false, false, false, false, kLinhasContaSemFonte, {}},
     {"fonteEmBranco", "2026", kContaSemFonte, false, false, false, false, false, kLinhasContaSemFonte,
      SemFonte(3, "23456-7"), true},
+    // A creditor without a tax number: its foreign document's digits, or
+    // (the tax number alone) no document and the row without CPF or CNPJ.
+    {"documentoCredor do escritor", "2023", kCredorEstrangeiro2023, false, false, false, false, false,
+     kLinhasCredorEstrangeiro, {}},
+    {"documentoCredor", "2023", kCredorEstrangeiro2023, false, false, false, false, false,
+     kLinhasCredorSemDocumento, kCredorSemDocumento61, false, "df.insmf"},
 };
 
 TEST(RegrasOPS, CadaValorDeCadaRegra)
@@ -185,7 +210,8 @@ TEST(RegrasOPS, CadaValorDeCadaRegra)
         SCOPED_TRACE(c.nome);
         const TAnoTeste& ano = *Anos::Ano(QString::fromLatin1(c.ano));
         const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, c.mes, [&c](TModuloGerador& dm) {
-            EscritorOPS::TRegras r{.registro11 = EscritorOPS::Campos11()};
+            EscritorOPS::TRegras r{.registro11 = EscritorOPS::Campos11(),
+                                   .documentoCredor = QString::fromLatin1(c.documentoCredor)};
             if (c.comCredor)
                 r.credor = [&dm](const QString& codif) { credor(dm, codif); };
             if (c.comDocumento)
@@ -202,7 +228,8 @@ TEST(RegrasOPS, CadaValorDeCadaRegra)
         });
         ASSERT_TRUE(s.existe);
         const QStringList linhas = ExecucaoPeca::Linhas(s.arquivo);
-        if (c.log.isEmpty() && c.mes.caso != kSemDocumento.caso && c.mes.caso != kContaSemFonte.caso) {
+        if (c.log.isEmpty() && c.mes.caso != kSemDocumento.caso && c.mes.caso != kContaSemFonte.caso
+            && c.mes.caso != kCredorEstrangeiro2023.caso) {
             EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^13;"))), c.linhas);
         } else {
             EXPECT_EQ(linhas, c.linhas);
@@ -239,6 +266,7 @@ TEST(RegrasOPS, ValorDeCadaAno)
     }
     const EscritorOPS::TRegras de2023{.credor = [](const QString&) {},
                                       .registro11 = EscritorOPS::Campos11(),
+                                      .documentoCredor = QStringLiteral("df.insmf"),
                                       .retencoes = [](TModuloGerador& dm) {
                                           return Pagamentos::SQL_Retencoes_Descontadas(
                                               true, dm.SQL_Da_Base(QStringLiteral("a")));
@@ -246,7 +274,8 @@ TEST(RegrasOPS, ValorDeCadaAno)
     for (const auto& [a, mes, regras] :
          {std::tuple{"2026", kPagamentos, kConferencias}, std::tuple{"2026", kSemDocumento, kConferencias},
           std::tuple{"2026", kContaSemFonte, kConferencias}, std::tuple{"2023", kRetencoes2023, de2023},
-          std::tuple{"2023", kSemEspecificacao2023, de2023}, std::tuple{"2023", kContaSemFonte, de2023}}) {
+          std::tuple{"2023", kSemEspecificacao2023, de2023}, std::tuple{"2023", kContaSemFonte, de2023},
+          std::tuple{"2023", kCredorEstrangeiro2023, de2023}}) {
         SCOPED_TRACE(a);
         const TAnoTeste& ano = *Anos::Ano(QString::fromLatin1(a));
         const ExecucaoAno::TSaida doAno = ExecucaoAno::Executa(ano, mes);
@@ -260,6 +289,23 @@ TEST(RegrasOPS, ValorDeCadaAno)
     EXPECT_TRUE(de2024.log.contains(
         "ERRO | OPS | 5 | OP: 30 do empenho: 59 paga com conta: 65432-1 com fonte: 1704000, fonte grupo 704 é "
         "inválida para 2024! | FONTE GRUPO INVÁLIDA! |"));
+}
+
+// 2018 describes a document of a kind the court does not name by its kind
+// alone; 2019 and 2020 (the walk's own) by the order's text for it, else
+// its kind's. On 2018's May of order 50 paid by such a document.
+TEST(RegrasOPS, DescricaoDoDocumentoDeCadaAno)
+{
+    const TCasoMes mes{
+        .pacote = "AM", .arquivo = "OPS", .caso = "descricao_do_documento", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4};
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2018"));
+    const auto registro12 = [](const ExecucaoAno::TSaida& s) {
+        return ExecucaoPeca::Linhas(s.arquivo).filter(QRegularExpression(QStringLiteral("^12;")));
+    };
+    EXPECT_EQ(registro12(ExecucaoAno::Executa(ano, mes)),
+              QStringList{QStringLiteral("12;1;99;BOL 10;12345-6;100;OUTROS DOCUMENTOS;10052018;120,00;")});
+    EXPECT_EQ(registro12(ExecucaoPeca::Executa(ano, mes, [](TModuloGerador& dm) { OPSEmpenhoSuite::Gerar(dm); })),
+              QStringList{QStringLiteral("12;1;99;BOL 10;12345-6;100;BOLETO DA CONCESSIONARIA;10052018;120,00;")});
 }
 
 } // namespace RegrasOPSTest_
