@@ -60,7 +60,7 @@ TEST_F(DemoContratosMaio2022, MaysWaiverIsWrittenWithItsItemAllocationAndWinner)
     EXPECT_EQ(RegistrosArquivo::Registros(bytes),
               (RegistrosArquivo::TRegistros{{"10", 16}, {"12", 8}, {"14", 8}, {"15", 10}, {"16", 16}, {"17", 23}}))
         << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains("\r\n16;02;02001;2022;95;1;02; ;12;365;0013; ; ;339030;119;4500,00;\r\n"))
+    EXPECT_TRUE(bytes.contains("\r\n16;02;02001;2022;95;1;02;02001;12;365;0013;2013; ;339030;119;4500,00;\r\n"))
         << bytes.toStdString();
     EXPECT_EQ(log, QByteArray());
 }

@@ -28,6 +28,17 @@ const QStringList kSemRegistros = {
     QStringLiteral("METAREAL"), QStringLiteral("OBELAC"), QStringLiteral("PARPPS"), QStringLiteral("TCE"),
 };
 
+// Where this layout keeps the budget lines of the commitments, the credits
+// opened and reduced, the contracts and the procurements, and the planning
+// package's appropriations.
+const ConciliacaoAM::TPlano kPlano = [] {
+    ConciliacaoAM::TPlano p;
+    p.mensal = {{"EMP", "10", 2, 5, 6},       {"AOC", "14", 7, 10, 11},     {"AOC", "15", 5, 8, 9},
+                {"CONTRATOS", "12", 3, 6, 7}, {"ABERLIC", "16", 6, 9, 10}, {"DISPENSA", "16", 7, 10, 11}};
+    p.dspUnidade = 3;
+    return p;
+}();
+
 struct DemoPacoteMaio2022 : DemoAno2022::Maio {
     // May's monthly run of the city hall, every file ticked, as the window
     // leaves its choices; false (the user's last message then in `dita`)
@@ -93,6 +104,13 @@ TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     const std::set<Livro> kLivrosPendentes{Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(conteudo, {.ano = 2022, .mes = 5, .sem = kLivrosPendentes}, ConciliacaoAM::Sem_CO());
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Its commitments, changes, contracts and procurements are of the planning package's units and actions, and
+    // its budget balances by source.
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
+    const QStringList planejamento = ConciliacaoAM::Planejamento(conteudo, plano, kPlano);
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
 
 // Without the laws' warnings the run is clean: an empty log, the 48 files

@@ -50,35 +50,54 @@ TEST_F(DemoPlanejamento2022, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
     EXPECT_EQ(loa[0], QByteArray("10;1215;16122021;17122021;1;"));
     EXPECT_EQ(loa[1], QByteArray("11;1;20,00;"));
     // The fleet's program with its name and objective, the texts without
-    // accents and the dash plain; no action gives it resources.
+    // accents and the dash plain, and the fleet's action's resources; the
+    // administration's with its maintenance in 02.01 and 02.02.
     const auto [pro, logPro] = Linhas(TCasoMes{"IP", "PRO", "demo", "01"});
     ASSERT_FALSE(pro.isEmpty()) << logPro.toStdString();
     EXPECT_TRUE(pro.contains(QByteArray("0004;Gestao Administrativa;Manter os servicos administrativos da "
-                                        "Prefeitura - frota e apoio;0,00;0,00;0,00;0,00;")))
+                                        "Prefeitura - frota e apoio;720000,00;750000,00;780000,00;810000,00;")))
+        << pro.join('\n').toStdString();
+    EXPECT_TRUE(pro.contains(QByteArray("0002;Administracao Geral;Manter a estrutura administrativa da Prefeitura;"
+                                        "3187000,00;3282000,00;3384000,00;3486000,00;")))
         << pro.join('\n').toStdString();
 }
 
 TEST_F(DemoPlanejamento2022, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast)
 {
-    // The secretariat's two appropriations under the fleet's action, numbered
-    // in the order of their keys, both from ordinary resources (100).
+    // Every appropriation of the year, numbered in the order of their keys;
+    // a line of two sources (the administration's material) has a record 11
+    // of each.
     const auto [dsp, logDsp] = Linhas(TCasoMes{"IP", "DSP", "demo", "01"});
     EXPECT_EQ(logDsp, QByteArray());
-    EXPECT_EQ(dsp, (QByteArrayList{"10;1;02;02001;04;122;0004;2001; ;319011;600000,00;", "11;1;100;600000,00;",
-                                   "10;2;02;02001;04;122;0004;2001; ;339036;120000,00;", "11;2;100;120000,00;"}));
-    // Property tax (the monthly targets' total), service tax and the ICMS
-    // share from the taxes' source 101, then the ICMS's FUNDEB deduction under
-    // the ICMS's nature, negative, identified by its account's first digits.
+    EXPECT_EQ(dsp, (QByteArrayList{"10;1;02;02001;04;122;0002;2005; ;319011;2537000,00;", "11;1;100;2537000,00;",
+                                   "10;2;02;02001;04;122;0002;2005; ;339030;420000,00;", "11;2;100;200000,00;",
+                                   "11;2;101;220000,00;",
+                                   "10;3;02;02001;04;122;0002;2005; ;339039;150000,00;", "11;3;100;150000,00;",
+                                   "10;4;02;02001;04;122;0004;2001; ;319011;600000,00;", "11;4;100;600000,00;",
+                                   "10;5;02;02001;04;122;0004;2001; ;339036;120000,00;", "11;5;100;120000,00;",
+                                   "10;6;02;02001;12;365;0013;2013; ;339030;120000,00;", "11;6;119;120000,00;",
+                                   "10;7;02;02002;04;122;0002;2005; ;339039;80000,00;", "11;7;100;80000,00;",
+                                   "10;8;02;02004;10;301;0020;1015; ;449052;20000,00;", "11;8;102;20000,00;",
+                                   "10;9;02;02004;10;302;0010;2040; ;337170;640000,00;", "11;9;102;640000,00;"}));
+    // Property and service tax from ordinary resources (100); the ICMS share
+    // split into ordinary resources, education (101) and health (102), then
+    // its FUNDEB deduction under the ICMS's nature, negative, identified by
+    // its account's first digits, from education's share; the FUNDEB
+    // transfers (119). Each source's forecast is its appropriations.
     const auto [rec, logRec] = Linhas(TCasoMes{"IP", "REC", "demo", "01"});
     EXPECT_EQ(logRec, QByteArray());
     EXPECT_EQ(rec, (QByteArrayList{"10;1;02;2; ;11125001;IPTU - PRINCIPAL;667000,00;",
-                                   "11;1;101;667000,00;",
+                                   "11;1;100;667000,00;",
                                    "10;2;02;2; ;11145111;ISS - PRINCIPAL;380000,00;",
-                                   "11;2;101;380000,00;",
+                                   "11;2;100;380000,00;",
                                    "10;3;02;2; ;17215001;COTA-PARTE DO ICMS - PRINCIPAL;4400000,00;",
-                                   "11;3;101;4400000,00;",
+                                   "11;3;100;2640000,00;",
+                                   "11;3;101;1100000,00;",
+                                   "11;3;102;660000,00;",
                                    "10;4;02;1;95;17215001;(DEDUCAO) - COTA-PARTE DO ICMS - PRINCIPAL;-880000,00;",
-                                   "11;4;101;-880000,00;"}));
+                                   "11;4;101;-880000,00;",
+                                   "10;5;02;2; ;17515001;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;120000,00;",
+                                   "11;5;119;120000,00;"}));
 }
 
 TEST_F(DemoPlanejamento2022, DecembersCarriedOverPaymentIsFoundInThePreviousInscription)

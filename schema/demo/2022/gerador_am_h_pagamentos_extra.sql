@@ -25,8 +25,8 @@ VALUES (98001, 1, 1, '3', '2022-01-01', '2022-12-31', '02.01', '123.456.789-09')
 -- on 9 May (as 9802 on the 10th) by the city hall's authoriser of
 -- liquidations, and paid on 16 May by order 81 with transfer TED 9801.
 INSERT INTO DESDIS (FICHA, PK_DESDIS, EXTRA, EMPRESA, DB, CODLO, ORGAO, UNIDADE, CATEC, FUNCAO, SUBFUNCAO, PROGRAMA,
-                    FONCODIGO, VINGRUPO)
-VALUES (98001, 98001, 'N', 1, 1, '02.01', '02', '01', '3.3.90.30.00', '04', '122', '0002', '01', '000');
+                    PROJATIV, FONCODIGO, VINGRUPO)
+VALUES (98001, 98001, 'N', 1, 1, '02.01', '02', '01', '3.3.90.30.00', '04', '122', '0002', '2005', '01', '000');
 INSERT INTO DESPES (PKEMP, FICHA, FK_DESDIS, DB, NEMPG, VADEM, DATAE, CATEC, TPEM, CODIF, CATEGORIA, GRUPO, MODALIDADE,
                     ELEMENTO, PRODU)
 VALUES (98001, 98001, 98001, 1, 9801, 5000, '2022-05-03', '3.3.90.30.00', 'OR', 98001, '3', '3', '90', '30',

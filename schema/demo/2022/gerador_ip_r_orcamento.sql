@@ -1,9 +1,10 @@
--- The budget of 2022 as the planning package sends it: the secretariat's two
--- appropriations (schema/demo/2022/gerador_am_i_frota_lrf_divida.sql) paid
--- from ordinary resources (source 100), and the revenue forecast of the
--- property tax (the monthly targets' total), the service tax and the ICMS
--- share with its FUNDEB deduction of 20%, all from the taxes' source 101.
--- Both under the fleet's action of the plan, by element of expenditure.
+-- The budget of 2022 as the planning package sends it, by element of
+-- expenditure: the fleet's two appropriations
+-- (schema/demo/2022/gerador_am_i_frota_lrf_divida.sql) and those of every
+-- unit, programme and action May's files use; the revenue forecast of the
+-- property tax (the monthly targets' total), the service tax, the ICMS
+-- share with its FUNDEB deduction of 20% and the FUNDEB transfers, each
+-- source's forecast equal to its appropriations.
 INSERT INTO TABCATEC (CATEC, CATEC_ORIGEM, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
 VALUES ('3.1.90.11.00', '3.1.90.11', 'VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL', 87000, '3', '1', '90', '11', '00',
         'A');
@@ -21,19 +22,77 @@ WHERE FICHA = 99001 AND FONCODIGO IS NULL;
 
 -- The planning file names a revenue by its own name, which the accounts of
 -- the exercise keep only in their short form.
-UPDATE RECTAB SET NOMREC = NOMRE WHERE PK_RECTAB IN (2101, 2102, 2105) AND NOMREC IS NULL;
+UPDATE RECTAB SET NOMREC = NOMRE WHERE PK_RECTAB IN (2101, 2102, 2105, 2106) AND NOMREC IS NULL;
 
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
-VALUES (87000, 87000, 1, 1, '1112.50.0.1.00', 2101, 667000, '01', '001');
+VALUES (87000, 87000, 1, 1, '1112.50.0.1.00', 2101, 667000, '01', '000');
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
-VALUES (87001, 87001, 1, 1, '1114.51.1.1.00', 2102, 380000, '01', '001');
+VALUES (87001, 87001, 1, 1, '1114.51.1.1.00', 2102, 380000, '01', '000');
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
-VALUES (87002, 87002, 1, 1, '1721.50.0.1.00', 2105, 4400000, '01', '001');
+VALUES (87002, 87002, 1, 1, '1721.50.0.1.00', 2105, 1100000, '01', '001');
 -- The deduction's own budget line, and the 880000,00 it takes from the ICMS.
 INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, TOTOR, FONCODIGO, VINGRUPO)
 VALUES (87003, 87003, 1, 1, '9517.21.50.0.1', -880000, '01', '001');
 INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, FICHA, CODRE_REF, VALOR)
 VALUES (87000, 1, 87002, '9517.21.50.0.1', 880000);
+-- The ICMS share's other parts: the health's 15% and the ordinary resources'
+-- 60%; and the FUNDEB transfers that pay the creche's material.
+INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
+VALUES (87004, 87004, 1, 1, '1721.50.0.1.00', 2105, 660000, '01', '002');
+INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
+VALUES (87005, 87005, 1, 1, '1721.50.0.1.00', 2105, 2640000, '01', '000');
+INSERT INTO RECORC (FICHA, PK_RECORC, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONCODIGO, VINGRUPO)
+VALUES (87006, 87006, 1, 1, '1751.50.0.1.00', 2106, 120000, '01', '019');
+
+-- The appropriations of the month's every budget line, so that each source's
+-- appropriations are its revenue: 100 (3.687.000,00) the fleet's two lines,
+-- the administration's personnel, material and services in 02.01 and its
+-- services in 02.02 (decree 0042 annuls 15.000,00 of them); 101 (220.000,00)
+-- the administration's material; 102 (660.000,00) the consortium and the
+-- primary care's equipment, which decree 0042 supplements; 119
+-- (120.000,00) the creche's material.
+INSERT INTO TABCATEC (CATEC, CATEC_ORIGEM, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
+VALUES ('3.3.90.30.01', '3.3.90.30', 'MATERIAL DE CONSUMO', 87002, '3', '3', '90', '30', '00', 'A');
+INSERT INTO TABCATEC (CATEC, CATEC_ORIGEM, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
+VALUES ('3.3.90.39.01', '3.3.90.39', 'OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA', 87003, '3', '3', '90', '39', '00',
+        'A');
+INSERT INTO TABCATEC (CATEC, CATEC_ORIGEM, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
+VALUES ('3.3.71.70.01', '3.3.71.70', 'RATEIO PELA PARTICIPAÇÃO EM CONSÓRCIO PÚBLICO', 87004, '3', '3', '71', '70', '00',
+        'A');
+INSERT INTO TABCATEC (CATEC, CATEC_ORIGEM, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO_CAT)
+VALUES ('4.4.90.52.01', '4.4.90.52', 'EQUIPAMENTOS E MATERIAL PERMANENTE', 87005, '4', '4', '90', '52', '00', 'A');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
+                    FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
+VALUES (87010, 1, 1, '02.01', '1', 2537000, '01', '02', '01', '04', '122', '0002', '2005', 87000, '3', '90', '11', '00',
+        '01', '000');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
+                    FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
+VALUES (87011, 1, 1, '02.01', '3', 200000, '01', '02', '01', '04', '122', '0002', '2005', 87002, '3', '90', '30', '00',
+        '01', '000');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
+                    FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
+VALUES (87012, 1, 1, '02.01', '3', 220000, '01', '02', '01', '04', '122', '0002', '2005', 87002, '3', '90', '30', '00',
+        '01', '001');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
+                    FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
+VALUES (87013, 1, 1, '02.01', '3', 150000, '01', '02', '01', '04', '122', '0002', '2005', 87003, '3', '90', '39', '00',
+        '01', '000');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
+                    FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
+VALUES (87014, 1, 1, '02.02', '3', 80000, '01', '02', '02', '04', '122', '0002', '2005', 87003, '3', '90', '39', '00',
+        '01', '000');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
+                    FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
+VALUES (87015, 1, 1, '02.01', '3', 120000, '01', '02', '01', '12', '365', '0013', '2013', 87002, '3', '90', '30', '00',
+        '01', '019');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
+                    FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
+VALUES (87016, 1, 1, '02.04', '3', 640000, '01', '02', '04', '10', '302', '0010', '2040', 87004, '3', '71', '70', '00',
+        '01', '002');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, GRUPO, DOTAC, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV,
+                    FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO, FONCODIGO, VINGRUPO)
+VALUES (87017, 1, 1, '02.04', '4', 20000, '01', '02', '04', '10', '301', '0020', '1015', 87005, '4', '90', '52', '00',
+        '01', '002');
 
 -- The chamber's president, its manager of 2021 and 2022, whom the planning
 -- package's bodies file names beside the mayor.
