@@ -23,6 +23,7 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/os/ProcessLocale.h"
+#include "platform/os/ProcessMemory.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>
@@ -825,6 +826,8 @@ int uso()
 int main(int argc, char** argv)
 {
     using namespace PacoteBench_;
+    // As the program's start sets it.
+    SetProcessMemory();
     bool janela = false;
     for (int i = 1; i < argc; ++i)
         janela = janela || std::strcmp(argv[i], "--janela") == 0;
