@@ -19,6 +19,7 @@
 #include "app/programa/RegistraJanelasPrograma.h"
 #include "log/TGoogleAnalytics.h"
 #include "platform/os/ProcessLocale.h"
+#include "platform/os/ProcessMemory.h"
 #include "platform/widgets/ImagemJanela.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 
 int main(int argc, char** argv)
 {
+    SetProcessMemory();
     TAplicacao app(argc, argv);
     // Qt resets the process locale from the environment when the application object is made.
     SetProcessLocale();

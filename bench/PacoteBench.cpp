@@ -23,6 +23,7 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/os/ProcessLocale.h"
+#include "platform/os/ProcessMemory.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sched.h>
 #include <sys/resource.h>
 
 namespace PacoteBench_ {
@@ -131,6 +133,15 @@ struct Janela {
 using TBusca = TBuscaPura::TBusca;
 
 double ms(qint64 ns) { return double(ns) / 1e6; }
+
+// The cores the process may run on (taskset's), which decide whether the
+// deflate worker's CPU is in the wall time.
+unsigned NucleosDoProcesso()
+{
+    cpu_set_t nucleos;
+    CPU_ZERO(&nucleos);
+    return sched_getaffinity(0, sizeof nucleos, &nucleos) == 0 ? unsigned(CPU_COUNT(&nucleos)) : 0u;
+}
 
 // ---- --tipos: every generation type of the year, one after the other
 
@@ -302,6 +313,9 @@ struct TRodada {
     // What the type's ratio compares: the package without its labelled
     // steps (writes, not a fetch) against the bare fetch of the rest.
     double razao() const { return Razao(nsSemEtapas, nsPura); }
+    // The same with the deflate worker's CPU taken out of the package: what
+    // the ratio would be on one core were the worker on another.
+    double razaoSemCompressao() const { return Razao(nsSemEtapas - cpu.compressao, nsPura); }
 };
 
 // Each figure at its best over the rounds, as a shared machine only ever
@@ -352,6 +366,20 @@ struct TResultadoTipo {
         std::vector<double> v;
         for (const TRodada& r : rodadas)
             v.push_back(r.razao());
+        return TBuscaPura::MedianaDe(std::move(v));
+    }
+    double medianaSemCompressao() const
+    {
+        std::vector<double> v;
+        for (const TRodada& r : rodadas)
+            v.push_back(r.razaoSemCompressao());
+        return TBuscaPura::MedianaDe(std::move(v));
+    }
+    double medianaCompressaoMs() const
+    {
+        std::vector<double> v;
+        for (const TRodada& r : rodadas)
+            v.push_back(ms(r.cpu.compressao));
         return TBuscaPura::MedianaDe(std::move(v));
     }
     std::pair<double, double> faixa() const
@@ -638,18 +666,25 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
     std::printf("razão pacote / busca pura:                    %10.2f (rodadas de %.2f a %.2f)\n", m.razao(), menor,
                 maior);
     std::printf("razão mediana das rodadas:                    %10.2f\n", r.mediana());
+    // On one core the worker's deflate falls into the wall time (and into
+    // the file being written when the writer waits for it); on two or more
+    // it runs beside the run's thread and the two ratios meet.
+    std::printf("cpu do deflate, mediana das rodadas:          %10.1f ms (%u núcleos para o processo)\n",
+                r.medianaCompressaoMs(), NucleosDoProcesso());
+    std::printf("razão mediana sem o cpu do deflate:           %10.2f\n", r.medianaSemCompressao());
     // Each round on its own, with the CPU the process spent (the engine's
     // included), which other processes on the machine do not add to.
     // The run's thread (the engine reads in it) apart from the process's
     // other threads (the engine's own among them).
-    std::printf("%-7s %12s %12s %7s %14s %14s %14s %14s  %s\n", "rodada", "pacote ms", "busca ms", "razão",
-                "cpu execução ms", "dela, linha ms", "cpu busca ms", "dela, linha ms", "resumo da lista");
+    std::printf("%-7s %12s %12s %7s %14s %14s %12s %9s %14s %14s  %s\n", "rodada", "pacote ms", "busca ms", "razão",
+                "cpu execução ms", "dela, linha ms", "deflate ms", "sem ele", "cpu busca ms", "dela, linha ms",
+                "resumo da lista");
     bool mesmaLista = true;
     for (size_t i = 0; i < r.rodadas.size(); ++i) {
         const TRodada& d = r.rodadas[i];
-        std::printf("%-7zu %12.1f %12.1f %7.2f %14.1f %14.1f %14.1f %14.1f  %s\n", i + 1, ms(d.nsSemEtapas), ms(d.nsPura),
-                    d.razao(), ms(d.cpu.processo), ms(d.cpu.linha), ms(d.cpuPura.processo), ms(d.cpuPura.linha),
-                    d.resumoLista.constData());
+        std::printf("%-7zu %12.1f %12.1f %7.2f %14.1f %14.1f %12.1f %9.2f %14.1f %14.1f  %s\n", i + 1, ms(d.nsSemEtapas),
+                    ms(d.nsPura), d.razao(), ms(d.cpu.processo), ms(d.cpu.linha), ms(d.cpu.compressao),
+                    d.razaoSemCompressao(), ms(d.cpuPura.processo), ms(d.cpuPura.linha), d.resumoLista.constData());
         mesmaLista = mesmaLista && d.resumoLista == r.rodadas.front().resumoLista;
     }
     std::printf("lista de arquivos e log: %s nas %zu rodadas\n", mesmaLista ? "a mesma" : "DIFERENTE", r.rodadas.size());
@@ -698,9 +733,9 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
 
 void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
 {
-    std::printf("\n%-10s %10s %10s %10s %7s %7s %13s %8s %11s %10s %6s %9s %8s %6s\n", "tipo", "frio ms", "pacote ms",
-                "busca ms", "razão", "mediana", "faixa", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB",
-                "lista");
+    std::printf("\n%-10s %10s %10s %10s %7s %7s %13s %10s %9s %8s %11s %10s %6s %9s %8s %6s\n", "tipo", "frio ms",
+                "pacote ms", "busca ms", "razão", "mediana", "faixa", "deflate ms", "sem ele", "arquivos", "linhas csv",
+                "bytes", "log", "início MB", "pico MB", "lista");
     for (const TResultadoTipo& r : resultados) {
         if (!r.parada.isEmpty()) {
             std::printf("%-10s parou: %s\n", TAnoBench::kTipos[r.tipo], qPrintable(UmaLinha(r.parada).left(90)));
@@ -717,9 +752,10 @@ void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
         const bool mesma = std::all_of(r.rodadas.begin(), r.rodadas.end(), [&](const TRodada& d) {
             return d.resumoLista == r.rodadas.front().resumoLista;
         });
-        std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %7.2f %6.2f a %4.2f %8zu %11lld %10lld %6d %9.1f %8.1f %6s\n",
+        std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %7.2f %6.2f a %4.2f %10.1f %9.2f %8zu %11lld %10lld %6d %9.1f "
+                    "%8.1f %6s\n",
                     TAnoBench::kTipos[r.tipo], ms(r.nsFrio), ms(m.nsSemEtapas), ms(m.nsPura), m.razao(), r.mediana(),
-                    menor, maior, r.arquivos.size(), qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB,
+                    menor, maior, r.medianaCompressaoMs(), r.medianaSemCompressao(), r.arquivos.size(), qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB,
                     r.picoMB, mesma ? "igual" : "muda");
         // A labelled step on a line of its own, outside its type's figures.
         for (const TEtapa& e : m.etapas)
@@ -790,6 +826,8 @@ int uso()
 int main(int argc, char** argv)
 {
     using namespace PacoteBench_;
+    // As the program's start sets it.
+    SetProcessMemory();
     bool janela = false;
     for (int i = 1; i < argc; ++i)
         janela = janela || std::strcmp(argv[i], "--janela") == 0;
@@ -890,6 +928,7 @@ int main(int argc, char** argv)
         const qint64 nsFrio = relogio.nsecsElapsed();
         dm.medidor = &medidor;
         relogio.restart();
+        const TCpu cpu = TCpu::Agora();
         const bool ok = dm.confirmar(MunicipioSintetico::kEntidade, false, 0, QString(), QStringLiteral("PRODUCAO"));
         const qint64 nsConfirmar = relogio.nsecsElapsed();
         if (!ok) {
@@ -900,6 +939,7 @@ int main(int argc, char** argv)
         TPosExecucao pos(dm, TdmGERA2026::tAM, QString::number(MunicipioSintetico::kEntidade));
         const TPosExecucao::TResultado resultado = pos.Executar();
         const qint64 nsTotal = relogio.nsecsElapsed();
+        const TCpu cpuExecucao = TCpu::Agora() - cpu;
         dm.medidor = nullptr;
 
         // The bare fetch three times, the middle one kept: on a shared machine
@@ -944,6 +984,10 @@ int main(int argc, char** argv)
         std::printf("razão pacote / busca pura:                    %10.2f\n", nsPura ? double(nsPacote) / double(nsPura) : 0.0);
         std::printf("razão pacote / busca decodificada:            %10.2f\n",
                     nsDecodificada ? double(nsPacote) / double(nsDecodificada) : 0.0);
+        std::printf("cpu do deflate na execução:                   %10.1f ms (%u núcleos para o processo)\n",
+                    ms(cpuExecucao.compressao), NucleosDoProcesso());
+        std::printf("razão pacote sem o cpu do deflate / busca pura: %8.2f\n",
+                    Razao(nsPacote - cpuExecucao.compressao, nsPura));
 
         std::printf("\natualizações de tela: %lld chamadas, %.1f ms (%.1f%% do pacote)\n",
                     qlonglong(medidor.Total(TFase::Tela).entradas), ms(medidor.Total(TFase::Tela).ns),

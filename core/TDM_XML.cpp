@@ -152,10 +152,16 @@ void TDM::LOAD_XML_DB(TClientDataSet& CDS, const QString& ARQUIVO, bool baseAnte
     TDM_XML_::assumeArquivoLegado(Conexao, ARQUIVO);
     if (baseAnterior && !TDM_XML_::abreBaseAnterior(*this))
         return;
-    TDM_XML_::ConsultaDocumento consulta(baseAnterior ? ConexaoAnt : Conexao, TDM_XML_::chaveDocumento(ARQUIVO));
-    if (consulta.cds().IsEmpty())
-        return;
-    CDS.setXMLData(consulta.cds().FieldByName(QStringLiteral("ARQUIVO")).AsBytes(), TDM_XML_::chaveDocumento(ARQUIVO));
+    const QString chave = TDM_XML_::chaveDocumento(ARQUIVO);
+    QByteArray documento;
+    {
+        // Closed before the document is read, so that its bytes go once read.
+        TDM_XML_::ConsultaDocumento consulta(baseAnterior ? ConexaoAnt : Conexao, chave);
+        if (consulta.cds().IsEmpty())
+            return;
+        documento = consulta.cds().FieldByName(QStringLiteral("ARQUIVO")).AsBytes();
+    }
+    CDS.setXMLData(std::move(documento), chave);
 }
 
 bool TDM::SAVE_XML_DB(TClientDataSet& CDS, const QString& ARQUIVO, bool mostraMsg)

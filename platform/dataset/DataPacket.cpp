@@ -1543,9 +1543,14 @@ std::vector<DataPacketChange> DataPacket::changeLog() const
     return log;
 }
 
-std::vector<DataPacketRecord> DataPacket::records(bool ignoreBadChangeLog) const
+namespace DataPacket_ {
+
+// The records of `p`; with `take` (the packet's own rows), the values of a
+// row no later form changes are moved out of it, not copied.
+std::vector<DataPacketRecord> recordsOf(const DataPacket& p, bool ignoreBadChangeLog, std::vector<DataPacketRow>* take)
 {
     using namespace RowState;
+    const std::vector<DataPacketRow>& rows = p.rows;
     const qsizetype n = qsizetype(rows.size());
     auto state = [&](qsizetype i) { return rows[size_t(i)].rowState; };
     // A row that holds a later form of a record, and a row that a later form may follow.
@@ -1560,7 +1565,7 @@ std::vector<DataPacketRecord> DataPacket::records(bool ignoreBadChangeLog) const
     };
     std::vector<DataPacketChange> log;
     try {
-        log = changeLog();
+        log = p.changeLog();
     } catch (const EDatabaseError&) {
         if (!ignoreBadChangeLog)
             throw;
@@ -1588,7 +1593,11 @@ std::vector<DataPacketRecord> DataPacket::records(bool ignoreBadChangeLog) const
             continue;
         const DataPacketRow& first = rows[size_t(i)];
         DataPacketRecord rec;
-        rec.values = first.values;
+        const bool unchanged = next[size_t(i)] < 0;
+        if (take && unchanged)
+            rec.values = std::move((*take)[size_t(i)].values);
+        else
+            rec.values = first.values;
         bool changed = false;
         bool deleted = false;
         for (qsizetype k = next[size_t(i)]; k >= 0 && !deleted; k = next[size_t(k)]) {
@@ -1607,7 +1616,8 @@ std::vector<DataPacketRecord> DataPacket::records(bool ignoreBadChangeLog) const
                 continue; // inserted and deleted again: nothing
             rec.state = Inserted;
         } else if (deleted || (first.rowState & Deleted)) {
-            rec.values = first.values;
+            if (!unchanged)
+                rec.values = first.values;
             rec.state = Deleted;
         } else if (changed) {
             rec.original = first.values;
@@ -1616,6 +1626,18 @@ std::vector<DataPacketRecord> DataPacket::records(bool ignoreBadChangeLog) const
         out.push_back(std::move(rec));
     }
     return out;
+}
+
+} // namespace DataPacket_
+
+std::vector<DataPacketRecord> DataPacket::records(bool ignoreBadChangeLog) const&
+{
+    return DataPacket_::recordsOf(*this, ignoreBadChangeLog, nullptr);
+}
+
+std::vector<DataPacketRecord> DataPacket::records(bool ignoreBadChangeLog) &&
+{
+    return DataPacket_::recordsOf(*this, ignoreBadChangeLog, &rows);
 }
 
 std::vector<DataPacketRow> DataPacket::currentRows() const

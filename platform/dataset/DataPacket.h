@@ -103,7 +103,10 @@ struct DataPacket {
     // original still unchanged); a value a changed row leaves absent keeps the earlier
     // value. An insert deleted afterwards is no record. A malformed CHANGE_LOG raises
     // EDatabaseError, or with ignoreBadChangeLog is read as if absent.
-    std::vector<DataPacketRecord> records(bool ignoreBadChangeLog = false) const;
+    std::vector<DataPacketRecord> records(bool ignoreBadChangeLog = false) const&;
+    // The same from a packet that is spent: the rows' values are moved into the
+    // records, so that a large packet is not held twice while it is read.
+    std::vector<DataPacketRecord> records(bool ignoreBadChangeLog = false) &&;
     // The current records with the change log applied (records() without the deleted
     // ones), every RowState 0. Rows without RowState come back as they are.
     std::vector<DataPacketRow> currentRows() const;

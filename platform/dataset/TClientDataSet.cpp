@@ -503,7 +503,7 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
         normalise(row.values);
     // A stored change log is read as the packet itself reads it; a malformed
     // CHANGE_LOG is read as if absent.
-    for (DataPacketRecord& rec : packet.records(true)) {
+    for (DataPacketRecord& rec : std::move(packet).records(true)) {
         switch (rec.state) {
         case TClientDataSet_::kRowInserted: s->loadLogged(std::move(rec.values), TUpdateStatus::usInserted); break;
         case TClientDataSet_::kRowDeleted: s->loadLogged(std::move(rec.values), TUpdateStatus::usDeleted); break;
@@ -536,8 +536,15 @@ void TClientDataSet::LoadFromFile(const QString& fileName)
 
 void TClientDataSet::setXMLData(const QByteArray& xml, const QString& document)
 {
+    setXMLData(QByteArray(xml), document);
+}
+
+void TClientDataSet::setXMLData(QByteArray&& xml, const QString& document)
+{
     try {
-        setXMLData(xml);
+        DataPacket packet = DataPacket::fromXml(xml);
+        xml = QByteArray();
+        LoadFromPacket(std::move(packet));
     } catch (const EInvalidDataPacket& e) {
         throw e.Named(document);
     }

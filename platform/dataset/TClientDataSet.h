@@ -118,6 +118,9 @@ public:
     // The same for a stored document: a damaged one raises EInvalidDataPacket
     // naming `document`.
     void setXMLData(const QByteArray& xml, const QString& document);
+    // The same, the bytes let go once read (when the caller holds no other
+    // copy): a stored document of tens of megabytes is not kept beside its rows.
+    void setXMLData(QByteArray&& xml, const QString& document);
     // Raise EDatabaseError when the file cannot be written or read.
     void SaveToFile(const QString& fileName, bool withChangeLog = true) const;
     void LoadFromFile(const QString& fileName);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 #include <zlib.h>
@@ -200,7 +201,12 @@ public:
     void entrega(std::unique_lock<std::mutex>&, Tarefa&& t)
     {
         if (!m_trabalhador.joinable())
-            m_trabalhador = std::thread([this] { trabalha(); });
+            m_trabalhador = std::thread([this] {
+                // By name, so that a profile or a benchmark can tell its CPU
+                // from the run's.
+                pthread_setname_np(pthread_self(), TCompressaoEmFluxo::kNomeTrabalhador);
+                trabalha();
+            });
         m_emVoo += t.bytes.size();
         m_fila.push_back(std::move(t));
         m_cvTrabalho.notify_one();

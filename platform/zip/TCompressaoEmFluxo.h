@@ -48,6 +48,9 @@ public:
     // The raw deflate of `bytes` in one call, with the same parameters.
     static std::optional<QByteArray> Comprimir(const QByteArray& bytes);
 
+    // The worker thread's name (/proc/<pid>/task/<tid>/comm).
+    static constexpr const char* kNomeTrabalhador = "deflate";
+
     struct TEstado;
 
 private:

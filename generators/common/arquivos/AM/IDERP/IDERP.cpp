@@ -14,7 +14,9 @@
 
 #include <QDate>
 #include <QHashFunctions>
-#include <unordered_map>
+#include <functional>
+#include <limits>
+#include <unordered_set>
 #include <vector>
 
 namespace IDERP_ {
@@ -25,18 +27,20 @@ using Chave = Escritores::TChaveIDERP;
 using Empenho = Escritores::TInscricoesIDERP::Empenho;
 using Fonte = Escritores::TInscricoesIDERP::Fonte;
 
+// The position that stands for the key being looked up in the set of
+// positions.
+constexpr size_t kProcurada = std::numeric_limits<size_t>::max();
+
 // The document keeps the amounts as currency: four decimals.
 double moeda(double v)
 {
     return Arredonda(v, 4);
 }
 
-struct HashChave {
-    size_t operator()(const Chave& c) const
-    {
-        return qHashMulti(0, c.empresa, c.unidade, c.nroEmpenho, c.tipoResto, c.dispCaixa, c.datae);
-    }
-};
+size_t hashChave(const Chave& c)
+{
+    return qHashMulti(0, c.empresa, c.unidade, c.nroEmpenho, c.tipoResto, c.dispCaixa, c.datae);
+}
 
 // The commitment number as an integer field holds it; empty when it is none.
 QString numero(const QString& texto)
@@ -75,8 +79,17 @@ bool CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& emp
         return false;
     const bool comCO = documento.FindField(QStringLiteral("CODCO")) != nullptr;
     // A year's document holds tens of thousands of rows: each finds its
-    // commitment by hash, not by a pass over those found before.
-    std::unordered_map<Chave, size_t, HashChave> porChave;
+    // commitment by hash, not by a pass over those found before. The set
+    // holds the commitments' positions, not copies of their keys, and the
+    // lists have room for every row at once (grown by doubling, they would
+    // be held twice while they move).
+    const Chave* procurada = nullptr;
+    const auto chaveDe = [&](size_t i) -> const Chave& { return i == kProcurada ? *procurada : empenhos[i].chave; };
+    std::unordered_set<size_t, std::function<size_t(size_t)>, std::function<bool(size_t, size_t)>> porChave(
+        size_t(documento.RecordCount()), [&](size_t i) { return hashChave(chaveDe(i)); },
+        [&](size_t a, size_t b) { return chaveDe(a) == chaveDe(b); });
+    empenhos.reserve(empenhos.size() + size_t(documento.RecordCount()));
+    fontes.reserve(fontes.size() + size_t(documento.RecordCount()));
     for (documento.First(); !documento.Eof(); documento.Next()) {
         if (documento.FieldByName(QStringLiteral("EMPRESA")).AsInteger() != dm.CodEntidade)
             continue;
@@ -89,13 +102,17 @@ bool CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& emp
         if (dataNaChave)
             chave.datae = campo(documento, "DATAE").left(10);
         const double aPagar = moeda(documento.FieldByName(QStringLiteral("APAGAR")).AsFloat());
-        const auto [posicao, nova] = porChave.try_emplace(chave, empenhos.size());
-        if (nova)
+        procurada = &chave;
+        const auto achada = porChave.find(kProcurada);
+        const size_t posicao = achada != porChave.end() ? *achada : empenhos.size();
+        if (achada == porChave.end()) {
             empenhos.push_back(Empenho{chave, 0, {}});
-        Empenho& e = empenhos[posicao->second];
+            porChave.insert(posicao);
+        }
+        Empenho& e = empenhos[posicao];
         e.vlInscricao = moeda(e.vlInscricao + aPagar);
         e.fontes.push_back(fontes.size());
-        fontes.push_back({chave, campo(documento, "FONTERECURSO").left(7),
+        fontes.push_back({campo(documento, "FONTERECURSO").left(7),
                           comCO ? campo(documento, "CODCO").left(4) : QString(), aPagar});
     }
     return comCO;

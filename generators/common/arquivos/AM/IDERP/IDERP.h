@@ -48,8 +48,8 @@ struct TInscricoesIDERP {
         // Its rows in `fontes`, in the document's order.
         std::vector<size_t> fontes;
     };
+    // A row's source; its commitment is the one whose `fontes` name it.
     struct Fonte {
-        TChaveIDERP chave;
         QString fonteRecurso;
         QString codco;
         double vlInscricaoFonte = 0;
