@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-namespace DemoDoisControlesTest_ {
+namespace DemoDoisControlesTest2025_ {
 
 const QStringList kArquivos{QStringLiteral("IDE"),      QStringLiteral("REGLIC"),  QStringLiteral("ABERLIC"),
                             QStringLiteral("RESPLIC"),  QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"),
@@ -142,4 +142,4 @@ TEST_P(DoisControles2025, TheOtherControlsSubmissionIsKeptWholeAndNeverTheBase)
 INSTANTIATE_TEST_SUITE_P(Demo, DoisControles2025, ::testing::ValuesIn(kCasos),
                          [](const auto& i) { return std::string(i.param.nome); });
 
-} // namespace DemoDoisControlesTest_
+} // namespace DemoDoisControlesTest2025_
