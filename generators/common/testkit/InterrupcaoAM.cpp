@@ -795,17 +795,16 @@ struct Interrupcao {
                   0);
         c.Close();
 
-        QStringList linhas;
         TFDService s({QString(), TestDatabase::TestUser(), QString()});
         // Each line of the validation starts with its time; under load the
-        // service may hand a line over in two pieces, the second without it.
-        static const QRegularExpression hora(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d+ "));
-        EXPECT_NO_THROW(s.Validate(inst.CaminhoBase(inst.Ano()), [&](const QString& l) {
-            if (!linhas.isEmpty() && !hora.match(l).hasMatch())
-                linhas.last() += l;
-            else
-                linhas << l;
-        }));
+        // service hands its text over in pieces that need not end where a
+        // line does, so the lines are cut from the whole text at each time.
+        QString saida;
+        EXPECT_NO_THROW(s.Validate(inst.CaminhoBase(inst.Ano()), [&](const QString& l) { saida += l; }));
+        static const QRegularExpression hora(QStringLiteral("(?=\\d\\d:\\d\\d:\\d\\d\\.\\d+ )"));
+        QStringList linhas = saida.split(hora, Qt::SkipEmptyParts);
+        for (QString& l : linhas)
+            l = l.trimmed();
         ASSERT_FALSE(linhas.isEmpty());
         const std::string todas = linhas.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(linhas.last().endsWith(QLatin1String("Validation finished"))) << todas;
