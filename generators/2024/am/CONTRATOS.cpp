@@ -120,7 +120,6 @@ const Contratos::TRegras& regras()
         .registro30 = Contratos::Campos_Termo30(),
         .registro40 = Contratos::Campos_Termo40(),
         .termoPorDigitos = true,
-        .itensAditadosComProcesso = true,
         .prefixo10 = QStringLiteral("(10) "),
         .origem10 = origem10,
         // A readjustment amendment without its percentage sends it as zero.

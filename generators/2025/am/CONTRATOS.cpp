@@ -6,8 +6,7 @@
 // Unlike 2026: no allocations (12) nor inspectors (50); record 13 without
 // the foreign names and its representative's document kind only "1" or "2";
 // origin 9 sends no process number; a contract without nature sends no
-// items; an amendment's number is the digits of its term; only contracts
-// with a procurement process have changed items.
+// items; an amendment's number is the digits of its term.
 // The shared tables: records 13 (Campos_Representante13), 20, 30 and 40 as
 // they stand; record 10 is this year's own.
 #include "generators/2025/TdmGERA2025.h"
@@ -78,7 +77,6 @@ const Contratos::TRegras& regras()
         .registro30 = Contratos::Campos_Termo30(),
         .registro40 = Contratos::Campos_Termo40(),
         .termoPorDigitos = true,
-        .itensAditadosComProcesso = true,
     };
     return r;
 }

@@ -90,9 +90,6 @@ struct TRegras {
     // Record 20: the term's number is read from the digits of its part
     // before "/" (else that part must be a whole number).
     bool termoPorDigitos = false;
-    // Record 21: only the contracts with a procurement process have changed
-    // items (else any reportable contract).
-    bool itensAditadosComProcesso = false;
     // Record 10: what its log captions begin with.
     TTextoAno prefixo10 = QStringLiteral("(10) - ");
     // Record 10's origin (contDecLicitacao) of CdsAux's current row, where

@@ -407,8 +407,8 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
             + SQL_Com_Fornecimento() + doMes + QStringLiteral(" AND NOT (") + anulacao
             + QStringLiteral(") ORDER BY 2, 4, 10"),
         dm.CdsAux4, valores);
-    // Records 21.
-    const QString processo = regras.itensAditadosComProcesso ? QStringLiteral(" JOIN ") : QStringLiteral(" LEFT JOIN ");
+    // Records 21: only a contract with a procurement process has changed
+    // items, as only such a contract has items.
     dm.Abrir_Consulta(
         QStringLiteral(
             "SELECT t.contrato, t.termo, t.dtlan, a.cadpro, COALESCE(NULLIF(TRIM(d.cadprotce), ''), a.cadpro) AS "
@@ -420,9 +420,9 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
             "FROM contratos_itensadit a "
             "JOIN contratosaditamento t ON t.pk_contratosaditamento = a.fk_contratosaditamento "
             "JOIN contratos con ON ")
-            + doContrato + processo + QStringLiteral("cadlicitacao lc ON lc.pk_cadlicitacao = con.fk_cadlicitacao")
-            + processo
-            + QStringLiteral("cadlic cl ON cl.pk_cadlic = lc.fk_cadlic "
+            + doContrato
+            + QStringLiteral(" JOIN cadlicitacao lc ON lc.pk_cadlicitacao = con.fk_cadlicitacao "
+                             "JOIN cadlic cl ON cl.pk_cadlic = lc.fk_cadlic "
                              "LEFT JOIN cadest d ON d.cadpro = a.cadpro AND d.db = a.db "
                              "LEFT JOIN contratositemlicit ci ON ci.contrato = con.codigo AND ci.db = con.db "
                              "AND ci.cadpro = a.cadpro WHERE ")

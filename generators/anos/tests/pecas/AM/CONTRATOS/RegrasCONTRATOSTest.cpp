@@ -206,11 +206,8 @@ const std::vector<Caso> kCasos = {
      {kTermo007A.arg(QLatin1Char('7'))}, {}, {}, "NÃO É NUMÉRICO: 007A/25"},
     {"termoPorDigitos=false", "2025", kTermos, Regras(), false, {kTermo007A.arg(QLatin1Char(' '))}, {}, kTermoLetra,
      {}},
-    {"itensAditadosComProcesso=true", "2025", kTermos,
-     Regras([](TRegras& r) { r.itensAditadosComProcesso = true; }), false, {}, {kItemSemProcesso}, kSemItensAditados,
-     {}},
-    {"itensAditadosComProcesso=false", "2025", kTermos, Regras(), false, {kItemSemProcesso}, {}, {},
-     "ITENS ADITADOS - CONTRATO: 0018/25"},
+    // Every year: a contract without process has no changed items.
+    {"changed items with a process", "2025", kTermos, Regras(), false, {}, {kItemSemProcesso}, kSemItensAditados, {}},
 };
 
 TEST(RegrasCONTRATOS, CadaValorDeCadaRegra)
@@ -243,23 +240,23 @@ TEST(RegrasCONTRATOS, CadaValorDeCadaRegra)
 
 // Each year's own writer on the months: 2024's captions and empty origin,
 // the readjustment sent as zero and the works checks naming what is missing;
-// 2024 to 2026 take two blank documents as equal; 2024 and 2025 take a
-// term's number by its digits, and only the contracts with a process have
-// changed items.
+// 2024 to 2026 take two blank documents as equal and the changed items of
+// the contracts with a process alone; 2024 and 2025 take a term's number by
+// its digits.
 struct Valor {
     const char* ano;
     const char* prefixo;
     const char* origemVazia;
-    bool brancosIguais, percentualZero, obraNaoInformado, termoPorDigitos, itensComProcesso;
+    bool brancosIguais, percentualZero, obraNaoInformado, termoPorDigitos;
 };
 
 TEST(RegrasCONTRATOS, ValorDeCadaAno)
 {
     const TAnoTeste& de2024 = *Anos::Ano(QStringLiteral("2024"));
     const TAnoTeste& de2025 = *Anos::Ano(QStringLiteral("2025"));
-    for (const Valor& v : {Valor{"2024", "(10) ", "1", true, true, true, true, true},
-                           Valor{"2025", "(10) - ", "99", true, false, false, true, true},
-                           Valor{"2026", "(10) - ", "99", true, false, false, false, false}}) {
+    for (const Valor& v : {Valor{"2024", "(10) ", "1", true, true, true, true},
+                           Valor{"2025", "(10) - ", "99", true, false, false, true},
+                           Valor{"2026", "(10) - ", "99", true, false, false, false}}) {
         SCOPED_TRACE(v.ano);
         const TAnoTeste& ano = *Anos::Ano(QString::fromLatin1(v.ano));
         const ExecucaoAno::TSaida contratos = ExecucaoAno::Executa(ano, de2024, kContratos2024);
@@ -285,8 +282,8 @@ TEST(RegrasCONTRATOS, ValorDeCadaAno)
         const QStringList linhas = ExecucaoPeca::Linhas(termos2025.arquivo);
         EXPECT_TRUE(linhas.contains(kTermo007A.arg(v.termoPorDigitos ? QLatin1Char('7') : QLatin1Char(' '))));
         EXPECT_EQ(termos2025.log.contains("NÃO É NUMÉRICO: 007A/25"), !v.termoPorDigitos);
-        EXPECT_EQ(linhas.contains(kItemSemProcesso), !v.itensComProcesso);
-        EXPECT_EQ(termos2025.log.contains("(21) ITENS ADITADOS - CONTRATO: 0018/25"), v.itensComProcesso);
+        EXPECT_FALSE(linhas.contains(kItemSemProcesso));
+        EXPECT_TRUE(termos2025.log.contains("(21) ITENS ADITADOS - CONTRATO: 0018/25"));
     }
 }
 
