@@ -448,21 +448,18 @@ void Abrir_Itens_Aditados(TModuloGerador& dm, const TValoresSQL& valores)
 {
     dm.Abrir_Consulta(
         // The lot is that of the item's final proposal in the process.
-        QStringLiteral(
-            "SELECT g.*, (SELECT FIRST 1 pp.lotelic FROM cadpro_final pf "
-            "JOIN cadpro_proposta pp ON pp.pk_cadpro_proposta = pf.fk_cadpro_proposta "
-            "JOIN cadprolic pl ON pl.pk_cadprolic = pp.fk_cadprolic "
-            "WHERE pl.numlic = g.numlic AND pl.cadpro = g.cadpro AND pl.db = g.db ORDER BY pf.pk_cadpro_final) "
-            "AS lotelic FROM ("
-            "SELECT t.contrato, t.termo, t.dtlan, a.cadpro, COALESCE(NULLIF(TRIM(d.cadprotce), ''), a.cadpro) AS "
-            "coditem, cl.numlic, "
-            "SUBSTRING(ci.tabela_obra FROM 1 FOR 1) AS tabela_obra, ci.codigo_sinapi, ci.codigo_sicro, "
-            "ci.descr_tabela_obra, ci.itemplanilha_tce, "
-            "CASE WHEN a.qtd_aditada > a.qtd_anterior THEN '1' ELSE '2' END AS tipoalteracao, "
-            "a.vl_unitario AS valorunit, SUM(a.qtd_aditada - a.qtd_anterior) AS qtdacrescdescresc, t.db "
-            "FROM contratos_itensadit a "
-            "JOIN contratosaditamento t ON t.pk_contratosaditamento = a.fk_contratosaditamento "
-            "JOIN contratos con ON ")
+        QStringLiteral("SELECT g.*, ") + Contratos::SQL_Lote_Da_Proposta("g")
+            + QStringLiteral(
+                " AS lotelic FROM ("
+                "SELECT t.contrato, t.termo, t.dtlan, a.cadpro, COALESCE(NULLIF(TRIM(d.cadprotce), ''), a.cadpro) AS "
+                "coditem, cl.numlic, "
+                "SUBSTRING(ci.tabela_obra FROM 1 FOR 1) AS tabela_obra, ci.codigo_sinapi, ci.codigo_sicro, "
+                "ci.descr_tabela_obra, ci.itemplanilha_tce, "
+                "CASE WHEN a.qtd_aditada > a.qtd_anterior THEN '1' ELSE '2' END AS tipoalteracao, "
+                "a.vl_unitario AS valorunit, SUM(a.qtd_aditada - a.qtd_anterior) AS qtdacrescdescresc, t.db "
+                "FROM contratos_itensadit a "
+                "JOIN contratosaditamento t ON t.pk_contratosaditamento = a.fk_contratosaditamento "
+                "JOIN contratos con ON ")
             + Contratos::SQL_Termo_Do_Contrato()
             + QStringLiteral(" JOIN cadlicitacao lc ON lc.pk_cadlicitacao = con.fk_cadlicitacao "
                              "JOIN cadlic cl ON cl.pk_cadlic = lc.fk_cadlic "

@@ -255,6 +255,9 @@ QString SQL_Unidade(const char* nome);
 QString SQL_Junta_Unidade();
 QString SQL_Termo_Do_Contrato();
 QString SQL_Da_Entidade();
+// The lot of the item of a changed-items row `g` (columns numlic, cadpro
+// and db) in its process's final proposal, null without one.
+QString SQL_Lote_Da_Proposta(const char* g);
 // The columns of the contract the records 30 to 50 repeat.
 QString SQL_Colunas_Contrato();
 // The errors of a readjustment term ("ADITAMENTO", "APOSTILAMENTO")

@@ -351,6 +351,16 @@ QString Contratos::SQL_Junta_Unidade()
     return QStringLiteral(" LEFT JOIN tabunidade tu ON tu.codlo = con.codlo_gestor AND tu.db = con.db ");
 }
 
+QString Contratos::SQL_Lote_Da_Proposta(const char* g)
+{
+    return QStringLiteral("(SELECT FIRST 1 pp.lotelic FROM cadpro_final pf "
+                          "JOIN cadpro_proposta pp ON pp.pk_cadpro_proposta = pf.fk_cadpro_proposta "
+                          "JOIN cadprolic pl ON pl.pk_cadprolic = pp.fk_cadprolic "
+                          "WHERE pl.numlic = %1.numlic AND pl.cadpro = %1.cadpro AND pl.db = %1.db "
+                          "ORDER BY pf.pk_cadpro_final)")
+        .arg(QLatin1String(g));
+}
+
 QString Contratos::SQL_Colunas_Contrato()
 {
     return QStringLiteral(", con.codigo, con.contrato_xml, con.contratonum, con.ano AS exerciciocontrato, "
@@ -408,18 +418,22 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
             + QStringLiteral(") ORDER BY 2, 4, 10"),
         dm.CdsAux4, valores);
     // Records 21: only a contract with a procurement process has changed
-    // items, as only such a contract has items.
+    // items, as only such a contract has items. The lot is that of the
+    // item's final proposal in the process, else the contract item's.
     dm.Abrir_Consulta(
-        QStringLiteral(
-            "SELECT t.contrato, t.termo, t.dtlan, a.cadpro, COALESCE(NULLIF(TRIM(d.cadprotce), ''), a.cadpro) AS "
-            "coditem, "
-            "cl.discr7, ci.lotelic, SUBSTRING(ci.tabela_obra FROM 1 FOR 1) AS tabela_obra, ci.codigo_sinapi, "
-            "ci.codigo_sicro, ci.descr_tabela_obra, ci.itemplanilha_tce, "
-            "CASE WHEN a.qtd_aditada > a.qtd_anterior THEN '1' ELSE '2' END AS tipoalteracao, "
-            "a.vl_unitario AS valorunit, SUM(a.qtd_aditada - a.qtd_anterior) AS qtdacrescdescresc, t.db "
-            "FROM contratos_itensadit a "
-            "JOIN contratosaditamento t ON t.pk_contratosaditamento = a.fk_contratosaditamento "
-            "JOIN contratos con ON ")
+        QStringLiteral("SELECT g.*, COALESCE(") + SQL_Lote_Da_Proposta("g")
+            + QStringLiteral(
+                ", g.lote_item) AS lotelic FROM ("
+                "SELECT t.contrato, t.termo, t.dtlan, a.cadpro, COALESCE(NULLIF(TRIM(d.cadprotce), ''), a.cadpro) AS "
+                "coditem, "
+                "cl.discr7, ci.lotelic AS lote_item, SUBSTRING(ci.tabela_obra FROM 1 FOR 1) AS tabela_obra, "
+                "ci.codigo_sinapi, ci.codigo_sicro, ci.descr_tabela_obra, ci.itemplanilha_tce, "
+                "CASE WHEN a.qtd_aditada > a.qtd_anterior THEN '1' ELSE '2' END AS tipoalteracao, "
+                "a.vl_unitario AS valorunit, SUM(a.qtd_aditada - a.qtd_anterior) AS qtdacrescdescresc, t.db, "
+                "cl.numlic "
+                "FROM contratos_itensadit a "
+                "JOIN contratosaditamento t ON t.pk_contratosaditamento = a.fk_contratosaditamento "
+                "JOIN contratos con ON ")
             + doContrato
             + QStringLiteral(" JOIN cadlicitacao lc ON lc.pk_cadlicitacao = con.fk_cadlicitacao "
                              "JOIN cadlic cl ON cl.pk_cadlic = lc.fk_cadlic "
@@ -428,7 +442,7 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
                              "AND ci.cadpro = a.cadpro WHERE ")
             + daEntidade
             + QStringLiteral(" AND (a.qtd_aditada <> a.qtd_anterior OR a.vl_unitario <> a.vl_unitario_ant) ") + doMes
-            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16 ORDER BY 4"),
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17) g ORDER BY g.cadpro"),
         dm.CdsAux5, valores);
 
     using ContratosTermos_::chaveAditamento;

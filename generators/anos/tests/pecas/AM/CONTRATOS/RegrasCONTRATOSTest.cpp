@@ -28,6 +28,7 @@ using namespace Contratos;
 
 const TCasoMes kContratos2024{.pacote = "AM", .arquivo = "CONTRATOS", .caso = "contratos_do_mes", .mes = "05"};
 const TCasoMes kTermos{.pacote = "AM", .arquivo = "CONTRATOS", .caso = "termos", .mes = "05"};
+const TCasoMes kLoteGlobal{.pacote = "AM", .arquivo = "CONTRATOS", .caso = "lote_global", .mes = "05"};
 
 // Record 10 cut to the fields the rules touch: the contract's key, its
 // origin (wide enough for either value) and the responsible unit.
@@ -284,6 +285,23 @@ TEST(RegrasCONTRATOS, ValorDeCadaAno)
         EXPECT_EQ(termos2025.log.contains("NÃO É NUMÉRICO: 007A/25"), !v.termoPorDigitos);
         EXPECT_FALSE(linhas.contains(kItemSemProcesso));
         EXPECT_TRUE(termos2025.log.contains("(21) ITENS ADITADOS - CONTRATO: 0018/25"));
+    }
+}
+
+// Every year's own writer on 2025's May of a tender judged by global lot:
+// a changed item takes its lot from the final proposal, else from the
+// contract's items.
+TEST(RegrasCONTRATOS, LoteDoItemAditado)
+{
+    const TAnoTeste& de2025 = *Anos::Ano(QStringLiteral("2025"));
+    for (const char* a : {"2024", "2025", "2026"}) {
+        SCOPED_TRACE(a);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), de2025, kLoteGlobal);
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo).filter(QRegularExpression(QStringLiteral("^21;"))),
+                  (QStringList{QStringLiteral("21;1;0003;001003; ; ; ; ; ;1;2,0000;5,0000;"),
+                               QStringLiteral("21;1;0002;001004; ; ; ; ; ;1;1,0000;2,0000;")}))
+            << s.arquivo.toStdString();
     }
 }
 
