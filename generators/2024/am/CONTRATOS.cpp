@@ -6,9 +6,8 @@
 // reading of them; the products and persons cited go to the submission's
 // lists.
 // Unlike 2025: allocations (12, logged when missing); "(10) " captions; a
-// one-digit origin, "1" without one, 9 keeping its process; a readjustment
-// amendment without percentage sends 0; record 21 its own (its works checks
-// name what is missing).
+// one-digit origin, "1" without one, 9 keeping its process; record 21 its
+// own (its works checks name what is missing).
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
@@ -122,8 +121,6 @@ const Contratos::TRegras& regras()
         .termoPorDigitos = true,
         .prefixo10 = QStringLiteral("(10) "),
         .origem10 = origem10,
-        // A readjustment amendment without its percentage sends it as zero.
-        .percentualAditivo = QStringLiteral("COALESCE(t.percentualreajuste, 0)"),
         .registro21 = registro21,
     };
     return r;

@@ -96,10 +96,6 @@ struct TRegras {
     // the year reads it its own way; none, the process's EXECUCAO_OBRA,
     // "99" when it says none.
     QString (*origem10)(TClientDataSet& cds) = nullptr;
-    // Record 20: the readjustment's percentage as the amendments' query
-    // reads it where the year reads it its own way; empty, the stored one,
-    // whose absence is logged.
-    TSqlAno percentualAditivo{};
     // Record 21 of CdsAux5's current item, of the amendment numbered `seq`
     // and the contract's nature, where the year writes it its own way.
     void (*registro21)(TModuloGerador& dm, const QString& seq, int natureza) = nullptr;

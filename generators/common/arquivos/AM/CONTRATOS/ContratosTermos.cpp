@@ -405,10 +405,7 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
                 "(SELECT FIRST 1 p.veiculo FROM contratosaditamento_public p WHERE p.fk_contratosaditamento = "
                 "t.pk_contratosaditamento AND p.envia_tce = 'S' ORDER BY p.data) AS veiculodivulgacao, "
                 "CASE WHEN t.valor > 0 THEN '1' WHEN t.valor < 0 THEN '2' ELSE '3' END AS tipoalteracaovalor, "
-                "COALESCE(con.tipoco, '0') AS naturezaobjeto, ")
-            + (regras.percentualAditivo.isEmpty() ? QStringLiteral("t.percentualreajuste")
-                                                  : regras.percentualAditivo + QStringLiteral(" AS percentualreajuste"))
-            + QStringLiteral(
+                "COALESCE(con.tipoco, '0') AS naturezaobjeto, t.percentualreajuste"
                 ", t.indicereajuste, t.dscindicereajuste, t.criterioreajuste, t.dsccriterioreajuste, con.db "
                 "FROM contratosaditamento t JOIN contratos con ON ")
             + doContrato + daUnidade + QStringLiteral(" WHERE ")

@@ -15,11 +15,9 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-// 2024's own reading of record 10's origin, and its rules (its own part of
-// the amendments' query).
+// 2024's own reading of record 10's origin.
 namespace CONTRATOS_2024_ {
 QString origem10(TClientDataSet& cds);
-const Contratos::TRegras& regras();
 } // namespace CONTRATOS_2024_
 
 namespace RegrasCONTRATOSTest_ {
@@ -195,12 +193,10 @@ const std::vector<Caso> kCasos = {
     // The shared origin, and 2024's own above.
     {"origem10 shared", "2024", kContratos2024, Regras(), true, Linhas10("99"), {}, LogContratos("(10) - ", true),
      {}},
-    // The stored percentage, and 2024's own reading of it.
-    {"percentualAditivo shared", "2024", kTermos, Regras(), false, {kReajuste2024.arg(QLatin1Char(' '))},
+    // Every year: a readjustment amendment without percentage leaves it
+    // empty and logged.
+    {"percentage of a readjustment", "2024", kTermos, Regras(), false, {kReajuste2024.arg(QLatin1Char(' '))},
      {}, kPercentual2024, {}},
-    {"percentualAditivo of 2024", "2024", kTermos,
-     Regras([](TRegras& r) { r.percentualAditivo = CONTRATOS_2024_::regras().percentualAditivo; }), false,
-     {kReajuste2024.arg(QStringLiteral("0,00"))}, {}, {}, "PERCENTUAL DO REAJUSTE"},
     // 2024 writes record 21 itself (ValorDeCadaAno).
     {"registro21", "2024", kTermos, Regras(), false, {kItemObra}, {}, Obra21(false), "- NÃO INFORMADO"},
     {"termoPorDigitos=true", "2025", kTermos, Regras([](TRegras& r) { r.termoPorDigitos = true; }), false,
@@ -239,8 +235,9 @@ TEST(RegrasCONTRATOS, CadaValorDeCadaRegra)
     }
 }
 
-// Each year's own writer on the months: 2024's captions and empty origin,
-// the readjustment sent as zero and the works checks naming what is missing;
+// Each year's own writer on the months: 2024's captions and empty origin and
+// the works checks naming what is missing; every year logs a readjustment
+// amendment without percentage;
 // 2024 to 2026 take two blank documents as equal and the changed items of
 // the contracts with a process alone; 2024 and 2025 take a term's number by
 // its digits.
@@ -248,16 +245,16 @@ struct Valor {
     const char* ano;
     const char* prefixo;
     const char* origemVazia;
-    bool brancosIguais, percentualZero, obraNaoInformado, termoPorDigitos;
+    bool brancosIguais, obraNaoInformado, termoPorDigitos;
 };
 
 TEST(RegrasCONTRATOS, ValorDeCadaAno)
 {
     const TAnoTeste& de2024 = *Anos::Ano(QStringLiteral("2024"));
     const TAnoTeste& de2025 = *Anos::Ano(QStringLiteral("2025"));
-    for (const Valor& v : {Valor{"2024", "(10) ", "1", true, true, true, true},
-                           Valor{"2025", "(10) - ", "99", true, false, false, true},
-                           Valor{"2026", "(10) - ", "99", true, false, false, false}}) {
+    for (const Valor& v : {Valor{"2024", "(10) ", "1", true, true, true},
+                           Valor{"2025", "(10) - ", "99", true, false, true},
+                           Valor{"2026", "(10) - ", "99", true, false, false}}) {
         SCOPED_TRACE(v.ano);
         const TAnoTeste& ano = *Anos::Ano(QString::fromLatin1(v.ano));
         const ExecucaoAno::TSaida contratos = ExecucaoAno::Executa(ano, de2024, kContratos2024);
@@ -272,9 +269,8 @@ TEST(RegrasCONTRATOS, ValorDeCadaAno)
 
         const ExecucaoAno::TSaida termos = ExecucaoAno::Executa(ano, de2024, kTermos);
         ASSERT_TRUE(termos.existe);
-        EXPECT_TRUE(ExecucaoPeca::Linhas(termos.arquivo)
-                        .contains(kReajuste2024.arg(v.percentualZero ? QStringLiteral("0,00") : QStringLiteral(" "))));
-        EXPECT_EQ(termos.log.contains("PERCENTUAL DO REAJUSTE NO ADITAMENTO"), !v.percentualZero);
+        EXPECT_TRUE(ExecucaoPeca::Linhas(termos.arquivo).contains(kReajuste2024.arg(QLatin1Char(' '))));
+        EXPECT_TRUE(termos.log.contains("| PERCENTUAL DO REAJUSTE NO ADITAMENTO | NÃO INFORMADO. CONTRATO: 0020/24 |"));
         EXPECT_EQ(termos.log.contains(Obra21(true)), v.obraNaoInformado) << termos.log.toStdString();
         EXPECT_EQ(termos.log.contains(Obra21(false)), !v.obraNaoInformado) << termos.log.toStdString();
 
