@@ -11,7 +11,6 @@
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/PAREC/PARECFonteTresDigitos.h"
-#include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 #include "generators/common/arquivos/AM/ITEM/ITEM.h"
 #include "generators/common/arquivos/AM/JULGLIC/JULGLIC.h"
@@ -325,9 +324,7 @@ TPerfilAno cria()
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>, REGADESAO_2022_::Tabelas, REGADESAO_2022_::Regras),
             Escritor_Ano("DISPENSA", [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm); },
                          [] { return Escritores::Tabelas_AM_DISPENSA(); }),
-            Escritor_Ano("CONTRATOS",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, CONTRATOS_2022_::Registro10()); },
-                         CONTRATOS_2022_::Tabelas),
+            Escritor_Ano("CONTRATOS", CONTRATOS_2022_::GeraAM_CONTRATOS, CONTRATOS_2022_::Tabelas),
             // The agreements received.
             Escritor_Ano("CONV", Escritores::GeraAM_CONV_Fonte_Propria, Escritores::Tabelas_CONV_Fonte_Propria,
                          [] { return Escritores::Regras_CONV(); }),

@@ -48,6 +48,7 @@ namespace Escritores { struct TContrato10SemReajuste; }
 namespace CONTRATOS_2022_ {
 const TTabelaCampos<Escritores::TContrato10SemReajuste>& Registro10();
 std::vector<TTabelaRegistro> Tabelas();
+void GeraAM_CONTRATOS(TModuloGerador& dm);
 } // namespace CONTRATOS_2022_
 namespace CAIXA_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2022_ {

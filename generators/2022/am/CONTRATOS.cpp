@@ -11,9 +11,11 @@
 // of three characters; record 20 has 15 fields (term ST 2, no value for
 // kind 3, published by the amendment's own code); records 30 and 40 have no
 // readjustment; record 40 sends what is left of the contract (its value
-// with the amendments, less what was liquidated).
+// with the amendments, less what was liquidated). Unlike 2021: record 30's
+// apostille number is the digits of its term's part before "/".
 #include "generators/2022/Registros2022.h"
 
+#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
 #include "generators/common/arquivos/AM/CONTRATOS/ContratosSemReajuste.h"
 
 namespace CONTRATOS_2022_ {
@@ -29,6 +31,17 @@ const TTabelaCampos<T10>& Registro10()
 std::vector<TTabelaRegistro> Tabelas()
 {
     return Escritores::Tabelas_CONTRATOS_Sem_Reajuste(Registro10());
+}
+
+// Record 30's apostille number: the digits of the term's part before "/".
+bool Numero_Apostila(const QString& termo, QString& numero)
+{
+    return Contratos::Numero_Termo(termo, numero, true);
+}
+
+void GeraAM_CONTRATOS(TModuloGerador& dm)
+{
+    Escritores::GeraAM_CONTRATOS_Sem_Reajuste(dm, Registro10(), {.numeroApostila = Numero_Apostila});
 }
 
 } // namespace CONTRATOS_2022_

@@ -539,7 +539,7 @@ const TTabelaCampos<T40>& campos40()
 }
 
 // The apostille of CdsAux6's current row.
-void registro30(TModuloGerador& dm)
+void registro30(TModuloGerador& dm, const Escritores::TProprioSemReajuste& proprio)
 {
     TClientDataSet& c = dm.CdsAux6;
     const QString naoInformado = U(kNaoInformado);
@@ -556,7 +556,8 @@ void registro30(TModuloGerador& dm)
     Contratos::Sem_Assinatura_Do_Contrato(dm, "(30)", codigo, v.assinaturaContrato);
     if (termo.trimmed().isEmpty())
         erro(dm, QStringLiteral("Número do Termo da apostila: Contrato ") + codigo, naoInformado, apostilas);
-    else if (!Contratos::Numero_Termo(termo, v.numeroTermo, true))
+    else if (!(proprio.numeroApostila ? proprio.numeroApostila(termo, v.numeroTermo)
+                                      : Contratos::Numero_Termo(termo, v.numeroTermo)))
         Contratos::Numero_Nao_Numerico(dm, QStringLiteral("(30)"), QStringLiteral("DA APOSTILA"), codigo, termo);
     v.tipo = campo(c, "TIPOAPOSTILA");
     v.data = data(c, "DATAAPOSTILA");
@@ -597,7 +598,7 @@ void registro40(TModuloGerador& dm)
     dm.Gravar_Linha(Formata_Registro(campos40(), v), true);
 }
 
-void apostilasERescisoes(TModuloGerador& dm, const TValoresSQL& valores)
+void apostilasERescisoes(TModuloGerador& dm, const TValoresSQL& valores, const Escritores::TProprioSemReajuste& proprio)
 {
     const QString colunas = QStringLiteral("SELECT DISTINCT con.codigo, ") + Contratos::SQL_Unidade("codunidade")
         + QStringLiteral(", con.contrato_xml, con.contratonum, con.dtassi, con.db, ");
@@ -615,7 +616,7 @@ void apostilasERescisoes(TModuloGerador& dm, const TValoresSQL& valores)
     if (!dm.CdsAux6.Eof())
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux6.RecordCount(), false);
     for (; !dm.CdsAux6.Eof(); dm.CdsAux6.Next()) {
-        registro30(dm);
+        registro30(dm, proprio);
         ++dm.Contador;
     }
     dm.CdsAux6.Close();
@@ -990,7 +991,7 @@ void Escritores::GeraAM_CONTRATOS_Sem_Reajuste(TModuloGerador& dm,
             dm.Proximo_Registro();
         }
         aditamentos(dm, listas, valores, proprio);
-        apostilasERescisoes(dm, valores);
+        apostilasERescisoes(dm, valores, proprio);
         if (dm.Contador <= 0)
             dm.Gravar_Arquivo_Vazio();
     }

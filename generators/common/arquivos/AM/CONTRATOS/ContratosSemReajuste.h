@@ -87,6 +87,10 @@ struct TProprioSemReajuste {
     // persons list: the contractor and its legal representative where not
     // given.
     void (*pessoas13)(TListasRemessa& listas, TClientDataSet& cds) = nullptr;
+    // Record 30's apostille number of a term not blank (false when it cannot
+    // be read), where the year reads it otherwise than as the whole number
+    // of its part before "/".
+    bool (*numeroApostila)(const QString& termo, QString& numero) = nullptr;
 };
 // Record 13 of CdsAux3's current row for the layouts that send no document
 // kind of the representative: the contractor and its representative's CPF

@@ -301,4 +301,24 @@ TEST(RegrasCONTRATOS, LoteDoItemAditado)
     }
 }
 
+// The writers of 2018 to 2022 on 2022's May of the apostille "2B/22": 2022
+// takes the digits of the term's part before "/", the years before it the
+// whole number of that part, which "2B" is not.
+TEST(RegrasCONTRATOS, NumeroDaApostila)
+{
+    const TCasoMes caso{.pacote = "AM", .arquivo = "CONTRATOS", .caso = "apostila_com_letra", .mes = "05"};
+    const TAnoTeste& de2022 = *Anos::Ano(QStringLiteral("2022"));
+    const QByteArray erro = "| (30) - NÚMERO DA APOSTILA: 0041/22 | NÃO É NUMÉRICO: 2B/22 |";
+    for (const auto& [a, numero] : {std::pair{"2018", "000"}, std::pair{"2019", "000"}, std::pair{"2020", "000"},
+                                    std::pair{"2021", "000"}, std::pair{"2022", "002"}}) {
+        SCOPED_TRACE(a);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), de2022, caso);
+        ASSERT_TRUE(s.existe);
+        const QStringList apostilas = ExecucaoPeca::Linhas(s.arquivo).filter(QRegularExpression(QStringLiteral("^30;")));
+        ASSERT_EQ(apostilas.size(), 1) << s.arquivo.toStdString();
+        EXPECT_EQ(apostilas.first().section(QLatin1Char(';'), 6, 6), QString::fromLatin1(numero)) << s.arquivo.toStdString();
+        EXPECT_EQ(s.log.contains(erro), numero == std::string_view("000")) << s.log.toStdString();
+    }
+}
+
 } // namespace RegrasCONTRATOSTest_
