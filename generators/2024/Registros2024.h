@@ -11,7 +11,10 @@ struct TValoresTipo29;
 
 namespace ORGAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONTRATOS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONTRATOS_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONTRATOS_2024_
 namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -11,7 +11,10 @@ struct TValoresTipo29;
 
 namespace ORGAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONTRATOS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONTRATOS_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONTRATOS_2025_
 namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2025_ {

@@ -11,7 +11,10 @@ struct TValoresTipo29;
 
 namespace ORGAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONTRATOS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONTRATOS_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONTRATOS_2026_
 namespace DSP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -8,9 +8,10 @@
 // Unlike 2025: allocations (12, logged when missing); "(10) " captions; a
 // one-digit origin, "1" without one, 9 keeping its process; record 21 its
 // own (its works checks name what is missing).
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosDoMes.h"
 
 namespace CONTRATOS_2024_ {
 
@@ -118,7 +119,6 @@ const Contratos::TRegras& regras()
         .registro20 = Contratos::Campos_Termo20(),
         .registro30 = Contratos::Campos_Termo30(),
         .registro40 = Contratos::Campos_Termo40(),
-        .termoPorDigitos = true,
         .prefixo10 = QStringLiteral("(10) "),
         .origem10 = origem10,
         .registro21 = registro21,
@@ -133,6 +133,8 @@ std::vector<TTabelaRegistro> Tabelas()
             Descrever(c, QStringLiteral("20"), regras().registro20),
             Descrever(c, QStringLiteral("30"), regras().registro30), Descrever(c, QStringLiteral("40"), regras().registro40)};
 }
+
+std::vector<TRegraLida> Regras() { return Contratos::Regras(regras()); }
 
 } // namespace CONTRATOS_2024_
 

@@ -9,9 +9,10 @@
 // items; an amendment's number is the digits of its term.
 // The shared tables: records 13 (Campos_Representante13), 20, 30 and 40 as
 // they stand; record 10 is this year's own.
+#include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosDoMes.h"
 
 #include "core/Funcoes.h"
 
@@ -76,7 +77,6 @@ const Contratos::TRegras& regras()
         .registro20 = Contratos::Campos_Termo20(),
         .registro30 = Contratos::Campos_Termo30(),
         .registro40 = Contratos::Campos_Termo40(),
-        .termoPorDigitos = true,
     };
     return r;
 }
@@ -88,6 +88,8 @@ std::vector<TTabelaRegistro> Tabelas()
             Descrever(c, QStringLiteral("20"), regras().registro20),
             Descrever(c, QStringLiteral("30"), regras().registro30), Descrever(c, QStringLiteral("40"), regras().registro40)};
 }
+
+std::vector<TRegraLida> Regras() { return Contratos::Regras(regras()); }
 
 } // namespace CONTRATOS_2025_
 

@@ -5,9 +5,10 @@
 // every year writes them (Contratos.h) from this year's tables of fields:
 // record 13 names a foreign contractor and gives a representative of any
 // supplier kind its kind.
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosDoMes.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -90,6 +91,10 @@ const TTabelaCampos<R>& campos13()
     return t;
 }
 
+// Record 20's term number: its part before "/" as a whole number, as the
+// apostilles' (not its digits).
+bool numeroTermo20(const QString& termo, QString& numero) { return Contratos::Numero_Termo(termo, numero); }
+
 // This year's reading of the records it shares with the other years.
 const Contratos::TRegras& regras()
 {
@@ -99,6 +104,7 @@ const Contratos::TRegras& regras()
         .registro20 = Contratos::Campos_Termo20(),
         .registro30 = Contratos::Campos_Termo30(),
         .registro40 = Contratos::Campos_Termo40(),
+        .numeroTermo20 = numeroTermo20,
     };
     return r;
 }
@@ -110,6 +116,8 @@ std::vector<TTabelaRegistro> Tabelas()
             Descrever(c, QStringLiteral("20"), regras().registro20),
             Descrever(c, QStringLiteral("30"), regras().registro30), Descrever(c, QStringLiteral("40"), regras().registro40)};
 }
+
+std::vector<TRegraLida> Regras() { return Contratos::Regras(regras()); }
 
 } // namespace CONTRATOS_2026_
 

@@ -914,6 +914,8 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
     {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras ondeLink = \"INFORMAR EM MÓDULO VORTA >> "
                     "GERADOR CSV >> ABA PARÂMETROS\" (2025)"),
      "the documents link's advice names 2025's module"},
+    {QStringLiteral("arquivos/AM/CONTRATOS/ContratosDoMes.h TRegras prefixo10 = \"(10) \" (2024)"),
+     "2024's record 10 captions carry no dash after the record"},
     {QStringLiteral("arquivos/AM/NTF/EscritorNTF.h TRegrasNTF codigoEmitente = \"\" (2018)"),
      "2018 tells an NF-e key of another issuer without the court's error code"},
     {QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h TAno modulo = \"VORDEL\" (2019)"),

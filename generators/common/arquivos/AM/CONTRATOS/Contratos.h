@@ -4,8 +4,8 @@
 // the contractor's signatories, and the amendments (20, 21), apostilles (30)
 // and rescissions (40) that follow them; the helpers of their keys, numbers
 // and units. Each year's writer walks them in its own order, with the
-// records of its own between them; where a year's layout reads a shared
-// record its own way, TRegras says so.
+// records of its own between them; ContratosDoMes.h walks records 10, 13 and
+// 20 to 40 with a year's rules.
 #include "generators/common/formato/TTextoAno.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
@@ -79,27 +79,6 @@ const TTabelaCampos<TTermo20>& Campos_Termo20();
 const TTabelaCampos<TTermo30>& Campos_Termo30();
 const TTabelaCampos<TTermo40>& Campos_Termo40();
 
-// What a year's contracts file does its own way in the records it shares.
-struct TRegras {
-    // The fields of records 10, 20, 30 and 40.
-    TTabelaCampos<TContrato10> registro10{};
-    TTabelaCampos<TRepresentante13> registro13{};
-    TTabelaCampos<TTermo20> registro20{};
-    TTabelaCampos<TTermo30> registro30{};
-    TTabelaCampos<TTermo40> registro40{};
-    // Record 20: the term's number is read from the digits of its part
-    // before "/" (else that part must be a whole number).
-    bool termoPorDigitos = false;
-    // Record 10: what its log captions begin with.
-    TTextoAno prefixo10 = QStringLiteral("(10) - ");
-    // Record 10's origin (contDecLicitacao) of CdsAux's current row, where
-    // the year reads it its own way; none, the process's EXECUCAO_OBRA,
-    // "99" when it says none.
-    QString (*origem10)(TClientDataSet& cds) = nullptr;
-    // Record 21 of CdsAux5's current item, of the amendment numbered `seq`
-    // and the contract's nature, where the year writes it its own way.
-    void (*registro21)(TModuloGerador& dm, const QString& seq, int natureza) = nullptr;
-};
 
 // ---- the contracts of the month
 // The contracts of the month of the entity (alias `alias`, parameters of
@@ -150,8 +129,6 @@ struct TContrato {
     bool semNatureza = false;
 };
 
-// Record 10 of CdsAux's current row, its checks in the court's order.
-TContrato Gravar_Contrato(TModuloGerador& dm, const QSet<QString>& pequenaCompra, const TRegras& regras);
 // Records 11 of the contract (the rows of `itens`), or the error of a
 // contract without items.
 void Gravar_Itens(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& itens);
@@ -192,9 +169,6 @@ QString Lote_Item(const QString& discr7, const QString& lotelic);
 // The document kind of a supplier's CODTIP: company '01' is 2, person '02'
 // 1, any other 3.
 QString Tipo_Documento(const QString& codtip);
-// Record 13 of CdsAux3's current row, its representative's document checked
-// (Documento_Representante).
-void Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras);
 // Record 13 of CdsAux3's current row in the fields `registro13`, with the
 // representative's document `documento` as the year checked it.
 void Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TTabelaCampos<TRepresentante13>& registro13,
@@ -227,10 +201,6 @@ int Gravar_Dotacoes(TModuloGerador& dm, const TContrato& c, const CamposCds::TLi
 QString Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha);
 
 // ---- the terms that follow the contracts
-// Records 20 and 21, then 30, then 40, each counted but 21; `itemAditado`
-// hears the product of each record 21.
-void Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
-                   const std::function<void(const QString& cadpro)>& itemAditado = {});
 // The contract number of records 20 to 50 (false when its text has no
 // digit) and a term's number (false when it is not a whole number; with
 // `porDigitos` when its first part has no digit).

@@ -7,7 +7,7 @@
 // data. On 2025's May of terms: the extension 007A/25, whose number has a
 // letter, and the addition 00001/25 of a contract without process with its
 // changed item 001.002 (10 to 12).
-#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
+#include "generators/common/arquivos/AM/CONTRATOS/ContratosDoMes.h"
 
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
@@ -15,10 +15,14 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-// 2024's own reading of record 10's origin.
+// 2024's own reading of record 10's origin, 2026's of record 20's term
+// number.
 namespace CONTRATOS_2024_ {
 QString origem10(TClientDataSet& cds);
 } // namespace CONTRATOS_2024_
+namespace CONTRATOS_2026_ {
+bool numeroTermo20(const QString& termo, QString& numero);
+} // namespace CONTRATOS_2026_
 
 namespace RegrasCONTRATOSTest_ {
 
@@ -199,10 +203,12 @@ const std::vector<Caso> kCasos = {
      {}, kPercentual2024, {}},
     // 2024 writes record 21 itself (ValorDeCadaAno).
     {"registro21", "2024", kTermos, Regras(), false, {kItemObra}, {}, Obra21(false), "- NÃO INFORMADO"},
-    {"termoPorDigitos=true", "2025", kTermos, Regras([](TRegras& r) { r.termoPorDigitos = true; }), false,
-     {kTermo007A.arg(QLatin1Char('7'))}, {}, {}, "NÃO É NUMÉRICO: 007A/25"},
-    {"termoPorDigitos=false", "2025", kTermos, Regras(), false, {kTermo007A.arg(QLatin1Char(' '))}, {}, kTermoLetra,
-     {}},
+    // The term's number by its digits, and 2026's own reading of it.
+    {"numeroTermo20 shared", "2025", kTermos, Regras(), false, {kTermo007A.arg(QLatin1Char('7'))}, {}, {},
+     "NÃO É NUMÉRICO: 007A/25"},
+    {"numeroTermo20 of 2026", "2025", kTermos,
+     Regras([](TRegras& r) { r.numeroTermo20 = &CONTRATOS_2026_::numeroTermo20; }), false,
+     {kTermo007A.arg(QLatin1Char(' '))}, {}, kTermoLetra, {}},
     // Every year: a contract without process has no changed items.
     {"changed items with a process", "2025", kTermos, Regras(), false, {}, {kItemSemProcesso}, kSemItensAditados, {}},
 };
