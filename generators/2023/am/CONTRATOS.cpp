@@ -5,13 +5,13 @@
 // the products and persons cited go to the submission's lists.
 // Unlike 2024: record 10 has 36 fields (no validity indicator; the origin is
 // worked out from the process's modality, article and adhesion; the
-// responsible body's field stays empty; no process kinds 5 and 6; the index
-// description is cut to two characters; captions without "(10) "); the lot
-// of record 11 is the item's own; record 13 sends the tax number only;
-// records 20 (18 fields), 30 (14) and 40 (7) have neither the previous unit
-// nor the contract's exercise nor the readjustment criterion; amendments are
-// of their signing month, published in the contract's publications; the
-// lot of record 21 is that of the final proposal.
+// responsible body's field stays empty; no process kinds 5 and 6; captions
+// without "(10) "); the lot of record 11 is the item's own; record 13 sends
+// the tax number only; records 20 (18 fields), 30 (14) and 40 (7) have
+// neither the previous unit nor the contract's exercise nor the readjustment
+// criterion; amendments are of their signing month, published in the
+// contract's publications; the lot of record 21 is that of the final
+// proposal.
 #include "generators/2023/TdmGera2023.h"
 
 #include "core/Funcoes.h"
