@@ -10,9 +10,9 @@
 // the process by its number; record 12 closes with the amount, its source
 // of three characters; record 20 has 15 fields (term ST 2, no value for
 // kind 3, published by the amendment's own code); records 30 and 40 have no
-// readjustment; record 40 sends what is left of the contract (its value
-// with the amendments, less what was liquidated). Unlike 2021: record 30's
-// apostille number is the digits of its term's part before "/".
+// readjustment, record 30's apostille number is the digits of its term's
+// part before "/"; record 40 sends what is left of the contract (its value
+// with the amendments, less what was liquidated).
 #include "generators/2022/Registros2022.h"
 
 #include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
