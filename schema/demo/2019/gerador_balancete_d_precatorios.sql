@@ -1,0 +1,8 @@
+-- The trial balance of 2019 beside the rows of 2020 a year earlier: the
+-- account of the FUNDEF court orders, 109001 on source 107, holds 25.000,00
+-- from the opening to May, as CTB sends it, against the opening's equity.
+UPDATE CONPLA_TCE_MES SET SALDO_INICIAL = SALDO_INICIAL + 25000, SALDO_FINAL = SALDO_FINAL + 25000
+ WHERE UG = 1 AND BALCO = '111110600';
+UPDATE CONPLA_TCE_MES SET SALDO_INICIAL = SALDO_INICIAL - 25000, SALDO_FINAL = SALDO_FINAL - 25000
+ WHERE UG = 1 AND BALCO = '231110000';
+INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF, CONTA, FONCODIGO, VINGRUPO) VALUES (1, '111110600', '2019-01-02', '1', 25000, 0, 'F', '109001', '1', '107');
