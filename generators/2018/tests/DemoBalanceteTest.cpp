@@ -35,7 +35,10 @@ struct DemoBalancete2018 : DemoAno2018::Maio {
 // revenue is REC's 2.080,40; EMP's 52.435,40, LQD's 12.335,40 and OPS's
 // 5.715,40 move the resources. The expense is what balances May: the exits
 // 6.585,40 and the revenue less its deductions, less the entries 5.880,40, give
-// 2.785,40; the openings are the equity's.
+// 2.785,40. The cash book before May: the FUNDEF court orders' 25.000,00 on
+// 109001 on 12 March, May's revenue opening at them, and the cash supply of
+// 500,00 on 5 April; the equity is the bank accounts' 10.000,00 of 1 January
+// and the supply.
 TEST_F(DemoBalancete2018, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -52,9 +55,9 @@ TEST_F(DemoBalancete2018, MayUpdatedFromJanuaryLogsNothing)
                                     "17;111110600;00000000;F;102001;100;0,00;D;1800,00;315,40;1484,60;D;\r\n"
                                     "17;111110600;00000000;F;107001;100;10000,00;D;1700,00;6100,00;5600,00;D;\r\n"
                                     "17;111110600;00000000;F;109001;107;25000,00;D;0,00;0,00;25000,00;D;\r\n"
-                                    "10;231110000;00000000;35500,00;C;0,00;0,00;35500,00;C;\r\n"
+                                    "10;231110000;00000000;10500,00;C;0,00;0,00;10500,00;C;\r\n"
                                     "10;311110100;00000000;0,00;D;2785,40;0,00;2785,40;D;\r\n"
-                                    "10;411210100;00000000;0,00;C;0,00;2080,40;2080,40;C;\r\n"
+                                    "10;411210100;00000000;25000,00;C;0,00;2080,40;27080,40;C;\r\n"
                                     "10;821110000;00000000;0,00;C;52435,40;0,00;52435,40;D;\r\n"
                                     "22;821110000;00000000;F;102001;0,00;C;52435,40;0,00;52435,40;D;\r\n"
                                     "10;821120000;00000000;0,00;C;12335,40;52435,40;40100,00;C;\r\n"

@@ -34,7 +34,9 @@ struct DemoBalancete2021 : DemoAno2021::Maio {
 // 5.600,00, 102001/100 nil to 1.484,60); the revenue is REC's 2.080,40; EMP's
 // 52.435,40, LQD's 12.335,40 and OPS's 5.715,40 move the resources. The expense
 // is what balances May: the exits 6.585,40 and the revenue less its deductions,
-// less the entries 5.880,40, give 2.785,40; the openings are the equity's.
+// less the entries 5.880,40, give 2.785,40. The cash book before May: the cash
+// supply of 500,00 on 5 April; the equity is the bank accounts' 10.000,00 of 1
+// January and the supply.
 TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};

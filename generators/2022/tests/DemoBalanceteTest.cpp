@@ -30,8 +30,9 @@ struct DemoBalancete2022 : DemoAno2022::Maio {
 // 22010/100 1.120,00 in and out); the revenue is REC's 3.200,40 and its
 // deductions 620,00; EMP's 71.000,00, LQD's 19.900,00 and OPS's 11.700,00 move
 // the resources. The expense is what balances May: the exits 12.770,00 and the
-// revenue less its deductions, less the entries 5.000,40, give 10.350,00; the
-// openings are the equity's.
+// revenue less its deductions, less the entries 5.000,40, give 10.350,00. The
+// cash book has no movement before May; the equity is 98001's 10.000,00 of 1
+// January.
 TEST_F(DemoBalancete2022, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};

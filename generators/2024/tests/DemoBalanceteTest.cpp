@@ -30,7 +30,10 @@ using DemoBalancete2024 = DemoAno2024::Execucao;
 // revenue is REC's 306.220,50 and its deductions 3.210,00; EMP's 7.000,00,
 // LQD's 6.800,00 and OPS's 6.500,00 move the resources. The expense is what
 // balances May: the exits 51.030,00 and the revenue less its deductions, less
-// the entries 347.600,50, give 6.440,00; the openings are the equity's.
+// the entries 347.600,50, give 6.440,00. The cash book before May: 4901 opens
+// the year with 60.000,00 and pays the INSS of March, 980,00, on 15 April (the
+// expense opens May with it); the equity is 4901's and 7801's openings,
+// 63.500,00.
 TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
 {
     inst.CriaBasePCASP();
@@ -61,8 +64,8 @@ TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
                              "17;111110600;00000000;F;4931;1500000;0000;0,00;D;20000,00;20000,00;0,00;D;\r\n"
                              "17;111110600;00000000;F;7801;1540000;0000;3500,00;D;1240,35;0,00;4740,35;D;\r\n"
                              "17;111110600;00000000;F;7801;1542000;0000;0,00;D;31500,00;0,00;31500,00;D;\r\n"
-                             "10;231110000;00000000;62520,00;C;0,00;0,00;62520,00;C;\r\n"
-                             "10;311110100;00000000;0,00;D;6440,00;0,00;6440,00;D;\r\n"
+                             "10;231110000;00000000;63500,00;C;0,00;0,00;63500,00;C;\r\n"
+                             "10;311110100;00000000;980,00;D;6440,00;0,00;7420,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;3210,00;306220,50;303010,50;C;\r\n"
                              "10;821110000;00000000;0,00;C;7000,00;0,00;7000,00;D;\r\n"
                              "10;821120000;00000000;0,00;C;6800,00;7000,00;200,00;C;\r\n"

@@ -230,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
 // balances (1001/1500000 4.920,00 to 3.520,00, 1281/1540000 3.000,00 to
 // 370,00, the investment 2 5.000,00 to 4.000,00 ...), the revenue REC's
 // 13.150,00 less its deductions 2.630,00, the resources EMP's 51.500,00, LQD's
-// 9.750,00 and OPS's 5.500,00; the expense 5.440,00 balances May.
+// 9.750,00 and OPS's 5.500,00; the expense 5.440,00 balances May (it opens with
+// April's 80,00 of INSS, the equity with the cash's 300,00 of February).
 TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
 {
     TestInstalacao inst{QStringLiteral("2025"), false};
@@ -259,8 +260,8 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
                              "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
                              "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
-                             "10;231110000;00000000;13220,00;C;0,00;0,00;13220,00;C;\r\n"
-                             "10;311110100;00000000;0,00;D;5440,00;0,00;5440,00;D;\r\n"
+                             "10;231110000;00000000;13300,00;C;0,00;0,00;13300,00;C;\r\n"
+                             "10;311110100;00000000;80,00;D;5440,00;0,00;5520,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;2630,00;13150,00;10520,00;C;\r\n"
                              "10;821110000;00000000;0,00;C;51500,00;0,00;51500,00;D;\r\n"
                              "10;821120000;00000000;0,00;C;9750,00;51500,00;41750,00;C;\r\n"

@@ -248,8 +248,10 @@ TEST_F(Balancete, AnUntickedItemRebuildsNothing)
 // The demo's city hall in May, its balances updated from January: the cash
 // account with its type-15 detail at CAIXA's 300,00 opening and 380,00
 // closing; the bank accounts and the investment with their type-17 details
-// at CTB's balances of each account and source; the opening's equity
-// 13.220,00; May's revenue REC's 13.150,00 credited and its deductions
+// at CTB's balances of each account and source; the equity 13.300,00 (the
+// bank accounts' openings of January and the cash's 300,00 of 10 February);
+// the expense opening with April's 80,00 of INSS paid from 1001; May's
+// revenue REC's 13.150,00 credited and its deductions
 // 2.630,00 debited; the commitments (51.500,00), liquidations (9.750,00) and
 // payments (5.500,00) on the four resource accounts of type 22; the expense
 // 5.440,00 that balances May (exits 9.750,00 + revenue 13.150,00 - entries
@@ -293,8 +295,8 @@ TEST(BalanceteDemo, MayOfTheCityHall)
                              "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
                              "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
-                             "10;231110000;00000000;13220,00;C;0,00;0,00;13220,00;C;\r\n"
-                             "10;311110100;00000000;0,00;D;5440,00;0,00;5440,00;D;\r\n"
+                             "10;231110000;00000000;13300,00;C;0,00;0,00;13300,00;C;\r\n"
+                             "10;311110100;00000000;80,00;D;5440,00;0,00;5520,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;2630,00;13150,00;10520,00;C;\r\n"
                              "10;821110000;00000000;0,00;C;51500,00;0,00;51500,00;D;\r\n"
                              "10;821120000;00000000;0,00;C;9750,00;51500,00;41750,00;C;\r\n"

@@ -2,9 +2,9 @@
 -- their monthly balances from the opening (month 00) to May. The cash (type
 -- 15, by the financial/permanent indicator) and the bank accounts (type 17,
 -- by bank account and source; the resources of type 22 by the account 21)
--- open the year as the monthly package of May opens them (CAIXA's total,
--- CTB's balances), do not move up to April and move in May by the month's
--- entries and exits, so that May closes as CAIXA and CTB close.
+-- open the year as the cash book opens them, do not move before May, as it
+-- does not, and move in May by the month's entries and exits, so that May
+-- opens and closes as CAIXA and CTB of May do.
 INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO, IDENTIFICADOR_SUP_FINAN) VALUES ('111110100', '(15)', 'A', 'F');
 INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO, IDENTIFICADOR_SUP_FINAN) VALUES ('111110600', '(17)', 'A', 'F');
 INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('237110100', NULL, 'A');
@@ -31,13 +31,14 @@ INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_F
 INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '237110100', '05', 5000, 0, 0, 5000);
 
 -- The other side of each entry: the opening's equity (its accumulated
--- results are left out of a city hall's months after January); May's
--- revenue as its credit and its deductions as its debit, as REC sends them
--- (less ARC's reversals where the year reverses so); the month's other
--- cash and bank movements (the payments and the other exits less the other
--- entries) as expense; and May's commitments (EMP), liquidations (LQD) and
--- payments (OPS) moving the available resources to the committed ones, on
--- to those committed to liquidation and to those used.
+-- results are left out of a city hall's months after January), with the
+-- balances the cash book takes in later; May's revenue as its credit and
+-- its deductions as its debit, as REC sends them (less ARC's reversals
+-- where the year reverses so); the other cash and bank movements (the
+-- payments and the other exits less the other entries) as expense; and
+-- May's commitments (EMP), liquidations (LQD) and payments (OPS) moving the
+-- available resources to the committed ones, on to those committed to
+-- liquidation and to those used.
 INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '231110000', '00', -10000, 0, 0, -10000);
 INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '231110000', '01', -10000, 0, 0, -10000);
 INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) VALUES (1, '231110000', '02', -10000, 0, 0, -10000);
