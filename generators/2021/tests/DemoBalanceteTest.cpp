@@ -1,16 +1,21 @@
 // The demo's exercise 2021 (scripts/demo --ano 2021): the city hall's trial
 // balance of May, its balances updated from January: each month carries the
-// previous one's finals up to May's 186000, 237110100 is left out for a city
+// previous one's finals up to May, 237110100 is left out for a city
 // hall in May, the bank account of type 22 has its detail, and nothing is
 // logged.
 #include "generators/2021/tests/DemoAno2021.h"
 
 #include "generators/common/testkit/BalanceteFechado.h"
+#include "generators/common/testkit/ConciliacaoBalancete.h"
 #include "pcasp/InstalaPCASP.h"
 
 #include <gtest/gtest.h>
 
 namespace DemoBalanceteTest2021_ {
+
+// Where the year's CTB, REC and OPS keep the fields the trial balance is
+// read against.
+const ConciliacaoAM::TLayout kLivro2021 = {.rec11CO = -1, .rec11Valor = 7, .recMenosArc = false, .ops11Valor = 11};
 
 struct DemoBalancete2021 : DemoAno2021::Maio {
     void SetUp() override
@@ -23,15 +28,15 @@ struct DemoBalancete2021 : DemoAno2021::Maio {
     void TearDown() override { TDM::DefineFabricaPCASP({}); }
 };
 
-// By hand: 150000 opened in January (month 00 and the opening entry of the
-// "F" detail), then + 82000 - 61000, + 79000 - 70000, + 85000 - 90000,
-// + 81000 - 76000 give April's 180000 and May's 90000 - 84000 186000; the
-// bank account moves 12000 in May on the suite's account 21 (no court code).
-// The other sides: the opening's equity 150000; the revenue of January to
-// April 327000 and May's 90000, the expense 297000 and May's 84000; the
-// commitment takes May's 12000 from the available resources to the
-// committed ones. Debit openings 180000 + 297000 are the credit ones 150000
-// + 327000, debits 90000 + 84000 + 12000 the credits 84000 + 90000 + 12000.
+// By hand, from the monthly package of May: the cash opens at CAIXA's 500,00,
+// takes 2.380,40 in and 170,00 out and closes at 2.710,40; each bank account
+// and source opens and closes as CTB's balances (107001/100 10.000,00 to
+// 5.600,00, 102001/100 nil to 1.484,60); the revenue is REC's 2.080,40; EMP's
+// 52.435,40, LQD's 12.335,40 and OPS's 5.715,40 move the resources. The expense
+// is what balances May: the exits 6.585,40 and the revenue less its deductions,
+// less the entries 5.880,40, give 2.785,40. The cash book before May: the cash
+// supply of 500,00 on 5 April; the equity is the bank accounts' 10.000,00 of 1
+// January and the supply.
 TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
 {
     const TCasoMes c{"BALANCETE", "BALANCETE", "demo", "05"};
@@ -42,16 +47,27 @@ TEST_F(DemoBalancete2021, MayUpdatedFromJanuaryLogsNothing)
     QFile f(dm->PathCSV + QStringLiteral("BALANCETE.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray balancete = f.readAll();
-    EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                                       "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                                       "10;231110000;00000000;150000,00;C;0,00;0,00;150000,00;C;\r\n"
-                                       "10;311110100;00000000;297000,00;D;84000,00;0,00;381000,00;D;\r\n"
-                                       "10;411210100;00000000;327000,00;C;0,00;90000,00;417000,00;C;\r\n"
-                                       "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
-                                       "22;821110000;00000000;F;21;0,00;C;12000,00;0,00;12000,00;D;\r\n"
-                                       "10;821120000;00000000;0,00;C;0,00;12000,00;12000,00;C;\r\n"
-                                       "22;821120000;00000000;F;21;0,00;C;0,00;12000,00;12000,00;C;\r\n"));
+    EXPECT_EQ(balancete, QByteArray("10;111110100;00000000;500,00;D;2380,40;170,00;2710,40;D;\r\n"
+                                    "15;111110100;00000000;F;500,00;D;2380,40;170,00;2710,40;D;\r\n"
+                                    "10;111110600;00000000;10000,00;D;3500,00;6415,40;7084,60;D;\r\n"
+                                    "17;111110600;00000000;F;102001;100;0,00;D;1800,00;315,40;1484,60;D;\r\n"
+                                    "17;111110600;00000000;F;107001;100;10000,00;D;1700,00;6100,00;5600,00;D;\r\n"
+                                    "10;231110000;00000000;10500,00;C;0,00;0,00;10500,00;C;\r\n"
+                                    "10;311110100;00000000;0,00;D;2785,40;0,00;2785,40;D;\r\n"
+                                    "10;411210100;00000000;0,00;C;0,00;2080,40;2080,40;C;\r\n"
+                                    "10;821110000;00000000;0,00;C;52435,40;0,00;52435,40;D;\r\n"
+                                    "22;821110000;00000000;F;21;0,00;C;52435,40;0,00;52435,40;D;\r\n"
+                                    "10;821120000;00000000;0,00;C;12335,40;52435,40;40100,00;C;\r\n"
+                                    "22;821120000;00000000;F;21;0,00;C;12335,40;52435,40;40100,00;C;\r\n"
+                                    "10;821130000;00000000;0,00;C;5715,40;12335,40;6620,00;C;\r\n"
+                                    "22;821130000;00000000;F;21;0,00;C;5715,40;12335,40;6620,00;C;\r\n"
+                                    "10;821140000;00000000;0,00;C;0,00;5715,40;5715,40;C;\r\n"
+                                    "22;821140000;00000000;F;21;0,00;C;0,00;5715,40;5715,40;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
+    // The month's books: the cash, the bank accounts, the revenue and the
+    // commitments as the monthly package of May sends them.
+    const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGera2021::tAM), kLivro2021);
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
 }
 

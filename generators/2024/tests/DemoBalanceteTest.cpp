@@ -1,7 +1,7 @@
 // The demo's exercise 2024 (scripts/demo --ano 2024): the city hall's trial
 // balance of May, its balances updated from January, run as the window runs
-// it: each month carries the previous one's finals (150000 + 82000 - 61000 =
-// 171000 in January, then 180000, 175000, 180000 and May's 186000),
+// it: each month carries the previous one's finals up to May, whose cash,
+// bank accounts, revenue and resources are the monthly package's,
 // 237110100 is left out for a city hall in May, the log stays empty and the
 // package moves the journal lock to the month's last day.
 #include "generators/2024/Perfil2024.h"
@@ -9,6 +9,7 @@
 #include "generators/2024/tests/DemoAno2024.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/BalanceteFechado.h"
+#include "generators/common/testkit/ConciliacaoBalancete.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "core/TDM.h"
@@ -21,12 +22,18 @@ namespace DemoBalanceteTest2024_ {
 
 using DemoBalancete2024 = DemoAno2024::Execucao;
 
-// By hand, beside the cash (150000 opened, April's 180000, May's + 90000
-// - 84000): the opening's equity 150000; the revenue of January to
-// April 327000 and May's 90000, the expense 297000 and May's 84000; the
-// commitment takes May's 12000 from the available resources to the
-// committed ones. Debit openings 180000 + 297000 are the credit ones 150000
-// + 327000, debits 90000 + 84000 + 12000 the credits 84000 + 90000 + 12000.
+// By hand, from the monthly package of May: the cash opens at CAIXA's 0,00,
+// takes 300,00 in and 0,00 out and closes at 300,00; each bank account and
+// source opens and closes as CTB's balances (4901/1500000 59.020,00 to
+// 72.550,15, 4901/1706000 nil to 250.000,00, 4931/1500000 20.000,00 in and out,
+// 7801/1540000 3.500,00 to 4.740,35, 7801/1542000 nil to 31.500,00); the
+// revenue is REC's 306.220,50 and its deductions 3.210,00; EMP's 7.000,00,
+// LQD's 6.800,00 and OPS's 6.500,00 move the resources. The expense is what
+// balances May: the exits 51.030,00 and the revenue less its deductions, less
+// the entries 347.600,50, give 6.440,00. The cash book before May: 4901 opens
+// the year with 60.000,00 and pays the INSS of March, 980,00, on 15 April (the
+// expense opens May with it); the equity is 4901's and 7801's openings,
+// 63.500,00.
 TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
 {
     inst.CriaBasePCASP();
@@ -49,15 +56,28 @@ TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
         ASSERT_TRUE(conteudo->count(QStringLiteral("BALANCETE.CSV")));
         const QByteArray& balancete = conteudo->at(QStringLiteral("BALANCETE.CSV"));
         EXPECT_EQ(balancete,
-                  QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                             "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                             "10;231110000;00000000;150000,00;C;0,00;0,00;150000,00;C;\r\n"
-                             "10;311110100;00000000;297000,00;D;84000,00;0,00;381000,00;D;\r\n"
-                             "10;411210100;00000000;327000,00;C;0,00;90000,00;417000,00;C;\r\n"
-                             "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
-                             "10;821120000;00000000;0,00;C;0,00;12000,00;12000,00;C;\r\n"));
+                  QByteArray("10;111110100;00000000;0,00;D;300,00;0,00;300,00;D;\r\n"
+                             "15;111110100;00000000;F;0,00;D;300,00;0,00;300,00;D;\r\n"
+                             "10;111110600;00000000;62520,00;D;347300,50;51030,00;358790,50;D;\r\n"
+                             "17;111110600;00000000;F;4901;1500000;0000;59020,00;D;44560,15;31030,00;72550,15;D;\r\n"
+                             "17;111110600;00000000;F;4901;1706000;3110;0,00;D;250000,00;0,00;250000,00;D;\r\n"
+                             "17;111110600;00000000;F;4931;1500000;0000;0,00;D;20000,00;20000,00;0,00;D;\r\n"
+                             "17;111110600;00000000;F;7801;1540000;0000;3500,00;D;1240,35;0,00;4740,35;D;\r\n"
+                             "17;111110600;00000000;F;7801;1542000;0000;0,00;D;31500,00;0,00;31500,00;D;\r\n"
+                             "10;231110000;00000000;63500,00;C;0,00;0,00;63500,00;C;\r\n"
+                             "10;311110100;00000000;980,00;D;6440,00;0,00;7420,00;D;\r\n"
+                             "10;411210100;00000000;0,00;C;3210,00;306220,50;303010,50;C;\r\n"
+                             "10;821110000;00000000;0,00;C;7000,00;0,00;7000,00;D;\r\n"
+                             "10;821120000;00000000;0,00;C;6800,00;7000,00;200,00;C;\r\n"
+                             "10;821130000;00000000;0,00;C;6500,00;6800,00;300,00;C;\r\n"
+                             "10;821140000;00000000;0,00;C;0,00;6500,00;6500,00;C;\r\n"));
         EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(conteudo->at(QStringLiteral("FUNDOS.CSV")), QByteArray("99;\r\n"));
+        // The month's books: the cash, the bank accounts, the revenue and
+        // the commitments as the monthly package of May sends them.
+        const QStringList livros =
+            ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2024::tAM));
+        EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     }
     dm.reset();
     TDM::DefineFabricaPCASP({});

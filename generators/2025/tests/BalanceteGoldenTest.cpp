@@ -6,6 +6,7 @@
 
 #include "core/TDM.h"
 #include "generators/common/testkit/BalanceteFechado.h"
+#include "generators/common/testkit/ConciliacaoBalancete.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/SaldosBalancete.h"
 #include "core/testkit/FixturaDemo.h"
@@ -223,9 +224,14 @@ INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
                          [](const auto& i) { return std::string(i.param.nome); });
 
 // The demo's city hall in May 2025, updated from January: each month carries
-// the previous one's finals (150000 + 82000 - 61000 = 171000 in January, then
-// 180000, 175000, 180000), 237110100 is left out for a city hall, and the run
-// logs nothing.
+// the previous one's finals, 237110100 is left out for a city hall, the run
+// logs nothing, and May is the monthly package's books: the cash opens at
+// CAIXA's 300,00 and closes at 380,00, each bank account and source as CTB's
+// balances (1001/1500000 4.920,00 to 3.520,00, 1281/1540000 3.000,00 to
+// 370,00, the investment 2 5.000,00 to 4.000,00 ...), the revenue REC's
+// 13.150,00 less its deductions 2.630,00, the resources EMP's 51.500,00, LQD's
+// 9.750,00 and OPS's 5.500,00; the expense 5.440,00 balances May (it opens with
+// April's 80,00 of INSS, the equity with the cash's 300,00 of February).
 TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
 {
     TestInstalacao inst{QStringLiteral("2025"), false};
@@ -245,15 +251,28 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
         dm->Escrever_Arquivo(TdmGERA2025::tBALANCETE, QStringLiteral("BALANCETE"));
         const QByteArray balancete = FixturaDemo::Arquivo(dm->PathCSV, "BALANCETE");
         EXPECT_EQ(balancete,
-                  QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                             "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                             "10;231110000;00000000;150000,00;C;0,00;0,00;150000,00;C;\r\n"
-                             "10;311110100;00000000;297000,00;D;84000,00;0,00;381000,00;D;\r\n"
-                             "10;411210100;00000000;327000,00;C;0,00;90000,00;417000,00;C;\r\n"
-                             "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
-                             "10;821120000;00000000;0,00;C;0,00;12000,00;12000,00;C;\r\n"));
+                  QByteArray("10;111110100;00000000;300,00;D;80,00;0,00;380,00;D;\r\n"
+                             "15;111110100;00000000;F;300,00;D;80,00;0,00;380,00;D;\r\n"
+                             "10;111110600;00000000;7920,00;D;14750,00;8750,00;13920,00;D;\r\n"
+                             "17;111110600;00000000;F;1001;1500000;0000;4920,00;D;180,00;1580,00;3520,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1500000;0000;0,00;D;13500,00;4350,00;9150,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;70,00;2700,00;370,00;D;\r\n"
+                             "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
+                             "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
+                             "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
+                             "10;231110000;00000000;13300,00;C;0,00;0,00;13300,00;C;\r\n"
+                             "10;311110100;00000000;80,00;D;5440,00;0,00;5520,00;D;\r\n"
+                             "10;411210100;00000000;0,00;C;2630,00;13150,00;10520,00;C;\r\n"
+                             "10;821110000;00000000;0,00;C;51500,00;0,00;51500,00;D;\r\n"
+                             "10;821120000;00000000;0,00;C;9750,00;51500,00;41750,00;C;\r\n"
+                             "10;821130000;00000000;0,00;C;5500,00;9750,00;4250,00;C;\r\n"
+                             "10;821140000;00000000;0,00;C;0,00;5500,00;5500,00;C;\r\n"));
         EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+        // The month's books: the cash, the bank accounts, the revenue and the
+        // commitments as the monthly package of May sends them.
+        const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2025::tAM));
+        EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     }
     TDM::DefineFabricaPCASP({});
 }

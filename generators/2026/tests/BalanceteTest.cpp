@@ -9,6 +9,7 @@
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/2026/tests/FixturaPacote.h"
 #include "generators/common/testkit/BalanceteFechado.h"
+#include "generators/common/testkit/ConciliacaoBalancete.h"
 #include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/formato/TTituloLayout.h"
@@ -245,9 +246,17 @@ TEST_F(Balancete, AnUntickedItemRebuildsNothing)
 }
 
 // The demo's city hall in May, its balances updated from January: the cash
-// account with its type-15 detail, the opening's equity, the revenue and
-// expense of January to May and the commitment's two type-22 accounts,
-// closing (debits equal credits), no log row.
+// account with its type-15 detail at CAIXA's 300,00 opening and 380,00
+// closing; the bank accounts and the investment with their type-17 details
+// at CTB's balances of each account and source; the equity 13.300,00 (the
+// bank accounts' openings of January and the cash's 300,00 of 10 February);
+// the expense opening with April's 80,00 of INSS paid from 1001; May's
+// revenue REC's 13.150,00 credited and its deductions
+// 2.630,00 debited; the commitments (51.500,00), liquidations (9.750,00) and
+// payments (5.500,00) on the four resource accounts of type 22; the expense
+// 5.440,00 that balances May (exits 9.750,00 + revenue 13.150,00 - entries
+// 14.830,00 - deductions 2.630,00); closing (debits equal credits), no log
+// row.
 TEST(BalanceteDemo, MayOfTheCityHall)
 {
     TestInstalacao inst{QStringLiteral("2026"), false};
@@ -277,15 +286,28 @@ TEST(BalanceteDemo, MayOfTheCityHall)
         dm.Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
         const QByteArray balancete = FixturaDemo::Arquivo(dm.PathCSV, "BALANCETE");
         EXPECT_EQ(balancete,
-                  QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                             "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
-                             "10;231110000;00000000;150000,00;C;0,00;0,00;150000,00;C;\r\n"
-                             "10;311110100;00000000;297000,00;D;84000,00;0,00;381000,00;D;\r\n"
-                             "10;411210100;00000000;327000,00;C;0,00;90000,00;417000,00;C;\r\n"
-                             "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"
-                             "10;821120000;00000000;0,00;C;0,00;12000,00;12000,00;C;\r\n"));
+                  QByteArray("10;111110100;00000000;300,00;D;80,00;0,00;380,00;D;\r\n"
+                             "15;111110100;00000000;F;300,00;D;80,00;0,00;380,00;D;\r\n"
+                             "10;111110600;00000000;7920,00;D;14750,00;8750,00;13920,00;D;\r\n"
+                             "17;111110600;00000000;F;1001;1500000;0000;4920,00;D;180,00;1580,00;3520,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1500000;0000;0,00;D;13500,00;4350,00;9150,00;D;\r\n"
+                             "17;111110600;00000000;F;1281;1540000;0000;3000,00;D;70,00;2700,00;370,00;D;\r\n"
+                             "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
+                             "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
+                             "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
+                             "10;231110000;00000000;13300,00;C;0,00;0,00;13300,00;C;\r\n"
+                             "10;311110100;00000000;80,00;D;5440,00;0,00;5520,00;D;\r\n"
+                             "10;411210100;00000000;0,00;C;2630,00;13150,00;10520,00;C;\r\n"
+                             "10;821110000;00000000;0,00;C;51500,00;0,00;51500,00;D;\r\n"
+                             "10;821120000;00000000;0,00;C;9750,00;51500,00;41750,00;C;\r\n"
+                             "10;821130000;00000000;0,00;C;5500,00;9750,00;4250,00;C;\r\n"
+                             "10;821140000;00000000;0,00;C;0,00;5500,00;5500,00;C;\r\n"));
         EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
+        // The month's books: the cash, the bank accounts, the revenue and the
+        // commitments as the monthly package of May sends them.
+        const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(dm, g, TdmGERA2026::tAM));
+        EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     }
     TDM::DefineFabricaPCASP({});
 }
@@ -361,7 +383,7 @@ TEST_P(BalanceteDemo, ThePackageOfMayAndTheJournalLock)
                                                       "das contas contábeis.")});
         EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "FUNDOS"), QByteArray("99;\r\n"));
         EXPECT_TRUE(FixturaDemo::Arquivo(dm.PathCSV, "BALANCETE")
-                        .startsWith("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"));
+                        .startsWith("10;111110100;00000000;300,00;D;80,00;0,00;380,00;D;\r\n"));
         const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tBALANCETE, QStringLiteral("1")).Executar();
         EXPECT_TRUE(r.pacoteCriado);
         const bool limpo = !c.comErro && c.atualizar;

@@ -246,7 +246,11 @@ TEST_F(Saldos, AFailedEarlierMonthLeavesTheLogRecording)
 }
 
 // The demo's city hall in May, updated from January: each month carries the
-// previous one's finals, and the run logs nothing.
+// previous one's finals: January opens the bank accounts as the cash book
+// does (1001 with 5.000,00, 1281's source 1540000 with 3.000,00, the
+// investment 2 with 5.000,00; the cash comes in on 10 February), May moves
+// the cash and each bank account and source as CAIXA and CTB of May do, and
+// the run logs nothing.
 TEST(SaldosDemo, MayUpdatedFromJanuary)
 {
     TestInstalacao inst{QStringLiteral("2026"), false};
@@ -268,17 +272,34 @@ TEST(SaldosDemo, MayUpdatedFromJanuary)
         dm.AtualizarSaldosAntes = true;
         dm.Atualizar_Saldos_Balancete();
         const QStringList maio = {
-            QStringLiteral("111110100 | 00 | 111110100;00000000; | 180000.00 | 90000.00 | 84000.00 | 186000.00"),
-            QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 180000.00 | 90000.00 | 84000.00 | 186000.00"),
-            QStringLiteral("231110000 | 00 | 231110000;00000000; | -150000.00 | 0.00 | 0.00 | -150000.00"),
-            QStringLiteral("311110100 | 00 | 311110100;00000000; | 297000.00 | 84000.00 | 0.00 | 381000.00"),
-            QStringLiteral("411210100 | 00 | 411210100;00000000; | -327000.00 | 0.00 | 90000.00 | -417000.00"),
-            QStringLiteral("821110000 | 00 | 821110000;00000000; | 0.00 | 12000.00 | 0.00 | 12000.00"),
-            QStringLiteral("821120000 | 00 | 821120000;00000000; | 0.00 | 0.00 | 12000.00 | -12000.00"),
+            QStringLiteral("111110100 | 00 | 111110100;00000000; | 300.00 | 80.00 | 0.00 | 380.00"),
+            QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 300.00 | 80.00 | 0.00 | 380.00"),
+            QStringLiteral("111110600 | 00 | 111110600;00000000; | 7920.00 | 14750.00 | 8750.00 | 13920.00"),
+            QStringLiteral("111110600 | 17 | 111110600;00000000;F;1001;1500000;0000; | 4920.00 | 180.00 | 1580.00 | 3520.00"),
+            QStringLiteral("111110600 | 17 | 111110600;00000000;F;1281;1500000;0000; | 0.00 | 13500.00 | 4350.00 | 9150.00"),
+            QStringLiteral("111110600 | 17 | 111110600;00000000;F;1281;1540000;0000; | 3000.00 | 70.00 | 2700.00 | 370.00"),
+            QStringLiteral("111110600 | 17 | 111110600;00000000;F;1;1500000;0000; | 0.00 | 1000.00 | 120.00 | 880.00"),
+            QStringLiteral("114110000 | 00 | 114110000;00000000; | 5000.00 | 0.00 | 1000.00 | 4000.00"),
+            QStringLiteral("114110000 | 17 | 114110000;00000000;F;2;1500000;0000; | 5000.00 | 0.00 | 1000.00 | 4000.00"),
+            QStringLiteral("231110000 | 00 | 231110000;00000000; | -13300.00 | 0.00 | 0.00 | -13300.00"),
+            QStringLiteral("311110100 | 00 | 311110100;00000000; | 80.00 | 5440.00 | 0.00 | 5520.00"),
+            QStringLiteral("411210100 | 00 | 411210100;00000000; | 0.00 | 2630.00 | 13150.00 | -10520.00"),
+            QStringLiteral("821110000 | 00 | 821110000;00000000; | 0.00 | 51500.00 | 0.00 | 51500.00"),
+            QStringLiteral("821120000 | 00 | 821120000;00000000; | 0.00 | 9750.00 | 51500.00 | -41750.00"),
+            QStringLiteral("821130000 | 00 | 821130000;00000000; | 0.00 | 5500.00 | 9750.00 | -4250.00"),
+            QStringLiteral("821140000 | 00 | 821140000;00000000; | 0.00 | 0.00 | 5500.00 | -5500.00"),
         };
         EXPECT_EQ(Linhas(1, 5), maio);
-        EXPECT_EQ(Linhas(1, 1).value(1),
-                  QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 150000.00 | 82000.00 | 61000.00 | 171000.00"));
+        const QStringList janeiro = {
+            QStringLiteral("111110100 | 00 | 111110100;00000000; | 0.00 | 0.00 | 0.00 | 0.00"),
+            QStringLiteral("111110600 | 00 | 111110600;00000000; | 8000.00 | 0.00 | 0.00 | 8000.00"),
+            QStringLiteral("111110600 | 17 | 111110600;00000000;F;1001;1500000;0000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
+            QStringLiteral("111110600 | 17 | 111110600;00000000;F;1281;1540000;0000; | 3000.00 | 0.00 | 0.00 | 3000.00"),
+            QStringLiteral("114110000 | 00 | 114110000;00000000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
+            QStringLiteral("114110000 | 17 | 114110000;00000000;F;2;1500000;0000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
+            QStringLiteral("231110000 | 00 | 231110000;00000000; | -13000.00 | 0.00 | 0.00 | -13000.00"),
+        };
+        EXPECT_EQ(Linhas(1, 1), janeiro);
         EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
     }
     TDM::DefineFabricaPCASP({});

@@ -1,13 +1,11 @@
 #include "generators/common/testkit/ConciliacaoAM.h"
+#include "generators/common/testkit/ConciliacaoAMCampos.h"
 
 #include <QByteArrayList>
 #include <QSet>
 #include <vector>
 
 namespace ConciliacaoAM_ {
-
-// A line's fields, the record type first (the last ";" ends the last field).
-using Campos = QStringList;
 
 std::vector<Campos> Linhas(const QByteArray& arquivo, const char* tipo)
 {
