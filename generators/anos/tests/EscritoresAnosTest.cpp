@@ -517,6 +517,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The withholdings typed by the revenue's name as written.
     {{"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4}, {"2021", "2020", "2019", "2018"}},
+    // A withholding whose revenue row is missing goes out as other revenue
+    // (no name to type it by); one without its allocation is of neither
+    // kind the years split the withholdings into, and stays out.
+    {{"AM", "OPS", "retencao_sem_receita", "05", 1, "02", -1, 6, 4}, {"2021", "2022", "2020", "2019", "2018"}},
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
     // The annulled payments and the commitments annulled after their
     // payment, each of their orders once.
@@ -1056,6 +1060,10 @@ const std::vector<Linha> kLinhas = {
     // month is every year's).
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "documentos_e_conferencias", "05"}, {"2026", "2025", "2024"}},
+    // The withholdings by their revenue and its extra-budget type, each
+    // open: one without a revenue row, or without its allocation, goes out
+    // as other revenue.
+    {{"AM", "OPS", "retencao_sem_receita", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "credor_com_cpf", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024"}},
     // An order without its description, a paid parcel no document settled:
