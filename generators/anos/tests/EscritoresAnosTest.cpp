@@ -142,6 +142,14 @@ void Primeira_Publicacao_Do_Mes(TestInstalacao& inst, const QString& fixturas)
     inst.Executa(inst.Ano(), QStringList{QStringLiteral("DELETE FROM PUBLICLIC WHERE PK_PUBLICLIC = 5102")});
 }
 
+// That May with the allocation the suite's balance gives one item of the
+// works competition (RALIC/obras_ficha_do_saldo.sql).
+void Ficha_Do_Saldo(TestInstalacao& inst, const QString& fixturas)
+{
+    Primeira_Publicacao_Do_Mes(inst, fixturas);
+    FixturaSQL::Carrega(inst, fixturas + QStringLiteral("EDITAL/"), QStringLiteral("RALIC/obras_ficha_do_saldo.sql"));
+}
+
 // The entity's procurement body and unit of 2026's qualification months.
 void Orgao_Licitacao_2026(TModuloGerador& dm)
 {
@@ -1321,6 +1329,13 @@ const std::vector<Linha> kLinhas = {
               .linkEdital = "https://abadia.mg.gov.br/licitacoes"},
      .anos = {"2022", "2021"},
      .preparo = Primeira_Publicacao_Do_Mes},
+    // The same May with one item's allocation from the suite's balance,
+    // which comes first for that item's batch alone (0001 under 10/301,
+    // 0002 still under its item's 12/361).
+    {.caso = {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "obras_ficha_do_saldo", .mes = "05",
+              .linkEdital = "https://abadia.mg.gov.br/licitacoes"},
+     .anos = {"2022", "2021"},
+     .preparo = Ficha_Do_Saldo},
     // 2021's May of the waivers through 2020, a body and unit taken
     // together: one with a body but no unit, a court number cut to twelve,
     // two whose terms would take one name. Not 2022 and 2023, which take the
