@@ -407,6 +407,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONV", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "concedentes", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025", "2024", "2023"}},
+    // A deduction stays in its own line's source, the origin's other source
+    // without it.
+    {{"AM", "CONV", "dezembro_duas_fontes", "12"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONV", "sem_dados", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "termo_curto", "05"}, {"2026", "2025", "2024"}},
