@@ -1193,6 +1193,12 @@ const std::vector<Linha> kLinhas = {
      {"2018", "2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"},
      {},
      kInstrumentoConge},
+    // The same month with an instrument sent in May without any
+    // beneficiary: written all the same, its beneficiary's fields empty.
+    {{"AM", "CONGE", "sem_beneficiario", "05"},
+     {"2018", "2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"},
+     {},
+     kInstrumentoConge},
     // The layouts whose amendment keeps the agreement's own counterpart: the
     // month of instruments, amendments, instalments with their accounts,
     // renderings of both databases and measures.
