@@ -1214,6 +1214,9 @@ const std::vector<Linha> kLinhas = {
     // extension 1 are missing: the analyst's checks first in every year but
     // 2025 (its own golden case) and 2026 (the instrument type's).
     {{"AM", "CONGE", "prestacao_sem_datas", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    // The same rendering with no supplier row for its analyst: written all
+    // the same, the analyst's checks logged.
+    {{"AM", "CONGE", "prestacao_sem_analista", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
     // The complementary LRF data: the chamber's publication of the fiscal
     // management report with its link, in the fields the years' tables take
     // alike. (Each year's advice names its own module, so the months whose
