@@ -546,6 +546,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOP", "anulacao_do_orcamento", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019", "2018"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
+    // The annulled withholding whose revenue row is missing: other revenue.
+    {{"AM", "AOP", "anulacao_sem_receita", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "AOP", "devolucao_e_divergencia", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
