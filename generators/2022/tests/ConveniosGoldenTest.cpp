@@ -19,6 +19,9 @@ const TCasoMes kCasos[] = {
     // December: the forecasts of the agreements' sources split by agreement,
     // the deductions of the city hall's lines only.
     {"AM", "CONV", "dezembro", "12"},
+    // A line of the first revenue's origin in a second source: the
+    // deduction of the first source's line stays in that source.
+    {"AM", "CONV", "dezembro_duas_fontes", "12"},
     // An amendment of May of an agreement sent in April, without a value
     // or a counterpart of its own: the agreement's.
     {"AM", "CONV", "aditivo_sem_valor", "05"},

@@ -22,6 +22,9 @@ const TCasoMes kCasos[] = {
     // Withholdings on the discount rows of 1 and 31 May (written), of 30
     // April, 1 June and May 2022 (not), under orders paid by cheque in May.
     {"AM", "OPS", "retencoes_limites_do_mes", "05", 1, "02", -1, 6, 4},
+    // The INSS withheld on a budget revenue line whose revenue row is
+    // missing: other revenue, summed with the fee of no court type.
+    {"AM", "OPS", "retencao_sem_receita", "05", 1, "02", -1, 6, 4},
     // An order without its description whose second paid parcel no document
     // settled: written, neither logged.
     {"AM", "OPS", "ordem_sem_descricao", "05", 1, "02", -1, 6, 4},

@@ -89,6 +89,9 @@ const Caso kCasos[] = {
     // extension lack their dates: the dates' checks first, as the record's
     // fields come.
     {{"AM", "CONGE", "prestacao_sem_datas", "05"}},
+    // The same rendering with no supplier row for its analyst: written all
+    // the same, the analyst's checks logged.
+    {{"AM", "CONGE", "prestacao_sem_analista", "05"}},
     {{"AM", "CONGE", "sem_convenio", "05"}},
 };
 

@@ -142,6 +142,14 @@ void Primeira_Publicacao_Do_Mes(TestInstalacao& inst, const QString& fixturas)
     inst.Executa(inst.Ano(), QStringList{QStringLiteral("DELETE FROM PUBLICLIC WHERE PK_PUBLICLIC = 5102")});
 }
 
+// That May with the allocation the suite's balance gives one item of the
+// works competition (RALIC/obras_ficha_do_saldo.sql).
+void Ficha_Do_Saldo(TestInstalacao& inst, const QString& fixturas)
+{
+    Primeira_Publicacao_Do_Mes(inst, fixturas);
+    FixturaSQL::Carrega(inst, fixturas + QStringLiteral("EDITAL/"), QStringLiteral("RALIC/obras_ficha_do_saldo.sql"));
+}
+
 // The entity's procurement body and unit of 2026's qualification months.
 void Orgao_Licitacao_2026(TModuloGerador& dm)
 {
@@ -399,6 +407,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONV", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "concedentes", "05", 1, "02", 1}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025", "2024", "2023"}},
+    // A deduction stays in its own line's source, the origin's other source
+    // without it.
+    {{"AM", "CONV", "dezembro_duas_fontes", "12"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CONV", "sem_dados", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "termo_curto", "05"}, {"2026", "2025", "2024"}},
@@ -517,6 +528,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The withholdings typed by the revenue's name as written.
     {{"AM", "OPS", "retencoes", "05", 1, "02", -1, 6, 4}, {"2021", "2020", "2019", "2018"}},
+    // A withholding whose revenue row is missing goes out as other revenue
+    // (no name to type it by); one without its allocation is of neither
+    // kind the years split the withholdings into, and stays out.
+    {{"AM", "OPS", "retencao_sem_receita", "05", 1, "02", -1, 6, 4}, {"2021", "2022", "2020", "2019", "2018"}},
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2022", "2021"}},
     // The annulled payments and the commitments annulled after their
     // payment, each of their orders once.
@@ -531,6 +546,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOP", "anulacao_do_orcamento", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019", "2018"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
+    // The annulled withholding whose revenue row is missing: other revenue.
+    {{"AM", "AOP", "anulacao_sem_receita", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "AOP", "devolucao_e_divergencia", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
@@ -1056,6 +1073,10 @@ const std::vector<Linha> kLinhas = {
     // month is every year's).
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "documentos_e_conferencias", "05"}, {"2026", "2025", "2024"}},
+    // The withholdings by their revenue and its extra-budget type, each
+    // open: one without a revenue row, or without its allocation, goes out
+    // as other revenue.
+    {{"AM", "OPS", "retencao_sem_receita", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "credor_com_cpf", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024"}},
     // An order without its description, a paid parcel no document settled:
@@ -1174,6 +1195,12 @@ const std::vector<Linha> kLinhas = {
      {"2018", "2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"},
      {},
      kInstrumentoConge},
+    // The same month with an instrument sent in May without any
+    // beneficiary: written all the same, its beneficiary's fields empty.
+    {{"AM", "CONGE", "sem_beneficiario", "05"},
+     {"2018", "2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"},
+     {},
+     kInstrumentoConge},
     // The layouts whose amendment keeps the agreement's own counterpart: the
     // month of instruments, amendments, instalments with their accounts,
     // renderings of both databases and measures.
@@ -1189,6 +1216,9 @@ const std::vector<Linha> kLinhas = {
     // extension 1 are missing: the analyst's checks first in every year but
     // 2025 (its own golden case) and 2026 (the instrument type's).
     {{"AM", "CONGE", "prestacao_sem_datas", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
+    // The same rendering with no supplier row for its analyst: written all
+    // the same, the analyst's checks logged.
+    {{"AM", "CONGE", "prestacao_sem_analista", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019"}},
     // The complementary LRF data: the chamber's publication of the fiscal
     // management report with its link, in the fields the years' tables take
     // alike. (Each year's advice names its own module, so the months whose
@@ -1313,6 +1343,13 @@ const std::vector<Linha> kLinhas = {
               .linkEdital = "https://abadia.mg.gov.br/licitacoes"},
      .anos = {"2022", "2021"},
      .preparo = Primeira_Publicacao_Do_Mes},
+    // The same May with one item's allocation from the suite's balance,
+    // which comes first for that item's batch alone (0001 under 10/301,
+    // 0002 still under its item's 12/361).
+    {.caso = {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "obras_ficha_do_saldo", .mes = "05",
+              .linkEdital = "https://abadia.mg.gov.br/licitacoes"},
+     .anos = {"2022", "2021"},
+     .preparo = Ficha_Do_Saldo},
     // 2021's May of the waivers through 2020, a body and unit taken
     // together: one with a body but no unit, a court number cut to twelve,
     // two whose terms would take one name. Not 2022 and 2023, which take the

@@ -545,17 +545,18 @@ QString Colunas(int n)
     return c.join(QStringLiteral(", "));
 }
 
-// Record 40's source; the previous exercise's database may lack the analyst.
-QString SQL_Prestacoes(bool instrumento, bool baseAnterior, const QString& base)
+// Record 40's source. A rendering whose analyst has no supplier row is
+// written all the same, its analyst's checks logged: left out, the court
+// would never receive it and nothing would tell the user why.
+QString SQL_Prestacoes(bool instrumento, const QString& base)
 {
     return QStringLiteral("SELECT ") + Comuns(instrumento)
            + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, R.DTPRESTACAO, R.RESULTADO_ANALISE, R.DTCIENCIA, "
                             "R.PRORROGACAO_PRAZO, R.DTPRORROGACAO, F.AUDESP_NUMERO, F.CARGO, SUM(S.VAPAG) AS VALOR "
                             "FROM CADCONV A")
            + kUnidade + kPagamentos
-           + QStringLiteral("JOIN DESPESPRESTACAO R ON R.FK_DESSUB = S.PK_DESSUB AND R.DB = S.DB ")
-           + (baseAnterior ? QStringLiteral("LEFT ") : QString())
-           + QStringLiteral("JOIN DESFOR F ON F.CODIF = R.FK_DESFOR AND F.DB = R.DB WHERE") + kDoEnte
+           + QStringLiteral("JOIN DESPESPRESTACAO R ON R.FK_DESSUB = S.PK_DESSUB AND R.DB = S.DB "
+                            "LEFT JOIN DESFOR F ON F.CODIF = R.FK_DESFOR AND F.DB = R.DB WHERE") + kDoEnte
            + QStringLiteral("AND EXTRACT(MONTH FROM R.DTPRESTACAO) = :MES AND EXTRACT(YEAR FROM R.DTPRESTACAO) = :ANO")
            + base + QStringLiteral(" GROUP BY ") + Colunas(instrumento ? 13 : 12)
            + QStringLiteral(" HAVING SUM(S.VAPAG) > 0 ORDER BY 1, ")
@@ -783,7 +784,7 @@ void Gravar_Prestacoes_Anteriores(TModuloGerador& dm, const TRegistros& r)
     TValores valores = Valores_Do_Mes(dm);
     if (!base.isEmpty())
         valores.emplace_back(QStringLiteral("DB"), Variant(qint64(DM->CadCli->DB())));
-    dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, true, base), DM->cdsAnt, valores);
+    dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, base), DM->cdsAnt, valores);
     Gravar_Linhas(dm, DM->cdsAnt, [&r](TClientDataSet& cds) { r.registro40(cds, true); });
     DM->cdsAnt.Close();
 }
@@ -791,7 +792,7 @@ void Gravar_Prestacoes_Anteriores(TModuloGerador& dm, const TRegistros& r)
 void Gravar_Prestacoes_Do_Exercicio(TModuloGerador& dm, const TRegistros& r)
 {
     // Record 40: the renderings of accounts of the month in this database.
-    dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, false, dm.SQL_Da_Base(QStringLiteral("A"))), dm.CdsAux3,
+    dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, dm.SQL_Da_Base(QStringLiteral("A"))), dm.CdsAux3,
                       Valores_Do_Mes(dm));
     Gravar_Linhas(dm, dm.CdsAux3, [&r](TClientDataSet& cds) { r.registro40(cds, false); });
 }

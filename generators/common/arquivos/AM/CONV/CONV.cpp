@@ -391,9 +391,11 @@ void Escritores::Previsoes_CONV(TModuloGerador& dm, const TSelecaoPrevisoesCONV&
     const QString filtro = QStringLiteral("WHERE r.EMPRESA = :EMPRESA AND") + s.filtro;
     const QString linhas = juncoes + filtro;
     const QString natureza = QStringLiteral("SUBSTRING(rto.CODRENUMERO FROM 1 FOR 8) AS NATUREZA, ");
-    const QString daFonte = s.deducoesDaFonte ? QStringLiteral(" AND ") + dm.SQL_Fonte_Recurso(QStringLiteral("r2"), false)
-                                                    + QStringLiteral(" = p.FONTE")
-                                              : QString();
+    // A deduction lowers the forecast of its own line's source alone: added to
+    // every source of the origin it would count once per source, and another
+    // entity's is in that entity's forecast.
+    const QString daFonte =
+        QStringLiteral(" AND ") + dm.SQL_Fonte_Recurso(QStringLiteral("r2"), false) + QStringLiteral(" = p.FONTE");
     dm.Abrir_Consulta(QStringLiteral("SELECT p.NATUREZA, p.FONTE, p.DB, p.ORIGEM, CAST(SUM(p.TOTOR) + "
                                      "COALESCE((SELECT SUM(d.VALOR) FROM RECORC_DEDUCOES d "
                                      "JOIN RECORC r2 ON r2.FICHA = d.FICHA "

@@ -61,14 +61,12 @@ void Previsoes_CONV(TModuloGerador& dm, const TTabelaCampos<TPrevisaoCONV>& regi
 // December's forecasts of the revenue lines of the entity that `filtro`
 // keeps (an SQL condition on alias `r` after "WHERE r.EMPRESA = :EMPRESA
 // AND", bound with `valores`, EMPRESA among them): per nature and source in
-// CdsAux3, their parts per agreement and the untied rest in CdsAux4; then
-// their records 30 and 31.
+// CdsAux3, with the deductions of the entity's lines of that nature's origin
+// and that source, their parts per agreement and the untied rest in
+// CdsAux4; then their records 30 and 31.
 struct TSelecaoPrevisoesCONV {
     QString filtro;
     TModuloGerador::TValores valores;
-    // The deductions of a forecast those of its own source too (the layouts
-    // whose agreement revenues are natures and sources of the year's lists).
-    bool deducoesDaFonte = false;
     // The untied rest only of lines that forecast more than their agreements.
     bool restoPositivo = false;
 };

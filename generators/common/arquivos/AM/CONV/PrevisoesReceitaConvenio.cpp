@@ -37,7 +37,6 @@ void Escritores::Previsoes_Receita_Convenio_CONV(TModuloGerador& dm, const QStri
                    {.filtro = SQL_Receita_Convenio(dm, QStringLiteral("rto"), QStringLiteral("r"), prefixos, fontes)
                               + dm.SQL_Da_Base(QStringLiteral("r")),
                     .valores = valores,
-                    .deducoesDaFonte = true,
                     .restoPositivo = true},
                    registro30);
 }

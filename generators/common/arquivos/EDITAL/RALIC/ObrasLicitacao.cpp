@@ -133,9 +133,15 @@ QString Obras(bool apenasObras, const TLote& lote)
                             "LEFT JOIN CADPROLIC_DETALHE CD ON CD.FK_CADPROLIC = CP.PK_CADPROLIC AND CD.DB = CL.DB "
                             "LEFT JOIN CADPROLIC_DETALHE_FIC CF ON CF.NUMLIC = CP.NUMLIC AND CF.ITEM = CP.ITEM "
                             "AND CF.DB = CL.DB "
+                            // The allocation the suite's balance gives the item comes
+                            // first, joined by the item: a batch takes no function
+                            // that funds none of its items.
+                            "LEFT JOIN CADPROLIC_DETALHE_FIC_SALDOCF(CL.NUMLIC, -1) SF ON SF.NUMLIC = CL.NUMLIC "
+                            "AND SF.DB = CL.DB AND SF.ITEM = CP.ITEM "
                             "LEFT JOIN CADOBRA CO ON CO.NUMLIC = CL.NUMLIC AND CO.DB = CL.DB "
                             "LEFT JOIN CADLOTELIC LT ON LT.PK_CADLOTELIC = CP.FK_CADLOTELIC "
-                            "LEFT JOIN DESDIS DD ON DD.FICHA = COALESCE(CF.FICHA, CD.FICHA, CP.FICHA) AND DD.DB = CL.DB ")
+                            "LEFT JOIN DESDIS DD ON DD.FICHA = COALESCE(SF.FICHA, CF.FICHA, CD.FICHA, CP.FICHA) "
+                            "AND DD.DB = CL.DB ")
            + Processos_Do_Mes(apenasObras) + QStringLiteral(" ORDER BY 7, 1, 3, 19, 16, 17");
 }
 

@@ -46,7 +46,9 @@ extern const TLote kLotePrecoGlobal;
 // The batch of the process's item, whatever the pricing; an address carries
 // the batches of its process's items.
 extern const TLote kLoteDoItem;
-// Record 11's works, one row per work, batch and budget function.
+// Record 11's works, one row per work, batch and budget function; an
+// item's function by its allocation in the suite's balance procedure, else
+// its detail's allocation, else its own.
 QString Obras(bool apenasObras, const TLote& lote = kLotePrecoGlobal);
 // Record 12's addresses: the work's own location (in the client's city)
 // when `adicionais` is false, else its further ones; coordinates as stored.
