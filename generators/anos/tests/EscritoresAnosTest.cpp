@@ -529,6 +529,9 @@ const std::vector<Linha> kLinhas = {
     // A budget commitment's payment partly annulled, alike in the years of
     // the suite's own commitment numbers and in the newer ones.
     {{"AM", "AOP", "anulacao_do_orcamento", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019", "2018"}},
+    // A commitment of no kind is no annulling one: its annulment goes out; a
+    // negative row that names no annulled parcel annuls no order.
+    {{"AM", "AOP", "empenho_sem_tipo", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019", "2018"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024", "2023"}},
