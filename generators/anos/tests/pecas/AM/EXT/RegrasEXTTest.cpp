@@ -211,4 +211,24 @@ TEST(RegrasEXT, DocumentoECredorDeCadaAno)
     }
 }
 
+// The balances of a court code come in the order of their grouping: the
+// classification's type and subtype before the source. On 2024's May with
+// court code 1103 of subtype 1 (account 105, source 1700000) and of
+// subtype 3 (account 101, source 1500000), each year of the walk.
+TEST(RegrasEXT, SaldosNaOrdemDasClassificacoes)
+{
+    const TCasoMes mes{.pacote = "AM", .arquivo = "EXT", .caso = "duas_classificacoes", .mes = "05"};
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    for (const char* a : {"2024", "2025", "2026"}) {
+        SCOPED_TRACE(a);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), fixtura, mes);
+        ASSERT_TRUE(s.existe);
+        QStringList saldos;
+        for (const QString& linha : ExecucaoPeca::Linhas(s.arquivo))
+            if (linha.startsWith(QLatin1String("20;02;1103;")))
+                saldos << linha.section(QLatin1Char(';'), 3, 3);
+        EXPECT_EQ(saldos, (QStringList{QStringLiteral("1700000"), QStringLiteral("1500000")}));
+    }
+}
+
 } // namespace RegrasEXTTest_
