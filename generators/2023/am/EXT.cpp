@@ -442,7 +442,8 @@ void TdmGera2023::GeraAM_EXT()
         Abrir_Consulta(saldos(atual, QString()) + QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 4"), CdsAux, datas);
 
     // The payments and their documents: a commitment of an earlier exercise
-    // paid in January under the item's old source.
+    // paid in January under the item's old source. A commitment without its
+    // supplier row still has its payment sent, the creditor logged missing.
     const QString fonteDD = SQL_Fonte_Recurso(QStringLiteral("DD"), false);
     const QString fontePagamento =
         e.janeiro ? QStringLiteral("CASE WHEN EXTRACT(YEAR FROM DP.DATAE) < EXTRACT(YEAR FROM RP.DTLAN) THEN ")
