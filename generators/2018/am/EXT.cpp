@@ -1,7 +1,9 @@
 // 4.29 EXT: the shared walk without the independent entries
 // (EXTSemIndependentes), its record 31 unchecked.
 // Unlike 2019: a type 3 item ending at zero takes its final nature by its
-// sign ("C") like any other balance.
+// sign ("C") like any other balance; a creditor of no kind is named by its
+// foreign document; a payment document of a kind the court does not name
+// is described by its kind alone, not by the text the order gave it.
 #include "generators/2018/TdmGera2018.h"
 
 #include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
@@ -24,6 +26,8 @@ bool registro20(TModuloGerador& dm)
 
 void TdmGera2018::GeraAM_EXT()
 {
-    EXTPorSequencia::Gerar(*this, *this, EXT_2018_::registro20, EXTSemIndependentes::Campos31(),
-                           EXTPorSequencia::Registro31_Sem_Conferencia);
+    EXTPorSequencia::Gerar(
+        *this, *this, EXT_2018_::registro20, EXTSemIndependentes::Campos31(), EXTPorSequencia::Registro31_Sem_Conferencia,
+        {.documentoCredor = QStringLiteral("CASE WHEN DF.CODTIP <> '03' THEN DF.INSMF ELSE DF.ESTRANGEIRO_DOC END"),
+         .descricaoDocumento = QStringLiteral("CASE WHEN CQ.TIPODOCFINAN IN (2, 6, 5) THEN NULL ELSE DOC.DESCR END")});
 }

@@ -10,7 +10,8 @@
 // type, not the sign; no duodécimo check nor returns among the payments;
 // one warning for the items without classification; the order's number
 // (not its sequence) in the payment's records and messages; no check of the
-// documents' sources.
+// documents' sources; a classification's or a unit's court code is taken
+// unless null (2024: unless empty).
 // Records: registro10 (a court code registered in the month), registro20 (a balance per code and
 // source), registro30 (a payment), registro31 (its document).
 #include "generators/2023/TdmGera2023.h"
@@ -62,9 +63,11 @@ QString natureza(const QString& tipo, const QString& subtipo, const QString& tip
     return s >= 0 ? QStringLiteral("C") : QStringLiteral("D");
 }
 
-// The code the court knows a classification by: its court code, else its number.
-const char* const kCodExt = "COALESCE(NULLIF(TE.CODIGO_TCE, ''), CAST(TE.CODIGO AS VARCHAR(15)))";
-const char* const kUnidade = "COALESCE(NULLIF(TU.CODTCE, ''), C.ORGAO_EX || '0' || C.UNIDADE_EX)";
+// The code the court knows a classification by: its court code, else (a
+// null one) its number; the unit's court code likewise. A blank court code
+// stays blank: the balance row is logged and its payments are not sent.
+const char* const kCodExt = "COALESCE(TE.CODIGO_TCE, CAST(TE.CODIGO AS VARCHAR(15)))";
+const char* const kUnidade = "COALESCE(TU.CODTCE, C.ORGAO_EX || '0' || C.UNIDADE_EX)";
 
 // The subtypes whose breakdown the court asks for.
 bool temDesdobramento(const QString& tipo, const QString& subtipo)
@@ -410,7 +413,7 @@ void TdmGera2023::GeraAM_EXT()
     const QString anterior = SQL_Fonte_Anterior(QStringLiteral("B"));
     const auto saldos = [&](const QString& fonte, const QString& marca) {
         return QStringLiteral("SELECT ") + marca
-               + QStringLiteral("COALESCE(NULLIF(C.CODIGO_TCE, ''), CAST(C.CODIGO AS VARCHAR(15))) AS CODEXT, "
+               + QStringLiteral("COALESCE(C.CODIGO_TCE, CAST(C.CODIGO AS VARCHAR(15))) AS CODEXT, "
                                 "C.CODTIPO AS TIPO, C.CODSUBTIPO AS SUBTIPO, ")
                + fonte
                + QStringLiteral(" AS CODFONTERECURSO, "
@@ -439,7 +442,8 @@ void TdmGera2023::GeraAM_EXT()
         Abrir_Consulta(saldos(atual, QString()) + QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 4"), CdsAux, datas);
 
     // The payments and their documents: a commitment of an earlier exercise
-    // paid in January under the item's old source.
+    // paid in January under the item's old source. A commitment without its
+    // supplier row still has its payment sent, the creditor logged missing.
     const QString fonteDD = SQL_Fonte_Recurso(QStringLiteral("DD"), false);
     const QString fontePagamento =
         e.janeiro ? QStringLiteral("CASE WHEN EXTRACT(YEAR FROM DP.DATAE) < EXTRACT(YEAR FROM RP.DTLAN) THEN ")

@@ -49,6 +49,9 @@ const TCasoMes kCasos[] = {
     {"AM", "EXT", "janeiro", "01"},
     {"AM", "EXT", "maio", "05"},
     {"AM", "EXT", "sem_saldo", "06"},
+    // May's classification of blank court code registered under "2": its
+    // payment of a commitment without supplier goes out, the creditor logged.
+    {"AM", "EXT", "codigo_registrado", "05"},
     // The transfers of a body neither city hall nor chamber: natures by sign.
     {"AM", "EXT", "fundo_previdencia", "05", 3, "05"},
 };

@@ -39,6 +39,9 @@ const TCasoMes kCasos[] = {
     {"AM", "CVC", "sem_frota", "05"},
     // A unit whose court code is blank goes by its body and unit.
     {"AM", "NTF", "unidade_sem_codigo", "05", 1, "02", -1, 6},
+    // Two invoices alike but for their municipal keys, each with its own
+    // liquidation.
+    {"AM", "NTF", "chaves_municipais", "05", 1, "02", -1, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivoNotas2024, ::testing::ValuesIn(kCasos),
@@ -68,6 +71,7 @@ TEST(FornecedoresDasNotas2024, EachIssuerOnceInTheOrderMet)
         {kCasos[3], {QString(), QStringLiteral("63")}},
         {kCasos[4], {}},
         {kCasos[5], {QStringLiteral("62")}},
+        {kCasos[6], {QStringLiteral("61")}},
     };
     for (const auto& c : casos) {
         g_fornecedores = {QStringLiteral("antes")};

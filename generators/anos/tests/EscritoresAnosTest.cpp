@@ -544,6 +544,9 @@ const std::vector<Linha> kLinhas = {
     // A budget commitment's payment partly annulled, alike in the years of
     // the suite's own commitment numbers and in the newer ones.
     {{"AM", "AOP", "anulacao_do_orcamento", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019", "2018"}},
+    // A commitment of no kind is no annulling one: its annulment goes out; a
+    // negative row that names no annulled parcel annuls no order.
+    {{"AM", "AOP", "empenho_sem_tipo", "05", 1, "02", -1, 6, 4}, {"2020", "2022", "2021", "2019", "2018"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     // The annulled withholding whose revenue row is missing: other revenue.
@@ -1110,6 +1113,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "NTF", "outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6}, {"2025", "2026", "2024", "2023"}},
     {{"AM", "NTF", "chaves_da_nfe", "05", 1, "02", -1, 6}, {"2024", "2025", "2026", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    // Two invoices alike but for their municipal keys: each keeps its own
+    // liquidations in every year.
+    {{"AM", "NTF", "chaves_municipais", "05", 1, "02", -1, 6},
+     {"2024", "2025", "2026", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
     {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},

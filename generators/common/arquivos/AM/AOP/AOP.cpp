@@ -202,7 +202,8 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
         dm.CdsAux3.Close();
     }
     // The annulled payments: the apportionment of the annulling parcel, the
-    // order of the parcel it annuls (op) and the annulling order (opa).
+    // order of the parcel it annuls (op) and the annulling order (opa). A
+    // commitment of no kind (TPEM null) is no annulling one ("DA").
     const QString anulacoes =
         QStringLiteral(" FROM rateio_pagamento rp "
                        "LEFT JOIN despes dp ON dp.pkemp = rp.pkemp AND dp.db = rp.db "

@@ -124,7 +124,11 @@ TAnulacoes Anulacoes_Do_Mes(TModuloGerador& dm, const TAnulacoesAno& ano)
     // order of the parcel it annuls (op) and the annulling order (opa). The
     // month's apportionments are read first ('+ 0': no commitment reaches
     // them by its key), where the engine read the entity's allocations and
-    // every apportionment of their commitments in the year.
+    // every apportionment of their commitments in the year. A commitment of
+    // no kind (TPEM null) is no annulling one ("DA"): its annulment is
+    // reported, where a plain "<> 'DA'" would lose it. A parcel that names
+    // no annulled parcel (NUMSUBA) annuls no order: a record 10 of it
+    // would carry no order to annul.
     const QString anulacoes =
         QStringLiteral(" FROM rateio_pagamento rp "
                        "JOIN despes dp ON dp.pkemp = rp.pkemp + 0 AND dp.db = rp.db "

@@ -106,9 +106,12 @@ void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim)
                        "SUM(VALOR) AS VALOR FROM (SELECT DISTINCT L.REG AS NLANC, ")
         + QStringLiteral("R.PK_RECEIT, ")
         + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+        // The direction as the bank accounts' book reads it, the first side
+        // that holds: a reversed debit, a reversed credit, a debit, a credit
+        // (a row of both a debit and a credit goes out with its debit).
         + QStringLiteral(" AS FONTE, "
-                         "CASE WHEN L.DEBIT < 0 OR L.CREDIT > 0 THEN '1' "
-                         "WHEN L.CREDIT < 0 OR L.DEBIT > 0 THEN '2' END AS TIPOMOV, "
+                         "CASE WHEN L.DEBIT < 0 THEN '1' WHEN L.CREDIT < 0 THEN '2' WHEN L.DEBIT > 0 THEN '2' "
+                         "WHEN L.CREDIT > 0 THEN '1' END AS TIPOMOV, "
                          "CASE WHEN L.CREDIT > 0 AND L.NTRANSF IS NULL AND RD.EXTRA = 'N' THEN '01' "
                          "WHEN L.CREDIT > 0 AND ")
         + transf + QStringLiteral(" THEN '03' WHEN L.DEBIT > 0 AND ") + transf
@@ -127,9 +130,11 @@ void Abrir_Movimentos(TModuloGerador& dm, const QDate& inicio, const QDate& fim)
                          "SUBSTRING(REPLACE(CASE WHEN L.CREDIT < 0 AND R.FICHADEDUZ IS NOT NULL THEN RTD.CODRE_ORIGEM "
                          "WHEN L.CREDIT <> 0 THEN RT.CODRE_ORIGEM END, '.', '') FROM 1 FOR 8) AS NATUREZA, ")
         // A revenue's own part of the posting (a posting of several natures
-        // counts once in all); the posting's amount without one.
+        // counts once in all); the posting's amount without one, of the side
+        // its direction comes from.
         + QStringLiteral("CASE WHEN R.PK_RECEIT IS NOT NULL THEN ABS(COALESCE(R.VAREC, 0)) "
-                         "WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR ")
+                         "WHEN L.DEBIT < 0 THEN ABS(L.DEBIT) WHEN L.CREDIT < 0 THEN ABS(L.CREDIT) "
+                         "WHEN L.DEBIT > 0 THEN L.DEBIT ELSE ABS(L.CREDIT) END AS VALOR ")
         + QStringLiteral("FROM LIVRO_CAIXA(:INISALDO, :FIM) L "
                          "JOIN DESCON D ON D.CONTA = L.CONTA "
                          "JOIN DESCON_DETALHE DD ON DD.CONTA = L.CONTA AND DD.CONTAD = L.CONTAD AND DD.DB = L.DB "

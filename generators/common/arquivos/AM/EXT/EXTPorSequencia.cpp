@@ -319,7 +319,7 @@ TSaldo Saldo_Sem_Independentes(TModuloGerador& dm)
 }
 
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
-           const TTabelaCampos<TDocumento>& registro31, TRegistro31 escreve31)
+           const TTabelaCampos<TDocumento>& registro31, TRegistro31 escreve31, const TConsultasAno& consultas)
 {
     if (!dm.Abrir_Arquivo())
         return;
@@ -383,7 +383,10 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
                     {QStringLiteral("INICIO"), Variant(inicio)},
                     {QStringLiteral("FIM"), Variant(fim)}});
 
-    // The payments of the month and their documents.
+    // The payments of the month and their documents. A commitment without
+    // its supplier row still has its payment reported, the creditor's
+    // document logged as missing, and an order whose text is blank is
+    // specified by its commitment's: neither payment is lost.
     const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false);
     const QString unidade = QString::fromLatin1(EXTPorSequencia_::kUnidade);
     const QString rateios =
@@ -408,9 +411,11 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
                        + unidade
                        + QStringLiteral(" AS CODUNIDADE, DF.CODIF, "
                                         "CASE DF.CODTIP WHEN '01' THEN '2' WHEN '02' THEN '1' WHEN '03' THEN '3' END "
-                                        "AS TIPODOCUMENTOCREDOR, "
-                                        "CASE WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC ELSE DF.INSMF END "
-                                        "AS NRODOCUMENTOCREDOR, "
+                                        "AS TIPODOCUMENTOCREDOR, ")
+                       + (consultas.documentoCredor.isEmpty()
+                              ? QStringLiteral("CASE WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC ELSE DF.INSMF END")
+                              : consultas.documentoCredor)
+                       + QStringLiteral(" AS NRODOCUMENTOCREDOR, "
                                         "CAST(SUBSTRING(COALESCE(NULLIF(OP.PRODU, ''), DP.PRODU) FROM 1 FOR 200) "
                                         "AS VARCHAR(200)) AS ESPECIFICACAOOP, SUM(RP.VALOR) AS VLOP ")
                        + rateios + doMes
@@ -427,9 +432,12 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
             + QStringLiteral(" AS CODUNIDADE, "
                              "CASE CQ.TIPODOCFINAN WHEN 2 THEN '01' WHEN 6 THEN '02' WHEN 5 THEN '03' ELSE '99' END "
                              "AS TIPODOCUMENTOOP, "
-                             "CAST(CASE WHEN CQ.TIPODOCFINAN IN (2, 6, 5) THEN NULL "
-                             "ELSE COALESCE(NULLIF(CQ.DESCR_TIPODOCFINAN, ''), DOC.DESCR) END AS VARCHAR(100)) "
-                             "AS DESCTIPODOCUMENTOOP, CQ.CHEQN AS NRODOCUMENTO, "
+                             "CAST(")
+            + (consultas.descricaoDocumento.isEmpty()
+                   ? QStringLiteral("CASE WHEN CQ.TIPODOCFINAN IN (2, 6, 5) THEN NULL "
+                                    "ELSE COALESCE(NULLIF(CQ.DESCR_TIPODOCFINAN, ''), DOC.DESCR) END")
+                   : consultas.descricaoDocumento)
+            + QStringLiteral(" AS VARCHAR(100)) AS DESCTIPODOCUMENTOOP, CQ.CHEQN AS NRODOCUMENTO, "
                              "COALESCE(NULLIF(H.CODIGO_TCE, ''), CAST(H.CONTA AS VARCHAR(20))) AS CONTA, "
                              "H.CODIGO_TCE AS CODIGOTCECONTA, ")
             + dm.SQL_Fonte_Recurso(QStringLiteral("DET"), false)

@@ -8,6 +8,7 @@
 // nothing else was written. Record 20 is the year's own; record 31 is the
 // year's table.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/formato/TTextoAno.h"
 
 #include <QString>
 #include <vector>
@@ -42,8 +43,20 @@ void Registro31(TModuloGerador& dm, const TTabelaCampos<TDocumento>& campos, con
 void Registro31_Sem_Conferencia(TModuloGerador& dm, const TTabelaCampos<TDocumento>& campos, const TDocumento& d,
                                 const QString& nroOp);
 
+// The parts of the payments' queries a year words its own; empty, the
+// shared one. `documentoCredor`: the creditor's document number (DESFOR
+// DF); shared, its INSMF, the foreign document for kind '03' alone.
+// `descricaoDocumento`: a payment document's description (CHEQORD CQ, its
+// kind TIPO_DOC_FINANCEIRO DOC); shared, for the kinds the court does not
+// name, the document's own text (empty counts as none), else its kind's.
+struct TConsultasAno {
+    TSqlAno documentoCredor{};
+    TSqlAno descricaoDocumento{};
+};
+
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
-           const TTabelaCampos<TDocumento>& registro31 = Campos31(), TRegistro31 escreve31 = Registro31);
+           const TTabelaCampos<TDocumento>& registro31 = Campos31(), TRegistro31 escreve31 = Registro31,
+           const TConsultasAno& consultas = {});
 
 // Record 31's fields, for the layouts' comparison.
 std::vector<TTabelaRegistro> Tabelas(const TTabelaCampos<TDocumento>& registro31 = Campos31());

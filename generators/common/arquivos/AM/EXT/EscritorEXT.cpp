@@ -324,8 +324,10 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
     }
     dm.CdsAux1.Close();
 
-    // The balances of the month per code and funding source of the accounts;
-    // a part the procedure leaves empty counts as nothing.
+    // The balances of the month per code and funding source of the accounts,
+    // in the order of their grouping (a code's classifications by type and
+    // subtype before their sources); a part the procedure leaves empty
+    // counts as nothing.
     const QDate inicio(dm.AnoAtu.toInt(), dm.mesAtu.toInt(), 1);
     const QDate fim(dm.AnoAtu.toInt(), dm.mesAtu.toInt(), dm.Dias_Mes_Texto(dm.mesAtu).toInt());
     dm.Abrir_Consulta(
@@ -342,7 +344,7 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
                              "JOIN TIPO_EXTRA C ON C.CODIGO = B.COD_TIPOEXTRA AND C.DB = B.DB "
                              "JOIN TABEMPRESA D ON D.EMPRESA = B.EMPRESA AND D.DB = B.DB "
                              "WHERE B.EMPRESA = :EMPRESA ")
-            + dm.SQL_Da_Base(QStringLiteral("B")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 5, 3, 4"),
+            + dm.SQL_Da_Base(QStringLiteral("B")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"),
         dm.CdsAux,
         {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
          {QStringLiteral("INICIO"), Variant(inicio)},

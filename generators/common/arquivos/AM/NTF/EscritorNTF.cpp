@@ -178,7 +178,9 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
 }
 
 // The values of the invoice (CdsAux) its link rows must agree on; a blank
-// one agrees with any, and so is left out once for all its link rows.
+// one agrees with any, and so is left out once for all its link rows. The
+// other (municipal) key is one of them in every year: two invoices alike
+// but for it keep their own liquidations, where each would take both.
 struct TChavesNota {
     struct Igual {
         const char* coluna;
@@ -301,7 +303,7 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
                           + liquidacoes + fornecedor
                           + QStringLiteral("WHERE (dd.extra = 'N' OR (dd.extra = 'S' AND dd.balco LIKE '3211%')) ") + doMes
                           + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 "
-                                           "HAVING SUM(n.valor) > 0 ORDER BY 15, 1, 2, 4"),
+                                           "HAVING SUM(n.valor) > 0 ORDER BY 15, 1, 2, 4, 13"),
                       dm.CdsAux, periodo);
 
     // The liquidations each invoice supports: ordinary ones and those of

@@ -106,4 +106,25 @@ TEST(RegrasCAIXA, ValorDeCadaAno)
                                                 {Anos::Ano(QStringLiteral("2024")), Peca(k2024)}});
 }
 
+// Cash-book rows of two sides on 2022's May, a credit of 30 with a debit
+// of 10 and a reversed credit of 4 with a debit of 10: every year's own
+// writer takes a row's direction and amount from the first side that holds
+// (a reversed debit, a reversed credit, a debit, a credit), as its bank
+// accounts' book does: two exits ("2") of kind "06", of 10,00 and 4,00.
+TEST(RegrasCAIXA, LancamentoDosDoisLadosEmCadaAno)
+{
+    const TCasoMes mes = Mes("lancamento_dos_dois_lados", "05");
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2022"));
+    for (const char* a : {"2018", "2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"}) {
+        SCOPED_TRACE(a);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), fixtura, mes);
+        ASSERT_TRUE(s.existe);
+        QStringList movimentos;
+        for (const QString& linha : ExecucaoPeca::Linhas(s.arquivo))
+            if (linha.startsWith(QLatin1String("12;")))
+                movimentos << linha.section(QLatin1Char(';'), 3, 4) + QLatin1Char(';') + linha.section(QLatin1Char(';'), 6, 6);
+        EXPECT_EQ(movimentos, QStringList{QStringLiteral("2;06;14,00")});
+    }
+}
+
 } // namespace RegrasCAIXATest_

@@ -13,6 +13,7 @@
 #include "core/TDM.h"
 #include "generators/2024/TdmGERA2024.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 // 2024's own step of a month without balance rows.
@@ -163,6 +164,71 @@ TEST(RegrasEXT, UmMesSoDeCodigosNovos)
     const QStringList codigos = {QStringLiteral("10;1103;02;01;0003;0000;INSS RETIDO DE SERVIDORES;")};
     EXPECT_EQ(ExecucaoPeca::Linhas(compartilhado.arquivo), codigos);
     EXPECT_EQ(ExecucaoPeca::Linhas(de2024.arquivo), codigos + QStringList{QStringLiteral("99;")});
+}
+
+// The guarantee's return of 2019's May (order 33 of 20/05, on code 1102 and
+// source 100) to a creditor of no kind, by a document of kind 9 that
+// carries its own text, on an order of blank text, written by each year's
+// own writer of the walk by the orders' sequence numbers: 2018 names the
+// creditor by its foreign document and describes the document by its
+// kind; the later years name it by its INSMF (none: logged) and describe
+// the document by its own text; 2021 and 2022 name an account without
+// court code by its number. Every year specifies the payment by its
+// commitment's text.
+TEST(RegrasEXT, DocumentoECredorDeCadaAno)
+{
+    const TCasoMes mes{.pacote = "AM", .arquivo = "EXT", .caso = "documentos_e_credores", .mes = "05"};
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2019"));
+    const QString estrangeiro = QStringLiteral("30;1102;100;%1;33;02001;20052019; ;778899;60,00;GARANTIA;11144477735;");
+    const QString semDocumento = QStringLiteral("30;1102;100;%1;33;02001;20052019; ; ;60,00;GARANTIA;11144477735;");
+    const QByteArray semCredor = "(30) NÚMERO DO DOCUMENTO DO CREDOR | NÃO INFORMADO. ORDEM DE PAGAMENTO: 33 |";
+    struct CasoAno {
+        const char* ano;
+        QString registro30, registro31;
+        bool logaCredor;
+    };
+    const CasoAno casos[] = {
+        {"2018", estrangeiro, QStringLiteral("31;%1;99;000125; ;104;DEBITO AUTOMATICO;20052019;60,00;"), false},
+        {"2019", semDocumento, QStringLiteral("31;%1;99;000125; ;104;DEBITO EM CONTA;20052019;60,00;"), true},
+        {"2020", semDocumento, QStringLiteral("31;%1;99;000125; ;104;DEBITO EM CONTA;20052019;60,00;"), true},
+        {"2021", semDocumento, QStringLiteral("31;%1;99;000125;701;104;DEBITO EM CONTA;20052019;60,00;"), true},
+        {"2022", semDocumento, QStringLiteral("31;%1;99;000125;701;104;DEBITO EM CONTA;20052019;60,00;"), true},
+    };
+    for (const CasoAno& c : casos) {
+        SCOPED_TRACE(c.ano);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(c.ano)), fixtura, mes);
+        ASSERT_TRUE(s.existe);
+        // The payment's number as the year's file counts it (2021 also
+        // sends the balances that did not move, and their payments).
+        const QStringList linhas = ExecucaoPeca::Linhas(s.arquivo);
+        const QStringList pagamento = linhas.filter(QRegularExpression(QStringLiteral("^30;1102;")));
+        ASSERT_EQ(pagamento.size(), 1);
+        const QString numero = pagamento[0].section(QLatin1Char(';'), 3, 3);
+        EXPECT_EQ(pagamento[0], c.registro30.arg(numero));
+        EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^31;%1;").arg(numero))),
+                  QStringList{c.registro31.arg(numero)});
+        EXPECT_EQ(s.log.contains(semCredor), c.logaCredor);
+    }
+}
+
+// The balances of a court code come in the order of their grouping: the
+// classification's type and subtype before the source. On 2024's May with
+// court code 1103 of subtype 1 (account 105, source 1700000) and of
+// subtype 3 (account 101, source 1500000), each year of the walk.
+TEST(RegrasEXT, SaldosNaOrdemDasClassificacoes)
+{
+    const TCasoMes mes{.pacote = "AM", .arquivo = "EXT", .caso = "duas_classificacoes", .mes = "05"};
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    for (const char* a : {"2024", "2025", "2026"}) {
+        SCOPED_TRACE(a);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), fixtura, mes);
+        ASSERT_TRUE(s.existe);
+        QStringList saldos;
+        for (const QString& linha : ExecucaoPeca::Linhas(s.arquivo))
+            if (linha.startsWith(QLatin1String("20;02;1103;")))
+                saldos << linha.section(QLatin1Char(';'), 3, 3);
+        EXPECT_EQ(saldos, (QStringList{QStringLiteral("1700000"), QStringLiteral("1500000")}));
+    }
 }
 
 } // namespace RegrasEXTTest_
