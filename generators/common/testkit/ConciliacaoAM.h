@@ -139,6 +139,16 @@ inline TPlano Dotacoes_Numeradas()
     return p;
 }
 
+// The layouts whose procurements go in a package of their own, without
+// budget lines: the commitments, the contracts and the credits opened and
+// reduced, all in DSP, and the budget by source.
+inline TPlano Dotacoes_Sem_Licitacoes()
+{
+    TPlano p = Dotacoes_Numeradas();
+    std::erase_if(p.mensal, [](const TDotacao& d) { return QLatin1String(d.registro) == QLatin1String("16"); });
+    return p;
+}
+
 // Whether every unit of the month's budget lines is one of the planning
 // package's units, every unit, programme and action of theirs one of its
 // actions and (where it sends them) appropriations, and whether per source
