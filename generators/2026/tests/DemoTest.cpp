@@ -120,8 +120,8 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // Its payments, commitments, consortium and payables are one set of books with them.
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = 5, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
-    // Its commitments, contracts and credits are of the planning package's units, actions and appropriations, and
-    // its budget balances by source.
+    // Its commitments, contracts and credits are of the planning package's units, actions and appropriations, its
+    // commitments within their lines' appropriations, and its budget balances by source.
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tIP].itens)
         g.checkTXT.adicionar(item, true);
     std::map<QString, QByteArray> plano;
@@ -129,7 +129,7 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
         ASSERT_TRUE(dm.Escrever_Arquivo(TdmGERA2026::tIP, QString::fromLatin1(codigo))) << codigo;
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = FixturaDemo::Arquivo(dm.PathCSV, codigo);
     }
-    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Dotacoes_Sem_Licitacoes());
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Sem_Licitacoes(), 3, 5));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
