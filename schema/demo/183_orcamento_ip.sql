@@ -1,7 +1,8 @@
 -- Demo: the budget law of 2026 as the planning package sends it: the city
 -- hall's appropriations of the LRF demo classified by unit, function,
--- program, action and nature, one appropriation of the chamber, and the
--- revenue forecast of the property tax with its FUNDEB deduction.
+-- program, action and nature, one appropriation of the chamber, those of
+-- every other line May's commitments and contracts use, and the revenue
+-- forecast, each source's forecast its appropriations.
 INSERT INTO TABCATEC (CATEC, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO)
 VALUES ('3.1.90.11.00', 'VENCIMENTOS E VANTAGENS FIXAS - PESSOAL CIVIL', 1831, '3', '1', '90', '11', '00');
 INSERT INTO TABCATEC (CATEC, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO)
@@ -27,10 +28,51 @@ INSERT INTO DESORC (FICHA, PK_DESORC, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, G
 VALUES (1831, 1831, 1, 2, '01.01', '01.031.0001.2001.3390', '3.3.90.30.00', 42000, '3', '01', '01', '01', '01', '031',
         '0001', '2001', '001', 1832, '3', '90', '30', '00', '1', '500', '000');
 
+
+-- The administration's services (the cleaning contract's line) in 02.01,
+-- and in the health fund 04.01 the primary care's services, the
+-- consortium's apportionment and the equipment of the federal health
+-- agreement; with the LRF demo's lines and the chamber's, ordinary
+-- resources (1500000) appropriate 1.805.000,00 and the agreement's source
+-- (1631000) 250.000,00.
+INSERT INTO TABCATEC (CATEC, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO)
+VALUES ('3.3.90.39.00', 'OUTROS SERVIÇOS DE TERCEIROS - PESSOA JURÍDICA', 1834, '3', '3', '90', '39', '00');
+INSERT INTO TABCATEC (CATEC, NOME, PK_TABCATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO)
+VALUES ('3.3.71.70.00', 'RATEIO PELA PARTICIPAÇÃO EM CONSÓRCIO PÚBLICO', 1835, '3', '3', '71', '70', '00');
+INSERT INTO DESORC (FICHA, PK_DESORC, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO, PODER, ORGAO, UNIDADE, FUNCAO,
+                    SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO,
+                    FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (1832, 1832, 1, 1, '02.01', '04.122.0002.2005.3390', '3.3.90.39.00', 180000, '3', '02', '02', '01', '04', '122',
+        '0002', '2005', '005', 1834, '3', '90', '39', '00', '1', '500', '000');
+INSERT INTO DESORC (FICHA, PK_DESORC, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO, PODER, ORGAO, UNIDADE, FUNCAO,
+                    SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO,
+                    FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (1833, 1833, 1, 1, '04.01', '10.301.0010.2040.3390', '3.3.90.39.00', 350000, '3', '02', '04', '01', '10', '301',
+        '0010', '2040', '040', 1834, '3', '90', '39', '00', '1', '500', '000');
+INSERT INTO DESORC (FICHA, PK_DESORC, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO, PODER, ORGAO, UNIDADE, FUNCAO,
+                    SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO,
+                    FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (1834, 1834, 1, 1, '04.01', '10.301.0010.2040.3371', '3.3.71.70.00', 48000, '3', '02', '04', '01', '10', '301',
+        '0010', '2040', '040', 1835, '3', '71', '70', '00', '1', '500', '000');
+INSERT INTO DESORC (FICHA, PK_DESORC, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO, PODER, ORGAO, UNIDADE, FUNCAO,
+                    SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, FK_TABCATEC, CATEGORIA, MODALIDADE, ELEMENTO, DESDOBRO,
+                    FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (1835, 1835, 1, 1, '04.01', '10.301.0010.2040.4490', '4.4.90.52.00', 250000, '4', '02', '04', '01', '10', '301',
+        '0010', '2040', '040', 1833, '4', '90', '52', '00', '1', '631', '000');
+
+-- The revenue: the property tax less its FUNDEB deduction, both of the
+-- tax's own resources, and the FPM share (1.125.000,00), ordinary
+-- resources; the federal health agreement's transfers
+-- (schema/demo/222_convenios_previsao.sql) its own.
+INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
+VALUES (1831, 1, '1711.51.1.1.00', '1711511100', '1711.51.1.1.00',
+        'COTA-PARTE DO FUNDO DE PARTICIPAÇÃO DOS MUNICÍPIOS - COTA MENSAL - PRINCIPAL');
 UPDATE RECTAB SET NOMREC = 'IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA' WHERE PK_RECTAB = 1 AND NOMREC IS NULL;
 UPDATE RECTAB SET NOMREC = 'DEDUÇÃO DE RECEITA PARA A FORMAÇÃO DO FUNDEB' WHERE PK_RECTAB = 2 AND NOMREC IS NULL;
 INSERT INTO RECORC (FICHA, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (1831, 1, 1, '1112.50.0.1.00', 1, 850000, '1', '500', '000');
 INSERT INTO RECORC (FICHA, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
-VALUES (1832, 1, 1, '9511.12.5.0.01', 2, -170000, '1', '540', '000');
+VALUES (1832, 1, 1, '9511.12.5.0.01', 2, -170000, '1', '500', '000');
 INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, FICHA, CODRE_REF, VALOR) VALUES (1831, 1, 1831, '9511.12.5.0.01', 170000);
+INSERT INTO RECORC (FICHA, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (1833, 1, 1, '1711.51.1.1.00', 1831, 1125000, '1', '500', '000');

@@ -8,6 +8,7 @@
 #include "generators/2018/tests/DemoAno2018.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
+#include "generators/common/testkit/DemoLogVazio.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
@@ -16,6 +17,7 @@
 #include "platform/testkit/ZipLido.h"
 
 #include <QFileInfo>
+#include <map>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -79,6 +81,16 @@ TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
     const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2018, .mes = 5, .sem = kLivrosPendentes}, kLayout2018);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
+    // commitments within their lines' appropriations, and its budget balances by source.
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+        const TCasoMes caso{"IP", codigo, "demo", "01"};
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] =
+            DemoLogVazio::Escreve(Ano2018::Cria(g, caso, QStringLiteral("2018"), saida.path() + QLatin1Char('/')), caso).first;
+    }
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
 
 // May's persons go once each: the demo's register holds one CPF in two

@@ -55,15 +55,15 @@ TEST_F(DemoPlanejamento2018, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
     EXPECT_EQ(Linhas(TCasoMes{"IP", "RFIS", "demo", "05"}).first,
               (QByteArrayList{"10;000000000000001;02;2018;01; ;115000,00;",
                               "11;000000000000001;000001;Reserva de contingencia;115000,00;"}));
-    // The units of the allocations, each with its register's name: the
-    // finance secretariat of the expenses, the education and sports
-    // secretariats of the included actions among them.
+    // The units of the allocations, each with its register's name, in the
+    // order of power, body and unit: the finance secretariat of the
+    // expenses, the education and sports secretariats of the included
+    // actions among them.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "UOC", "demo", "05"}).first,
-              (QByteArrayList{"02;02001; ;SECRETARIA DE ADMINISTRACAO;2;",
+              (QByteArrayList{"02;02001; ;SECRETARIA DE ADMINISTRACAO;2;", "02;02005; ;SECRETARIA DE FINANCAS;2;",
+                              "02;02006; ;SECRETARIA DE EDUCACAO;2;", "02;02007; ;SECRETARIA DE ESPORTES E LAZER;2;",
                               "02;02041; ;FUNDO MUNICIPAL DE SAUDE - ATENCAO BASICA;2;",
-                              "02;02042; ;SECRETARIA DE ADMINISTRACAO - SERVICOS;2;",
-                              "02;02005; ;SECRETARIA DE FINANCAS;2;", "02;02006; ;SECRETARIA DE EDUCACAO;2;",
-                              "02;02007; ;SECRETARIA DE ESPORTES E LAZER;2;"}));
+                              "02;02042; ;SECRETARIA DE ADMINISTRACAO - SERVICOS;2;"}));
 }
 
 TEST_F(DemoPlanejamento2018, TheProgramInclusionsOfMayGoOutWithoutAnErrorRow)

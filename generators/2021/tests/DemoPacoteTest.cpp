@@ -115,6 +115,36 @@ TEST_F(DemoPacoteMaio2021, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     const std::set<Livro> kLivrosPendentes{Livro::Caixa, Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(arquivos, {.ano = 2021, .mes = 5, .sem = kLivrosPendentes}, kLayout2021);
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
+    // commitments within their lines' appropriations, and its budget balances by source.
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
+    const QStringList planejamento = ConciliacaoAM::Planejamento(arquivos, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
+}
+
+// January's commitments (the year's personnel, services and material of
+// education, health and the chamber) go to the court in January's package,
+// of the plan's units and actions, each line and source within its
+// appropriation.
+TEST_F(DemoPacoteMaio2021, JanuarysCommitmentsAreWithinTheirLinesAppropriation)
+{
+    TdmGera2021 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2021(), TdmGera2021::tAM, saida.path(), 1)) << dita();
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    // The city hall's nine commitments of the year.
+    const QByteArray emp = conteudo->at(QStringLiteral("EMP.CSV"));
+    EXPECT_EQ((QByteArray("\r\n") + emp).count("\r\n10;"), 9) << emp.data();
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
+    const QStringList planejamento =
+        ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
 
 // Without the laws' warnings the run is clean: an empty log, the 46 files

@@ -41,23 +41,60 @@ TEST_F(DemoPlanejamento2021, ThePlanningInstrumentsGoOutWithoutAnErrorRow)
 
 TEST_F(DemoPlanejamento2021, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast)
 {
-    // The finance secretariat's four appropriations under the plan's action,
-    // numbered in the order of their keys, from ordinary resources (100).
+    // The appropriations of every unit, programme and action of the plan,
+    // numbered in the order of their keys (power, body, unit, function,
+    // subfunction, programme, action, element): the administration's
+    // maintenance, the elementary education and the creche in 02.01, the
+    // finance secretariat's four, the primary care's equipment and
+    // maintenance and the consortium in the health fund, the
+    // administration's services in 02.42, the chamber's personnel in its
+    // unit 01.01 (its body 01).
     EXPECT_EQ(Linhas(TCasoMes{"IP", "DSP", "demo", "01"}).first,
-              (QByteArrayList{"10;1;02;02005;04;123;0015;2015; ;319011;540000,00;", "11;1;100;540000,00;",
-                              "10;2;02;02005;04;123;0015;2015; ;329021;0,00;", "11;2;100;0,00;",
-                              "10;3;02;02005;04;123;0015;2015; ;339039;0,00;", "11;3;100;0,00;",
-                              "10;4;02;02005;04;123;0015;2015; ;449052;96000,00;", "11;4;100;96000,00;"}));
-    // The property and service taxes and the FPM share from the taxes' source
-    // 101, then the FPM's FUNDEB deduction, negative, named by the court's
-    // text of its nature.
+              (QByteArrayList{"10;1;02;02001;04;122;0002;2005; ;339030;730000,00;", "11;1;100;700000,00;",
+                              "11;1;101;30000,00;",
+                              "10;2;02;02001;04;122;0002;2005; ;339039;236000,00;", "11;2;100;236000,00;",
+                              "10;3;02;02001;12;361;0012;2012; ;319011;3800000,00;", "11;3;101;1250000,00;",
+                              "11;3;118;2480000,00;", "11;3;166;70000,00;",
+                              "10;4;02;02001;12;361;0012;2012; ;319013;240000,00;", "11;4;101;240000,00;",
+                              "10;5;02;02001;12;365;0013;2013; ;339030;463000,00;", "11;5;119;425000,00;",
+                              "11;5;167;38000,00;",
+                              "10;6;02;02001;12;365;0013;2013; ;339039;310000,00;", "11;6;101;310000,00;",
+                              "10;7;02;02005;04;123;0015;2015; ;319011;540000,00;", "11;7;100;540000,00;",
+                              "10;8;02;02005;04;123;0015;2015; ;329021;0,00;", "11;8;100;0,00;",
+                              "10;9;02;02005;04;123;0015;2015; ;339039;0,00;", "11;9;100;0,00;",
+                              "10;10;02;02005;04;123;0015;2015; ;449052;96000,00;", "11;10;100;96000,00;",
+                              "10;11;02;02041;10;301;0020;1015; ;449052;360000,00;", "11;11;102;360000,00;",
+                              "10;12;02;02041;10;301;0020;2030; ;319011;980000,00;", "11;12;102;980000,00;",
+                              "10;13;02;02041;10;301;0020;2030; ;339039;460000,00;", "11;13;102;460000,00;",
+                              "10;14;02;02041;10;302;0020;2040; ;337170;48000,00;", "11;14;102;48000,00;",
+                              "10;15;02;02042;04;122;0002;2005; ;339039;60000,00;", "11;15;100;60000,00;",
+                              "10;16;01;01001;01;031;0001;2002; ;319011;610000,00;", "11;16;100;610000,00;"}));
+    // The property and service taxes and the FPM and ICMS shares, each 60%
+    // ordinary (100), 25% education (101) and 15% health (102), but the ICMS
+    // that also funds the January commitments of education, health and the
+    // chamber; the FPM's and the ICMS's FUNDEB deductions, negative, under
+    // education, named by the court's text of their natures; the VAAT
+    // complement (166, 167) and the FUNDEB transfers (118, 119). Each
+    // source's forecast is its appropriations: 100 2.242.000,00, 101
+    // 1.830.000,00, 102 1.848.000,00, 118 2.480.000,00, 119 425.000,00, 166
+    // 70.000,00, 167 38.000,00.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "REC", "demo", "01"}).first,
-              (QByteArrayList{"10;1;02;2; ;11180111;IPTU - PRINCIPAL;640000,00;", "11;1;101;640000,00;",
-                              "10;2;02;2; ;11180231;ISS - PRINCIPAL;380000,00;", "11;2;101;380000,00;",
-                              "10;3;02;2; ;17180121;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;9000000,00;",
-                              "11;3;101;9000000,00;",
-                              "10;4;02;1;95;17180121;DEDUCAO DE RECEITA PARA FORMACAO DO FUNDEB - FPM;-1800000,00;",
-                              "11;4;101;-1800000,00;"}));
+              (QByteArrayList{"10;1;02;2; ;11180111;IPTU - PRINCIPAL;640000,00;", "11;1;100;384000,00;",
+                              "11;1;101;160000,00;", "11;1;102;96000,00;",
+                              "10;2;02;2; ;11180231;ISS - PRINCIPAL;380000,00;", "11;2;100;228000,00;",
+                              "11;2;101;95000,00;", "11;2;102;57000,00;",
+                              "10;3;02;2; ;17180121;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;1700000,00;",
+                              "11;3;100;1020000,00;", "11;3;101;425000,00;", "11;3;102;255000,00;",
+                              "10;4;02;1;95;17180121;DEDUCAO DE RECEITA PARA FORMACAO DO FUNDEB - FPM;-340000,00;",
+                              "11;4;101;-340000,00;",
+                              "10;5;02;2; ;17180911;COMPLEMENTACAO DA UNIAO AO FUNDEB - VAAT - PRINCIPAL;108000,00;",
+                              "11;5;166;70000,00;", "11;5;167;38000,00;",
+                              "10;6;02;2; ;17280111;COTA-PARTE DO ICMS - PRINCIPAL;4425000,00;",
+                              "11;6;100;610000,00;", "11;6;101;2375000,00;", "11;6;102;1440000,00;",
+                              "10;7;02;1;95;17280111;DEDUCAO DE RECEITA PARA FORMACAO DO FUNDEB - ICMS;-885000,00;",
+                              "11;7;101;-885000,00;",
+                              "10;8;02;2; ;17580111;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;2905000,00;",
+                              "11;8;118;2480000,00;", "11;8;119;425000,00;"}));
     // The property tax's targets by two months.
     EXPECT_EQ(Linhas(TCasoMes{"IP", "MTBIARREC", "demo", "01"}).first,
               (QByteArrayList{"196000,00;129000,00;96000,00;83000,00;73000,00;63000,00;"}));

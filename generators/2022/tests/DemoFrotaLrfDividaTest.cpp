@@ -36,15 +36,17 @@ const TArquivoDemo kArquivos[] = {
     // A twelfth of each unit's appropriations by group: 02001 personnel 3.137.000,00 and current
     // 810.000,00, 02002 current 80.000,00, 02004 current 640.000,00 and capital 20.000,00.
     {"CRONEM", "05",
-     "10;02;02001;1;261416,67;\r\n10;02;02001;3;67500,00;\r\n10;02;02002;3;6666,67;\r\n10;02;02004;3;53333,33;\r\n"
-     "10;02;02004;4;1666,67;\r\n"},
+     "10;02;02001;1;598083,33;\r\n10;02;02001;3;121916,67;\r\n10;02;02002;3;6666,67;\r\n10;02;02004;1;81666,67;\r\n"
+     "10;02;02004;3;91666,67;\r\n10;02;02004;4;1666,67;\r\n"},
     // The current actions of the plan (the equipment's, a capital one, is not reported).
     {"METAREAL", "12",
      "10;02;02001;04;122;0002;2005; ;118,00;DUAS VAGAS NAO PREENCHIDAS;\r\n"
      "10;02;02002;04;122;0002;2005; ;10,00;META ATINGIDA;\r\n"
      "10;02;02001;04;122;0004;2001; ;85,00;META PARCIAL;\r\n"
      "10;02;02004;10;302;0010;2040; ;1150,00;CONSULTAS AGENDADAS E NAO REALIZADAS;\r\n"
-     "10;02;02001;12;365;0013;2013; ;80,00;META ATINGIDA;\r\n"},
+     "10;02;02001;12;361;0012;2012; ;900,00;META ATINGIDA;\r\n"
+     "10;02;02001;12;365;0013;2013; ;80,00;META ATINGIDA;\r\n"
+     "10;02;02004;10;301;0020;2030; ;2350,00;FAMILIAS NAO LOCALIZADAS NAS VISITAS;\r\n"},
     {"DIPR", "05", "99;\r\n"},
 };
 

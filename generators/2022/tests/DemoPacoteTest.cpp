@@ -104,12 +104,33 @@ TEST_F(DemoPacoteMaio2022, TheWholePackageOfMayHoldsItsRecordsAndOnlyTheLawsWarn
     const std::set<Livro> kLivrosPendentes{Livro::Estornos};
     const QStringList livros = ConciliacaoAM::Livros(conteudo, {.ano = 2022, .mes = 5, .sem = kLivrosPendentes}, ConciliacaoAM::Sem_CO());
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
-    // Its commitments, changes, contracts and procurements are of the planning package's units and actions, and
-    // its budget balances by source.
+    // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
+    // commitments within their lines' appropriations, and its budget balances by source.
     std::map<QString, QByteArray> plano;
     for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
-    const QStringList planejamento = ConciliacaoAM::Planejamento(conteudo, plano, kPlano);
+    const QStringList planejamento = ConciliacaoAM::Planejamento(conteudo, plano, ConciliacaoAM::Com_Empenhos(kPlano, 3, 4));
+    EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
+}
+
+// January's commitments (the year's personnel, services and material of
+// education, health and the chamber) are of the plan's units and actions,
+// each line and source within its appropriation.
+TEST_F(DemoPacoteMaio2022, JanuarysCommitmentsAreWithinTheirLinesAppropriation)
+{
+    TdmGera2022 dm;
+    ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2022(), TdmGera2022::tAM, saida.path(), 1)) << dita();
+    const TPosExecucao::TResultado r = Empacota(dm);
+    ASSERT_TRUE(r.pacoteCriado);
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    // The city hall's nine commitments of the year go to the court in January's package.
+    const QByteArray emp = conteudo->at(QStringLiteral("EMP.CSV"));
+    EXPECT_EQ((QByteArray("\r\n") + emp).count("\r\n10;"), 9) << emp.data();
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"})
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = Escreve(TCasoMes{"IP", codigo, "demo", "01"}).first;
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(kPlano, 3, 4));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -75,29 +75,46 @@ TEST_F(DemoPlanejamento2022, TheBudgetGoesOutWithItsSourcesAndTheRevenueForecast
                                    "10;3;02;02001;04;122;0002;2005; ;339039;150000,00;", "11;3;100;150000,00;",
                                    "10;4;02;02001;04;122;0004;2001; ;319011;600000,00;", "11;4;100;600000,00;",
                                    "10;5;02;02001;04;122;0004;2001; ;339036;120000,00;", "11;5;100;120000,00;",
-                                   "10;6;02;02001;12;365;0013;2013; ;339030;120000,00;", "11;6;119;120000,00;",
-                                   "10;7;02;02002;04;122;0002;2005; ;339039;80000,00;", "11;7;100;80000,00;",
-                                   "10;8;02;02004;10;301;0020;1015; ;449052;20000,00;", "11;8;102;20000,00;",
-                                   "10;9;02;02004;10;302;0010;2040; ;337170;640000,00;", "11;9;102;640000,00;"}));
-    // Property and service tax from ordinary resources (100); the ICMS share
-    // split into ordinary resources, education (101) and health (102), then
-    // its FUNDEB deduction under the ICMS's nature, negative, identified by
-    // its account's first digits, from education's share; the FUNDEB
-    // transfers (119). Each source's forecast is its appropriations.
+                                   "10;6;02;02001;12;361;0012;2012; ;319011;3800000,00;", "11;6;101;1250000,00;",
+                                   "11;6;118;2480000,00;", "11;6;166;70000,00;",
+                                   "10;7;02;02001;12;361;0012;2012; ;319013;240000,00;", "11;7;101;240000,00;",
+                                   "10;8;02;02001;12;365;0013;2013; ;339030;463000,00;", "11;8;119;425000,00;",
+                                   "11;8;167;38000,00;",
+                                   "10;9;02;02001;12;365;0013;2013; ;339039;310000,00;", "11;9;101;310000,00;",
+                                   "10;10;02;02002;04;122;0002;2005; ;339039;80000,00;", "11;10;100;80000,00;",
+                                   "10;11;02;02004;10;301;0020;1015; ;449052;20000,00;", "11;11;102;20000,00;",
+                                   "10;12;02;02004;10;301;0020;2030; ;319011;980000,00;", "11;12;102;980000,00;",
+                                   "10;13;02;02004;10;301;0020;2030; ;339039;460000,00;", "11;13;102;460000,00;",
+                                   "10;14;02;02004;10;302;0010;2040; ;337170;640000,00;", "11;14;102;640000,00;",
+                                   "10;15;01;01001;01;031;0001;2002; ;319011;610000,00;", "11;15;100;610000,00;"}));
+    // Property and service tax from ordinary resources (100); the FPM and
+    // ICMS shares split into ordinary resources, education (101) and health
+    // (102), the ICMS's FUNDEB deduction under its nature, negative,
+    // identified by its account's first digits, from education's share; the
+    // VAAT complement (166, 167) and the FUNDEB transfers (118, 119). Each
+    // source's forecast is its appropriations.
     const auto [rec, logRec] = Linhas(TCasoMes{"IP", "REC", "demo", "01"});
     EXPECT_EQ(logRec, QByteArray());
     EXPECT_EQ(rec, (QByteArrayList{"10;1;02;2; ;11125001;IPTU - PRINCIPAL;667000,00;",
                                    "11;1;100;667000,00;",
                                    "10;2;02;2; ;11145111;ISS - PRINCIPAL;380000,00;",
                                    "11;2;100;380000,00;",
-                                   "10;3;02;2; ;17215001;COTA-PARTE DO ICMS - PRINCIPAL;4400000,00;",
-                                   "11;3;100;2640000,00;",
-                                   "11;3;101;1100000,00;",
-                                   "11;3;102;660000,00;",
-                                   "10;4;02;1;95;17215001;(DEDUCAO) - COTA-PARTE DO ICMS - PRINCIPAL;-880000,00;",
-                                   "11;4;101;-880000,00;",
-                                   "10;5;02;2; ;17515001;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;120000,00;",
-                                   "11;5;119;120000,00;"}));
+                                   "10;3;02;2; ;17115111;COTA-PARTE DO FPM - COTA MENSAL - PRINCIPAL;3850000,00;",
+                                   "11;3;100;610000,00;",
+                                   "11;3;101;1800000,00;",
+                                   "11;3;102;1440000,00;",
+                                   "10;4;02;2; ;17155001;COMPLEMENTACAO DA UNIAO AO FUNDEB - VAAT - PRINCIPAL;108000,00;",
+                                   "11;4;166;70000,00;",
+                                   "11;4;167;38000,00;",
+                                   "10;5;02;2; ;17215001;COTA-PARTE DO ICMS - PRINCIPAL;4400000,00;",
+                                   "11;5;100;2640000,00;",
+                                   "11;5;101;1100000,00;",
+                                   "11;5;102;660000,00;",
+                                   "10;6;02;1;95;17215001;(DEDUCAO) - COTA-PARTE DO ICMS - PRINCIPAL;-880000,00;",
+                                   "11;6;101;-880000,00;",
+                                   "10;7;02;2; ;17515001;TRANSFERENCIAS DO FUNDEB - PRINCIPAL;2905000,00;",
+                                   "11;7;118;2480000,00;",
+                                   "11;7;119;425000,00;"}));
 }
 
 TEST_F(DemoPlanejamento2022, DecembersCarriedOverPaymentIsFoundInThePreviousInscription)

@@ -145,20 +145,23 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
     EXPECT_EQ(arquivo(dm, "IDE"), QByteArray("01338;11222333000181;02;02;2023;2022;2025;2;2; ; ;22012023; ;\r\n"));
     // The guidelines law, no alteration law.
     EXPECT_EQ(arquivo(dm, "LDO"), QByteArray("1288;12072022;13072022; ; ; ;\r\n"));
-    // The six appropriations numbered by their keys, each with its source:
-    // the administration's, the consortium's and the school network's.
+    // The seven appropriations numbered by their keys, each with its source:
+    // the administration's (its consultancy apart from its other
+    // services), the consortium's and the school network's.
     EXPECT_EQ(arquivo(dm, "DSP"), QByteArray("10;1;02;02001;04;122;0002;1001; ;449052;45000,00;\r\n"
                                              "11;1;1500000;45000,00;\r\n"
                                              "10;2;02;02001;04;122;0002;2005; ;319011;960000,00;\r\n"
                                              "11;2;1500000;960000,00;\r\n"
-                                             "10;3;02;02001;04;122;0002;2005; ;339039;180000,00;\r\n"
-                                             "11;3;1500000;180000,00;\r\n"
-                                             "10;4;02;02001;04;122;0002;2006; ;339030;90000,00;\r\n"
-                                             "11;4;1500000;90000,00;\r\n"
-                                             "10;5;02;02001;10;302;0010;2040; ;337170;48000,00;\r\n"
-                                             "11;5;1600000;48000,00;\r\n"
-                                             "10;6;02;03001;12;361;0012;2001; ;319011;1900000,00;\r\n"
-                                             "11;6;1500000;1900000,00;\r\n"));
+                                             "10;3;02;02001;04;122;0002;2005; ;339035;30000,00;\r\n"
+                                             "11;3;1500000;30000,00;\r\n"
+                                             "10;4;02;02001;04;122;0002;2005; ;339039;150000,00;\r\n"
+                                             "11;4;1500000;150000,00;\r\n"
+                                             "10;5;02;02001;04;122;0002;2006; ;339030;90000,00;\r\n"
+                                             "11;5;1500000;90000,00;\r\n"
+                                             "10;6;02;02001;10;302;0010;2040; ;337170;48000,00;\r\n"
+                                             "11;6;1600000;48000,00;\r\n"
+                                             "10;7;02;03001;12;361;0012;2001; ;319011;1900000,00;\r\n"
+                                             "11;7;1500000;1900000,00;\r\n"));
     // The goals of codes 1, 4, 6, 7, 8, 9, 12, 13, 14, 15, 20 and 21,
     // current then constant, for 2023, 2024 and 2025.
     EXPECT_EQ(arquivo(dm, "MTFIS"),

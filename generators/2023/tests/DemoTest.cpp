@@ -348,7 +348,7 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo;
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = f.readAll();
     }
-    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Dotacoes_Numeradas());
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     // The texts speak of 2023, as the dates do: no document number or date
     // written out of the next year (the files' own dates have no slash), and

@@ -234,7 +234,7 @@ TEST_F(DemoPacoteMaio2024, TheWholePackageHoldsEveryFileWithOnlyTheLawsWarnings)
         ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2024::tIP, QString::fromLatin1(codigo))) << codigo;
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(QString::fromLatin1(codigo));
     }
-    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Dotacoes_Numeradas());
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 5));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
 

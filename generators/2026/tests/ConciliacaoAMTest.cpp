@@ -331,5 +331,34 @@ TEST(ConciliacaoAMPlanejamento, TheMonthsLinesAreBudgetedAndTheBudgetBalancesByS
                            QStringLiteral("source 1600000: REC - DSP -48000,00")}));
 }
 
+// A month's commitments against their lines: two of one line and source
+// within its appropriation pass; a third that takes the line past it is
+// named with the line, and so is one of a source the line is not funded by.
+TEST(ConciliacaoAMPlanejamento, TheMonthsCommitmentsAreWithinTheirLinesAppropriation)
+{
+    const std::map<QString, QByteArray> plano{
+        {QStringLiteral("UOC.CSV"), "02;02001; ;SECRETARIA;2;\r\n"},
+        {QStringLiteral("AMP.CSV"), "12;02;02001;12;361;0012;2012; ;1,00;\r\n"},
+        {QStringLiteral("DSP.CSV"), "10;1;02;02001;12;361;0012;2012; ;319011;1250000,00;\r\n11;1;101;1250000,00;\r\n"},
+        {QStringLiteral("REC.CSV"), "11;1;101;1250000,00;\r\n"}};
+    std::map<QString, QByteArray> mensal{
+        {QStringLiteral("EMP.CSV"), "10;02;02001;12;361;0012;2012; ;319011;00;101;15012022;2;01;1000000,00;X;\r\n"
+                                    "11;02001;101;101;1000000,00;\r\n"
+                                    "10;02;02001;12;361;0012;2012; ;319011;00;102;15012022;2;01;250000,00;X;\r\n"
+                                    "11;02001;102;101;250000,00;\r\n"}};
+    ConciliacaoAM::TPlano campos;
+    campos.mensal = {{"EMP", "10", 2, 5, 6}};
+    campos.dspUnidade = 3;
+    campos.emp11Fonte = 3;
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano, campos), QStringList());
+    mensal[QStringLiteral("EMP.CSV")] += "10;02;02001;12;361;0012;2012; ;319011;00;103;15012022;2;01;0,01;X;\r\n"
+                                         "11;02001;103;101;0,01;\r\n"
+                                         "10;02;02001;12;361;0012;2012; ;319011;00;104;15012022;2;01;70000,00;X;\r\n"
+                                         "11;02001;104;166;70000,00;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano, campos),
+              (QStringList{QStringLiteral("EMP on 02001/0012/2012/319011/101: committed 1250000,01, appropriated 1250000,00"),
+                           QStringLiteral("EMP on 02001/0012/2012/319011/166: committed 70000,00, appropriated 0,00")}));
+}
+
 } // namespace ConciliacaoAM2026Test_
 

@@ -120,15 +120,16 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // Its payments, commitments, consortium and payables are one set of books with them.
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = 5, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
-    // Its commitments and contracts are of the planning package's units and actions.
+    // Its commitments, contracts and credits are of the planning package's units, actions and appropriations, its
+    // commitments within their lines' appropriations, and its budget balances by source.
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tIP].itens)
         g.checkTXT.adicionar(item, true);
     std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP"}) {
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
         ASSERT_TRUE(dm.Escrever_Arquivo(TdmGERA2026::tIP, QString::fromLatin1(codigo))) << codigo;
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = FixturaDemo::Arquivo(dm.PathCSV, codigo);
     }
-    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano);
+    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Sem_Licitacoes(), 3, 5));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
@@ -230,8 +231,13 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                          "0,00;0,00;590000,00;0,00;12500,00;0,00;0,00;0,00;0,00;0,00; ;\r\n"
                          "30;1;29052026;DIARIO OFICIAL DO MUNICIPIO;2;2026;"
                          "https://valedasacacias.mg.gov.br/transparencia/rreo-2-2026;\r\n"));
+    // A twelfth of the budget per unit and group: the administration's
+    // personnel (960.000,00), material and services (180.000,00 each) and
+    // equipment (45.000,00); the health fund's services and consortium
+    // (398.000,00) and the agreement's equipment (250.000,00).
     EXPECT_EQ(arquivo("CRONEM"),
-              QByteArray("10;02;02001;1;80000,00;\r\n10;02;02001;3;15000,00;\r\n10;02;02001;4;3750,00;\r\n"));
+              QByteArray("10;02;02001;1;80000,00;\r\n10;02;02001;3;30000,00;\r\n10;02;02001;4;3750,00;\r\n"
+                         "10;02;04001;3;33166,67;\r\n10;02;04001;4;20833,33;\r\n"));
     // The agreement the city hall grants in May: signed, amended, its first
     // instalment paid into the beneficiary's account, rendered and followed
     // by measures; last year's database is missing and goes unmentioned.

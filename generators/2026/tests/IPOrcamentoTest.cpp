@@ -221,23 +221,40 @@ TEST_F(DemoOrcamento, ExpenditureAndRevenueOfTheBudgetLawWithoutLogRows)
     for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next())
         log << dm->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    // Every line of the budget numbered in the order of its key (power, body,
+    // unit, function, subfunction, programme, action, nature), no amendment;
+    // the health agreement's equipment of its own source.
     EXPECT_EQ(Arquivo("DSP"), QByteArray("10;1;01;01001;01;031;0001;2001; ;339030;2;42000,00;\r\n"
                                          "11;1;1500000;42000,00;\r\n"
                                          "10;2;02;02001;04;122;0002;1001; ;449052;2;45000,00;\r\n"
                                          "11;2;1500000;45000,00;\r\n"
-                                         "10;3;02;02001;04;122;0002;2010; ;319011;2;960000,00;\r\n"
-                                         "11;3;1500000;960000,00;\r\n"
-                                         "10;4;02;02001;04;122;0002;2010; ;339030;2;180000,00;\r\n"
-                                         "11;4;1500000;180000,00;\r\n"));
+                                         "10;3;02;02001;04;122;0002;2005; ;339039;2;180000,00;\r\n"
+                                         "11;3;1500000;180000,00;\r\n"
+                                         "10;4;02;02001;04;122;0002;2010; ;319011;2;960000,00;\r\n"
+                                         "11;4;1500000;960000,00;\r\n"
+                                         "10;5;02;02001;04;122;0002;2010; ;339030;2;180000,00;\r\n"
+                                         "11;5;1500000;180000,00;\r\n"
+                                         "10;6;02;04001;10;301;0010;2040; ;337170;2;48000,00;\r\n"
+                                         "11;6;1500000;48000,00;\r\n"
+                                         "10;7;02;04001;10;301;0010;2040; ;339039;2;350000,00;\r\n"
+                                         "11;7;1500000;350000,00;\r\n"
+                                         "10;8;02;04001;10;301;0010;2040; ;449052;2;250000,00;\r\n"
+                                         "11;8;1631000;250000,00;\r\n"));
+    // The property tax's FUNDEB deduction of the tax's own source; each
+    // source's forecast is its appropriations: 1500000 1.805.000,00
+    // (850.000,00 - 170.000,00 + 1.125.000,00), 1631000 250.000,00.
     EXPECT_EQ(Arquivo("REC"),
               QByteArray("10;1;02;2; ;11125001;IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA;850000,00;\r\n"
                          "11;1;1500000;850000,00;\r\n"
                          "10;2;02;1;95;11125001;(DEDUCAO) - IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL "
                          "URBANA;-170000,00;\r\n"
-                         "11;2;1540000;-170000,00;\r\n"
-                         "10;3;02;2; ;17195101;TRANSFERENCIAS DE CONVENIOS DA UNIAO PARA O SUS - PRINCIPAL;"
+                         "11;2;1500000;-170000,00;\r\n"
+                         "10;3;02;2; ;17115111;COTA-PARTE DO FUNDO DE PARTICIPACAO DOS MUNICIPIOS - COTA MENSAL - "
+                         "PRINCIPAL;1125000,00;\r\n"
+                         "11;3;1500000;1125000,00;\r\n"
+                         "10;4;02;2; ;17195101;TRANSFERENCIAS DE CONVENIOS DA UNIAO PARA O SUS - PRINCIPAL;"
                          "250000,00;\r\n"
-                         "11;3;1631000;250000,00;\r\n"));
+                         "11;4;1631000;250000,00;\r\n"));
 }
 
 } // namespace IPOrcamentoTest_

@@ -431,6 +431,29 @@ QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std:
             if (diferenca != 0)
                 d << QStringLiteral("source %1: REC - DSP %2").arg(fonte, Valor(diferenca));
     }
+    if (comDsp && campos.emp11Fonte >= 0) {
+        // Per unit, programme, action, nature and source: the commitments
+        // (EMP 11 under their EMP 10) against the appropriations (DSP 11
+        // under their DSP 10).
+        const QByteArray dsp = arquivo(plano, "DSP"), emp = arquivo(mensal, "EMP");
+        std::map<QString, QString> linhaDoCodigo, linhaDoEmpenho;
+        std::map<QString, qint64> dotado, empenhado;
+        for (const Campos& c : Linhas(dsp, "10"))
+            linhaDoCodigo[c[1].trimmed()] =
+                Chave({c[campos.dspUnidade], c[campos.dspPrograma], c[campos.dspAcao], c[campos.dspNatureza]});
+        for (const Campos& c : Linhas(dsp, "11"))
+            dotado[Chave({linhaDoCodigo[c[1].trimmed()], c[campos.dsp11Fonte]})] += Centavos(c[campos.dsp11Valor]);
+        const TDotacao e = campos.mensal.empty() ? TDotacao{"EMP", "10", 2, 5, 6} : campos.mensal.front();
+        for (const Campos& c : Linhas(emp, "10"))
+            linhaDoEmpenho[Chave({c[e.unidade], c[campos.emp10Numero]})] =
+                Chave({c[e.unidade], c[e.programa], c[e.acao], c[campos.emp10Natureza]});
+        for (const Campos& c : Linhas(emp, "11"))
+            empenhado[Chave({linhaDoEmpenho[Chave({c[1], c[2]})], c[campos.emp11Fonte]})] +=
+                Centavos(c[campos.emp11Valor]);
+        for (const auto& [linha, v] : empenhado)
+            if (const qint64 dot = dotado.count(linha) ? dotado.at(linha) : 0; v > dot)
+                d << QStringLiteral("EMP on %1: committed %2, appropriated %3").arg(linha, Valor(v), Valor(dot));
+    }
     for (const TDotacao& o : campos.mensal)
         for (const Campos& c : Linhas(arquivo(mensal, o.arquivo), o.registro)) {
             const QString nome = QLatin1String(o.arquivo) + QLatin1Char(' ') + QLatin1String(o.registro);

@@ -122,6 +122,10 @@ struct TPlano {
     int amp12Unidade = 2, amp12Programa = 5, amp12Acao = 6;
     int dspUnidade = -1, dspPrograma = 6, dspAcao = 7;
     int dsp11Fonte = 2, dsp11Valor = 3, rec11Fonte = 2, rec11Valor = 3;
+    // Where EMP 10 keeps the commitment's element and number and EMP 11 its
+    // source and amount, and DSP 10 the line's nature: with emp11Fonte -1
+    // the commitments are not set against their lines' appropriations.
+    int emp10Natureza = 8, emp10Numero = 10, emp11Fonte = -1, emp11Valor = 4, dspNatureza = 9;
 };
 
 // The layouts whose expenditure lines are numbered by their key: besides
@@ -139,10 +143,32 @@ inline TPlano Dotacoes_Numeradas()
     return p;
 }
 
+// The layouts whose procurements go in a package of their own, without
+// budget lines: the commitments, the contracts and the credits opened and
+// reduced, all in DSP, and the budget by source.
+inline TPlano Dotacoes_Sem_Licitacoes()
+{
+    TPlano p = Dotacoes_Numeradas();
+    std::erase_if(p.mensal, [](const TDotacao& d) { return QLatin1String(d.registro) == QLatin1String("16"); });
+    return p;
+}
+
+// `p` with the month's commitments set against their lines'
+// appropriations, EMP 11 keeping the source and amount at `fonte` and
+// `valor`.
+inline TPlano Com_Empenhos(TPlano p, int fonte, int valor)
+{
+    p.emp11Fonte = fonte;
+    p.emp11Valor = valor;
+    return p;
+}
+
 // Whether every unit of the month's budget lines is one of the planning
 // package's units, every unit, programme and action of theirs one of its
-// actions and (where it sends them) appropriations, and whether per source
-// the revenue forecast is the appropriations; one line per one that is not.
+// actions and (where it sends them) appropriations, whether per source
+// the revenue forecast is the appropriations and (where asked) whether the
+// month's commitments of each line and source are within its
+// appropriation; one line per one that is not.
 QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std::map<QString, QByteArray>& plano,
                          const TPlano& campos = {});
 

@@ -6,7 +6,7 @@
 -- registration and certificates), its phase responsibles and its
 -- commission with the auctioneer; its two products registered in May; its
 -- allocation on a budget line of office material; the legal opinion.
-INSERT INTO TABUNIDADE (CODLO, DB, ORGAO, UNIDADE, NOME) VALUES ('02.01', 1, '02', '01', 'SECRETARIA DE ADMINISTRAÇÃO');
+INSERT INTO TABUNIDADE (CODLO, DB, PODER, ORGAO, UNIDADE, NOME) VALUES ('02.01', 1, '01', '02', '01', 'SECRETARIA DE ADMINISTRAÇÃO');
 -- The city hall's procurement responsible body and unit, as its entity
 -- window keeps them: the generator asks for them before a monthly package.
 UPDATE TABEMPRESA SET ORGAO_RESPLIC = '02', UNID_RESPLIC = '02.01' WHERE EMPRESA = 1;
