@@ -28,6 +28,7 @@
 #include "platform/zip/TPacoteZip.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -796,31 +797,25 @@ struct Interrupcao {
         c.Close();
 
         TFDService s({QString(), TestDatabase::TestUser(), QString()});
-        // Each line of the validation starts with its time; under load the
-        // service hands its text over in pieces that need not end where a
-        // line does, so the lines are cut from the whole text at each time.
+        // Under load the service hands the validation's text over in pieces
+        // that need not end where a line or a word does, and each piece comes
+        // trimmed: the relations are read from the whole text without its
+        // blanks, so a cut anywhere reads the same.
         QString saida;
         EXPECT_NO_THROW(s.Validate(inst.CaminhoBase(inst.Ano()), [&](const QString& l) { saida += l; }));
-        static const QRegularExpression hora(QStringLiteral("(?=\\d\\d:\\d\\d:\\d\\d\\.\\d+ )"));
-        QStringList linhas = saida.split(hora, Qt::SkipEmptyParts);
-        for (QString& l : linhas)
-            l = l.trimmed();
-        ASSERT_FALSE(linhas.isEmpty());
-        const std::string todas = linhas.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(linhas.last().endsWith(QLatin1String("Validation finished"))) << todas;
-        // Every table it went through ends "is ok"; no line reports an error.
-        int tabelas = 0, boas = 0;
-        for (const QString& l : linhas) {
-            EXPECT_FALSE(l.contains(QLatin1String("error"), Qt::CaseInsensitive)) << l.toStdString();
-            const QString texto = l.section(QLatin1Char(' '), 1);
-            if (!texto.startsWith(QLatin1String("Relation ")))
-                continue;
-            if (texto.endsWith(QLatin1String(" is ok")))
-                ++boas;
-            else if (texto.endsWith(QLatin1Char(')')))
-                ++tabelas;
+        static const QRegularExpression branco(QStringLiteral("\\s+"));
+        const QString junto = QString(saida).remove(branco);
+        const std::string todas = saida.toStdString();
+        EXPECT_TRUE(junto.endsWith(QLatin1String("Validationfinished"))) << todas;
+        EXPECT_FALSE(junto.contains(QLatin1String("error"), Qt::CaseInsensitive)) << todas;
+        // Every table it went through ends "is ok".
+        static const QRegularExpression tabela(QStringLiteral("Relation(\\d+)\\(([^)]*)\\)(isok)?"));
+        QSet<QString> tabelas, boas;
+        for (auto it = tabela.globalMatch(junto); it.hasNext();) {
+            const auto m = it.next();
+            (m.hasCaptured(3) ? boas : tabelas).insert(m.captured(1));
         }
-        EXPECT_GT(tabelas, 0) << todas;
+        EXPECT_FALSE(tabelas.isEmpty()) << todas;
         EXPECT_EQ(boas, tabelas) << todas;
     }
 
