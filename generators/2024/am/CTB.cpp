@@ -5,7 +5,7 @@
 // year's six CO codes; sources of group 704 never move, and in January the
 // transfers between 704 and 720/721 inside an account are sent as "94"
 // movements naming the source they came from; every record 31 follows the
-// records 30.
+// records 30, of the bank accounts alone.
 #include "generators/2024/TdmGERA2024.h"
 
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
@@ -119,9 +119,9 @@ void TdmGERA2024::GeraAM_CTB()
     Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento, regras);
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
-    // ---- records 30, then 31: the collecting agents' accounts, whatever
-    // the account's kind
-    Gravar_Agentes(*this, p, QString(), true, true);
+    // ---- records 30, then 31: the collecting agents' bank accounts, as
+    // 2026's: this year's file reports no cash account (kind 0) either
+    Gravar_Agentes(*this, p, Conta_Bancaria("dc"), true, true);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });

@@ -78,7 +78,7 @@ void TdmGERA2026::GeraAM_CTB()
 
     // ---- records 30 and 31: the collecting agents' accounts, of the
     // accounts reported, each combination of balances once
-    Gravar_Agentes(*this, p, QStringLiteral(" AND ") + Tipo_Conta("dc") + QStringLiteral(" <> 0"), true);
+    Gravar_Agentes(*this, p, Conta_Bancaria("dc"), true);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });

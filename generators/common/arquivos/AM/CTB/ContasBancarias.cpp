@@ -395,6 +395,11 @@ QString Tipo_Conta(const char* a)
     return QStringLiteral("COALESCE(%1.TIPOCONTABANCARIA_MA, 1)").arg(QLatin1String(a));
 }
 
+QString Conta_Bancaria(const char* a)
+{
+    return QStringLiteral(" AND ") + Tipo_Conta(a) + QStringLiteral(" <> 0");
+}
+
 QString Livro_Somado_Por_Detalhe(const QString& limite)
 {
     return QStringLiteral(" FROM (SELECT o.CONTA, o.CONTAD, o.DB, SUM(COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)) AS VALOR "

@@ -99,6 +99,9 @@ QString Codigo_Conta(const char* alias);
 QString Nao_Encerrada(const char* alias);
 // The account's kind, a blank one taken as 1.
 QString Tipo_Conta(const char* alias);
+// " AND ..." kept only for a bank account: a cash account (kind 0) is the
+// cash file's.
+QString Conta_Bancaria(const char* alias);
 // " FROM " the base's cash-book entries dated `limite` ("< :SINI",
 // "<= :FIM") summed per account detail, CREDI - DEBIT as VALOR, as `b`,
 // joined to the detail as `c` and its account as `a`, " WHERE " the account
