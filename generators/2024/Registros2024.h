@@ -12,6 +12,7 @@ struct TValoresTipo29;
 namespace ORGAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CTB_2024_ { std::vector<TRegraLida> Regras(); }
 namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -12,6 +12,7 @@ struct TValoresTipo29;
 namespace ORGAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CTB_2025_ { std::vector<TRegraLida> Regras(); }
 namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2025_ {

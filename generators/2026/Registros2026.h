@@ -12,6 +12,7 @@ struct TValoresTipo29;
 namespace ORGAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace AOC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CTB_2026_ { std::vector<TRegraLida> Regras(); }
 namespace DSP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -9,13 +9,12 @@
 // the old source to the new by two "94" movements naming the old source;
 // the details that replace none lose their old source first (a preparation
 // of the run). The old source has at most three characters, so record 21's
-// last field is written as 2024 writes it. A detail without funding source
-// goes with the blank source and no warning, and so does an entry without
-// its detail's key. The balances and movements of an account closed before
-// the month are still sent while its detail is open.
+// last field is written as 2024 writes it. The balances and movements of an
+// account closed before the month are still sent while its detail is open.
+#include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/SaldosEMovimentos.h"
 
 namespace CTB_2023_ {
 
@@ -69,6 +68,8 @@ TRegras regras()
     r.semCaixa = false;
     return r;
 }
+
+std::vector<TRegraLida> Regras() { return Regras_CTB(regras(), campos()); }
 
 // January: the opening balance of a detail that replaces an older one
 // belongs to its old source; its new source keeps the closing balance only.

@@ -6,9 +6,10 @@
 // transfers between 704 and 720/721 inside an account are sent as "94"
 // movements naming the source they came from; every record 31 follows the
 // records 30, of the bank accounts alone.
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/SaldosEMovimentos.h"
 
 namespace CTB_2024_ {
 
@@ -83,10 +84,10 @@ TRegras regras()
     r.codigosCO = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
                    QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
     r.condicaoMovimentos = &semFontes704;
-    r.avisarFonteEmBranco = true;
-    r.avisarLancamentoSemDetalhe = true;
     return r;
 }
+
+std::vector<TRegraLida> Regras() { return Regras_CTB(regras()); }
 
 } // namespace CTB_2024_
 

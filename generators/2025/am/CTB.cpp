@@ -3,13 +3,19 @@
 // January a pension-fund balance opens in kind "2" and moves to kind "4" by
 // two "93" movements; the collecting agents' details are summed whatever the
 // account's kind; the December listing names the file in its first column.
+#include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/SaldosEMovimentos.h"
 
 namespace CTB_2025_ {
 
 using namespace ContasBancarias;
+
+// The rules of the layout years' balances and movements, as they stand.
+TRegras regras() { return TRegras(); }
+
+std::vector<TRegraLida> Regras() { return Regras_CTB(regras()); }
 
 // January: each pension-fund (kind "4") balance of an account opens the year
 // in kind "2", without source, and moves to kind "4" by a "93" exit of kind
@@ -58,11 +64,7 @@ void TdmGERA2025::GeraAM_CTB()
     const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte);
 
     // ---- record 20: the balances per source and kind
-    // A detail without funding source and an entry without its detail's key
-    // are warned of.
-    TRegras regras;
-    regras.avisarFonteEmBranco = true;
-    regras.avisarLancamentoSemDetalhe = true;
+    const TRegras regras = CTB_2025_::regras();
     Saldos saldos = Saldos_Do_Mes(*this, p, regras);
     Movimentos movimentos;
     int numeroMovimento = 0;

@@ -8,11 +8,17 @@
 // ContasBancarias'; this year's own: the check digit after the first "-",
 // January's single "93" movement, the collecting agents of reported
 // accounts only, equal balances counted once, and the listing's column order.
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/SaldosEMovimentos.h"
 
 namespace CTB_2026_ {
+
+// The rules of the layout years' balances and movements, as they stand.
+ContasBancarias::TRegras regras() { return ContasBancarias::TRegras(); }
+
+std::vector<TRegraLida> Regras() { return ContasBancarias::Regras_CTB(regras()); }
 
 // The check digit of a number kept as one text: all after its first "-".
 QString depoisDoTraco(const QString& t)
@@ -38,11 +44,7 @@ void TdmGERA2026::GeraAM_CTB()
     const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &CTB_2026_::depoisDoTraco);
 
     // ---- record 20: the balances per source and kind
-    // A detail without funding source and an entry without its detail's key
-    // are warned of.
-    TRegras regras;
-    regras.avisarFonteEmBranco = true;
-    regras.avisarLancamentoSemDetalhe = true;
+    const TRegras regras = CTB_2026_::regras();
     Saldos saldos = Saldos_Do_Mes(*this, p, regras);
 
     // ---- January: the pension-fund balances open the year as movements "93"

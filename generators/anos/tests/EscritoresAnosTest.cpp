@@ -959,9 +959,7 @@ const std::vector<Linha> kLinhas = {
      {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "CTB", "deducao_e_caixa", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "partes_separadas", "05"}, {"2026", "2025", "2024", "2023"}},
-    // (2023 writes a detail without source without a warning: its own
-    // golden month.)
-    {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "dezembro", "12"}, {"2026", "2025", "2024", "2023"}},
     // A collecting account of two details of different balances, one with an
     // entry on the balances' start: one record 30 with both details' sums and
@@ -972,9 +970,7 @@ const std::vector<Linha> kLinhas = {
     // out with its movement (2023 sends both while the detail is open: its
     // own golden month).
     {{"AM", "CTB", "conta_encerrada", "05"}, {"2024", "2025", "2026"}},
-    // (2023 writes an entry without its detail's key without a warning: its
-    // own golden month.)
-    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024"}},
+    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024", "2023"}},
     // The responsibles of the monthly body file: a term outside the
     // exercise, the manager and the advisory missing, a foreign advisory and
     // one without document, another client base's, the incomplete ones, the

@@ -1,0 +1,328 @@
+#include "generators/common/arquivos/AM/CTB/SaldosEMovimentos.h"
+
+#include "platform/dataset/TClientDataSet.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+
+namespace ContasBancarias {
+
+namespace ContasBancarias_ {
+
+// An entry of the month and its value, in the order read; its description
+// follows from its kind, a field of the key, and so takes no part in the
+// order.
+struct TEntrada {
+    QStringList chave;
+    Decimal valor;
+    QString descricao;
+};
+
+// The entries' groups in the order of the keys' set (`menor`), each once
+// with the first entry read of it and the sum of its values in the order
+// read, as a map of the keys would hold them. Keys of ASCII fields alone,
+// nearly all of them, are sorted as one text each of their fields folded
+// as `menor` folds them, each field closed by a NUL that sorts before any
+// character: the same order, compared at once instead of field by field.
+template <typename Grupo>
+void Por_Grupo(const std::vector<TEntrada>& entradas, const MenorChave& menor, Grupo&& grupo)
+{
+    std::vector<int> ordem(entradas.size());
+    for (size_t i = 0; i < ordem.size(); ++i)
+        ordem[i] = int(i);
+    std::string textos;
+    std::vector<size_t> inicio;
+    inicio.reserve(entradas.size() + 1);
+    bool ascii = true;
+    for (const TEntrada& e : entradas) {
+        inicio.push_back(textos.size());
+        for (const QString& campo : e.chave) {
+            for (const QChar ch : campo) {
+                char16_t u = ch.unicode();
+                if (u == 0 || u >= 0x80) {
+                    ascii = false;
+                    break;
+                }
+                if (menor.semCaixa && u >= u'A' && u <= u'Z')
+                    u = char16_t(u + 32);
+                textos.push_back(char(u));
+            }
+            if (!ascii)
+                break;
+            textos.push_back('\0');
+        }
+        if (!ascii)
+            break;
+    }
+    inicio.push_back(textos.size());
+    const auto texto = [&](int i) {
+        return std::string_view(textos.data() + inicio[size_t(i)], inicio[size_t(i) + 1] - inicio[size_t(i)]);
+    };
+    const auto antes = [&](int a, int b) {
+        return ascii ? texto(a) < texto(b) : menor(entradas[size_t(a)].chave, entradas[size_t(b)].chave);
+    };
+    std::stable_sort(ordem.begin(), ordem.end(), antes);
+    for (size_t i = 0; i < ordem.size();) {
+        Decimal soma;
+        size_t j = i;
+        for (; j < ordem.size() && (j == i || !antes(ordem[i], ordem[j])); ++j)
+            soma += entradas[size_t(ordem[j])].valor;
+        grupo(entradas[size_t(ordem[i])], soma);
+        i = j;
+    }
+}
+
+} // namespace ContasBancarias_
+
+QString Abertas(const TRegras& regras, const char* c, const char* d)
+{
+    return regras.abertas ? regras.abertas(c, d) : Nao_Encerrada(c) + Nao_Encerrada(d);
+}
+
+std::vector<TRegraLida> Regras_CTB(const TRegras& regras, const TCamposSaldo& campos)
+{
+    const QString p = QStringLiteral("arquivos/AM/CTB/SaldosEMovimentos.h TRegras");
+    const QString c = QStringLiteral("arquivos/AM/CTB/SaldosEMovimentos.h TCamposSaldo");
+    using TCondicao = QString (*)(const TModuloGerador&);
+    using TAbertas = QString (*)(const char*, const char*);
+    return {Regra_Valor(p, "previdencia", regras.previdencia),
+            Regra_Valor(p, "codigosCO", regras.codigosCO.join(QStringLiteral(", "))),
+            Regra_Escolha(p, "condicaoMovimentos", regras.condicaoMovimentos, TCondicao(nullptr), "nullptr"),
+            Regra_Valor(p, "semCaixa", regras.semCaixa),
+            Regra_Escolha(p, "abertas", regras.abertas, TAbertas(nullptr), "nullptr"),
+            Regra_Escolha(c, "saldoCec", campos.saldoCec, TSaldoCec(&Saldo_CEC), "&Saldo_CEC"),
+            TRegraLida{c, QStringLiteral("entreOrgaos"), QLatin1Char('"') + campos.entreOrgaos + QLatin1Char('"'),
+                       TTipoRegra::Consulta}};
+}
+
+Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras, const TCamposSaldo& campos)
+{
+    Saldos saldos(Ordem_Das_Chaves(regras));
+    const QString somaCaixa = Soma_Caixa();
+    // The final balance is the opening plus the month: the detail's entries
+    // are read once, by its day index, not twice.
+    dm.Abrir_Consulta(QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(INICIAL) AS INICIAL, "
+                                     "SUM(INICIAL) + SUM(MES) AS FINAL FROM (SELECT ")
+                          + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
+                          + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false) + QStringLiteral(" AS FONTE, ")
+                          + campos.saldoCec("dd", "dc", false, regras.previdencia) + QStringLiteral(" AS SALDOCEC, ")
+                          + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+                          + somaCaixa.arg(QStringLiteral("BETWEEN :SINI AND :FIM"))
+                          + QStringLiteral(" AS MES FROM DESCON_DETALHE dd "
+                                           "JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
+                                           "WHERE dc.EMPRESA = :EMPRESA AND ")
+                          + Tipo_Conta("dc") + QStringLiteral(" <> 0 ")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"))
+                          + QStringLiteral(" AND CAST(dc.DTLAN AS DATE) <= :FIM") + Abertas(regras, "dc", "dd")
+                          + QStringLiteral(") GROUP BY 1, 2, 3"),
+                      dm.CdsAux1, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
+    for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+        const QString cec = texto(dm.CdsAux1, "SALDOCEC");
+        const bool quatro = cec == QLatin1String("4");
+        const QString fonte = texto(dm.CdsAux1, "FONTE");
+        Saldo& s = saldos[{texto(dm.CdsAux1, "CODCTB"), quatro ? QString() : fonte, cec}];
+        s.inicial += dinheiro(dm.CdsAux1, "INICIAL");
+        s.final_ += dinheiro(dm.CdsAux1, "FINAL");
+        s.semFonte = s.semFonte || (!quatro && fonte.isEmpty());
+        passo(dm);
+    }
+    return saldos;
+}
+
+void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas, int& numero,
+                       const TRegras& regras, const TCamposSaldo& campos)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString semTransf = QStringLiteral("E.NTRANSF IS NULL");
+    const QString transf =
+        QStringLiteral("(E.NTRANSF IS NOT NULL AND E.ORDCRE IS NULL AND T.CONTAORIGEM <> T.CONTADESTINO)");
+    // A payment reaches a '3237' allocation only where the base has one:
+    // without, the entries are not each looked up for nothing.
+    dm.Abrir_Medida(cds, QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM DESDIS X WHERE X.BALCO LIKE '3237%'"), {});
+    const bool algum3237 = !cds.Eof();
+    cds.Close();
+    const QString elo3237 =
+        campos.entreOrgaos + QStringLiteral("(C.TRANSFENTIDADE IS NOT NULL OR D.BALCO LIKE '3237%'")
+        + (algum3237 ? QStringLiteral(" OR EXISTS (SELECT 1 FROM SUBORD S "
+                                      "JOIN DESPES P ON P.PKEMP = S.PKEMP JOIN DESDIS X ON X.FICHA = P.FICHA "
+                                      "WHERE S.ORDPG = E.ORDPG AND X.BALCO LIKE '3237%'")
+                           + TModuloGerador::SQL_Da_Base(QStringLiteral("S")) + QStringLiteral(")")
+                     : QString())
+        + QStringLiteral(")");
+    const QString tipo =
+        QStringLiteral(
+            "CASE"
+            " WHEN E.CREDIT > 0 AND %S AND %A <> 2 AND D.CODRE NOT LIKE '9%' AND D.EXTRA = 'N' THEN '01'"
+            " WHEN E.CREDIT > 0 AND %S AND %A = 2 AND D.EXTRA = 'N' THEN '04'"
+            " WHEN E.CREDIT > 0 AND %T AND %A <> 2 AND COALESCE(AO.TIPOCONTABANCARIA_MA, 1) = 2 THEN '07'"
+            " WHEN E.CREDIT > 0 AND %T AND %A = 2 THEN '09'"
+            " WHEN E.CREDIT > 0 AND %T AND COALESCE(AO.TIPOCONTABANCARIA_MA, 1) = 0 THEN '18'"
+            " WHEN E.CREDIT > 0 AND %T THEN '05'"
+            " WHEN (E.CREDIT > 0 OR E.DEBIT < 0) AND %L THEN '12'"
+            " WHEN (E.CREDIT < 0 OR E.DEBIT > 0) AND %L THEN '13'"
+            " WHEN E.CREDIT < 0 AND %S AND D.CODRE LIKE '9%' AND %A <> 2 AND D.EXTRA = 'N' THEN '02'"
+            " WHEN E.CREDIT > 0 AND %S AND D.CODRE LIKE '9%' AND %A <> 2 AND D.EXTRA = 'N' THEN '16'"
+            " WHEN E.CREDIT < 0 AND %S AND D.CODRE LIKE '9%' AND %A = 2 AND D.EXTRA = 'N' THEN '10'"
+            " WHEN E.CREDIT < 0 AND %S AND D.CODRE NOT LIKE '1325%' AND D.CODRE NOT LIKE '1326%'"
+            " AND D.CODRE NOT LIKE '1327%' AND D.CODRE NOT LIKE '1328%' AND D.EXTRA = 'N'"
+            " AND R.FICHADEDUZ IS NULL THEN CASE WHEN DD.BALCO_KWIM LIKE '3114%' THEN '10' ELSE '03' END"
+            " WHEN E.DEBIT > 0 AND %T AND %A <> 2 AND COALESCE(AD.TIPOCONTABANCARIA_MA, 1) = 2 THEN '09'"
+            " WHEN E.DEBIT > 0 AND %T AND %A = 2 THEN '07'"
+            " WHEN E.DEBIT > 0 AND %T AND COALESCE(AD.TIPOCONTABANCARIA_MA, 1) = 0 THEN '11'"
+            " WHEN E.DEBIT > 0 AND %T THEN '06'"
+            " WHEN E.DEBIT > 0 AND %S AND (E.CHEQN IS NULL OR E.CHEQN <> 'DESCON') THEN '08'"
+            " WHEN E.CREDIT > 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '19'"
+            " WHEN E.CREDIT < 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '20'"
+            " ELSE '99' END")
+            .replace(QStringLiteral("%S"), semTransf)
+            .replace(QStringLiteral("%T"), transf)
+            .replace(QStringLiteral("%L"), elo3237)
+            .replace(QStringLiteral("%A"), Tipo_Conta("DC"));
+    const QString outraSaida = QStringLiteral("COALESCE(E.DEBIT, 0) > 0");
+    const QString outraConta = QStringLiteral("CASE WHEN %1 THEN T.CONTADESTINO ELSE T.CONTAORIGEM END").arg(outraSaida);
+    const QString outroDetalhe =
+        QStringLiteral("CASE WHEN %1 THEN T.CONTADDESTINO ELSE T.CONTADORIGEM END").arg(outraSaida);
+    const QString outroCec = QStringLiteral("CASE WHEN %1 AND COALESCE(OC.TIPOCONTABANCARIA_MA, 1) = 0 THEN "
+                                            "CASE WHEN OD.BALCO_TCE LIKE '1113%' THEN '3' ELSE '1' END ELSE ")
+                                 .arg(outraSaida)
+                             + campos.saldoCec("OD", "OC", true, regras.previdencia) + QStringLiteral(" END");
+    const QString naturezaDe = QStringLiteral("SUBSTRING(REPLACE(%1.CODRE_ORIGEM, '.', '') FROM 1 FOR 8)");
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT DISTINCT E.REG, E.HISTO, E.ORDPG, R.NLANC, R.VAREC, E.CONTA AS CONTAE, E.CONTAD, "
+                       "E.DATA, CASE WHEN EXISTS (SELECT 1 FROM ORDCAI O WHERE O.REG = E.REG "
+                       "AND O.FK_DESCON_DETALHE IS NULL) THEN 1 ELSE 0 END AS SEMDETALHE, "
+                       "CASE WHEN E.DEBIT < 0 OR E.CREDIT > 0 THEN '1' ELSE '2' END AS TIPOMOV, "
+                       "ABS(CASE WHEN COALESCE(E.DEBIT, 0) <> 0 THEN E.DEBIT ELSE E.CREDIT END) AS VALOR, ")
+            + Codigo_Conta("DC") + QStringLiteral(" AS CONTA, ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+            + QStringLiteral(" AS FONTE, COALESCE(DD.FONRO, '0') AS FONRO, ") + campos.saldoCec("DD", "DC", true, regras.previdencia)
+            + QStringLiteral(" AS SALDOCEC, CASE WHEN ") + transf + QStringLiteral(" THEN ") + Codigo_Conta("OC")
+            + QStringLiteral(" END AS OUTRACONTA, CASE WHEN ") + transf + QStringLiteral(" THEN ")
+            + dm.SQL_Fonte_Recurso(QStringLiteral("OD"), false) + QStringLiteral(" END AS FONTEOUTRACONTA, CASE WHEN ")
+            + transf + QStringLiteral(" THEN ") + outroCec
+            + QStringLiteral(" END AS CECOUTRACONTA, "
+                             "CASE WHEN D.CODRE LIKE '9%' THEN SUBSTRING(D.CODRE FROM 1 FOR 2) END AS IDENT, "
+                             "CASE WHEN R.FICHADEDUZ IS NOT NULL THEN ")
+            + naturezaDe.arg(QStringLiteral("RTZ")) + QStringLiteral(" ELSE ") + naturezaDe.arg(QStringLiteral("RT"))
+            + QStringLiteral(" END AS NATUREZA, ") + tipo
+            + QStringLiteral(" AS TIPO FROM LIVRO_CAIXA(:SINI, :FIM) E "
+                             "JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD")
+            + TModuloGerador::SQL_Da_Base(QStringLiteral("DD"))
+            + QStringLiteral(" JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB LEFT JOIN RECEIT R ON ")
+            + TModuloGerador::SQL_Igual_Chave(QStringLiteral("R.ORDCRE"), QStringLiteral("E.ORDCRE"))
+            + QStringLiteral(" AND R.CONTA = E.CONTA AND R.CONTAD = E.CONTAD AND R.DB = DD.DB"
+                             " LEFT JOIN RECDIS D ON D.FICHA = R.FICHA AND D.DB = DD.DB"
+                             " LEFT JOIN RECDIS DZ ON DZ.FICHA = R.FICHADEDUZ AND DZ.DB = DD.DB"
+                             " LEFT JOIN RECTAB RT ON RT.PK_RECTAB = D.FK_RECTAB AND RT.DB = DD.DB"
+                             " LEFT JOIN RECTAB RTZ ON RTZ.PK_RECTAB = DZ.FK_RECTAB AND RTZ.DB = DD.DB"
+                             " LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF AND T.DB = DD.DB"
+                             " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.CONTA = E.CONTA AND C.CONTAD = E.CONTAD"
+                             " AND C.DB = DD.DB"
+                             " LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM AND AO.DB = DD.DB"
+                             " LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO AND AD.DB = DD.DB")
+            + (campos.entreOrgaos.isEmpty()
+                   ? QString()
+                   : QStringLiteral(" LEFT JOIN TABEMPRESA TE ON TE.EMPRESA = DC.EMPRESA AND TE.DB = DD.DB"))
+            + QStringLiteral(" LEFT JOIN DESCON OC ON OC.CONTA = ")
+            + outraConta + QStringLiteral(" AND OC.DB = DD.DB LEFT JOIN DESCON_DETALHE OD ON OD.CONTA = ") + outraConta
+            + QStringLiteral(" AND OD.CONTAD = ") + outroDetalhe
+            + QStringLiteral(" AND OD.DB = DD.DB"
+                             " WHERE (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDIT, 0) <> 0) "
+                             "AND DC.EMPRESA = :EMPRESA AND ")
+            + Tipo_Conta("DC") + QStringLiteral(" <> 0 AND CAST(DC.DTLAN AS DATE) <= :FIM") + Abertas(regras, "DC", "DD")
+            + TModuloGerador::SQL_Da_Base(QStringLiteral("E"))
+            + (regras.condicaoMovimentos ? regras.condicaoMovimentos(dm) : QString()),
+        cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
+
+    // The entries grouped by what they report, with the revenue entry and
+    // the payment order as part of the group.
+    enum { gConta, gFonte, gTipoMov, gTipo, gCec, gOutra, gFonteOutra, gCecOutra, gIdent, gNatureza, gCodco, gNlanc,
+           gOrdpg };
+    const MenorChave menor = Ordem_Das_Chaves(regras);
+    std::vector<ContasBancarias_::TEntrada> entradas;
+    entradas.reserve(size_t(std::max(cds.RecordCount(), 0)));
+    const QStringList& cos = regras.codigosCO;
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    // The columns found once: every entry reads them all.
+    const auto coluna = [&cds](const char* nome) -> TField& { return cds.FieldByName(QLatin1StringView(nome)); };
+    TField &cTipo = coluna("TIPO"), &cFonro = coluna("FONRO"), &cSemDetalhe = coluna("SEMDETALHE"),
+           &cConta = coluna("CONTA"), &cFonte = coluna("FONTE"), &cTipoMov = coluna("TIPOMOV"),
+           &cCec = coluna("SALDOCEC"), &cOutra = coluna("OUTRACONTA"), &cFonteOutra = coluna("FONTEOUTRACONTA"),
+           &cCecOutra = coluna("CECOUTRACONTA"), &cIdent = coluna("IDENT"), &cNatureza = coluna("NATUREZA"),
+           &cNlanc = coluna("NLANC"), &cOrdpg = coluna("ORDPG");
+    const auto t = [](TField& f) { return f.AsString().trimmed(); };
+    for (; !cds.Eof(); cds.Next()) {
+        const QString codigo = t(cTipo);
+        const QString fonro = t(cFonro);
+        // The balances sum the entries by their detail's key; the cash book
+        // finds the detail by account and number.
+        if (cSemDetalhe.AsInteger() == 1)
+            dm.Gravar_Log({QStringLiteral("(21) DETALHAMENTO DA CONTA NO LIVRO CAIXA"),
+                           QStringLiteral("NÃO INFORMADO. ORDCAI REG: ") + texto(cds, "REG")
+                               + QStringLiteral(", CONTA: ") + texto(cds, "CONTAE")
+                               + QStringLiteral(", CONTA DETALHE: ") + texto(cds, "CONTAD")
+                               + QStringLiteral(", DATA: ") + data(cds, "DATA")
+                               + QStringLiteral(". O LANÇAMENTO ENTRA NA MOVIMENTAÇÃO (21), MAS NÃO NOS SALDOS (20) "
+                                                "DA CONTA."),
+                           QStringLiteral("ALTERE E SALVE NO MÓDULO CONTAS O DOCUMENTO DO LANÇAMENTO (ORDEM DE "
+                                          "CRÉDITO, TRANSFERÊNCIA OU ORDEM DE PAGAMENTO), PARA QUE O LIVRO CAIXA "
+                                          "GRAVE O DETALHAMENTO DA CONTA."),
+                           true});
+        QStringList chave{t(cConta),
+                          t(cFonte),
+                          t(cTipoMov),
+                          codigo,
+                          t(cCec),
+                          t(cOutra),
+                          t(cFonteOutra),
+                          t(cCecOutra),
+                          t(cIdent),
+                          t(cNatureza),
+                          cos.contains(fonro) ? fonro : QStringLiteral("0"),
+                          t(cNlanc),
+                          t(cOrdpg)};
+        Decimal v = Valor_Do_Tipo(cds, codigo);
+        entradas.push_back({std::move(chave), std::move(v),
+                            codigo == QLatin1String("10") || codigo == QLatin1String("99")
+                                ? QStringLiteral("Outras movimentações")
+                                : QString()});
+        passo(dm);
+    }
+    cds.Close();
+
+    ContasBancarias_::Por_Grupo(entradas, menor, [&](const ContasBancarias_::TEntrada& e, const Decimal& soma) {
+        const QStringList& g = e.chave;
+        if (soma.isZero())
+            return;
+        const QString& codigo = g[gTipo];
+        const QString& cec = g[gCec];
+        const bool saque = codigo == QLatin1String("11");
+        // Kind "4" is one movement whatever the source, merged before it is
+        // numbered so that the numbers follow on; each source keeps its 22.
+        const QStringList chave{g[gConta],
+                                cec == QLatin1String("4") ? QString() : g[gFonte],
+                                g[gTipoMov],
+                                codigo,
+                                cec,
+                                saque ? QString() : g[gOutra],
+                                g[gFonteOutra],
+                                saque ? QString() : g[gCecOutra],
+                                QString()};
+        Movimento& m = movimentos[chave];
+        if (m.codReduzido.isEmpty()) {
+            m.codReduzido = QString::number(++numero);
+            m.descricao = e.descricao;
+        }
+        m.valor += soma;
+        m.semFonte = m.semFonte || (cec != QLatin1String("4") && g[gFonte].isEmpty());
+        if (Eh_Receita(codigo)) {
+            const bool deducao = codigo == QLatin1String("02") || codigo == QLatin1String("16");
+            receitas[{m.codReduzido, deducao ? QStringLiteral("1") : QStringLiteral("2"),
+                      deducao ? g[gIdent] : QString(), g[gNatureza], g[gFonte], g[gCodco], cec}] += soma;
+        }
+    });
+}
+
+} // namespace ContasBancarias
