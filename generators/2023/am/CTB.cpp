@@ -99,8 +99,8 @@ void saldosAntigos(TModuloGerador& dm, const Periodo& p, Saldos& saldos)
 }
 
 // January: each detail's opening amount leaves its old source and enters
-// its new one, both "94" and naming the old source; equal lines summed,
-// numbered in the order they first come.
+// its new one, both "94" and naming the old source; equal lines summed (two
+// lines would repeat one key), numbered in the order they first come.
 void transferenciasAntigas(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, int& numero)
 {
     dm.Abrir_Consulta(

@@ -72,6 +72,7 @@ PartesConta Partes_Da_Conta(TClientDataSet& c, bool partesSeparadas, TDigito dig
     return r;
 }
 
+// A value of blanks is checked as empty: the file writes it empty.
 void Verificar_Conta10(TModuloGerador& dm, const QString& contac, const QString& banco, const PartesConta& partes,
                        const QString& nome)
 {
@@ -309,6 +310,8 @@ Periodo Periodo_Do_Mes(const TModuloGerador& dm)
     return p;
 }
 
+// A court code of blanks is none: kept as typed it would send the account
+// without its code.
 QString Codigo_Conta(const char* a)
 {
     return QStringLiteral("COALESCE(NULLIF(TRIM(%1.CODIGO_TCE), ''), CAST(%1.CONTA AS VARCHAR(20)))")
@@ -408,6 +411,9 @@ std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigit
                           + QStringLiteral(" AS TIPO, dc.NOME_COMPLETO, ag.DVAGENCIA, cv.NUMCONV, cv.NUMCONV_PADRAOTCE, "
                                            "cv.DTASSI, emp.TIPO AS TIPOEMPRESA "
                                            "FROM DESCON dc ")
+                          // The account's own agency row: its number, typed
+                          // with the check digit or shared by two banks'
+                          // agencies, would find none or two.
                           + (agenciaPeloNumero
                                  ? QStringLiteral("LEFT JOIN AGENCIA ag ON ag.AGENCIA = dc.AGENCIA AND ag.DB = dc.DB ")
                                  : QStringLiteral("JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA AND ag.DB = dc.DB "))
@@ -477,6 +483,9 @@ void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condica
     const QString doMes = somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"));
     const QString liquido = QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)");
     const TModuloGerador::TValores valores = p.valores({"EMPRESA", "INI", "SINI", "FIM"});
+    // One record 30 per agency and account, its details summed: a line per
+    // detail would repeat the account's key. An account without its
+    // agency's row is written with the CNPJ's error, not lost.
     dm.Abrir_Consulta(QStringLiteral("SELECT CNPJ, CODCTB, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM (SELECT ")
                           + (distintas ? QStringLiteral("DISTINCT ") : QString()) + QStringLiteral("ag.CNPJ, ")
                           + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
@@ -486,6 +495,8 @@ void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condica
                                                         "AND ag.DB = dc.DB "))
                           + QStringLiteral(") GROUP BY 1, 2 ORDER BY 2"),
                       dm.CdsAux3, valores);
+    // Record 31's opening stops before the balances' start, as record 30's:
+    // an entry of that day counted there too would count twice.
     dm.Abrir_Consulta(QStringLiteral("SELECT * FROM (SELECT ") + Codigo_Conta("dc")
                           + QStringLiteral(" AS CODCTB, COALESCE(dd.FONINDUSO, '') || COALESCE(dd.FONGRUPO, '') || "
                                            "COALESCE(dd.FONCODIGO, '') AS FONTE, dd.CONTAD, ")
@@ -594,6 +605,8 @@ void Listagem_Extratos(TModuloGerador& dm, const Periodo& p,
 {
     TModuloGerador::TValores valores = p.valores({"EMPRESA", "ANO"});
     valores.emplace_back(QStringLiteral("SICOM"), Variant(dm.CodigoSicom));
+    // A double blank of the name becomes one: removed whole it would join
+    // two words.
     dm.Abrir_Consulta(QStringLiteral("SELECT dc.EMPRESA, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.CONTA, dc.CODIGO_TCE, "
                                      "CASE WHEN TRIM(COALESCE(dc.RECUR, '')) <> '' THEN dc.RECUR "
                                      "ELSE REPLACE(dc.NOME_COMPLETO, '  ', ' ') END AS NOME, "
