@@ -109,6 +109,7 @@ Conta10 conta10(TModuloGerador& dm, bool partesSeparadas, TDigito digito)
               : QString();
     const QString nome = dm.CdsAux.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50);
     QString convenio = texto(dm.CdsAux, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
+    // A court number of blanks is none: the agreement's own number goes.
     QString nroConvenio = texto(dm.CdsAux, "NUMCONV_PADRAOTCE");
     if (nroConvenio.isEmpty())
         nroConvenio = texto(dm.CdsAux, "NUMCONV");
