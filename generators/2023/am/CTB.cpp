@@ -175,7 +175,7 @@ void TdmGera2023::GeraAM_CTB()
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
     // ---- records 30, then 31: the collecting agents' accounts
-    Gravar_Agentes(*this, p, QString(), true, true);
+    Gravar_Agentes(*this, p, QString(), true);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [](TClientDataSet& c, const QString& a) {

@@ -122,7 +122,7 @@ void TdmGERA2024::GeraAM_CTB()
 
     // ---- records 30, then 31: the collecting agents' bank accounts, as
     // 2026's: this year's file reports no cash account (kind 0) either
-    Gravar_Agentes(*this, p, Conta_Bancaria("dc"), true, true);
+    Gravar_Agentes(*this, p, Conta_Bancaria("dc"), true);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });

@@ -80,7 +80,7 @@ void TdmGERA2025::GeraAM_CTB()
 
     // ---- records 30 and 31: the collecting agents' accounts, their
     // details summed whatever the account's kind
-    Gravar_Agentes(*this, p, QString(), false);
+    Gravar_Agentes(*this, p, QString());
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });

@@ -7,7 +7,7 @@
 // The lines of every record and the blocks the layout years do alike are
 // ContasBancarias'; this year's own: the check digit after the first "-",
 // January's single "93" movement, the collecting agents of reported
-// accounts only, equal balances counted once, and the listing's column order.
+// accounts only (as 2024's), and the listing's column order.
 #include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 
@@ -79,8 +79,8 @@ void TdmGERA2026::GeraAM_CTB()
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
     // ---- records 30 and 31: the collecting agents' accounts, of the
-    // accounts reported, each combination of balances once
-    Gravar_Agentes(*this, p, Conta_Bancaria("dc"), true);
+    // accounts reported
+    Gravar_Agentes(*this, p, Conta_Bancaria("dc"));
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });

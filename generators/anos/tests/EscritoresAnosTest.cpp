@@ -966,6 +966,10 @@ const std::vector<Linha> kLinhas = {
     // each record 31's opening before the start, in every year (2023 and
     // 2024 take the later layouts' sum and 2023 their opening).
     {{"AM", "CTB", "agente_duas_fontes", "05"}, {"2026", "2025", "2024", "2023"}},
+    // A collecting account of two details of equal balances: record 30
+    // sums both, in every year (2023's, 2024's and 2026's distinct rows would
+    // count them once).
+    {{"AM", "CTB", "agente_saldos_iguais", "05"}, {"2026", "2025", "2024", "2023"}},
     // An account closed before the month with its detail left open: left
     // out with its movement (2023 sends both while the detail is open: its
     // own golden month).

@@ -470,7 +470,7 @@ void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& cont
     }
 }
 
-void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas, bool detalhesNoFim)
+void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool detalhesNoFim)
 {
     const QString somaCaixa = Soma_Caixa();
     const QString detalhes =
@@ -485,10 +485,11 @@ void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condica
     const QString liquido = QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)");
     const TModuloGerador::TValores valores = p.valores({"EMPRESA", "INI", "SINI", "FIM"});
     // One record 30 per agency and account, its details summed: a line per
-    // detail would repeat the account's key. An account without its
-    // agency's row is written with the CNPJ's error, not lost.
+    // detail would repeat the account's key, and details read as distinct
+    // balances would count two of equal balances once. An account without
+    // its agency's row is written with the CNPJ's error, not lost.
     dm.Abrir_Consulta(QStringLiteral("SELECT CNPJ, CODCTB, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM (SELECT ")
-                          + (distintas ? QStringLiteral("DISTINCT ") : QString()) + QStringLiteral("ag.CNPJ, ")
+                          + QStringLiteral("ag.CNPJ, ")
                           + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
                           + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
                           + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL")

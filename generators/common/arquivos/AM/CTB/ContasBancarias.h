@@ -175,12 +175,11 @@ void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& cont
 // The collecting agents' accounts: the entity's details on 111113000 with a
 // movement in the month, of the accounts `condicao` keeps (an SQL condition
 // on DESCON dc, empty for all). A record 30 per agency CNPJ and account with
-// the sums of its details' balances (`distintas`: details of equal balances
-// counted once) and, after the first of each account (`detalhesNoFim`: after
-// every record 30), a record 31 per detail with credits or debits in the
-// month; each line counted.
-void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas,
-                    bool detalhesNoFim = false);
+// the sums of its details' balances, each detail counted whatever balances
+// another holds, and, after the first of each account (`detalhesNoFim`:
+// after every record 30), a record 31 per detail with credits or debits in
+// the month; each line counted.
+void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool detalhesNoFim = false);
 
 // Records 40 (the accounts changed, or linked to an agreement due in the
 // period) and 50 (those closed or reopened in the month); each line counted.
