@@ -14,7 +14,7 @@
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 
-#include "generators/common/arquivos/AM/CTB/SaldosEMovimentos.h"
+#include "generators/common/arquivos/AM/CTB/ContasSeteFontes.h"
 
 namespace CTB_2023_ {
 
@@ -69,7 +69,16 @@ TRegras regras()
     return r;
 }
 
-std::vector<TRegraLida> Regras() { return Regras_CTB(regras(), campos()); }
+// The accounts opened and the collecting agents: every record 31 after the
+// records 30.
+TRegrasContas contas()
+{
+    TRegrasContas r;
+    r.detalhesNoFim = true;
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return Regras_CTB(regras(), campos(), contas()); }
 
 // January: the opening balance of a detail that replaces an older one
 // belongs to its old source; its new source keeps the closing balance only.
@@ -156,7 +165,8 @@ void TdmGera2023::GeraAM_CTB()
     const bool janeiro = mesAtu == QLatin1String("01");
 
     // ---- record 10: the accounts opened in the month, at a registered agency
-    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte);
+    const TRegrasContas contas = CTB_2023_::contas();
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, contas);
 
     // ---- record 20: the balances per source and kind, January's old sources
     Saldos saldos = Saldos_Do_Mes(*this, p, regras, campos);
@@ -175,7 +185,7 @@ void TdmGera2023::GeraAM_CTB()
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
     // ---- records 30, then 31: the collecting agents' accounts
-    Gravar_Agentes(*this, p, QString(), true);
+    Gravar_Agentes(*this, p, contas);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [](TClientDataSet& c, const QString& a) {

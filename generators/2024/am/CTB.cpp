@@ -9,7 +9,7 @@
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
-#include "generators/common/arquivos/AM/CTB/SaldosEMovimentos.h"
+#include "generators/common/arquivos/AM/CTB/ContasSeteFontes.h"
 
 namespace CTB_2024_ {
 
@@ -87,7 +87,25 @@ TRegras regras()
     return r;
 }
 
-std::vector<TRegraLida> Regras() { return Regras_CTB(regras()); }
+// An opened account at its agency found by the number it names, written
+// though none is registered.
+QString agenciaPeloNumero()
+{
+    return QStringLiteral("LEFT JOIN AGENCIA ag ON ag.AGENCIA = dc.AGENCIA AND ag.DB = dc.DB ");
+}
+
+// The accounts opened and the collecting agents: the agency by its number,
+// the agents' bank accounts alone, every record 31 after the records 30.
+TRegrasContas contas()
+{
+    TRegrasContas r;
+    r.agencia = &agenciaPeloNumero;
+    r.agentesBancarios = true;
+    r.detalhesNoFim = true;
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return Regras_CTB(regras(), TCamposSaldo(), contas()); }
 
 } // namespace CTB_2024_
 
@@ -104,7 +122,8 @@ void TdmGERA2024::GeraAM_CTB()
     const TRegras regras = CTB_2024_::regras();
 
     // ---- record 10: the accounts opened in the month
-    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte, true);
+    const TRegrasContas contas = CTB_2024_::contas();
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, contas);
 
     // ---- record 20: the balances per source and kind
     const Saldos saldos = Saldos_Do_Mes(*this, p, regras);
@@ -122,7 +141,7 @@ void TdmGERA2024::GeraAM_CTB()
 
     // ---- records 30, then 31: the collecting agents' bank accounts, as
     // 2026's: this year's file reports no cash account (kind 0) either
-    Gravar_Agentes(*this, p, Conta_Bancaria("dc"), true);
+    Gravar_Agentes(*this, p, contas);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });

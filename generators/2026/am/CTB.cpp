@@ -11,20 +11,33 @@
 #include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 
-#include "generators/common/arquivos/AM/CTB/SaldosEMovimentos.h"
+#include "generators/common/arquivos/AM/CTB/ContasSeteFontes.h"
 
 namespace CTB_2026_ {
 
 // The rules of the layout years' balances and movements, as they stand.
 ContasBancarias::TRegras regras() { return ContasBancarias::TRegras(); }
 
-std::vector<TRegraLida> Regras() { return ContasBancarias::Regras_CTB(regras()); }
-
 // The check digit of a number kept as one text: all after its first "-".
 QString depoisDoTraco(const QString& t)
 {
     const qsizetype i = t.indexOf(QLatin1Char('-'));
     return i < 0 ? QString() : t.mid(i + 1);
+}
+
+// The accounts opened and the collecting agents: the check digit after the
+// first "-", the agents' bank accounts alone.
+ContasBancarias::TRegrasContas contas()
+{
+    ContasBancarias::TRegrasContas r;
+    r.digito = &depoisDoTraco;
+    r.agentesBancarios = true;
+    return r;
+}
+
+std::vector<TRegraLida> Regras()
+{
+    return ContasBancarias::Regras_CTB(regras(), ContasBancarias::TCamposSaldo(), contas());
 }
 
 } // namespace CTB_2026_
@@ -41,7 +54,8 @@ void TdmGERA2026::GeraAM_CTB()
     Verificar_Transferencia_Fontes();
 
     // ---- record 10: the accounts opened in the month
-    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &CTB_2026_::depoisDoTraco);
+    const TRegrasContas contas = CTB_2026_::contas();
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, contas);
 
     // ---- record 20: the balances per source and kind
     const TRegras regras = CTB_2026_::regras();
@@ -80,7 +94,7 @@ void TdmGERA2026::GeraAM_CTB()
 
     // ---- records 30 and 31: the collecting agents' accounts, of the
     // accounts reported
-    Gravar_Agentes(*this, p, Conta_Bancaria("dc"));
+    Gravar_Agentes(*this, p, contas);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });

@@ -916,7 +916,7 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
      "the documents link's advice names 2025's module"},
     {QStringLiteral("arquivos/AM/NTF/EscritorNTF.h TRegrasNTF codigoEmitente = \"\" (2018)"),
      "2018 tells an NF-e key of another issuer without the court's error code"},
-    {QStringLiteral("arquivos/AM/CTB/SaldosEMovimentos.h TCamposSaldo entreOrgaos = \"TE.TIPO = 1 AND \" (2023)"),
+    {QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TCamposSaldo entreOrgaos = \"TE.TIPO = 1 AND \" (2023)"),
      "2023's transfers to and from another body (12, 13) are the city hall's alone"},
     {QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h TAno modulo = \"VORDEL\" (2019)"),
      "the LRF data's advice names 2019's module"},

@@ -1,11 +1,10 @@
 #pragma once
 // What the bank-accounts file (CTB) of the layout years that share its
 // records does alike: the dates of the month, the account code and the
-// balance kinds in SQL, the accounts opened in the month (10), the lines of
-// every record, the collecting agents (30, 31), the accounts changed (40)
-// and closed or reopened (50), and the December listing of the accounts;
-// the balances and movements (20 to 22) of the years that walk them alike
-// are SaldosEMovimentos'. Each year's writer calls them in its own order,
+// balance kinds in SQL, the checks of an opened account, the accounts
+// changed (40) and closed or reopened (50), and the December listing of the
+// accounts; the records 10 to 31 of the years of seven-character sources
+// are ContasSeteFontes'. Each year's writer calls them in its own order,
 // with its own rules in between.
 #include "generators/common/modulo/TModuloGerador.h"
 #include "platform/decimal/Decimal.h"
@@ -132,12 +131,6 @@ QString Antes_Do_Traco(const QString& texto);
 // Its second "-" part, empty without a "-".
 QString Segunda_Parte(const QString& texto);
 
-// Record 10 of an opened account: CodCtb, Banco, Agencia, AgenciaDV,
-// ContaBancaria, ContaBancariaDV, TipoConta, nroSeqAplicacao,
-// DescContaBancaria, ContaConvenio, NroConvenio, DtAssinaturaConvenio.
-struct Conta10 {
-    QStringList campos;
-};
 // The check digit a number kept as one text ("1234-5") carries, none when
 // it holds no "-": the year's rule.
 using TDigito = QString (*)(const QString& texto);
@@ -155,31 +148,9 @@ PartesConta Partes_Da_Conta(TClientDataSet& c, bool partesSeparadas, TDigito dig
 // logged when empty, named by its CONTAC.
 void Verificar_Conta10(TModuloGerador& dm, const QString& contac, const QString& banco, const PartesConta& partes,
                        const QString& nome);
-// The accounts opened in the month, read and checked for record 10 (the
-// file writes them only after the balances), in the selection's order;
-// `agenciaPeloNumero`: the agency found by its number, an account at an
-// agency not registered written all the same (else only those at their
-// registered agency).
-std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito,
-                                    bool agenciaPeloNumero = false);
-
 // The sum of a detail dd's cash book (CREDI - DEBIT, 0 without any) whose
 // DTLAN meets `%1` (say "< :SINI").
 QString Soma_Caixa();
-
-// Records 10, then each balance's 20 with its movements' 21 and their 22;
-// each line counted.
-void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
-                            const Movimentos& movimentos, const Receitas& receitas);
-
-// The collecting agents' accounts: the entity's details on 111113000 with a
-// movement in the month, of the accounts `condicao` keeps (an SQL condition
-// on DESCON dc, empty for all). A record 30 per agency CNPJ and account with
-// the sums of its details' balances, each detail counted whatever balances
-// another holds, and, after the first of each account (`detalhesNoFim`:
-// after every record 30), a record 31 per detail with credits or debits in
-// the month; each line counted.
-void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool detalhesNoFim = false);
 
 // Records 40 (the accounts changed, or linked to an agreement due in the
 // period) and 50 (those closed or reopened in the month); each line counted.

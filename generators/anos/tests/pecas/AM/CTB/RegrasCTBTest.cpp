@@ -6,7 +6,7 @@
 // and 1801000 and a movement detail on 1802000; on 2024's
 // codigos_em_caixas accounts "cx-a" and "CX-A" each receive and pay a fee
 // (renamed "cx-ç" and "CX-Ç" where the codes leave ASCII).
-#include "generators/common/arquivos/AM/CTB/SaldosEMovimentos.h"
+#include "generators/common/arquivos/AM/CTB/ContasSeteFontes.h"
 
 #include "core/TDM.h"
 #include "generators/anos/tests/Anos.h"

@@ -1,7 +1,9 @@
 #pragma once
-// The balances per source and balance kind (record 20) and the month's
-// movements by kind with their revenue (21, 22) of the layout years that
-// walk them alike, with the rules each year gives the walk.
+// The steps of the bank-accounts file (CTB) that the layouts of
+// seven-character sources take alike, with the rules each year gives them:
+// the accounts opened in the month (10), the balances per source and
+// balance kind (20), the month's movements by kind with their revenue (21,
+// 22) and the collecting agents (30, 31).
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
 #include "generators/common/perfil/TRegraLida.h"
 
@@ -48,8 +50,6 @@ struct TCamposSaldo {
     TSaldoCec saldoCec = &Saldo_CEC;
     QString entreOrgaos;
 };
-// The rules `regras` and `campos` bind, for the rule ledger.
-std::vector<TRegraLida> Regras_CTB(const TRegras& regras, const TCamposSaldo& campos = TCamposSaldo());
 
 // The balances of the entity's open details per account, source and kind;
 // kind "4" without source.
@@ -63,5 +63,46 @@ Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras
 // stays out of its balances: a warning each.
 void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas,
                        int& numero, const TRegras& regras = TRegras(), const TCamposSaldo& campos = TCamposSaldo());
+
+// The year's rules of the accounts opened in the month and of the
+// collecting agents: the check digit of a number kept as one text, a year's
+// own join of the opened account to its agency `ag` (none: the account's
+// own registered row, which it must have), whether the agents are the bank
+// accounts alone (a cash account, kind 0, left out) and whether every
+// record 31 follows the records 30 (else each account's follow its first).
+struct TRegrasContas {
+    TDigito digito = &Segunda_Parte;
+    QString (*agencia)() = nullptr;
+    bool agentesBancarios = false;
+    bool detalhesNoFim = false;
+};
+
+// Record 10 of an opened account: CodCtb, Banco, Agencia, AgenciaDV,
+// ContaBancaria, ContaBancariaDV, TipoConta, nroSeqAplicacao,
+// DescContaBancaria, ContaConvenio, NroConvenio, DtAssinaturaConvenio.
+struct Conta10 {
+    QStringList campos;
+};
+// The accounts opened in the month, read and checked for record 10 (the
+// file writes them only after the balances), in the selection's order.
+std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, const TRegrasContas& regras);
+
+// Records 10, then each balance's 20 with its movements' 21 and their 22;
+// each line counted.
+void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
+                            const Movimentos& movimentos, const Receitas& receitas);
+
+// The collecting agents' accounts: the entity's details on 111113000 with a
+// movement in the month, of the accounts the rules keep. A record 30 per
+// agency CNPJ and account with the sums of its details' balances, each
+// detail counted whatever balances another holds, and a record 31 per detail
+// with credits or debits in the month where the rules place them; each line
+// counted.
+void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const TRegrasContas& regras);
+
+
+// The rules `regras`, `campos` and `contas` bind, for the rule ledger.
+std::vector<TRegraLida> Regras_CTB(const TRegras& regras, const TCamposSaldo& campos = TCamposSaldo(),
+                                   const TRegrasContas& contas = TRegrasContas());
 
 } // namespace ContasBancarias

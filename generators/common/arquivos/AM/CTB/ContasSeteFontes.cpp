@@ -1,4 +1,8 @@
-#include "generators/common/arquivos/AM/CTB/SaldosEMovimentos.h"
+#include "generators/common/arquivos/AM/CTB/ContasSeteFontes.h"
+#include "generators/common/arquivos/AM/FonteDetalhe.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
 
 #include "platform/dataset/TClientDataSet.h"
 
@@ -81,12 +85,14 @@ QString Abertas(const TRegras& regras, const char* c, const char* d)
     return regras.abertas ? regras.abertas(c, d) : Nao_Encerrada(c) + Nao_Encerrada(d);
 }
 
-std::vector<TRegraLida> Regras_CTB(const TRegras& regras, const TCamposSaldo& campos)
+std::vector<TRegraLida> Regras_CTB(const TRegras& regras, const TCamposSaldo& campos, const TRegrasContas& contas)
 {
-    const QString p = QStringLiteral("arquivos/AM/CTB/SaldosEMovimentos.h TRegras");
-    const QString c = QStringLiteral("arquivos/AM/CTB/SaldosEMovimentos.h TCamposSaldo");
+    const QString p = QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TRegras");
+    const QString c = QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TCamposSaldo");
     using TCondicao = QString (*)(const TModuloGerador&);
     using TAbertas = QString (*)(const char*, const char*);
+    using TAgencia = QString (*)();
+    const QString k = QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TRegrasContas");
     return {Regra_Valor(p, "previdencia", regras.previdencia),
             Regra_Valor(p, "codigosCO", regras.codigosCO.join(QStringLiteral(", "))),
             Regra_Escolha(p, "condicaoMovimentos", regras.condicaoMovimentos, TCondicao(nullptr), "nullptr"),
@@ -94,7 +100,11 @@ std::vector<TRegraLida> Regras_CTB(const TRegras& regras, const TCamposSaldo& ca
             Regra_Escolha(p, "abertas", regras.abertas, TAbertas(nullptr), "nullptr"),
             Regra_Escolha(c, "saldoCec", campos.saldoCec, TSaldoCec(&Saldo_CEC), "&Saldo_CEC"),
             TRegraLida{c, QStringLiteral("entreOrgaos"), QLatin1Char('"') + campos.entreOrgaos + QLatin1Char('"'),
-                       TTipoRegra::Consulta}};
+                       TTipoRegra::Consulta},
+            Regra_Escolha(k, "digito", contas.digito, TDigito(&Segunda_Parte), "&Segunda_Parte"),
+            Regra_Escolha(k, "agencia", contas.agencia, TAgencia(nullptr), "nullptr"),
+            Regra_Valor(k, "agentesBancarios", contas.agentesBancarios),
+            Regra_Valor(k, "detalhesNoFim", contas.detalhesNoFim)};
 }
 
 Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras, const TCamposSaldo& campos)
@@ -323,6 +333,262 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                       deducao ? g[gIdent] : QString(), g[gNatureza], g[gFonte], g[gCodco], cec}] += soma;
         }
     });
+}
+
+// The account of CdsAux's current row as record 10 writes it, its checks
+// logged as it is read.
+Conta10 conta10(TModuloGerador& dm, bool partesSeparadas, TDigito digito)
+{
+    const QString codigo = texto(dm.CdsAux, "CODCTB");
+    const int tipo = dm.CdsAux.FieldByName(QStringLiteral("TIPO")).AsInteger();
+    const QString banco = tipo == 3 ? QStringLiteral("900") : texto(dm.CdsAux, "BANCO");
+    const QString contac = texto(dm.CdsAux, "CONTAC");
+    const PartesConta partes = Partes_Da_Conta(dm.CdsAux, partesSeparadas, digito);
+    const QString& agencia = partes.agencia;
+    const QString& agenciaDV = partes.agenciaDV;
+    const QString& conta = partes.conta;
+    const QString& contaDV = partes.contaDV;
+    const QString tipoTexto = Completa_Zeros(QString::number(tipo), 2);
+    const QString seqAplicacao
+        = dm.CdsAux.FieldByName(QStringLiteral("TIPOEMPRESA")).AsInteger() == 8 && tipoTexto == QLatin1String("02")
+              ? codigo.right(2)
+              : QString();
+    const QString nome = dm.CdsAux.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50);
+    QString convenio = texto(dm.CdsAux, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
+    // A court number of blanks is none: the agreement's own number goes.
+    QString nroConvenio = texto(dm.CdsAux, "NUMCONV_PADRAOTCE");
+    if (nroConvenio.isEmpty())
+        nroConvenio = texto(dm.CdsAux, "NUMCONV");
+    QString dtConvenio = data(dm.CdsAux, "DTASSI");
+    if (tipoTexto == QLatin1String("03")) {
+        convenio = QStringLiteral("2");
+        nroConvenio.clear();
+        dtConvenio.clear();
+    }
+    Verificar_Conta10(dm, contac, banco, partes, nome);
+    return Conta10{{codigo, banco, agencia, agenciaDV, conta, contaDV, tipoTexto, seqAplicacao, nome, convenio,
+                    nroConvenio, dtConvenio}};
+}
+
+void registro10(TModuloGerador& dm, const Conta10& c)
+{
+    const QStringList& f = c.campos;
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10")) + Formata_Campo(QStringLiteral("ST"), 20, f[0])
+            + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom) + Formata_Campo(QStringLiteral("TF"), 3, f[1])
+            + Formata_Campo(QStringLiteral("ST"), 6, f[2]) + Formata_Campo(QStringLiteral("ST"), 2, f[3])
+            + Formata_Campo(QStringLiteral("ST"), 12, Somente_Numeros(f[4]))
+            + Formata_Campo(QStringLiteral("ST"), 2, f[5]) + Formata_Campo(QStringLiteral("TF"), 2, f[6])
+            + Formata_Campo(QStringLiteral("ST"), 2, f[7]) + Formata_Campo(QStringLiteral("ST"), 50, f[8])
+            + Formata_Campo(QStringLiteral("TF"), 1, f[9]) + Formata_Campo(QStringLiteral("ST"), 30, f[10])
+            + Formata_Campo(QStringLiteral("DS"), 8, f[11]),
+        true);
+}
+
+// A balance: CodCtb, CodFontRecursos, saldoCEC.
+void registro20(TModuloGerador& dm, const QStringList& s, const Saldo& saldo)
+{
+    if (saldo.semFonte)
+        FonteDetalhe::Avisar_Em_Branco(dm, QStringLiteral("20"), s[sConta]);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 20, s[sConta])
+                        + Formata_Campo(QStringLiteral("ST"), 7, s[sFonte])
+                        + Formata_Campo(QStringLiteral("ST"), 1, s[sCec])
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(saldo.inicial))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(saldo.final_)),
+                    true);
+}
+
+// A transfer from the cash book has no account on the other side.
+void registro21(TModuloGerador& dm, const QStringList& m, const Movimento& mov)
+{
+    const bool daCaixa = m[mTipoES] == QLatin1String("18");
+    if (mov.semFonte)
+        FonteDetalhe::Avisar_Em_Branco(dm, QStringLiteral("21"), m[mConta]);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
+            + Formata_Campo(QStringLiteral("ST"), 20, m[mConta]) + Formata_Campo(QStringLiteral("SF"), 7, m[mFonte])
+            + Formata_Campo(QStringLiteral("ST"), 15, mov.codReduzido)
+            + Formata_Campo(QStringLiteral("TF"), 1, m[mTipoMov]) + Formata_Campo(QStringLiteral("TF"), 2, m[mTipoES])
+            + Formata_Campo(QStringLiteral("ST"), 50, mov.descricao) + Formata_Campo(QStringLiteral("ST"), 1, m[mCec])
+            + Formata_Campo(QStringLiteral("VL"), 14, valor(mov.valor))
+            + Formata_Campo(QStringLiteral("ST"), 20, daCaixa ? QString() : m[mContaTransf])
+            + Formata_Campo(QStringLiteral("ST"), 7, m[mFonteTransf])
+            + Formata_Campo(QStringLiteral("ST"), 1, daCaixa ? QString() : m[mCecTransf])
+            + Formata_Campo(QStringLiteral("ST"), 7, m[mIdentFR]),
+        true);
+}
+
+void registro22(TModuloGerador& dm, const QStringList& r, const Decimal& soma)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("22"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, r[0]) + Formata_Campo(QStringLiteral("IN"), 1, r[1])
+                        + Formata_Campo(QStringLiteral("ST"), 2, r[2]) + Formata_Campo(QStringLiteral("ST"), 8, r[3])
+                        + Formata_Campo(QStringLiteral("ST"), 7, r[4]) + Formata_Campo(QStringLiteral("IN"), 4, r[5])
+                        + Formata_Campo(QStringLiteral("ST"), 1, r[6])
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(soma)),
+                    true);
+}
+
+// The collecting agent's account `conta`: the current row of `cds`.
+void registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& conta)
+{
+    const QString cnpj = Somente_Numeros(texto(cds, "CNPJ"));
+    if (cnpj.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) CNPJ DO AGENTE ARRECADADOR"), QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("Informe o CNPJ da agencia na manutenção da conta bancaria:  ") + conta, false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 15, conta) + Formata_Campo(QStringLiteral("ST"), 14, cnpj)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "INICIAL")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "FINAL"))),
+                    true);
+}
+
+// A source of the agent's account: the current row of `cds`.
+void registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& conta)
+{
+    const QString fonte = texto(cds, "FONTE");
+    if (fonte.isEmpty())
+        dm.Gravar_Log({QStringLiteral("(31) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, conta) + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "INICIAL")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "CREDI")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "DEBIT")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "FINAL"))),
+                    true);
+}
+
+std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, const TRegrasContas& regras)
+{
+    std::vector<Conta10> contas;
+    const bool partesSeparadas = Partes_Separadas();
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + Codigo_Conta("dc")
+                          + QStringLiteral(" AS CODCTB, dc.CONTA, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.AGENCIA_XML, "
+                                           "dc.DVAGENCIA_XML, dc.CONTA_XML, dc.DV_CONTA_XML, ")
+                          + Tipo_Conta("dc")
+                          + QStringLiteral(" AS TIPO, dc.NOME_COMPLETO, ag.DVAGENCIA, cv.NUMCONV, cv.NUMCONV_PADRAOTCE, "
+                                           "cv.DTASSI, emp.TIPO AS TIPOEMPRESA "
+                                           "FROM DESCON dc ")
+                          // The account's own agency row: its number, typed
+                          // with the check digit or shared by two banks'
+                          // agencies, would find none or two.
+                          + (regras.agencia
+                                 ? regras.agencia()
+                                 : QStringLiteral("JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA AND ag.DB = dc.DB "))
+                          + QStringLiteral("LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
+                                           "AND cv.TIPO BETWEEN 4 AND 7 "
+                                           "LEFT JOIN TABEMPRESA emp ON emp.EMPRESA = dc.EMPRESA AND emp.DB = dc.DB "
+                                           "WHERE dc.EMPRESA = :EMPRESA AND ")
+                          + Tipo_Conta("dc") + QStringLiteral(" <> 0 AND CAST(dc.DTLAN AS DATE) BETWEEN :INI AND :FIM")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY dc.CONTA"),
+                      dm.CdsAux, p.valores({"EMPRESA", "INI", "FIM"}));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    while (!dm.CdsAux.Eof()) {
+        contas.push_back(conta10(dm, partesSeparadas, regras.digito));
+        dm.Proximo_Registro();
+    }
+    return contas;
+}
+
+void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
+                            const Movimentos& movimentos, const Receitas& receitas)
+{
+    // A movement goes under the balance of its account as the sets compare it.
+    const MenorChave chaves = saldos.key_comp();
+    for (const Conta10& c : contas) {
+        registro10(dm, c);
+        ++dm.Contador;
+    }
+    for (const auto& [s, saldo] : saldos) {
+        registro20(dm, s, saldo);
+        ++dm.Contador;
+        for (const auto& [m, mov] : movimentos) {
+            if (chaves.compara(m[mConta], s[sConta]) != 0 || chaves.compara(m[mFonte], s[sFonte]) != 0
+                || chaves.compara(m[mCec], s[sCec]) != 0 || mov.valor.isZero())
+                continue;
+            registro21(dm, m, mov);
+            ++dm.Contador;
+            if (!Eh_Receita(m[mTipoES]))
+                continue;
+            for (const auto& [r, soma] : receitas) {
+                if (r[0] != mov.codReduzido)
+                    continue;
+                registro22(dm, r, soma);
+                ++dm.Contador;
+            }
+        }
+    }
+}
+
+void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const TRegrasContas& regras)
+{
+    const QString condicao = regras.agentesBancarios ? Conta_Bancaria("dc") : QString();
+    const bool detalhesNoFim = regras.detalhesNoFim;
+    const QString somaCaixa = Soma_Caixa();
+    const QString detalhes =
+        QStringLiteral(" FROM DESCON_DETALHE dd JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB %1"
+                       "WHERE dc.EMPRESA = :EMPRESA")
+        + condicao
+        + QStringLiteral(" AND dd.BALCO_TCE = '111113000' AND EXISTS (SELECT 1 FROM ORDCAI m "
+                         "WHERE m.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE AND m.DTLAN BETWEEN :INI AND :FIM")
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("m")) + QStringLiteral(")")
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"));
+    const QString doMes = somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"));
+    const QString liquido = QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)");
+    const TModuloGerador::TValores valores = p.valores({"EMPRESA", "INI", "SINI", "FIM"});
+    // One record 30 per agency and account, its details summed: a line per
+    // detail would repeat the account's key, and details read as distinct
+    // balances would count two of equal balances once. An account without
+    // its agency's row is written with the CNPJ's error, not lost.
+    dm.Abrir_Consulta(QStringLiteral("SELECT CNPJ, CODCTB, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM (SELECT ")
+                          + QStringLiteral("ag.CNPJ, ")
+                          + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
+                          + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+                          + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL")
+                          + detalhes.arg(QStringLiteral("LEFT JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA "
+                                                        "AND ag.DB = dc.DB "))
+                          + QStringLiteral(") GROUP BY 1, 2 ORDER BY 2"),
+                      dm.CdsAux3, valores);
+    // Record 31's opening stops before the balances' start, as record 30's:
+    // an entry of that day counted there too would count twice.
+    dm.Abrir_Consulta(QStringLiteral("SELECT * FROM (SELECT ") + Codigo_Conta("dc")
+                          + QStringLiteral(" AS CODCTB, COALESCE(dd.FONINDUSO, '') || COALESCE(dd.FONGRUPO, '') || "
+                                           "COALESCE(dd.FONCODIGO, '') AS FONTE, dd.CONTAD, ")
+                          + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+                          + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL, ")
+                          + QString(doMes).replace(liquido, QStringLiteral("COALESCE(o.CREDI, 0)"))
+                          + QStringLiteral(" AS CREDI, ")
+                          + QString(doMes).replace(liquido, QStringLiteral("COALESCE(o.DEBIT, 0)"))
+                          + QStringLiteral(" AS DEBIT") + detalhes.arg(QString())
+                          + QStringLiteral(") WHERE CAST(CREDI AS NUMERIC(14,2)) <> 0 "
+                                           "OR CAST(DEBIT AS NUMERIC(14,2)) <> 0 ORDER BY 1, 2, 3"),
+                      dm.CdsAux4, valores);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux3.RecordCount(), false);
+    QString contaAnterior;
+    for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
+        const QString conta = texto(dm.CdsAux3, "CODCTB").right(15);
+        registro30(dm, dm.CdsAux3, conta);
+        ++dm.Contador;
+        if (!detalhesNoFim && conta != contaAnterior) {
+            for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
+                if (texto(dm.CdsAux4, "CODCTB").right(15) != conta)
+                    continue;
+                registro31(dm, dm.CdsAux4, conta);
+                ++dm.Contador;
+            }
+        }
+        contaAnterior = conta;
+        passo(dm);
+    }
+    if (detalhesNoFim)
+        for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
+            registro31(dm, dm.CdsAux4, texto(dm.CdsAux4, "CODCTB").right(15));
+            ++dm.Contador;
+        }
+    dm.CdsAux4.Close();
 }
 
 } // namespace ContasBancarias
