@@ -247,7 +247,9 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
         cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
 
     // The entries grouped by what they report, with the revenue entry and
-    // the payment order as part of the group.
+    // the payment order as part of the group: the cash book the base keeps
+    // has no entry number to group by, and a receipt and its reversal fold
+    // to a zero group, which leaves no record 22 of 0,00 under a movement.
     enum { gConta, gFonte, gTipoMov, gTipo, gCec, gOutra, gFonteOutra, gCecOutra, gIdent, gNatureza, gCodco, gNlanc,
            gOrdpg };
     const MenorChave menor = Ordem_Das_Chaves(regras);
