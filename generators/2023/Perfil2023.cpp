@@ -322,7 +322,7 @@ TPerfilAno cria()
             Escritor_Ano("DISPENSA", Proprio<&TdmGera2023::GeraAM_DISPENSA>, DISPENSA_2023_::Tabelas),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGera2023::GeraAM_CONTRATOS>, CONTRATOS_2023_::Tabelas),
             Escritor_Ano("CONV", Proprio<&TdmGera2023::GeraAM_CONV>, CONV_2023_::Tabelas, CONV_2023_::Regras),
-            Escritor_Ano("CTB", Proprio<&TdmGera2023::GeraAM_CTB>),
+            Escritor_Ano("CTB", Proprio<&TdmGera2023::GeraAM_CTB>, nullptr, CTB_2023_::Regras),
             // A missing cheque number stays empty, as in 2024.
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2023_::kRegras); }, nullptr,

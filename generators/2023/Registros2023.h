@@ -28,6 +28,7 @@ namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace IDERP_2023_ { std::vector<TRegraLida> Regras(); }
 namespace CONSOR_2023_ { std::vector<TRegraLida> Regras(); }
+namespace CTB_2023_ { std::vector<TRegraLida> Regras(); }
 namespace AOP_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

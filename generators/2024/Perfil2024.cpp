@@ -322,7 +322,7 @@ TPerfilAno cria()
             Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2024::GeraAM_CONTRATOS>, CONTRATOS_2024_::Tabelas,
                          CONTRATOS_2024_::Regras),
             Escritor_Ano("CONV", Proprio<&TdmGERA2024::GeraAM_CONV>, nullptr, CONV_2024_::Regras),
-            Escritor_Ano("CTB", Proprio<&TdmGERA2024::GeraAM_CTB>),
+            Escritor_Ano("CTB", Proprio<&TdmGERA2024::GeraAM_CTB>, nullptr, CTB_2024_::Regras),
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2024_::kRegras); }, nullptr,
                 [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2024_::kRegras); }, "5.24 CONCIBANC – Conciliação Bancária"),

@@ -15,6 +15,7 @@ namespace CONTRATOS_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace CONTRATOS_2024_
+namespace CTB_2024_ { std::vector<TRegraLida> Regras(); }
 namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -320,7 +320,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, CONV_2025_::kRegras); },
                 nullptr,
                 [] { return Escritores::Regras_CONV(CONV_2025_::kRegras); }),
-            Escritor_Ano("CTB", Proprio<&TdmGERA2025::GeraAM_CTB>),
+            Escritor_Ano("CTB", Proprio<&TdmGERA2025::GeraAM_CTB>, nullptr, CTB_2025_::Regras),
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2025_::kRegras); }, nullptr,
                 [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2025_::kRegras); }),

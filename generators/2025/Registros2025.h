@@ -15,6 +15,7 @@ namespace CONTRATOS_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace CONTRATOS_2025_
+namespace CTB_2025_ { std::vector<TRegraLida> Regras(); }
 namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2025_ {

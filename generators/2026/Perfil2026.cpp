@@ -289,7 +289,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, CONV_2026_::kRegras); },
                 nullptr,
                 [] { return Escritores::Regras_CONV(CONV_2026_::kRegras); }),
-            Escritor_Ano("CTB", Proprio<&TdmGERA2026::GeraAM_CTB>),
+            Escritor_Ano("CTB", Proprio<&TdmGERA2026::GeraAM_CTB>, nullptr, CTB_2026_::Regras),
             Escritor_Ano("CONCIBANC",
                 [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, CONCIBANC_2026_::kRegras); }, nullptr,
                 [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2026_::kRegras); }),

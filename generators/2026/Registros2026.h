@@ -15,6 +15,7 @@ namespace CONTRATOS_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace CONTRATOS_2026_
+namespace CTB_2026_ { std::vector<TRegraLida> Regras(); }
 namespace DSP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }

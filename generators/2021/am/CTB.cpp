@@ -3,8 +3,7 @@
 // balances go in the order of their account code, source and kind, each
 // with its movements and revenues in the order they first came; the
 // movements are summed per kind without the revenue entry and the payment
-// order apart, a credit order's revenues found by the order alone; a
-// payment ("08") is a debit of a payment order; the
+// order apart; a payment ("08") is a debit of a payment order; the
 // month's postings dated before their account's opening are the ones
 // flagged, read from the account ledger.
 #include "generators/2021/TdmGera2021.h"

@@ -9,13 +9,12 @@
 // the old source to the new by two "94" movements naming the old source;
 // the details that replace none lose their old source first (a preparation
 // of the run). The old source has at most three characters, so record 21's
-// last field is written as 2024 writes it. A detail without funding source
-// goes with the blank source and no warning, and so does an entry without
-// its detail's key. The balances and movements of an account closed before
-// the month are still sent while its detail is open.
+// last field is written as 2024 writes it. The balances and movements of an
+// account closed before the month are still sent while its detail is open.
+#include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/ContasSeteFontes.h"
 
 namespace CTB_2023_ {
 
@@ -70,6 +69,17 @@ TRegras regras()
     return r;
 }
 
+// The accounts opened and the collecting agents: every record 31 after the
+// records 30.
+TRegrasContas contas()
+{
+    TRegrasContas r;
+    r.detalhesNoFim = true;
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return Regras_CTB(regras(), campos(), contas()); }
+
 // January: the opening balance of a detail that replaces an older one
 // belongs to its old source; its new source keeps the closing balance only.
 void saldosAntigos(TModuloGerador& dm, const Periodo& p, Saldos& saldos)
@@ -98,8 +108,8 @@ void saldosAntigos(TModuloGerador& dm, const Periodo& p, Saldos& saldos)
 }
 
 // January: each detail's opening amount leaves its old source and enters
-// its new one, both "94" and naming the old source; equal lines summed,
-// numbered in the order they first come.
+// its new one, both "94" and naming the old source; equal lines summed (two
+// lines would repeat one key), numbered in the order they first come.
 void transferenciasAntigas(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, int& numero)
 {
     dm.Abrir_Consulta(
@@ -155,7 +165,8 @@ void TdmGera2023::GeraAM_CTB()
     const bool janeiro = mesAtu == QLatin1String("01");
 
     // ---- record 10: the accounts opened in the month, at a registered agency
-    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte);
+    const TRegrasContas contas = CTB_2023_::contas();
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, contas);
 
     // ---- record 20: the balances per source and kind, January's old sources
     Saldos saldos = Saldos_Do_Mes(*this, p, regras, campos);
@@ -174,7 +185,7 @@ void TdmGera2023::GeraAM_CTB()
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
     // ---- records 30, then 31: the collecting agents' accounts
-    Gravar_Agentes(*this, p, QString(), true, true);
+    Gravar_Agentes(*this, p, contas);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [](TClientDataSet& c, const QString& a) {

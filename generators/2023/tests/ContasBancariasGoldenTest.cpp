@@ -26,10 +26,10 @@ const TCasoMes kCasos[] = {
     // of its record 31 opening.
     {"AM", "CTB", "maio", "05"},
     // Two details of one account, the second without funding source: its
-    // records 20 and 21 with the source blank, without a log row.
+    // records 20 and 21 with the source blank, each with its warning.
     {"AM", "CTB", "detalhe_sem_fonte", "05"},
     // A deposit of May without its detail's key: in the movements, not in
-    // the balances, without a log row.
+    // the balances, with its warning.
     {"AM", "CTB", "lancamento_sem_detalhe", "05"},
     // January: the replacing detail's balance under its old source and its
     // new one, the opening amounts moved by "94" movements, the 1st in the

@@ -5,10 +5,11 @@
 // year's six CO codes; sources of group 704 never move, and in January the
 // transfers between 704 and 720/721 inside an account are sent as "94"
 // movements naming the source they came from; every record 31 follows the
-// records 30.
+// records 30, of the bank accounts alone.
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/ContasSeteFontes.h"
 
 namespace CTB_2024_ {
 
@@ -83,10 +84,28 @@ TRegras regras()
     r.codigosCO = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
                    QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
     r.condicaoMovimentos = &semFontes704;
-    r.avisarFonteEmBranco = true;
-    r.avisarLancamentoSemDetalhe = true;
     return r;
 }
+
+// An opened account at its agency found by the number it names, written
+// though none is registered.
+QString agenciaPeloNumero()
+{
+    return QStringLiteral("LEFT JOIN AGENCIA ag ON ag.AGENCIA = dc.AGENCIA AND ag.DB = dc.DB ");
+}
+
+// The accounts opened and the collecting agents: the agency by its number,
+// the agents' bank accounts alone, every record 31 after the records 30.
+TRegrasContas contas()
+{
+    TRegrasContas r;
+    r.agencia = &agenciaPeloNumero;
+    r.agentesBancarios = true;
+    r.detalhesNoFim = true;
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return Regras_CTB(regras(), TCamposSaldo(), contas()); }
 
 } // namespace CTB_2024_
 
@@ -103,7 +122,8 @@ void TdmGERA2024::GeraAM_CTB()
     const TRegras regras = CTB_2024_::regras();
 
     // ---- record 10: the accounts opened in the month
-    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte, true);
+    const TRegrasContas contas = CTB_2024_::contas();
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, contas);
 
     // ---- record 20: the balances per source and kind
     const Saldos saldos = Saldos_Do_Mes(*this, p, regras);
@@ -119,9 +139,9 @@ void TdmGERA2024::GeraAM_CTB()
     Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento, regras);
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
-    // ---- records 30, then 31: the collecting agents' accounts, whatever
-    // the account's kind
-    Gravar_Agentes(*this, p, QString(), true, true);
+    // ---- records 30, then 31: the collecting agents' bank accounts, as
+    // 2026's: this year's file reports no cash account (kind 0) either
+    Gravar_Agentes(*this, p, contas);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });

@@ -40,6 +40,9 @@ const TCasoMes kCasos[] = {
     // An account closed in March whose detail stays open: neither its
     // balance nor May's fee is sent, only the open account's deposit.
     {"AM", "CTB", "conta_encerrada", "05"},
+    // Two collecting agents' accounts that receive in May, the second a cash
+    // account: only the bank account's records 30 and 31 are sent.
+    {"AM", "CTB", "agente_de_caixa", "05"},
     // January: a source of group 720 opens under its old code of group 704
     // and moves by two "94" movements; one of group 721 without opening
     // balance keeps the month's movement once.

@@ -3,13 +3,22 @@
 // January a pension-fund balance opens in kind "2" and moves to kind "4" by
 // two "93" movements; the collecting agents' details are summed whatever the
 // account's kind; the December listing names the file in its first column.
+#include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/ContasSeteFontes.h"
 
 namespace CTB_2025_ {
 
 using namespace ContasBancarias;
+
+// The rules of the layout years' balances and movements, as they stand.
+TRegras regras() { return TRegras(); }
+
+// The accounts opened and the collecting agents, as the layout years take them.
+TRegrasContas contas() { return TRegrasContas(); }
+
+std::vector<TRegraLida> Regras() { return Regras_CTB(regras(), TCamposSaldo(), contas()); }
 
 // January: each pension-fund (kind "4") balance of an account opens the year
 // in kind "2", without source, and moves to kind "4" by a "93" exit of kind
@@ -55,14 +64,11 @@ void TdmGERA2025::GeraAM_CTB()
     const Periodo p = Periodo_Do_Mes(*this);
 
     // ---- record 10: the accounts opened in the month
-    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte);
+    const TRegrasContas contas = CTB_2025_::contas();
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, contas);
 
     // ---- record 20: the balances per source and kind
-    // A detail without funding source and an entry without its detail's key
-    // are warned of.
-    TRegras regras;
-    regras.avisarFonteEmBranco = true;
-    regras.avisarLancamentoSemDetalhe = true;
+    const TRegras regras = CTB_2025_::regras();
     Saldos saldos = Saldos_Do_Mes(*this, p, regras);
     Movimentos movimentos;
     int numeroMovimento = 0;
@@ -78,7 +84,7 @@ void TdmGERA2025::GeraAM_CTB()
 
     // ---- records 30 and 31: the collecting agents' accounts, their
     // details summed whatever the account's kind
-    Gravar_Agentes(*this, p, QString(), false);
+    Gravar_Agentes(*this, p, contas);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });

@@ -7,18 +7,37 @@
 // The lines of every record and the blocks the layout years do alike are
 // ContasBancarias'; this year's own: the check digit after the first "-",
 // January's single "93" movement, the collecting agents of reported
-// accounts only, equal balances counted once, and the listing's column order.
+// accounts only (as 2024's), and the listing's column order.
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/ContasSeteFontes.h"
 
 namespace CTB_2026_ {
+
+// The rules of the layout years' balances and movements, as they stand.
+ContasBancarias::TRegras regras() { return ContasBancarias::TRegras(); }
 
 // The check digit of a number kept as one text: all after its first "-".
 QString depoisDoTraco(const QString& t)
 {
     const qsizetype i = t.indexOf(QLatin1Char('-'));
     return i < 0 ? QString() : t.mid(i + 1);
+}
+
+// The accounts opened and the collecting agents: the check digit after the
+// first "-", the agents' bank accounts alone.
+ContasBancarias::TRegrasContas contas()
+{
+    ContasBancarias::TRegrasContas r;
+    r.digito = &depoisDoTraco;
+    r.agentesBancarios = true;
+    return r;
+}
+
+std::vector<TRegraLida> Regras()
+{
+    return ContasBancarias::Regras_CTB(regras(), ContasBancarias::TCamposSaldo(), contas());
 }
 
 } // namespace CTB_2026_
@@ -35,14 +54,11 @@ void TdmGERA2026::GeraAM_CTB()
     Verificar_Transferencia_Fontes();
 
     // ---- record 10: the accounts opened in the month
-    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &CTB_2026_::depoisDoTraco);
+    const TRegrasContas contas = CTB_2026_::contas();
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, contas);
 
     // ---- record 20: the balances per source and kind
-    // A detail without funding source and an entry without its detail's key
-    // are warned of.
-    TRegras regras;
-    regras.avisarFonteEmBranco = true;
-    regras.avisarLancamentoSemDetalhe = true;
+    const TRegras regras = CTB_2026_::regras();
     Saldos saldos = Saldos_Do_Mes(*this, p, regras);
 
     // ---- January: the pension-fund balances open the year as movements "93"
@@ -77,8 +93,8 @@ void TdmGERA2026::GeraAM_CTB()
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
     // ---- records 30 and 31: the collecting agents' accounts, of the
-    // accounts reported, each combination of balances once
-    Gravar_Agentes(*this, p, QStringLiteral(" AND ") + Tipo_Conta("dc") + QStringLiteral(" <> 0"), true);
+    // accounts reported
+    Gravar_Agentes(*this, p, contas);
 
     // ---- records 40 and 50, December's listing for the bank statements
     Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });

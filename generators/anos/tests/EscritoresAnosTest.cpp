@@ -979,22 +979,22 @@ const std::vector<Linha> kLinhas = {
      {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     {{"AM", "CTB", "deducao_e_caixa", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "partes_separadas", "05"}, {"2026", "2025", "2024", "2023"}},
-    // (2023 writes a detail without source without a warning: its own
-    // golden month.)
-    {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "dezembro", "12"}, {"2026", "2025", "2024", "2023"}},
     // A collecting account of two details of different balances, one with an
     // entry on the balances' start: one record 30 with both details' sums and
     // each record 31's opening before the start, in every year (2023 and
     // 2024 take the later layouts' sum and 2023 their opening).
     {{"AM", "CTB", "agente_duas_fontes", "05"}, {"2026", "2025", "2024", "2023"}},
+    // A collecting account of two details of equal balances: record 30
+    // sums both, in every year (2023's, 2024's and 2026's distinct rows would
+    // count them once).
+    {{"AM", "CTB", "agente_saldos_iguais", "05"}, {"2026", "2025", "2024", "2023"}},
     // An account closed before the month with its detail left open: left
     // out with its movement (2023 sends both while the detail is open: its
     // own golden month).
     {{"AM", "CTB", "conta_encerrada", "05"}, {"2024", "2025", "2026"}},
-    // (2023 writes an entry without its detail's key without a warning: its
-    // own golden month.)
-    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024"}},
+    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024", "2023"}},
     // The responsibles of the monthly body file: a term outside the
     // exercise, the manager and the advisory missing, a foreign advisory and
     // one without document, another client base's, the incomplete ones, the

@@ -918,6 +918,8 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
      "2024's record 10 captions carry no dash after the record"},
     {QStringLiteral("arquivos/AM/NTF/EscritorNTF.h TRegrasNTF codigoEmitente = \"\" (2018)"),
      "2018 tells an NF-e key of another issuer without the court's error code"},
+    {QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TCamposSaldo entreOrgaos = \"TE.TIPO = 1 AND \" (2023)"),
+     "2023's transfers to and from another body (12, 13) are the city hall's alone"},
     {QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h TAno modulo = \"VORDEL\" (2019)"),
      "the LRF data's advice names 2019's module"},
     {QStringLiteral("arquivos/AM/EXT/EscritorEXT.h TRegras legendaSemCodigo = \"TIPO DA EXTRA\" (2024)"),

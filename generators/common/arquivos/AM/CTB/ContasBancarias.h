@@ -1,11 +1,11 @@
 #pragma once
 // What the bank-accounts file (CTB) of the layout years that share its
 // records does alike: the dates of the month, the account code and the
-// balance kinds in SQL, the accounts opened in the month (10), the balances
-// per source and kind (20), the month's movements by kind with their revenue
-// (21, 22), the lines of every record, the accounts changed (40) and closed
-// or reopened (50), and the December listing of the accounts. Each year's
-// writer calls them in its own order, with its own rules in between.
+// balance kinds in SQL, the checks of an opened account, the accounts
+// changed (40) and closed or reopened (50), and the December listing of the
+// accounts; the records 10 to 31 of the years of seven-character sources
+// are ContasSeteFontes'. Each year's writer calls them in its own order,
+// with its own rules in between.
 #include "generators/common/modulo/TModuloGerador.h"
 #include "platform/decimal/Decimal.h"
 
@@ -46,8 +46,8 @@ struct MenorChave {
 };
 
 // `semFonte`: read from a detail without funding source (not the empty
-// source of kind "4"), warned of as its line is written where the year's
-// rules ask for it (TRegras::avisarFonteEmBranco).
+// source of kind "4"), warned of as its line is written: the court's field
+// goes blank.
 struct Saldo {
     Decimal inicial;
     Decimal final_;
@@ -92,6 +92,8 @@ QString texto(TClientDataSet& cds, const char* campo);
 Decimal dinheiro(TClientDataSet& cds, const char* campo);
 QString data(TClientDataSet& cds, const char* campo);
 QString valor(const Decimal& v);
+// One step of the window's progress, its messages handled.
+void passo(TModuloGerador& dm);
 
 // The account code the court knows: its court code, else the account.
 QString Codigo_Conta(const char* alias);
@@ -99,6 +101,9 @@ QString Codigo_Conta(const char* alias);
 QString Nao_Encerrada(const char* alias);
 // The account's kind, a blank one taken as 1.
 QString Tipo_Conta(const char* alias);
+// " AND ..." kept only for a bank account: a cash account (kind 0) is the
+// cash file's.
+QString Conta_Bancaria(const char* alias);
 // " FROM " the base's cash-book entries dated `limite` ("< :SINI",
 // "<= :FIM") summed per account detail, CREDI - DEBIT as VALOR, as `b`,
 // joined to the detail as `c` and its account as `a`, " WHERE " the account
@@ -126,58 +131,6 @@ QString Antes_Do_Traco(const QString& texto);
 // Its second "-" part, empty without a "-".
 QString Segunda_Parte(const QString& texto);
 
-// The year's rules of the balances and movements: the pension fund's kind
-// "4", the CO codes a revenue detail keeps (any other is "0") and whether
-// the sets fold letter case (two codes differing only in case one account)
-// or keep each code as spelled; and a year's own condition on the
-// movements, written by the year (" AND ...", on the cash book E and its
-// detail DD), none by default.
-struct TRegras {
-    bool previdencia = true;
-    QStringList codigosCO{QStringLiteral("3110"), QStringLiteral("3111"), QStringLiteral("3120"),
-                          QStringLiteral("3121"), QStringLiteral("3210"), QStringLiteral("3211"),
-                          QStringLiteral("3220"), QStringLiteral("3221"), QStringLiteral("7000"),
-                          QStringLiteral("7001"), QStringLiteral("7002"), QStringLiteral("7003")};
-    QString (*condicaoMovimentos)(const TModuloGerador& dm) = nullptr;
-    bool semCaixa = true;
-    // The warning of a balance or movement read from a detail without
-    // funding source (Saldo and Movimento's semFonte): only the years that
-    // warn of it set it, the others write the blank source unlogged.
-    bool avisarFonteEmBranco = false;
-    // The warning of a cash-book entry of the month without its detail's key
-    // (counted in the movements, not in the balances): only the years that
-    // warn of it set it.
-    bool avisarLancamentoSemDetalhe = false;
-    // A year's own condition that the account `c` and the detail `d` of a
-    // balance or movement be open in the month (" AND ..."), written by the
-    // year; by default both are (Nao_Encerrada of each).
-    QString (*abertas)(const char* c, const char* d) = nullptr;
-};
-// The condition of the year's rules that account `c` and detail `d` be open
-// in the month.
-QString Abertas(const TRegras& regras, const char* c, const char* d);
-// The sets' order by the year's rules: the movements and revenues a year
-// fills are built with it.
-inline MenorChave Ordem_Das_Chaves(const TRegras& regras) { return MenorChave{.semCaixa = regras.semCaixa}; }
-
-// A detail's balance kind (saldoCEC of records 20 to 22) as a layout year
-// words it: detail `d` of account `c`, the movements' form or the balances'.
-using TSaldoCec = QString (*)(const char* d, const char* c, bool movimento, bool previdencia);
-// The year's wording of two fields the walks compute: saldoCEC, and what
-// more a movement needs to be an inter-body transfer (TipoEntrSaida "12"
-// and "13"): SQL followed by " AND ", over the account's entity TE
-// (TABEMPRESA), empty for nothing more.
-struct TCamposSaldo {
-    TSaldoCec saldoCec = &Saldo_CEC;
-    QString entreOrgaos;
-};
-
-// Record 10 of an opened account: CodCtb, Banco, Agencia, AgenciaDV,
-// ContaBancaria, ContaBancariaDV, TipoConta, nroSeqAplicacao,
-// DescContaBancaria, ContaConvenio, NroConvenio, DtAssinaturaConvenio.
-struct Conta10 {
-    QStringList campos;
-};
 // The check digit a number kept as one text ("1234-5") carries, none when
 // it holds no "-": the year's rule.
 using TDigito = QString (*)(const QString& texto);
@@ -195,44 +148,9 @@ PartesConta Partes_Da_Conta(TClientDataSet& c, bool partesSeparadas, TDigito dig
 // logged when empty, named by its CONTAC.
 void Verificar_Conta10(TModuloGerador& dm, const QString& contac, const QString& banco, const PartesConta& partes,
                        const QString& nome);
-// The accounts opened in the month, read and checked for record 10 (the
-// file writes them only after the balances), in the selection's order;
-// `agenciaPeloNumero`: the agency found by its number, an account at an
-// agency not registered written all the same (else only those at their
-// registered agency).
-std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito,
-                                    bool agenciaPeloNumero = false);
-
-// The balances of the entity's open details per account, source and kind;
-// kind "4" without source.
-Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras = TRegras(),
-                     const TCamposSaldo& campos = TCamposSaldo());
-
-// The month's cash book by kind of movement into `movimentos` (a new one
-// numbered after `numero`) and the revenue of each into `receitas`, both
-// built with the order of `Ordem_Das_Chaves(regras)`. An
-// entry without its detail (ORDCAI.FK_DESCON_DETALHE) moves the account but
-// stays out of its balances: a warning each.
-void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas,
-                       int& numero, const TRegras& regras = TRegras(), const TCamposSaldo& campos = TCamposSaldo());
 // The sum of a detail dd's cash book (CREDI - DEBIT, 0 without any) whose
 // DTLAN meets `%1` (say "< :SINI").
 QString Soma_Caixa();
-
-// Records 10, then each balance's 20 with its movements' 21 and their 22;
-// each line counted.
-void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
-                            const Movimentos& movimentos, const Receitas& receitas);
-
-// The collecting agents' accounts: the entity's details on 111113000 with a
-// movement in the month, of the accounts `condicao` keeps (an SQL condition
-// on DESCON dc, empty for all). A record 30 per agency CNPJ and account with
-// the sums of its details' balances (`distintas`: details of equal balances
-// counted once) and, after the first of each account (`detalhesNoFim`: after
-// every record 30), a record 31 per detail with credits or debits in the
-// month; each line counted.
-void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas,
-                    bool detalhesNoFim = false);
 
 // Records 40 (the accounts changed, or linked to an agreement due in the
 // period) and 50 (those closed or reopened in the month); each line counted.

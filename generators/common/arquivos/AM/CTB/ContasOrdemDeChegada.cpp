@@ -93,6 +93,7 @@ QString Contas_Da_Entidade()
 QStringList Conta_Registrada(TClientDataSet& c, const PartesConta& partes)
 {
     const int tipo = c.FieldByName(QStringLiteral("TIPO")).AsInteger();
+    // A court number of blanks is none: the agreement's own number goes.
     QString nroConvenio = texto(c, "NUMCONV_PADRAOTCE");
     if (nroConvenio.isEmpty())
         nroConvenio = texto(c, "NUMCONV");

@@ -60,6 +60,7 @@ std::vector<QStringList> Contas_Abertas_Tres(TModuloGerador& dm, const Periodo& 
         }
         const QString nome = c.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50);
         QString convenio = texto(c, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
+        // A court number of blanks is none: the agreement's own number goes.
         QString nroConvenio = texto(c, "NUMCONV_PADRAOTCE");
         if (nroConvenio.isEmpty())
             nroConvenio = texto(c, "NUMCONV");

@@ -6,7 +6,7 @@
 // and 1801000 and a movement detail on 1802000; on 2024's
 // codigos_em_caixas accounts "cx-a" and "CX-A" each receive and pay a fee
 // (renamed "cx-ç" and "CX-Ç" where the codes leave ASCII).
-#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/ContasSeteFontes.h"
 
 #include "core/TDM.h"
 #include "generators/anos/tests/Anos.h"
@@ -205,18 +205,18 @@ TEST(RegrasCTB, OSaldoCecDoAnoServeSaldosEMovimentos)
 namespace RegrasCTBTest_ {
 
 // 2026's May of account 205, whose second detail has no funding source:
-// without the rule its balance and movement go unmarked, with it both are
-// marked and written with a warning each at their records 20 and 21.
-TEST(RegrasCTB, CadaValorDoAvisoDeFonteEmBranco)
+// its balance and movement are marked and written with a warning each at
+// their records 20 and 21, in every year that runs the walk; the detail
+// with its source goes unmarked.
+TEST(RegrasCTB, OAvisoDeFonteEmBranco)
 {
     const TCasoMes mes{.pacote = "AM", .arquivo = "CTB", .caso = "detalhe_sem_fonte", .mes = "05"};
-    for (const bool avisar : {false, true}) {
-        SCOPED_TRACE(avisar ? "avisarFonteEmBranco=true" : "avisarFonteEmBranco=false");
-        TRegras r;
-        r.avisarFonteEmBranco = avisar;
+    for (const char* ano : {"2023", "2026"}) {
+        SCOPED_TRACE(ano);
+        const TRegras r;
         QStringList marcados;
         const ExecucaoAno::TSaida s
-            = ExecucaoPeca::Executa(*Anos::Ano(QStringLiteral("2026")), mes, [&](TModuloGerador& dm) {
+            = ExecucaoPeca::Executa(*Anos::Ano(QString::fromLatin1(ano)), mes, [&](TModuloGerador& dm) {
                   if (!dm.Abrir_Arquivo())
                       return;
                   const Periodo p = Periodo_Do_Mes(dm);
@@ -235,13 +235,9 @@ TEST(RegrasCTB, CadaValorDoAvisoDeFonteEmBranco)
                   dm.Fechar_Arquivo();
               });
         ASSERT_TRUE(s.existe);
-        const QStringList esperados
-            = avisar ? QStringList{QStringLiteral("20|205||1"), QStringLiteral("21|205|")} : QStringList();
-        EXPECT_EQ(marcados, esperados);
-        EXPECT_EQ(s.log.count("| (20) FONTE DE RECURSOS DO DETALHAMENTO DA CONTA | NÃO INFORMADO. CONTA: 205 |"),
-                  avisar ? 1 : 0);
-        EXPECT_EQ(s.log.count("| (21) FONTE DE RECURSOS DO DETALHAMENTO DA CONTA | NÃO INFORMADO. CONTA: 205 |"),
-                  avisar ? 1 : 0);
+        EXPECT_EQ(marcados, (QStringList{QStringLiteral("20|205||1"), QStringLiteral("21|205|")}));
+        EXPECT_EQ(s.log.count("| (20) FONTE DE RECURSOS DO DETALHAMENTO DA CONTA | NÃO INFORMADO. CONTA: 205 |"), 1);
+        EXPECT_EQ(s.log.count("| (21) FONTE DE RECURSOS DO DETALHAMENTO DA CONTA | NÃO INFORMADO. CONTA: 205 |"), 1);
     }
 }
 
@@ -250,18 +246,17 @@ TEST(RegrasCTB, CadaValorDoAvisoDeFonteEmBranco)
 namespace RegrasCTBTest_ {
 
 // 2025's May of a deposit on account 206 whose cash-book entry lost its
-// detail's key: the movement is read either way, the warning only with the
-// rule.
-TEST(RegrasCTB, CadaValorDoAvisoDeLancamentoSemDetalhe)
+// detail's key: the movement is read and warned of, in every year that runs
+// the walk.
+TEST(RegrasCTB, OAvisoDeLancamentoSemDetalhe)
 {
     const TCasoMes mes{.pacote = "AM", .arquivo = "CTB", .caso = "lancamento_sem_detalhe", .mes = "05"};
-    for (const bool avisar : {false, true}) {
-        SCOPED_TRACE(avisar ? "avisarLancamentoSemDetalhe=true" : "avisarLancamentoSemDetalhe=false");
-        TRegras r;
-        r.avisarLancamentoSemDetalhe = avisar;
+    for (const char* ano : {"2023", "2025"}) {
+        SCOPED_TRACE(ano);
+        const TRegras r;
         Movimentos movimentos(Ordem_Das_Chaves(r));
         const ExecucaoAno::TSaida s
-            = ExecucaoPeca::Executa(*Anos::Ano(QStringLiteral("2025")), mes, [&](TModuloGerador& dm) {
+            = ExecucaoPeca::Executa(*Anos::Ano(QString::fromLatin1(ano)), mes, [&](TModuloGerador& dm) {
                   if (!dm.Abrir_Arquivo())
                       return;
                   const Periodo p = Periodo_Do_Mes(dm);
@@ -271,9 +266,10 @@ TEST(RegrasCTB, CadaValorDoAvisoDeLancamentoSemDetalhe)
                   dm.Fechar_Arquivo();
               });
         EXPECT_EQ(movimentos.size(), 1u);
-        EXPECT_EQ(s.log.count("| (21) DETALHAMENTO DA CONTA NO LIVRO CAIXA | NÃO INFORMADO. ORDCAI REG: 2, CONTA: 206, "
-                              "CONTA DETALHE: 1, DATA: 12/05/2025."),
-                  avisar ? 1 : 0)
+        EXPECT_EQ(s.log.count(QByteArray("| (21) DETALHAMENTO DA CONTA NO LIVRO CAIXA | NÃO INFORMADO. ORDCAI REG: 2, "
+                                         "CONTA: 206, CONTA DETALHE: 1, DATA: 12/05/")
+                              + ano + '.'),
+                  1)
             << s.log.toStdString();
     }
 }
