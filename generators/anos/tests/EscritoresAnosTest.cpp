@@ -2116,12 +2116,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "log the type; on 2022's julgamento 2023 also brings a process of 2021 by its rectification in May; 2024 "
      "to 2026 know a process's modality by its table, which the older months leave empty, and 2023 to 2018 by "
      "its own text, which 2024's months leave empty (each side writes 99; of the other's)"},
-    {QStringLiteral("arquivos/ResponsaveisFases.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the phase types' and members' checks of RESPLIC of both packages: 2026 and 2025 neither send nor require "
-     "the phase types 06 and 07 (their record 10 takes types 1 to 5 and 8 to 10), while 2018 to 2024 require "
-     "06 of every process: a process of record 10 either writes its type 06 in 2018 to 2024 alone or is logged "
-     "without it there alone, so no RESPLIC month with records runs the nine years alike (2019's sem_adesao "
-     "runs 2018 to 2023; 2024 reads the modality from its table, which that month leaves empty)"},
 };
 
 // The pieces proven by their case tables (tests/pecas/<PACKAGE>/<FILE>/
