@@ -2097,13 +2097,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "without its budget line; on 2018's credito_acrescido 2023 to 2026 write record 14 without its budget line "
      "and add record 12 (the law), which the older layouts lack; so no month runs through both lineages (of "
      "the older one 2018 to 2020 reach none of the three, 2021 the PDF's alone)"},
-    {QStringLiteral("arquivos/ValoresParecer.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the opinion's values, which PARELIC of both packages takes alike: 2024's pareceres runs through 2026, "
-     "2025 and 2023 (its row), but 2022 to 2018 select other opinions of it: a rectification alone brings no "
-     "process into their month (402, of 2023, rectified in May), 2022 to 2020 take the opinions of the "
-     "process, not of the session its winning final prices were decided in, 2019 and 2018 a process that came "
-     "by adhesion too (2018 only those released to purchasing); on 2022's pareceres 2023 brings 402, of 2021, "
-     "by its rectification in May"},
     {QStringLiteral("arquivos/EDITAL/DocumentosEdital.h (2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
      "a process's stored documents: 2021 to 2024 read them through it for RALIC and REDISPI (2021 and 2022 export "
      "them through it whole; 2020 takes its kinds and names alone and reads the documents without contents too), "
