@@ -2102,13 +2102,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "them through it whole; 2020 takes its kinds and names alone and reads the documents without contents too), "
      "2025 and 2026 for ABERLIC, DISPENSA and REGADESAO (2024 for REGADESAO too); 2025 and 2026 send no RALIC or "
      "REDISPI and 2020 to 2023 use it for no other file, so no court file runs it in all seven years"},
-    {QStringLiteral("arquivos/ItensLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the item records' values and checks, which JULGLIC and HOMOLIC of both packages share: no month of "
-     "either runs the nine years alike: 2019 and 2018 send works by the lowest global price in record 10 and a "
-     "supplier without document type as 3 without its log row, where 2020 to 2022 send them in record 50 and "
-     "log the type; on 2022's julgamento 2023 also brings a process of 2021 by its rectification in May; 2024 "
-     "to 2026 know a process's modality by its table, which the older months leave empty, and 2023 to 2018 by "
-     "its own text, which 2024's months leave empty (each side writes 99; of the other's)"},
 };
 
 // The pieces proven by their case tables (tests/pecas/<PACKAGE>/<FILE>/
