@@ -2097,11 +2097,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "without its budget line; on 2018's credito_acrescido 2023 to 2026 write record 14 without its budget line "
      "and add record 12 (the law), which the older layouts lack; so no month runs through both lineages (of "
      "the older one 2018 to 2020 reach none of the three, 2021 the PDF's alone)"},
-    {QStringLiteral("arquivos/EDITAL/DocumentosEdital.h (2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "a process's stored documents: 2021 to 2024 read them through it for RALIC and REDISPI (2021 and 2022 export "
-     "them through it whole; 2020 takes its kinds and names alone and reads the documents without contents too), "
-     "2025 and 2026 for ABERLIC, DISPENSA and REGADESAO (2024 for REGADESAO too); 2025 and 2026 send no RALIC or "
-     "REDISPI and 2020 to 2023 use it for no other file, so no court file runs it in all seven years"},
 };
 
 // The pieces proven by their case tables (tests/pecas/<PACKAGE>/<FILE>/
