@@ -2090,13 +2090,6 @@ const std::map<QString, const char*> kSemLinhaAinda = {
      "2020 read record 16 from the amounts foreseen per card, which no newer month holds, word a documents' date "
      "after the month otherwise and replace body and unit together when either is missing (2019's and 2020's "
      "months), where 2021 to 2023 fill the missing one"},
-    {QStringLiteral("arquivos/AM/AOC/AvisosDecreto.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the decrees' advisories, called by both lineages of AOC (AOCFonteTresDigitos of 2018 to 2022, "
-     "AlteracoesOrcamentarias of 2023 to 2026), which read a decree's credits from budget lines of other sources: "
-     "on 2024's suplementacao 2022 and 2021 ask the decree's PDF alike but write no record 11 and record 14 "
-     "without its budget line; on 2018's credito_acrescido 2023 to 2026 write record 14 without its budget line "
-     "and add record 12 (the law), which the older layouts lack; so no month runs through both lineages (of "
-     "the older one 2018 to 2020 reach none of the three, 2021 the PDF's alone)"},
 };
 
 // The pieces proven by their case tables (tests/pecas/<PACKAGE>/<FILE>/
