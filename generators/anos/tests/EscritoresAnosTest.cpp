@@ -2077,21 +2077,6 @@ const std::set<QString> kVaziosPorLayout = {
     QStringLiteral("arquivos/OBRA/LICOBRAS/LICOBRAS.h"),
 };
 
-// The shared pieces that neither a row nor a case table proves yet, as the
-// scan prints them (the piece and its years), each with why. The scan fails
-// on a piece that leaves the list proven as on one that joins it unproven,
-// so the list only shrinks as rows and tables are added.
-const std::map<QString, const char*> kSemLinhaAinda = {
-    {QStringLiteral("arquivos/AM/ABERLIC/AberturaLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023)"),
-     "the opening walk of the monthly package's tenders: no month is alike in the six years. 2018 to 2021 warn of a "
-     "first medium's publication missing, which 2022 and 2023 do not check, and 2024's auction, whose file the six "
-     "write alike given its modality's text, has none; 2021 to 2023 log an item detail without allocation, which "
-     "2018 to 2020 do not check, and their months with allocations have one (2021 logs 2023's auction too); 2018 to "
-     "2020 read record 16 from the amounts foreseen per card, which no newer month holds, word a documents' date "
-     "after the month otherwise and replace body and unit together when either is missing (2019's and 2020's "
-     "months), where 2021 to 2023 fill the missing one"},
-};
-
 // The pieces proven by their case tables (tests/pecas/<PACKAGE>/<FILE>/
 // below generators/anos/), by piece, with the tables that prove each. A
 // walk whose years take their own SQL and tables runs no month alike in
@@ -2185,12 +2170,10 @@ TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatUsesIt)
             std::cout << peca.toStdString() << ": proven by its case table " << t->second.join(QStringLiteral(", ")).toStdString()
                       << "\n";
     }
-    // A piece no row proves goes back into the years that use it, or gets a
-    // month that every one of them writes alike.
-    QStringList esperados;
-    for (const auto& [peca, porque] : kSemLinhaAinda)
-        esperados << peca;
-    EXPECT_EQ(sem, esperados) << sem.join(QLatin1Char('\n')).toStdString();
+    // A piece that neither a row nor a case table proves goes back into the
+    // years that use it, or gets a month every one of them writes alike, or
+    // its table.
+    EXPECT_EQ(sem, QStringList()) << sem.join(QLatin1Char('\n')).toStdString();
 }
 
 // A file of a small tree under `raiz`, its folders made.
