@@ -1000,12 +1000,18 @@ TTabela InscricaoRestos(const MunicipioSintetico::TOpcoes& o)
 // has them: its complementary data and its publication of the report of the
 // last closed two-month period (the sixth of the year before in January and
 // February).
-QString DocumentosLRFDoMes(const QString& pastaSchema, int ano, int mes)
+// The text of the script `nome` below the schema folder.
+QString LerScript(const QString& pastaSchema, const char* nome)
 {
-    QFile arquivo(QDir(pastaSchema).filePath(QString::fromLatin1(kDocumentosLRF)));
+    QFile arquivo(QDir(pastaSchema).filePath(QString::fromLatin1(nome)));
     if (!arquivo.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Não foi possível ler %1").arg(arquivo.fileName()));
-    QString texto = QString::fromUtf8(arquivo.readAll());
+    return QString::fromUtf8(arquivo.readAll());
+}
+
+QString DocumentosLRFDoMes(const QString& pastaSchema, int ano, int mes)
+{
+    QString texto = LerScript(pastaSchema, kDocumentosLRF);
     const QString mm = zeros(mes, 2);
     const int periodo = mes <= 2 ? 6 : (mes - 1) / 2;
     const int exercicio = mes <= 2 ? ano - 1 : ano;
@@ -1016,6 +1022,17 @@ QString DocumentosLRFDoMes(const QString& pastaSchema, int ano, int mes)
     texto.replace(QStringLiteral("PeriodoReferencia=\"2\""), QStringLiteral("PeriodoReferencia=\"%1\"").arg(periodo));
     texto.replace(QStringLiteral("exercReferencia=\"2026\""), QStringLiteral("exercReferencia=\"%1\"").arg(exercicio));
     texto.replace(QStringLiteral("rreo-2-2026"), QStringLiteral("rreo-%1-%2").arg(periodo).arg(exercicio));
+    return texto;
+}
+
+// The considerations of the demo's May, made the run's month's (December's
+// package reads its own).
+QString ConsideracoesDoMes(const QString& pastaSchema, int mes)
+{
+    QString texto = LerScript(pastaSchema, kConsideracoes);
+    const QString mm = zeros(mes, 2);
+    texto.replace(QStringLiteral("MES_REMESSA=\"05\""), QStringLiteral("MES_REMESSA=\"%1\"").arg(mm));
+    texto.replace(QStringLiteral("MES_CONSID=\"05\""), QStringLiteral("MES_CONSID=\"%1\"").arg(mm));
     return texto;
 }
 
@@ -1250,7 +1267,21 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           // the row: nothing is drawn for them).
           {"CODPROG", de([](qint64 i) { return Variant(zeros(1 + programaDaAcao(i), 4)); })},
           {"ANO1", recursoDaAcao(1)}, {"ANO2", recursoDaAcao(2)}, {"ANO3", recursoDaAcao(3)}, {"ANO4", recursoDaAcao(4)},
-          {"META1", metaDaAcao(1)}, {"META2", metaDaAcao(2)}, {"META3", metaDaAcao(3)}, {"META4", metaDaAcao(4)}},
+          {"META1", metaDaAcao(1)}, {"META2", metaDaAcao(2)}, {"META3", metaDaAcao(3)}, {"META4", metaDaAcao(4)},
+          // Its unit, classification and expense category (three in four
+          // current expenses, category 3), which the goals achieved in
+          // December (METAREAL) and the plan's goals read.
+          {"PODER", fixo("02")},
+          {"ORGAO", de([](qint64 i) { return Variant(zeros(orgaoDa(i), 2)); })},
+          {"UNIDADE", de([](qint64 i) { return Variant(zeros(unidadeDa(i), 2)); })},
+          {"FUNCAO", de([](qint64 i) { return Variant(zeros(1 + i % kFuncoes, 2)); })},
+          {"SUBFUNCAO", de([](qint64 i) { return Variant(zeros(101 + i % kSubfuncoes, 3)); })},
+          {"CATEGORIA", de([](qint64 i) { return Variant(i % 4 == 3 ? "4" : "3"); })}},
+         true},
+        // Each action's goal achieved by December, none left at zero.
+        {"PPA_ACOES_EXEC", kAcoes,
+         {{"PK_PPA_ACOES_EXEC", seq()}, {"DB", fixo(-1)}, {"FK_PPA_ACOES", seq()},
+          {"INDICEDEZ", de([](qint64 i) { return Variant(Decimal(50 + i % 50, 0)); })}},
          true},
         {"PPA_ACAOALT", 10,
          {{"PK_PPA_ACAOALT", seq()}, {"DB", fixo(-1)}, {"FK_PPA_ACOES", de([](qint64 i) { return Variant(1 + 37 * i); })},
@@ -1354,7 +1385,8 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
         // month's and exercise's (December's too, whose package reads them).
         TTabela{.nome = "XMLFORFILES", .linhas = 0, .regras = {},
                 .texto = [a, m](const QString& pastaSchema) { return DocumentosLRFDoMes(pastaSchema, a, m); }},
-        {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kConsideracoes},
+        TTabela{.nome = "XMLFORFILES", .linhas = 0, .regras = {},
+                .texto = [m](const QString& pastaSchema) { return ConsideracoesDoMes(pastaSchema, m); }},
 
         // ---- the basic registration: units, products, and the submission's items.
         {"CADUNIMEDIDA", kUnidadesMedida,
@@ -1821,6 +1853,13 @@ std::vector<TTabela> Acertos()
         acerto("XMLFORFILES", "UPDATE XMLFORFILES SET ARQUIVO = REPLACE(ARQUIVO, 'ANO_REMESSA=\"2026\"', "
                               "'ANO_REMESSA=\"' || (SELECT FIRST 1 TRIM(MEXER) FROM CADCLI) || '\"') "
                               "WHERE NOMEARQUIVO = 'GAVRO_CONSID.XML'"),
+        // One revenue card in forty of a credit operation's source, its
+        // forecast its amount: the December file of the operations' revenue
+        // (PROC) reads them and the receipts on them.
+        acerto("RECDIS", "UPDATE RECDIS SET FONGRUPO = '754', TOTOR = VALOR WHERE MOD(FICHA, 40) = 3"),
+        // Their receipts name the operation's contract, as the revenue file
+        // asks of a credit operation's source.
+        acerto("RECEIT", "UPDATE RECEIT SET FK_CONTRATOS = 1 + MOD(FK_FICHA, 100) WHERE MOD(FK_FICHA, 40) = 3"),
         // A decree names its law by number and date.
         acerto("CADDECRETO", "UPDATE CADDECRETO C SET DTLEI = (SELECT FIRST 1 A.DTLEI FROM AUTORCAM A "
                              "WHERE A.LEI = CAST(C.LEI AS VARCHAR(20)) ORDER BY A.PK_AUTORCAM)"),

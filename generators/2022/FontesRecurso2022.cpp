@@ -1,6 +1,11 @@
 // The three-digit funding sources of 2022's accounting data: the court's
 // check, and the seven-digit code of the new classification the balance
 // sheet needs (the later years' table; a seven-digit code is no source here).
+// Unlike 2023: the balance sheet sends the three-digit source beside the
+// seven-digit one and logs a source that is none of the 150 the court
+// admits (record 71's "FONTE INVÁLIDA"); a seven-digit code given to the
+// conversion gives "1500000" like any code outside the table. 2023's data
+// carry the seven-digit code alone, taken as it is, with no such check.
 #include "generators/2022/TdmGera2022.h"
 
 #include "platform/text/Regional.h"

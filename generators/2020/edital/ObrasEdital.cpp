@@ -1,4 +1,8 @@
 // The works and address records of the 2020 notices' summaries.
+// Unlike 2021: the works by the suite process number (not the process's
+// key), their functions from the budget lines foreseen for the process, the
+// works' own location alone (no further addresses), no batches, no range
+// check of the coordinates.
 #include "generators/2020/edital/ObrasEdital.h"
 
 #include "generators/common/arquivos/EDITAL/RALIC/ObrasLicitacao.h"

@@ -1,6 +1,12 @@
 // 5.12 ABERLIC: the shared walk of the month's processes after the
 // registration checks of the procurement files; the funding source of
 // record 16 in seven characters.
+// Unlike 2024: record 10 of 41 fields (no second unit field, no dispute
+// mode, the procurement law always "2"); the registration type "2" for any
+// rectified process, where 2024 takes the court's type of a rectification
+// in a later month than the homologation; body and unit by the shared rule,
+// not from the year of homologation; the modalities by the process's own
+// text, not the modality register. 2024 walks its own.
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/common/arquivos/AM/ABERLIC/AberturaMes.h"

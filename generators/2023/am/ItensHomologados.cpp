@@ -1,3 +1,8 @@
+// What the 2023 judgement and homologation files write alike (see the
+// header).
+// Unlike 2024: the processes by their own modality text (LICIT), not the
+// modality register; no reserved record 30; JULGLIC's discounts (20) and
+// global prices (50) from the bid line itself (SUBEM), not its original.
 #include "generators/2023/am/ItensHomologados.h"
 
 #include "core/FuncoesTexto.h"

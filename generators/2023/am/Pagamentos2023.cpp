@@ -1,4 +1,8 @@
 // See Pagamentos2023.h.
+// Unlike 2024: an earlier year's unpaid commitment's CO code is read from
+// its source in the earlier layout's code (101 or 201 gives 1001, 102 or
+// 202 1002, 118, 166, 218 or 266 1070, any other 0000); 2024 takes the
+// commitment's own CO code (FONRO).
 #include "generators/2023/am/Pagamentos2023.h"
 #include "generators/common/modulo/TModuloGerador.h"
 

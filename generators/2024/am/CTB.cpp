@@ -1,11 +1,12 @@
 // 5.23 CTB: the entity's bank accounts, as the layout years write them
-// (ContasBancarias) but for: an account opened at an agency not registered
-// is written; two codes differing only in letter case are two accounts,
-// in their order as spelled; three balance kinds, no pension-fund kind; the
-// year's six CO codes; sources of group 704 never move, and in January the
-// transfers between 704 and 720/721 inside an account are sent as "94"
-// movements naming the source they came from; every record 31 follows the
-// records 30, of the bank accounts alone.
+// (ContasBancarias). Unlike 2025: an account opened at an agency not
+// registered is written, the agency found by its number; two codes differing
+// only in letter case are two accounts, in their order as spelled; three
+// balance kinds, no pension-fund kind, so January moves no balance by "93"
+// movements; the year's six CO codes; sources of group 704 never move, and in
+// January the transfers between 704 and 720/721 inside an account are sent
+// as "94" movements naming the source they came from; every record 31
+// follows the records 30, of the bank accounts alone.
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 

@@ -5,6 +5,8 @@
 // pension fund adds the balance of its debt accounts (30).
 // In December, the credit operations' revenue forecasts of every entity
 // (40) and their receipts (41).
+// Unlike 2025: 2025's monthly package has no consolidated-debt file; this
+// is the last layout that sends one.
 // Records: classificar (the kinds of entry), registro10, registro20,
 // registro41, registro50 (30 and 40 as 2023 writes them).
 #include "generators/2024/TdmGERA2024.h"

@@ -1,3 +1,11 @@
+// What the 2024 judgement and ratification files write alike (see the
+// header).
+// Unlike 2025: the files go in the monthly package, their processes those
+// of the month rule (ratified in the month, or sent or rectified in it),
+// the contest (CONCURSO) left out; no submission control, registration
+// type, consortium rule or judgement minutes; the process's dates are
+// record 40 and the works' global prices record 50 (2025 the other way
+// round), and the ratification has no responsibles' record (2025's 60).
 #include "generators/2024/am/ItensHomologados.h"
 
 #include "core/Funcoes.h"

@@ -1,8 +1,9 @@
 // 5.11 CTB: the entity's bank accounts, as the layout years write them
-// (ContasBancarias) but for: the check digits are the second "-" part; in
-// January a pension-fund balance opens in kind "2" and moves to kind "4" by
-// two "93" movements; the collecting agents' details are summed whatever the
-// account's kind; the December listing names the file in its first column.
+// (ContasBancarias). Unlike 2026: the check digits are the second "-" part
+// (not all after the first); in January a pension-fund balance opens in kind
+// "2" and moves to kind "4" by two "93" movements (not one); the collecting
+// agents' details are summed whatever the account's kind (not of reported
+// accounts only); the December listing names the file in its first column.
 #include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 

@@ -2121,53 +2121,6 @@ const std::set<QString> kVaziosPorLayout = {
     QStringLiteral("arquivos/OBRA/LICOBRAS/LICOBRAS.h"),
 };
 
-// The shared pieces that neither a row nor a case table proves yet, as the
-// scan prints them (the piece and its years), each with why. The scan fails
-// on a piece that leaves the list proven as on one that joins it unproven,
-// so the list only shrinks as rows and tables are added.
-const std::map<QString, const char*> kSemLinhaAinda = {
-    {QStringLiteral("arquivos/AM/ABERLIC/AberturaLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023)"),
-     "the opening walk of the monthly package's tenders: no month is alike in the six years. 2018 to 2021 warn of a "
-     "first medium's publication missing, which 2022 and 2023 do not check, and 2024's auction, whose file the six "
-     "write alike given its modality's text, has none; 2021 to 2023 log an item detail without allocation, which "
-     "2018 to 2020 do not check, and their months with allocations have one (2021 logs 2023's auction too); 2018 to "
-     "2020 read record 16 from the amounts foreseen per card, which no newer month holds, word a documents' date "
-     "after the month otherwise and replace body and unit together when either is missing (2019's and 2020's "
-     "months), where 2021 to 2023 fill the missing one"},
-    {QStringLiteral("arquivos/AM/AOC/AvisosDecreto.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the decrees' advisories, called by both lineages of AOC (AOCFonteTresDigitos of 2018 to 2022, "
-     "AlteracoesOrcamentarias of 2023 to 2026), which read a decree's credits from budget lines of other sources: "
-     "on 2024's suplementacao 2022 and 2021 ask the decree's PDF alike but write no record 11 and record 14 "
-     "without its budget line; on 2018's credito_acrescido 2023 to 2026 write record 14 without its budget line "
-     "and add record 12 (the law), which the older layouts lack; so no month runs through both lineages (of "
-     "the older one 2018 to 2020 reach none of the three, 2021 the PDF's alone)"},
-    {QStringLiteral("arquivos/ValoresParecer.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the opinion's values, which PARELIC of both packages takes alike: 2024's pareceres runs through 2026, "
-     "2025 and 2023 (its row), but 2022 to 2018 select other opinions of it: a rectification alone brings no "
-     "process into their month (402, of 2023, rectified in May), 2022 to 2020 take the opinions of the "
-     "process, not of the session its winning final prices were decided in, 2019 and 2018 a process that came "
-     "by adhesion too (2018 only those released to purchasing); on 2022's pareceres 2023 brings 402, of 2021, "
-     "by its rectification in May"},
-    {QStringLiteral("arquivos/EDITAL/DocumentosEdital.h (2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "a process's stored documents: 2021 to 2024 read them through it for RALIC and REDISPI (2021 and 2022 export "
-     "them through it whole; 2020 takes its kinds and names alone and reads the documents without contents too), "
-     "2025 and 2026 for ABERLIC, DISPENSA and REGADESAO (2024 for REGADESAO too); 2025 and 2026 send no RALIC or "
-     "REDISPI and 2020 to 2023 use it for no other file, so no court file runs it in all seven years"},
-    {QStringLiteral("arquivos/ItensLicitacao.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the item records' values and checks, which JULGLIC and HOMOLIC of both packages share: no month of "
-     "either runs the nine years alike: 2019 and 2018 send works by the lowest global price in record 10 and a "
-     "supplier without document type as 3 without its log row, where 2020 to 2022 send them in record 50 and "
-     "log the type; on 2022's julgamento 2023 also brings a process of 2021 by its rectification in May; 2024 "
-     "to 2026 know a process's modality by its table, which the older months leave empty, and 2023 to 2018 by "
-     "its own text, which 2024's months leave empty (each side writes 99; of the other's)"},
-    {QStringLiteral("arquivos/ResponsaveisFases.h (2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026)"),
-     "the phase types' and members' checks of RESPLIC of both packages: 2026 and 2025 neither send nor require "
-     "the phase types 06 and 07 (their record 10 takes types 1 to 5 and 8 to 10), while 2018 to 2024 require "
-     "06 of every process: a process of record 10 either writes its type 06 in 2018 to 2024 alone or is logged "
-     "without it there alone, so no RESPLIC month with records runs the nine years alike (2019's sem_adesao "
-     "runs 2018 to 2023; 2024 reads the modality from its table, which that month leaves empty)"},
-};
-
 // The pieces proven by their case tables (tests/pecas/<PACKAGE>/<FILE>/
 // below generators/anos/), by piece, with the tables that prove each. A
 // walk whose years take their own SQL and tables runs no month alike in
@@ -2261,12 +2214,10 @@ TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatUsesIt)
             std::cout << peca.toStdString() << ": proven by its case table " << t->second.join(QStringLiteral(", ")).toStdString()
                       << "\n";
     }
-    // A piece no row proves goes back into the years that use it, or gets a
-    // month that every one of them writes alike.
-    QStringList esperados;
-    for (const auto& [peca, porque] : kSemLinhaAinda)
-        esperados << peca;
-    EXPECT_EQ(sem, esperados) << sem.join(QLatin1Char('\n')).toStdString();
+    // A piece that neither a row nor a case table proves goes back into the
+    // years that use it, or gets a month every one of them writes alike, or
+    // its table.
+    EXPECT_EQ(sem, QStringList()) << sem.join(QLatin1Char('\n')).toStdString();
 }
 
 // A file of a small tree under `raiz`, its folders made.
