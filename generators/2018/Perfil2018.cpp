@@ -331,7 +331,7 @@ TPerfilAno cria()
 
             Escritor_Ano("LAO", Escritores::GeraAM_LAO_Sem_PDF),
 
-            Escritor_Ano("AOC", AOC_2018_::GeraAM_AOC, AOC_2018_::Tabelas),
+            Escritor_Ano("AOC", AOC_2018_::GeraAM_AOC, AOC_2018_::Tabelas, AOC_2018_::Regras),
 
             Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar_Do_Ano<>, DecretosComAdesoes::Tabelas),
 
@@ -371,7 +371,7 @@ TPerfilAno cria()
                 Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem,
                 [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2018_::kRegras); }),
 
-            Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP, EMP_2018_::Tabelas),
+            Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP, EMP_2018_::Tabelas, EMP_2018_::Regras),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {

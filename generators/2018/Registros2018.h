@@ -39,6 +39,7 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace AOC_2018_ {
 void GeraAM_AOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 } // namespace AOC_2018_
 
 // ---- C1
@@ -121,6 +122,7 @@ std::vector<TTabelaRegistro> Tabelas();
 class TModuloGerador;
 namespace EMP_2018_ {
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 void GeraAM_EMP(TModuloGerador& dm);
 } // namespace EMP_2018_
 

@@ -347,7 +347,7 @@ TPerfilAno cria()
 
             Escritor_Ano("LAO", Escritores::GeraAM_LAO_Sem_PDF),
 
-            Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC, AOC_2019_::Tabelas),
+            Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC, AOC_2019_::Tabelas, AOC_2019_::Regras),
 
             Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar_Do_Ano<&REGLIC_2019_::Registros20>, REGLIC_2019_::Tabelas),
 
@@ -388,7 +388,7 @@ TPerfilAno cria()
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
-            Escritor_Ano("EMP", EMP_2019_::GeraAM_EMP, EMP_2019_::Tabelas),
+            Escritor_Ano("EMP", EMP_2019_::GeraAM_EMP, EMP_2019_::Tabelas, EMP_2019_::Regras),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {

@@ -40,6 +40,7 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace AOC_2019_ {
 void GeraAM_AOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 } // namespace AOC_2019_
 
 // ---- C1
@@ -109,6 +110,7 @@ namespace CVC_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 class TModuloGerador;
 namespace EMP_2019_ {
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 void GeraAM_EMP(TModuloGerador& dm);
 } // namespace EMP_2019_
 

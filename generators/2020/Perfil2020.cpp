@@ -347,7 +347,7 @@ TPerfilAno cria()
 
             Escritor_Ano("LAO", LAO_2020_::GeraAM_LAO),
 
-            Escritor_Ano("AOC", AOC_2020_::GeraAM_AOC, AOC_2020_::Tabelas),
+            Escritor_Ano("AOC", AOC_2020_::GeraAM_AOC, AOC_2020_::Tabelas, AOC_2020_::Regras),
 
             Escritor_Ano("REGLIC", Proprio<&TdmGera2020::GeraAM_REGLIC>, REGLIC_2020_::Tabelas),
 
@@ -392,7 +392,7 @@ TPerfilAno cria()
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
             Escritor_Ano("EMP", Proprio<&TdmGera2020::GeraAM_EMP>,
-                         [] { return EmpenhosMes::Descrever(EmpenhosMes::Tabelas_Assinatura()); }),
+                         [] { return EmpenhosMes::Descrever(EmpenhosMes::Tabelas_Assinatura()); }, EMP_2020_::Regras),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {

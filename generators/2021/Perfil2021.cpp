@@ -322,7 +322,7 @@ TPerfilAno cria()
             Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>, REC_2021_::Tabelas),
             Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>, ARC_2021_::Tabelas),
             Escritor_Ano("LAO", LAO_2021_::GeraAM_LAO),
-            Escritor_Ano("AOC", AOC_2021_::GeraAM_AOC, AOC_2021_::Tabelas),
+            Escritor_Ano("AOC", AOC_2021_::GeraAM_AOC, AOC_2021_::Tabelas, AOC_2021_::Regras),
             // The procurement files.
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2021::GeraAM_ABERLIC>, ABERLIC_2021_::Tabelas),
@@ -353,7 +353,7 @@ TPerfilAno cria()
                 [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2021_::kRegras); }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
-            Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>, EMP_2021_::Tabelas),
+            Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>, EMP_2021_::Tabelas, EMP_2021_::Regras),
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());

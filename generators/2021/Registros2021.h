@@ -89,9 +89,13 @@ void GeraAM_LAO(TModuloGerador& dm);
 }
 namespace AOC_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 void GeraAM_AOC(TModuloGerador& dm);
 } // namespace AOC_2021_
-namespace EMP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2021_
 namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- the procurement-notice package
 namespace RALIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }

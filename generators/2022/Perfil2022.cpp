@@ -304,7 +304,7 @@ TPerfilAno cria()
             Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>, REC_2022_::Tabelas),
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>, ARC_2022_::Tabelas),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
-            Escritor_Ano("AOC", AOC_2022_::GeraAM_AOC, AOC_2022_::Tabelas),
+            Escritor_Ano("AOC", AOC_2022_::GeraAM_AOC, AOC_2022_::Tabelas, AOC_2022_::Regras),
             // The procurement files.
             Escritor_Ano("REGLIC", REGLIC_2022_::GeraAM_REGLIC, REGLIC_2022_::Tabelas),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2022::GeraAM_ABERLIC>, ABERLIC_2022_::Tabelas),
@@ -338,7 +338,7 @@ TPerfilAno cria()
             Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>, CAIXA_2022_::Tabelas),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
-            Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>, EMP_2022_::Tabelas),
+            Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>, EMP_2022_::Tabelas, EMP_2022_::Regras),
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());

@@ -41,6 +41,7 @@ std::vector<TTabelaRegistro> Tabelas();
 class TModuloGerador;
 namespace AOC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 void GeraAM_AOC(TModuloGerador& dm);
 } // namespace AOC_2022_
 namespace Escritores { struct TContrato10SemReajuste; }
@@ -84,7 +85,10 @@ namespace HABLIC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 void GeraAM_HABLIC(TModuloGerador& dm);
 } // namespace HABLIC_2022_
-namespace EMP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2022_
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2022_ {
 std::vector<TTabelaRegistro> Tabelas();

@@ -306,7 +306,7 @@ TPerfilAno cria()
             // fire: both are always given ("2" and "3" by default).
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
-            Escritor_Ano("AOC", Proprio<&TdmGera2023::GeraAM_AOC>, AOC_2023_::Tabelas),
+            Escritor_Ano("AOC", Proprio<&TdmGera2023::GeraAM_AOC>, AOC_2023_::Tabelas, AOC_2023_::Regras),
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2023::GeraAM_ABERLIC>, ABERLIC_2023_::Tabelas),
             Escritor_Ano("RESPLIC",
@@ -329,7 +329,7 @@ TPerfilAno cria()
                 [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2023_::kRegras); }, "5.24 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2023::GeraAM_CAIXA>, CAIXA_2023_::Tabelas),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
-            Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>, EMP_2023_::Tabelas),
+            Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>, EMP_2023_::Tabelas, EMP_2023_::Regras),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
             Escritor_Ano("RSP", Proprio<&TdmGera2023::GeraAM_RSP>),
             // The liquidator's CPF is looked up among the natural persons, as

@@ -9,7 +9,10 @@
 #include <vector>
 
 namespace ORGAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace AOC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace AOC_2023_
 namespace ABERLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
@@ -52,7 +55,10 @@ namespace DCLRF_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace DCLRF_2023_
-namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2023_
 namespace RALIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REDISPI_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2023_ {

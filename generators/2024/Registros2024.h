@@ -10,9 +10,15 @@
 struct TValoresTipo29;
 
 namespace ORGAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace AOC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace AOC_2024_
 namespace CONTRATOS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2024_
 namespace OPS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RESPLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -10,9 +10,15 @@
 struct TValoresTipo29;
 
 namespace ORGAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace AOC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace AOC_2025_
 namespace CONTRATOS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2025_
 namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2025_ {
 std::vector<TTabelaRegistro> Tabelas();

@@ -10,10 +10,16 @@
 struct TValoresTipo29;
 
 namespace ORGAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace AOC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace AOC_2026_
 namespace CONTRATOS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DSP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2026_
 namespace OPS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2026_ {
 std::vector<TTabelaRegistro> Tabelas();

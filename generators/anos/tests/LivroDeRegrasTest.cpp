@@ -933,6 +933,60 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
     {QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno ondeLink = \"INFORMAR EM MÓDULO VORTA >> "
                     "GERADOR CSV >> ABA PARÂMETROS\" (2025)"),
      "the documents link's advice names 2025's module"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno colunas10 = \"cv.conv_conge_tp_instr AS conv_conge_tp_instr, d.fk_"
+                    "ep_emenda AS fk_ep_emenda, (SELECT COUNT(*) FROM ep_emenda e WHERE e.pk_ep_emenda = d.fk_ep_emenda A"
+                    "ND e.esfera_origem = 'MUNICIPAL') AS emendas_municipais\" (2026)"),
+     "2026's record 10 carries the congener agreement's instrument type and the municipal amendment flag"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno colunas10 = \"d.convenio AS convenio, dd.cfpro AS cfpro, d.catec A"
+                    "S catec, d.codif AS codif, c.dtassi AS dataassinaturacontrato\" (2023)"),
+     "2023's record 10 groups a commitment's rows also by the line's classification, the element and the creditor, not by the process's modality, call, article or price registration"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno colunas12 = \", CASE WHEN f.codtip = '03' THEN f.nome END AS nomec"
+                    "redorestrangeiro\" (2026)"),
+     "2026's record 12 sends a foreign creditor's name"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno condicoes30 = \"EXTRACT(YEAR FROM d.datae) = EXTRACT(YEAR FROM CAS"
+                    "T(:INI_MES AS DATE))\" (2020)"),
+     "2020's late links are of the exercise's commitments alone"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno contrato30 = \"CAST(NULL AS VARCHAR(2)) AS conv_conge_tp_instr\" (2"
+                    "026)"),
+     "2026's record 30 carries the congener agreement's instrument type"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno convenio30 = \"CAST(cv.conv_conge_tp_instr AS VARCHAR(2))\" (2026)"),
+     "2026's record 30 carries the congener agreement's instrument type"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno despConge10 = \"CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN '1'"
+                    " ELSE '2' END\" (2018)"),
+     "2018 tells a congener agreement by its kind alone, whatever its signing date"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno despContrato10 = \"CASE WHEN c.codigo IS NULL OR TRIM(c.codigo) = "
+                    "'' OR c.ataregpreco = 'S' THEN '2' ELSE '1' END\" (2018)"),
+     "2018's contract is \"1\" whenever the commitment has one that is no price registration, whatever its signing date"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno despConvenio10 = \"CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN "
+                    "'1' ELSE '2' END\" (2018)"),
+     "2018 tells an agreement by its kind alone, whatever its signing date"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno despLicitacao10 = \"CASE WHEN cl.carona = 'S' AND cl.registropreco"
+                    " = 'S' THEN '4' ELSE CASE WHEN cl.licit LIKE 'DISPENSA%' OR cl.licit LIKE 'INEXIGIBILIDADE%' THEN '3"
+                    "' WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' OR cl.licit LIKE 'LEIL%' OR cl.licit LIK"
+                    "E 'PREGÃO%' THEN '2' ELSE '1' END END\" (2020)"),
+     "2020's price registration joined as carona is a kind of its own (4), a dispensation or inexigibility (3) only when its modality begins so"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno ordem12 = \"4\" (2026)"),
+     "2026's creditors are ordered by their document's type"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno tipoProcesso10 = \"CASE WHEN COALESCE(CL.CHAMADAPUB, 'N') <> 'S' T"
+                    "HEN CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 2 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 1 ELSE 0"
+                    " END ELSE CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 3 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 4 "
+                    "ELSE 0 END END\" (2023)"),
+     "2023's process kind is read from the process's own modality text, as its other files read it"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TRegras modalidadeDescricao = \"Sem Modalidade da Licitação Informada\" "
+                    "(2024)"),
+     "2024 words the description of a process without modality so"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TRegras modalidadeFim = \" sem tipo de modalidade\" (2024)"),
+     "2024 words the caption of a process without modality so"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TRegras modalidadeProcesso = \" - Proc. Licit. \" (2024)"),
+     "2024 words the caption of a process without modality so"},
+    {QStringLiteral("arquivos/AM/AOC/AOCFonteTresDigitos.h TAno leiDoDecreto = \"a.lei IS NOT NULL AND a.dtlei = c.dtlei A"
+                    "ND (SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) FROM pega_numero(a.lei) p) = c.lei\" ("
+                    "2022)"),
+     "2022 finds the decree's law by its number's digits (a law without digits is law 0) and its date, the older years by its number's text"},
+    {QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras decretos = \"c.tipo_decreto <> '80'\" (2026)"),
+     "2026 leaves the decrees of type 80 out"},
+    {QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras tiposLei = \"'LAO', 'LOA', 'AOP'\" (2023)"),
+     "2023 finds the decree's law among the LAO, LOA and AOP laws only"},
 };
 
 // The pieces whose rules the rows carry: the sources' reader leaves them.
@@ -977,12 +1031,21 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
         std::cout << "\n";
         regras.insert(regras.end(), lidas.begin(), lidas.end());
     }
+    // A statement is printed once, with the parts it holds and its years.
     std::cout << "The statements of the query parts, each year's:\n";
+    std::map<std::pair<QString, QString>, std::pair<std::set<QString>, std::set<QString>>> sentencas;
     for (const auto& [ano, lidas] : Lidas_Do_Programa())
         for (const TRegraLida& l : lidas)
-            if (!l.sentenca.isEmpty())
-                std::cout << "  " << l.peca.toStdString() << " " << l.nome.toStdString() << " (" << ano.toStdString()
-                          << "): " << l.sentenca.simplified().toStdString() << "\n";
+            if (!l.sentenca.isEmpty()) {
+                auto& [partes, anos] = sentencas[{l.peca, l.sentenca.simplified()}];
+                partes.insert(l.nome);
+                anos.insert(ano);
+            }
+    for (const auto& [chave, partesAnos] : sentencas)
+        std::cout << "  " << chave.first.toStdString() << " "
+                  << QStringList(partesAnos.first.begin(), partesAnos.first.end()).join(QStringLiteral(", ")).toStdString()
+                  << " (" << QStringList(partesAnos.second.begin(), partesAnos.second.end()).join(QStringLiteral(", ")).toStdString()
+                  << "): " << chave.second.toStdString() << "\n";
     std::cout << "\nOne year's words and query parts:\n";
     for (const auto& [palavras, razao] : kPalavrasDeUmAno)
         std::cout << "  " << palavras.toStdString() << ": " << razao << "\n";
