@@ -380,7 +380,8 @@ TPerfilAno cria()
 
             // The unpaid commitments the configuration document lists, the
             // entity's.
-            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }),
+            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }, nullptr,
+                         [] { return RestosDocumento::Regras(); }),
 
             // A month without liquidations sends its empty-file record, as ALQ does.
             Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante,

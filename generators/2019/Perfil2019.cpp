@@ -397,7 +397,8 @@ TPerfilAno cria()
 
             // The unpaid commitments the configuration document lists, the
             // entity's; no source without act.
-            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }),
+            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }, nullptr,
+                         [] { return RestosDocumento::Regras(); }),
 
             Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante,
                          Escritores::Tabelas_LQD_Primeiro_Liquidante),

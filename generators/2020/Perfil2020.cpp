@@ -399,7 +399,7 @@ TPerfilAno cria()
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
                          }, [] { return Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()); }),
 
-            Escritor_Ano("RSP", Proprio<&TdmGera2020::GeraAM_RSP>),
+            Escritor_Ano("RSP", Proprio<&TdmGera2020::GeraAM_RSP>, nullptr, RSP_2020_::Regras),
 
             Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>, LQD_2020_::Tabelas),
 

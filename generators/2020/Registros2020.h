@@ -25,6 +25,7 @@ std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2020_
 namespace LAO_2020_ { void GeraAM_LAO(TModuloGerador& dm); }
 namespace EMP_2020_ { std::vector<TRegraLida> Regras(); }
+namespace RSP_2020_ { std::vector<TRegraLida> Regras(); }
 namespace AOC_2020_ {
 void GeraAM_AOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();

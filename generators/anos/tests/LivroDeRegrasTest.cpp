@@ -987,6 +987,37 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
      "2026 leaves the decrees of type 80 out"},
     {QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras tiposLei = \"'LAO', 'LOA', 'AOP'\" (2023)"),
      "2023 finds the decree's law among the LAO, LOA and AOP laws only"},
+    {QStringLiteral("arquivos/AM/RSP/RestosDocumento.h TAno ajustes = \"SELECT d.nempg AS nroempenho2, CAST(d.ano_resto AS"
+                    " INTEGER) AS exercicioempenho2, d.datae AS dtempenho2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS"
+                    " tiporestospagar, CAST('1' AS VARCHAR(1)) AS tipomovimento, CAST(d.cfpro_ant AS VARCHAR(30)) AS cfpr"
+                    "o_ant, CAST(d.catec_ant AS VARCHAR(20)) AS catec_ant, d.codif, CAST(CASE df.codtip WHEN '02' THEN '1"
+                    "' WHEN '01' THEN '2' ELSE ' ' END AS VARCHAR(1)) AS tipodocumentocredor2, CAST(CASE WHEN df.codtip I"
+                    "N ('01', '02') THEN df.insmf END AS VARCHAR(20)) AS nrodocumentocredor2, CAST(SUBSTRING(LPAD(TRIM(d."
+                    "frc), 2, '0') FROM 2 FOR 1) || SUBSTRING(LPAD(TRIM(f.vingrupo), 3, '0') FROM 2 FOR 2) AS VARCHAR(3))"
+                    " AS codfonterecursos2, SUM(d.vadem) AS vlmovimentacao FROM despes d JOIN desdis dd ON dd.ficha = d.f"
+                    "icha AND dd.db = d.db JOIN frespa f ON f.pkemp = d.pkempr AND f.db = d.db AND f.vingrupo IN ('048', "
+                    "'049', '050', '051', '052') LEFT JOIN desfor df ON df.codif = d.codif AND df.db = d.db WHERE d.vadem"
+                    " > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 "
+                    "UNION SELECT d.nempg AS nroempenho2, CAST(d.ano_resto AS INTEGER) AS exercicioempenho2, d.datae AS d"
+                    "tempenho2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS tiporestospagar, CAST('4' AS VARCHAR(1)) AS"
+                    " tipomovimento, CAST(d.cfpro_ant AS VARCHAR(30)) AS cfpro_ant, CAST(d.catec_ant AS VARCHAR(20)) AS c"
+                    "atec_ant, d.codif, CAST(CASE df.codtip WHEN '02' THEN '1' WHEN '01' THEN '2' ELSE ' ' END AS VARCHAR"
+                    "(1)) AS tipodocumentocredor2, CAST(CASE WHEN df.codtip IN ('01', '02') THEN df.insmf END AS VARCHAR("
+                    "20)) AS nrodocumentocredor2, CAST(SUBSTRING(LPAD(TRIM(d.frc), 2, '0') FROM 2 FOR 1) || SUBSTRING(LPA"
+                    "D(TRIM(d.vingrupo), 3, '0') FROM 2 FOR 2) AS VARCHAR(3)) AS codfonterecursos2, SUM(d.vadem) AS vlmov"
+                    "imentacao FROM despes d JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db JOIN frespa f ON f.pke"
+                    "mp = d.pkempr AND f.db = d.db AND f.vingrupo IN ('048', '049', '050', '051', '052') LEFT JOIN desfor"
+                    " df ON df.codif = d.codif AND df.db = d.db WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empres"
+                    "a = :EMPRESA GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 5\" (2020)"),
+     "2020's January moves each balance of a withdrawn source out of it (1) and into the commitment's own source (4)"},
+    {QStringLiteral("arquivos/AM/RSP/RestosDocumento.h TAno grupoSaldos = \"COALESCE(f.vingrupo, d.vingrupo)\" (2020)"),
+     "2020's January counts a balance of a source the court withdrew under that source"},
+    {QStringLiteral("arquivos/AM/RSP/RestosDocumento.h TAno juncaoSaldos = \"LEFT JOIN frespa f ON f.pkemp = d.pkempr AND "
+                    "f.db = d.db AND f.vingrupo IN ('048', '049', '050', '051', '052') \" (2020)"),
+     "2020's January counts a balance of a source the court withdrew under that source"},
+    {QStringLiteral("arquivos/AM/RSP/RestosDocumento.h TAno justificativaAjuste = \"ADEQUAÇÃO DAS FONTES DE RECURSOS EXCLU"
+                    "ÍDAS PELO GAVRO PARA NOVA FONTE/DR 159\" (2020)"),
+     "2020's January words the withdrawn sources' moves so"},
 };
 
 // The pieces whose rules the rows carry: the sources' reader leaves them.
