@@ -419,7 +419,7 @@ TPerfilAno cria()
                 NTFUnidadeLocal::Tabelas,
                 [] { return EscritorNTF::Regras(NTF_2018_::kRegras); }),
 
-            Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC, CVC_2018_::Tabelas),
+            Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC, CVC_2018_::Tabelas, CVC_2018_::Regras),
 
             // The consolidated debt; its creditors join the cited persons. The
             // update is of the monetary and exchange kinds 2, 11 and 12 alone:

@@ -114,6 +114,7 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace CVC_2018_ {
 void GeraAM_CVC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 } // namespace CVC_2018_
 
 // ---- G

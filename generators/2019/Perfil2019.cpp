@@ -427,7 +427,7 @@ TPerfilAno cria()
                 NTFUnidadeLocal::Tabelas,
                 [] { return EscritorNTF::Regras(NTF_2019_::kRegras); }),
 
-            Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>, CVC_2019_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>, CVC_2019_::Tabelas, CVC_2019_::Regras),
 
             // The consolidated debt; its creditors join the cited persons.
             Escritor_Ano("DDC",

@@ -102,7 +102,10 @@ namespace CONV_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
 // CVC: the shared walk's records, record 10 in the year's fields.
-namespace CVC_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2019_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2019_
 
 // ---- G
 // EMP: the shared walk with the year's own officer, procurement kind and

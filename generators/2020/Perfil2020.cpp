@@ -427,7 +427,7 @@ TPerfilAno cria()
                 NTFUnidadeLocal::Tabelas,
                 [] { return EscritorNTF::Regras(NTF_2020_::kRegras); }),
 
-            Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>, CVC_2020_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>, CVC_2020_::Tabelas, CVC_2020_::Regras),
 
             // The consolidated debt; its creditors join the cited persons.
             Escritor_Ano("DDC",

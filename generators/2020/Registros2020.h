@@ -91,7 +91,10 @@ void GeraAM_CONTRATOS(TModuloGerador& dm);
 namespace CONV_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
-namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2020_
 
 // ---- G
 namespace LQD_2020_ { std::vector<TTabelaRegistro> Tabelas(); }

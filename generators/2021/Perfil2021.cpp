@@ -383,7 +383,7 @@ TPerfilAno cria()
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGera2021::GeraAM_NTF>, NTF_2021_::Tabelas, NTF_2021_::Regras),
-            Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>, CVC_2021_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>, CVC_2021_::Tabelas, CVC_2021_::Regras),
             // The consolidated debt.
             Escritor_Ano("DDC",
                 [](TModuloGerador& dm) {

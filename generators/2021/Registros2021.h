@@ -63,7 +63,10 @@ const EscritorNTF::TTabelas& Tabelas_Registros();
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2021_
-namespace CVC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2021_
 namespace DCLRF_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

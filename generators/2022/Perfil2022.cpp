@@ -378,7 +378,7 @@ TPerfilAno cria()
             // The invoices of the month's liquidations.
             Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>, NTF_2022_::Tabelas, NTF_2022_::Regras),
             // The fleet.
-            Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>, CVC_2022_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>, CVC_2022_::Tabelas, CVC_2022_::Regras),
             // The consolidated debt.
             Escritor_Ano("DDC",
                 [](TModuloGerador& dm) {

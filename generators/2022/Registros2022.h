@@ -55,7 +55,10 @@ namespace NTF_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2022_
-namespace CVC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2022_
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 // JULGLIC: the shared walk's tables and the year's record 30.

@@ -348,7 +348,7 @@ TPerfilAno cria()
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>, NTF_2023_::Tabelas, NTF_2023_::Regras),
-            Escritor_Ano("CVC", Proprio<&TdmGera2023::GeraAM_CVC>, CVC_2023_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2023::GeraAM_CVC>, CVC_2023_::Tabelas, CVC_2023_::Regras),
             Escritor_Ano("DDC", Proprio<&TdmGera2023::GeraAM_DDC>),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),

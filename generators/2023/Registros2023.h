@@ -39,7 +39,10 @@ namespace NTF_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2023_
-namespace CVC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2023_
 namespace CAIXA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONV_2023_ {

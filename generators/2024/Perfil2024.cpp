@@ -343,7 +343,7 @@ TPerfilAno cria()
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGERA2024::GeraAM_NTF>, NTF_2024_::Tabelas, NTF_2024_::Regras),
-            Escritor_Ano("CVC", Proprio<&TdmGERA2024::GeraAM_CVC>, CVC_2024_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGERA2024::GeraAM_CVC>, CVC_2024_::Tabelas, CVC_2024_::Regras),
             Escritor_Ano("DDC", Proprio<&TdmGERA2024::GeraAM_DDC>),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),

@@ -33,7 +33,10 @@ namespace NTF_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2024_
-namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2024_
 namespace DCLRF_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

@@ -346,7 +346,7 @@ TPerfilAno cria()
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGERA2025::GeraAM_NTF>, NTF_2025_::Tabelas, NTF_2025_::Regras),
-            Escritor_Ano("CVC", Proprio<&TdmGERA2025::GeraAM_CVC>, CVC_2025_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGERA2025::GeraAM_CVC>, CVC_2025_::Tabelas, CVC_2025_::Regras),
             Escritor_Ano("PROC", Escritores::GeraAM_PROC),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),

@@ -38,7 +38,10 @@ namespace NTF_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2025_
-namespace CVC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2025_
 namespace DCLRF_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

@@ -315,7 +315,7 @@ TPerfilAno cria()
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGERA2026::GeraAM_NTF>, NTF_2026_::Tabelas, NTF_2026_::Regras),
-            Escritor_Ano("CVC", Proprio<&TdmGERA2026::GeraAM_CVC>, CVC_2026_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGERA2026::GeraAM_CVC>, CVC_2026_::Tabelas, CVC_2026_::Regras),
             Escritor_Ano("PROC", Escritores::GeraAM_PROC),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),

@@ -39,7 +39,10 @@ namespace NTF_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2026_
-namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2026_
 namespace DCLRF_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

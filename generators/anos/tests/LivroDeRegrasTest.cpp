@@ -1018,6 +1018,38 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
     {QStringLiteral("arquivos/AM/RSP/RestosDocumento.h TAno justificativaAjuste = \"ADEQUAÇÃO DAS FONTES DE RECURSOS EXCLU"
                     "ÍDAS PELO GAVRO PARA NOVA FONTE/DR 159\" (2020)"),
      "2020's January words the withdrawn sources' moves so"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeBaixa = \"INFORMAR EM: VELDRA > FROTA > VEÍCULOS\" (2020)"),
+     "the vehicles' write-off advice names 2020's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeBaixa = \"INFORMAR EM: VORDEL > FROTA > VEÍCULOS\" (2019)"),
+     "the vehicles' write-off advice names 2019's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeBaixa = \"INFORMAR EM: VORNAL > FROTA > VEÍCULOS\" (2022)"),
+     "the vehicles' write-off advice names 2022's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeBaixa = \"INFORMAR EM: VORTA > FROTA > VEÍCULOS\" (2023)"),
+     "the vehicles' write-off advice names 2023's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO GAVRO >> FROTA >> VEÍCULOS\" (20"
+                    "18)"),
+     "the vehicles' unit advice names 2018's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO GAVRO-MG >> FROTA >> VEÍCULOS\" "
+                    "(2021)"),
+     "the vehicles' unit advice names 2021's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO VELDRA-MG >> FROTA >> VEÍCULOS\""
+                    " (2020)"),
+     "the vehicles' unit advice names 2020's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO VORDEL-MG >> FROTA >> VEÍCULOS\""
+                    " (2019)"),
+     "the vehicles' unit advice names 2019's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO VORNAL-MG >> FROTA >> VEÍCULOS\""
+                    " (2022)"),
+     "the vehicles' unit advice names 2022's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO VORTA >> FROTA >> VEÍCULOS\" (20"
+                    "23)"),
+     "the vehicles' unit advice names 2023's module"},
+    {QStringLiteral("arquivos/AM/CVC/EscritorCVC.h TAno ondeBaixa = \"INFORMAR EM: VELDRA > FROTA > VEÍCULOS\" (2026)"),
+     "the vehicles' write-off advice names 2026's module"},
+    {QStringLiteral("arquivos/AM/CVC/EscritorCVC.h TAno ondeBaixa = \"INFORMAR EM: VORNAL > FROTA > VEÍCULOS\" (2025)"),
+     "the vehicles' write-off advice names 2025's module"},
+    {QStringLiteral("arquivos/AM/CVC/EscritorCVC.h TAno ondeBaixa = \"INFORMAR EM: VORTA > FROTA > VEÍCULOS\" (2024)"),
+     "the vehicles' write-off advice names 2024's module"},
 };
 
 // The pieces whose rules the rows carry: the sources' reader leaves them.
