@@ -72,6 +72,10 @@ namespace ITEM_2022_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
 } // namespace ITEM_2022_
 
+namespace IP_RFIS_2022_ {
+const Escritores::TRegrasIP_RFIS kRegras{.exigeDescricao = false};
+} // namespace IP_RFIS_2022_
+
 namespace IP_IDE_2022_ {
 const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
 } // namespace IP_IDE_2022_
@@ -198,10 +202,8 @@ TPerfilAno cria()
             Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres, Escritores::Tabelas_DSP_Fonte_Tres),
             Escritor_Ano("REC", IP_REC_2022_::GeraIP_REC),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dezessete_Metas),
-            Escritor_Ano("RFIS",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false});
-                }),
+            Escritor_Ano("RFIS", [](TModuloGerador& dm) { Escritores::GeraIP_RFIS(dm, IP_RFIS_2022_::kRegras); }, nullptr,
+                         [] { return Escritores::Regras_IP_RFIS(IP_RFIS_2022_::kRegras); }),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));

@@ -57,6 +57,10 @@ namespace ITEM_2023_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
 } // namespace ITEM_2023_
 
+namespace IP_RFIS_2023_ {
+const Escritores::TRegrasIP_RFIS kRegras{.exigeDescricao = false};
+} // namespace IP_RFIS_2023_
+
 namespace IP_IDE_2023_ {
 const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
 } // namespace IP_IDE_2023_
@@ -192,10 +196,8 @@ TPerfilAno cria()
             Escritor_Ano("DSP", Escritores::GeraIP_DSP, Escritores::Tabelas_DSP),
             Escritor_Ano("REC", Proprio<&TdmGera2023::GeraIP_REC>),
             Escritor_Ano("MTFIS", Proprio<&TdmGera2023::GeraIP_MTFIS>),
-            Escritor_Ano("RFIS",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false});
-                }),
+            Escritor_Ano("RFIS", [](TModuloGerador& dm) { Escritores::GeraIP_RFIS(dm, IP_RFIS_2023_::kRegras); }, nullptr,
+                         [] { return Escritores::Regras_IP_RFIS(IP_RFIS_2023_::kRegras); }),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));

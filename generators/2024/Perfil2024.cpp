@@ -201,7 +201,7 @@ TPerfilAno cria()
             Escritor_Ano("DSP", Escritores::GeraIP_DSP, Escritores::Tabelas_DSP),
             Escritor_Ano("REC", Escritores::GeraIP_REC),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS),
-            Escritor_Ano("RFIS", Proprio<&TdmGERA2024::GeraIP_RFIS>),
+            Escritor_Ano("RFIS", Proprio<&TdmGERA2024::GeraIP_RFIS>, nullptr, IP_RFIS_2024_::Regras),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));

@@ -49,6 +49,7 @@ namespace CAIXA_2024_ { std::vector<TRegraLida> Regras(); }
 namespace DIPR_2024_ { std::vector<TRegraLida> Regras(); }
 namespace EXT_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CONV_2024_ { std::vector<TRegraLida> Regras(); }
+namespace IP_RFIS_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CADOBRAS_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

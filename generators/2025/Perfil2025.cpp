@@ -224,7 +224,8 @@ TPerfilAno cria()
             Escritor_Ano("DSP", Escritores::GeraIP_DSP, Escritores::Tabelas_DSP),
             Escritor_Ano("REC", Escritores::GeraIP_REC),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS),
-            Escritor_Ano("RFIS", [](TModuloGerador& dm) { Escritores::GeraIP_RFIS(dm); }),
+            Escritor_Ano("RFIS", [](TModuloGerador& dm) { Escritores::GeraIP_RFIS(dm); }, nullptr,
+                         [] { return Escritores::Regras_IP_RFIS(); }),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));

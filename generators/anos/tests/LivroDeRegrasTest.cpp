@@ -859,15 +859,99 @@ QStringList De_Um_Valor(const std::vector<TRegra>& regras)
     return r;
 }
 
-// "piece rule: years" of the years that use a piece (its header, as the
-// proof scan reads them) whose rows carry none of the rule's values: a row
-// that binds a piece's rules carries them in every year.
-QStringList Sem_Valor(const std::vector<TRegra>& regras, const Usos& usos)
+// The years that take a rules struct: of the years that use its header (as
+// the proof scan reads them), those whose code names, under the header's
+// namespace or an alias of it, the struct, a struct of the header that holds
+// it, or a function of the header that takes either; or that use another
+// shared header whose code does. A year whose own walk calls only another
+// thing of the same header (its toolbox) takes none of the struct's rules.
+std::map<QString, std::set<QString>> Anos_Que_Tomam(const std::set<QString>& pecas, const Usos& usos,
+                                                    const QString& raiz)
+{
+    static const QRegularExpression pastaAno(QStringLiteral("^20[0-9]{2}$"));
+    const QDir geradores(raiz + QStringLiteral("/generators"));
+    std::map<QString, QString> doAno;                // year -> its files' text
+    std::vector<std::pair<QString, QString>> comuns; // shared header a file belongs to, its text
+    QDirIterator it(geradores.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = geradores.relativeFilePath(it.next());
+        const QStringList partes = arquivo.split(QLatin1Char('/'));
+        if (partes.contains(QStringLiteral("tests")))
+            continue;
+        QFile f(geradores.filePath(arquivo));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = Sem_Comentarios(QString::fromUtf8(f.readAll()));
+        if (pastaAno.match(partes[0]).hasMatch())
+            doAno[partes[0]] += texto + QLatin1Char('\n');
+        else if (arquivo.startsWith(QLatin1String("common/arquivos/")))
+            comuns.emplace_back(arquivo.mid(7, arquivo.lastIndexOf(QLatin1Char('.')) - 7) + QStringLiteral(".h"), texto);
+    }
+    const std::vector<TEstrutura> estruturas = Estruturas(raiz);
+    std::map<QString, std::set<QString>> r;
+    for (const QString& peca : pecas) {
+        const QString cabecalho = peca.section(QLatin1Char(' '), 0, 0);
+        const QString estrutura = peca.section(QLatin1Char(' '), 1);
+        const auto u = usos.anos.find(cabecalho);
+        QFile f(raiz + QStringLiteral("/generators/common/") + cabecalho);
+        if (u == usos.anos.end() || !f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = Sem_Comentarios(QString::fromUtf8(f.readAll()));
+        const qsizetype onde = texto.indexOf(QRegularExpression(QStringLiteral(R"(\bstruct\s+%1\b)").arg(estrutura)));
+        QString ns;
+        static const QRegularExpression espaco(QStringLiteral(R"(\bnamespace\s+(\w+)\s*\{)"));
+        for (auto m = espaco.globalMatch(texto.left(std::max<qsizetype>(onde, 0))); m.hasNext();)
+            ns = m.next().captured(1);
+        if (ns.isEmpty())
+            continue;
+        QStringList nomes{estrutura};
+        for (const TEstrutura& e : estruturas)
+            if (e.cabecalho == cabecalho && e.nome != estrutura)
+                for (const TMembro& m : e.membros)
+                    if (m.tipo.section(QLatin1String("::"), -1) == estrutura)
+                        nomes << e.nome;
+        static const QRegularExpression funcao(QStringLiteral(R"((\w+)\s*\(([^;{}]*(?:\{\}[^;{}]*)*)\)\s*(?:const\s*)?;)"));
+        const QStringList tipos = nomes;
+        for (auto m = funcao.globalMatch(texto); m.hasNext();) {
+            const auto d = m.next();
+            for (const QString& t : tipos)
+                if (d.captured(2).contains(QRegularExpression(QStringLiteral(R"(\b%1\b)").arg(t))))
+                    nomes << d.captured(1);
+        }
+        nomes.removeDuplicates();
+        const auto nomeia = [&](const QString& codigo) {
+            QStringList prefixos{ns};
+            const QRegularExpression alias(QStringLiteral(R"(\bnamespace\s+(\w+)\s*=\s*(?:\w+::)*%1\s*;)").arg(ns));
+            for (auto m = alias.globalMatch(codigo); m.hasNext();)
+                prefixos << m.next().captured(1);
+            return codigo.contains(QRegularExpression(
+                QStringLiteral(R"(\b(?:%1)\s*::\s*(?:%2)\b)").arg(prefixos.join(QLatin1Char('|')), nomes.join(QLatin1Char('|')))));
+        };
+        for (const QString& ano : u->second) {
+            bool toma = nomeia(doAno[ano]);
+            for (const auto& [outro, codigo] : comuns) {
+                if (toma)
+                    break;
+                const auto o = usos.anos.find(outro);
+                toma = outro != cabecalho && o != usos.anos.end() && o->second.count(ano) && nomeia(codigo);
+            }
+            if (toma)
+                r[peca].insert(ano);
+        }
+    }
+    return r;
+}
+
+// "piece rule: years" of the years that take a piece's rules struct
+// (Anos_Que_Tomam) whose rows carry none of the rule's values: a row that
+// binds a piece's rules carries them in every year.
+QStringList Sem_Valor(const std::vector<TRegra>& regras, const std::map<QString, std::set<QString>>& tomam)
 {
     QStringList r;
     for (const TRegra& regra : regras) {
-        const auto u = usos.anos.find(regra.peca.section(QLatin1Char(' '), 0, 0));
-        if (u == usos.anos.end())
+        const auto u = tomam.find(regra.peca);
+        if (u == tomam.end())
             continue;
         QStringList faltam;
         for (const QString& ano : u->second)
@@ -1070,7 +1154,19 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
     const TDasLinhas linhas = Das_Linhas(Lidas_Do_Programa());
     EXPECT_EQ(linhas.doisValores, QStringList()) << "a year whose rows bind two values of one rule";
     EXPECT_EQ(De_Um_Valor(linhas.regras), QStringList()) << "rules of one value";
-    EXPECT_EQ(Sem_Valor(linhas.regras, EscritoresAnosTest_::Le_Usos(raiz)), QStringList())
+    const Usos usos = EscritoresAnosTest_::Le_Usos(raiz);
+    const std::map<QString, std::set<QString>> tomam = Anos_Que_Tomam(Pecas_Das_Linhas(linhas.regras), usos, raiz);
+    // The count by struct leaves out only years that use the header for
+    // another thing of it.
+    for (const auto& [peca, anos] : tomam) {
+        const std::set<QString>& doCabecalho = usos.anos.at(peca.section(QLatin1Char(' '), 0, 0));
+        if (anos != doCabecalho)
+            std::cout << peca.toStdString() << " is taken by "
+                      << QStringList(anos.begin(), anos.end()).join(QStringLiteral(", ")).toStdString() << " of "
+                      << QStringList(doCabecalho.begin(), doCabecalho.end()).join(QStringLiteral(", ")).toStdString()
+                      << "\n";
+    }
+    EXPECT_EQ(Sem_Valor(linhas.regras, tomam), QStringList())
         << "years that use a piece whose rows carry none of its rules";
     QStringList razoes;
     for (const auto& [palavras, razao] : kPalavrasDeUmAno)
@@ -1286,6 +1382,59 @@ TEST(LivroDeRegras, JudgesTheValuesTheRowsBind)
     ASSERT_EQ(linhas.regras.size(), 5u);
     EXPECT_EQ(linhas.regras[4].doAno, TDoAno::Consulta);
     EXPECT_EQ(linhas.regras[4].valores.at(QStringLiteral("\"cl.carona = 'S'\"")), std::set<QString>{QStringLiteral("2031")});
+}
+
+// The years that take a rules struct, on a small tree: a year that calls
+// the walk taking it (by its namespace or an alias of it) takes it; one
+// that calls only another thing of the same header, or a function of its
+// own of the walk's name, does not; one that reaches the walk through
+// another shared header does.
+TEST(LivroDeRegras, CountsTheYearsThatTakeAStructNotThoseThatNameItsHeader)
+{
+    QTemporaryDir raiz;
+    const auto escreve = [&](const char* caminho, const char* texto) {
+        const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
+        QDir().mkpath(QFileInfo(arquivo).path());
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    };
+    escreve("generators/common/arquivos/IP/RFIS/RFIS.h",
+            "#pragma once\n"
+            "namespace Escritores {\n"
+            "struct TRegrasX { bool exige = true; };\n"
+            "void GeraIP_X(TModuloGerador& dm, const TRegrasX& regras = {});\n"
+            "}\n"
+            "namespace RFIS {\n"
+            "QString Tipo(const QString& d);\n"
+            "}\n");
+    escreve("generators/common/arquivos/IP/RFIS/Outra.cpp",
+            "void Escritores::Outra(TModuloGerador& dm) { Escritores::GeraIP_X(dm); }\n");
+    escreve("generators/2025/Perfil2025.cpp", "void f(TModuloGerador& dm) { Escritores::GeraIP_X(dm); }\n");
+    escreve("generators/2024/ip/RFIS.cpp", "namespace E = Escritores;\nvoid g(TModuloGerador& dm) { E::GeraIP_X(dm, {}); }\n");
+    escreve("generators/2018/ip/RFIS.cpp",
+            "namespace X_2018_ {\nvoid GeraIP_X(TModuloGerador& dm) { RFIS::Tipo(QString()); }\n}\n");
+    escreve("generators/2019/ip/RFIS.cpp", "void h(TModuloGerador& dm) { Escritores::Outra(dm); }\n");
+    const QString peca = QStringLiteral("arquivos/IP/RFIS/RFIS.h TRegrasX");
+    Usos usos;
+    usos.anos[QStringLiteral("arquivos/IP/RFIS/RFIS.h")] = {QStringLiteral("2018"), QStringLiteral("2019"),
+                                                            QStringLiteral("2024"), QStringLiteral("2025")};
+    usos.anos[QStringLiteral("arquivos/IP/RFIS/Outra.h")] = {QStringLiteral("2019")};
+    const auto tomam = Anos_Que_Tomam({peca}, usos, raiz.path());
+    EXPECT_EQ(tomam.at(peca), (std::set<QString>{QStringLiteral("2019"), QStringLiteral("2024"), QStringLiteral("2025")}));
+    // Rows of 2019, 2024 and 2025 carry the rule: no year lacks it.
+    const TDasLinhas linhas = Das_Linhas({
+        {QStringLiteral("2019"), {TRegraLida{peca, QStringLiteral("exige"), QStringLiteral("true")}}},
+        {QStringLiteral("2024"), {TRegraLida{peca, QStringLiteral("exige"), QStringLiteral("false")}}},
+        {QStringLiteral("2025"), {TRegraLida{peca, QStringLiteral("exige"), QStringLiteral("true")}}},
+    });
+    EXPECT_EQ(Sem_Valor(linhas.regras, tomam), QStringList());
+    // A year that takes the struct and whose rows carry none of it fails.
+    const TDasLinhas semUm = Das_Linhas({
+        {QStringLiteral("2024"), {TRegraLida{peca, QStringLiteral("exige"), QStringLiteral("false")}}},
+        {QStringLiteral("2025"), {TRegraLida{peca, QStringLiteral("exige"), QStringLiteral("true")}}},
+    });
+    EXPECT_EQ(Sem_Valor(semUm.regras, tomam), QStringList{peca + QStringLiteral(" exige: 2019")});
 }
 
 // A lineage that fills its own struct is read as the program holds it:
