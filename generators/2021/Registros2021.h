@@ -102,7 +102,10 @@ std::vector<TRegraLida> Regras();
 namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- the procurement-notice package
 namespace RALIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REDISPI_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REDISPI_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REDISPI_2021_
 // ---- the works package
 namespace ExecucaoObras { struct TTabelas; }
 // EXEOBRAS: the shared walk's records in the year's fields.

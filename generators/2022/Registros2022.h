@@ -14,7 +14,10 @@ namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONCIBANC_2022_ { std::vector<TRegraLida> Regras(); }
 // The procurement-notice package.
 namespace RALIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REDISPI_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REDISPI_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REDISPI_2022_
 namespace ExecucaoObras { struct TTabelas; }
 // EXEOBRAS: the shared walk's records in the year's fields.
 namespace EXEOBRAS_2022_ {

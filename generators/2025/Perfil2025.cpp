@@ -452,7 +452,8 @@ TPerfilAno cria()
             Escritor_Ano("HABLIC", Proprio<&TdmGERA2025::GeraEDITAL_HABLIC>, HABLIC_2025_::Tabelas),
             Escritor_Ano("HOMOLIC", Proprio<&TdmGERA2025::GeraEDITAL_HOMOLIC>, HOMOLIC_2025_::Tabelas),
             Escritor_Ano("PARELIC", Proprio<&TdmGERA2025::GeraEDITAL_PARELIC>, PARELIC_2025_::Tabelas),
-            Escritor_Ano("REGADESAO", Proprio<&TdmGERA2025::GeraEDITAL_REGADESAO>, REGADESAO_2025_::Tabelas),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGERA2025::GeraEDITAL_REGADESAO>, REGADESAO_2025_::Tabelas,
+                         REGADESAO_2025_::Regras),
             Escritor_Ano("DISPENSA", Proprio<&TdmGERA2025::GeraEDITAL_DISPENSA>, DISPENSA_2025_::Tabelas, DISPENSA_2025_::Regras),
             Escritor_Ano("CONSID", Escritores::GeraEDITAL_CONSID, "5.12 CONSID – Considerações"),
         }));

@@ -29,7 +29,10 @@ namespace JULGLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REGADESAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REGADESAO_2025_
 namespace DISPENSA_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

@@ -30,7 +30,10 @@ namespace JULGLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REGADESAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REGADESAO_2026_
 namespace DISPENSA_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

@@ -1134,6 +1134,17 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
      "the vehicles' write-off advice names 2025's module"},
     {QStringLiteral("arquivos/AM/CVC/EscritorCVC.h TAno ondeBaixa = \"INFORMAR EM: VORTA > FROTA > VEÍCULOS\" (2024)"),
      "the vehicles' write-off advice names 2024's module"},
+    {QStringLiteral("arquivos/EDITAL/REDISPI/ObrasDispensa.h TAnoDispensas ondeLink = \"INFORMAR EM MÓDULO GAVRO >> GERADO"
+                    "R CSV >> ABA PARÂMETROS\" (2022)"),
+     "the documents link's advice names 2022's module"},
+    {QStringLiteral("arquivos/EDITAL/REDISPI/ObrasDispensa.h TAnoDispensas ondeLink = \"INFORMAR EM MÓDULO VELDRA >> GERAD"
+                    "OR CSV >> ABA PARÂMETROS\" (2021)"),
+     "the documents link's advice names 2021's module"},
+    {QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = \"COALESCE(CE.CADPROTCE, CE.CADPRO)\" (2026)"),
+     "2026 takes the court item code whenever it is not null"},
+    {QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = \"COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPR"
+                    "O)\" (2025)"),
+     "2025 reads a blank court item code as none, the item's own code then"},
 };
 
 // The pieces whose rules the rows carry: the sources' reader leaves them.
@@ -1171,7 +1182,19 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
     QStringList razoes;
     for (const auto& [palavras, razao] : kPalavrasDeUmAno)
         razoes << palavras;
-    EXPECT_EQ(Palavras_De_Um_Ano(linhas.regras), razoes) << "a year's own words or query part, each with its reason";
+    // The list is long: the failure names what lacks a reason and what
+    // reason has no words any more, one a line.
+    const QStringList deUmAno = Palavras_De_Um_Ano(linhas.regras);
+    QStringList semRazao, semPalavras;
+    for (const QString& p : deUmAno)
+        if (!razoes.contains(p))
+            semRazao << p;
+    for (const QString& p : razoes)
+        if (!deUmAno.contains(p))
+            semPalavras << p;
+    EXPECT_EQ(deUmAno, razoes) << "a year's own words or query part, each with its reason; without a reason:\n"
+                               << semRazao.join(QLatin1Char('\n')).toStdString() << "\nno longer taken:\n"
+                               << semPalavras.join(QLatin1Char('\n')).toStdString();
     const std::set<QString> dasLinhas = Pecas_Das_Linhas(linhas.regras);
     std::vector<TRegra> dasFontes;
     for (const TRegra& r : livro.regras)
