@@ -508,7 +508,7 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
-            Escritor_Ano("RALIC", Proprio<&TdmGera2021::GeraEDITAL_RALIC>, RALIC_2021_::Tabelas),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2021::GeraEDITAL_RALIC>, RALIC_2021_::Tabelas, RALIC_2021_::Regras),
             Escritor_Ano("REDISPI", Proprio<&TdmGera2021::GeraEDITAL_REDISPI>, REDISPI_2021_::Tabelas, REDISPI_2021_::Regras),
         }));
     p.tipos.push_back(Tipo_Geracao({

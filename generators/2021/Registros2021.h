@@ -101,7 +101,10 @@ std::vector<TRegraLida> Regras();
 } // namespace EMP_2021_
 namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- the procurement-notice package
-namespace RALIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RALIC_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace RALIC_2021_
 namespace REDISPI_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

@@ -502,7 +502,7 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
-            Escritor_Ano("RALIC", Proprio<&TdmGera2022::GeraEDITAL_RALIC>, RALIC_2022_::Tabelas),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2022::GeraEDITAL_RALIC>, RALIC_2022_::Tabelas, RALIC_2022_::Regras),
             Escritor_Ano("REDISPI", Proprio<&TdmGera2022::GeraEDITAL_REDISPI>, REDISPI_2022_::Tabelas, REDISPI_2022_::Regras),
         }));
     p.tipos.push_back(Tipo_Geracao({

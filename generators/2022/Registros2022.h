@@ -13,7 +13,10 @@
 namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONCIBANC_2022_ { std::vector<TRegraLida> Regras(); }
 // The procurement-notice package.
-namespace RALIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RALIC_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace RALIC_2022_
 namespace REDISPI_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

@@ -1145,6 +1145,12 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
     {QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = \"COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPR"
                     "O)\" (2025)"),
      "2025 reads a blank court item code as none, the item's own code then"},
+    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes ondeLink = \"INFORMAR EM MÓDULO GAVRO >> GERADO"
+                    "R CSV >> ABA PARÂMETROS\" (2022)"),
+     "the documents link's advice names 2022's module"},
+    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes ondeLink = \"INFORMAR EM MÓDULO VELDRA >> GERAD"
+                    "OR CSV >> ABA PARÂMETROS\" (2021)"),
+     "the documents link's advice names 2021's module"},
 };
 
 // The pieces whose rules the rows carry: the sources' reader leaves them.
