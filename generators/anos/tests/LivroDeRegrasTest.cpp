@@ -1286,6 +1286,16 @@ TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
     EXPECT_EQ(Secao_Regras_Perfil(GoldenFile::SourcePath(QString()), true), proprios);
 }
 
+// A file of a small tree below `raiz`.
+void Escreve(const QTemporaryDir& raiz, const char* caminho, const char* texto)
+{
+    const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
+    QDir().mkpath(QFileInfo(arquivo).path());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+}
+
 // The reading on a small tree: a rules struct of two values, a field table
 // and a hook, set by three years in the forms the years write (a designated
 // initializer, an assignment, a nested struct, a shared preset the year
@@ -1294,13 +1304,7 @@ TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
 TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
 {
     QTemporaryDir raiz;
-    const auto escreve = [&](const char* caminho, const char* texto) {
-        const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
-        QDir().mkpath(QFileInfo(arquivo).path());
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    };
+    const auto escreve = [&](const char* caminho, const char* texto) { Escreve(raiz, caminho, texto); };
     escreve("generators/common/arquivos/AM/EMP/Regras.h",
             "#pragma once\n"
             "namespace Emp {\n"
@@ -1421,13 +1425,7 @@ TEST(LivroDeRegras, JudgesTheValuesTheRowsBind)
 TEST(LivroDeRegras, CountsTheYearsThatTakeAStructNotThoseThatNameItsHeader)
 {
     QTemporaryDir raiz;
-    const auto escreve = [&](const char* caminho, const char* texto) {
-        const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
-        QDir().mkpath(QFileInfo(arquivo).path());
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    };
+    const auto escreve = [&](const char* caminho, const char* texto) { Escreve(raiz, caminho, texto); };
     escreve("generators/common/arquivos/IP/RFIS/RFIS.h",
             "#pragma once\n"
             "namespace Escritores {\n"
