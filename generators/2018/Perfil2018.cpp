@@ -331,7 +331,7 @@ TPerfilAno cria()
 
             Escritor_Ano("LAO", Escritores::GeraAM_LAO_Sem_PDF),
 
-            Escritor_Ano("AOC", AOC_2018_::GeraAM_AOC, AOC_2018_::Tabelas),
+            Escritor_Ano("AOC", AOC_2018_::GeraAM_AOC, AOC_2018_::Tabelas, AOC_2018_::Regras),
 
             Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar_Do_Ano<>, DecretosComAdesoes::Tabelas),
 
@@ -371,7 +371,7 @@ TPerfilAno cria()
                 Escritores::Tabelas_AM_CAIXA_Fontes_Na_Ordem,
                 [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2018_::kRegras); }),
 
-            Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP, EMP_2018_::Tabelas),
+            Escritor_Ano("EMP", EMP_2018_::GeraAM_EMP, EMP_2018_::Tabelas, EMP_2018_::Regras),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
@@ -380,7 +380,8 @@ TPerfilAno cria()
 
             // The unpaid commitments the configuration document lists, the
             // entity's.
-            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }),
+            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }, nullptr,
+                         [] { return RestosDocumento::Regras(); }),
 
             // A month without liquidations sends its empty-file record, as ALQ does.
             Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante,
@@ -418,7 +419,7 @@ TPerfilAno cria()
                 NTFUnidadeLocal::Tabelas,
                 [] { return EscritorNTF::Regras(NTF_2018_::kRegras); }),
 
-            Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC, CVC_2018_::Tabelas),
+            Escritor_Ano("CVC", CVC_2018_::GeraAM_CVC, CVC_2018_::Tabelas, CVC_2018_::Regras),
 
             // The consolidated debt; its creditors join the cited persons. The
             // update is of the monetary and exchange kinds 2, 11 and 12 alone:

@@ -39,6 +39,7 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace AOC_2018_ {
 void GeraAM_AOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 } // namespace AOC_2018_
 
 // ---- C1
@@ -113,6 +114,7 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace CVC_2018_ {
 void GeraAM_CVC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 } // namespace CVC_2018_
 
 // ---- G
@@ -121,6 +123,7 @@ std::vector<TTabelaRegistro> Tabelas();
 class TModuloGerador;
 namespace EMP_2018_ {
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 void GeraAM_EMP(TModuloGerador& dm);
 } // namespace EMP_2018_
 

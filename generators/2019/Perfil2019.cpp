@@ -347,7 +347,7 @@ TPerfilAno cria()
 
             Escritor_Ano("LAO", Escritores::GeraAM_LAO_Sem_PDF),
 
-            Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC, AOC_2019_::Tabelas),
+            Escritor_Ano("AOC", AOC_2019_::GeraAM_AOC, AOC_2019_::Tabelas, AOC_2019_::Regras),
 
             Escritor_Ano("REGLIC", DecretosComAdesoes::Gerar_Do_Ano<&REGLIC_2019_::Registros20>, REGLIC_2019_::Tabelas),
 
@@ -388,7 +388,7 @@ TPerfilAno cria()
 
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
-            Escritor_Ano("EMP", EMP_2019_::GeraAM_EMP, EMP_2019_::Tabelas),
+            Escritor_Ano("EMP", EMP_2019_::GeraAM_EMP, EMP_2019_::Tabelas, EMP_2019_::Regras),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
@@ -397,7 +397,8 @@ TPerfilAno cria()
 
             // The unpaid commitments the configuration document lists, the
             // entity's; no source without act.
-            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }),
+            Escritor_Ano("RSP", [](TModuloGerador& dm) { RestosDocumento::Gerar(dm); }, nullptr,
+                         [] { return RestosDocumento::Regras(); }),
 
             Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante,
                          Escritores::Tabelas_LQD_Primeiro_Liquidante),
@@ -426,7 +427,7 @@ TPerfilAno cria()
                 NTFUnidadeLocal::Tabelas,
                 [] { return EscritorNTF::Regras(NTF_2019_::kRegras); }),
 
-            Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>, CVC_2019_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2019::GeraAM_CVC>, CVC_2019_::Tabelas, CVC_2019_::Regras),
 
             // The consolidated debt; its creditors join the cited persons.
             Escritor_Ano("DDC",

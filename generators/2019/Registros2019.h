@@ -40,6 +40,7 @@ std::vector<TTabelaRegistro> Tabelas();
 namespace AOC_2019_ {
 void GeraAM_AOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 } // namespace AOC_2019_
 
 // ---- C1
@@ -101,7 +102,10 @@ namespace CONV_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
 // CVC: the shared walk's records, record 10 in the year's fields.
-namespace CVC_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2019_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2019_
 
 // ---- G
 // EMP: the shared walk with the year's own officer, procurement kind and
@@ -109,6 +113,7 @@ namespace CVC_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
 class TModuloGerador;
 namespace EMP_2019_ {
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 void GeraAM_EMP(TModuloGerador& dm);
 } // namespace EMP_2019_
 

@@ -347,7 +347,7 @@ TPerfilAno cria()
 
             Escritor_Ano("LAO", LAO_2020_::GeraAM_LAO),
 
-            Escritor_Ano("AOC", AOC_2020_::GeraAM_AOC, AOC_2020_::Tabelas),
+            Escritor_Ano("AOC", AOC_2020_::GeraAM_AOC, AOC_2020_::Tabelas, AOC_2020_::Regras),
 
             Escritor_Ano("REGLIC", Proprio<&TdmGera2020::GeraAM_REGLIC>, REGLIC_2020_::Tabelas),
 
@@ -392,14 +392,14 @@ TPerfilAno cria()
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
 
             Escritor_Ano("EMP", Proprio<&TdmGera2020::GeraAM_EMP>,
-                         [] { return EmpenhosMes::Descrever(EmpenhosMes::Tabelas_Assinatura()); }),
+                         [] { return EmpenhosMes::Descrever(EmpenhosMes::Tabelas_Assinatura()); }, EMP_2020_::Regras),
 
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
                          }, [] { return Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()); }),
 
-            Escritor_Ano("RSP", Proprio<&TdmGera2020::GeraAM_RSP>),
+            Escritor_Ano("RSP", Proprio<&TdmGera2020::GeraAM_RSP>, nullptr, RSP_2020_::Regras),
 
             Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>, LQD_2020_::Tabelas),
 
@@ -427,7 +427,7 @@ TPerfilAno cria()
                 NTFUnidadeLocal::Tabelas,
                 [] { return EscritorNTF::Regras(NTF_2020_::kRegras); }),
 
-            Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>, CVC_2020_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2020::GeraAM_CVC>, CVC_2020_::Tabelas, CVC_2020_::Regras),
 
             // The consolidated debt; its creditors join the cited persons.
             Escritor_Ano("DDC",

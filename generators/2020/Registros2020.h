@@ -24,9 +24,12 @@ void GeraAM_ARC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace ARC_2020_
 namespace LAO_2020_ { void GeraAM_LAO(TModuloGerador& dm); }
+namespace EMP_2020_ { std::vector<TRegraLida> Regras(); }
+namespace RSP_2020_ { std::vector<TRegraLida> Regras(); }
 namespace AOC_2020_ {
 void GeraAM_AOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 } // namespace AOC_2020_
 
 // ---- C1
@@ -88,7 +91,10 @@ void GeraAM_CONTRATOS(TModuloGerador& dm);
 namespace CONV_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- F
-namespace CVC_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2020_
 
 // ---- G
 namespace LQD_2020_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -322,7 +322,7 @@ TPerfilAno cria()
             Escritor_Ano("REC", Proprio<&TdmGera2021::GeraAM_REC>, REC_2021_::Tabelas),
             Escritor_Ano("ARC", Proprio<&TdmGera2021::GeraAM_ARC>, ARC_2021_::Tabelas),
             Escritor_Ano("LAO", LAO_2021_::GeraAM_LAO),
-            Escritor_Ano("AOC", AOC_2021_::GeraAM_AOC, AOC_2021_::Tabelas),
+            Escritor_Ano("AOC", AOC_2021_::GeraAM_AOC, AOC_2021_::Tabelas, AOC_2021_::Regras),
             // The procurement files.
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2021::GeraAM_ABERLIC>, ABERLIC_2021_::Tabelas),
@@ -353,7 +353,7 @@ TPerfilAno cria()
                 [] { return Escritores::Regras_CAIXA_Fontes_Na_Ordem(CAIXA_2021_::kRegras); }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
-            Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>, EMP_2021_::Tabelas),
+            Escritor_Ano("EMP", Proprio<&TdmGera2021::GeraAM_EMP>, EMP_2021_::Tabelas, EMP_2021_::Regras),
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
@@ -383,7 +383,7 @@ TPerfilAno cria()
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGera2021::GeraAM_NTF>, NTF_2021_::Tabelas, NTF_2021_::Regras),
-            Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>, CVC_2021_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2021::GeraAM_CVC>, CVC_2021_::Tabelas, CVC_2021_::Regras),
             // The consolidated debt.
             Escritor_Ano("DDC",
                 [](TModuloGerador& dm) {
@@ -508,8 +508,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
-            Escritor_Ano("RALIC", Proprio<&TdmGera2021::GeraEDITAL_RALIC>, RALIC_2021_::Tabelas),
-            Escritor_Ano("REDISPI", Proprio<&TdmGera2021::GeraEDITAL_REDISPI>, REDISPI_2021_::Tabelas),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2021::GeraEDITAL_RALIC>, RALIC_2021_::Tabelas, RALIC_2021_::Regras),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2021::GeraEDITAL_REDISPI>, REDISPI_2021_::Tabelas, REDISPI_2021_::Regras),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),

@@ -63,7 +63,10 @@ const EscritorNTF::TTabelas& Tabelas_Registros();
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2021_
-namespace CVC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2021_
 namespace DCLRF_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
@@ -89,13 +92,23 @@ void GeraAM_LAO(TModuloGerador& dm);
 }
 namespace AOC_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 void GeraAM_AOC(TModuloGerador& dm);
 } // namespace AOC_2021_
-namespace EMP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2021_
 namespace RSP_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
 // ---- the procurement-notice package
-namespace RALIC_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REDISPI_2021_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RALIC_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace RALIC_2021_
+namespace REDISPI_2021_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REDISPI_2021_
 // ---- the works package
 namespace ExecucaoObras { struct TTabelas; }
 // EXEOBRAS: the shared walk's records in the year's fields.

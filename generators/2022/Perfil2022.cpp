@@ -71,6 +71,10 @@ namespace ITEM_2022_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
 } // namespace ITEM_2022_
 
+namespace IP_RFIS_2022_ {
+const Escritores::TRegrasIP_RFIS kRegras{.exigeDescricao = false};
+} // namespace IP_RFIS_2022_
+
 namespace IP_IDE_2022_ {
 const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
 } // namespace IP_IDE_2022_
@@ -197,10 +201,8 @@ TPerfilAno cria()
             Escritor_Ano("DSP", Escritores::GeraIP_DSP_Fonte_Tres, Escritores::Tabelas_DSP_Fonte_Tres),
             Escritor_Ano("REC", IP_REC_2022_::GeraIP_REC),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS_Dezessete_Metas),
-            Escritor_Ano("RFIS",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false});
-                }),
+            Escritor_Ano("RFIS", [](TModuloGerador& dm) { Escritores::GeraIP_RFIS(dm, IP_RFIS_2022_::kRegras); }, nullptr,
+                         [] { return Escritores::Regras_IP_RFIS(IP_RFIS_2022_::kRegras); }),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));
@@ -303,7 +305,7 @@ TPerfilAno cria()
             Escritor_Ano("REC", Proprio<&TdmGera2022::GeraAM_REC>, REC_2022_::Tabelas),
             Escritor_Ano("ARC", Proprio<&TdmGera2022::GeraAM_ARC>, ARC_2022_::Tabelas),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
-            Escritor_Ano("AOC", AOC_2022_::GeraAM_AOC, AOC_2022_::Tabelas),
+            Escritor_Ano("AOC", AOC_2022_::GeraAM_AOC, AOC_2022_::Tabelas, AOC_2022_::Regras),
             // The procurement files.
             Escritor_Ano("REGLIC", REGLIC_2022_::GeraAM_REGLIC, REGLIC_2022_::Tabelas),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2022::GeraAM_ABERLIC>, ABERLIC_2022_::Tabelas),
@@ -335,7 +337,7 @@ TPerfilAno cria()
             Escritor_Ano("CAIXA", Proprio<&TdmGera2022::GeraAM_CAIXA>, CAIXA_2022_::Tabelas),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             // Commitments, their annulments, payables of earlier exercises, liquidations.
-            Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>, EMP_2022_::Tabelas),
+            Escritor_Ano("EMP", Proprio<&TdmGera2022::GeraAM_EMP>, EMP_2022_::Tabelas, EMP_2022_::Regras),
             Escritor_Ano("ANL",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ANL_Fontes(dm, Escritores::Registro11_ANL_Fonte3());
@@ -375,7 +377,7 @@ TPerfilAno cria()
             // The invoices of the month's liquidations.
             Escritor_Ano("NTF", Proprio<&TdmGera2022::GeraAM_NTF>, NTF_2022_::Tabelas, NTF_2022_::Regras),
             // The fleet.
-            Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>, CVC_2022_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2022::GeraAM_CVC>, CVC_2022_::Tabelas, CVC_2022_::Regras),
             // The consolidated debt.
             Escritor_Ano("DDC",
                 [](TModuloGerador& dm) {
@@ -497,8 +499,8 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", Escritores::GeraEDITAL_IDE),
-            Escritor_Ano("RALIC", Proprio<&TdmGera2022::GeraEDITAL_RALIC>, RALIC_2022_::Tabelas),
-            Escritor_Ano("REDISPI", Proprio<&TdmGera2022::GeraEDITAL_REDISPI>, REDISPI_2022_::Tabelas),
+            Escritor_Ano("RALIC", Proprio<&TdmGera2022::GeraEDITAL_RALIC>, RALIC_2022_::Tabelas, RALIC_2022_::Regras),
+            Escritor_Ano("REDISPI", Proprio<&TdmGera2022::GeraEDITAL_REDISPI>, REDISPI_2022_::Tabelas, REDISPI_2022_::Regras),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),

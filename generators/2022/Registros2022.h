@@ -13,8 +13,14 @@
 namespace ORGAO_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONCIBANC_2022_ { std::vector<TRegraLida> Regras(); }
 // The procurement-notice package.
-namespace RALIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REDISPI_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RALIC_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace RALIC_2022_
+namespace REDISPI_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REDISPI_2022_
 namespace ExecucaoObras { struct TTabelas; }
 // EXEOBRAS: the shared walk's records in the year's fields.
 namespace EXEOBRAS_2022_ {
@@ -41,6 +47,7 @@ std::vector<TTabelaRegistro> Tabelas();
 class TModuloGerador;
 namespace AOC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
 void GeraAM_AOC(TModuloGerador& dm);
 } // namespace AOC_2022_
 namespace Escritores { struct TContrato10SemReajuste; }
@@ -55,7 +62,10 @@ namespace NTF_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2022_
-namespace CVC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2022_
 namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 // JULGLIC: the shared walk's tables and the year's record 30.
@@ -85,7 +95,10 @@ namespace HABLIC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 void GeraAM_HABLIC(TModuloGerador& dm);
 } // namespace HABLIC_2022_
-namespace EMP_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2022_
 namespace OPS_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2022_ {
 std::vector<TTabelaRegistro> Tabelas();

@@ -57,6 +57,10 @@ namespace ITEM_2023_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
 } // namespace ITEM_2023_
 
+namespace IP_RFIS_2023_ {
+const Escritores::TRegrasIP_RFIS kRegras{.exigeDescricao = false};
+} // namespace IP_RFIS_2023_
+
 namespace IP_IDE_2023_ {
 const Escritores::TRegrasIP_IDE kRegras{.tiposDuplicados = false};
 } // namespace IP_IDE_2023_
@@ -192,10 +196,8 @@ TPerfilAno cria()
             Escritor_Ano("DSP", Escritores::GeraIP_DSP, Escritores::Tabelas_DSP),
             Escritor_Ano("REC", Proprio<&TdmGera2023::GeraIP_REC>),
             Escritor_Ano("MTFIS", Proprio<&TdmGera2023::GeraIP_MTFIS>),
-            Escritor_Ano("RFIS",
-                [](TModuloGerador& dm) {
-                    Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false});
-                }),
+            Escritor_Ano("RFIS", [](TModuloGerador& dm) { Escritores::GeraIP_RFIS(dm, IP_RFIS_2023_::kRegras); }, nullptr,
+                         [] { return Escritores::Regras_IP_RFIS(IP_RFIS_2023_::kRegras); }),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));
@@ -306,7 +308,7 @@ TPerfilAno cria()
             // fire: both are always given ("2" and "3" by default).
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
-            Escritor_Ano("AOC", Proprio<&TdmGera2023::GeraAM_AOC>, AOC_2023_::Tabelas),
+            Escritor_Ano("AOC", Proprio<&TdmGera2023::GeraAM_AOC>, AOC_2023_::Tabelas, AOC_2023_::Regras),
             Escritor_Ano("REGLIC", Escritores::GeraAM_REGLIC),
             Escritor_Ano("ABERLIC", Proprio<&TdmGera2023::GeraAM_ABERLIC>, ABERLIC_2023_::Tabelas),
             Escritor_Ano("RESPLIC",
@@ -329,7 +331,7 @@ TPerfilAno cria()
                 [] { return Escritores::Regras_CONCIBANC(CONCIBANC_2023_::kRegras); }, "5.24 CONCIBANC – Conciliação Bancária"),
             Escritor_Ano("CAIXA", Proprio<&TdmGera2023::GeraAM_CAIXA>, CAIXA_2023_::Tabelas),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
-            Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>, EMP_2023_::Tabelas),
+            Escritor_Ano("EMP", Proprio<&TdmGera2023::GeraAM_EMP>, EMP_2023_::Tabelas, EMP_2023_::Regras),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
             Escritor_Ano("RSP", Proprio<&TdmGera2023::GeraAM_RSP>),
             // The liquidator's CPF is looked up among the natural persons, as
@@ -348,7 +350,7 @@ TPerfilAno cria()
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),
             Escritor_Ano("NTF", Proprio<&TdmGera2023::GeraAM_NTF>, NTF_2023_::Tabelas, NTF_2023_::Regras),
-            Escritor_Ano("CVC", Proprio<&TdmGera2023::GeraAM_CVC>, CVC_2023_::Tabelas),
+            Escritor_Ano("CVC", Proprio<&TdmGera2023::GeraAM_CVC>, CVC_2023_::Tabelas, CVC_2023_::Regras),
             Escritor_Ano("DDC", Proprio<&TdmGera2023::GeraAM_DDC>),
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),

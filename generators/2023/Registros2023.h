@@ -9,7 +9,10 @@
 #include <vector>
 
 namespace ORGAO_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace AOC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace AOC_2023_
 namespace ABERLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
@@ -37,7 +40,10 @@ namespace NTF_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2023_
-namespace CVC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2023_
 namespace CAIXA_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONV_2023_ {
@@ -53,7 +59,10 @@ namespace DCLRF_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace DCLRF_2023_
-namespace EMP_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2023_
 namespace RALIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REDISPI_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2023_ {

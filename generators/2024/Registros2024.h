@@ -10,13 +10,19 @@
 struct TValoresTipo29;
 
 namespace ORGAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace AOC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace AOC_2024_
 namespace CONTRATOS_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace CONTRATOS_2024_
 namespace CTB_2024_ { std::vector<TRegraLida> Regras(); }
-namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2024_
 namespace OPS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RESPLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
@@ -31,7 +37,10 @@ namespace NTF_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2024_
-namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2024_
 namespace DCLRF_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
@@ -44,6 +53,7 @@ namespace CAIXA_2024_ { std::vector<TRegraLida> Regras(); }
 namespace DIPR_2024_ { std::vector<TRegraLida> Regras(); }
 namespace EXT_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CONV_2024_ { std::vector<TRegraLida> Regras(); }
+namespace IP_RFIS_2024_ { std::vector<TRegraLida> Regras(); }
 namespace CADOBRAS_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

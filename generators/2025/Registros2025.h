@@ -10,13 +10,19 @@
 struct TValoresTipo29;
 
 namespace ORGAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace AOC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace AOC_2025_
 namespace CONTRATOS_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace CONTRATOS_2025_
 namespace CTB_2025_ { std::vector<TRegraLida> Regras(); }
-namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2025_
 namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
@@ -27,7 +33,10 @@ namespace JULGLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REGADESAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REGADESAO_2025_
 namespace DISPENSA_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
@@ -36,7 +45,10 @@ namespace NTF_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2025_
-namespace CVC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2025_
 namespace DCLRF_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

@@ -10,14 +10,20 @@
 struct TValoresTipo29;
 
 namespace ORGAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace AOC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOC_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace AOC_2026_
 namespace CONTRATOS_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace CONTRATOS_2026_
 namespace CTB_2026_ { std::vector<TRegraLida> Regras(); }
 namespace DSP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace EMP_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace EMP_2026_
 namespace OPS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace ABERLIC_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
@@ -28,7 +34,10 @@ namespace JULGLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace REGADESAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace REGADESAO_2026_
 namespace DISPENSA_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
@@ -37,7 +46,10 @@ namespace NTF_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace NTF_2026_
-namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CVC_2026_
 namespace DCLRF_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

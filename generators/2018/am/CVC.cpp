@@ -110,6 +110,8 @@ const CVCBaixa40::TAno& ano()
 
 std::vector<TTabelaRegistro> Tabelas() { return CVCBaixa40::Descrever(ano().tabelas); }
 
+std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano()); }
+
 void GeraAM_CVC(TModuloGerador& dm)
 {
     CVCBaixa40::Gerar(dm, ano(), {.registro10 = registro10, .registro20 = registro20});

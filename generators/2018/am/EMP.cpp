@@ -25,10 +25,11 @@ const EmpenhosMes::TTabelas& tabelas()
     return t;
 }
 
-EmpenhosMes::TAno ano(TdmGera2018& dm)
+// The year's values and query parts, which the writer and its row read.
+EmpenhosMes::TAno valores()
 {
     EmpenhosMes::TAno a;
-    EmpenhosMes::Ano_Assinatura(dm, a, [&dm](const QString& codif) { dm.Adicionar_Fornecedor_Remessa(codif); });
+    EmpenhosMes::Ano_Assinatura(a);
     EmpenhosMes::Licitacao_Pelo_Inicio(a);
     a.tabelas = tabelas();
     a.despContrato10 = QStringLiteral("CASE WHEN c.codigo IS NULL OR TRIM(c.codigo) = '' OR c.ataregpreco = 'S' "
@@ -37,6 +38,15 @@ EmpenhosMes::TAno ano(TdmGera2018& dm)
     a.despConge10 = QStringLiteral("CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN '1' ELSE '2' END");
     return a;
 }
+
+EmpenhosMes::TAno ano(TdmGera2018& dm)
+{
+    EmpenhosMes::TAno a = valores();
+    EmpenhosMes::Ganchos_Assinatura(dm, a, [&dm](const QString& codif) { dm.Adicionar_Fornecedor_Remessa(codif); });
+    return a;
+}
+
+std::vector<TRegraLida> Regras() { return EmpenhosMes::Regras(valores()); }
 
 std::vector<TTabelaRegistro> Tabelas()
 {

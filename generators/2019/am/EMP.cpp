@@ -16,13 +16,23 @@
 
 namespace EMP_2019_ {
 
-EmpenhosMes::TAno ano(TdmGera2019& dm)
+// The year's values and query parts, which the writer and its row read.
+EmpenhosMes::TAno valores()
 {
     EmpenhosMes::TAno a;
-    EmpenhosMes::Ano_Assinatura(dm, a, [&dm](const QString& codif) { dm.Adicionar_Fornecedor_Remessa(codif); });
+    EmpenhosMes::Ano_Assinatura(a);
     EmpenhosMes::Licitacao_Pelo_Inicio(a);
     return a;
 }
+
+EmpenhosMes::TAno ano(TdmGera2019& dm)
+{
+    EmpenhosMes::TAno a = valores();
+    EmpenhosMes::Ganchos_Assinatura(dm, a, [&dm](const QString& codif) { dm.Adicionar_Fornecedor_Remessa(codif); });
+    return a;
+}
+
+std::vector<TRegraLida> Regras() { return EmpenhosMes::Regras(valores()); }
 
 std::vector<TTabelaRegistro> Tabelas()
 {

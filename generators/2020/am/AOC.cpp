@@ -28,6 +28,8 @@ const A::TAno& Ano()
 
 std::vector<TTabelaRegistro> Tabelas() { return A::Descrever(Ano()); }
 
+std::vector<TRegraLida> Regras() { return A::Regras(Ano()); }
+
 void GeraAM_AOC(TModuloGerador& dm) { A::Gravar_Arquivo(dm, Ano()); }
 
 } // namespace AOC_2020_

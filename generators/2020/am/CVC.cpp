@@ -26,6 +26,8 @@ const CVCBaixa40::TAno& ano()
 
 std::vector<TTabelaRegistro> Tabelas() { return CVCBaixa40::Descrever(ano().tabelas); }
 
+std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano()); }
+
 } // namespace CVC_2020_
 
 void TdmGera2020::GeraAM_CVC()

@@ -7,15 +7,17 @@
 // reinforcement whose amount rounds to zero cents is not logged; the pension
 // fund's advice names this module; the late links are of the exercise's
 // commitments alone.
+#include "generators/2020/Registros2020.h"
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 
 namespace EMP_2020_ {
 
-EmpenhosMes::TAno ano(TdmGera2020& dm)
+// The year's values and query parts, which the writer and its row read.
+EmpenhosMes::TAno valores()
 {
     EmpenhosMes::TAno a;
-    EmpenhosMes::Ano_Assinatura(dm, a, [&dm](const QString& codif) { dm.Adicionar_Fornecedor_Remessa(codif); });
+    EmpenhosMes::Ano_Assinatura(a);
     EmpenhosMes::Licitacao_Pelo_Inicio(a);
     // A price registration joined as carona is a kind of its own.
     a.despLicitacao10 = QStringLiteral("CASE WHEN cl.carona = 'S' AND cl.registropreco = 'S' THEN '4' ELSE ")
@@ -24,6 +26,15 @@ EmpenhosMes::TAno ano(TdmGera2020& dm)
     a.condicoes30 = QStringLiteral("EXTRACT(YEAR FROM d.datae) = EXTRACT(YEAR FROM CAST(:INI_MES AS DATE))");
     return a;
 }
+
+EmpenhosMes::TAno ano(TdmGera2020& dm)
+{
+    EmpenhosMes::TAno a = valores();
+    EmpenhosMes::Ganchos_Assinatura(dm, a, [&dm](const QString& codif) { dm.Adicionar_Fornecedor_Remessa(codif); });
+    return a;
+}
+
+std::vector<TRegraLida> Regras() { return EmpenhosMes::Regras(valores()); }
 
 } // namespace EMP_2020_
 

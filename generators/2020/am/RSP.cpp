@@ -11,6 +11,7 @@
 // January 2020 the balances of the sources the court withdrew move to their
 // new source (a movement of type 1 on the old one and of type 4 on the new
 // one, with its allocation and its creditor, 22).
+#include "generators/2020/Registros2020.h"
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/arquivos/AM/RSP/RestosDocumento.h"
 
@@ -31,12 +32,10 @@ bool fonteFundeb(const QString& fonte)
     return fontes.contains(fonte);
 }
 
-RestosDocumento::TAno ano(TdmGera2020& dm)
+// The year's parts, which January's run of 2020 takes and the row reads.
+RestosDocumento::TAno valores()
 {
     RestosDocumento::TAno a;
-    a.semAto = &fonteFundeb;
-    if (dm.mesAtu != QLatin1String("01") || dm.AnoAtu != QLatin1String("2020"))
-        return a;
     const QString retirados = QString::fromLatin1(kGruposRetirados);
     // A balance of a withdrawn source counts under that source.
     a.grupoSaldos = QStringLiteral("COALESCE(f.vingrupo, d.vingrupo)");
@@ -59,7 +58,7 @@ RestosDocumento::TAno ano(TdmGera2020& dm)
                + retirados
                + QStringLiteral(" LEFT JOIN desfor df ON df.codif = d.codif AND df.db = d.db "
                                 "WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
-               + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
+               + TModuloGerador::SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
     };
     a.ajustes = parte("1", RestosDocumento::SQL_Fonte(QStringLiteral("d.frc"), QStringLiteral("f.vingrupo")))
                 + QStringLiteral(" UNION ")
@@ -69,6 +68,16 @@ RestosDocumento::TAno ano(TdmGera2020& dm)
         QStringLiteral("ADEQUAÇÃO DAS FONTES DE RECURSOS EXCLUÍDAS PELO GAVRO PARA NOVA FONTE/DR 159");
     return a;
 }
+
+RestosDocumento::TAno ano(TdmGera2020& dm)
+{
+    const bool janeiro = dm.mesAtu == QLatin1String("01") && dm.AnoAtu == QLatin1String("2020");
+    RestosDocumento::TAno a = janeiro ? valores() : RestosDocumento::TAno();
+    a.semAto = &fonteFundeb;
+    return a;
+}
+
+std::vector<TRegraLida> Regras() { return RestosDocumento::Regras(valores()); }
 
 } // namespace RSP_2020_
 

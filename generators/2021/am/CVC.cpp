@@ -78,6 +78,8 @@ const CVCBaixa40::TAno& ano()
 
 std::vector<TTabelaRegistro> Tabelas() { return CVCBaixa40::Descrever(ano().tabelas); }
 
+std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano()); }
+
 } // namespace CVC_2021_
 
 void TdmGera2021::GeraAM_CVC()

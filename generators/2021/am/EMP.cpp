@@ -17,11 +17,19 @@ namespace EMP_2021_ {
 
 using CamposCds::campo;
 
-EmpenhosMes::TAno ano(TdmGera2021& dm)
+// The year's values and query parts, which the writer and its row read.
+EmpenhosMes::TAno valores()
 {
     EmpenhosMes::TAno a;
-    EmpenhosMes::Ano_Assinatura(dm, a, [&dm](const QString& codif) { dm.Adicionar_Fornecedor_Remessa(codif); });
+    EmpenhosMes::Ano_Assinatura(a);
     EmpenhosMes::Processo_Por_Modalidade(a);
+    return a;
+}
+
+EmpenhosMes::TAno ano(TdmGera2021& dm)
+{
+    EmpenhosMes::TAno a = valores();
+    EmpenhosMes::Ganchos_Assinatura(dm, a, [&dm](const QString& codif) { dm.Adicionar_Fornecedor_Remessa(codif); });
     // A reinforcement of a fraction of a cent goes out as zero: the court
     // refuses it, so the user is told.
     a.reforco = [&dm] {
@@ -32,6 +40,8 @@ EmpenhosMes::TAno ano(TdmGera2021& dm)
     };
     return a;
 }
+
+std::vector<TRegraLida> Regras() { return EmpenhosMes::Regras(valores()); }
 
 std::vector<TTabelaRegistro> Tabelas()
 {

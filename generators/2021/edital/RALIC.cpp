@@ -115,6 +115,8 @@ const ObrasLicitacao::TAnoLicitacoes& ano()
     return a;
 }
 
+std::vector<TRegraLida> Regras() { return ObrasLicitacao::Regras(ano()); }
+
 } // namespace RALIC_2021_
 
 QString TdmGera2021::GeraEDITAL_RALIC_Sql(bool apenasObras)

@@ -111,6 +111,8 @@ const ObrasDispensa::TAnoDispensas& ano()
     return a;
 }
 
+std::vector<TRegraLida> Regras() { return ObrasDispensa::Regras(ano()); }
+
 } // namespace REDISPI_2021_
 
 QString TdmGera2021::GeraEDITAL_REDISPI_Sql(const QString& extra)

@@ -29,6 +29,8 @@ const AOCFonteTresDigitos::TAno& Ano()
 
 std::vector<TTabelaRegistro> Tabelas() { return AOCFonteTresDigitos::Descrever(Ano()); }
 
+std::vector<TRegraLida> Regras() { return AOCFonteTresDigitos::Regras(Ano()); }
+
 void GeraAM_AOC(TModuloGerador& dm) { AOCFonteTresDigitos::Gravar_Arquivo(dm, Ano()); }
 
 } // namespace AOC_2022_

@@ -66,6 +66,8 @@ const CVCBaixa40::TAno& ano()
 
 std::vector<TTabelaRegistro> Tabelas() { return CVCBaixa40::Descrever(ano().tabelas); }
 
+std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano()); }
+
 } // namespace CVC_2022_
 
 void TdmGera2022::GeraAM_CVC()

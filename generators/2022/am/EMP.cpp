@@ -34,7 +34,8 @@ const EmpenhosMes::TTabelas& tabelas()
     return t;
 }
 
-EmpenhosMes::TAno ano(TdmGera2022& dm)
+// The year's values and query parts, which the writer and its row read.
+EmpenhosMes::TAno valores()
 {
     EmpenhosMes::TAno a;
     a.regras = {
@@ -48,12 +49,21 @@ EmpenhosMes::TAno ano(TdmGera2022& dm)
         .verificarFuncional = false,
     };
     a.tabelas = tabelas();
-    EmpenhosMes::Contrato_Por_Assinatura(dm, a);
+    EmpenhosMes::Contrato_Por_Assinatura(a);
     EmpenhosMes::Processo_Por_Modalidade(a);
+    return a;
+}
+
+EmpenhosMes::TAno ano(TdmGera2022& dm)
+{
+    EmpenhosMes::TAno a = valores();
+    EmpenhosMes::Avisar_Contrato_Sem_Assinatura(dm, a);
     // A creditor of the commitment is also a person of the package.
     a.credor = [&dm] { dm.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux2, "CODIF")); };
     return a;
 }
+
+std::vector<TRegraLida> Regras() { return EmpenhosMes::Regras(valores()); }
 
 std::vector<TTabelaRegistro> Tabelas()
 {

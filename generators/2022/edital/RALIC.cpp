@@ -119,6 +119,8 @@ const ObrasLicitacao::TAnoLicitacoes& ano()
     return a;
 }
 
+std::vector<TRegraLida> Regras() { return ObrasLicitacao::Regras(ano()); }
+
 } // namespace RALIC_2022_
 
 QString TdmGera2022::GeraEDITAL_RALIC_Sql(bool apenasObras)

@@ -113,6 +113,8 @@ const ObrasDispensa::TAnoDispensas& ano()
     return a;
 }
 
+std::vector<TRegraLida> Regras() { return ObrasDispensa::Regras(ano()); }
+
 } // namespace REDISPI_2022_
 
 QString TdmGera2022::GeraEDITAL_REDISPI_Sql(const QString& extra)

@@ -30,6 +30,22 @@ void registro12(TModuloGerador& dm, const QString& decreto, const QString&)
     AlteracoesOrcamentarias::Linha_Registro12(dm, decreto, AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei);
 }
 
+// The year's rules, which the writer and its row read.
+const AlteracoesOrcamentarias::TRegras& regras()
+{
+    static const AlteracoesOrcamentarias::TRegras r{
+        .numeroLei = AlteracoesOrcamentarias::Numero_Lei_Dos_Digitos(),
+        .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
+        .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
+        .incorporadas = false,
+        .registro12 = registro12,
+        .tiposLei = QStringLiteral("'LAO', 'LOA', 'AOP'"),
+        .leiComNumero = true};
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return AlteracoesOrcamentarias::Regras(regras()); }
+
 std::vector<TTabelaRegistro> Tabelas()
 {
     return AlteracoesOrcamentarias::Descrever(AlteracoesOrcamentarias::Registro10_Sem_Publicacao());
@@ -37,14 +53,4 @@ std::vector<TTabelaRegistro> Tabelas()
 
 } // namespace AOC_2023_
 
-void TdmGera2023::GeraAM_AOC()
-{
-    AlteracoesOrcamentarias::Gravar_Arquivo(
-        *this, {.numeroLei = AlteracoesOrcamentarias::Numero_Lei_Dos_Digitos(),
-                .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
-                .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
-                .incorporadas = false,
-                .registro12 = AOC_2023_::registro12,
-                .tiposLei = QStringLiteral("'LAO', 'LOA', 'AOP'"),
-                .leiComNumero = true});
-}
+void TdmGera2023::GeraAM_AOC() { AlteracoesOrcamentarias::Gravar_Arquivo(*this, AOC_2023_::regras()); }

@@ -98,6 +98,8 @@ const CVCBaixa40::TAno& ano()
 
 std::vector<TTabelaRegistro> Tabelas() { return CVCBaixa40::Descrever(ano().tabelas); }
 
+std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano()); }
+
 } // namespace CVC_2023_
 
 void TdmGera2023::GeraAM_CVC()

@@ -96,7 +96,8 @@ const EmpenhosMes::TTabelas& tabelas()
     return t;
 }
 
-EmpenhosMes::TAno ano(TdmGera2023& dm)
+// The year's values and query parts, which the writer and its row read.
+EmpenhosMes::TAno valores()
 {
     EmpenhosMes::TAno a;
     a.regras = {
@@ -107,7 +108,7 @@ EmpenhosMes::TAno ano(TdmGera2023& dm)
         .comProcesso = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
     };
     a.tabelas = tabelas();
-    EmpenhosMes::Contrato_Por_Assinatura(dm, a);
+    EmpenhosMes::Contrato_Por_Assinatura(a);
     // Grouped also by the budget line's classification, the element and the
     // creditor: a commitment's rows of two creditors are two records 10.
     a.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
@@ -116,10 +117,19 @@ EmpenhosMes::TAno ano(TdmGera2023& dm)
                    {QStringLiteral("codif"), QStringLiteral("d.codif")},
                    {QStringLiteral("dataassinaturacontrato"), QStringLiteral("c.dtassi")}};
     a.tipoProcesso10 = TdmGera2023::SQL_Tipo_Processo_Licitacao();
+    return a;
+}
+
+EmpenhosMes::TAno ano(TdmGera2023& dm)
+{
+    EmpenhosMes::TAno a = valores();
+    EmpenhosMes::Avisar_Contrato_Sem_Assinatura(dm, a);
     // A creditor of the commitment is also a person of the package.
     a.credor = [&dm] { dm.Adicionar_Fornecedor_Remessa(campo(dm.CdsAux2, "CODIF")); };
     return a;
 }
+
+std::vector<TRegraLida> Regras() { return EmpenhosMes::Regras(valores()); }
 
 std::vector<TTabelaRegistro> Tabelas()
 {

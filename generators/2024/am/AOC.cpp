@@ -12,6 +12,19 @@
 
 namespace AOC_2024_ {
 
+// The year's rules, which the writer and its row read.
+const AlteracoesOrcamentarias::TRegras& regras()
+{
+    static const AlteracoesOrcamentarias::TRegras r{
+        .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
+        .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
+        .incorporadas = false,
+        .leiComNumero = true};
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return AlteracoesOrcamentarias::Regras(regras()); }
+
 std::vector<TTabelaRegistro> Tabelas()
 {
     return AlteracoesOrcamentarias::Descrever(AlteracoesOrcamentarias::Registro10_Sem_Publicacao());
@@ -19,11 +32,4 @@ std::vector<TTabelaRegistro> Tabelas()
 
 } // namespace AOC_2024_
 
-void TdmGERA2024::GeraAM_AOC()
-{
-    AlteracoesOrcamentarias::Gravar_Arquivo(
-        *this, {.comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
-                .registro10 = AlteracoesOrcamentarias::Registro10_Sem_Publicacao(),
-                .incorporadas = false,
-                .leiComNumero = true});
-}
+void TdmGERA2024::GeraAM_AOC() { AlteracoesOrcamentarias::Gravar_Arquivo(*this, AOC_2024_::regras()); }

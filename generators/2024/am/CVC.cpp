@@ -35,15 +35,22 @@ QString veiculos10(const TModuloGerador& dm, TMotorGerador::TValores& valores)
     return EscritorCVC::Registrados_Ou_Enviados(dm, valores);
 }
 
+// The year's words and vehicles, which the writer and its row read.
+EscritorCVC::TAno valores()
+{
+    return {.tabelas = tabelas(), .ondeBaixa = QStringLiteral("INFORMAR EM: VORTA > FROTA > VEÍCULOS")};
+}
+const EscritorCVC::TRegrasCVC kRegras{.veiculos10 = &veiculos10};
+
+std::vector<TRegraLida> Regras() { return EscritorCVC::Regras(valores(), kRegras); }
+
 } // namespace CVC_2024_
 
 void TdmGERA2024::GeraAM_CVC()
 {
-    const QString onde = QStringLiteral("INFORMAR EM: VORTA > FROTA > VEÍCULOS");
-    EscritorCVC::Gerar(*this,
-                       {.tabelas = CVC_2024_::tabelas(),
-                        .ondeBaixa = onde,
-                        .baixa = EscritorCVC::VerificarDataBaixa(*this, onde)},
-                       {.veiculos10 = &CVC_2024_::veiculos10,
-                        .proprietario = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); }});
+    EscritorCVC::TAno ano = CVC_2024_::valores();
+    ano.baixa = EscritorCVC::VerificarDataBaixa(*this, ano.ondeBaixa);
+    EscritorCVC::TRegrasCVC regras = CVC_2024_::kRegras;
+    regras.proprietario = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
+    EscritorCVC::Gerar(*this, ano, regras);
 }

@@ -33,9 +33,11 @@ const EmpenhosMes::TTabelas& tabelas()
     return t;
 }
 
-EmpenhosMes::TRegras regras(TdmGERA2024& dm)
+// The year's values and query parts, which the writer and its row read.
+EmpenhosMes::TAno valores()
 {
-    return {
+    EmpenhosMes::TAno a;
+    a.regras = {
         .especificacao = 500,
         .inicioTermo = 4,
         .tamanhoTermo = 2,
@@ -46,19 +48,13 @@ EmpenhosMes::TRegras regras(TdmGERA2024& dm)
         .modalidadeDescricao = QStringLiteral("Sem Modalidade da Licitação Informada"),
         // The court refuses a creditor without document.
         .avisarCredorSemDocumento = true,
-        // The year's sources replaced group 704 by 720 and 721.
-        .fonte11 =
-            [&dm](const TEmpenho& e, const QString& fonte) {
-                if (fonte.contains(QLatin1String("704")))
-                    dm.Gravar_Log({QStringLiteral("EMPENHO Nº: ") + e.numeroPad + QStringLiteral(" da fonte ") + fonte
-                                       + QStringLiteral(", fonte grupo 704 é inválida para 2024!"),
-                                   QStringLiteral("FONTE GRUPO INVÁLIDA!"),
-                                   QStringLiteral("ALTERAR EM: MÓDULO CONTAS - DESPESA - EMPENHO. Altere o Fonte "
-                                                  "Grupo para 720 ou 721"),
-                                   false});
-            },
     };
+    a.tabelas = tabelas();
+    EmpenhosMes::Agrupar_Por_Credor(a);
+    return a;
 }
+
+std::vector<TRegraLida> Regras() { return EmpenhosMes::Regras(valores()); }
 
 TEmpenho empenho(TdmGERA2024& dm, const EmpenhosMes::TConsultas& consultas, const EmpenhosMes::TRegras& r)
 {
@@ -80,10 +76,17 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2024::GeraAM_EMP()
 {
-    EmpenhosMes::TAno ano;
-    ano.regras = EMP_2024_::regras(*this);
-    ano.tabelas = EMP_2024_::tabelas();
-    EmpenhosMes::Agrupar_Por_Credor(ano);
+    EmpenhosMes::TAno ano = EMP_2024_::valores();
+    // The year's sources replaced group 704 by 720 and 721.
+    ano.regras.fonte11 = [this](const EmpenhosMes::TEmpenho& e, const QString& fonte) {
+        if (fonte.contains(QLatin1String("704")))
+            Gravar_Log({QStringLiteral("EMPENHO Nº: ") + e.numeroPad + QStringLiteral(" da fonte ") + fonte
+                            + QStringLiteral(", fonte grupo 704 é inválida para 2024!"),
+                        QStringLiteral("FONTE GRUPO INVÁLIDA!"),
+                        QStringLiteral("ALTERAR EM: MÓDULO CONTAS - DESPESA - EMPENHO. Altere o Fonte "
+                                       "Grupo para 720 ou 721"),
+                        false});
+    };
     const EmpenhosMes::TRegras& r = ano.regras;
     ano.empenho = [this, &r](const EmpenhosMes::TConsultas& c) { return EMP_2024_::empenho(*this, c, r); };
     // A creditor of the commitment is also a person of the package.

@@ -2,6 +2,7 @@
 // the measure planned against each (record 11).
 // Unlike 2025: a risk without description is sent too, and an amount makes
 // its record when it is not 0 as read, before it is rounded.
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
@@ -14,9 +15,10 @@ bool comValor(double lido)
     return lido != 0;
 }
 
+const Escritores::TRegrasIP_RFIS kRegras{.exigeDescricao = false, .comValor = &comValor};
+
+std::vector<TRegraLida> Regras() { return Escritores::Regras_IP_RFIS(kRegras); }
+
 } // namespace IP_RFIS_2024_
 
-void TdmGERA2024::GeraIP_RFIS()
-{
-    Escritores::GeraIP_RFIS(*this, {.exigeDescricao = false, .comValor = &IP_RFIS_2024_::comValor});
-}
+void TdmGERA2024::GeraIP_RFIS() { Escritores::GeraIP_RFIS(*this, IP_RFIS_2024_::kRegras); }

@@ -15,6 +15,18 @@
 namespace AOC_2025_ {
 
 // This year's record 10 sends the decree's publication.
+// The year's rules, which the writer and its row read.
+const AlteracoesOrcamentarias::TRegras& regras()
+{
+    static const AlteracoesOrcamentarias::TRegras r{
+        .comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
+        .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
+        .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao};
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return AlteracoesOrcamentarias::Regras(regras()); }
+
 std::vector<TTabelaRegistro> Tabelas()
 {
     return AlteracoesOrcamentarias::Descrever(AlteracoesOrcamentarias::Registro10_Com_Publicacao());
@@ -22,10 +34,4 @@ std::vector<TTabelaRegistro> Tabelas()
 
 } // namespace AOC_2025_
 
-void TdmGERA2025::GeraAM_AOC()
-{
-    AlteracoesOrcamentarias::Gravar_Arquivo(
-        *this, {.comTipo = AlteracoesOrcamentarias::Tipo_Para_LAO_Ou_Sem_Lei,
-                .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
-                .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});
-}
+void TdmGERA2025::GeraAM_AOC() { AlteracoesOrcamentarias::Gravar_Arquivo(*this, AOC_2025_::regras()); }

@@ -27,12 +27,19 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorCVC::Descrever(tabelas());
 }
 
+// The year's words, which the writer and its row read.
+EscritorCVC::TAno valores()
+{
+    return {.tabelas = tabelas(), .ondeBaixa = QStringLiteral("INFORMAR EM: VORNAL > FROTA > VEÍCULOS")};
+}
+
+std::vector<TRegraLida> Regras() { return EscritorCVC::Regras(valores()); }
+
 } // namespace CVC_2025_
 
 void TdmGERA2025::GeraAM_CVC()
 {
-    const QString onde = QStringLiteral("INFORMAR EM: VORNAL > FROTA > VEÍCULOS");
-    EscritorCVC::Gerar(*this, {.tabelas = CVC_2025_::tabelas(),
-                               .ondeBaixa = onde,
-                               .baixa = EscritorCVC::VerificarDataBaixa(*this, onde)});
+    EscritorCVC::TAno ano = CVC_2025_::valores();
+    ano.baixa = EscritorCVC::VerificarDataBaixa(*this, ano.ondeBaixa);
+    EscritorCVC::Gerar(*this, ano);
 }

@@ -24,6 +24,19 @@ TEmpenho empenho(TdmGERA2025& dm, const EmpenhosMes::TConsultas& consultas)
     return e;
 }
 
+// The year's values and query parts, which the writer and its row read.
+EmpenhosMes::TAno valores()
+{
+    EmpenhosMes::TAno a;
+    // The court refuses a creditor without document.
+    a.regras.avisarCredorSemDocumento = true;
+    a.tabelas = EmpenhosMes::Tabelas_Exercicio_Contrato();
+    EmpenhosMes::Agrupar_Por_Credor(a);
+    return a;
+}
+
+std::vector<TRegraLida> Regras() { return EmpenhosMes::Regras(valores()); }
+
 std::vector<TTabelaRegistro> Tabelas()
 {
     return EmpenhosMes::Descrever(EmpenhosMes::Tabelas_Exercicio_Contrato());
@@ -33,11 +46,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2025::GeraAM_EMP()
 {
-    EmpenhosMes::TAno ano;
-    // The court refuses a creditor without document.
-    ano.regras.avisarCredorSemDocumento = true;
-    ano.tabelas = EmpenhosMes::Tabelas_Exercicio_Contrato();
-    EmpenhosMes::Agrupar_Por_Credor(ano);
+    EmpenhosMes::TAno ano = EMP_2025_::valores();
     ano.empenho = [this](const EmpenhosMes::TConsultas& c) { return EMP_2025_::empenho(*this, c); };
     EmpenhosMes::Gerar(*this, ano);
 }

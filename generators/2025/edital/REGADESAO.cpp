@@ -76,6 +76,8 @@ std::vector<TTabelaRegistro> Tabelas()
 const Adesao::TAno kAno2025{.codItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)",
                             .tabelas = kTabelas};
 
+std::vector<TRegraLida> Regras() { return Adesao::Regras(kAno2025); }
+
 } // namespace REGADESAO_2025_
 
 void TdmGERA2025::GeraEDITAL_REGADESAO()

@@ -12,6 +12,20 @@
 namespace AOC_2026_ {
 
 // This year's record 10 sends the decree's publication.
+// The year's rules, which the writer and its row read.
+const AlteracoesOrcamentarias::TRegras& regras()
+{
+    static const AlteracoesOrcamentarias::TRegras r{
+        .decretos = QStringLiteral("c.tipo_decreto <> '80'"),
+        .numeroLei = AlteracoesOrcamentarias::Numero_Lei_Dos_Digitos(),
+        .comTipo = [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); },
+        .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
+        .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao};
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return AlteracoesOrcamentarias::Regras(regras()); }
+
 std::vector<TTabelaRegistro> Tabelas()
 {
     return AlteracoesOrcamentarias::Descrever(AlteracoesOrcamentarias::Registro10_Com_Publicacao());
@@ -19,12 +33,4 @@ std::vector<TTabelaRegistro> Tabelas()
 
 } // namespace AOC_2026_
 
-void TdmGERA2026::GeraAM_AOC()
-{
-    AlteracoesOrcamentarias::Gravar_Arquivo(
-        *this, {.decretos = QStringLiteral("c.tipo_decreto <> '80'"),
-                .numeroLei = AlteracoesOrcamentarias::Numero_Lei_Dos_Digitos(),
-                .comTipo = [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); },
-                .registro10 = AlteracoesOrcamentarias::Registro10_Com_Publicacao(),
-                .verificacao10 = AlteracoesOrcamentarias::Verificar_Publicacao});
-}
+void TdmGERA2026::GeraAM_AOC() { AlteracoesOrcamentarias::Gravar_Arquivo(*this, AOC_2026_::regras()); }

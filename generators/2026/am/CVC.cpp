@@ -26,10 +26,14 @@ std::vector<TTabelaRegistro> Tabelas()
     return EscritorCVC::Descrever(tabelas());
 }
 
+// The year's words, which the writer and its row read.
+EscritorCVC::TAno valores()
+{
+    return {.tabelas = tabelas(), .ondeBaixa = QStringLiteral("INFORMAR EM: VELDRA > FROTA > VEÍCULOS")};
+}
+
+std::vector<TRegraLida> Regras() { return EscritorCVC::Regras(valores()); }
+
 } // namespace CVC_2026_
 
-void TdmGERA2026::GeraAM_CVC()
-{
-    EscritorCVC::Gerar(*this,
-                       {.tabelas = CVC_2026_::tabelas(), .ondeBaixa = QStringLiteral("INFORMAR EM: VELDRA > FROTA > VEÍCULOS")});
-}
+void TdmGERA2026::GeraAM_CVC() { EscritorCVC::Gerar(*this, CVC_2026_::valores()); }

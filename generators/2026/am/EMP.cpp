@@ -138,6 +138,27 @@ TEmpenho empenho(TdmGERA2026& dm, const EmpenhosMes::TConsultas& consultas)
     return e;
 }
 
+// The year's values and query parts, which the writer and its row read.
+EmpenhosMes::TAno valores()
+{
+    EmpenhosMes::TAno a;
+    // The court refuses a creditor without document.
+    a.regras.avisarCredorSemDocumento = true;
+    a.tabelas = tabelas();
+    a.colunas10 = {{QStringLiteral("conv_conge_tp_instr"), QStringLiteral("cv.conv_conge_tp_instr")},
+                   {QStringLiteral("fk_ep_emenda"), QStringLiteral("d.fk_ep_emenda")},
+                   {QStringLiteral("emendas_municipais"),
+                    QStringLiteral("(SELECT COUNT(*) FROM ep_emenda e WHERE e.pk_ep_emenda = d.fk_ep_emenda "
+                                   "AND e.esfera_origem = 'MUNICIPAL')")}};
+    a.colunas12 = QStringLiteral(", CASE WHEN f.codtip = '03' THEN f.nome END AS nomecredorestrangeiro");
+    a.ordem12 = QStringLiteral("4");
+    a.contrato30 = QStringLiteral("CAST(NULL AS VARCHAR(2)) AS conv_conge_tp_instr");
+    a.convenio30 = QStringLiteral("CAST(cv.conv_conge_tp_instr AS VARCHAR(2))");
+    return a;
+}
+
+std::vector<TRegraLida> Regras() { return EmpenhosMes::Regras(valores()); }
+
 std::vector<TTabelaRegistro> Tabelas()
 {
     return EmpenhosMes::Descrever(tabelas());
@@ -147,19 +168,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2026::GeraAM_EMP()
 {
-    EmpenhosMes::TAno ano;
-    // The court refuses a creditor without document.
-    ano.regras.avisarCredorSemDocumento = true;
-    ano.tabelas = EMP_2026_::tabelas();
-    ano.colunas10 = {{QStringLiteral("conv_conge_tp_instr"), QStringLiteral("cv.conv_conge_tp_instr")},
-                     {QStringLiteral("fk_ep_emenda"), QStringLiteral("d.fk_ep_emenda")},
-                     {QStringLiteral("emendas_municipais"),
-                      QStringLiteral("(SELECT COUNT(*) FROM ep_emenda e WHERE e.pk_ep_emenda = d.fk_ep_emenda "
-                                     "AND e.esfera_origem = 'MUNICIPAL')")}};
-    ano.colunas12 = QStringLiteral(", CASE WHEN f.codtip = '03' THEN f.nome END AS nomecredorestrangeiro");
-    ano.ordem12 = QStringLiteral("4");
-    ano.contrato30 = QStringLiteral("CAST(NULL AS VARCHAR(2)) AS conv_conge_tp_instr");
-    ano.convenio30 = QStringLiteral("CAST(cv.conv_conge_tp_instr AS VARCHAR(2))");
+    EmpenhosMes::TAno ano = EMP_2026_::valores();
     ano.empenho = [this](const EmpenhosMes::TConsultas& c) { return EMP_2026_::empenho(*this, c); };
     EmpenhosMes::Gerar(*this, ano);
 }

@@ -78,6 +78,8 @@ std::vector<TTabelaRegistro> Tabelas()
 const Adesao::TAno kAno2026{.codItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)",
                             .tabelas = kTabelas};
 
+std::vector<TRegraLida> Regras() { return Adesao::Regras(kAno2026); }
+
 } // namespace REGADESAO_2026_
 
 void TdmGERA2026::GeraEDITAL_REGADESAO()

@@ -859,15 +859,99 @@ QStringList De_Um_Valor(const std::vector<TRegra>& regras)
     return r;
 }
 
-// "piece rule: years" of the years that use a piece (its header, as the
-// proof scan reads them) whose rows carry none of the rule's values: a row
-// that binds a piece's rules carries them in every year.
-QStringList Sem_Valor(const std::vector<TRegra>& regras, const Usos& usos)
+// The years that take a rules struct: of the years that use its header (as
+// the proof scan reads them), those whose code names, under the header's
+// namespace or an alias of it, the struct, a struct of the header that holds
+// it, or a function of the header that takes either; or that use another
+// shared header whose code does. A year whose own walk calls only another
+// thing of the same header (its toolbox) takes none of the struct's rules.
+std::map<QString, std::set<QString>> Anos_Que_Tomam(const std::set<QString>& pecas, const Usos& usos,
+                                                    const QString& raiz)
+{
+    static const QRegularExpression pastaAno(QStringLiteral("^20[0-9]{2}$"));
+    const QDir geradores(raiz + QStringLiteral("/generators"));
+    std::map<QString, QString> doAno;                // year -> its files' text
+    std::vector<std::pair<QString, QString>> comuns; // shared header a file belongs to, its text
+    QDirIterator it(geradores.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = geradores.relativeFilePath(it.next());
+        const QStringList partes = arquivo.split(QLatin1Char('/'));
+        if (partes.contains(QStringLiteral("tests")))
+            continue;
+        QFile f(geradores.filePath(arquivo));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = Sem_Comentarios(QString::fromUtf8(f.readAll()));
+        if (pastaAno.match(partes[0]).hasMatch())
+            doAno[partes[0]] += texto + QLatin1Char('\n');
+        else if (arquivo.startsWith(QLatin1String("common/arquivos/")))
+            comuns.emplace_back(arquivo.mid(7, arquivo.lastIndexOf(QLatin1Char('.')) - 7) + QStringLiteral(".h"), texto);
+    }
+    const std::vector<TEstrutura> estruturas = Estruturas(raiz);
+    std::map<QString, std::set<QString>> r;
+    for (const QString& peca : pecas) {
+        const QString cabecalho = peca.section(QLatin1Char(' '), 0, 0);
+        const QString estrutura = peca.section(QLatin1Char(' '), 1);
+        const auto u = usos.anos.find(cabecalho);
+        QFile f(raiz + QStringLiteral("/generators/common/") + cabecalho);
+        if (u == usos.anos.end() || !f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = Sem_Comentarios(QString::fromUtf8(f.readAll()));
+        const qsizetype onde = texto.indexOf(QRegularExpression(QStringLiteral(R"(\bstruct\s+%1\b)").arg(estrutura)));
+        QString ns;
+        static const QRegularExpression espaco(QStringLiteral(R"(\bnamespace\s+(\w+)\s*\{)"));
+        for (auto m = espaco.globalMatch(texto.left(std::max<qsizetype>(onde, 0))); m.hasNext();)
+            ns = m.next().captured(1);
+        if (ns.isEmpty())
+            continue;
+        QStringList nomes{estrutura};
+        for (const TEstrutura& e : estruturas)
+            if (e.cabecalho == cabecalho && e.nome != estrutura)
+                for (const TMembro& m : e.membros)
+                    if (m.tipo.section(QLatin1String("::"), -1) == estrutura)
+                        nomes << e.nome;
+        static const QRegularExpression funcao(QStringLiteral(R"((\w+)\s*\(([^;{}]*(?:\{\}[^;{}]*)*)\)\s*(?:const\s*)?;)"));
+        const QStringList tipos = nomes;
+        for (auto m = funcao.globalMatch(texto); m.hasNext();) {
+            const auto d = m.next();
+            for (const QString& t : tipos)
+                if (d.captured(2).contains(QRegularExpression(QStringLiteral(R"(\b%1\b)").arg(t))))
+                    nomes << d.captured(1);
+        }
+        nomes.removeDuplicates();
+        const auto nomeia = [&](const QString& codigo) {
+            QStringList prefixos{ns};
+            const QRegularExpression alias(QStringLiteral(R"(\bnamespace\s+(\w+)\s*=\s*(?:\w+::)*%1\s*;)").arg(ns));
+            for (auto m = alias.globalMatch(codigo); m.hasNext();)
+                prefixos << m.next().captured(1);
+            return codigo.contains(QRegularExpression(
+                QStringLiteral(R"(\b(?:%1)\s*::\s*(?:%2)\b)").arg(prefixos.join(QLatin1Char('|')), nomes.join(QLatin1Char('|')))));
+        };
+        for (const QString& ano : u->second) {
+            bool toma = nomeia(doAno[ano]);
+            for (const auto& [outro, codigo] : comuns) {
+                if (toma)
+                    break;
+                const auto o = usos.anos.find(outro);
+                toma = outro != cabecalho && o != usos.anos.end() && o->second.count(ano) && nomeia(codigo);
+            }
+            if (toma)
+                r[peca].insert(ano);
+        }
+    }
+    return r;
+}
+
+// "piece rule: years" of the years that take a piece's rules struct
+// (Anos_Que_Tomam) whose rows carry none of the rule's values: a row that
+// binds a piece's rules carries them in every year.
+QStringList Sem_Valor(const std::vector<TRegra>& regras, const std::map<QString, std::set<QString>>& tomam)
 {
     QStringList r;
     for (const TRegra& regra : regras) {
-        const auto u = usos.anos.find(regra.peca.section(QLatin1Char(' '), 0, 0));
-        if (u == usos.anos.end())
+        const auto u = tomam.find(regra.peca);
+        if (u == tomam.end())
             continue;
         QStringList faltam;
         for (const QString& ano : u->second)
@@ -937,6 +1021,140 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
     {QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h TAno ondeLink = \"INFORMAR EM MÓDULO VORTA >> "
                     "GERADOR CSV >> ABA PARÂMETROS\" (2025)"),
      "the documents link's advice names 2025's module"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno colunas10 = \"cv.conv_conge_tp_instr AS conv_conge_tp_instr, d.fk_"
+                    "ep_emenda AS fk_ep_emenda, (SELECT COUNT(*) FROM ep_emenda e WHERE e.pk_ep_emenda = d.fk_ep_emenda A"
+                    "ND e.esfera_origem = 'MUNICIPAL') AS emendas_municipais\" (2026)"),
+     "2026's record 10 carries the congener agreement's instrument type and the municipal amendment flag"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno colunas10 = \"d.convenio AS convenio, dd.cfpro AS cfpro, d.catec A"
+                    "S catec, d.codif AS codif, c.dtassi AS dataassinaturacontrato\" (2023)"),
+     "2023's record 10 groups a commitment's rows also by the line's classification, the element and the creditor, not by the process's modality, call, article or price registration"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno colunas12 = \", CASE WHEN f.codtip = '03' THEN f.nome END AS nomec"
+                    "redorestrangeiro\" (2026)"),
+     "2026's record 12 sends a foreign creditor's name"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno condicoes30 = \"EXTRACT(YEAR FROM d.datae) = EXTRACT(YEAR FROM CAS"
+                    "T(:INI_MES AS DATE))\" (2020)"),
+     "2020's late links are of the exercise's commitments alone"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno contrato30 = \"CAST(NULL AS VARCHAR(2)) AS conv_conge_tp_instr\" (2"
+                    "026)"),
+     "2026's record 30 carries the congener agreement's instrument type"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno convenio30 = \"CAST(cv.conv_conge_tp_instr AS VARCHAR(2))\" (2026)"),
+     "2026's record 30 carries the congener agreement's instrument type"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno despConge10 = \"CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN '1'"
+                    " ELSE '2' END\" (2018)"),
+     "2018 tells a congener agreement by its kind alone, whatever its signing date"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno despContrato10 = \"CASE WHEN c.codigo IS NULL OR TRIM(c.codigo) = "
+                    "'' OR c.ataregpreco = 'S' THEN '2' ELSE '1' END\" (2018)"),
+     "2018's contract is \"1\" whenever the commitment has one that is no price registration, whatever its signing date"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno despConvenio10 = \"CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN "
+                    "'1' ELSE '2' END\" (2018)"),
+     "2018 tells an agreement by its kind alone, whatever its signing date"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno despLicitacao10 = \"CASE WHEN cl.carona = 'S' AND cl.registropreco"
+                    " = 'S' THEN '4' ELSE CASE WHEN cl.licit LIKE 'DISPENSA%' OR cl.licit LIKE 'INEXIGIBILIDADE%' THEN '3"
+                    "' WHEN cl.licit LIKE 'MAT / SERV%' OR cl.licit LIKE 'OBRA%' OR cl.licit LIKE 'LEIL%' OR cl.licit LIK"
+                    "E 'PREGÃO%' THEN '2' ELSE '1' END END\" (2020)"),
+     "2020's price registration joined as carona is a kind of its own (4), a dispensation or inexigibility (3) only when its modality begins so"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno ordem12 = \"4\" (2026)"),
+     "2026's creditors are ordered by their document's type"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno tipoProcesso10 = \"CASE WHEN COALESCE(CL.CHAMADAPUB, 'N') <> 'S' T"
+                    "HEN CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 2 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 1 ELSE 0"
+                    " END ELSE CASE WHEN CL.LICIT LIKE '%INEXIGIBILIDADE%' THEN 3 WHEN CL.LICIT LIKE '%DISPENSA%' THEN 4 "
+                    "ELSE 0 END END\" (2023)"),
+     "2023's process kind is read from the process's own modality text, as its other files read it"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TRegras modalidadeDescricao = \"Sem Modalidade da Licitação Informada\" "
+                    "(2024)"),
+     "2024 words the description of a process without modality so"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TRegras modalidadeFim = \" sem tipo de modalidade\" (2024)"),
+     "2024 words the caption of a process without modality so"},
+    {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TRegras modalidadeProcesso = \" - Proc. Licit. \" (2024)"),
+     "2024 words the caption of a process without modality so"},
+    {QStringLiteral("arquivos/AM/AOC/AOCFonteTresDigitos.h TAno leiDoDecreto = \"a.lei IS NOT NULL AND a.dtlei = c.dtlei A"
+                    "ND (SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) FROM pega_numero(a.lei) p) = c.lei\" ("
+                    "2022)"),
+     "2022 finds the decree's law by its number's digits (a law without digits is law 0) and its date, the older years by its number's text"},
+    {QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras decretos = \"c.tipo_decreto <> '80'\" (2026)"),
+     "2026 leaves the decrees of type 80 out"},
+    {QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras tiposLei = \"'LAO', 'LOA', 'AOP'\" (2023)"),
+     "2023 finds the decree's law among the LAO, LOA and AOP laws only"},
+    {QStringLiteral("arquivos/AM/RSP/RestosDocumento.h TAno ajustes = \"SELECT d.nempg AS nroempenho2, CAST(d.ano_resto AS"
+                    " INTEGER) AS exercicioempenho2, d.datae AS dtempenho2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS"
+                    " tiporestospagar, CAST('1' AS VARCHAR(1)) AS tipomovimento, CAST(d.cfpro_ant AS VARCHAR(30)) AS cfpr"
+                    "o_ant, CAST(d.catec_ant AS VARCHAR(20)) AS catec_ant, d.codif, CAST(CASE df.codtip WHEN '02' THEN '1"
+                    "' WHEN '01' THEN '2' ELSE ' ' END AS VARCHAR(1)) AS tipodocumentocredor2, CAST(CASE WHEN df.codtip I"
+                    "N ('01', '02') THEN df.insmf END AS VARCHAR(20)) AS nrodocumentocredor2, CAST(SUBSTRING(LPAD(TRIM(d."
+                    "frc), 2, '0') FROM 2 FOR 1) || SUBSTRING(LPAD(TRIM(f.vingrupo), 3, '0') FROM 2 FOR 2) AS VARCHAR(3))"
+                    " AS codfonterecursos2, SUM(d.vadem) AS vlmovimentacao FROM despes d JOIN desdis dd ON dd.ficha = d.f"
+                    "icha AND dd.db = d.db JOIN frespa f ON f.pkemp = d.pkempr AND f.db = d.db AND f.vingrupo IN ('048', "
+                    "'049', '050', '051', '052') LEFT JOIN desfor df ON df.codif = d.codif AND df.db = d.db WHERE d.vadem"
+                    " > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 "
+                    "UNION SELECT d.nempg AS nroempenho2, CAST(d.ano_resto AS INTEGER) AS exercicioempenho2, d.datae AS d"
+                    "tempenho2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS tiporestospagar, CAST('4' AS VARCHAR(1)) AS"
+                    " tipomovimento, CAST(d.cfpro_ant AS VARCHAR(30)) AS cfpro_ant, CAST(d.catec_ant AS VARCHAR(20)) AS c"
+                    "atec_ant, d.codif, CAST(CASE df.codtip WHEN '02' THEN '1' WHEN '01' THEN '2' ELSE ' ' END AS VARCHAR"
+                    "(1)) AS tipodocumentocredor2, CAST(CASE WHEN df.codtip IN ('01', '02') THEN df.insmf END AS VARCHAR("
+                    "20)) AS nrodocumentocredor2, CAST(SUBSTRING(LPAD(TRIM(d.frc), 2, '0') FROM 2 FOR 1) || SUBSTRING(LPA"
+                    "D(TRIM(d.vingrupo), 3, '0') FROM 2 FOR 2) AS VARCHAR(3)) AS codfonterecursos2, SUM(d.vadem) AS vlmov"
+                    "imentacao FROM despes d JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db JOIN frespa f ON f.pke"
+                    "mp = d.pkempr AND f.db = d.db AND f.vingrupo IN ('048', '049', '050', '051', '052') LEFT JOIN desfor"
+                    " df ON df.codif = d.codif AND df.db = d.db WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empres"
+                    "a = :EMPRESA GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 5\" (2020)"),
+     "2020's January moves each balance of a withdrawn source out of it (1) and into the commitment's own source (4)"},
+    {QStringLiteral("arquivos/AM/RSP/RestosDocumento.h TAno grupoSaldos = \"COALESCE(f.vingrupo, d.vingrupo)\" (2020)"),
+     "2020's January counts a balance of a source the court withdrew under that source"},
+    {QStringLiteral("arquivos/AM/RSP/RestosDocumento.h TAno juncaoSaldos = \"LEFT JOIN frespa f ON f.pkemp = d.pkempr AND "
+                    "f.db = d.db AND f.vingrupo IN ('048', '049', '050', '051', '052') \" (2020)"),
+     "2020's January counts a balance of a source the court withdrew under that source"},
+    {QStringLiteral("arquivos/AM/RSP/RestosDocumento.h TAno justificativaAjuste = \"ADEQUAÇÃO DAS FONTES DE RECURSOS EXCLU"
+                    "ÍDAS PELO GAVRO PARA NOVA FONTE/DR 159\" (2020)"),
+     "2020's January words the withdrawn sources' moves so"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeBaixa = \"INFORMAR EM: VELDRA > FROTA > VEÍCULOS\" (2020)"),
+     "the vehicles' write-off advice names 2020's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeBaixa = \"INFORMAR EM: VORDEL > FROTA > VEÍCULOS\" (2019)"),
+     "the vehicles' write-off advice names 2019's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeBaixa = \"INFORMAR EM: VORNAL > FROTA > VEÍCULOS\" (2022)"),
+     "the vehicles' write-off advice names 2022's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeBaixa = \"INFORMAR EM: VORTA > FROTA > VEÍCULOS\" (2023)"),
+     "the vehicles' write-off advice names 2023's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO GAVRO >> FROTA >> VEÍCULOS\" (20"
+                    "18)"),
+     "the vehicles' unit advice names 2018's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO GAVRO-MG >> FROTA >> VEÍCULOS\" "
+                    "(2021)"),
+     "the vehicles' unit advice names 2021's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO VELDRA-MG >> FROTA >> VEÍCULOS\""
+                    " (2020)"),
+     "the vehicles' unit advice names 2020's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO VORDEL-MG >> FROTA >> VEÍCULOS\""
+                    " (2019)"),
+     "the vehicles' unit advice names 2019's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO VORNAL-MG >> FROTA >> VEÍCULOS\""
+                    " (2022)"),
+     "the vehicles' unit advice names 2022's module"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno ondeUnidade = \"VERIFICAR EM MÓDULO VORTA >> FROTA >> VEÍCULOS\" (20"
+                    "23)"),
+     "the vehicles' unit advice names 2023's module"},
+    {QStringLiteral("arquivos/AM/CVC/EscritorCVC.h TAno ondeBaixa = \"INFORMAR EM: VELDRA > FROTA > VEÍCULOS\" (2026)"),
+     "the vehicles' write-off advice names 2026's module"},
+    {QStringLiteral("arquivos/AM/CVC/EscritorCVC.h TAno ondeBaixa = \"INFORMAR EM: VORNAL > FROTA > VEÍCULOS\" (2025)"),
+     "the vehicles' write-off advice names 2025's module"},
+    {QStringLiteral("arquivos/AM/CVC/EscritorCVC.h TAno ondeBaixa = \"INFORMAR EM: VORTA > FROTA > VEÍCULOS\" (2024)"),
+     "the vehicles' write-off advice names 2024's module"},
+    {QStringLiteral("arquivos/EDITAL/REDISPI/ObrasDispensa.h TAnoDispensas ondeLink = \"INFORMAR EM MÓDULO GAVRO >> GERADO"
+                    "R CSV >> ABA PARÂMETROS\" (2022)"),
+     "the documents link's advice names 2022's module"},
+    {QStringLiteral("arquivos/EDITAL/REDISPI/ObrasDispensa.h TAnoDispensas ondeLink = \"INFORMAR EM MÓDULO VELDRA >> GERAD"
+                    "OR CSV >> ABA PARÂMETROS\" (2021)"),
+     "the documents link's advice names 2021's module"},
+    {QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = \"COALESCE(CE.CADPROTCE, CE.CADPRO)\" (2026)"),
+     "2026 takes the court item code whenever it is not null"},
+    {QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno codItem = \"COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPR"
+                    "O)\" (2025)"),
+     "2025 reads a blank court item code as none, the item's own code then"},
+    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes ondeLink = \"INFORMAR EM MÓDULO GAVRO >> GERADO"
+                    "R CSV >> ABA PARÂMETROS\" (2022)"),
+     "the documents link's advice names 2022's module"},
+    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes ondeLink = \"INFORMAR EM MÓDULO VELDRA >> GERAD"
+                    "OR CSV >> ABA PARÂMETROS\" (2021)"),
+     "the documents link's advice names 2021's module"},
 };
 
 // The pieces whose rules the rows carry: the sources' reader leaves them.
@@ -957,12 +1175,36 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
     const TDasLinhas linhas = Das_Linhas(Lidas_Do_Programa());
     EXPECT_EQ(linhas.doisValores, QStringList()) << "a year whose rows bind two values of one rule";
     EXPECT_EQ(De_Um_Valor(linhas.regras), QStringList()) << "rules of one value";
-    EXPECT_EQ(Sem_Valor(linhas.regras, EscritoresAnosTest_::Le_Usos(raiz)), QStringList())
+    const Usos usos = EscritoresAnosTest_::Le_Usos(raiz);
+    const std::map<QString, std::set<QString>> tomam = Anos_Que_Tomam(Pecas_Das_Linhas(linhas.regras), usos, raiz);
+    // The count by struct leaves out only years that use the header for
+    // another thing of it.
+    for (const auto& [peca, anos] : tomam) {
+        const std::set<QString>& doCabecalho = usos.anos.at(peca.section(QLatin1Char(' '), 0, 0));
+        if (anos != doCabecalho)
+            std::cout << peca.toStdString() << " is taken by "
+                      << QStringList(anos.begin(), anos.end()).join(QStringLiteral(", ")).toStdString() << " of "
+                      << QStringList(doCabecalho.begin(), doCabecalho.end()).join(QStringLiteral(", ")).toStdString()
+                      << "\n";
+    }
+    EXPECT_EQ(Sem_Valor(linhas.regras, tomam), QStringList())
         << "years that use a piece whose rows carry none of its rules";
     QStringList razoes;
     for (const auto& [palavras, razao] : kPalavrasDeUmAno)
         razoes << palavras;
-    EXPECT_EQ(Palavras_De_Um_Ano(linhas.regras), razoes) << "a year's own words or query part, each with its reason";
+    // The list is long: the failure names what lacks a reason and what
+    // reason has no words any more, one a line.
+    const QStringList deUmAno = Palavras_De_Um_Ano(linhas.regras);
+    QStringList semRazao, semPalavras;
+    for (const QString& p : deUmAno)
+        if (!razoes.contains(p))
+            semRazao << p;
+    for (const QString& p : razoes)
+        if (!deUmAno.contains(p))
+            semPalavras << p;
+    EXPECT_EQ(deUmAno, razoes) << "a year's own words or query part, each with its reason; without a reason:\n"
+                               << semRazao.join(QLatin1Char('\n')).toStdString() << "\nno longer taken:\n"
+                               << semPalavras.join(QLatin1Char('\n')).toStdString();
     const std::set<QString> dasLinhas = Pecas_Das_Linhas(linhas.regras);
     std::vector<TRegra> dasFontes;
     for (const TRegra& r : livro.regras)
@@ -981,12 +1223,21 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
         std::cout << "\n";
         regras.insert(regras.end(), lidas.begin(), lidas.end());
     }
+    // A statement is printed once, with the parts it holds and its years.
     std::cout << "The statements of the query parts, each year's:\n";
+    std::map<std::pair<QString, QString>, std::pair<std::set<QString>, std::set<QString>>> sentencas;
     for (const auto& [ano, lidas] : Lidas_Do_Programa())
         for (const TRegraLida& l : lidas)
-            if (!l.sentenca.isEmpty())
-                std::cout << "  " << l.peca.toStdString() << " " << l.nome.toStdString() << " (" << ano.toStdString()
-                          << "): " << l.sentenca.simplified().toStdString() << "\n";
+            if (!l.sentenca.isEmpty()) {
+                auto& [partes, anos] = sentencas[{l.peca, l.sentenca.simplified()}];
+                partes.insert(l.nome);
+                anos.insert(ano);
+            }
+    for (const auto& [chave, partesAnos] : sentencas)
+        std::cout << "  " << chave.first.toStdString() << " "
+                  << QStringList(partesAnos.first.begin(), partesAnos.first.end()).join(QStringLiteral(", ")).toStdString()
+                  << " (" << QStringList(partesAnos.second.begin(), partesAnos.second.end()).join(QStringLiteral(", ")).toStdString()
+                  << "): " << chave.second.toStdString() << "\n";
     std::cout << "\nOne year's words and query parts:\n";
     for (const auto& [palavras, razao] : kPalavrasDeUmAno)
         std::cout << "  " << palavras.toStdString() << ": " << razao << "\n";
@@ -1039,6 +1290,16 @@ TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
     EXPECT_EQ(Secao_Regras_Perfil(GoldenFile::SourcePath(QString()), true), proprios);
 }
 
+// A file of a small tree below `raiz`.
+void Escreve(const QTemporaryDir& raiz, const char* caminho, const char* texto)
+{
+    const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
+    QDir().mkpath(QFileInfo(arquivo).path());
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+}
+
 // The reading on a small tree: a rules struct of two values, a field table
 // and a hook, set by three years in the forms the years write (a designated
 // initializer, an assignment, a nested struct, a shared preset the year
@@ -1047,13 +1308,7 @@ TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
 TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
 {
     QTemporaryDir raiz;
-    const auto escreve = [&](const char* caminho, const char* texto) {
-        const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
-        QDir().mkpath(QFileInfo(arquivo).path());
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    };
+    const auto escreve = [&](const char* caminho, const char* texto) { Escreve(raiz, caminho, texto); };
     escreve("generators/common/arquivos/AM/EMP/Regras.h",
             "#pragma once\n"
             "namespace Emp {\n"
@@ -1164,6 +1419,53 @@ TEST(LivroDeRegras, JudgesTheValuesTheRowsBind)
     ASSERT_EQ(linhas.regras.size(), 5u);
     EXPECT_EQ(linhas.regras[4].doAno, TDoAno::Consulta);
     EXPECT_EQ(linhas.regras[4].valores.at(QStringLiteral("\"cl.carona = 'S'\"")), std::set<QString>{QStringLiteral("2031")});
+}
+
+// The years that take a rules struct, on a small tree: a year that calls
+// the walk taking it (by its namespace or an alias of it) takes it; one
+// that calls only another thing of the same header, or a function of its
+// own of the walk's name, does not; one that reaches the walk through
+// another shared header does.
+TEST(LivroDeRegras, CountsTheYearsThatTakeAStructNotThoseThatNameItsHeader)
+{
+    QTemporaryDir raiz;
+    const auto escreve = [&](const char* caminho, const char* texto) { Escreve(raiz, caminho, texto); };
+    escreve("generators/common/arquivos/IP/RFIS/RFIS.h",
+            "#pragma once\n"
+            "namespace Escritores {\n"
+            "struct TRegrasX { bool exige = true; };\n"
+            "void GeraIP_X(TModuloGerador& dm, const TRegrasX& regras = {});\n"
+            "}\n"
+            "namespace RFIS {\n"
+            "QString Tipo(const QString& d);\n"
+            "}\n");
+    escreve("generators/common/arquivos/IP/RFIS/Outra.cpp",
+            "void Escritores::Outra(TModuloGerador& dm) { Escritores::GeraIP_X(dm); }\n");
+    escreve("generators/2025/Perfil2025.cpp", "void f(TModuloGerador& dm) { Escritores::GeraIP_X(dm); }\n");
+    escreve("generators/2024/ip/RFIS.cpp", "namespace E = Escritores;\nvoid g(TModuloGerador& dm) { E::GeraIP_X(dm, {}); }\n");
+    escreve("generators/2018/ip/RFIS.cpp",
+            "namespace X_2018_ {\nvoid GeraIP_X(TModuloGerador& dm) { RFIS::Tipo(QString()); }\n}\n");
+    escreve("generators/2019/ip/RFIS.cpp", "void h(TModuloGerador& dm) { Escritores::Outra(dm); }\n");
+    const QString peca = QStringLiteral("arquivos/IP/RFIS/RFIS.h TRegrasX");
+    Usos usos;
+    usos.anos[QStringLiteral("arquivos/IP/RFIS/RFIS.h")] = {QStringLiteral("2018"), QStringLiteral("2019"),
+                                                            QStringLiteral("2024"), QStringLiteral("2025")};
+    usos.anos[QStringLiteral("arquivos/IP/RFIS/Outra.h")] = {QStringLiteral("2019")};
+    const auto tomam = Anos_Que_Tomam({peca}, usos, raiz.path());
+    EXPECT_EQ(tomam.at(peca), (std::set<QString>{QStringLiteral("2019"), QStringLiteral("2024"), QStringLiteral("2025")}));
+    // Rows of 2019, 2024 and 2025 carry the rule: no year lacks it.
+    const TDasLinhas linhas = Das_Linhas({
+        {QStringLiteral("2019"), {TRegraLida{peca, QStringLiteral("exige"), QStringLiteral("true")}}},
+        {QStringLiteral("2024"), {TRegraLida{peca, QStringLiteral("exige"), QStringLiteral("false")}}},
+        {QStringLiteral("2025"), {TRegraLida{peca, QStringLiteral("exige"), QStringLiteral("true")}}},
+    });
+    EXPECT_EQ(Sem_Valor(linhas.regras, tomam), QStringList());
+    // A year that takes the struct and whose rows carry none of it fails.
+    const TDasLinhas semUm = Das_Linhas({
+        {QStringLiteral("2024"), {TRegraLida{peca, QStringLiteral("exige"), QStringLiteral("false")}}},
+        {QStringLiteral("2025"), {TRegraLida{peca, QStringLiteral("exige"), QStringLiteral("true")}}},
+    });
+    EXPECT_EQ(Sem_Valor(semUm.regras, tomam), QStringList{peca + QStringLiteral(" exige: 2019")});
 }
 
 // A lineage that fills its own struct is read as the program holds it:

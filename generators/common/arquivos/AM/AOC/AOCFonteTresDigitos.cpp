@@ -173,16 +173,37 @@ QString sqlCreditos(const TModuloGerador& dm, const TAno& ano, bool acrescimo, b
                     QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"));
 }
 
+// The decrees' alterations adding to an account of theirs, and those of
+// the month of the decrees the year reports.
+QString sqlContas() { return QLatin1String(kOrigem) + QStringLiteral("JOIN desdis dd ON dd.ficha = ds.ficha "); }
+QString sqlAcrescimos(const TAno& ano)
+{
+    return QLatin1String(kMes) + TModuloGerador::SQL_Da_Base(QStringLiteral("ds")) + QStringLiteral(" AND ds.valor > 0 ")
+           + (ano.decretos.isEmpty() ? QString() : QStringLiteral("AND ") + ano.decretos + QLatin1Char(' '));
+}
+
+// The laws behind the month's decrees, found as the year finds them.
+QString sqlLeis(const TAno& ano)
+{
+    return QStringLiteral("SELECT c.decretonum, a.lei AS nroLeiAlteracao, c.dtlei AS dataLeiAlteracao, "
+                          "a.tipolei AS tpLeiOrigDecreto, "
+                          "CAST(CASE WHEN c.tipo_decreto = '01' THEN '1' WHEN c.tipo_decreto = '02' THEN '2' "
+                          "WHEN c.tipo_decreto IN ('08', '09', '10') THEN '3' WHEN c.tipo_decreto = '05' THEN '4' "
+                          "WHEN c.tipo_decreto = '11' THEN '5' END AS VARCHAR(1)) AS tipoLeiAlteracao, "
+                          "SUM(ds.valor) AS valor")
+           + sqlContas() + QStringLiteral("JOIN autorcam a ON ")
+           + (ano.leiDoDecreto.isEmpty() ? Lei_Pelo_Numero_E_Data() : ano.leiDoDecreto) + sqlAcrescimos(ano)
+           + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2");
+}
+
 // The month's decrees (CdsAux) and their details (CdsAux1 to CdsAux5).
 void abrirDecretos(TModuloGerador& dm, const TAno& ano)
 {
     const TMotorGerador::TValores periodo{{QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
     const QString base = TModuloGerador::SQL_Da_Base(QStringLiteral("ds"));
-    // The decrees' alterations adding to an account of theirs.
-    const QString contas = QLatin1String(kOrigem) + QStringLiteral("JOIN desdis dd ON dd.ficha = ds.ficha ");
-    const QString acrescimos = QLatin1String(kMes) + base + QStringLiteral(" AND ds.valor > 0 ")
-                               + (ano.decretos.isEmpty() ? QString() : QStringLiteral("AND ") + ano.decretos + QLatin1Char(' '));
+    const QString contas = sqlContas();
+    const QString acrescimos = sqlAcrescimos(ano);
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto") + QLatin1String(kOrigem)
                           + acrescimos + QStringLiteral("ORDER BY 1, 2"),
                       dm.CdsAux, periodo);
@@ -196,17 +217,7 @@ void abrirDecretos(TModuloGerador& dm, const TAno& ano)
                                               : QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2, 3")),
                       dm.CdsAux1, periodo);
     // The law: the year's of the decree's law number and date.
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT c.decretonum, a.lei AS nroLeiAlteracao, c.dtlei AS dataLeiAlteracao, "
-                       "a.tipolei AS tpLeiOrigDecreto, "
-                       "CAST(CASE WHEN c.tipo_decreto = '01' THEN '1' WHEN c.tipo_decreto = '02' THEN '2' "
-                       "WHEN c.tipo_decreto IN ('08', '09', '10') THEN '3' WHEN c.tipo_decreto = '05' THEN '4' "
-                       "WHEN c.tipo_decreto = '11' THEN '5' END AS VARCHAR(1)) AS tipoLeiAlteracao, "
-                       "SUM(ds.valor) AS valor")
-            + contas + QStringLiteral("JOIN autorcam a ON ")
-            + (ano.leiDoDecreto.isEmpty() ? Lei_Pelo_Numero_E_Data() : ano.leiDoDecreto) + acrescimos
-            + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2"),
-        dm.CdsAux2, periodo);
+    dm.Abrir_Consulta(sqlLeis(ano), dm.CdsAux2, periodo);
     dm.Abrir_Consulta(agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),
                                QStringLiteral("SELECT c.decretonum, c.dtlan, ") + ano.origem(true)
                                    + QStringLiteral(" AS origem, ds.valor") + QLatin1String(kOrigem)
@@ -444,6 +455,35 @@ void Gravar_Arquivo(TModuloGerador& dm, const TAno& ano)
     if (dm.Contador <= 0)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
+}
+
+std::vector<TRegraLida> Regras(const TAno& ano)
+{
+    const QString p = QStringLiteral("arquivos/AM/AOC/AOCFonteTresDigitos.h TAno");
+    // The piece's function the year took, by its name; else the year's own.
+    const auto escolha = [&](const char* nome, auto tomada,
+                             std::initializer_list<std::pair<decltype(tomada), const char*>> dapeca) {
+        QString valor = kRegraPropria;
+        for (const auto& [funcao, nomeFuncao] : dapeca)
+            if (tomada == funcao)
+                valor = QLatin1Char('&') + QString::fromLatin1(nomeFuncao);
+        return TRegraLida{p, QString::fromLatin1(nome), valor, TTipoRegra::Escolha};
+    };
+    using TRegistro = void (*)(TModuloGerador&, const QString&);
+    using TOrigem = QString (*)(bool);
+    return {
+        TRegraLida{p, QStringLiteral("leiDoDecreto"), QLatin1Char('"') + ano.leiDoDecreto + QLatin1Char('"'),
+                   TTipoRegra::Consulta, ano.leiDoDecreto.isEmpty() ? QString() : AOCFonteTresDigitos_::sqlLeis(ano)},
+        escolha("registro10", ano.registro10,
+                {std::pair<TRegistro, const char*>{&Linha_Registro10, "Linha_Registro10"},
+                 {&Registro10_Com_PDF, "Registro10_Com_PDF"}}),
+        Regra_Valor(p, "decretos", ano.decretos),
+        escolha("origem", ano.origem,
+                {std::pair<TOrigem, const char*>{&Origem_Recursos, "Origem_Recursos"},
+                 {&Origem_Recursos_Reabertos_98, "Origem_Recursos_Reabertos_98"}}),
+        escolha("registro12", ano.registro12,
+                {std::pair<TRegistro, const char*>{&Registro12_Tipo_Para_LAO, "Registro12_Tipo_Para_LAO"}}),
+    };
 }
 
 } // namespace AOCFonteTresDigitos

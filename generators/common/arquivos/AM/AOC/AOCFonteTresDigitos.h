@@ -8,6 +8,7 @@
 // and 14, as its layout lists them (a field's check goes with it: the
 // justification's, the credit operation's contract), and how the decree's
 // law is found.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/formato/TTextoAno.h"
 
@@ -95,6 +96,10 @@ struct TAno {
 
 // The tables described for the comparison of years.
 std::vector<TTabelaRegistro> Descrever(const TAno& ano);
+
+// The rules `ano` binds, for the rule ledger; the law's join with the
+// statement it stands in.
+std::vector<TRegraLida> Regras(const TAno& ano);
 
 // The file: the city hall's decrees with their records, none for another
 // entity, "99;" when there are none; opened by the running writer's title

@@ -292,10 +292,9 @@ TMotorGerador::TValores valoresMes(const TModuloGerador& dm)
             {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
 }
 
-// The month's decrees (CdsAux) and their details.
-void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& regras)
+// The month's decrees, as the year's rules select them.
+QString sqlDecretos(const AlteracoesOrcamentarias::TRegras& regras)
 {
-    const TMotorGerador::TValores periodo = valoresMes(dm);
     const QString mes = sqlAcrescimosMes();
     // A decree is its number and date: registered twice with two
     // publications it would go twice, each time with all its records, which
@@ -308,8 +307,7 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
         comPublicacao = comPublicacao || QLatin1String(c.nome) == QLatin1String("dataPubliDecreto");
     const QString decretos = mes + QStringLiteral("AND c.decretotipo = 'D' ")
                              + (regras.decretos.isEmpty() ? QString() : QStringLiteral("AND ") + regras.decretos);
-    dm.Abrir_Consulta(
-        comPublicacao
+    return comPublicacao
             ? QStringLiteral("SELECT x.decretonum, x.dataDecreto, x.dataPubliDecreto, x.localPubliDecreto FROM ("
                              "SELECT d.decretonum, d.dataDecreto, d.dataPubliDecreto, d.localPubliDecreto, "
                              "ROW_NUMBER() OVER (PARTITION BY d.decretonum, d.dataDecreto "
@@ -318,12 +316,12 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
                              "c.datapub AS dataPubliDecreto, c.veicpub AS localPubliDecreto")
                   + decretos + QStringLiteral(") d) x WHERE x.n = 1 ORDER BY 1, 2")
             : QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto") + decretos
-                  + QStringLiteral(" ORDER BY 1, 2"),
-        dm.CdsAux, periodo);
-    dm.Abrir_Consulta(QStringLiteral("SELECT c.decretonum, c.dtlan, c.tipo_decreto AS tipoDecreto, "
-                                     "c.hist AS justificativa, SUM(ds.valor) AS vlAlteracao")
-                          + mes + QStringLiteral("AND c.decretotipo = 'D' GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
-                      dm.CdsAux1, periodo);
+                  + QStringLiteral(" ORDER BY 1, 2");
+}
+
+// The laws behind the month's decrees, as the year's rules find them.
+QString sqlLeis(const AlteracoesOrcamentarias::TRegras& regras)
+{
     // The law: the first of the decree's date whose number is the decree's
     // law number, one row by its key, so that its number and its kind are
     // one law's when two laws match.
@@ -333,8 +331,7 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
         + QStringLiteral(") AND ") + (regras.leiComNumero ? QStringLiteral("a.lei IS NOT NULL AND ") : QString())
         + (regras.numeroLei.isEmpty() ? AlteracoesOrcamentarias::Numero_Lei_Ou_Zero() : regras.numeroLei)
         + QStringLiteral(" = c.lei");
-    dm.Abrir_Consulta(
-        agrupado(QStringLiteral("x.decretonum, x.nroLeiAlteracao, x.tpLeiOrigDecreto, x.dataLeiAlteracao, "
+    return agrupado(QStringLiteral("x.decretonum, x.nroLeiAlteracao, x.tpLeiOrigDecreto, x.dataLeiAlteracao, "
                                 "x.tipoLeiAlteracao, x.lei"),
                  QStringLiteral("SELECT c.decretonum, al.lei AS nroLeiAlteracao, al.tipolei AS tpLeiOrigDecreto, "
                                 "c.dtlei AS dataLeiAlteracao, "
@@ -349,8 +346,20 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
                      + QStringLiteral(" ORDER BY a.pk_autorcam) WHERE ") + QString::fromLatin1(kMes)
                      + TModuloGerador::SQL_Da_Base(QStringLiteral("ds"))
                      + QStringLiteral(" AND ds.valor > 0 AND c.decretotipo = 'D'"),
-                 QStringLiteral("1, 2, 3, 4, 5, 6"), QStringLiteral("1, 2")),
-        dm.CdsAux2, periodo);
+                 QStringLiteral("1, 2, 3, 4, 5, 6"), QStringLiteral("1, 2"));
+}
+
+// The month's decrees (CdsAux) and their details.
+void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& regras)
+{
+    const TMotorGerador::TValores periodo = valoresMes(dm);
+    const QString mes = sqlAcrescimosMes();
+    dm.Abrir_Consulta(sqlDecretos(regras), dm.CdsAux, periodo);
+    dm.Abrir_Consulta(QStringLiteral("SELECT c.decretonum, c.dtlan, c.tipo_decreto AS tipoDecreto, "
+                                     "c.hist AS justificativa, SUM(ds.valor) AS vlAlteracao")
+                          + mes + QStringLiteral("AND c.decretotipo = 'D' GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
+                      dm.CdsAux1, periodo);
+    dm.Abrir_Consulta(sqlLeis(regras), dm.CdsAux2, periodo);
     dm.Abrir_Consulta(agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),
                                QStringLiteral("SELECT c.decretonum, c.dtlan, ")
                                    + sqlOrigem(TOrigem::Decreto)
@@ -530,4 +539,28 @@ void AlteracoesOrcamentarias::Gravar_Arquivo(TModuloGerador& dm, const TRegras& 
     if (dm.Contador <= 0)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
+}
+
+std::vector<TRegraLida> AlteracoesOrcamentarias::Regras(const TRegras& regras)
+{
+    const QString p = QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h TRegras");
+    const auto entre = [](const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); };
+    const auto consulta = [&](const char* nome, const QString& parte, const QString& sentenca) {
+        return TRegraLida{p, QString::fromLatin1(nome), entre(parte), TTipoRegra::Consulta,
+                          parte.isEmpty() ? QString() : sentenca};
+    };
+    using TFuncaoTipo = bool (*)(const QString&);
+    const TFuncaoTipo* tipo = regras.comTipo.target<TFuncaoTipo>();
+    const bool tipoDaPeca = tipo && *tipo == &Tipo_Para_LAO_Ou_Sem_Lei;
+    return {
+        consulta("decretos", regras.decretos, AlteracoesOrcamentarias_::sqlDecretos(regras)),
+        consulta("numeroLei", regras.numeroLei, AlteracoesOrcamentarias_::sqlLeis(regras)),
+        consulta("tiposLei", regras.tiposLei, AlteracoesOrcamentarias_::sqlLeis(regras)),
+        TRegraLida{p, QStringLiteral("comTipo"),
+                   tipoDaPeca ? QStringLiteral("Tipo_Para_LAO_Ou_Sem_Lei") : kRegraPropria, TTipoRegra::Escolha},
+        Regra_Valor(p, "incorporadas", regras.incorporadas),
+        TRegraLida{p, QStringLiteral("registro12"), regras.registro12 ? kRegraPropria : QStringLiteral("{}"),
+                   TTipoRegra::Escolha},
+        Regra_Valor(p, "leiComNumero", regras.leiComNumero),
+    };
 }

@@ -6,6 +6,7 @@
 // layout lists them.
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/formato/TTextoAno.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QString>
 #include <functional>
@@ -90,6 +91,10 @@ QString Numero_Lei_Ou_Zero();
 QString Numero_Lei_Dos_Digitos();
 // The kind of alteration written for a LAO law and for no law found.
 bool Tipo_Para_LAO_Ou_Sem_Lei(const QString& tipoLei);
+
+// The rules `regras` binds, for the rule ledger; each query part with the
+// statement it stands in.
+std::vector<TRegraLida> Regras(const TRegras& regras);
 
 // The file: its records for the city hall (Gravar_Decretos below), none for
 // another entity, and "99;" when there are none; opened by the running

@@ -9,6 +9,7 @@
 // before they were due; a layout with other checks of a registration or an
 // expense writes that record itself from the pieces given here.
 #include "generators/common/formato/TTextoAno.h"
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TCampo.h"
 
 #include <QDate>
@@ -207,6 +208,9 @@ struct TAno {
     std::function<void(TModuloGerador&, const QDate& inicio)> marcar;
     std::function<void(TModuloGerador&, const QDate& inicio, const QDate& fim)> selecionar;
 };
+
+// The rules `ano` binds, for the rule ledger.
+std::vector<TRegraLida> Regras(const TAno& ano);
 
 // A layout that checks a registration or an expense otherwise writes that
 // record itself from its dataset's current row; empty: the checks above,

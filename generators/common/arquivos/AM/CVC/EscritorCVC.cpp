@@ -525,3 +525,11 @@ std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
 }
 
 } // namespace EscritorCVC
+
+std::vector<TRegraLida> EscritorCVC::Regras(const TAno& ano, const TRegrasCVC& regras)
+{
+    return {TRegraLida{QStringLiteral("arquivos/AM/CVC/EscritorCVC.h TAno"), QStringLiteral("ondeBaixa"),
+                       QLatin1Char('"') + ano.ondeBaixa + QLatin1Char('"'), TTipoRegra::Palavras},
+            Regra_Escolha(QStringLiteral("arquivos/AM/CVC/EscritorCVC.h TRegrasCVC"), "veiculos10", regras.veiculos10,
+                          TRegrasCVC{}.veiculos10, "&Registrados_Ou_Enviados")};
+}

@@ -6,6 +6,7 @@
 // tables of the fields of records 10 and 50, as its layout lists them, and
 // says where a write-off is entered.
 #include "generators/common/formato/TTextoAno.h"
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/motor/TMotorGerador.h"
 
@@ -104,5 +105,8 @@ struct TRegrasCVC {
     std::function<void(const QString& codif)> proprietario;
 };
 void Gerar(TModuloGerador& dm, const TAno& ano, const TRegrasCVC& regras);
+
+// The rules `ano` and `regras` bind, for the rule ledger.
+std::vector<TRegraLida> Regras(const TAno& ano, const TRegrasCVC& regras = {});
 
 } // namespace EscritorCVC

@@ -206,6 +206,21 @@ void registro20(TModuloGerador& dm, const TAno& ano)
     dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro20, TValoresReforco{dm}), true);
 }
 
+// The contracts' look-up: number and the unit record 10 gives.
+QString SQL_Contratos(const TAno& ano)
+{
+    return QStringLiteral("SELECT c.codigo, SUBSTRING(c.codigo FROM 1 FOR 4) AS nrocontrato1, "
+                          "COALESCE(c.contrato_xml, c.contratonum) AS nrocontrato2, ")
+           + (ano.unidadeContrato.isEmpty()
+                  ? QStringLiteral("COALESCE(NULLIF(TRIM(c.unidade_tce_ant), ''), NULLIF(TRIM(tu.codtce), ''), "
+                                   "tu.orgao || '0' || tu.unidade, c.codlo_gestor)")
+                  : ano.unidadeContrato)
+           + QStringLiteral(" AS codunidade "
+                            "FROM contratos c LEFT JOIN tabunidade tu ON tu.codlo = c.codlo_gestor "
+                            "AND tu.db = c.db WHERE 1 = 1 ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("c"));
+}
+
 TConsultas Abrir_Consultas(TModuloGerador& dm, const TAno& ano)
 {
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
@@ -229,17 +244,7 @@ TConsultas Abrir_Consultas(TModuloGerador& dm, const TAno& ano)
     for (; !dm.CdsAux6.Eof(); dm.CdsAux6.Next())
         r.licitacoes.emplace(campo(dm.CdsAux6, "NLICITACAO"),
                              TLicitacao{campo(dm.CdsAux6, "EXECUCAO_OBRA"), campo(dm.CdsAux6, "ARTIGO_INCISO")});
-    dm.Abrir_Consulta(QStringLiteral("SELECT c.codigo, SUBSTRING(c.codigo FROM 1 FOR 4) AS nrocontrato1, "
-                                     "COALESCE(c.contrato_xml, c.contratonum) AS nrocontrato2, ")
-                          + (ano.unidadeContrato.isEmpty()
-                                 ? QStringLiteral("COALESCE(NULLIF(TRIM(c.unidade_tce_ant), ''), NULLIF(TRIM(tu.codtce), ''), "
-                                                  "tu.orgao || '0' || tu.unidade, c.codlo_gestor)")
-                                 : ano.unidadeContrato)
-                          + QStringLiteral(" AS codunidade "
-                                     "FROM contratos c LEFT JOIN tabunidade tu ON tu.codlo = c.codlo_gestor "
-                                     "AND tu.db = c.db WHERE 1 = 1 ")
-                          + dm.SQL_Da_Base(QStringLiteral("c")),
-                      dm.cdsAux7);
+    dm.Abrir_Consulta(SQL_Contratos(ano), dm.cdsAux7);
     for (; !dm.cdsAux7.Eof(); dm.cdsAux7.Next())
         r.contratos.emplace(campo(dm.cdsAux7, "CODIGO"),
                             TContrato{campo(dm.cdsAux7, "NROCONTRATO1"), campo(dm.cdsAux7, "NROCONTRATO2"),
@@ -251,13 +256,17 @@ TConsultas Abrir_Consultas(TModuloGerador& dm, const TAno& ano)
     return r;
 }
 
-// The five selections: the commitments (CdsAux), their sources (CdsAux1)
-// and creditors (CdsAux2), the reinforcements (CdsAux3) and the late links
-// (CdsAux4).
-void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
+// The statements of the five selections, as the year's parts assemble them:
+// the commitments (CdsAux), their sources (CdsAux1, over the source column
+// `fonte`) and creditors (CdsAux2), the reinforcements (CdsAux3) and the late
+// links (CdsAux4, none for a layout without them).
+struct TSelecoes {
+    QString registro10, registro11, registro12, registro20, registro30;
+};
+
+TSelecoes Selecoes(const TAno& ano, const QString& fonte)
 {
-    const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
-    const TModuloGerador::TValores doMes = dm.Valores_No_Mes(entidade);
+    TSelecoes r;
     const QString unidade = QString::fromLatin1(kUnidade);
     // The commitments of the month on the entity's budgetary lines.
     const QString juncoesMes = QStringLiteral(" FROM despes d "
@@ -265,8 +274,8 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                                               "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
     const QString ondeMes = QStringLiteral("WHERE") + QString::fromLatin1(kEmpenho)
                             + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' AND ")
-                            + dm.SQL_No_Mes(QStringLiteral("d.datae")) + QLatin1Char(' ')
-                            + dm.SQL_Da_Base(QStringLiteral("dd"));
+                            + TModuloGerador::SQL_No_Mes(QStringLiteral("d.datae")) + QLatin1Char(' ')
+                            + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"));
     // Signed in the exercise up to the month, or earlier.
     const auto assinado = &SQL_Assinado;
     const QString modalidade = QStringLiteral("COALESCE(ml.descmodlei, '')");
@@ -378,43 +387,32 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
     QStringList grupo;
     for (qsizetype i = 1; i <= colunas.size(); ++i)
         grupo << QString::number(i);
-    // Record 10 also tells what was signed up to the month (SQL_Assinado),
-    // where the year's kinds go by signing date.
-    TModuloGerador::TValores periodo = doMes;
-    if (linhas10.contains(QLatin1String(":MES"))) {
-        periodo.emplace_back(QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt())));
-        periodo.emplace_back(QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt())));
-    }
-    dm.Abrir_Consulta(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "))
-                          + QStringLiteral(", SUM(vadem) AS vlbruto FROM (") + linhas10 + QStringLiteral(") GROUP BY ")
-                          + grupo.join(QStringLiteral(", "))
-                          + QStringLiteral(" ORDER BY dtempenho, modalidadeempenho, nroempenho"),
-                      dm.CdsAux, periodo);
+    r.registro10 = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "))
+                   + QStringLiteral(", SUM(vadem) AS vlbruto FROM (") + linhas10 + QStringLiteral(") GROUP BY ")
+                   + grupo.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY dtempenho, modalidadeempenho, nroempenho");
 
     // Record 11: the split by source.
-    dm.Abrir_Consulta(QStringLiteral("SELECT ") + unidade
+    r.registro11 = QStringLiteral("SELECT ") + unidade
                           + QStringLiteral(" AS codunidade, d.nempg AS nroempenho, d.datae AS dtempenho, ")
-                          + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+                          + fonte
                           + QStringLiteral(" AS codfonterecursos, COALESCE(dd.fonro, 0) AS fonro, SUM(d.vadem) AS vlfonte")
-                          + juncoesMes + ondeMes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 4"),
-                      dm.CdsAux1, doMes);
+                          + juncoesMes + ondeMes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 4");
     // Record 12: the creditor, once for a commitment over several budget lines.
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + unidade
+    r.registro12 = QStringLiteral("SELECT DISTINCT ") + unidade
                           + QStringLiteral(" AS codunidade, d.nempg AS nroempenho, d.datae AS dtempenho, "
                                            "CASE f.codtip WHEN '02' THEN 1 WHEN '01' THEN 2 ELSE 3 END AS tipodocumento, "
                                            "CASE WHEN f.codtip IN ('01', '02') THEN f.insmf ELSE f.estrangeiro_doc END "
                                            "AS nrodocumento")
                           + ano.colunas12 + juncoesMes
                           + QStringLiteral("LEFT JOIN desfor f ON f.codif = d.codif AND f.db = dd.db ") + ondeMes
-                          + (ano.ordem12.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ano.ordem12),
-                      dm.CdsAux2, doMes);
+                          + (ano.ordem12.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ano.ordem12);
     // Record 20: the reinforcements of the month (of any year). Read by the
     // month's dates: the line is looked up from each row (its "+ 0" keeps the
     // line from leading and the dates from being read again for each line).
-    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT te.codaudesp, ") + unidade
+    r.registro20 = QStringLiteral("SELECT DISTINCT te.codaudesp, ") + unidade
                           + QStringLiteral(" AS codunidade3, a.nempg AS nroempenho3, a.datae AS dtempenho3, "
                                            "r.pkemp AS nroreforco, r.datae AS dtreforco, ")
-                          + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+                          + fonte
                           + QStringLiteral(" AS codfonterecursos, COALESCE(dd.fonro, 0) AS codco, r.vadem AS vlreforco "
                                            "FROM despes r "
                                            "JOIN desdis dd ON dd.ficha = r.ficha + 0 AND dd.db = r.db "
@@ -422,11 +420,10 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                                            "LEFT JOIN despes a ON a.pkemp = r.pkempa "
                                            "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
                                            "WHERE r.reforco = 'S' AND r.vadem <> 0 AND dd.empresa = :EMPRESA AND ")
-                          + dm.SQL_No_Mes_De_Todo_Ano(QStringLiteral("r.datae")) + QLatin1Char(' ')
-                          + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(" ORDER BY r.datae, r.pkemp"),
-                      dm.CdsAux3, dm.Valores_No_Mes_De_Todo_Ano(entidade));
+                          + TModuloGerador::SQL_No_Mes_De_Todo_Ano(QStringLiteral("r.datae")) + QLatin1Char(' ')
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(" ORDER BY r.datae, r.pkemp");
     if (ano.tabelas.registro30.empty())
-        return;
+        return r;
     // Record 30: contracts and agreements signed in a month after the
     // commitment's, for commitments liquidated in the month. Read from the
     // contracts and agreements: a commitment of an earlier month than the
@@ -447,11 +444,11 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
     const QString liquidadoOnde =
         QString::fromLatin1(kEmpenho) + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
         + (ano.condicoes30.isEmpty() ? QString() : QStringLiteral("AND ") + ano.condicoes30 + QLatin1Char(' '))
-        + dm.SQL_Da_Base(QStringLiteral("dd"))
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"))
         + QStringLiteral(" AND EXISTS (SELECT 1 FROM viewliq l WHERE l.pkemp = d.pkemp AND ")
-        + dm.SQL_No_Mes(QStringLiteral("l.datae")) + QStringLiteral(")");
+        + TModuloGerador::SQL_No_Mes(QStringLiteral("l.datae")) + QStringLiteral(")");
     const auto mais = [](const QString& coluna) { return coluna.isEmpty() ? QString() : QStringLiteral(", ") + coluna; };
-    dm.Abrir_Consulta(
+    r.registro30 =
         QStringLiteral("SELECT CAST(") + unidade
             + QStringLiteral(" AS VARCHAR(20)) AS codunidadesub, d.nempg AS nroempenho, d.datae AS dtempenho, "
                              "CAST(COALESCE(NULLIF(TRIM(tg.codtce), ''), tg.orgao || '0' || tg.unidade, c.codlo_gestor) "
@@ -486,8 +483,28 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                              "CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN cv.dtassi END")
             + mais(ano.convenio30) + QStringLiteral(" FROM cadconv cv")
             + empenhosAntes("d.convenio = cv.convenio AND d.db = cv.db", "cv.dtassi")
-            + QStringLiteral("WHERE") + liquidadoOnde + QStringLiteral(" ORDER BY 2, 3"),
-        dm.CdsAux4, doMes);
+            + QStringLiteral("WHERE") + liquidadoOnde + QStringLiteral(" ORDER BY 2, 3");
+    return r;
+}
+
+void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
+{
+    const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
+    const TModuloGerador::TValores doMes = dm.Valores_No_Mes(entidade);
+    const TSelecoes s = Selecoes(ano, dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false));
+    // Record 10 also tells what was signed up to the month (SQL_Assinado),
+    // where the year's kinds go by signing date.
+    TModuloGerador::TValores periodo = doMes;
+    if (s.registro10.contains(QLatin1String(":MES"))) {
+        periodo.emplace_back(QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt())));
+        periodo.emplace_back(QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt())));
+    }
+    dm.Abrir_Consulta(s.registro10, dm.CdsAux, periodo);
+    dm.Abrir_Consulta(s.registro11, dm.CdsAux1, doMes);
+    dm.Abrir_Consulta(s.registro12, dm.CdsAux2, doMes);
+    dm.Abrir_Consulta(s.registro20, dm.CdsAux3, dm.Valores_No_Mes_De_Todo_Ano(entidade));
+    if (!s.registro30.isEmpty())
+        dm.Abrir_Consulta(s.registro30, dm.CdsAux4, doMes);
 }
 
 } // namespace EmpenhosMes_
@@ -908,7 +925,7 @@ void Agrupar_Por_Credor(TAno& ano)
     ano.ordem12 = QStringLiteral("5");
 }
 
-void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano)
+void Contrato_Por_Assinatura(TAno& ano)
 {
     // Grouped by the written columns and the agreement only: a commitment's
     // rows of two creditors add up in one record 10.
@@ -927,6 +944,10 @@ void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano)
                                          "OR cl.licit LIKE 'LEIL%' OR cl.licit LIKE 'PREGÃO%' THEN '2' ELSE '1' END");
     ano.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), NULLIF(TRIM(c.codlo_gestor), ''), "
                                          "tu.orgao || '0' || tu.unidade)");
+}
+
+void Avisar_Contrato_Sem_Assinatura(TModuloGerador& dm, TAno& ano)
+{
     ano.vinculo30 = [&dm](const QString& contrato) {
         if (!contrato.isEmpty() && Data(dm.CdsAux4, "DATAASSINATURACONTRATO").isEmpty())
             dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONTRATO"),
@@ -1080,7 +1101,7 @@ const TTabelas& Tabelas_Exercicio_Contrato()
     return t;
 }
 
-void Ano_Assinatura(TModuloGerador& dm, TAno& a, std::function<void(const QString&)> credor)
+void Ano_Assinatura(TAno& a)
 {
     a.regras = {
         .especificacao = 500,
@@ -1093,9 +1114,14 @@ void Ano_Assinatura(TModuloGerador& dm, TAno& a, std::function<void(const QStrin
         .verificarFuncional = false,
     };
     a.tabelas = Tabelas_Assinatura();
-    Contrato_Por_Assinatura(dm, a);
+    Contrato_Por_Assinatura(a);
     a.unidadeContrato = QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || tu.unidade, "
                                        "c.codlo_gestor)");
+}
+
+void Ganchos_Assinatura(TModuloGerador& dm, TAno& a, std::function<void(const QString&)> credor)
+{
+    Avisar_Contrato_Sem_Assinatura(dm, a);
     a.credor = [&dm, credor = std::move(credor)] { credor(campo(dm.CdsAux2, "CODIF")); };
 }
 
@@ -1252,6 +1278,60 @@ void Ler_E_Completar(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS)
         TEmpenho e = Ler_Empenho(dm, resolverRPPS, ano.regras);
         Completar_Empenho(dm, consultas, e, ano.regras);
         return e;
+    };
+}
+
+std::vector<TRegraLida> Regras(const TAno& ano)
+{
+    const QString p = QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TRegras");
+    const QString q = QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h TAno");
+    const auto entre = [](const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); };
+    const auto dado = [&](const char* nome, int v) {
+        return TRegraLida{p, QString::fromLatin1(nome), QString::number(v), TTipoRegra::Dado};
+    };
+    const auto palavras = [&](const char* nome, const QString& v) {
+        return TRegraLida{p, QString::fromLatin1(nome), entre(v), TTipoRegra::Palavras};
+    };
+    const EmpenhosMes_::TSelecoes s = EmpenhosMes_::Selecoes(ano, QString());
+    // A part with the statement it stands in; the shared statement of a year
+    // that gives none is not repeated.
+    const auto consulta = [&](const char* nome, const QString& parte, const QString& sentenca) {
+        return TRegraLida{q, QString::fromLatin1(nome), entre(parte), TTipoRegra::Consulta,
+                          parte.isEmpty() ? QString() : sentenca};
+    };
+    const TRegras& r = ano.regras;
+    QStringList colunas;
+    for (const auto& [nome, expressao] : ano.colunas10)
+        colunas << expressao + QStringLiteral(" AS ") + nome;
+    QStringList comProcesso;
+    for (const QString& k : r.comProcesso)
+        comProcesso << entre(k);
+    return {
+        dado("especificacao", r.especificacao),
+        dado("inicioTermo", r.inicioTermo),
+        dado("tamanhoTermo", r.tamanhoTermo),
+        Regra_Valor(p, "semLicitacao", r.semLicitacao),
+        TRegraLida{p, QStringLiteral("comProcesso"),
+                   QLatin1Char('{') + comProcesso.join(QStringLiteral(", ")) + QLatin1Char('}')},
+        palavras("modalidadeProcesso", r.modalidadeProcesso),
+        palavras("modalidadeFim", r.modalidadeFim),
+        palavras("modalidadeDescricao", r.modalidadeDescricao),
+        Regra_Valor(p, "semSinais", r.semSinais),
+        Regra_Valor(p, "incisoPorLetra", r.incisoPorLetra),
+        Regra_Valor(p, "verificarFuncional", r.verificarFuncional),
+        Regra_Valor(p, "avisarCredorSemDocumento", r.avisarCredorSemDocumento),
+        consulta("colunas10", colunas.join(QStringLiteral(", ")), s.registro10),
+        consulta("despContrato10", ano.despContrato10, s.registro10),
+        consulta("despLicitacao10", ano.despLicitacao10, s.registro10),
+        consulta("tipoProcesso10", ano.tipoProcesso10, s.registro10),
+        consulta("despConvenio10", ano.despConvenio10, s.registro10),
+        consulta("despConge10", ano.despConge10, s.registro10),
+        consulta("unidadeContrato", ano.unidadeContrato, EmpenhosMes_::SQL_Contratos(ano)),
+        consulta("colunas12", ano.colunas12, s.registro12),
+        consulta("ordem12", ano.ordem12, s.registro12),
+        consulta("contrato30", ano.contrato30, s.registro30),
+        consulta("convenio30", ano.convenio30, s.registro30),
+        consulta("condicoes30", ano.condicoes30, s.registro30),
     };
 }
 

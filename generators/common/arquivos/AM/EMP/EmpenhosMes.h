@@ -7,6 +7,7 @@
 // links are of commitments as record 10 selects them (kind, amount,
 // reinforcement, a budget line, not an extra one, and the entity).
 #include "generators/common/formato/TTextoAno.h"
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
 
@@ -293,10 +294,11 @@ void Agrupar_Por_Credor(TAno& ano);
 
 // The years that tell a commitment's contract "1" or "4" by its signing date
 // whoever signed it and send that date (DATAASSINATURACONTRATO), know the
-// procurement kind by the process's own modality text, take a contract's
-// unit from its managing unit's court code, else its local code, and log a
-// late link's contract without signing date.
-void Contrato_Por_Assinatura(TModuloGerador& dm, TAno& ano);
+// procurement kind by the process's own modality text and take a contract's
+// unit from its managing unit's court code, else its local code.
+void Contrato_Por_Assinatura(TAno& ano);
+// Their log of a late link's contract without signing date.
+void Avisar_Contrato_Sem_Assinatura(TModuloGerador& dm, TAno& ano);
 
 // The tables of the years of Ano_Assinatura: record 10 with the process
 // number in 12 characters, the contract's signing date of a contract signed
@@ -316,9 +318,12 @@ const TTabelas& Tabelas_Exercicio_Contrato();
 // without a process is "1" and whose process goes out for kinds 2 to 4: their
 // tables, their contracts by signing date (Contrato_Por_Assinatura), a
 // contract's unit by its managing unit's court code, else that unit's organ
-// and unit, else the managing local code; `credor` takes each creditor's
-// supplier code.
-void Ano_Assinatura(TModuloGerador& dm, TAno& a, std::function<void(const QString&)> credor);
+// and unit, else the managing local code.
+void Ano_Assinatura(TAno& a);
+// Their steps on the run: the contract without signing date logged
+// (Avisar_Contrato_Sem_Assinatura); `credor` takes each creditor's supplier
+// code.
+void Ganchos_Assinatura(TModuloGerador& dm, TAno& a, std::function<void(const QString&)> credor);
 
 // The years that tell the process's kind by its modality's own name and its
 // public call: 1 or 2 for a dispensation or an inexigibility without call,
@@ -361,6 +366,10 @@ void Ler_Com_Primeiro_Ordenador(TModuloGerador& dm, TAno& ano, const QString& re
 // the year's advice `resolverRPPS`) then Completar_Empenho, on `ano`'s
 // rules.
 void Ler_E_Completar(TModuloGerador& dm, TAno& ano, const QString& resolverRPPS);
+
+// The rules `ano` binds, for the rule ledger: its values, its words and its
+// query parts, each part with the statement it stands in.
+std::vector<TRegraLida> Regras(const TAno& ano);
 
 // 5.15 EMP: the file opened, the checks of the classifications, the
 // earlier exercises' databases and the look-ups, the selections, then each

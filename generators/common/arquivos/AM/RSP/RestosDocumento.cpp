@@ -151,25 +151,28 @@ void movimento(TModuloGerador& dm, const TAno& ano, TClientDataSet& doc, TClient
                         true);
 }
 
+// The balances per source, as the year groups them.
+QString sqlSaldos(const TAno& ano)
+{
+    const QString grupo = ano.grupoSaldos.isEmpty() ? QStringLiteral("d.vingrupo") : ano.grupoSaldos;
+    return QStringLiteral("SELECT CAST(d.ano_resto AS INTEGER) AS exercicioempenho, d.nempg AS nroempenho, ")
+           + SQL_Fonte(QStringLiteral("d.frc"), grupo)
+           + QStringLiteral(" AS codfonterecursos, SUM(d.vadem) AS vloriginal, "
+                            "SUM(CASE WHEN dd.rproc = 'S' THEN d.vadem ELSE 0 END) AS vlsaldoantproce, "
+                            "SUM(CASE WHEN dd.rproc = 'N' THEN d.vadem ELSE 0 END) AS vlsaldoantnaoproc "
+                            "FROM despes d JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db ")
+           + ano.juncaoSaldos
+           + QStringLiteral("WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2, 3");
+}
+
 // `janeiro`: the balances too, which only January's records 11 send; any
 // other month would read every carried commitment's sources for no line.
 void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano, bool janeiro)
 {
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
-    // The balances per source.
-    const QString grupo = ano.grupoSaldos.isEmpty() ? QStringLiteral("d.vingrupo") : ano.grupoSaldos;
     if (janeiro)
-        dm.Abrir_Consulta(
-            QStringLiteral("SELECT CAST(d.ano_resto AS INTEGER) AS exercicioempenho, d.nempg AS nroempenho, ")
-                + SQL_Fonte(QStringLiteral("d.frc"), grupo)
-                + QStringLiteral(" AS codfonterecursos, SUM(d.vadem) AS vloriginal, "
-                                 "SUM(CASE WHEN dd.rproc = 'S' THEN d.vadem ELSE 0 END) AS vlsaldoantproce, "
-                                 "SUM(CASE WHEN dd.rproc = 'N' THEN d.vadem ELSE 0 END) AS vlsaldoantnaoproc "
-                                 "FROM despes d JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db ")
-                + ano.juncaoSaldos
-                + QStringLiteral("WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
-                + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"),
-            dm.CdsAux1, entidade);
+        dm.Abrir_Consulta(sqlSaldos(ano), dm.CdsAux1, entidade);
     // The month's movements of the entity's carried commitments.
     dm.Abrir_Consulta(
         QStringLiteral("SELECT da.nempg AS nroempenho2, COALESCE(d.ano_resto, da.ano_resto) AS exercicioempenho2, "
@@ -324,6 +327,22 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
+}
+
+std::vector<TRegraLida> Regras(const TAno& ano)
+{
+    const QString p = QStringLiteral("arquivos/AM/RSP/RestosDocumento.h TAno");
+    const auto entre = [](const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); };
+    const QString saldos = RestosDocumento_::sqlSaldos(ano);
+    return {
+        TRegraLida{p, QStringLiteral("grupoSaldos"), entre(ano.grupoSaldos), TTipoRegra::Consulta,
+                   ano.grupoSaldos.isEmpty() ? QString() : saldos},
+        TRegraLida{p, QStringLiteral("juncaoSaldos"), entre(ano.juncaoSaldos), TTipoRegra::Consulta,
+                   ano.juncaoSaldos.isEmpty() ? QString() : saldos},
+        // The adjustments are a whole statement of the year's.
+        TRegraLida{p, QStringLiteral("ajustes"), entre(ano.ajustes), TTipoRegra::Consulta, ano.ajustes},
+        TRegraLida{p, QStringLiteral("justificativaAjuste"), entre(ano.justificativaAjuste), TTipoRegra::Palavras},
+    };
 }
 
 } // namespace RestosDocumento

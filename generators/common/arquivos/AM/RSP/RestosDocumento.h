@@ -4,6 +4,7 @@
 // their opening balances (10) per funding source (11) and the creditor of
 // those before 2013 (12); every month the movements of the month on them
 // (20) with their source (21), with the fixed words of a movement of type 1.
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TTextoAno.h"
 #include <QString>
 #include <functional>
@@ -36,6 +37,10 @@ QString SQL_Fonte(const QString& frc, const QString& vingrupo);
 // SQL columns: the creditor's document kind and number of a movement's
 // supplier df.
 QString SQL_Credor();
+
+// The rules `ano` binds, for the rule ledger; each query part with the
+// statement it stands in.
+std::vector<TRegraLida> Regras(const TAno& ano = TAno());
 
 // The file under the year's layout title. A document's row of another
 // entity (ENTIDADE) is not the run's: it is that entity's payable, which

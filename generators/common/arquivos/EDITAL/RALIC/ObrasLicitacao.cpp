@@ -379,4 +379,10 @@ void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGe
     dm.CdsAux4.Close();
 }
 
+std::vector<TRegraLida> Regras(const TAnoLicitacoes& ano)
+{
+    return {TRegraLida{QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes"), QStringLiteral("ondeLink"),
+                       QLatin1Char('"') + ano.ondeLink + QLatin1Char('"'), TTipoRegra::Palavras}};
+}
+
 } // namespace ObrasLicitacao

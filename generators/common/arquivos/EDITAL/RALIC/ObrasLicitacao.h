@@ -5,6 +5,7 @@
 // which each year writes from its own field tables, and the advice of a
 // works check.
 #include "generators/common/formato/TTextoAno.h"
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
@@ -149,6 +150,9 @@ struct TAnoLicitacoes {
 // the processes of `sql` (:EMPRESA, :INICIO, :FIM in `valores`); for each row
 // of the current submission, its checks, record 10, its documents and, for
 // works, records 11 and 12; "99;" when no line was written.
+// The rules `ano` binds, for the rule ledger.
+std::vector<TRegraLida> Regras(const TAnoLicitacoes& ano);
+
 void Escrever_Licitacoes(TModuloGerador& dm, const QString& sql, const TModuloGerador::TValores& valores,
                          const TAnoLicitacoes& ano);
 

@@ -329,4 +329,10 @@ void Escrever_Dispensas(TModuloGerador& dm, const QString& sql, const QString& e
     dm.QAnexos.Close();
 }
 
+std::vector<TRegraLida> Regras(const TAnoDispensas& ano)
+{
+    return {TRegraLida{QStringLiteral("arquivos/EDITAL/REDISPI/ObrasDispensa.h TAnoDispensas"), QStringLiteral("ondeLink"),
+                       QLatin1Char('"') + ano.ondeLink + QLatin1Char('"'), TTipoRegra::Palavras}};
+}
+
 } // namespace ObrasDispensa

@@ -4,6 +4,7 @@
 // the values of the file's records, which each year writes from its own
 // field tables.
 #include "generators/common/formato/TTextoAno.h"
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
 
@@ -85,6 +86,9 @@ struct TAnoDispensas {
 // the processes of `sql` (`extra` the writer's condition); for each row of
 // the current submission, the link's check, record 10, its documents and,
 // for works, records 11 and 12; "99;" when no line was written.
+// The rules `ano` binds, for the rule ledger.
+std::vector<TRegraLida> Regras(const TAnoDispensas& ano);
+
 void Escrever_Dispensas(TModuloGerador& dm, const QString& sql, const QString& extra, const TAnoDispensas& ano);
 
 } // namespace ObrasDispensa

@@ -695,3 +695,10 @@ const Adesao::TTabela& Adesao::Tabela14()
     };
     return t;
 }
+
+std::vector<TRegraLida> Adesao::Regras(const TAno& ano)
+{
+    return {TRegraLida{QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h TAno"), QStringLiteral("codItem"),
+                       QLatin1Char('"') + ano.codItem + QLatin1Char('"'), TTipoRegra::Consulta,
+                       REGADESAO_::Sql{ano}.selecao12()}};
+}

@@ -7,6 +7,7 @@
 // tables of its records' fields over the values below.
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TTextoAno.h"
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TCampo.h"
 
 #include <QString>
@@ -68,6 +69,9 @@ struct TAno {
 };
 
 void Gerar(TModuloGerador& dm, const TAno& ano);
+// The rules `ano` binds, for the rule ledger: the item code's part with
+// record 12's statement, the first it stands in.
+std::vector<TRegraLida> Regras(const TAno& ano);
 
 // What record 10 derives from its row (LICIT, LEI_LICITACAO, NROEDITAL,
 // EXERCICIOEDITAL, PROCESSOPORLOTE, NROCPFRESPONSAVEL): a missing CPF is an

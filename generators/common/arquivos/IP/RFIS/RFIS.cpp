@@ -137,3 +137,10 @@ void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
 }
+
+std::vector<TRegraLida> Escritores::Regras_IP_RFIS(const TRegrasIP_RFIS& regras)
+{
+    const QString p = QStringLiteral("arquivos/IP/RFIS/RFIS.h TRegrasIP_RFIS");
+    return {Regra_Valor(p, "exigeDescricao", regras.exigeDescricao),
+            Regra_Escolha(p, "comValor", regras.comValor, TRegrasIP_RFIS{}.comValor, "&Com_Valor_Em_Centavos")};
+}

@@ -1,6 +1,8 @@
 #pragma once
 // 4.12 RFIS: the fiscal risks of the budget-guidelines law (record 10) and
 // the measure planned against each (record 11).
+#include "generators/common/perfil/TRegraLida.h"
+
 #include <QString>
 #include <utility>
 #include <vector>
@@ -18,6 +20,8 @@ struct TRegrasIP_RFIS {
     bool (*comValor)(double lido) = &Com_Valor_Em_Centavos;
 };
 void GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras = {});
+// The rules `regras` binds, for the rule ledger.
+std::vector<TRegraLida> Regras_IP_RFIS(const TRegrasIP_RFIS& regras = {});
 }
 
 // The records of the risk numbered `numero`, of the court's kind `tipo`

@@ -51,7 +51,8 @@ ExecucaoPeca::TEscreve Peca(const EmpenhosMes::TRegras& regras)
                      .registro12 = EmpenhosMes::Registro12_Pessoa_Ou_Empresa(),
                      .registro20 = EmpenhosMes::Registro20(),
                      .registro30 = EmpenhosMes::Registro30_Assinatura()};
-        EmpenhosMes::Contrato_Por_Assinatura(dm, a);
+        EmpenhosMes::Contrato_Por_Assinatura(a);
+        EmpenhosMes::Avisar_Contrato_Sem_Assinatura(dm, a);
         EmpenhosMes::Processo_Por_Modalidade(a);
         a.empenho = [&dm, regras](const EmpenhosMes::TConsultas& c) {
             EmpenhosMes::TEmpenho e = EmpenhosMes::Ler_Empenho(dm, QString(), regras);
@@ -225,7 +226,8 @@ ExecucaoPeca::TEscreve Peca_Ano(const std::function<void(EmpenhosMes::TAno&)>& m
                      .registro12 = EmpenhosMes::Registro12_Pessoa_Ou_Empresa(),
                      .registro20 = EmpenhosMes::Registro20(),
                      .registro30 = registro30};
-        EmpenhosMes::Contrato_Por_Assinatura(dm, a);
+        EmpenhosMes::Contrato_Por_Assinatura(a);
+        EmpenhosMes::Avisar_Contrato_Sem_Assinatura(dm, a);
         EmpenhosMes::Processo_Por_Modalidade(a);
         muda(a);
         a.empenho = [&dm](const EmpenhosMes::TConsultas& c) {
