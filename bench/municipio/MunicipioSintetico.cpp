@@ -26,7 +26,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "42";
+constexpr const char* kVersao = "43";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
