@@ -65,9 +65,11 @@ struct DemoBalancete2023 : ::testing::Test {
 // EMP's 7.000,00, LQD's 6.800,00 and OPS's 6.500,00 move the resources. The
 // expense is what balances May: the exits 51.030,00 and the revenue less its
 // deductions, less the entries 349.440,75, give 6.440,00. The cash book before
-// May: 4901 opens the year with 60.000,00 and pays the INSS of March, 980,00,
-// on 15 April (the expense opens May with it); the equity is 4901's and 7801's
-// openings, 63.500,00.
+// May: 4901 opens the year with 60.000,00, takes January's sale (2.500,00)
+// and pays January's consultancy (2.500,00), and pays the INSS of March,
+// 980,00, on 15 April (the expense opens May with 3.480,00, the revenue with
+// 2.500,00, the resources committed and used with January's 2.500,00); the
+// equity is 4901's and 7801's openings, 63.500,00.
 TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
 {
     TdmGera2023 dm;

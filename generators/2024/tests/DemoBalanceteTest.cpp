@@ -32,9 +32,11 @@ using DemoBalancete2024 = DemoAno2024::Execucao;
 // LQD's 6.800,00 and OPS's 6.500,00 move the resources. The expense is what
 // balances May: the exits 51.030,00 and the revenue less its deductions, less
 // the entries 347.600,50, give 6.440,00. The cash book before May: 4901 opens
-// the year with 60.000,00 and pays the INSS of March, 980,00, on 15 April (the
-// expense opens May with it); the equity is 4901's and 7801's openings,
-// 63.500,00.
+// the year with 60.000,00, takes January's sale (2.500,00) and pays
+// January's consultancy (2.500,00), and pays the INSS of March, 980,00, on 15
+// April (the expense opens May with 3.480,00, the revenue with 2.500,00, the
+// resources committed and used with January's 2.500,00); the equity is
+// 4901's and 7801's openings, 63.500,00.
 TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
 {
     inst.CriaBasePCASP();
