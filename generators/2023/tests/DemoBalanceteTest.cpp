@@ -65,9 +65,11 @@ struct DemoBalancete2023 : ::testing::Test {
 // EMP's 7.000,00, LQD's 6.800,00 and OPS's 6.500,00 move the resources. The
 // expense is what balances May: the exits 51.030,00 and the revenue less its
 // deductions, less the entries 349.440,75, give 6.440,00. The cash book before
-// May: 4901 opens the year with 60.000,00 and pays the INSS of March, 980,00,
-// on 15 April (the expense opens May with it); the equity is 4901's and 7801's
-// openings, 63.500,00.
+// May: 4901 opens the year with 60.000,00, takes January's sale (2.500,00)
+// and pays January's consultancy (2.500,00), and pays the INSS of March,
+// 980,00, on 15 April (the expense opens May with 3.480,00, the revenue with
+// 2.500,00, the resources committed and used with January's 2.500,00); the
+// equity is 4901's and 7801's openings, 63.500,00.
 TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
 {
     TdmGera2023 dm;
@@ -104,12 +106,12 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
                          "17;111110600;00000000;F;7801;1540000;0000;3500,00;D;1240,35;0,00;4740,35;D;\r\n"
                          "17;111110600;00000000;F;7801;1542000;0000;0,00;D;31500,00;0,00;31500,00;D;\r\n"
                          "10;231110000;00000000;63500,00;C;0,00;0,00;63500,00;C;\r\n"
-                         "10;311110100;00000000;980,00;D;6440,00;0,00;7420,00;D;\r\n"
-                         "10;411210100;00000000;0,00;C;3210,00;308060,75;304850,75;C;\r\n"
-                         "10;821110000;00000000;0,00;C;7000,00;0,00;7000,00;D;\r\n"
+                         "10;311110100;00000000;3480,00;D;6440,00;0,00;9920,00;D;\r\n"
+                         "10;411210100;00000000;2500,00;C;3210,00;308060,75;307350,75;C;\r\n"
+                         "10;821110000;00000000;2500,00;D;7000,00;0,00;9500,00;D;\r\n"
                          "10;821120000;00000000;0,00;C;6800,00;7000,00;200,00;C;\r\n"
                          "10;821130000;00000000;0,00;C;6500,00;6800,00;300,00;C;\r\n"
-                         "10;821140000;00000000;0,00;C;0,00;6500,00;6500,00;C;\r\n"));
+                         "10;821140000;00000000;2500,00;C;0,00;6500,00;9000,00;C;\r\n"));
     EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
     // The month's books: the cash, the bank accounts, the revenue and the
     // commitments as the monthly package of May sends them.

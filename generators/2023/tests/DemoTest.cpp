@@ -464,6 +464,20 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
     ASSERT_TRUE(conteudo.has_value());
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // Its payments, commitments and payables are one set of books with them:
+    // 2024's January a year earlier (the sale's 2.500,00 collected, the
+    // consultancy's commitment paid from 4901, 300,00 drawn into the cash).
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = 1, .sem = {}});
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    const auto arquivo = [&](const char* nome) {
+        const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
+        return conteudo->count(n) ? conteudo->at(n) : QByteArray();
+    };
+    EXPECT_EQ(arquivo("CAIXA"),
+              QByteArray("10;02;0,00;300,00;\r\n11;1500000;0,00;300,00;\r\n12;1;1500000;1;03; ;300,00;4901;1500000; ;\r\n"));
+    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;2; ;22110011;2500,00;\r\n11;1;1500000;0000; ; ; ; ; ; ;2500,00;\r\n"));
+    EXPECT_TRUE(arquivo("OPS").contains("\r\n12;1;01;000101;4901;1500000; ;25012023;2500,00;\r\n"))
+        << arquivo("OPS").toStdString();
 }
 
 } // namespace Demo2023Test_

@@ -16,6 +16,7 @@
 #include "pcasp/InstalaPCASP.h"
 #include "platform/testkit/ZipLido.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace DemoBalanceteTest2024_ {
@@ -31,9 +32,11 @@ using DemoBalancete2024 = DemoAno2024::Execucao;
 // LQD's 6.800,00 and OPS's 6.500,00 move the resources. The expense is what
 // balances May: the exits 51.030,00 and the revenue less its deductions, less
 // the entries 347.600,50, give 6.440,00. The cash book before May: 4901 opens
-// the year with 60.000,00 and pays the INSS of March, 980,00, on 15 April (the
-// expense opens May with it); the equity is 4901's and 7801's openings,
-// 63.500,00.
+// the year with 60.000,00, takes January's sale (2.500,00) and pays
+// January's consultancy (2.500,00), and pays the INSS of March, 980,00, on 15
+// April (the expense opens May with 3.480,00, the revenue with 2.500,00, the
+// resources committed and used with January's 2.500,00); the equity is
+// 4901's and 7801's openings, 63.500,00.
 TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
 {
     inst.CriaBasePCASP();
@@ -65,12 +68,12 @@ TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
                              "17;111110600;00000000;F;7801;1540000;0000;3500,00;D;1240,35;0,00;4740,35;D;\r\n"
                              "17;111110600;00000000;F;7801;1542000;0000;0,00;D;31500,00;0,00;31500,00;D;\r\n"
                              "10;231110000;00000000;63500,00;C;0,00;0,00;63500,00;C;\r\n"
-                             "10;311110100;00000000;980,00;D;6440,00;0,00;7420,00;D;\r\n"
-                             "10;411210100;00000000;0,00;C;3210,00;306220,50;303010,50;C;\r\n"
-                             "10;821110000;00000000;0,00;C;7000,00;0,00;7000,00;D;\r\n"
+                             "10;311110100;00000000;3480,00;D;6440,00;0,00;9920,00;D;\r\n"
+                             "10;411210100;00000000;2500,00;C;3210,00;306220,50;305510,50;C;\r\n"
+                             "10;821110000;00000000;2500,00;D;7000,00;0,00;9500,00;D;\r\n"
                              "10;821120000;00000000;0,00;C;6800,00;7000,00;200,00;C;\r\n"
                              "10;821130000;00000000;0,00;C;6500,00;6800,00;300,00;C;\r\n"
-                             "10;821140000;00000000;0,00;C;0,00;6500,00;6500,00;C;\r\n"));
+                             "10;821140000;00000000;2500,00;C;0,00;6500,00;9000,00;C;\r\n"));
         EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(conteudo->at(QStringLiteral("FUNDOS.CSV")), QByteArray("99;\r\n"));
         // The month's books: the cash, the bank accounts, the revenue and
@@ -78,6 +81,34 @@ TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
         const QStringList livros =
             ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2024::tAM));
         EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    }
+    dm.reset();
+    TDM::DefineFabricaPCASP({});
+}
+
+// January by hand, from the monthly package of January: the cash opens at
+// nil, takes the 300,00 drawn from 4901 on 12/01 and closes at 300,00; 4901
+// on source 1500000 opens at 60.000,00, takes the sale's 2.500,00 and gives
+// out the consultancy's 2.500,00 and the cash's 300,00, closing at
+// 59.700,00; the revenue is REC's 2.500,00; EMP's, LQD's and OPS's 2.500,00
+// move the resources.
+TEST_F(DemoBalancete2024, JanuaryIsTheMonthlyPackageOfJanuary)
+{
+    inst.CriaBasePCASP();
+    Instala_PCASP();
+    Abre(TdmGERA2024::tBALANCETE, Todos);
+    {
+        g.comboMES.selecionar(0);
+        dm->AtualizarSaldosAntes = true;
+        ASSERT_TRUE(dm->confirmar(1)) << ditas();
+        EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+        QFile f(dm->PathCSV + QStringLiteral("BALANCETE.CSV"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray balancete = f.readAll();
+        EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
+        const QStringList livros =
+            ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2024::tAM));
+        EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString() << balancete.toStdString();
     }
     dm.reset();
     TDM::DefineFabricaPCASP({});

@@ -362,6 +362,38 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
     ASSERT_TRUE(conteudo.has_value());
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+    // Its payments, commitments and payables are one set of books with them.
+    const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = 1, .sem = {}});
+    EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // January by hand: the vehicle's 2.500,00 collected into 4901 on 10/01,
+    // the consultancy's commitment 4141 of 2.500,00 liquidated on 15/01 and
+    // paid from 4901 by cheque 000101 on 25/01, and 300,00 drawn into the
+    // cash on 12/01, which holds it at the month's end.
+    const auto arquivo = [&](const char* nome) {
+        const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
+        return conteudo->count(n) ? conteudo->at(n) : QByteArray();
+    };
+    const auto linhas = [&](const char* nome, const char* tipo) {
+        QByteArrayList r;
+        for (const QByteArray& l : arquivo(nome).split('\n'))
+            if (l.startsWith(QByteArray(tipo) + ';'))
+                r << l.trimmed();
+        return r;
+    };
+    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;2; ;22110011;2500,00;\r\n11;1;1500000;0000; ; ; ; ; ; ;2500,00;\r\n"));
+    EXPECT_TRUE(arquivo("CTB").contains("20;02;4901;1500000;1;60000,00;59700,00;\r\n"
+                                        "21;4901;1500000;1;1;01; ;1;2500,00; ; ; ; ;\r\n"
+                                        "22;1;2; ;22110011;1500000;0000;1;2500,00;\r\n"
+                                        "21;4901;1500000;2;2;08; ;1;2500,00; ; ; ; ;\r\n"
+                                        "21;4901;1500000;3;2;11; ;1;300,00; ;1500000; ; ;\r\n"))
+        << arquivo("CTB").toStdString();
+    EXPECT_EQ(arquivo("CAIXA"),
+              QByteArray("10;02;0,00;300,00;\r\n11;1500000;0,00;300,00;\r\n12;1;1500000;1;03; ;300,00;4901;1500000; ;\r\n"));
+    ASSERT_EQ(linhas("EMP", "10").size(), 1);
+    EXPECT_EQ(linhas("EMP", "10")[0].split(';').mid(10, 5), (QByteArrayList{"4141", "08012024", "1", "01", "2500,00"}));
+    ASSERT_EQ(linhas("LQD", "10").size(), 1);
+    EXPECT_EQ(linhas("LQD", "10")[0].split(';').mid(5, 5), (QByteArrayList{"4141", "08012024", "15012024", "1", "2500,00"}));
+    EXPECT_EQ(linhas("OPS", "12"), QByteArrayList{"12;1;01;000101;4901;1500000; ;25012024;2500,00;"});
 }
 
 } // namespace DemoTest2024_

@@ -219,15 +219,19 @@ TEST(ConciliacaoAMLivros, TheMonthsBooksAgree)
 
 class ConciliacaoAMLivrosFalhas : public ::testing::TestWithParam<Falha> {};
 
-TEST_P(ConciliacaoAMLivrosFalhas, IsNamed)
+// The package with the case's line replaced (or removed).
+std::map<QString, QByteArray> ComFalha(std::map<QString, QByteArray> pacote, const Falha& f)
 {
-    const Falha& f = GetParam();
-    std::map<QString, QByteArray> pacote = Livros();
     QByteArray& arquivo = pacote[QString::fromLatin1(f.arquivo)];
     const QByteArray linha = QByteArray(f.linha) + "\r\n";
-    ASSERT_TRUE(arquivo.contains(linha));
+    EXPECT_TRUE(arquivo.contains(linha)) << f.linha;
     arquivo.replace(linha, *f.por ? QByteArray(f.por) + "\r\n" : QByteArray());
-    EXPECT_EQ(ConciliacaoAM::Livros(pacote, kMaio), f.diferencas);
+    return pacote;
+}
+
+TEST_P(ConciliacaoAMLivrosFalhas, IsNamed)
+{
+    EXPECT_EQ(ConciliacaoAM::Livros(ComFalha(Livros(), GetParam()), kMaio), GetParam().diferencas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,6 +274,52 @@ INSTANTIATE_TEST_SUITE_P(
         Falha{"RestoDoExercicio", "RSP.CSV", "20;1;02;02001;02001;3;2025;12112025;2;1;22052026; ;1,00;",
               "20;1;02;02001;02001;3;2026;12112025;2;1;22052026; ;1,00;",
               {QStringLiteral("RSP 20 1: commitment 3 of the exercise 2026")}}),
+    [](const ::testing::TestParamInfo<Falha>& i) { return std::string(i.param.nome); });
+
+// The same month with 4,00 of INSS withheld from the payment from account
+// 10: the cheque is 46,00, and the amount withheld crosses the bank, out of
+// account 10 and back into it as an extra-budget receipt, both other
+// movements, beside the annulments' 9,00 that came back.
+std::map<QString, QByteArray> Retencao()
+{
+    std::map<QString, QByteArray> p = Livros();
+    p[QStringLiteral("CTB.CSV")] = "20;02;10;1500000;1;100,00;63,00;\r\n"
+                                   "21;10;1500000;1;2;08; ;1;46,00; ; ; ; ;\r\n"
+                                   "21;10;1500000;2;1;99;Outras movimentacoes;1;13,00; ; ; ; ;\r\n"
+                                   "21;10;1500000;3;2;99;Outras movimentacoes;1;4,00; ; ; ; ;\r\n";
+    p[QStringLiteral("OPS.CSV")].replace("12;1;01;1;10;1500000; ;22052026;50,00;\r\n",
+                                         "12;1;01;1;10;1500000; ;22052026;46,00;\r\n");
+    p[QStringLiteral("OPS.CSV")] += "13;1;0001; ;4,00;\r\n";
+    return p;
+}
+
+TEST(ConciliacaoAMLivros, AWithholdingThatCrossesTheBankIsNoAnnulment)
+{
+    EXPECT_EQ(ConciliacaoAM::Livros(Retencao(), kMaio), QStringList());
+}
+
+class ConciliacaoAMRetencaoFalhas : public ::testing::TestWithParam<Falha> {};
+
+TEST_P(ConciliacaoAMRetencaoFalhas, IsNamed)
+{
+    EXPECT_EQ(ConciliacaoAM::Livros(ComFalha(Retencao(), GetParam()), kMaio), GetParam().diferencas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConciliacaoAMRetencaoFalhas,
+    ::testing::Values(
+        // The amount withheld never leaves the paying account, so its
+        // receipt is unexplained.
+        Falha{"RetidoSemSaida", "CTB.CSV", "21;10;1500000;3;2;99;Outras movimentacoes;1;4,00; ; ; ; ;", "",
+              {QStringLiteral("payments annulled of source 1500000: CTB/CAIXA 13,00, AOP+AEX 9,00"),
+               QStringLiteral("withheld from payments of 10/1500000: CTB 0,00, OPS 4,00")}},
+        // It leaves the account and never comes back as the receipt.
+        Falha{"RetidoSemEntrada", "CTB.CSV", "21;10;1500000;2;1;99;Outras movimentacoes;1;13,00; ; ; ; ;",
+              "21;10;1500000;2;1;99;Outras movimentacoes;1;9,00; ; ; ; ;",
+              {QStringLiteral("payments annulled of source 1500000: CTB/CAIXA 5,00, AOP+AEX 9,00")}},
+        // The bank's other exit is no amount any payment withheld.
+        Falha{"SaidaSemRetencao", "OPS.CSV", "13;1;0001; ;4,00;", "",
+              {QStringLiteral("withheld from payments of 10/1500000: CTB 4,00, OPS 0,00")}}),
     [](const ::testing::TestParamInfo<Falha>& i) { return std::string(i.param.nome); });
 
 // A check left out names nothing.

@@ -206,8 +206,8 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(arquivo("OBELAC"), QByteArray("99;\r\n"));
     EXPECT_EQ(arquivo("AOB"), QByteArray("99;\r\n"));
     // May's apportionment paid to the consortium from the collection account,
-    // the payment of commitment 120 with its cheque and withholding, and the
-    // part of it annulled.
+    // the payment of commitment 120: 1.500,00 gross, its cheque of 1.425,00
+    // and the 75,00 withheld; and the part of it annulled.
     EXPECT_EQ(arquivo("OPS"),
               QByteArray("10;02;04001;1011;20052026;4000,00;RATEIO DE MAIO/2026 DO CONSORCIO DE SAUDE;11144477735;\r\n"
                          "11;1;04001;1011;20052026;1;101;06052026;1;20052026;1500000;1002;4000,00;2;06990590000123; ; ; ;"
@@ -216,7 +216,7 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                          "10;02;02001;1381;22052026;1500,00;PAGAMENTO DA NOTA FISCAL 4471 - MATERIAL DE EXPEDIENTE;"
                          "11144477735;\r\n"
                          "11;2;02001;1381;22052026;1;120;14052026;1;18052026;1500000;1001;1500,00;2;27865757000102; ; ; ;\r\n"
-                         "12;2;01;000381;1001;1500000; ;22052026;1500,00;\r\n"
+                         "12;2;01;000381;1001;1500000; ;22052026;1425,00;\r\n"
                          "13;2;0001; ;75,00;\r\n"));
     EXPECT_EQ(arquivo("AOP"),
               QByteArray("10;02;02001;1381;22052026;1382;28052026;DEVOLU\xC7\xC3O DE MATERIAL COM DEFEITO;100,00;\r\n"
@@ -259,11 +259,12 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(arquivo("DIPR"), QByteArray("99;\r\n"));
     EXPECT_EQ(arquivo("CONSID"),
               QByteArray("10;CTB;2026;05;A conta de movimento da prefeitura foi aberta em maio para a folha de pagamento.;\r\n"));
-    // The INSS withheld: classified in May, its balance, paid by the treasurer;
-    // the payment of April annulled.
+    // The INSS withheld: classified in May, its balance (with the 75,00
+    // withheld from order 38), paid by the treasurer; the payment of April
+    // annulled.
     EXPECT_EQ(arquivo("EXT"),
               QByteArray("10;1103;02;01;0003;0000;INSS RETIDO;\r\n"
-                         "20;02;1103;1500000; ;320,00;C;120,00;230,00;430,00;C;\r\n"
+                         "20;02;1103;1500000; ;320,00;C;120,00;305,00;505,00;C;\r\n"
                          "30;1103;1500000;1;1371;02001;20052026;2;29979036000140; ;120,00;"
                          "RECOLHIMENTO DO INSS RETIDO - ABRIL/2026;11144477735;\r\n"
                          "31;1;01;850001;1;1500000; ;20052026;120,00;\r\n"));

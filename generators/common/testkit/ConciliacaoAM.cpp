@@ -304,14 +304,31 @@ QStringList Livros(const std::map<QString, QByteArray>& pacote, const TMes& mes,
     };
 
     if (faz(Livro::Pagamentos) || faz(Livro::Caixa) || faz(Livro::Estornos)) {
-        std::map<QString, qint64> pagoBancos, pagoArquivos, estornadoBancos, estornadoArquivos;
+        std::map<QString, qint64> pagoBancos, pagoArquivos, estornadoBancos, estornadoArquivos, retidoBancos,
+            retidoArquivos;
         for (const Campos& c : Linhas(ctb, "21")) {
             const qint64 v = Centavos(c[layout.ctb21Valor]);
             if (c[5] == QLatin1String("08"))
                 soma(pagoBancos, Chave({c[1], c[2]}), c[4] == QLatin1String("2") ? v : -v);
             else if ((c[5] == QLatin1String("10") || c[5] == QLatin1String("99")) && c[4] == QLatin1String("1"))
                 soma(estornadoBancos, c[2].trimmed(), v);
+            else if (c[5] == QLatin1String("99")) {
+                // An amount withheld leaves the paying account and comes
+                // back as its extra-budget receipt: that entry is no
+                // annulment.
+                soma(retidoBancos, Chave({c[1], c[2]}), v);
+                soma(estornadoBancos, c[2].trimmed(), -v);
+            }
         }
+        // The withholdings (OPS 13) of each payment, on the account of its
+        // first document (12); those of the cash never cross a bank.
+        std::map<QString, QString> contaDoPagamento;
+        for (const Campos& c : Linhas(ops, "12"))
+            contaDoPagamento.try_emplace(c[1].trimmed(), conta(c[4], c[5]));
+        for (const Campos& c : Linhas(ops, "13"))
+            if (const auto k = contaDoPagamento.find(c[1].trimmed());
+                k != contaDoPagamento.end() && !k->second.startsWith(QLatin1String("CAIXA/")))
+                soma(retidoArquivos, k->second, Centavos(c[4]));
         for (const Campos& c : Linhas(caixa, "12")) {
             const qint64 v = Centavos(c[6]);
             if (c[4] == QLatin1String("06"))
@@ -344,9 +361,11 @@ QStringList Livros(const std::map<QString, QByteArray>& pacote, const TMes& mes,
             Compara(d, QStringLiteral("payments of"), pagoBancos, "CTB/CAIXA", pagoArquivos, "OPS+EXT");
         if (faz(Livro::Caixa))
             Compara(d, QStringLiteral("payments of"), pagoCaixa, "CTB/CAIXA", pagoArquivosCaixa, "OPS+EXT");
-        if (faz(Livro::Estornos))
+        if (faz(Livro::Estornos)) {
             Compara(d, QStringLiteral("payments annulled of source"), estornadoBancos, "CTB/CAIXA", estornadoArquivos,
                     "AOP+AEX");
+            Compara(d, QStringLiteral("withheld from payments of"), retidoBancos, "CTB", retidoArquivos, "OPS");
+        }
     }
 
     // The month's commitments, and what was annulled, liquidated and paid of each.

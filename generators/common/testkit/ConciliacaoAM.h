@@ -80,8 +80,11 @@ QStringList Diferencas(const std::map<QString, QByteArray>& pacote, const TLayou
 // - Caixa: per source, the cash's (CAIXA 12 of kind 06) are those on an
 //   account CTB does not send;
 // - Estornos: per source, the bank's and the cash's other entries (CTB 21
-//   of kinds 10 and 99, CAIXA 12 of kind 10) are the payments annulled (AOP)
-//   and the extra-budget payments annulled (AEX);
+//   of kinds 10 and 99, CAIXA 12 of kind 10), less the amounts withheld that
+//   came back as receipts, are the payments annulled (AOP) and the
+//   extra-budget payments annulled (AEX); per bank account and source, the
+//   bank's other exits (CTB 21 of kind 99) are the amounts withheld (OPS 13)
+//   from the payments made from it (its first OPS 12);
 // - Liquidacoes: a liquidation of the year's own commitment (LQD 10 kind 1)
 //   is of the exercise, and of the month's EMP when made in the month; one
 //   of a carried-over payable (kind 2) is of an earlier exercise;
