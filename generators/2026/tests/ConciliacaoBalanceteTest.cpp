@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The revenue credited without ARC's reversal, and the deduction not debited.
         Falha{"Receita", "10;411210100;00000000;0,00;C;12,00;55,00;43,00;C;",
               "10;411210100;00000000;0,00;C;0,00;60,00;60,00;C;",
-              {QStringLiteral("May's deductions: BALANCETE 0,00, REC-ARC 12,00"),
-               QStringLiteral("May's revenue: BALANCETE 60,00, REC-ARC 55,00")}},
+              {QStringLiteral("the month's deductions: BALANCETE 0,00, REC-ARC 12,00"),
+               QStringLiteral("the month's revenue: BALANCETE 60,00, REC-ARC 55,00")}},
         // The resources committed short of EMP, liquidated short of LQD, and
         // no resources used for OPS's payment.
         Falha{"Empenhado", "10;821120000;00000000;0,00;C;20,00;30,00;10,00;C;",
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConciliacaoBalancete, TheLayoutSaysWhatIsRead)
 {
     EXPECT_EQ(ConciliacaoAM::Balancete(kBalancete, Pacote(), {.recMenosArc = false}),
-              (QStringList{QStringLiteral("May's revenue: BALANCETE 55,00, REC 60,00")}));
+              (QStringList{QStringLiteral("the month's revenue: BALANCETE 55,00, REC 60,00")}));
     std::map<QString, QByteArray> semCaixa = Pacote();
     semCaixa[QStringLiteral("CAIXA.CSV")] = "10;02;0,00;9,00;\r\n";
     EXPECT_EQ(ConciliacaoAM::Balancete(kBalancete, semCaixa, {}, {ConciliacaoAM::Figura::Caixa}), QStringList());

@@ -125,7 +125,7 @@ QStringList Balancete(const QByteArray& balancete, const std::map<QString, QByte
         soma(arquivo("REC"), "10", "11", 1, 1);
         if (layout.recMenosArc)
             soma(arquivo("ARC"), "20", "21", 2, -1);
-        Compara(d, QStringLiteral("May's"), balanceteReceita, "BALANCETE", pacote, layout.recMenosArc ? "REC-ARC" : "REC");
+        Compara(d, QStringLiteral("the month's"), balanceteReceita, "BALANCETE", pacote, layout.recMenosArc ? "REC-ARC" : "REC");
     }
 
     if (faz(Figura::Empenhos)) {
