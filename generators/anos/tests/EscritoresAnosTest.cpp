@@ -1117,6 +1117,11 @@ const std::vector<Linha> kLinhas = {
     // liquidations in every year.
     {{"AM", "NTF", "chaves_municipais", "05", 1, "02", -1, 6},
      {"2024", "2025", "2026", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    // A state is its abbreviation exactly as typed: in lower case it is no
+    // state's, so an electronic key's state differs from it (code 0); a
+    // postal code is its digits, one of marks alone is none.
+    {{"AM", "NTF", "uf_e_cep", "05", 1, "02", -1, 6},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
     {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
