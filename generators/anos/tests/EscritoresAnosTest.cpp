@@ -1048,6 +1048,12 @@ const std::vector<Linha> kLinhas = {
     {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2019", "2018"}, .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, .anos = {"2019", "2018"},
      .janela = &Orgao_Licitacao_2024},
+    // A court code cleared in the suite, to a blank or an empty text, is no
+    // code: the managing unit by its body and unit, the process by its
+    // number, the item by its own code, the allocation's unit by its local
+    // code.
+    {.caso = {"AM", "CONTRATOS", "codigos_em_branco", "05"}, .anos = {"2019", "2018"},
+     .janela = &Orgao_Licitacao_2024},
     // The contracts of the layouts without readjustment: those of the month
     // with their items, allocations and signatories, and the amendments,
     // apostilles and terminations.
