@@ -52,8 +52,6 @@
 
 // includes H
 #include "generators/common/arquivos/AM/AEX/AEXPorSequencia.h"
-#include "generators/common/arquivos/AM/AOP/AOPPagosAnulados.h"
-#include "generators/common/arquivos/AM/OPS/OPSEmpenhoSuite.h"
 
 // includes IP
 #include "generators/common/arquivos/IP/LDO/LDOAlteracaoUnica.h"
@@ -393,16 +391,9 @@ TPerfilAno cria()
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 
-            // A document of a kind the court does not name is described by its
-            // kind alone, not by the text the order gave it.
-            Escritor_Ano("OPS",
-                         [](TModuloGerador& dm) {
-                             OPSEmpenhoSuite::Gerar_Com_Descricao(dm, QStringLiteral("CASE WHEN COALESCE(cq.tipodocfinan, 0) "
-                                                                       "NOT IN (2, 6, 5) THEN doc.descr END"));
-                         },
-                         OPSEmpenhoSuite::Tabelas),
+            Escritor_Ano("OPS", Proprio<&TdmGera2018::GeraAM_OPS>, OPS_2018_::Tabelas),
 
-            Escritor_Ano("AOP", AOPPagosAnulados::Gerar, AOPPagosAnulados::Tabelas),
+            Escritor_Ano("AOP", Proprio<&TdmGera2018::GeraAM_AOP>, AOP_2018_::Tabelas),
 
             // Other write-offs of commitments and their annulments: always empty.
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),

@@ -128,6 +128,10 @@ void GeraAM_EMP(TModuloGerador& dm);
 } // namespace EMP_2018_
 
 // ---- H
+// OPS and AOP: the shared walks by the suite's own commitment numbers, a
+// processed unpaid commitment's liquidation written as any other's.
+namespace OPS_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace AOP_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // ---- IP
 // IDE, LOA and UOC: this year's own walks and tables.

@@ -46,6 +46,9 @@ public:
     // ---- H
     // The extra-budget items (EXT).
     void GeraAM_EXT();
+    // The budget payments (OPS) and their annulments (AOP).
+    void GeraAM_OPS();
+    void GeraAM_AOP();
 
     // ---- IP
 

@@ -26,6 +26,10 @@ const TCasoMes kCasos[] = {
     {.pacote = "AM", .arquivo = "AOP", .caso = "anulacoes", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4},
     // The same with a commitment annulled after its payment (kind "DA").
     {.pacote = "AM", .arquivo = "AOP", .caso = "pago_e_anulado", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4},
+    // A processed unpaid commitment paid and annulled: no liquidation number
+    // nor date, its two liquidations paid by one order in one line.
+    {.pacote = "AM", .arquivo = "OPS", .caso = "restos_processados", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4},
+    {.pacote = "AM", .arquivo = "AOP", .caso = "restos_processados", .mes = "05", .tamanhoEmp = 6, .tamanhoLiq = 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, Pagamentos2019, ::testing::ValuesIn(kCasos),

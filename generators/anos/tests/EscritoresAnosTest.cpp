@@ -1048,6 +1048,12 @@ const std::vector<Linha> kLinhas = {
     {.caso = {"AM", "CONTRATOS", "termos", "05"}, .anos = {"2019", "2018"}, .janela = &Orgao_Licitacao_2024},
     {.caso = {"AM", "CONTRATOS", "numeros_sem_digitos", "05"}, .anos = {"2019", "2018"},
      .janela = &Orgao_Licitacao_2024},
+    // A court code cleared in the suite, to a blank or an empty text, is no
+    // code: the managing unit by its body and unit, the process by its
+    // number, the item by its own code, the allocation's unit by its local
+    // code.
+    {.caso = {"AM", "CONTRATOS", "codigos_em_branco", "05"}, .anos = {"2019", "2018"},
+     .janela = &Orgao_Licitacao_2024},
     // The contracts of the layouts without readjustment: those of the month
     // with their items, allocations and signatories, and the amendments,
     // apostilles and terminations.
@@ -1117,6 +1123,11 @@ const std::vector<Linha> kLinhas = {
     // liquidations in every year.
     {{"AM", "NTF", "chaves_municipais", "05", 1, "02", -1, 6},
      {"2024", "2025", "2026", "2023", "2022", "2021", "2020", "2019", "2018"}},
+    // A state is its abbreviation exactly as typed: in lower case it is no
+    // state's, so an electronic key's state differs from it (code 0); a
+    // postal code is its digits, one of marks alone is none.
+    {{"AM", "NTF", "uf_e_cep", "05", 1, "02", -1, 6},
+     {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},
     // A month without payments or invoices: the empty-file record.
     {{"AM", "OPS", "sem_pagamento", "05"}, {"2024", "2023"}},
     {{"AM", "NTF", "sem_nota", "05"}, {"2024", "2023", "2022", "2021", "2020", "2019", "2018"}},

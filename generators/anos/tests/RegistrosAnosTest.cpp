@@ -1133,6 +1133,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CTB 22: outro valor em 6 campos (nº 1-6)"),
          // EMP: 2018's layout has no late links of contracts and agreements.
          QStringLiteral("EMP 30: só em 2019"),
+         // OPS and AOP: a processed unpaid commitment's liquidation is
+         // written by its number and date, as any other's.
+         QStringLiteral("OPS 11: outro valor em 2 campos (nroLiquidacao, dtLiquidacao)"),
+         QStringLiteral("AOP 11: outro valor em 2 campos (nroLiquidacao, dtLiquidacao)"),
          // CVC: a hired vehicle is one whose situation is found among
          // "02, 03", its owner's document the supplier's tax number.
          QStringLiteral("CVC 10: outro valor em 2 campos (TIPODOCUMENTO, NRODOCUMENTO)"),

@@ -75,10 +75,11 @@ QString SQL_Conta()
     return QStringLiteral("COALESCE(NULLIF(TRIM(dc.codigo_tce), ''), CAST(dc.conta AS VARCHAR(20)))");
 }
 
-QString SQL_Retencoes(const QString& daBase, const QString& porNome, const QString& porTipo)
+QString SQL_Retencoes(const QString& daBase, const QString& porNome, const QString& porTipo,
+                      const QString& nroLiquidacao)
 {
     const QString retencoes =
-        QStringLiteral(" AS tipoop, e.ordpg AS nroop, e.db AS db, dp.nempg AS nroempenho, ") + SQL_Nro_Liquidacao()
+        QStringLiteral(" AS tipoop, e.ordpg AS nroop, e.db AS db, dp.nempg AS nroempenho, ") + nroLiquidacao
         + QStringLiteral(" AS nroliquidacao, %1 AS tiporetencao, %2 AS descricaoretencao, a.valor AS vlretencao "
                          "FROM descsub a "
                          "JOIN dessub s ON s.pkemp = a.pkemp AND s.numsub = a.numsub AND s.db = a.db "

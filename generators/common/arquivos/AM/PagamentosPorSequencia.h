@@ -42,9 +42,12 @@ QString SQL_Conta();
 // an unpaid commitment's) typed by `porNome`, an expression over the
 // revenue's name (rectab "f"), on extra-budget revenue by `porTipo`, one
 // over the extra-budget type (tipo_extra "tx"). `daBase` is the client-base
-// filter on descsub "a". Columns tipoop, nroop, db, nroempenho,
-// nroliquidacao, tiporetencao, descricaoretencao, vlretencao.
-QString SQL_Retencoes(const QString& daBase, const QString& porNome, const QString& porTipo);
+// filter on descsub "a"; `nroLiquidacao` the liquidation's number (SQL
+// over the liquidation "v", as SQL_Nro_Liquidacao). Columns tipoop, nroop,
+// db, nroempenho, nroliquidacao, tiporetencao, descricaoretencao,
+// vlretencao.
+QString SQL_Retencoes(const QString& daBase, const QString& porNome, const QString& porTipo,
+                      const QString& nroLiquidacao);
 
 // Commitment and liquidation numbers of a record 11.
 QString Numero_Empenho(const QString& numero, const QString& tipo, int tamanho);
@@ -62,8 +65,9 @@ QString Linha_Retencao_Texto(const QString& linha, const QString& tipo, const QS
 // What an order paid of a commitment and liquidation (OPS record 11).
 struct TPagamento {
     QString codigo, unidade, ordem, emissao, tipo, empenho, dtEmpenho, liquidacao, dtLiquidacao, fonte, valor;
-    // The suite's own commitment number, padded whatever the kind.
-    QString empenhoSuite;
+    // The suite's own commitment number, padded whatever the kind; the
+    // liquidation's number, padded, and its date whatever the kind.
+    QString empenhoSuite, liquidacaoLida, dtLiquidacaoLida;
     // The creditor's supplier kind (DESFOR.CODTIP) and the digits of its document.
     QString codtipCredor, documento;
 };

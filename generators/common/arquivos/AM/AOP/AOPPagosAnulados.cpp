@@ -35,8 +35,12 @@ QString pagosAnulados(const TModuloGerador& dm, const QString& colunas)
 
 void AOPPagosAnulados::Gerar(TModuloGerador& dm)
 {
+    AOPPagosAnulados::Gerar_Do_Ano(dm, AOPPorSequencia::Anulacoes_Sem_Restos());
+}
+
+void AOPPagosAnulados::Gerar_Do_Ano(TModuloGerador& dm, const AOPPorSequencia::TAnulacoesAno& ano)
+{
     namespace P = PagamentosPorSequencia;
-    const AOPPorSequencia::TAnulacoesAno& ano = AOPPorSequencia::Anulacoes_Sem_Restos();
     if (!dm.Abrir_Arquivo())
         return;
     const auto periodo = AOPPorSequencia::Periodo(dm);

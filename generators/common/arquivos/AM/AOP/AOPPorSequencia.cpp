@@ -53,6 +53,8 @@ void registro11(TModuloGerador& dm, const TAnulacoesAno& ano, const QString& seq
         .dtLiquidacao = tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"),
         .fonte = Somente_Numeros(campo(cds, "CODFONTERECURSOS")),
         .valor = P::Montante(valor(cds, "VLANULACAOOP")),
+        .liquidacaoLida = Completa_Zeros(campo(cds, "NROLIQUIDACAO"), dm.tamanhoLiq),
+        .dtLiquidacaoLida = digitosData(cds, "DTLIQUIDACAO"),
     };
     dm.Gravar_Linha(Formata_Registro(*ano.registro11, item), true);
 }
@@ -162,7 +164,9 @@ TAnulacoes Anulacoes_Do_Mes(TModuloGerador& dm, const TAnulacoesAno& ano)
             + QStringLiteral(" AS codunidade, op.ordpgseq AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, ")
             + P::SQL_Nro_Empenho()
             + QStringLiteral(" AS nroempenho, CAST(dp.nempg AS VARCHAR(22)) AS nro_emp_kwim, dp.datae AS dtempenho, ")
-            + P::SQL_Nro_Liquidacao() + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
+            + (ano.nroLiquidacao.isEmpty() ? P::SQL_Nro_Liquidacao() : ano.nroLiquidacao)
+            + QStringLiteral(" AS nroliquidacao, ")
+            + (ano.dtLiquidacao.isEmpty() ? P::SQL_Dt_Liquidacao() : ano.dtLiquidacao)
             + QStringLiteral(" AS dtliquidacao, opa.ordpgseq AS nroanulacaoop, CASE WHEN dd.extra = 'S' THEN ")
             + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao
             + QStringLiteral(" END AS codfonterecursos, SUM(rp.valor) * -1 AS vlanulacaoop") + anulacoes

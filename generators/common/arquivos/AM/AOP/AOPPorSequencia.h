@@ -5,6 +5,7 @@
 // annulled per commitment and liquidation (11); "99;" without any.
 #include "generators/common/arquivos/AM/PagamentosPorSequencia.h"
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/formato/TTextoAno.h"
 
 #include "platform/base/Variant.h"
 
@@ -18,9 +19,12 @@ namespace AOPPorSequencia {
 
 // What an annulment took back of a commitment and liquidation (record 11):
 // the commitment both as its court number (padded unless an unpaid
-// commitment of earlier years) and as the suite's own, padded.
+// commitment of earlier years) and as the suite's own, padded; the
+// liquidation both as the court reads it (none for a processed unpaid
+// commitment) and as read, padded, with its date.
 struct TItemAnulacao {
     QString sequencia, tipo, empenho, empenhoSuite, dtEmpenho, liquidacao, dtLiquidacao, fonte, valor;
+    QString liquidacaoLida, dtLiquidacaoLida;
 };
 // Record 11 with the commitment's court number.
 const TTabelaCampos<TItemAnulacao>& Campos11();
@@ -33,6 +37,10 @@ struct TAnulacoesAno {
     QString unidade = PagamentosPorSequencia::SQL_Unidade();
     QString linha = {};
     const TTabelaCampos<TItemAnulacao>* registro11 = &Campos11();
+    // SQL over the liquidation "v" and the allocation "dd": the number and
+    // the date of the annulled payment's liquidation. Empty:
+    // PagamentosPorSequencia's, none for a processed unpaid commitment.
+    TSqlAno nroLiquidacao{}, dtLiquidacao{};
 };
 
 // Record 11 with the suite's own commitment number, padded whatever the

@@ -105,9 +105,10 @@ void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const 
                          + QStringLiteral("), deve ser igual ao número do documento do emitente (") + digitosDocumento
                          + QStringLiteral(")"),
                      resolver);
-            // Key parts that are no number cannot match.
+            // Key parts that are no number cannot match. The state is its
+            // abbreviation exactly as typed, as field 12 sends it.
             const QString estado = chave.left(2);
-            const int codigoUF = EscritorNTF::CodigoUF(uf.trimmed());
+            const int codigoUF = EscritorNTF::CodigoUF(uf);
             if (numero(estado) != std::optional<qint64>(codigoUF))
                 Erro(dm, campoChave,
                      prefixo.arg(628) + QStringLiteral(". O número informado do 1º ao 2º dígito (") + estado

@@ -10,16 +10,6 @@ namespace OPSEmpenhoSuite {
 namespace OPSEmpenhoSuite_ {
 
 using OPSPorSequencia::TDocumentoOP;
-using PagamentosPorSequencia::TPagamento;
-
-// What an order paid per commitment and liquidation, by the commitment's
-// own number.
-const TTabelaCampos<TPagamento>& campos11()
-{
-    static const TTabelaCampos<TPagamento> t =
-        Com_Campo(OPSPorSequencia::Campos11(), "nroEmpenho", Membro<&TPagamento::empenhoSuite>);
-    return t;
-}
 
 // A document that settled it, by the account's court code.
 const TTabelaCampos<TDocumentoOP>& campos12()
@@ -31,29 +21,44 @@ const TTabelaCampos<TDocumentoOP>& campos12()
 
 } // namespace OPSEmpenhoSuite_
 
+using PagamentosPorSequencia::TPagamento;
+
+// What an order paid per commitment and liquidation, by the commitment's
+// own number.
+const TTabelaCampos<TPagamento>& Campos11()
+{
+    static const TTabelaCampos<TPagamento> t =
+        Com_Campo(OPSPorSequencia::Campos11(), "nroEmpenho", Membro<&TPagamento::empenhoSuite>);
+    return t;
+}
+
 std::vector<TTabelaRegistro> Tabelas()
 {
-    std::vector<TTabelaRegistro> r = OPSPorSequencia::Tabelas(OPSEmpenhoSuite_::campos11());
+    return Tabelas_Com(Campos11());
+}
+
+std::vector<TTabelaRegistro> Tabelas_Com(const TTabelaCampos<TPagamento>& registro11)
+{
+    std::vector<TTabelaRegistro> r = OPSPorSequencia::Tabelas(registro11);
     for (const TTabelaRegistro& t : OPSPorSequencia::Tabelas12(OPSEmpenhoSuite_::campos12()))
         r.push_back(t);
     return r;
 }
 
-void Gerar_Com_Descricao(TModuloGerador& dm, const TSqlAno& descricaoDocumento)
+const OPSPorSequencia::TPagamentosAno& Pagamentos()
 {
-    const OPSPorSequencia::TPagamentosAno ano{
+    static const OPSPorSequencia::TPagamentosAno ano{
         .unidade = PagamentosPorSequencia::SQL_Unidade(true),
         .linha = QStringLiteral("rp.valor > 0"),
-        .registro11 = &OPSEmpenhoSuite_::campos11(),
+        .registro11 = &Campos11(),
         .registro12 = &OPSEmpenhoSuite_::campos12(),
-        .descricaoDocumento = descricaoDocumento,
     };
-    OPSPorSequencia::Gerar(dm, dynamic_cast<TListasRemessa&>(dm), RetencoesPeloNome::Retencoes(), ano);
+    return ano;
 }
 
 void Gerar(TModuloGerador& dm)
 {
-    Gerar_Com_Descricao(dm, TSqlAno());
+    OPSPorSequencia::Gerar(dm, dynamic_cast<TListasRemessa&>(dm), RetencoesPeloNome::Retencoes(), Pagamentos());
 }
 
 } // namespace OPSEmpenhoSuite

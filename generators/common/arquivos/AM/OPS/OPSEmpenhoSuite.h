@@ -7,8 +7,8 @@
 // code; the payments are the apportionment rows above zero, not the
 // orders' totals above zero; a document names its bank account by the
 // account's court code alone.
+#include "generators/common/arquivos/AM/OPS/OPSPorSequencia.h"
 #include "generators/common/formato/TCampo.h"
-#include "generators/common/formato/TTextoAno.h"
 
 #include <vector>
 
@@ -17,11 +17,15 @@ class TModuloGerador;
 namespace OPSEmpenhoSuite {
 
 void Gerar(TModuloGerador& dm);
-// The same with a year's own description of a document of a kind the court
-// does not name (OPSPorSequencia::TPagamentosAno::descricaoDocumento).
-void Gerar_Com_Descricao(TModuloGerador& dm, const TSqlAno& descricaoDocumento);
 
-// Records 11 and 12, for the layouts' comparison.
+// The walk's parts these layouts take, for a year that adds its own to
+// them (OPSPorSequencia::Gerar with RetencoesPeloNome::Retencoes()).
+const OPSPorSequencia::TPagamentosAno& Pagamentos();
+// Record 11 by the commitment's own number.
+const TTabelaCampos<PagamentosPorSequencia::TPagamento>& Campos11();
+
+// Records 11 and 12, for the layouts' comparison; with a year's own record 11.
 std::vector<TTabelaRegistro> Tabelas();
+std::vector<TTabelaRegistro> Tabelas_Com(const TTabelaCampos<PagamentosPorSequencia::TPagamento>& registro11);
 
 } // namespace OPSEmpenhoSuite

@@ -138,6 +138,8 @@ Escritor::TChavePaga Escritor::registro11()
         .fonte = fonte,
         .valor = P::Montante(valor(cds, "VLOP")),
         .empenhoSuite = Completa_Zeros(kwim, dm.tamanhoEmp),
+        .liquidacaoLida = Completa_Zeros(liquidacao, dm.tamanhoLiq),
+        .dtLiquidacaoLida = digitosData(cds, "DTLIQUIDACAO"),
         .codtipCredor = c("CODTIPCREDOR"),
         .documento = documento,
     };
@@ -275,6 +277,8 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
                           + dm.SQL_Da_Base(QStringLiteral("rp"));
     const QString fonteLinha = QStringLiteral("CASE WHEN dd.extra = 'S' THEN ") + O::SQL_Fonte("dp", "frc")
                                + QStringLiteral(" ELSE ") + O::SQL_Fonte("dd", "foncodigo") + QStringLiteral(" END");
+    const QString nroLiquidacao = ano.nroLiquidacao.isEmpty() ? P::SQL_Nro_Liquidacao() : ano.nroLiquidacao;
+    const QString dtLiquidacao = ano.dtLiquidacao.isEmpty() ? P::SQL_Dt_Liquidacao() : ano.dtLiquidacao;
     const QString liquidacao = QStringLiteral("JOIN viewliq v ON v.pkemp = dp.pkemp AND v.db = dp.db "
                                               "JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numliq = v.numsub "
                                               "AND ds.numsub = rp.numsub AND ds.db = rp.db ");
@@ -308,8 +312,8 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
             + QStringLiteral(" AS tipoop, rp.ordpg, ") + ordem
             + QStringLiteral(" AS nroop, rp.db, rp.dtlan AS dtemissaoop, ") + ano.unidade
             + QStringLiteral(" AS codunidadesub, rp.nempg AS nro_emp_kwim, ") + P::SQL_Nro_Empenho()
-            + QStringLiteral(" AS nroempenho, dp.datae AS dtempenho, ") + P::SQL_Nro_Liquidacao()
-            + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
+            + QStringLiteral(" AS nroempenho, dp.datae AS dtempenho, ") + nroLiquidacao
+            + QStringLiteral(" AS nroliquidacao, ") + dtLiquidacao
             + QStringLiteral(" AS dtliquidacao, dp.categoria || dp.grupo || dp.modalidade || dp.elemento "
                              "AS elementodespesa, ")
             + fonteLinha
@@ -335,7 +339,7 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
                        "nrodocumento2, conta, codigotceconta, dtemissao, codfonterecursos, "
                        "SUM(valor) - SUM(desconto) AS vldocumento "
                        "FROM (SELECT ")
-            + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipoop, dp.nempg AS nroempenho, ") + P::SQL_Nro_Liquidacao()
+            + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipoop, dp.nempg AS nroempenho, ") + nroLiquidacao
             + QStringLiteral(" AS nroliquidacao, rp.ordpg, rp.db, ") + P::SQL_Tipo_Documento()
             + QStringLiteral(" AS tipodocumentoop, ")
             + (ano.descricaoDocumento.isEmpty() ? P::SQL_Descricao_Documento() : ano.descricaoDocumento)
@@ -358,7 +362,8 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retenco
         CdsAux2, periodo);
 
     // The amounts withheld from the parcels the orders paid.
-    dm.Abrir_Consulta(P::SQL_Retencoes(dm.SQL_Da_Base(QStringLiteral("a")), retencoes.porNome, retencoes.porTipo),
+    dm.Abrir_Consulta(P::SQL_Retencoes(dm.SQL_Da_Base(QStringLiteral("a")), retencoes.porNome, retencoes.porTipo,
+                                       nroLiquidacao),
                       CdsAux3, dm.Valores_No_Mes({periodo[0]}));
 
     // The order totals: every row of the order and unit, whatever its date

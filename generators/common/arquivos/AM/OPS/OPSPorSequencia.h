@@ -55,6 +55,11 @@ struct TPagamentosAno {
     // document of a kind the court does not name. Empty: the document's
     // own description, else its kind's.
     TSqlAno descricaoDocumento{};
+    // SQL over the liquidation "v" and the allocation "dd": the number and
+    // the date of the liquidation paid, which its documents and
+    // withholdings go by. Empty: PagamentosPorSequencia's, none for a
+    // processed unpaid commitment.
+    TSqlAno nroLiquidacao{}, dtLiquidacao{};
 };
 
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, const TRetencoes& retencoes, const TPagamentosAno& ano = {});
