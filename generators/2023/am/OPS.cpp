@@ -7,9 +7,8 @@
 // payments' discount rows, on budget revenue typed by the revenue's name
 // alone and on extra-budget revenue by the item's subtype alone; no check
 // of the documents' source group; no check of an order without its description
-// nor of a paid row without document; a document of an account detail
-// without funding source goes with the blank source and no warning; the
-// creditor's document is its tax number alone (a foreign creditor has none).
+// nor of a paid row without document; the creditor's document is its tax
+// number alone (a foreign creditor has none).
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/2023/am/Pagamentos2023.h"

@@ -36,6 +36,5 @@ void TdmGERA2024::GeraAM_OPS()
     regras.registro11 = EscritorOPS::Campos11();
     regras.conferirOrdem = &EscritorOPS::Conferir_Especificacao;
     regras.semDocumento = &EscritorOPS::Avisar_Sem_Documento;
-    regras.fonteEmBranco = &EscritorOPS::Avisar_Fonte_Em_Branco;
     EscritorOPS::Gerar(*this, regras);
 }

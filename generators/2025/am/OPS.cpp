@@ -18,6 +18,5 @@ void TdmGERA2025::GeraAM_OPS()
 {
     EscritorOPS::Gerar(*this, {.registro11 = EscritorOPS::Campos11(),
                                .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
-                               .semDocumento = &EscritorOPS::Avisar_Sem_Documento,
-                               .fonteEmBranco = &EscritorOPS::Avisar_Fonte_Em_Branco});
+                               .semDocumento = &EscritorOPS::Avisar_Sem_Documento});
 }

@@ -51,6 +51,5 @@ void TdmGERA2026::GeraAM_OPS()
 {
     EscritorOPS::Gerar(*this, {.registro11 = OPS_2026_::campos11(),
                                .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
-                               .semDocumento = &EscritorOPS::Avisar_Sem_Documento,
-                               .fonteEmBranco = &EscritorOPS::Avisar_Fonte_Em_Branco});
+                               .semDocumento = &EscritorOPS::Avisar_Sem_Documento});
 }

@@ -159,8 +159,10 @@ void Escritor::registro12()
         if (descricao.isEmpty())
             descricao = QStringLiteral("OUTROS");
     }
-    if (regras.fonteEmBranco && d("CODFONTERECURSOS").trimmed().isEmpty())
-        regras.fonteEmBranco(dm, d("CONTA"));
+    // The court gets the blank source all the same; the user learns which
+    // account detail lacks it.
+    if (d("CODFONTERECURSOS").trimmed().isEmpty())
+        FonteDetalhe::Avisar_Em_Branco(dm, QStringLiteral("12"), d("CONTA"));
     dm.Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, d("CONTA"), d("CODFONTERECURSOS"), descricao,
                                        digitosData(cds, "DTEMISSAO"), valor(cds, "VLDOCUMENTO")),
                     true);
@@ -435,11 +437,6 @@ void EscritorOPS::Avisar_Sem_Documento(TModuloGerador& dm)
                        + campo(dm.CdsAux1, "NRO_EMP_KWIM") + QLatin1Char('/') + campo(dm.CdsAux1, "NROLIQUIDACAO"),
                    QStringLiteral("Não localizado dados do pagamento"), QStringLiteral("Verificar dados do Pagamento da OP"),
                    false});
-}
-
-void EscritorOPS::Avisar_Fonte_Em_Branco(TModuloGerador& dm, const QString& conta)
-{
-    FonteDetalhe::Avisar_Em_Branco(dm, QStringLiteral("12"), conta);
 }
 
 void EscritorOPS::Gerar(TModuloGerador& dm, const TRegras& regras)

@@ -59,18 +59,12 @@ struct TRegras {
     // The year's own step after a record 11 (CdsAux1's current row, the
     // order CdsAux's) that no document settled.
     std::function<void(TModuloGerador& dm)> semDocumento{};
-    // The year's own step on a record 12 (CdsAux2's current row) whose
-    // account detail has no funding source, given the account.
-    std::function<void(TModuloGerador& dm, const QString& conta)> fonteEmBranco{};
 };
 
 // The checks of the layouts that log an order without its description
 // (conferirOrdem) and a paid row without any document (semDocumento).
 void Conferir_Especificacao(TModuloGerador& dm, const QString& especificacao);
 void Avisar_Sem_Documento(TModuloGerador& dm);
-// The warning of the layouts that log a record 12 whose account detail has
-// no funding source (fonteEmBranco).
-void Avisar_Fonte_Em_Branco(TModuloGerador& dm, const QString& conta);
 
 void Gerar(TModuloGerador& dm, const TRegras& regras);
 
