@@ -34,14 +34,25 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), campos11())};
 }
 
+// The walk's rules as the year runs it, but the run's creditors.
+const EscritorOPS::TRegras& regras()
+{
+    static const EscritorOPS::TRegras r{.registro11 = campos11(),
+                                        .documentoCredor = QStringLiteral("df.insmf"),
+                                        .retencoes = [](TModuloGerador& dm) {
+                                            return Pagamentos::SQL_Retencoes_Descontadas(
+                                                true, dm.SQL_Da_Base(QStringLiteral("a")));
+                                        }};
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return EscritorOPS::Regras(regras()); }
+
 } // namespace OPS_2023_
 
 void TdmGera2023::GeraAM_OPS()
 {
-    EscritorOPS::Gerar(*this, {.credor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
-                               .registro11 = OPS_2023_::campos11(),
-                               .documentoCredor = QStringLiteral("df.insmf"),
-                               .retencoes = [](TModuloGerador& dm) {
-                                   return Pagamentos::SQL_Retencoes_Descontadas(true, dm.SQL_Da_Base(QStringLiteral("a")));
-                               }});
+    EscritorOPS::TRegras regras = OPS_2023_::regras();
+    regras.credor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
+    EscritorOPS::Gerar(*this, regras);
 }

@@ -984,6 +984,8 @@ QStringList Palavras_De_Um_Ano(const std::vector<TRegra>& regras)
 // The words and query parts of one year that the rows carry, each with the
 // reason its year gives it.
 const std::map<QString, const char*> kPalavrasDeUmAno = {
+    {QStringLiteral("arquivos/AM/OPS/EscritorOPS.h TRegras documentoCredor = \"df.insmf\" (2023)"),
+     "2023's record 11 sends the creditor's tax number alone; its layout knows no foreign document"},
     {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras condicoes10 = \"\" (2025)"),
      "2025's opening file sends every kind of purchase and a rectified annulment or revocation"},
     {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras condicoes10 = \"AND CL.COMP NOT IN ('4', '7') "

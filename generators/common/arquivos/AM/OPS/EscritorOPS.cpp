@@ -444,6 +444,12 @@ void EscritorOPS::Gerar(TModuloGerador& dm, const TRegras& regras)
     OPS_::Gerar(dm, regras);
 }
 
+std::vector<TRegraLida> EscritorOPS::Regras(const TRegras& regras)
+{
+    return {TRegraLida{QStringLiteral("arquivos/AM/OPS/EscritorOPS.h TRegras"), QStringLiteral("documentoCredor"),
+                       QLatin1Char('"') + regras.documentoCredor + QLatin1Char('"'), TTipoRegra::Consulta}};
+}
+
 QString EscritorOPS::Tipo_Documento_Credor(const TPagamento& p)
 {
     if (p.codtipCredor == QLatin1String("01"))

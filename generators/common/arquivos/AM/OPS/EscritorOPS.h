@@ -5,6 +5,7 @@
 // differ in the fields of a record 11, each year's table of them.
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/formato/TTextoAno.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QString>
 #include <functional>
@@ -67,5 +68,8 @@ void Conferir_Especificacao(TModuloGerador& dm, const QString& especificacao);
 void Avisar_Sem_Documento(TModuloGerador& dm);
 
 void Gerar(TModuloGerador& dm, const TRegras& regras);
+
+// The rules a year's row binds, as `regras` holds them.
+std::vector<TRegraLida> Regras(const TRegras& regras);
 
 } // namespace EscritorOPS
