@@ -19,9 +19,7 @@ std::vector<TTabelaRegistro> Tabelas()
 // source group's check.
 const EscritorOPS::TRegras& regras()
 {
-    static const EscritorOPS::TRegras r{.registro11 = EscritorOPS::Campos11(),
-                                        .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
-                                        .semDocumento = &EscritorOPS::Avisar_Sem_Documento};
+    static const EscritorOPS::TRegras r = EscritorOPS::Com_Conferencias(EscritorOPS::Campos11());
     return r;
 }
 

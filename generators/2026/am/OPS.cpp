@@ -48,9 +48,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 const EscritorOPS::TRegras& regras()
 {
-    static const EscritorOPS::TRegras r{.registro11 = campos11(),
-                                        .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
-                                        .semDocumento = &EscritorOPS::Avisar_Sem_Documento};
+    static const EscritorOPS::TRegras r = EscritorOPS::Com_Conferencias(campos11());
     return r;
 }
 

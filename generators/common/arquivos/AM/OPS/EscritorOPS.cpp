@@ -444,6 +444,11 @@ void EscritorOPS::Gerar(TModuloGerador& dm, const TRegras& regras)
     OPS_::Gerar(dm, regras);
 }
 
+EscritorOPS::TRegras EscritorOPS::Com_Conferencias(const TTabelaCampos<TPagamento>& registro11)
+{
+    return {.registro11 = registro11, .conferirOrdem = &Conferir_Especificacao, .semDocumento = &Avisar_Sem_Documento};
+}
+
 std::vector<TRegraLida> EscritorOPS::Regras(const TRegras& regras)
 {
     return {TRegraLida{QStringLiteral("arquivos/AM/OPS/EscritorOPS.h TRegras"), QStringLiteral("documentoCredor"),

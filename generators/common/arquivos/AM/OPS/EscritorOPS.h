@@ -66,6 +66,8 @@ struct TRegras {
 // (conferirOrdem) and a paid row without any document (semDocumento).
 void Conferir_Especificacao(TModuloGerador& dm, const QString& especificacao);
 void Avisar_Sem_Documento(TModuloGerador& dm);
+// The rules of the layouts that make both checks, with their record 11.
+TRegras Com_Conferencias(const TTabelaCampos<TPagamento>& registro11);
 
 void Gerar(TModuloGerador& dm, const TRegras& regras);
 
