@@ -1971,6 +1971,9 @@ Usos Le_Usos(const QString& raiz)
             incluidos << m.next().captured(1);
         if (arquivo.startsWith(QLatin1String("common/arquivos/"))) {
             const QString proprio = arquivo.mid(16);
+            u.textosDasPecas.emplace_back(
+                QStringLiteral("arquivos/") + proprio.left(proprio.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".h"),
+                texto);
             if (proprio.endsWith(QLatin1String(".h"))) {
                 cabecalhos.insert(proprio);
                 nomes[proprio] = Nomes_Declarados(texto);
@@ -1982,6 +1985,7 @@ Usos Le_Usos(const QString& raiz)
                                                              + partes[2].left(partes[2].lastIndexOf(QLatin1Char('.')))
                                                        : QString();
             doAno.push_back({texto, partes[0], servido, incluidos});
+            u.textosDoAno[partes[0]] += texto + QLatin1Char('\n');
             if (balancete.match(texto).hasMatch()) {
                 u.anos[kBalancete].insert(partes[0]);
                 u.arquivos[kBalancete] = {QStringLiteral("BALANCETE/BALANCETE")};

@@ -491,26 +491,13 @@ QStringList De_Um_Valor(const std::vector<TRegra>& regras)
 std::map<QString, std::set<QString>> Anos_Que_Tomam(const std::set<QString>& pecas, const Usos& usos,
                                                     const QString& raiz)
 {
-    static const QRegularExpression pastaAno(QStringLiteral("^20[0-9]{2}$"));
-    const QDir geradores(raiz + QStringLiteral("/generators"));
+    // The proof scan's walk read the sources; here without their comments.
     std::map<QString, QString> doAno;                // year -> its files' text
+    for (const auto& [ano, texto] : usos.textosDoAno)
+        doAno[ano] = Sem_Comentarios(texto);
     std::vector<std::pair<QString, QString>> comuns; // shared header a file belongs to, its text
-    QDirIterator it(geradores.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString arquivo = geradores.relativeFilePath(it.next());
-        const QStringList partes = arquivo.split(QLatin1Char('/'));
-        if (partes.contains(QStringLiteral("tests")))
-            continue;
-        QFile f(geradores.filePath(arquivo));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString texto = Sem_Comentarios(QString::fromUtf8(f.readAll()));
-        if (pastaAno.match(partes[0]).hasMatch())
-            doAno[partes[0]] += texto + QLatin1Char('\n');
-        else if (arquivo.startsWith(QLatin1String("common/arquivos/")))
-            comuns.emplace_back(arquivo.mid(7, arquivo.lastIndexOf(QLatin1Char('.')) - 7) + QStringLiteral(".h"), texto);
-    }
+    for (const auto& [cabecalho, texto] : usos.textosDasPecas)
+        comuns.emplace_back(cabecalho, Sem_Comentarios(texto));
     const std::vector<TEstrutura> estruturas = Estruturas(raiz);
     std::map<QString, std::set<QString>> r;
     for (const QString& peca : pecas) {
@@ -1028,7 +1015,10 @@ TEST(LivroDeRegras, CountsTheYearsThatTakeAStructNotThoseThatNameItsHeader)
             "namespace X_2018_ {\nvoid GeraIP_X(TModuloGerador& dm) { RFIS::Tipo(QString()); }\n}\n");
     escreve("generators/2019/ip/RFIS.cpp", "void h(TModuloGerador& dm) { Escritores::Outra(dm); }\n");
     const QString peca = QStringLiteral("arquivos/IP/RFIS/RFIS.h TRegrasX");
-    Usos usos;
+    // The tree's texts as the proof scan reads them; the years of each
+    // header as the case says.
+    Usos usos = EscritoresAnosTest_::Le_Usos(raiz.path());
+    usos.anos.clear();
     usos.anos[QStringLiteral("arquivos/IP/RFIS/RFIS.h")] = {QStringLiteral("2018"), QStringLiteral("2019"),
                                                             QStringLiteral("2024"), QStringLiteral("2025")};
     usos.anos[QStringLiteral("arquivos/IP/RFIS/Outra.h")] = {QStringLiteral("2019")};
