@@ -345,7 +345,7 @@ TPerfilAno cria()
                          LQD_2023_::Tabelas),
             Escritor_Ano("EXT", Proprio<&TdmGera2023::GeraAM_EXT>),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
-            Escritor_Ano("OPS", Proprio<&TdmGera2023::GeraAM_OPS>, OPS_2023_::Tabelas),
+            Escritor_Ano("OPS", Proprio<&TdmGera2023::GeraAM_OPS>, OPS_2023_::Tabelas, OPS_2023_::Regras),
             Escritor_Ano("AOP", Proprio<&TdmGera2023::GeraAM_AOP>, AOP_2023_::Tabelas, AOP_2023_::Regras),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
             Escritor_Ano("AOB", Escritores::GeraAM_AOB),

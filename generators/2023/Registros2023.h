@@ -28,7 +28,10 @@ void GeraAM_HABLIC(TModuloGerador& dm);
 namespace JULGLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace OPS_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace OPS_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace OPS_2023_
 namespace IDERP_2023_ { std::vector<TRegraLida> Regras(); }
 namespace CONSOR_2023_ { std::vector<TRegraLida> Regras(); }
 namespace CTB_2023_ { std::vector<TRegraLida> Regras(); }

@@ -23,7 +23,10 @@ namespace EMP_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace EMP_2024_
-namespace OPS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace OPS_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace OPS_2024_
 namespace ABERLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RESPLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARTLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }

@@ -23,7 +23,10 @@ namespace EMP_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace EMP_2025_
-namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace OPS_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace OPS_2025_
 namespace ABERLIC_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

@@ -311,7 +311,7 @@ TPerfilAno cria()
                 }, nullptr,
                 [] { return EscritorEXT::Regras(); }),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
-            Escritor_Ano("OPS", Proprio<&TdmGERA2026::GeraAM_OPS>, OPS_2026_::Tabelas),
+            Escritor_Ano("OPS", Proprio<&TdmGERA2026::GeraAM_OPS>, OPS_2026_::Tabelas, OPS_2026_::Regras),
             Escritor_Ano("AOP", [](TModuloGerador& dm) { Escritores::GeraAM_AOP(dm); }, Escritores::Tabelas_AOP,
                          [] { return Escritores::Regras_AOP(); }),
             Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),

@@ -24,7 +24,10 @@ namespace EMP_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace EMP_2026_
-namespace OPS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace OPS_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace OPS_2026_
 namespace ABERLIC_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

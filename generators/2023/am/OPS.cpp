@@ -7,9 +7,8 @@
 // payments' discount rows, on budget revenue typed by the revenue's name
 // alone and on extra-budget revenue by the item's subtype alone; no check
 // of the documents' source group; no check of an order without its description
-// nor of a paid row without document; a document of an account detail
-// without funding source goes with the blank source and no warning; the
-// creditor's document is its tax number alone (a foreign creditor has none).
+// nor of a paid row without document; the creditor's document is its tax
+// number alone (a foreign creditor has none).
 #include "generators/2023/Registros2023.h"
 #include "generators/2023/TdmGera2023.h"
 #include "generators/2023/am/Pagamentos2023.h"
@@ -35,14 +34,25 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), campos11())};
 }
 
+// The walk's rules as the year runs it, but the run's creditors.
+const EscritorOPS::TRegras& regras()
+{
+    static const EscritorOPS::TRegras r{.registro11 = campos11(),
+                                        .documentoCredor = QStringLiteral("df.insmf"),
+                                        .retencoes = [](TModuloGerador& dm) {
+                                            return Pagamentos::SQL_Retencoes_Descontadas(
+                                                true, dm.SQL_Da_Base(QStringLiteral("a")));
+                                        }};
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return EscritorOPS::Regras(regras()); }
+
 } // namespace OPS_2023_
 
 void TdmGera2023::GeraAM_OPS()
 {
-    EscritorOPS::Gerar(*this, {.credor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); },
-                               .registro11 = OPS_2023_::campos11(),
-                               .documentoCredor = QStringLiteral("df.insmf"),
-                               .retencoes = [](TModuloGerador& dm) {
-                                   return Pagamentos::SQL_Retencoes_Descontadas(true, dm.SQL_Da_Base(QStringLiteral("a")));
-                               }});
+    EscritorOPS::TRegras regras = OPS_2023_::regras();
+    regras.credor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
+    EscritorOPS::Gerar(*this, regras);
 }

@@ -32,7 +32,7 @@ const TCasoMes kCasos[] = {
     // in its record 11, logged as one without CPF or CNPJ.
     {"AM", "OPS", "credor_estrangeiro", "05", 1, "02", -1, 6, 4},
     // A cheque of an account whose detail has no funding source: its record
-    // 12 with the source blank, without a log row.
+    // 12 with the source blank, warned of.
     {"AM", "OPS", "conta_sem_fonte", "05"},
     // The annulment of a processed unpaid commitment's payment, its CO code
     // from its source in the earlier layout's code, its INSS reversed.

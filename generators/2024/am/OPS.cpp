@@ -3,6 +3,7 @@
 // (12) and the amounts withheld (13). Unlike 2025: its own title, the
 // creditors of its payments into the submission's persons and the "704"
 // source check of the documents; record 11 is 2025's.
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
@@ -14,12 +15,22 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), EscritorOPS::Campos11())};
 }
 
+// The walk's rules as the year runs it, but the run's creditors and the
+// source group's check.
+const EscritorOPS::TRegras& regras()
+{
+    static const EscritorOPS::TRegras r = EscritorOPS::Com_Conferencias(EscritorOPS::Campos11());
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return EscritorOPS::Regras(regras()); }
+
 } // namespace OPS_2024_
 
 void TdmGERA2024::GeraAM_OPS()
 {
     using CamposCds::campo;
-    EscritorOPS::TRegras regras;
+    EscritorOPS::TRegras regras = OPS_2024_::regras();
     regras.credor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
     regras.conferirDocumento = [this] {
         const QString fonte = campo(CdsAux2, "CODFONTERECURSOS");
@@ -33,9 +44,5 @@ void TdmGERA2024::GeraAM_OPS()
                                        "ou 721"),
                         false});
     };
-    regras.registro11 = EscritorOPS::Campos11();
-    regras.conferirOrdem = &EscritorOPS::Conferir_Especificacao;
-    regras.semDocumento = &EscritorOPS::Avisar_Sem_Documento;
-    regras.fonteEmBranco = &EscritorOPS::Avisar_Fonte_Em_Branco;
     EscritorOPS::Gerar(*this, regras);
 }

@@ -2,6 +2,7 @@
 // paid per commitment and liquidation (11), the documents that settled it
 // (12) and the amounts withheld (13). Unlike 2026, record 11 has 17 fields:
 // no foreign creditor's name, and a foreign creditor's kind is a blank.
+#include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
 
@@ -12,12 +13,17 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), EscritorOPS::Campos11())};
 }
 
+const EscritorOPS::TRegras& regras()
+{
+    static const EscritorOPS::TRegras r = EscritorOPS::Com_Conferencias(EscritorOPS::Campos11());
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return EscritorOPS::Regras(regras()); }
+
 } // namespace OPS_2025_
 
 void TdmGERA2025::GeraAM_OPS()
 {
-    EscritorOPS::Gerar(*this, {.registro11 = EscritorOPS::Campos11(),
-                               .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
-                               .semDocumento = &EscritorOPS::Avisar_Sem_Documento,
-                               .fonteEmBranco = &EscritorOPS::Avisar_Fonte_Em_Branco});
+    EscritorOPS::Gerar(*this, OPS_2025_::regras());
 }

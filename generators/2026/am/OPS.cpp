@@ -2,6 +2,7 @@
 // paid per commitment and liquidation (11), the documents that settled it
 // (12) and the amounts withheld (13). A foreign creditor is of kind "3", and
 // record 11 names it after its document number.
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
 
@@ -45,12 +46,17 @@ std::vector<TTabelaRegistro> Tabelas()
     return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), campos11())};
 }
 
+const EscritorOPS::TRegras& regras()
+{
+    static const EscritorOPS::TRegras r = EscritorOPS::Com_Conferencias(campos11());
+    return r;
+}
+
+std::vector<TRegraLida> Regras() { return EscritorOPS::Regras(regras()); }
+
 } // namespace OPS_2026_
 
 void TdmGERA2026::GeraAM_OPS()
 {
-    EscritorOPS::Gerar(*this, {.registro11 = OPS_2026_::campos11(),
-                               .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
-                               .semDocumento = &EscritorOPS::Avisar_Sem_Documento,
-                               .fonteEmBranco = &EscritorOPS::Avisar_Fonte_Em_Branco});
+    EscritorOPS::Gerar(*this, OPS_2026_::regras());
 }

@@ -1076,10 +1076,9 @@ const std::vector<Linha> kLinhas = {
     // source, another client base's payments and accounts; record 11
     // compares in the fields the years' tables take alike (2024 also logs
     // the source group 704 it refuses: its month of documents is its own
-    // golden case; 2023 does not warn of the account without source: its own
-    // golden month; nor does it know a creditor by its foreign document, as
-    // the month of documents' creditor 53: with that creditor a person, the
-    // month is every year's).
+    // golden case; 2023 does not know a creditor by its foreign document,
+    // as the month of documents' creditor 53: with that creditor a person,
+    // the month is every year's).
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "documentos_e_conferencias", "05"}, {"2026", "2025", "2024"}},
     // The withholdings by their revenue and its extra-budget type, each
@@ -1087,7 +1086,7 @@ const std::vector<Linha> kLinhas = {
     // as other revenue.
     {{"AM", "OPS", "retencao_sem_receita", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     {{"AM", "OPS", "credor_com_cpf", "05"}, {"2026", "2025", "2024", "2023"}},
-    {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024", "2023"}},
     // An order without its description, a paid parcel no document settled:
     // both logged by the years whose layouts check them (2023 neither, its
     // month its own golden case).
@@ -1983,6 +1982,9 @@ Usos Le_Usos(const QString& raiz)
             incluidos << m.next().captured(1);
         if (arquivo.startsWith(QLatin1String("common/arquivos/"))) {
             const QString proprio = arquivo.mid(16);
+            u.textosDasPecas.emplace_back(
+                QStringLiteral("arquivos/") + proprio.left(proprio.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".h"),
+                texto);
             if (proprio.endsWith(QLatin1String(".h"))) {
                 cabecalhos.insert(proprio);
                 nomes[proprio] = Nomes_Declarados(texto);
@@ -1994,6 +1996,7 @@ Usos Le_Usos(const QString& raiz)
                                                              + partes[2].left(partes[2].lastIndexOf(QLatin1Char('.')))
                                                        : QString();
             doAno.push_back({texto, partes[0], servido, incluidos});
+            u.textosDoAno[partes[0]] += texto + QLatin1Char('\n');
             if (balancete.match(texto).hasMatch()) {
                 u.anos[kBalancete].insert(partes[0]);
                 u.arquivos[kBalancete] = {QStringLiteral("BALANCETE/BALANCETE")};

@@ -10,10 +10,11 @@
 // values: a value one year alone takes fails here, as that year writes the
 // step itself (its own record, step, query part or words).
 //
-// The structs and the years' values are read from the sources (designated
-// initializers and assignments in each year's files, the default where a
-// year that uses the piece sets none); the profile's rules from the years'
-// profiles themselves. The ledger prints itself:
+// The years' values are what each year's writer rows bind (TEscritorAno's
+// regras, as the running program holds them); the profile's rules come from
+// the years' profiles themselves. The sources are read only for the years
+// that take a piece's struct and for the profile's section. The ledger
+// prints itself:
 //   build/bin/gen_anos_tests --gtest_filter='LivroDeRegras.*'
 #include "generators/anos/tests/Anos.h"
 #include "generators/anos/tests/UsosCompartilhados.h"
@@ -38,7 +39,7 @@ namespace LivroDeRegrasTest_ {
 
 using EscritoresAnosTest_::Usos;
 
-// ---- reading C++ sources, enough for the structs and initializers we write
+// ---- reading C++ sources, enough for the structs we declare
 
 // The text without its comments; string and character literals stay whole.
 QString Sem_Comentarios(const QString& s)
@@ -105,32 +106,9 @@ qsizetype Ate(const QString& s, qsizetype i, const QString& fins, bool angulos =
     return i;
 }
 
-// The brace that opens the block around position `i`, or -1.
-qsizetype Abertura(const QString& s, qsizetype i)
-{
-    int nivel = 0;
-    for (--i; i >= 0; --i) {
-        const QChar c = s[i];
-        if (c == QLatin1Char('"')) {
-            // Back over the literal.
-            for (--i; i >= 0 && !(s[i] == QLatin1Char('"') && (i == 0 || s[i - 1] != QLatin1Char('\\'))); --i) {
-            }
-            continue;
-        }
-        if (c == QLatin1Char('}') || c == QLatin1Char(')'))
-            ++nivel;
-        else if (c == QLatin1Char('{') || c == QLatin1Char('(')) {
-            if (nivel == 0)
-                return c == QLatin1Char('{') ? i : -1;
-            --nivel;
-        }
-    }
-    return -1;
-}
-
 QString Simples(const QString& s) { return s.simplified(); }
 
-// ---- the rules structs
+// ---- the rules structs (which years take one; the profile's section)
 
 enum class TTipoMembro { Valor, Escolha, Tabela, Gancho, Aninhado, TextoDoAno, SqlDoAno };
 
@@ -267,254 +245,7 @@ std::vector<TEstrutura> Estruturas(const QString& raiz)
     return r;
 }
 
-// ---- the years' values
-
-// A value as the ledger shows it: blanks joined, a literal's wrapper gone,
-// a value-initialized member as its type's zero.
-QString Valor(QString v, const TMembro& m)
-{
-    v = Simples(v);
-    static const QRegularExpression literal(QStringLiteral(R"(^(?:QStringLiteral|QLatin1String|u8?)\s*\(\s*("(?:[^"\\]|\\.)*")\s*\)$)"));
-    const auto l = literal.match(v);
-    if (l.hasMatch())
-        v = l.captured(1);
-    // A function or enumerator by its own name, however qualified.
-    static const QRegularExpression nome(QStringLiteral(R"(^(&?)\s*(?:\w+::)*(\w+)\s*(\(\s*\))?$)"));
-    if (const auto n = nome.match(v); n.hasMatch())
-        v = n.captured(1) + n.captured(2) + (n.captured(3).isEmpty() ? QString() : QStringLiteral("()"));
-    if (v.isEmpty() || v == QLatin1String("{}")) {
-        if (m.tipo == QLatin1String("bool"))
-            return QStringLiteral("false");
-        if (m.tipo == QLatin1String("int") || m.tipo == QLatin1String("unsigned") || m.tipo == QLatin1String("double"))
-            return QStringLiteral("0");
-        if (m.tipo.contains(QLatin1Char('*')) || m.espece == TTipoMembro::Escolha)
-            return QStringLiteral("nullptr");
-        if (m.tipo.startsWith(QLatin1String("QString")) || m.tipo.startsWith(QLatin1String("TTextoAno"))
-            || m.tipo.startsWith(QLatin1String("TSqlAno")))
-            return QStringLiteral("\"\"");
-        return QStringLiteral("{}");
-    }
-    if (v == QLatin1String("QString()") || v == QLatin1String("QStringList()") || v == QLatin1String("{}"))
-        return QStringLiteral("\"\"");
-    return v;
-}
-
-// Where a year sets a member, and how it names the struct.
-struct TAtribuicao {
-    QString ano;
-    QString arquivo;  // below generators/
-    QString membro;
-    QString valor;
-    QString tipo;         // the struct's name where the text gives it
-    QStringList inclui;   // the shared headers the file includes
-    // The value is the year's own code (a lambda, or a function of the year's
-    // own file or namespace), which is how a year writes a step itself.
-    bool propria = false;
-};
-
-const QString kPropria = kRegraPropria;
-
-bool Codigo_Proprio(const QString& valor, const QString& texto)
-{
-    static const QRegularExpression ano(QStringLiteral(R"(\b\w*20[0-9]{2}_?::)"));
-    static const QRegularExpression funcao(QStringLiteral(R"(^&?\s*(?:\w+::)*(\w+)\s*(?:\(\s*\))?$)"));
-    const QString v = Simples(valor);
-    if (v.startsWith(QLatin1Char('[')) || ano.match(v).hasMatch())
-        return true;
-    const auto f = funcao.match(v);
-    if (!f.hasMatch())
-        return false;
-    // Defined in the setting file itself.
-    const QRegularExpression definicao(
-        QStringLiteral(R"(\b%1\s*\([^;{]*\)\s*(?:const\s*)?\{)").arg(QRegularExpression::escape(f.captured(1))));
-    return definicao.match(texto).hasMatch();
-}
-
-QStringList Inclusoes(const QString& texto)
-{
-    static const QRegularExpression inclui(
-        QStringLiteral(R"re(^\s*#\s*include\s*"generators/common/(arquivos/[^"]+\.h)")re"),
-        QRegularExpression::MultilineOption);
-    QStringList r;
-    for (auto m = inclui.globalMatch(texto); m.hasNext();)
-        r << m.next().captured(1);
-    return r;
-}
-
-// The struct a member set at `pos` belongs to, where the text says: the type
-// of an initializer's braces ("TRegras r{", "TAno{", ".regras = {"), or of
-// the variable assigned ("r.x = ").
-QString Tipo_No_Texto(const QString& texto, qsizetype pos, const QString& variavel,
-                      const std::vector<TEstrutura>& estruturas)
-{
-    static const QRegularExpression tipoAntes(QStringLiteral(R"(\b(T\w+)\s*(?:\w+\s*)?(?:=\s*)?$)"));
-    static const QRegularExpression membroAntes(QStringLiteral(R"(\.\s*(\w+)\s*=\s*$)"));
-    const auto tipoDoMembro = [&](const QString& nome) {
-        for (const TEstrutura& e : estruturas)
-            if (const TMembro* m = e.Membro(nome); e.regras && m && m->espece == TTipoMembro::Aninhado)
-                return m->tipo.section(QLatin1String("::"), -1);
-        return QString();
-    };
-    if (variavel.isEmpty()) {
-        const qsizetype abre = Abertura(texto, pos);
-        if (abre < 0)
-            return QString();
-        const QString antes = texto.mid(std::max<qsizetype>(0, abre - 160), abre - std::max<qsizetype>(0, abre - 160));
-        if (const auto m = membroAntes.match(antes); m.hasMatch())
-            return tipoDoMembro(m.captured(1));
-        if (const auto t = tipoAntes.match(antes); t.hasMatch())
-            return t.captured(1);
-        // "Peca::Gerar(dm, {": a struct of the header the call's namespace is named after.
-        static const QRegularExpression chamada(QStringLiteral(R"(\b(\w+)::\w+\s*\([^()]*$)"));
-        if (const auto c = chamada.match(antes); c.hasMatch())
-            return QStringLiteral("@") + c.captured(1);
-        // "return {": the type the function returns.
-        static const QRegularExpression retorna(QStringLiteral(R"(\breturn\s*$)"));
-        static const QRegularExpression assinatura(
-            QStringLiteral(R"(\b(T\w+)\s*&?\s*(?:\w+::)?\w+\s*\([^()]*\)\s*(?:const\s*)?$)"));
-        if (retorna.match(antes).hasMatch()) {
-            const qsizetype corpo = Abertura(texto, abre);
-            if (corpo > 0) {
-                const QString cabeca = texto.mid(std::max<qsizetype>(0, corpo - 200), corpo - std::max<qsizetype>(0, corpo - 200));
-                if (const auto a = assinatura.match(cabeca); a.hasMatch())
-                    return a.captured(1);
-            }
-        }
-        return QString();
-    }
-    // "a.regras.x = ": the nested struct's type.
-    if (variavel.contains(QLatin1Char('.')))
-        return tipoDoMembro(variavel.section(QLatin1Char('.'), -1));
-    const QRegularExpression decl(QStringLiteral(R"(\b(T\w+)\s*&?\s*\b%1\b\s*[;{=(),])").arg(variavel));
-    QString tipo;
-    for (auto m = decl.globalMatch(texto.left(pos)); m.hasNext();)
-        tipo = m.next().captured(1);
-    return tipo;
-}
-
-// The settings of rules members in texto[inicio, fim): designated
-// initializers and assignments, each with its value and the struct the text
-// names.
-std::vector<TAtribuicao> Atribuicoes_No_Texto(const QString& texto, qsizetype inicio, qsizetype fim,
-                                             const std::set<QString>& nomes, const std::vector<TEstrutura>& estruturas)
-{
-    static const QRegularExpression atribui(QStringLiteral(R"(([\w.]*\w)?(?:\.|->)\s*(\w+)\s*=(?!=))"));
-    std::vector<TAtribuicao> r;
-    for (auto m = atribui.globalMatch(texto, inicio); m.hasNext();) {
-        const auto a = m.next();
-        if (a.capturedStart() >= fim)
-            break;
-        if (!nomes.count(a.captured(2)))
-            continue;
-        const qsizetype inicioValor = a.capturedEnd();
-        const QString variavel = a.captured(1);
-        const qsizetype ate = Ate(texto, inicioValor, variavel.isEmpty() ? QStringLiteral(",}") : QStringLiteral(";"));
-        const QString valor = texto.mid(inicioValor, ate - inicioValor).trimmed();
-        r.push_back({QString(), QString(), a.captured(2), valor,
-                     Tipo_No_Texto(texto, a.capturedStart(), variavel, estruturas), {}, Codigo_Proprio(valor, texto)});
-    }
-    return r;
-}
-
-// The shared presets: functions of the pieces that fill a rules struct the
-// year hands them ("void Ano_Assinatura(TModuloGerador& dm, TAno& a, ...)"),
-// by name, with the settings of their bodies and of the presets they call.
-std::map<QString, std::vector<TAtribuicao>> Presets(const QString& raiz, const std::set<QString>& nomes,
-                                                    const std::vector<TEstrutura>& estruturas)
-{
-    static const QRegularExpression funcao(QStringLiteral(R"(^(?:[\w:<>]+\s+)+(?:\w+::)*(\w+)\s*\()"),
-                                           QRegularExpression::MultilineOption);
-    static const QRegularExpression porReferencia(QStringLiteral(R"((?<!const )\b(?:\w+::)*(?:TAno\w*|TRegras\w*)\s*&)"));
-    const QDir comum(raiz + QStringLiteral("/generators/common"));
-    std::map<QString, std::vector<TAtribuicao>> r;
-    std::map<QString, QString> corpos;
-    QDirIterator it(comum.filePath(QStringLiteral("arquivos")), {QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString arquivo = comum.relativeFilePath(it.next());
-        if (arquivo.split(QLatin1Char('/')).contains(QStringLiteral("tests")))
-            continue;
-        QFile f(comum.filePath(arquivo));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString bruto = QString::fromUtf8(f.readAll());
-        const QString texto = Sem_Comentarios(bruto);
-        QStringList inclui = Inclusoes(bruto);
-        inclui << arquivo.left(arquivo.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".h");
-        for (auto m = funcao.globalMatch(texto); m.hasNext();) {
-            const auto d = m.next();
-            // The parameters, then the body's brace.
-            const qsizetype fecha = Ate(texto, d.capturedEnd(), QStringLiteral(")"));
-            if (fecha >= texto.size() || !porReferencia.match(texto.mid(d.capturedEnd(), fecha - d.capturedEnd())).hasMatch())
-                continue;
-            qsizetype abre = fecha + 1;
-            while (abre < texto.size() && texto[abre].isSpace())
-                ++abre;
-            if (abre >= texto.size() || texto[abre] != QLatin1Char('{'))
-                continue;
-            const qsizetype fim = Ate(texto, abre + 1, QStringLiteral("}"));
-            std::vector<TAtribuicao>& postas = r[d.captured(1)];
-            for (TAtribuicao& a : Atribuicoes_No_Texto(texto, abre + 1, fim, nomes, estruturas)) {
-                a.inclui = inclui;
-                postas.push_back(std::move(a));
-            }
-            corpos[d.captured(1)] = texto.mid(abre + 1, fim - abre - 1);
-        }
-    }
-    // A preset that calls another takes its settings too (once removed).
-    std::map<QString, std::vector<TAtribuicao>> comChamadas = r;
-    for (const auto& [nome, corpo] : corpos)
-        for (const auto& [outro, postas] : r)
-            if (outro != nome && QRegularExpression(QStringLiteral(R"(\b%1\s*\()").arg(outro)).match(corpo).hasMatch())
-                comChamadas[nome].insert(comChamadas[nome].end(), postas.begin(), postas.end());
-    std::erase_if(comChamadas, [](const auto& p) { return p.second.empty(); });
-    return comChamadas;
-}
-
-// Every member of a rules struct that a year's file sets.
-std::vector<TAtribuicao> Atribuicoes(const QString& raiz, const std::vector<TEstrutura>& estruturas)
-{
-    std::set<QString> nomes;
-    for (const TEstrutura& e : estruturas)
-        if (e.regras)
-            for (const TMembro& m : e.membros)
-                if (m.espece == TTipoMembro::Valor || m.espece == TTipoMembro::Escolha
-                    || m.espece == TTipoMembro::TextoDoAno || m.espece == TTipoMembro::SqlDoAno)
-                    nomes.insert(m.nome);
-    static const QRegularExpression pastaAno(QStringLiteral("^20[0-9]{2}$"));
-    const QDir geradores(raiz + QStringLiteral("/generators"));
-    const std::map<QString, std::vector<TAtribuicao>> presets = Presets(raiz, nomes, estruturas);
-    std::vector<TAtribuicao> r;
-    QDirIterator it(geradores.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString arquivo = geradores.relativeFilePath(it.next());
-        const QStringList partes = arquivo.split(QLatin1Char('/'));
-        if (!pastaAno.match(partes[0]).hasMatch() || partes.contains(QStringLiteral("tests")))
-            continue;
-        QFile f(geradores.filePath(arquivo));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString bruto = QString::fromUtf8(f.readAll());
-        const QString texto = Sem_Comentarios(bruto);
-        const QStringList inclui = Inclusoes(bruto);
-        for (TAtribuicao& a : Atribuicoes_No_Texto(texto, 0, texto.size(), nomes, estruturas)) {
-            a.ano = partes[0];
-            a.arquivo = arquivo;
-            a.inclui = inclui;
-            r.push_back(std::move(a));
-        }
-        // What the shared presets the file calls set for the year.
-        for (const auto& [nome, postas] : presets)
-            if (QRegularExpression(QStringLiteral(R"(\b%1\s*\()").arg(nome)).match(texto).hasMatch())
-                for (TAtribuicao a : postas) {
-                    a.ano = partes[0];
-                    a.arquivo = arquivo + QStringLiteral(" (") + nome + QLatin1Char(')');
-                    r.push_back(std::move(a));
-                }
-    }
-    return r;
-}
+// ---- the rules
 
 // A rule, its values and the years that give each.
 enum class TDoAno { Nao, Palavras, Consulta };
@@ -547,114 +278,6 @@ void Pelo_Ano(TRegra& r)
         }
     if (lidos.size() < r.valores.size())
         r.valores = lidos;
-}
-
-struct TLivro {
-    std::vector<TRegra> regras;
-    // Settings the ledger could not give to one struct.
-    QStringList ambiguas;
-    // A year's part of a query with a default, which would run in every year
-    // that sets none.
-    QStringList sqlComPadrao;
-};
-
-// The header of a struct's type name, among those the file includes (or
-// that a header it includes includes, once removed).
-TLivro Livro_Das_Pecas(const QString& raiz)
-{
-    const std::vector<TEstrutura> estruturas = Estruturas(raiz);
-    const Usos usos = EscritoresAnosTest_::Le_Usos(raiz);
-    const std::vector<TAtribuicao> atribuicoes = Atribuicoes(raiz, estruturas);
-    // The headers each shared header includes, for a file's includes once removed.
-    std::map<QString, QStringList> incluidosPor;
-    {
-        const QDir comum(raiz + QStringLiteral("/generators/common"));
-        QDirIterator it(comum.filePath(QStringLiteral("arquivos")), {QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString arquivo = comum.relativeFilePath(it.next());
-            QFile f(comum.filePath(arquivo));
-            if (f.open(QIODevice::ReadOnly))
-                incluidosPor[arquivo] = Inclusoes(QString::fromUtf8(f.readAll()));
-        }
-    }
-    TLivro livro;
-    // (struct index, member) -> year -> values
-    std::map<std::pair<size_t, QString>, std::map<QString, std::set<QString>>> postos;
-    for (const TAtribuicao& a : atribuicoes) {
-        // Every struct of that member name; the one the text names, else
-        // those the file reaches through its includes.
-        std::vector<size_t> candidatas;
-        for (size_t i = 0; i < estruturas.size(); ++i)
-            if (estruturas[i].Membro(a.membro))
-                candidatas.push_back(i);
-        // The call's namespace narrows where it names a header; a type, always.
-        if (a.tipo.startsWith(QLatin1Char('@'))) {
-            std::vector<size_t> nomeadas = candidatas;
-            std::erase_if(nomeadas, [&](size_t i) {
-                return QFileInfo(estruturas[i].cabecalho).baseName() != a.tipo.mid(1);
-            });
-            if (!nomeadas.empty())
-                candidatas = nomeadas;
-        } else if (!a.tipo.isEmpty()) {
-            std::erase_if(candidatas, [&](size_t i) { return estruturas[i].nome != a.tipo; });
-        }
-        if (candidatas.size() > 1) {
-            QStringList alcance = a.inclui;
-            for (const QString& c : a.inclui)
-                alcance += incluidosPor[c];
-            std::vector<size_t> alcancadas = candidatas;
-            std::erase_if(alcancadas, [&](size_t i) { return !alcance.contains(estruturas[i].cabecalho); });
-            if (!alcancadas.empty())
-                candidatas = alcancadas;
-        }
-        const auto deRegras = std::count_if(candidatas.begin(), candidatas.end(), [&](size_t i) {
-            const TMembro* m = estruturas[i].Membro(a.membro);
-            return estruturas[i].regras && (m->espece == TTipoMembro::Valor || m->espece == TTipoMembro::Escolha
-                                            || m->espece == TTipoMembro::TextoDoAno
-                                            || m->espece == TTipoMembro::SqlDoAno);
-        });
-        if (deRegras == 0)
-            continue;  // a record's values, a table, a hook: no rule
-        if (candidatas.size() != 1) {
-            livro.ambiguas << a.arquivo + QStringLiteral(": ") + a.membro + QStringLiteral(" = ") + Simples(a.valor);
-            continue;
-        }
-        const TMembro& m = *estruturas[candidatas[0]].Membro(a.membro);
-        postos[{candidatas[0], a.membro}][a.ano].insert(a.propria ? kPropria : Valor(a.valor, m));
-    }
-    for (size_t i = 0; i < estruturas.size(); ++i) {
-        const TEstrutura& e = estruturas[i];
-        if (!e.regras)
-            continue;
-        const auto u = usos.anos.find(e.cabecalho);
-        std::set<QString> anos = u != usos.anos.end() ? u->second : std::set<QString>();
-        for (const TMembro& m : e.membros) {
-            if (m.espece != TTipoMembro::Valor && m.espece != TTipoMembro::Escolha
-                && m.espece != TTipoMembro::TextoDoAno && m.espece != TTipoMembro::SqlDoAno)
-                continue;
-            TRegra regra{e.cabecalho + QLatin1Char(' ') + e.nome, m.nome, {},
-                         m.espece == TTipoMembro::TextoDoAno ? TDoAno::Palavras
-                         : m.espece == TTipoMembro::SqlDoAno ? TDoAno::Consulta
-                                                             : TDoAno::Nao};
-            if (m.espece == TTipoMembro::SqlDoAno && !m.padrao.isEmpty() && m.padrao != QLatin1String("{}"))
-                livro.sqlComPadrao << regra.peca + QLatin1Char(' ') + m.nome;
-            const auto& porAno = postos[{i, m.nome}];
-            std::set<QString> todos = anos;
-            for (const auto& [ano, valores] : porAno)
-                todos.insert(ano);
-            for (const QString& ano : todos) {
-                const auto v = porAno.find(ano);
-                if (v == porAno.end())
-                    regra.valores[Valor(m.padrao, m)].insert(ano);
-                else
-                    for (const QString& valor : v->second)
-                        regra.valores[valor].insert(ano);
-            }
-            livro.regras.push_back(regra);
-        }
-    }
-    return livro;
 }
 
 // ---- the profile's rules
@@ -764,7 +387,7 @@ QStringList De_Um_Ano(const std::vector<TRegra>& regras)
         if (regra.valores.size() < 2 || regra.doAno != TDoAno::Nao)
             continue;
         for (const auto& [valor, anos] : regra.valores)
-            if (anos.size() == 1 && valor != kPropria)
+            if (anos.size() == 1 && valor != kRegraPropria)
                 r << regra.peca + QLatin1Char(' ') + regra.nome + QStringLiteral(" = ") + valor + QStringLiteral(" (")
                          + *anos.begin() + QLatin1Char(')');
     }
@@ -868,26 +491,13 @@ QStringList De_Um_Valor(const std::vector<TRegra>& regras)
 std::map<QString, std::set<QString>> Anos_Que_Tomam(const std::set<QString>& pecas, const Usos& usos,
                                                     const QString& raiz)
 {
-    static const QRegularExpression pastaAno(QStringLiteral("^20[0-9]{2}$"));
-    const QDir geradores(raiz + QStringLiteral("/generators"));
+    // The proof scan's walk read the sources; here without their comments.
     std::map<QString, QString> doAno;                // year -> its files' text
+    for (const auto& [ano, texto] : usos.textosDoAno)
+        doAno[ano] = Sem_Comentarios(texto);
     std::vector<std::pair<QString, QString>> comuns; // shared header a file belongs to, its text
-    QDirIterator it(geradores.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString arquivo = geradores.relativeFilePath(it.next());
-        const QStringList partes = arquivo.split(QLatin1Char('/'));
-        if (partes.contains(QStringLiteral("tests")))
-            continue;
-        QFile f(geradores.filePath(arquivo));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString texto = Sem_Comentarios(QString::fromUtf8(f.readAll()));
-        if (pastaAno.match(partes[0]).hasMatch())
-            doAno[partes[0]] += texto + QLatin1Char('\n');
-        else if (arquivo.startsWith(QLatin1String("common/arquivos/")))
-            comuns.emplace_back(arquivo.mid(7, arquivo.lastIndexOf(QLatin1Char('.')) - 7) + QStringLiteral(".h"), texto);
-    }
+    for (const auto& [cabecalho, texto] : usos.textosDasPecas)
+        comuns.emplace_back(cabecalho, Sem_Comentarios(texto));
     const std::vector<TEstrutura> estruturas = Estruturas(raiz);
     std::map<QString, std::set<QString>> r;
     for (const QString& peca : pecas) {
@@ -984,6 +594,8 @@ QStringList Palavras_De_Um_Ano(const std::vector<TRegra>& regras)
 // The words and query parts of one year that the rows carry, each with the
 // reason its year gives it.
 const std::map<QString, const char*> kPalavrasDeUmAno = {
+    {QStringLiteral("arquivos/AM/OPS/EscritorOPS.h TRegras documentoCredor = \"df.insmf\" (2023)"),
+     "2023's record 11 sends the creditor's tax number alone; its layout knows no foreign document"},
     {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras condicoes10 = \"\" (2025)"),
      "2025's opening file sends every kind of purchase and a rectified annulment or revocation"},
     {QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras condicoes10 = \"AND CL.COMP NOT IN ('4', '7') "
@@ -1169,9 +781,6 @@ std::set<QString> Pecas_Das_Linhas(const std::vector<TRegra>& regras)
 TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
 {
     const QString raiz = GoldenFile::SourcePath(QString());
-    TLivro livro = Livro_Das_Pecas(raiz);
-    EXPECT_EQ(livro.ambiguas, QStringList()) << "settings the ledger cannot give to one struct";
-    EXPECT_EQ(livro.sqlComPadrao, QStringList()) << "a year's part of a query with a default";
     const TDasLinhas linhas = Das_Linhas(Lidas_Do_Programa());
     EXPECT_EQ(linhas.doisValores, QStringList()) << "a year whose rows bind two values of one rule";
     EXPECT_EQ(De_Um_Valor(linhas.regras), QStringList()) << "rules of one value";
@@ -1205,16 +814,10 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
     EXPECT_EQ(deUmAno, razoes) << "a year's own words or query part, each with its reason; without a reason:\n"
                                << semRazao.join(QLatin1Char('\n')).toStdString() << "\nno longer taken:\n"
                                << semPalavras.join(QLatin1Char('\n')).toStdString();
-    const std::set<QString> dasLinhas = Pecas_Das_Linhas(linhas.regras);
-    std::vector<TRegra> dasFontes;
-    for (const TRegra& r : livro.regras)
-        if (!dasLinhas.count(r.peca))
-            dasFontes.push_back(r);
     std::vector<TRegra> doPerfil = Regras_Do_Perfil();
     std::vector<TRegra> regras;
-    for (const auto& [titulo, parte] : {std::pair{"Read from the writer rows", linhas.regras},
-                                        std::pair{"Read from the sources", dasFontes},
-                                        std::pair{"Read from the profiles", doPerfil}}) {
+    for (const auto& [titulo, parte] :
+         {std::pair{"Read from the writer rows", linhas.regras}, std::pair{"Read from the profiles", doPerfil}}) {
         std::vector<TRegra> lidas = parte;
         for (TRegra& r : lidas)
             Pelo_Ano(r);
@@ -1269,9 +872,7 @@ QStringList Sem_Tabela_De_Casos(const std::vector<TRegra>& regras, const QString
 TEST(LivroDeRegras, EveryPieceWithRulesHasItsCaseTable)
 {
     const QString raiz = GoldenFile::SourcePath(QString());
-    std::vector<TRegra> regras = Livro_Das_Pecas(raiz).regras;
-    for (const TRegra& r : Das_Linhas(Lidas_Do_Programa()).regras)
-        regras.push_back(r);
+    const std::vector<TRegra> regras = Das_Linhas(Lidas_Do_Programa()).regras;
     EXPECT_EQ(Sem_Tabela_De_Casos(regras, raiz), QStringList());
 }
 
@@ -1300,88 +901,55 @@ void Escreve(const QTemporaryDir& raiz, const char* caminho, const char* texto)
     f.write(texto);
 }
 
-// The reading on a small tree: a rules struct of two values, a field table
-// and a hook, set by three years in the forms the years write (a designated
-// initializer, an assignment, a nested struct, a shared preset the year
-// hands its struct to), one year on the default; a record's values struct of
-// the same member name is no rule, nor is a function that only reads it.
-TEST(LivroDeRegras, ReadsTheStructsAndEachYearsValues)
+// Each year's rules as its rows bind them, on made-up years: a year takes
+// the one value its row holds, whichever way its writer built the struct
+// (an initializer, an assignment, a nested struct, a shared preset it was
+// handed to); a rule no row of a year names is none of its. A preset the
+// year overrides cannot show as two values on rows, where a year holds one
+// struct, and an argument a walk passes per record is no row's: neither is
+// read as a year's rule.
+TEST(LivroDeRegras, ReadsEachYearsRulesAsItsRowsBindThem)
 {
-    QTemporaryDir raiz;
-    const auto escreve = [&](const char* caminho, const char* texto) { Escreve(raiz, caminho, texto); };
-    escreve("generators/common/arquivos/AM/EMP/Regras.h",
-            "#pragma once\n"
-            "namespace Emp {\n"
-            "struct TValores { QString texto; bool curto = false; };\n"
-            "struct TRegras {\n"
-            "    // a comment; with a ';'\n"
-            "    bool curto = false;\n"
-            "    QString texto = QStringLiteral(\"http://a;b\");\n"
-            "    int largura{4};\n"
-            "    const TTabela* registro10 = nullptr;\n"
-            "    std::function<void(const QString& a, int b)> credor{};\n"
-            "    QString (*origem)(bool acrescimo) = &Origem_Recursos;\n"
-            "    bool vazio() const { return texto.isEmpty(); }\n"
-            "    TSqlAno coluna = QStringLiteral(\", x\");\n"
-            "    TTextoAno onde;\n"
-            "};\n"
-            "struct TAno { TRegras regras{}; };\n"
-            "}\n");
-    escreve("generators/2026/am/EMP.cpp",
-            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
-            "const Emp::TRegras r{.curto = true,\n  .texto = QStringLiteral(\"x,y\"), .largura = 6, .onde = \"A\"};\n"
-            "Emp::TValores v{.curto = true, .texto = QString()};\n");
-    escreve("generators/2025/am/EMP.cpp",
-            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
-            "void f() { Emp::TRegras regras;\n regras.curto = true; // set\n regras.origem = &Outra; }\n");
-    escreve("generators/2024/am/EMP.cpp",
-            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
-            "void f(Emp::TAno& a) { a.regras = {.texto = QStringLiteral(\"x,y\")}; Emp::Curto(a.regras); }\n");
-    // A shared preset the year hands its struct to.
-    escreve("generators/common/arquivos/AM/EMP/Regras.cpp",
-            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n"
-            "void Emp::Curto(TRegras& r)\n{\n    r.curto = true;\n}\n"
-            "bool Emp::Le(const TRegras& r) { r2.curto = false; return r.curto; }\n");
-    // A year that takes the struct as it stands (one that includes the
-    // header and names nothing of it does not use the piece).
-    escreve("generators/2023/am/EMP.cpp",
-            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\nvoid f() { Emp::TRegras r; }\n");
-    escreve("generators/2022/am/EMP.cpp", "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\n");
-    escreve("generators/2023/tests/EMPTest.cpp",
-            "#include \"generators/common/arquivos/AM/EMP/Regras.h\"\nEmp::TRegras t{.curto = true};\n");
-
-    const TLivro livro = Livro_Das_Pecas(raiz.path());
-    EXPECT_EQ(livro.ambiguas, QStringList());
-    // A year's part of a query has no default.
-    EXPECT_EQ(livro.sqlComPadrao, QStringList{QStringLiteral("arquivos/AM/EMP/Regras.h TRegras coluna")});
-    const auto anos = [](std::initializer_list<const char*> l) {
-        std::set<QString> s;
-        for (const char* a : l)
-            s.insert(QString::fromLatin1(a));
-        return s;
+    const QString p = QStringLiteral("arquivos/AM/X/X.h TRegras");
+    const auto regra = [&](const char* nome, const char* valor, TTipoRegra tipo = TTipoRegra::Valor) {
+        return TRegraLida{p, QString::fromLatin1(nome), QString::fromLatin1(valor), tipo};
     };
-    const QString peca = QStringLiteral("arquivos/AM/EMP/Regras.h TRegras");
+    const TDasLinhas linhas = Das_Linhas({
+        {QStringLiteral("2031"), {regra("curto", "true"), regra("onde", "\"A\"", TTipoRegra::Palavras)}},
+        {QStringLiteral("2032"), {regra("curto", "true"), regra("onde", "\"\"", TTipoRegra::Palavras)}},
+        {QStringLiteral("2033"), {regra("curto", "false"), regra("onde", "\"\"", TTipoRegra::Palavras)}},
+        // A year whose rows bind none of the piece.
+        {QStringLiteral("2034"), {}},
+    });
+    EXPECT_EQ(linhas.doisValores, QStringList());
     std::map<QString, std::map<QString, std::set<QString>>> lidas;
-    for (const TRegra& r : livro.regras) {
-        EXPECT_EQ(r.peca, peca);
+    for (const TRegra& r : linhas.regras)
         lidas[r.nome] = r.valores;
-    }
     const std::map<QString, std::map<QString, std::set<QString>>> esperadas = {
-        {QStringLiteral("curto"), {{QStringLiteral("true"), anos({"2024", "2025", "2026"})},
-                                   {QStringLiteral("false"), anos({"2023"})}}},
-        {QStringLiteral("texto"), {{QStringLiteral("\"x,y\""), anos({"2024", "2026"})},
-                                   {QStringLiteral("\"http://a;b\""), anos({"2023", "2025"})}}},
-        {QStringLiteral("largura"), {{QStringLiteral("6"), anos({"2026"})}, {QStringLiteral("4"), anos({"2023", "2024", "2025"})}}},
-        {QStringLiteral("origem"), {{QStringLiteral("&Outra"), anos({"2025"})},
-                                    {QStringLiteral("&Origem_Recursos"), anos({"2023", "2024", "2026"})}}},
-        {QStringLiteral("coluna"), {{QStringLiteral("\", x\""), anos({"2023", "2024", "2025", "2026"})}}},
-        // One year's words are no rule of one year.
-        {QStringLiteral("onde"), {{QStringLiteral("\"A\""), anos({"2026"})}, {QStringLiteral("\"\""), anos({"2023", "2024", "2025"})}}},
+        {QStringLiteral("curto"),
+         {{QStringLiteral("true"), {QStringLiteral("2031"), QStringLiteral("2032")}},
+          {QStringLiteral("false"), {QStringLiteral("2033")}}}},
+        {QStringLiteral("onde"),
+         {{QStringLiteral("\"A\""), {QStringLiteral("2031")}},
+          {QStringLiteral("\"\""), {QStringLiteral("2032"), QStringLiteral("2033")}}}},
     };
     EXPECT_EQ(lidas, esperadas);
-    const QStringList umAno = De_Um_Ano(livro.regras);
-    EXPECT_EQ(umAno, (QStringList{peca + QStringLiteral(" curto = false (2023)"), peca + QStringLiteral(" largura = 6 (2026)"),
-                                  peca + QStringLiteral(" origem = &Outra (2025)")}));
+    // One year's words are no value of one year; they are named apart.
+    EXPECT_EQ(De_Um_Ano(linhas.regras), QStringList{p + QStringLiteral(" curto = false (2033)")});
+    EXPECT_EQ(Palavras_De_Um_Ano(linhas.regras), QStringList{p + QStringLiteral(" onde = \"A\" (2031)")});
+    // On the program: CONGE's supplier's account, passed per record, is no
+    // rule of any row; 2023's own part of OPS's record 11 is its row's.
+    bool ops = false;
+    for (const TRegra& r : Das_Linhas(Lidas_Do_Programa()).regras) {
+        EXPECT_NE(r.nome, QStringLiteral("contaDoFornecedor")) << r.peca.toStdString();
+        if (r.peca == QLatin1String("arquivos/AM/OPS/EscritorOPS.h TRegras") && r.nome == QLatin1String("documentoCredor")
+            && (ops = true))
+            EXPECT_EQ(r.valores, (std::map<QString, std::set<QString>>{
+                                     {QStringLiteral("\"df.insmf\""), {QStringLiteral("2023")}},
+                                     {QStringLiteral("\"\""),
+                                      {QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")}}}));
+    }
+    EXPECT_TRUE(ops);
 }
 
 // The rows' rules judged as the rule says, on made-up years: a value one
@@ -1447,7 +1015,10 @@ TEST(LivroDeRegras, CountsTheYearsThatTakeAStructNotThoseThatNameItsHeader)
             "namespace X_2018_ {\nvoid GeraIP_X(TModuloGerador& dm) { RFIS::Tipo(QString()); }\n}\n");
     escreve("generators/2019/ip/RFIS.cpp", "void h(TModuloGerador& dm) { Escritores::Outra(dm); }\n");
     const QString peca = QStringLiteral("arquivos/IP/RFIS/RFIS.h TRegrasX");
-    Usos usos;
+    // The tree's texts as the proof scan reads them; the years of each
+    // header as the case says.
+    Usos usos = EscritoresAnosTest_::Le_Usos(raiz.path());
+    usos.anos.clear();
     usos.anos[QStringLiteral("arquivos/IP/RFIS/RFIS.h")] = {QStringLiteral("2018"), QStringLiteral("2019"),
                                                             QStringLiteral("2024"), QStringLiteral("2025")};
     usos.anos[QStringLiteral("arquivos/IP/RFIS/Outra.h")] = {QStringLiteral("2019")};

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace EscritoresAnosTest_ {
 
@@ -15,6 +17,11 @@ struct Usos {
     std::map<QString, std::set<QString>> arquivos;
     // Files of the engine outside arquivos/ that include a shared header.
     QStringList falhas;
+    // The sources as the walk read them: each year's files joined (year ->
+    // text), and each file below arquivos/ with the header it belongs to
+    // ("arquivos/AM/EMP/EmpenhosMes.h").
+    std::map<QString, QString> textosDoAno;
+    std::vector<std::pair<QString, QString>> textosDasPecas;
 };
 
 // `raiz` holds generators/.

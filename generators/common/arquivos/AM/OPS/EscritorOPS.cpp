@@ -159,8 +159,10 @@ void Escritor::registro12()
         if (descricao.isEmpty())
             descricao = QStringLiteral("OUTROS");
     }
-    if (regras.fonteEmBranco && d("CODFONTERECURSOS").trimmed().isEmpty())
-        regras.fonteEmBranco(dm, d("CONTA"));
+    // The court gets the blank source all the same; the user learns which
+    // account detail lacks it.
+    if (d("CODFONTERECURSOS").trimmed().isEmpty())
+        FonteDetalhe::Avisar_Em_Branco(dm, QStringLiteral("12"), d("CONTA"));
     dm.Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, d("CONTA"), d("CODFONTERECURSOS"), descricao,
                                        digitosData(cds, "DTEMISSAO"), valor(cds, "VLDOCUMENTO")),
                     true);
@@ -437,14 +439,20 @@ void EscritorOPS::Avisar_Sem_Documento(TModuloGerador& dm)
                    false});
 }
 
-void EscritorOPS::Avisar_Fonte_Em_Branco(TModuloGerador& dm, const QString& conta)
-{
-    FonteDetalhe::Avisar_Em_Branco(dm, QStringLiteral("12"), conta);
-}
-
 void EscritorOPS::Gerar(TModuloGerador& dm, const TRegras& regras)
 {
     OPS_::Gerar(dm, regras);
+}
+
+EscritorOPS::TRegras EscritorOPS::Com_Conferencias(const TTabelaCampos<TPagamento>& registro11)
+{
+    return {.registro11 = registro11, .conferirOrdem = &Conferir_Especificacao, .semDocumento = &Avisar_Sem_Documento};
+}
+
+std::vector<TRegraLida> EscritorOPS::Regras(const TRegras& regras)
+{
+    return {TRegraLida{QStringLiteral("arquivos/AM/OPS/EscritorOPS.h TRegras"), QStringLiteral("documentoCredor"),
+                       QLatin1Char('"') + regras.documentoCredor + QLatin1Char('"'), TTipoRegra::Consulta}};
 }
 
 QString EscritorOPS::Tipo_Documento_Credor(const TPagamento& p)

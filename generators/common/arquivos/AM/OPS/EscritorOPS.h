@@ -5,6 +5,7 @@
 // differ in the fields of a record 11, each year's table of them.
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/formato/TTextoAno.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QString>
 #include <functional>
@@ -59,19 +60,18 @@ struct TRegras {
     // The year's own step after a record 11 (CdsAux1's current row, the
     // order CdsAux's) that no document settled.
     std::function<void(TModuloGerador& dm)> semDocumento{};
-    // The year's own step on a record 12 (CdsAux2's current row) whose
-    // account detail has no funding source, given the account.
-    std::function<void(TModuloGerador& dm, const QString& conta)> fonteEmBranco{};
 };
 
 // The checks of the layouts that log an order without its description
 // (conferirOrdem) and a paid row without any document (semDocumento).
 void Conferir_Especificacao(TModuloGerador& dm, const QString& especificacao);
 void Avisar_Sem_Documento(TModuloGerador& dm);
-// The warning of the layouts that log a record 12 whose account detail has
-// no funding source (fonteEmBranco).
-void Avisar_Fonte_Em_Branco(TModuloGerador& dm, const QString& conta);
+// The rules of the layouts that make both checks, with their record 11.
+TRegras Com_Conferencias(const TTabelaCampos<TPagamento>& registro11);
 
 void Gerar(TModuloGerador& dm, const TRegras& regras);
+
+// The rules a year's row binds, as `regras` holds them.
+std::vector<TRegraLida> Regras(const TRegras& regras);
 
 } // namespace EscritorOPS

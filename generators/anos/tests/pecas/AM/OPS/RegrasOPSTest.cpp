@@ -141,7 +141,6 @@ struct Caso {
     bool comCredor, comDocumento, comRetencoes, comOrdem, comSemDocumento;
     QStringList linhas;
     QByteArray log;
-    bool comFonteEmBranco = false;
     const char* documentoCredor = "";
 };
 
@@ -153,11 +152,11 @@ const QStringList kLinhasContaSemFonte = {
     QStringLiteral("11;1;03001;721;18052026;1;60;04052026;1;12052026;1500000;1001;200,00;2;27865757000102; ; ;"),
     QStringLiteral("12;1;01;000777;23456-7; ; ;18052026;200,00;"),
 };
-QByteArray SemFonte(int linha, const char* conta) { return Erro(linha, "SEM FONTE DO CASO", conta, "DO TESTE"); }
-void semFonte(TModuloGerador& dm, const QString& conta)
-{
-    dm.Gravar_Log({QStringLiteral("SEM FONTE DO CASO"), conta, QStringLiteral("DO TESTE"), false});
-}
+// The walk's warning of that record 12, given its account.
+const QByteArray kSemFonte721
+    = "ADVERTENCIA | OPS | 3 | (12) FONTE DE RECURSOS DO DETALHAMENTO DA CONTA | NÃO INFORMADO. CONTA: 23456-7 | "
+      "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES - MANUTENÇÃO - DETALHAMENTO DA CONTA: A FONTE DE RECURSOS DE "
+      "CADA DETALHAMENTO.\n";
 
 const std::vector<Caso> kCasos = {
     {"nenhum gancho", "2024", kDocumentos, false, false, false, false, false, kLinhasDocumentos,
@@ -191,17 +190,16 @@ const std::vector<Caso> kCasos = {
     // has its record 12.
     {"semDocumento", "2026", kSemDocumento, false, false, false, false, true, kLinhasSemDocumento,
      SemDocumento(5, "40/58/1")},
-    // Without the hook a document of a detail without source logs nothing;
-    // with it, at its record 12, given the account.
-    {"sem fonteEmBranco", "2026", kContaSemFonte, false, false, false, false, false, kLinhasContaSemFonte, {}},
-    {"fonteEmBranco", "2026", kContaSemFonte, false, false, false, false, false, kLinhasContaSemFonte,
-     SemFonte(3, "23456-7"), true},
+    // A document of a detail without source is warned of at its record 12,
+    // whatever the hooks.
+    {"conta sem fonte", "2026", kContaSemFonte, false, false, false, false, false, kLinhasContaSemFonte,
+     kSemFonte721},
     // A creditor without a tax number: its foreign document's digits, or
     // (the tax number alone) no document and the row without CPF or CNPJ.
     {"documentoCredor do escritor", "2023", kCredorEstrangeiro2023, false, false, false, false, false,
      kLinhasCredorEstrangeiro, {}},
     {"documentoCredor", "2023", kCredorEstrangeiro2023, false, false, false, false, false,
-     kLinhasCredorSemDocumento, kCredorSemDocumento61, false, "df.insmf"},
+     kLinhasCredorSemDocumento, kCredorSemDocumento61, "df.insmf"},
 };
 
 TEST(RegrasOPS, CadaValorDeCadaRegra)
@@ -222,8 +220,6 @@ TEST(RegrasOPS, CadaValorDeCadaRegra)
                 r.conferirOrdem = ordem;
             if (c.comSemDocumento)
                 r.semDocumento = semDocumento;
-            if (c.comFonteEmBranco)
-                r.fonteEmBranco = semFonte;
             EscritorOPS::Gerar(dm, r);
         });
         ASSERT_TRUE(s.existe);
@@ -247,17 +243,15 @@ QStringList Sem11(const QByteArray& arquivo)
 }
 
 // 2025 and 2026 check the order's description and tell a paid row without
-// document and a document of a detail without source; 2023 tells the
-// creditors and selects the withholdings of the payments' discount rows,
-// and checks none of the three; 2024 tells the creditors,
+// document; 2023 tells the creditors and selects the withholdings of the
+// payments' discount rows, and checks neither; 2024 tells the creditors,
 // checks the two as 2025 does and each document's source group (a hook of
 // its own: its row is in its log).
 TEST(RegrasOPS, ValorDeCadaAno)
 {
     const EscritorOPS::TRegras kConferencias{.registro11 = EscritorOPS::Campos11(),
                                              .conferirOrdem = &EscritorOPS::Conferir_Especificacao,
-                                             .semDocumento = &EscritorOPS::Avisar_Sem_Documento,
-                                             .fonteEmBranco = &EscritorOPS::Avisar_Fonte_Em_Branco};
+                                             .semDocumento = &EscritorOPS::Avisar_Sem_Documento};
     {
         SCOPED_TRACE("2025");
         const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
