@@ -43,7 +43,7 @@ QString saldoCec(const char* d, const char* c, bool /*movimento*/, bool /*previd
 }
 
 // The year's wording of saldoCEC and of the inter-body transfers.
-TCamposSaldo campos()
+ContasBancarias::TCamposSaldo campos()
 {
     return TCamposSaldo{.saldoCec = &saldoCec, .entreOrgaos = QStringLiteral("TE.TIPO = 1 AND ")};
 }
@@ -58,7 +58,7 @@ QString detalheAberto(const char* /*c*/, const char* d)
 // The year's rules of the balances and movements: no pension-fund kind,
 // the year's six CO codes and the codes as spelled, as 2024's; nothing left
 // out of the month; the detail open, not the account.
-TRegras regras()
+ContasBancarias::TRegras regras()
 {
     TRegras r;
     r.abertas = &detalheAberto;
@@ -71,14 +71,14 @@ TRegras regras()
 
 // The accounts opened and the collecting agents: every record 31 after the
 // records 30.
-TRegrasContas contas()
+ContasBancarias::TRegrasContas contas()
 {
     TRegrasContas r;
     r.detalhesNoFim = true;
     return r;
 }
 
-std::vector<TRegraLida> Regras() { return Regras_CTB(regras(), campos(), contas()); }
+std::vector<TRegraLida> Regras() { return ContasBancarias::Regras_CTB(regras(), campos(), contas()); }
 
 // January: the opening balance of a detail that replaces an older one
 // belongs to its old source; its new source keeps the closing balance only.

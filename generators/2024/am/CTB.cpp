@@ -77,7 +77,7 @@ QString semFontes704(const TModuloGerador& dm)
 
 // The year's rules of the movements: its own condition on them; the codes
 // as spelled.
-TRegras regras()
+ContasBancarias::TRegras regras()
 {
     TRegras r;
     r.previdencia = false;
@@ -97,7 +97,7 @@ QString agenciaPeloNumero()
 
 // The accounts opened and the collecting agents: the agency by its number,
 // the agents' bank accounts alone, every record 31 after the records 30.
-TRegrasContas contas()
+ContasBancarias::TRegrasContas contas()
 {
     TRegrasContas r;
     r.agencia = &agenciaPeloNumero;
@@ -106,7 +106,7 @@ TRegrasContas contas()
     return r;
 }
 
-std::vector<TRegraLida> Regras() { return Regras_CTB(regras(), TCamposSaldo(), contas()); }
+std::vector<TRegraLida> Regras() { return ContasBancarias::Regras_CTB(regras(), ContasBancarias::TCamposSaldo(), contas()); }
 
 } // namespace CTB_2024_
 

@@ -14,12 +14,12 @@ namespace CTB_2025_ {
 using namespace ContasBancarias;
 
 // The rules of the layout years' balances and movements, as they stand.
-TRegras regras() { return TRegras(); }
+ContasBancarias::TRegras regras() { return ContasBancarias::TRegras(); }
 
 // The accounts opened and the collecting agents, as the layout years take them.
-TRegrasContas contas() { return TRegrasContas(); }
+ContasBancarias::TRegrasContas contas() { return ContasBancarias::TRegrasContas(); }
 
-std::vector<TRegraLida> Regras() { return Regras_CTB(regras(), TCamposSaldo(), contas()); }
+std::vector<TRegraLida> Regras() { return ContasBancarias::Regras_CTB(regras(), ContasBancarias::TCamposSaldo(), contas()); }
 
 // January: each pension-fund (kind "4") balance of an account opens the year
 // in kind "2", without source, and moves to kind "4" by a "93" exit of kind
