@@ -613,6 +613,12 @@ const std::vector<Linha> kLinhas = {
     // without source.
     {{"AM", "RSP", "janeiro", "01", 1, "02", -1, 6}, {"2019", "2020", "2018"}},
     {{"AM", "RSP", "maio", "05", 1, "02", -1, 6}, {"2019", "2020", "2018"}},
+    // A cancellation booked in two rows that differ only in what the file
+    // does not send (their unit): one record 20 of their sum, not two lines
+    // alike but for the amount. A cancellation row without source or
+    // exercise of its own takes its commitment's (maio's 310 and 77):
+    // read alone it would match no listed commitment and be lost.
+    {{"AM", "RSP", "cancelamento_em_duas_linhas", "05"}, {"2019", "2020", "2018"}},
     {{"AM", "RSP", "janeiro", "01"}, {"2022", "2021"}},
     {{"AM", "RSP", "cancelamentos", "05"}, {"2022", "2021"}},
     {{"AM", "RSP", "sem_movimento", "05"}, {"2022", "2021"}},

@@ -267,7 +267,10 @@ void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const std::function<void
     dm.CdsAux1.Close();
     dm.CdsAux2.Close();
     // Nothing written (no payable in January, no movement of a listed
-    // payable otherwise): the court still wants the empty-file record.
+    // payable otherwise): the court still wants the empty-file record, also
+    // where the month's cancellations all belong to payables the table does
+    // not list. A file of no line is no answer: the empty-file record is how
+    // every file of the package says "nothing".
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
