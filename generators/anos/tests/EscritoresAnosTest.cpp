@@ -622,6 +622,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "RSP", "janeiro", "01"}, {"2022", "2021"}},
     {{"AM", "RSP", "cancelamentos", "05"}, {"2022", "2021"}},
     {{"AM", "RSP", "sem_movimento", "05"}, {"2022", "2021"}},
+    // A cancellation of one act booked in two rows on two units, which the
+    // file does not send: one record 20 of their sum.
+    {{"AM", "RSP", "cancelamento_em_duas_linhas", "05"}, {"2022", "2021"}},
     {{"AM", "LQD", "liquidacoes_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "LQD", "responsavel_por_periodo", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
     {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},

@@ -214,7 +214,9 @@ void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const std::function<void
                                            "WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
                           + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
                       dm.CdsAux1, entidade);
-    // The month's cancellations of the entity's payables.
+    // The month's cancellations of the entity's payables, grouped by what
+    // the lines send: rows of one cancellation that differ only in their
+    // unit or classification of origin are one cancellation of their sum.
     dm.Abrir_Consulta(
         QStringLiteral("SELECT da.nempg AS nroempenho2, COALESCE(d.ano_resto, da.ano_resto) AS exercicioempenho2, "
                        "da.datae AS dtempenho2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS tiporestospagar, "
