@@ -391,7 +391,8 @@ void TdmGera2023::GeraAM_RSP()
     }
     fechar();
     // Cancellations of commitments the table lacks only: the court still
-    // wants the empty-file record.
+    // wants the empty-file record; a file of no line is no answer, as in
+    // every year's walk.
     if (linhas == 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

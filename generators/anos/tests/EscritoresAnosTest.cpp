@@ -613,9 +613,18 @@ const std::vector<Linha> kLinhas = {
     // without source.
     {{"AM", "RSP", "janeiro", "01", 1, "02", -1, 6}, {"2019", "2020", "2018"}},
     {{"AM", "RSP", "maio", "05", 1, "02", -1, 6}, {"2019", "2020", "2018"}},
+    // A cancellation booked in two rows that differ only in what the file
+    // does not send (their unit): one record 20 of their sum, not two lines
+    // alike but for the amount. A cancellation row without source or
+    // exercise of its own takes its commitment's (maio's 310 and 77):
+    // read alone it would match no listed commitment and be lost.
+    {{"AM", "RSP", "cancelamento_em_duas_linhas", "05"}, {"2019", "2020", "2018"}},
     {{"AM", "RSP", "janeiro", "01"}, {"2022", "2021"}},
     {{"AM", "RSP", "cancelamentos", "05"}, {"2022", "2021"}},
     {{"AM", "RSP", "sem_movimento", "05"}, {"2022", "2021"}},
+    // A cancellation of one act booked in two rows on two units, which the
+    // file does not send: one record 20 of their sum.
+    {{"AM", "RSP", "cancelamento_em_duas_linhas", "05"}, {"2022", "2021"}},
     {{"AM", "LQD", "liquidacoes_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "LQD", "responsavel_por_periodo", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
     {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024", "2023", "2022", "2021", "2020", "2019", "2018"}},

@@ -285,7 +285,10 @@ void Escritores::GeraAM_RSP(TModuloGerador& dm, const TRegrasRSP& regras)
     dm.CdsAux1.Close();
     dm.CdsAux2.Close();
     dm.CdsAux4.Close();
-    // Nothing of the entity in the month: the court still wants the empty-file record.
+    // Nothing of the entity in the month: the court still wants the
+    // empty-file record, also where the month's cancellations all belong to
+    // commitments the table does not list. A file of no line is no answer:
+    // the empty-file record is how every file of the package says "nothing".
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();

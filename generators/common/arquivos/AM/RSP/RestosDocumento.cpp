@@ -173,7 +173,14 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano, bool janeiro)
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
     if (janeiro)
         dm.Abrir_Consulta(sqlSaldos(ano), dm.CdsAux1, entidade);
-    // The month's movements of the entity's carried commitments.
+    // The month's movements of the entity's carried commitments. A movement
+    // row saved without its own exercise or source takes its commitment's:
+    // read from the row alone it would match no configured commitment and
+    // be lost, or be told without source while its commitment has one. The
+    // rows are grouped by what the lines send: two rows of one cancellation
+    // that differ only in their unit (which the file takes from the
+    // document) are one movement of their sum, not two lines alike but for
+    // the amount.
     dm.Abrir_Consulta(
         QStringLiteral("SELECT da.nempg AS nroempenho2, COALESCE(d.ano_resto, da.ano_resto) AS exercicioempenho2, "
                        "da.datae AS dtempenho2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS tiporestospagar, "
@@ -323,7 +330,10 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     dm.CdsAux2.Close();
     dm.CdsAux3.Close();
     // Nothing written (no commitment configured in January, no movement of
-    // a configured one otherwise): the court still wants the empty-file record.
+    // a configured one otherwise): the court still wants the empty-file
+    // record, also where the month's movements all belong to commitments
+    // the document does not list. A file of no line is no answer: the
+    // empty-file record is how every file of the package says "nothing".
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();

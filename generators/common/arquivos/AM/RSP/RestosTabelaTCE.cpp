@@ -214,7 +214,9 @@ void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const std::function<void
                                            "WHERE d.vadem > 0 AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
                           + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
                       dm.CdsAux1, entidade);
-    // The month's cancellations of the entity's payables.
+    // The month's cancellations of the entity's payables, grouped by what
+    // the lines send: rows of one cancellation that differ only in their
+    // unit or classification of origin are one cancellation of their sum.
     dm.Abrir_Consulta(
         QStringLiteral("SELECT da.nempg AS nroempenho2, COALESCE(d.ano_resto, da.ano_resto) AS exercicioempenho2, "
                        "da.datae AS dtempenho2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS tiporestospagar, "
@@ -267,7 +269,10 @@ void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const std::function<void
     dm.CdsAux1.Close();
     dm.CdsAux2.Close();
     // Nothing written (no payable in January, no movement of a listed
-    // payable otherwise): the court still wants the empty-file record.
+    // payable otherwise): the court still wants the empty-file record, also
+    // where the month's cancellations all belong to payables the table does
+    // not list. A file of no line is no answer: the empty-file record is how
+    // every file of the package says "nothing".
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();
