@@ -891,15 +891,7 @@ TEST(LivroDeRegras, TheProfilesRulesAreEveryFieldOfItsWritersSection)
     EXPECT_EQ(Secao_Regras_Perfil(GoldenFile::SourcePath(QString()), true), proprios);
 }
 
-// A file of a small tree below `raiz`.
-void Escreve(const QTemporaryDir& raiz, const char* caminho, const char* texto)
-{
-    const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
-    QDir().mkpath(QFileInfo(arquivo).path());
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(texto);
-}
+using EscritoresAnosTest_::Escreve;
 
 // Each year's rules as its rows bind them, on made-up years: a year takes
 // the one value its row holds, whichever way its writer built the struct

@@ -2,6 +2,7 @@
 // Which layout years use each shared piece, read from the sources: the
 // proof scan of the cross-year test and the rule ledger both need it.
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <map>
 #include <set>
@@ -26,5 +27,8 @@ struct Usos {
 
 // `raiz` holds generators/.
 Usos Le_Usos(const QString& raiz);
+
+// A file of a small tree under `raiz`, its folders made.
+void Escreve(const QTemporaryDir& raiz, const char* caminho, const char* texto);
 
 } // namespace EscritoresAnosTest_
