@@ -126,7 +126,7 @@ TEST_F(DemoPacoteMaio2018, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLine
 {
     struct Caso {
         int mes;
-        // Fields 3 to 10 and 12 to 13 of each record 10, then source and amount of its record 11.
+        // Each commitment as EscolhasDemo::Empenhos reads it.
         QByteArrayList empenhos;
     } casos[] = {
         {1, {"02001;12;365;0012;2020; ;319011;00;10012018;2;101;350000,00", "02001;12;361;0012;2019; ;339039;00;15012018;3;101;310000,00"}},
@@ -146,15 +146,7 @@ TEST_F(DemoPacoteMaio2018, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLine
         ASSERT_TRUE(r.pacoteCriado) << c.mes;
         const auto conteudo = ZipLido::Conteudo(r.pacote);
         ASSERT_TRUE(conteudo.has_value());
-        QByteArrayList empenhos;
-        for (const QByteArray& linha : ExecucaoAno::Linhas(conteudo->at(QStringLiteral("EMP.CSV")))) {
-            const QByteArrayList f = linha.split(';');
-            if (f.value(0) == "10" && f.size() > 13)
-                empenhos << (f.mid(2, 8) + f.mid(11, 2)).join(';');
-            else if (f.value(0) == "11" && f.size() > 4 && !empenhos.isEmpty())
-                empenhos.last() += ";" + f[3] + ";" + f[4];
-        }
-        EXPECT_EQ(empenhos, c.empenhos) << c.mes;
+        EXPECT_EQ(EscolhasDemo::Empenhos(conteudo->at(QStringLiteral("EMP.CSV"))), c.empenhos) << c.mes;
         const QStringList planejamento =
             ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
         EXPECT_TRUE(planejamento.isEmpty()) << c.mes << "\n" << planejamento.join(QLatin1Char('\n')).toStdString();
