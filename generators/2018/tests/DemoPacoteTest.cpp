@@ -116,4 +116,41 @@ TEST_F(DemoPacoteMaio2018, MaysPersonsGoOncePerDocument)
     }
 }
 
+// The year's commitments of education and health go to the court in their
+// month's package: January the infant education's personnel (102, by
+// estimate) and the elementary education's services (104, global),
+// February the elementary education's and the primary care's services (101
+// and 103, global); each of its card's unit and action of the plan, each
+// line and source within its appropriation.
+TEST_F(DemoPacoteMaio2018, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLines)
+{
+    struct Caso {
+        int mes;
+        // Each commitment as EscolhasDemo::Empenhos reads it.
+        QByteArrayList empenhos;
+    } casos[] = {
+        {1, {"02001;12;365;0012;2020; ;319011;00;10012018;2;101;350000,00", "02001;12;361;0012;2019; ;339039;00;15012018;3;101;310000,00"}},
+        {2, {"02001;12;361;0012;2019; ;339039;00;03022018;3;101;120000,00", "02041;10;301;0010;2031; ;339039;00;14022018;3;102;210000,00"}},
+    };
+    std::map<QString, QByteArray> plano;
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+        const TCasoMes caso{"IP", codigo, "demo", "01"};
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] =
+            DemoLogVazio::Escreve(Ano2018::Cria(g, caso, QStringLiteral("2018"), saida.path() + QLatin1Char('/')), caso).first;
+    }
+    for (const Caso& c : casos) {
+        TdmGera2018 dm;
+        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2018(), TdmGera2018::tAM, saida.path(), c.mes)) << c.mes;
+        dialogos.Clear();
+        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2018::tAM, QStringLiteral("1")).Executar();
+        ASSERT_TRUE(r.pacoteCriado) << c.mes;
+        const auto conteudo = ZipLido::Conteudo(r.pacote);
+        ASSERT_TRUE(conteudo.has_value());
+        EXPECT_EQ(EscolhasDemo::Empenhos(conteudo->at(QStringLiteral("EMP.CSV"))), c.empenhos) << c.mes;
+        const QStringList planejamento =
+            ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
+        EXPECT_TRUE(planejamento.isEmpty()) << c.mes << "\n" << planejamento.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 } // namespace DemoPacote2018Test_

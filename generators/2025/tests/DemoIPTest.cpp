@@ -86,11 +86,14 @@ TEST_F(DemoIP2025, PlanningPackageIsWholeAndClean)
     // the alteration law of March.
     EXPECT_EQ(arquivo(QStringLiteral("LPP")), QByteArray("1480;15102024;16102024;1275;10032025;11032025;\r\n"));
     EXPECT_EQ(arquivo(QStringLiteral("LDO")), QByteArray("1.231/;10072024;11072024;1275;10032025;11032025;\r\n"));
-    // The two programs of the plan's actions; each action with its goals.
-    EXPECT_EQ(Tipos(arquivo(QStringLiteral("PRO"))), (QByteArrayList{"00", "00"}));
-    EXPECT_EQ(Tipos(arquivo(QStringLiteral("AMP"))), (QByteArrayList{"10", "12", "10", "12", "10", "12"}));
+    // The three programs of the plan's actions; each of the five actions with its goals, the first year's
+    // resources the budget's.
+    EXPECT_EQ(Tipos(arquivo(QStringLiteral("PRO"))), (QByteArrayList{"00", "00", "00"}));
+    EXPECT_EQ(Tipos(arquivo(QStringLiteral("AMP"))), (QByteArrayList{"10", "12", "10", "12", "10", "12", "10", "12", "10", "12"}));
     EXPECT_TRUE(arquivo(QStringLiteral("AMP")).contains(
-        "12;02;04001;10;301;0010;2040; ;2400,00;2500,00;2600,00;2700,00;350000,00;367500,00;385875,00;405168,75;"));
+        "12;02;04001;10;301;0010;2040; ;2400,00;2500,00;2600,00;2700,00;648000,00;680400,00;714420,00;750141,00;"));
+    EXPECT_TRUE(arquivo(QStringLiteral("AMP")).contains(
+        "12;01;01001;01;031;0001;2001; ;100,00;100,00;100,00;100,00;42000,00;44100,00;46305,00;48620,25;"));
     // An expenditure line of eleven fields.
     EXPECT_EQ(arquivo(QStringLiteral("DSP")).split('\n').value(0).count(';'), 11);
 }

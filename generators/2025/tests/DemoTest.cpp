@@ -178,7 +178,8 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2025, .mes = 5, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Its commitments, contracts and credits are of the planning package's units, actions and appropriations, its
-    // commitments within their lines' appropriations, and its budget balances by source.
+    // commitments within their lines' appropriations, its budget balances by source, and every action of the budget is
+    // the plan's with its appropriations as the first year's resources.
     for (const QString& item : Perfil2025().tipos[TdmGERA2025::tIP].itens)
         g.checkTXT.adicionar(item, true);
     std::map<QString, QByteArray> plano;
@@ -186,7 +187,8 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
         ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2025::tIP, QString::fromLatin1(codigo))) << codigo;
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = FixturaDemo::Arquivo(dm->PathCSV, codigo);
     }
-    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Sem_Licitacoes(), 3, 5));
+    const QStringList planejamento = ConciliacaoAM::Planejamento(
+        *conteudo, plano, ConciliacaoAM::Com_Acoes_Do_Orcamento(ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Sem_Licitacoes(), 3, 5), 12));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* n) { return conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")); };
     // The municipality, the city hall's CNPJ, its body code and type, May of

@@ -410,5 +410,33 @@ TEST(ConciliacaoAMPlanejamento, TheMonthsCommitmentsAreWithinTheirLinesAppropria
                            QStringLiteral("EMP on 02001/0012/2012/319011/166: committed 70000,00, appropriated 0,00")}));
 }
 
+// The budget's actions against the plan's: an action whose lines together
+// are its first year's resources passes; one planned with less than its
+// appropriations, and one the plan lacks, are named.
+TEST(ConciliacaoAMPlanejamento, EveryBudgetedActionIsPlannedWithItsAppropriations)
+{
+    std::map<QString, QByteArray> plano{
+        {QStringLiteral("UOC.CSV"), "02;02001; ;SECRETARIA;2;\r\n"},
+        {QStringLiteral("AMP.CSV"), "12;02;02001;04;122;0002;2005; ;100,00;100,00;100,00;100,00;180000,00;189000,00;198450,00;"
+                                    "208372,50;\r\n"},
+        {QStringLiteral("DSP.CSV"), "10;1;02;02001;04;122;0002;2005; ;339039;100000,00;\r\n11;1;1500000;100000,00;\r\n"
+                                    "10;2;02;02001;04;122;0002;2005; ;339030;80000,00;\r\n11;2;1500000;80000,00;\r\n"},
+        {QStringLiteral("REC.CSV"), "11;1;1500000;180000,00;\r\n"}};
+    const std::map<QString, QByteArray> mensal{{QStringLiteral("EMP.CSV"), "99;\r\n"}};
+    ConciliacaoAM::TPlano campos;
+    campos.mensal = {{"EMP", "10", 2, 5, 6}};
+    campos.dspUnidade = 3;
+    campos = ConciliacaoAM::Com_Acoes_Do_Orcamento(campos, 12);
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano, campos), QStringList());
+    plano[QStringLiteral("AMP.CSV")] += "12;02;02001;04;122;0002;2010; ;100,00;100,00;100,00;100,00;95000,00;99750,00;"
+                                        "104737,50;109974,38;\r\n";
+    plano[QStringLiteral("DSP.CSV")] += "10;3;02;02001;04;122;0002;2010; ;319011;1140000,00;\r\n11;3;1500000;1140000,00;\r\n"
+                                        "10;4;02;02001;04;122;0002;1001; ;449052;45000,00;\r\n11;4;1500000;45000,00;\r\n";
+    plano[QStringLiteral("REC.CSV")] = "11;1;1500000;1365000,00;\r\n";
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano, campos),
+              (QStringList{QStringLiteral("DSP: action 02001/0002/1001 not in AMP"),
+                           QStringLiteral("AMP on 02001/0002/2010: first year 95000,00, appropriated 1140000,00")}));
+}
+
 } // namespace ConciliacaoAM2026Test_
 

@@ -121,7 +121,8 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2026, .mes = 5, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Its commitments, contracts and credits are of the planning package's units, actions and appropriations, its
-    // commitments within their lines' appropriations, and its budget balances by source.
+    // commitments within their lines' appropriations, its budget balances by source, and every action of the budget is
+    // the plan's with its appropriations as the first year's resources.
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tIP].itens)
         g.checkTXT.adicionar(item, true);
     std::map<QString, QByteArray> plano;
@@ -129,7 +130,8 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
         ASSERT_TRUE(dm.Escrever_Arquivo(TdmGERA2026::tIP, QString::fromLatin1(codigo))) << codigo;
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = FixturaDemo::Arquivo(dm.PathCSV, codigo);
     }
-    const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Sem_Licitacoes(), 3, 5));
+    const QStringList planejamento = ConciliacaoAM::Planejamento(
+        *conteudo, plano, ConciliacaoAM::Com_Acoes_Do_Orcamento(ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Sem_Licitacoes(), 3, 5), 12));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
@@ -405,22 +407,32 @@ TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
                                      "02;02001; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO;2;\r\n"
                                      "02;040; ;SECRETARIA MUNICIPAL DE SAUDE;1;\r\n"
                                      "02;04001;01;FUNDO MUNICIPAL DE SAUDE;2;\r\n"));
-    EXPECT_EQ(ler("PRO"), QByteArray("0002;GESTAO ADMINISTRATIVA;MANTER E MODERNIZAR OS SERVICOS ADMINISTRATIVOS DO "
-                                     "MUNICIPIO;275000,00;288750,00;303187,50;318346,88;\r\n"
+    // Each programme's resources are its actions' (the first year's the budget's).
+    EXPECT_EQ(ler("PRO"), QByteArray("0001;PROCESSO LEGISLATIVO;MANTER AS ATIVIDADES DO PODER LEGISLATIVO MUNICIPAL;"
+                                     "42000,00;44100,00;46305,00;48620,25;\r\n"
+                                     "0002;GESTAO ADMINISTRATIVA;MANTER E MODERNIZAR OS SERVICOS ADMINISTRATIVOS DO "
+                                     "MUNICIPIO;1365000,00;1433250,00;1504912,50;1580158,13;\r\n"
                                      "0010;SAUDE PARA TODOS;AMPLIAR O ACESSO DA POPULACAO A ATENCAO BASICA DE SAUDE;"
-                                     "350000,00;367500,00;385875,00;405168,75;\r\n"));
+                                     "648000,00;680400,00;714420,00;750141,00;\r\n"));
     EXPECT_EQ(ler("AMP"),
-              QByteArray("10;2;2005;MANUTENCAO DA SECRETARIA DE ADMINISTRACAO;MANUTENCAO DA SECRETARIA DE "
+              QByteArray("10;2;1001;AQUISICAO DE EQUIPAMENTOS ADMINISTRATIVOS;AQUISICAO DE EQUIPAMENTOS "
+                         "ADMINISTRATIVOS;EQUIPAMENTO ADQUIRIDO;UNIDADE;\r\n"
+                         "12;02;02001;04;122;0002;1001; ;3,00;3,00;3,00;3,00;45000,00;47250,00;49612,50;52093,13;\r\n"
+                         "10;2;2001;MANUTENCAO DA CAMARA MUNICIPAL;MANUTENCAO DA CAMARA MUNICIPAL;CAMARA MANTIDA;"
+                         "PERCENTUAL;\r\n"
+                         "12;01;01001;01;031;0001;2001; ;100,00;100,00;100,00;100,00;42000,00;44100,00;46305,00;"
+                         "48620,25;\r\n"
+                         "10;2;2005;MANUTENCAO DA SECRETARIA DE ADMINISTRACAO;MANUTENCAO DA SECRETARIA DE "
                          "ADMINISTRACAO;SECRETARIA MANTIDA;PERCENTUAL;\r\n"
                          "12;02;02001;04;122;0002;2005; ;100,00;100,00;100,00;100,00;180000,00;189000,00;198450,00;"
                          "208372,50;\r\n"
                          "10;2;2010;MANUTENCAO DOS SERVICOS ADMINISTRATIVOS GERAIS;MANUTENCAO DOS SERVICOS "
                          "ADMINISTRATIVOS GERAIS;SERVICOS MANTIDOS;PERCENTUAL;\r\n"
-                         "12;02;02001;04;122;0002;2010; ;100,00;100,00;100,00;100,00;95000,00;99750,00;104737,50;"
-                         "109974,38;\r\n"
+                         "12;02;02001;04;122;0002;2010; ;100,00;100,00;100,00;100,00;1140000,00;1197000,00;1256850,00;"
+                         "1319692,50;\r\n"
                          "10;2;2040;ATENCAO BASICA A SAUDE;ATENCAO BASICA A SAUDE;FAMILIAS ATENDIDAS;FAMILIA;\r\n"
-                         "12;02;04001;10;301;0010;2040; ;2400,00;2500,00;2600,00;2700,00;350000,00;367500,00;"
-                         "385875,00;405168,75;\r\n"));
+                         "12;02;04001;10;301;0010;2040; ;2400,00;2500,00;2600,00;2700,00;648000,00;680400,00;"
+                         "714420,00;750141,00;\r\n"));
 }
 
 // The basic registration of the demo: the window proposes its one sequence,

@@ -473,6 +473,25 @@ QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std:
             if (const qint64 dot = dotado.count(linha) ? dotado.at(linha) : 0; v > dot)
                 d << QStringLiteral("EMP on %1: committed %2, appropriated %3").arg(linha, Valor(v), Valor(dot));
     }
+    if (comDsp && campos.amp12Recursos >= 0) {
+        // Per unit, programme and action: the plan's first year (AMP 12)
+        // against the budget (DSP 11 under its DSP 10).
+        const QByteArray dsp = arquivo(plano, "DSP");
+        std::map<QString, QString> acaoDoCodigo;
+        std::map<QString, qint64> orcado, planejado;
+        for (const Campos& c : Linhas(dsp, "10"))
+            acaoDoCodigo[c[1].trimmed()] = Chave({c[campos.dspUnidade], c[campos.dspPrograma], c[campos.dspAcao]});
+        for (const Campos& c : Linhas(dsp, "11"))
+            orcado[acaoDoCodigo[c[1].trimmed()]] += Centavos(c[campos.dsp11Valor]);
+        for (const Campos& c : Linhas(arquivo(plano, "AMP"), "12"))
+            planejado[Chave({c[campos.amp12Unidade], c[campos.amp12Programa], c[campos.amp12Acao]})] +=
+                Centavos(c[campos.amp12Recursos]);
+        for (const auto& [acao, v] : orcado)
+            if (!acoes.contains(acao))
+                d << QStringLiteral("DSP: action %1 not in AMP").arg(acao);
+            else if (planejado[acao] != v)
+                d << QStringLiteral("AMP on %1: first year %2, appropriated %3").arg(acao, Valor(planejado[acao]), Valor(v));
+    }
     for (const TDotacao& o : campos.mensal)
         for (const Campos& c : Linhas(arquivo(mensal, o.arquivo), o.registro)) {
             const QString nome = QLatin1String(o.arquivo) + QLatin1Char(' ') + QLatin1String(o.registro);

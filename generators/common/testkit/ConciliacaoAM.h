@@ -129,6 +129,9 @@ struct TPlano {
     // source and amount, and DSP 10 the line's nature: with emp11Fonte -1
     // the commitments are not set against their lines' appropriations.
     int emp10Natureza = 8, emp10Numero = 10, emp11Fonte = -1, emp11Valor = 4, dspNatureza = 9;
+    // Where AMP 12 keeps the first year's resources: with amp12Recursos -1
+    // the plan's actions are not set against the budget's.
+    int amp12Recursos = -1;
 };
 
 // The layouts whose expenditure lines are numbered by their key: besides
@@ -166,12 +169,23 @@ inline TPlano Com_Empenhos(TPlano p, int fonte, int valor)
     return p;
 }
 
+// `p` with the budget's actions set against the plan's: every action of
+// DSP in AMP, its first year's resources (AMP 12 at `recursos`) the
+// action's appropriations.
+inline TPlano Com_Acoes_Do_Orcamento(TPlano p, int recursos)
+{
+    p.amp12Recursos = recursos;
+    return p;
+}
+
 // Whether every unit of the month's budget lines is one of the planning
 // package's units, every unit, programme and action of theirs one of its
 // actions and (where it sends them) appropriations, whether per source
 // the revenue forecast is the appropriations and (where asked) whether the
 // month's commitments of each line and source are within its
-// appropriation; one line per one that is not.
+// appropriation, and (where asked) whether every action of the budget is
+// the plan's with its appropriations as the first year's resources; one
+// line per one that is not.
 QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std::map<QString, QByteArray>& plano,
                          const TPlano& campos = {});
 

@@ -109,4 +109,21 @@ inline QStringList Arquivos_Do_Log(TModuloGerador& dm, const QString& status)
     return r;
 }
 
+// The commitments of a commitments file (EMP) as the court reads them: per
+// record 10 its unit, function, subfunction, programme, action, sub-action,
+// nature, sub-element, date and modality (fields 3 to 10, 12 and 13), then
+// the source and amount of each of its records 11.
+inline QByteArrayList Empenhos(const QByteArray& emp)
+{
+    QByteArrayList empenhos;
+    for (const QByteArray& linha : emp.split('\n')) {
+        const QByteArrayList f = linha.trimmed().split(';');
+        if (f.value(0) == "10" && f.size() > 13)
+            empenhos << (f.mid(2, 8) + f.mid(11, 2)).join(';');
+        else if (f.value(0) == "11" && f.size() > 4 && !empenhos.isEmpty())
+            empenhos.last() += ";" + f[3] + ";" + f[4];
+    }
+    return empenhos;
+}
+
 } // namespace EscolhasDemo
