@@ -7,7 +7,7 @@
 #include <map>
 #include <gtest/gtest.h>
 
-namespace ConciliacaoBalanceteTest_ {
+namespace ConciliacaoBalancete2026Test_ {
 
 // The cash takes 4,00; account 10 opens with 100,00 and takes 50,00,
 // account 20 takes 6,00; 60,00 of IPTU collected, 5,00 of it reversed, and
@@ -113,4 +113,4 @@ TEST(ConciliacaoBalancete, TheLayoutSaysWhatIsRead)
               (QStringList{QStringLiteral("cash closing: BALANCETE 4,00, CAIXA 9,00")}));
 }
 
-} // namespace ConciliacaoBalanceteTest_
+} // namespace ConciliacaoBalancete2026Test_
