@@ -27,6 +27,12 @@ INSERT INTO DESORC (FICHA, PK_DESORC, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, G
                     FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (1831, 1831, 1, 2, '01.01', '01.031.0001.2001.3390', '3.3.90.30.00', 42000, '3', '01', '01', '01', '01', '031',
         '0001', '2001', '001', 1832, '3', '90', '30', '00', '1', '500', '000');
+-- The chamber's card of its line: the planning package's units are those of
+-- the cards that received budget, of every entity.
+INSERT INTO DESDIS (FICHA, PK_DESDIS, DB, EXTRA, EMPRESA, CODLO, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA,
+                    PROJATIV, CFPRO, CATEC, DOTAC, FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (1831, 1831, 1, 'N', 2, '01.01', '01', '01', '01', '01', '031', '0001', '2001', '01.031.0001.2001.3390',
+        '3.3.90.30.00', 42000, '1', '500', '000');
 
 
 -- The administration's services (the cleaning contract's line) in 02.01,

@@ -403,7 +403,9 @@ TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
     const auto ler = [&](const char* nome) {
         return FixturaDemo::Arquivo(dm.PathCSV, nome);
     };
-    EXPECT_EQ(ler("UOC"), QByteArray("02;020; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO E FINANCAS;1;\r\n"
+    // The chamber's unit with its card, body 01 and no fund, first by its code.
+    EXPECT_EQ(ler("UOC"), QByteArray("01;01001; ;CAMARA MUNICIPAL;2;\r\n"
+                                     "02;020; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO E FINANCAS;1;\r\n"
                                      "02;02001; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO;2;\r\n"
                                      "02;040; ;SECRETARIA MUNICIPAL DE SAUDE;1;\r\n"
                                      "02;04001;01;FUNDO MUNICIPAL DE SAUDE;2;\r\n"));
