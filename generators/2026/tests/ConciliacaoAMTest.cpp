@@ -440,3 +440,26 @@ TEST(ConciliacaoAMPlanejamento, EveryBudgetedActionIsPlannedWithItsAppropriation
 
 } // namespace ConciliacaoAM2026Test_
 
+// The plan's own units: the chamber's action and its two lines in a unit
+// UOC lists pass; without the unit in UOC, the action and the lines name it
+// once each.
+TEST(ConciliacaoAMPlanejamento, EveryUnitOfThePlansActionsAndLinesIsInUOC)
+{
+    const QByteArray uoc = "02;02001; ;SECRETARIA;2;\r\n";
+    std::map<QString, QByteArray> plano{
+        {QStringLiteral("UOC.CSV"), "01;01001; ;CAMARA MUNICIPAL;2;\r\n" + uoc},
+        {QStringLiteral("AMP.CSV"), "12;02;02001;04;122;0002;2005; ;100,00;\r\n12;01;01001;01;031;0001;2001; ;100,00;\r\n"},
+        {QStringLiteral("DSP.CSV"), "10;1;02;02001;04;122;0002;2005; ;339039;180000,00;\r\n11;1;1500000;180000,00;\r\n"
+                                    "10;2;01;01001;01;031;0001;2001; ;339030;30000,00;\r\n11;2;1500000;30000,00;\r\n"
+                                    "10;3;01;01001;01;031;0001;2001; ;339039;12000,00;\r\n11;3;1500000;12000,00;\r\n"},
+        {QStringLiteral("REC.CSV"), "11;1;1500000;222000,00;\r\n"}};
+    const std::map<QString, QByteArray> mensal{{QStringLiteral("EMP.CSV"), "99;\r\n"}};
+    ConciliacaoAM::TPlano campos;
+    campos.mensal = {{"EMP", "10", 2, 5, 6}};
+    campos.dspUnidade = 3;
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano, campos), QStringList());
+    plano[QStringLiteral("UOC.CSV")] = uoc;
+    EXPECT_EQ(ConciliacaoAM::Planejamento(mensal, plano, campos),
+              (QStringList{QStringLiteral("AMP 12: unit 01001 not in UOC"),
+                           QStringLiteral("DSP 10: unit 01001 not in UOC")}));
+}

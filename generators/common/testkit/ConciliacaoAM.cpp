@@ -433,13 +433,25 @@ QStringList Planejamento(const std::map<QString, QByteArray>& mensal, const std:
         if (c.size() > campos.uocUnidade)
             unidades << c[campos.uocUnidade].trimmed();
     }
-    for (const Campos& c : Linhas(arquivo(plano, "AMP"), "12"))
+    // Every unit the plan's actions and appropriations name is one of its units, each named once.
+    const auto naUoc = [&](const QByteArray& arquivoDoPlano, const char* nome, const char* registro, int unidade) {
+        QSet<QString> fora;
+        for (const Campos& c : Linhas(arquivoDoPlano, registro))
+            if (const QString u = c[unidade].trimmed(); !unidades.contains(u) && !fora.contains(u)) {
+                fora << u;
+                d << QStringLiteral("%1 %2: unit %3 not in UOC").arg(QLatin1String(nome), QLatin1String(registro), u);
+            }
+    };
+    const QByteArray amp = arquivo(plano, "AMP");
+    for (const Campos& c : Linhas(amp, "12"))
         acoes << Chave({c[campos.amp12Unidade], c[campos.amp12Programa], c[campos.amp12Acao]});
+    naUoc(amp, "AMP", "12", campos.amp12Unidade);
     const bool comDsp = campos.dspUnidade >= 0;
     if (comDsp) {
         const QByteArray dsp = arquivo(plano, "DSP");
         for (const Campos& c : Linhas(dsp, "10"))
             dotacoes << Chave({c[campos.dspUnidade], c[campos.dspPrograma], c[campos.dspAcao]});
+        naUoc(dsp, "DSP", "10", campos.dspUnidade);
         // The budget balances by source: the revenue forecast of each is its appropriations.
         std::map<QString, qint64> fontes;
         for (const Campos& c : Linhas(dsp, "11"))

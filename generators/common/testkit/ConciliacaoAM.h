@@ -178,8 +178,9 @@ inline TPlano Com_Acoes_Do_Orcamento(TPlano p, int recursos)
     return p;
 }
 
-// Whether every unit of the month's budget lines is one of the planning
-// package's units, every unit, programme and action of theirs one of its
+// Whether every unit of the month's budget lines, and of the plan's actions
+// (AMP 12) and appropriations (DSP 10), is one of the planning package's
+// units, every unit, programme and action of theirs one of its
 // actions and (where it sends them) appropriations, whether per source
 // the revenue forecast is the appropriations and (where asked) whether the
 // month's commitments of each line and source are within its
