@@ -267,7 +267,8 @@ void TdmGera2023::GeraAM_RSP()
                        {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
 
     // The commitments of the entity and client base only: the table holds
-    // every entity's.
+    // every entity's. By exercise and number: the table has no order of its
+    // own, and a run must number the movements as the one before did.
     Abrir_Consulta(QStringLiteral("SELECT T.* FROM TCE_RESTOS T WHERE T.ENTIDADE = :EMPRESA ")
                        + SQL_Restos_Da_Base(QStringLiteral("T"))
                        + QStringLiteral("ORDER BY T.EXERCICIO_EMP, T.NRO_EMP_KWIM, T.ID"),
