@@ -18,6 +18,8 @@
 
 #include "core/Funcoes.h"
 
+#include <optional>
+
 namespace RSP_2023_ {
 
 using CamposCds::campo;
@@ -100,7 +102,9 @@ bool doEmpenho(TClientDataSet& cds, const char* numero, const char* exercicio, T
 }
 
 // The columns a balance is reclassified by: a per-source row belongs to the
-// per-creditor row whose columns all match its own.
+// per-creditor row whose columns all match its own, not to every one of its
+// commitment and kind, or a creditor's movement would carry another
+// creditor's sources and its records 21 would not add up to it.
 const char* const kColunasReclassificacao[] = {
     "CODORGAO", "CODLO_ANT", "CFPRO_ANT", "CATEC_ANT", "NROEMPENHO", "DTEMPENHO", "EXERCICIOEMPENHO", "CODIF",
     "TIPODOCUMENTOCREDOR", "NRODOCUMENTOCREDOR", "NOMECREDOR", "TIPORESTOSPAGAR", "CODUNIDADE", "TIPOPROC"};
@@ -129,16 +133,17 @@ void registro11(TdmGera2023& dm, const QString& chave)
 }
 
 // A source of the movement `codigo`: `fonte` as `tamanho` digits, its CO
-// code, the old source (none: a blank field) and the amount.
+// code, the old source (a cancellation's: a blank field) and the amount.
+// A reclassified balance without old source sends the zeros field 3 sends.
 void registro21(TdmGera2023& dm, const QString& codigo, const QString& fonte, int tamanho, const QString& co,
-                const QString& anterior, const QString& valor)
+                const std::optional<QString>& anterior, const QString& valor)
 {
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
                         + Formata_Campo(QStringLiteral("ST"), 15, codigo)
                         + Formata_Campo(QStringLiteral("TF"), tamanho, fonte)
                         + Formata_Campo(QStringLiteral("TF"), 4, co)
-                        + (anterior.isEmpty() ? Formata_Campo(QStringLiteral("ST"), 3, QString())
-                                              : Formata_Campo(QStringLiteral("TF"), 3, anterior))
+                        + (anterior ? Formata_Campo(QStringLiteral("TF"), 3, *anterior)
+                                    : Formata_Campo(QStringLiteral("ST"), 3, QString()))
                         + Formata_Campo(QStringLiteral("VL"), 14, valor),
                     true);
 }
@@ -214,7 +219,7 @@ void cancelamento(TdmGera2023& dm, const QString& codigo)
     registro20(dm, codigo,
                {campo(cds, "EXERCICIOEMPENHO2"), digitosData(cds, "DTEMPENHO2"), campo(cds, "TIPORESTOSPAGAR"),
                 QStringLiteral("1"), digitosData(cds, "DTMOVIMENTACAO"), valor, justificativa, ato, dataAto});
-    registro21(dm, codigo, fonte, 7, dm.Validar_CO_Fonte(fonte, campo(cds, "CODCO")), QString(), valor);
+    registro21(dm, codigo, fonte, 7, dm.Validar_CO_Fonte(fonte, campo(cds, "CODCO")), std::nullopt, valor);
 }
 
 } // namespace RSP_2023_
@@ -233,7 +238,8 @@ void TdmGera2023::Preparar_RSP_Fonte_Anterior()
         return;
     // The cancellations booked since the last run carry no old source: they
     // take their commitment's, which their CO code is read from. Only the
-    // entity's, of the run's client base.
+    // entity's, of the run's client base: a run changes no other entity's
+    // rows, and the update then has no failure to fall back from.
     const QString pai = QStringLiteral("P.PKEMP = D.PKEMPA AND P.DB = D.DB AND P.FONTE_TCE_ANT IS NOT NULL "
                                        "AND P.VADEM > 0 AND P.REFORCO IS NULL");
     Executar_SQL(QStringLiteral("UPDATE DESPES D SET D.FONTE_TCE_ANT = (SELECT FIRST 1 P.FONTE_TCE_ANT FROM DESPES P "
@@ -261,7 +267,8 @@ void TdmGera2023::GeraAM_RSP()
                        {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
 
     // The commitments of the entity and client base only: the table holds
-    // every entity's.
+    // every entity's. By exercise and number: the table has no order of its
+    // own, and a run must number the movements as the one before did.
     Abrir_Consulta(QStringLiteral("SELECT T.* FROM TCE_RESTOS T WHERE T.ENTIDADE = :EMPRESA ")
                        + SQL_Restos_Da_Base(QStringLiteral("T"))
                        + QStringLiteral("ORDER BY T.EXERCICIO_EMP, T.NRO_EMP_KWIM, T.ID"),

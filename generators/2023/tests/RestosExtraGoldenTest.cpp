@@ -34,6 +34,8 @@ const TCasoMes kCasos[] = {
     // commitment of the entity in the table.
     {"AM", "RSP", "janeiro", "01"},
     {"AM", "RSP", "janeiro_sem_restos", "01"},
+    // Two creditors' balances of one kind, one without old source.
+    {"AM", "RSP", "janeiro_sem_fonte_anterior", "01"},
     // May's cancellations, their checks and the CO code of the copied old
     // source; a month without any; cancellations of commitments the table
     // lacks only.

@@ -165,7 +165,9 @@ void Escritores::GeraAM_RSP(TModuloGerador& dm, const TRegrasRSP& regras)
     const bool janeiro = dm.mesAtu == QLatin1String("01");
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
 
-    // The commitments of the entity and client base only.
+    // The commitments of the entity and client base only, by exercise and
+    // number: the table has no order of its own, and a run must number the
+    // movements as the one before did.
     dm.Abrir_Consulta(QStringLiteral("SELECT t.* FROM tce_restos t WHERE t.entidade = :EMPRESA ")
                           + dm.SQL_Restos_Da_Base(QStringLiteral("t"))
                           + QStringLiteral("ORDER BY t.exercicio_emp, t.nro_emp_kwim, t.id"),
