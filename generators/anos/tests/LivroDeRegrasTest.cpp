@@ -778,8 +778,26 @@ std::set<QString> Pecas_Das_Linhas(const std::vector<TRegra>& regras)
     return r;
 }
 
+// "piece member (year)" for each query part a year's rows bind without the
+// whole statement it stands in, or with a statement that does not hold it:
+// a part is read in its place. An empty part adds nothing to any statement.
+QStringList Sem_Sentenca(const std::vector<std::pair<QString, std::vector<TRegraLida>>>& porAno)
+{
+    QStringList r;
+    for (const auto& [ano, lidas] : porAno)
+        for (const TRegraLida& l : lidas) {
+            if (l.tipo != TTipoRegra::Consulta || l.valor == QLatin1String("\"\""))
+                continue;
+            const QString parte = l.valor.mid(1, l.valor.size() - 2).simplified();
+            if (l.sentenca.isEmpty() || !l.sentenca.simplified().contains(parte))
+                r << l.peca + QLatin1Char(' ') + l.nome + QStringLiteral(" (") + ano + QLatin1Char(')');
+        }
+    return r;
+}
+
 TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
 {
+    EXPECT_EQ(Sem_Sentenca(Lidas_Do_Programa()), QStringList()) << "query parts without the statement they stand in";
     const QString raiz = GoldenFile::SourcePath(QString());
     const TDasLinhas linhas = Das_Linhas(Lidas_Do_Programa());
     EXPECT_EQ(linhas.doisValores, QStringList()) << "a year whose rows bind two values of one rule";
@@ -979,6 +997,25 @@ TEST(LivroDeRegras, JudgesTheValuesTheRowsBind)
     ASSERT_EQ(linhas.regras.size(), 5u);
     EXPECT_EQ(linhas.regras[4].doAno, TDoAno::Consulta);
     EXPECT_EQ(linhas.regras[4].valores.at(QStringLiteral("\"cl.carona = 'S'\"")), std::set<QString>{QStringLiteral("2031")});
+}
+
+// A query part is read in its statement, on made-up years: a part its row
+// gives without the statement, or with one that does not hold it, is named
+// with its year; an empty part needs none, and another kind of rule none.
+TEST(LivroDeRegras, AQueryPartComesWithItsStatement)
+{
+    const QString p = QStringLiteral("arquivos/AM/X/X.h TRegras");
+    const auto parte = [&](const char* valor, const char* sentenca, TTipoRegra tipo = TTipoRegra::Consulta) {
+        return TRegraLida{p, QStringLiteral("e"), QString::fromLatin1(valor), tipo, QString::fromLatin1(sentenca)};
+    };
+    EXPECT_EQ(Sem_Sentenca({
+                  {QStringLiteral("2031"), {parte("\"TE.TIPO = 1 AND \"", "SELECT 1 FROM T WHERE TE.TIPO = 1  AND  X")}},
+                  {QStringLiteral("2032"), {parte("\"TE.TIPO = 1 AND \"", "")}},
+                  {QStringLiteral("2033"), {parte("\"df.insmf\"", "SELECT df.cnpj FROM DESFOR df")}},
+                  {QStringLiteral("2034"), {parte("\"\"", "")}},
+                  {QStringLiteral("2035"), {parte("\"onde\"", "", TTipoRegra::Palavras)}},
+              }),
+              (QStringList{p + QStringLiteral(" e (2032)"), p + QStringLiteral(" e (2033)")}));
 }
 
 // The years that take a rules struct, on a small tree: a year that calls

@@ -6,6 +6,7 @@
 
 #include "platform/dataset/TClientDataSet.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,82 +79,18 @@ void Por_Grupo(const std::vector<TEntrada>& entradas, const MenorChave& menor, G
     }
 }
 
-} // namespace ContasBancarias_
-
-QString Abertas(const TRegras& regras, const char* c, const char* d)
+// The movements' statement of the year's rules: `fonte` the source
+// code of a detail's alias, `condicao` the year's own condition on them and
+// `algum3237` whether the base has a '3237' allocation (without, the
+// entries are not each looked up for one). The run and the ledger build it
+// here alike.
+QString Sql_Movimentos(const TRegras& regras, const TCamposSaldo& campos,
+                       const std::function<QString(const QString& alias)>& fonte, const QString& condicao,
+                       bool algum3237)
 {
-    return regras.abertas ? regras.abertas(c, d) : Nao_Encerrada(c) + Nao_Encerrada(d);
-}
-
-std::vector<TRegraLida> Regras_CTB(const TRegras& regras, const TCamposSaldo& campos, const TRegrasContas& contas)
-{
-    const QString p = QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TRegras");
-    const QString c = QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TCamposSaldo");
-    using TCondicao = QString (*)(const TModuloGerador&);
-    using TAbertas = QString (*)(const char*, const char*);
-    using TAgencia = QString (*)();
-    const QString k = QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TRegrasContas");
-    return {Regra_Valor(p, "previdencia", regras.previdencia),
-            Regra_Valor(p, "codigosCO", regras.codigosCO.join(QStringLiteral(", "))),
-            Regra_Escolha(p, "condicaoMovimentos", regras.condicaoMovimentos, TCondicao(nullptr), "nullptr"),
-            Regra_Valor(p, "semCaixa", regras.semCaixa),
-            Regra_Escolha(p, "abertas", regras.abertas, TAbertas(nullptr), "nullptr"),
-            Regra_Escolha(c, "saldoCec", campos.saldoCec, TSaldoCec(&Saldo_CEC), "&Saldo_CEC"),
-            TRegraLida{c, QStringLiteral("entreOrgaos"), QLatin1Char('"') + campos.entreOrgaos + QLatin1Char('"'),
-                       TTipoRegra::Consulta},
-            Regra_Escolha(k, "digito", contas.digito, TDigito(&Segunda_Parte), "&Segunda_Parte"),
-            Regra_Escolha(k, "agencia", contas.agencia, TAgencia(nullptr), "nullptr"),
-            Regra_Valor(k, "agentesBancarios", contas.agentesBancarios),
-            Regra_Valor(k, "detalhesNoFim", contas.detalhesNoFim)};
-}
-
-Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras, const TCamposSaldo& campos)
-{
-    Saldos saldos(Ordem_Das_Chaves(regras));
-    const QString somaCaixa = Soma_Caixa();
-    // The final balance is the opening plus the month: the detail's entries
-    // are read once, by its day index, not twice.
-    dm.Abrir_Consulta(QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(INICIAL) AS INICIAL, "
-                                     "SUM(INICIAL) + SUM(MES) AS FINAL FROM (SELECT ")
-                          + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
-                          + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false) + QStringLiteral(" AS FONTE, ")
-                          + campos.saldoCec("dd", "dc", false, regras.previdencia) + QStringLiteral(" AS SALDOCEC, ")
-                          + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
-                          + somaCaixa.arg(QStringLiteral("BETWEEN :SINI AND :FIM"))
-                          + QStringLiteral(" AS MES FROM DESCON_DETALHE dd "
-                                           "JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
-                                           "WHERE dc.EMPRESA = :EMPRESA AND ")
-                          + Tipo_Conta("dc") + QStringLiteral(" <> 0 ")
-                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"))
-                          + QStringLiteral(" AND CAST(dc.DTLAN AS DATE) <= :FIM") + Abertas(regras, "dc", "dd")
-                          + QStringLiteral(") GROUP BY 1, 2, 3"),
-                      dm.CdsAux1, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
-    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
-    for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
-        const QString cec = texto(dm.CdsAux1, "SALDOCEC");
-        const bool quatro = cec == QLatin1String("4");
-        const QString fonte = texto(dm.CdsAux1, "FONTE");
-        Saldo& s = saldos[{texto(dm.CdsAux1, "CODCTB"), quatro ? QString() : fonte, cec}];
-        s.inicial += dinheiro(dm.CdsAux1, "INICIAL");
-        s.final_ += dinheiro(dm.CdsAux1, "FINAL");
-        s.semFonte = s.semFonte || (!quatro && fonte.isEmpty());
-        passo(dm);
-    }
-    return saldos;
-}
-
-void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas, int& numero,
-                       const TRegras& regras, const TCamposSaldo& campos)
-{
-    TClientDataSet& cds = dm.CdsAux2;
     const QString semTransf = QStringLiteral("E.NTRANSF IS NULL");
     const QString transf =
         QStringLiteral("(E.NTRANSF IS NOT NULL AND E.ORDCRE IS NULL AND T.CONTAORIGEM <> T.CONTADESTINO)");
-    // A payment reaches a '3237' allocation only where the base has one:
-    // without, the entries are not each looked up for nothing.
-    dm.Abrir_Medida(cds, QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM DESDIS X WHERE X.BALCO LIKE '3237%'"), {});
-    const bool algum3237 = !cds.Eof();
-    cds.Close();
     const QString elo3237 =
         campos.entreOrgaos + QStringLiteral("(C.TRANSFENTIDADE IS NOT NULL OR D.BALCO LIKE '3237%'")
         + (algum3237 ? QStringLiteral(" OR EXISTS (SELECT 1 FROM SUBORD S "
@@ -200,17 +137,16 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                                  .arg(outraSaida)
                              + campos.saldoCec("OD", "OC", true, regras.previdencia) + QStringLiteral(" END");
     const QString naturezaDe = QStringLiteral("SUBSTRING(REPLACE(%1.CODRE_ORIGEM, '.', '') FROM 1 FOR 8)");
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT DISTINCT E.REG, E.HISTO, E.ORDPG, R.NLANC, R.VAREC, E.CONTA AS CONTAE, E.CONTAD, "
+    return QStringLiteral("SELECT DISTINCT E.REG, E.HISTO, E.ORDPG, R.NLANC, R.VAREC, E.CONTA AS CONTAE, E.CONTAD, "
                        "E.DATA, CASE WHEN EXISTS (SELECT 1 FROM ORDCAI O WHERE O.REG = E.REG "
                        "AND O.FK_DESCON_DETALHE IS NULL) THEN 1 ELSE 0 END AS SEMDETALHE, "
                        "CASE WHEN E.DEBIT < 0 OR E.CREDIT > 0 THEN '1' ELSE '2' END AS TIPOMOV, "
                        "ABS(CASE WHEN COALESCE(E.DEBIT, 0) <> 0 THEN E.DEBIT ELSE E.CREDIT END) AS VALOR, ")
-            + Codigo_Conta("DC") + QStringLiteral(" AS CONTA, ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+            + Codigo_Conta("DC") + QStringLiteral(" AS CONTA, ") + fonte(QStringLiteral("DD"))
             + QStringLiteral(" AS FONTE, COALESCE(DD.FONRO, '0') AS FONRO, ") + campos.saldoCec("DD", "DC", true, regras.previdencia)
             + QStringLiteral(" AS SALDOCEC, CASE WHEN ") + transf + QStringLiteral(" THEN ") + Codigo_Conta("OC")
             + QStringLiteral(" END AS OUTRACONTA, CASE WHEN ") + transf + QStringLiteral(" THEN ")
-            + dm.SQL_Fonte_Recurso(QStringLiteral("OD"), false) + QStringLiteral(" END AS FONTEOUTRACONTA, CASE WHEN ")
+            + fonte(QStringLiteral("OD")) + QStringLiteral(" END AS FONTEOUTRACONTA, CASE WHEN ")
             + transf + QStringLiteral(" THEN ") + outroCec
             + QStringLiteral(" END AS CECOUTRACONTA, "
                              "CASE WHEN D.CODRE LIKE '9%' THEN SUBSTRING(D.CODRE FROM 1 FOR 2) END AS IDENT, "
@@ -243,7 +179,90 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                              "AND DC.EMPRESA = :EMPRESA AND ")
             + Tipo_Conta("DC") + QStringLiteral(" <> 0 AND CAST(DC.DTLAN AS DATE) <= :FIM") + Abertas(regras, "DC", "DD")
             + TModuloGerador::SQL_Da_Base(QStringLiteral("E"))
-            + (regras.condicaoMovimentos ? regras.condicaoMovimentos(dm) : QString()),
+            + condicao;
+}
+
+} // namespace ContasBancarias_
+
+QString Abertas(const TRegras& regras, const char* c, const char* d)
+{
+    return regras.abertas ? regras.abertas(c, d) : Nao_Encerrada(c) + Nao_Encerrada(d);
+}
+
+std::vector<TRegraLida> Regras_CTB(const TRegras& regras, const TCamposSaldo& campos, const TRegrasContas& contas)
+{
+    const QString p = QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TRegras");
+    const QString c = QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TCamposSaldo");
+    using TCondicao = QString (*)(const TModuloGerador&);
+    using TAbertas = QString (*)(const char*, const char*);
+    using TAgencia = QString (*)();
+    const QString k = QStringLiteral("arquivos/AM/CTB/ContasSeteFontes.h TRegrasContas");
+    // The movements' statement as a base with a '3237' allocation runs it,
+    // the sources' code and a year's own condition left to the run's module.
+    const QString movimentos = ContasBancarias_::Sql_Movimentos(
+        regras, campos, [](const QString&) { return QString(); },
+        regras.condicaoMovimentos ? QStringLiteral(" AND ") + kRegraPropria : QString(), true);
+    return {Regra_Valor(p, "previdencia", regras.previdencia),
+            Regra_Valor(p, "codigosCO", regras.codigosCO.join(QStringLiteral(", "))),
+            Regra_Escolha(p, "condicaoMovimentos", regras.condicaoMovimentos, TCondicao(nullptr), "nullptr"),
+            Regra_Valor(p, "semCaixa", regras.semCaixa),
+            Regra_Escolha(p, "abertas", regras.abertas, TAbertas(nullptr), "nullptr"),
+            Regra_Escolha(c, "saldoCec", campos.saldoCec, TSaldoCec(&Saldo_CEC), "&Saldo_CEC"),
+            TRegraLida{c, QStringLiteral("entreOrgaos"), QLatin1Char('"') + campos.entreOrgaos + QLatin1Char('"'),
+                       TTipoRegra::Consulta, campos.entreOrgaos.isEmpty() ? QString() : movimentos},
+            Regra_Escolha(k, "digito", contas.digito, TDigito(&Segunda_Parte), "&Segunda_Parte"),
+            Regra_Escolha(k, "agencia", contas.agencia, TAgencia(nullptr), "nullptr"),
+            Regra_Valor(k, "agentesBancarios", contas.agentesBancarios),
+            Regra_Valor(k, "detalhesNoFim", contas.detalhesNoFim)};
+}
+
+Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras, const TCamposSaldo& campos)
+{
+    Saldos saldos(Ordem_Das_Chaves(regras));
+    const QString somaCaixa = Soma_Caixa();
+    // The final balance is the opening plus the month: the detail's entries
+    // are read once, by its day index, not twice.
+    dm.Abrir_Consulta(QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(INICIAL) AS INICIAL, "
+                                     "SUM(INICIAL) + SUM(MES) AS FINAL FROM (SELECT ")
+                          + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
+                          + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false) + QStringLiteral(" AS FONTE, ")
+                          + campos.saldoCec("dd", "dc", false, regras.previdencia) + QStringLiteral(" AS SALDOCEC, ")
+                          + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+                          + somaCaixa.arg(QStringLiteral("BETWEEN :SINI AND :FIM"))
+                          + QStringLiteral(" AS MES FROM DESCON_DETALHE dd "
+                                           "JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
+                                           "WHERE dc.EMPRESA = :EMPRESA AND ")
+                          + Tipo_Conta("dc") + QStringLiteral(" <> 0 ")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"))
+                          + QStringLiteral(" AND CAST(dc.DTLAN AS DATE) <= :FIM") + Abertas(regras, "dc", "dd")
+                          + QStringLiteral(") GROUP BY 1, 2, 3"),
+                      dm.CdsAux1, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
+    for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+        const QString cec = texto(dm.CdsAux1, "SALDOCEC");
+        const bool quatro = cec == QLatin1String("4");
+        const QString fonte = texto(dm.CdsAux1, "FONTE");
+        Saldo& s = saldos[{texto(dm.CdsAux1, "CODCTB"), quatro ? QString() : fonte, cec}];
+        s.inicial += dinheiro(dm.CdsAux1, "INICIAL");
+        s.final_ += dinheiro(dm.CdsAux1, "FINAL");
+        s.semFonte = s.semFonte || (!quatro && fonte.isEmpty());
+        passo(dm);
+    }
+    return saldos;
+}
+
+void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas, int& numero,
+                       const TRegras& regras, const TCamposSaldo& campos)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    // A payment reaches a '3237' allocation only where the base has one.
+    dm.Abrir_Medida(cds, QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM DESDIS X WHERE X.BALCO LIKE '3237%'"), {});
+    const bool algum3237 = !cds.Eof();
+    cds.Close();
+    dm.Abrir_Consulta(
+        ContasBancarias_::Sql_Movimentos(
+            regras, campos, [&dm](const QString& alias) { return dm.SQL_Fonte_Recurso(alias, false); },
+            regras.condicaoMovimentos ? regras.condicaoMovimentos(dm) : QString(), algum3237),
         cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
 
     // The entries grouped by what they report, with the revenue entry and

@@ -1329,9 +1329,10 @@ std::vector<TRegraLida> Regras(const TAno& ano)
         consulta("unidadeContrato", ano.unidadeContrato, EmpenhosMes_::SQL_Contratos(ano)),
         consulta("colunas12", ano.colunas12, s.registro12),
         consulta("ordem12", ano.ordem12, s.registro12),
-        consulta("contrato30", ano.contrato30, s.registro30),
-        consulta("convenio30", ano.convenio30, s.registro30),
-        consulta("condicoes30", ano.condicoes30, s.registro30),
+        // A year that writes no record 30 runs none of its parts.
+        consulta("contrato30", s.registro30.isEmpty() ? QString() : ano.contrato30, s.registro30),
+        consulta("convenio30", s.registro30.isEmpty() ? QString() : ano.convenio30, s.registro30),
+        consulta("condicoes30", s.registro30.isEmpty() ? QString() : ano.condicoes30, s.registro30),
     };
 }
 

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -176,6 +177,79 @@ void Escritor::registro13()
                     true);
 }
 
+// The joins of the paid row's units and unpaid commitments, the month's
+// payments of the entity on the allocations taken part, and the
+// liquidation of the commitment that the apportionment's parcel pays: the
+// statements of the file share them.
+QString Unidades()
+{
+    return QStringLiteral("LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
+                          "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
+                          "LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae")
+           + TModuloGerador::SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"));
+}
+
+QString Do_Mes()
+{
+    return QStringLiteral(" WHERE op.comp = 'S' AND rp.empresa = :EMPRESA "
+                          "AND EXTRACT(MONTH FROM rp.dtlan) = :MES AND EXTRACT(YEAR FROM rp.dtlan) = :ANO AND")
+           + Pagamentos::SQL_Dotacao_Tomada() + TModuloGerador::SQL_Da_Base(QStringLiteral("rp"));
+}
+
+QString Liquidacao()
+{
+    return QStringLiteral("JOIN viewliq v ON v.pkemp = dp.pkemp AND v.db = dp.db "
+                          "JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numliq = v.numsub "
+                          "AND ds.numsub = rp.numsub AND ds.db = rp.db ");
+}
+
+// Record 11's statement, what each order paid per commitment and
+// liquidation, of the year's rules; `fonte` the source code of an alias
+// (`segundaParte` as the module's). The run and the ledger build it here.
+QString Sql_Pagamentos(const EscritorOPS::TRegras& regras,
+                       const std::function<QString(const QString& alias, bool segundaParte)>& fonte)
+{
+    const QString unidades = Unidades();
+    const QString doMes = Do_Mes();
+    const QString liquidacao = Liquidacao();
+    const QString colunas11 = QStringLiteral(
+        "tipoop, nroop, db, dtemissaoop, codunidadesub, nro_emp_kwim, nroempenho, dtempenho, nroliquidacao, "
+        "dtliquidacao, elementodespesa, codfonterecursos, codco, codtipcredor, nrodocumento, nomecredor, "
+        "ndesfor, nomecredorestrangeiro, ficha, codif, restos, fonteanterior");
+    return QStringLiteral("SELECT ") + colunas11
+            + QStringLiteral(", SUM(vlop) AS vlop FROM (SELECT DISTINCT ") + P::SQL_Tipo_Pagamento()
+            + QStringLiteral(" AS tipoop, rp.ordpg AS nroop, rp.db, rp.dtlan AS dtemissaoop, ") + P::SQL_Unidade()
+            + QStringLiteral(" AS codunidadesub, rp.nempg AS nro_emp_kwim, ") + P::SQL_Nro_Empenho()
+            + QStringLiteral(" AS nroempenho, dp.datae AS dtempenho, ") + P::SQL_Nro_Liquidacao()
+            + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
+            + QStringLiteral(" AS dtliquidacao, dp.categoria || dp.grupo || dp.modalidade || dp.elemento "
+                             "AS elementodespesa, CASE WHEN dd.extra = 'S' THEN ")
+            + fonte(QStringLiteral("dp"), true) + QStringLiteral(" ELSE ")
+            + fonte(QStringLiteral("dd"), false)
+            + QStringLiteral(" END AS codfonterecursos, CASE WHEN dd.extra = 'S' THEN dp.fonro ELSE dd.fonro END AS codco, ")
+            + QStringLiteral("df.codtip AS codtipcredor, ")
+            + (regras.documentoCredor.isEmpty() ? QStringLiteral("COALESCE(df.insmf, df.estrangeiro_doc)")
+                                                : regras.documentoCredor)
+            + QStringLiteral(" AS nrodocumento, "
+                             "df.nome AS nomecredor, df.nome AS ndesfor, "
+                             "CASE WHEN df.codtip = '03' THEN df.nome END AS nomecredorestrangeiro, "
+                             "SUBSTRING(CAST(dp.ficha AS VARCHAR(10)) FROM 1 FOR 1) AS ficha, df.codif, "
+                             "CASE WHEN dd.balco LIKE '3211%' THEN 'S' ELSE 'N' END AS restos, "
+                             "CASE WHEN dd.balco LIKE '3211%' THEN dp.fonte_tce_ant END AS fonteanterior, "
+                             "ds.numsub AS numsubpago, "
+                             "CASE WHEN EXTRACT(MONTH FROM ds.dtpag) = :MES AND EXTRACT(YEAR FROM ds.dtpag) = :ANO "
+                             "THEN COALESCE(ds.vapag, 0) ELSE 0 END AS vlop "
+                             "FROM rateio_pagamento rp "
+                             "JOIN despes dp ON dp.pkemp = rp.pkemp AND dp.db = rp.db "
+                             "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
+                             "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db ")
+            + liquidacao
+            + QStringLiteral("JOIN desfor df ON df.codif = dp.codif AND df.db = dp.db "
+                             "JOIN ordpag op ON op.ordpg = rp.ordpg AND op.db = rp.db ")
+            + unidades + doMes + QStringLiteral(") GROUP BY ") + colunas11
+            + QStringLiteral(" HAVING SUM(vlop) > 0 ORDER BY nroop, nroempenho, nroliquidacao");
+}
+
 // The walk of the file, from its opening to its closing.
 void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
 {
@@ -201,19 +275,9 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
                                  campo(dm.CdsAux5, "CPF")});
     dm.CdsAux5.Close();
 
-    const QString unidades = QStringLiteral(
-        "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
-        "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
-        "LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae")
-        + dm.SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"));
-    // The month's payments of the entity on the allocations taken part.
-    const QString doMes = QStringLiteral(" WHERE op.comp = 'S' AND rp.empresa = :EMPRESA "
-                                         "AND EXTRACT(MONTH FROM rp.dtlan) = :MES AND EXTRACT(YEAR FROM rp.dtlan) = :ANO AND")
-                          + P::SQL_Dotacao_Tomada() + dm.SQL_Da_Base(QStringLiteral("rp"));
-    // The liquidation of the commitment that the apportionment's parcel pays.
-    const QString liquidacao = QStringLiteral("JOIN viewliq v ON v.pkemp = dp.pkemp AND v.db = dp.db "
-                                              "JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numliq = v.numsub "
-                                              "AND ds.numsub = rp.numsub AND ds.db = rp.db ");
+    const QString unidades = Unidades();
+    const QString doMes = Do_Mes();
+    const QString liquidacao = Liquidacao();
 
     // Source 1: the orders.
     dm.Abrir_Consulta(
@@ -232,44 +296,11 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
         dm.CdsAux, periodo);
 
     // Source 2: what each order paid per commitment and liquidation.
-    const QString colunas11 = QStringLiteral(
-        "tipoop, nroop, db, dtemissaoop, codunidadesub, nro_emp_kwim, nroempenho, dtempenho, nroliquidacao, "
-        "dtliquidacao, elementodespesa, codfonterecursos, codco, codtipcredor, nrodocumento, nomecredor, "
-        "ndesfor, nomecredorestrangeiro, ficha, codif, restos, fonteanterior");
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT ") + colunas11
-            + QStringLiteral(", SUM(vlop) AS vlop FROM (SELECT DISTINCT ") + P::SQL_Tipo_Pagamento()
-            + QStringLiteral(" AS tipoop, rp.ordpg AS nroop, rp.db, rp.dtlan AS dtemissaoop, ") + P::SQL_Unidade()
-            + QStringLiteral(" AS codunidadesub, rp.nempg AS nro_emp_kwim, ") + P::SQL_Nro_Empenho()
-            + QStringLiteral(" AS nroempenho, dp.datae AS dtempenho, ") + P::SQL_Nro_Liquidacao()
-            + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
-            + QStringLiteral(" AS dtliquidacao, dp.categoria || dp.grupo || dp.modalidade || dp.elemento "
-                             "AS elementodespesa, CASE WHEN dd.extra = 'S' THEN ")
-            + dm.SQL_Fonte_Recurso(QStringLiteral("dp"), true) + QStringLiteral(" ELSE ")
-            + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
-            + QStringLiteral(" END AS codfonterecursos, CASE WHEN dd.extra = 'S' THEN dp.fonro ELSE dd.fonro END AS codco, ")
-            + QStringLiteral("df.codtip AS codtipcredor, ")
-            + (regras.documentoCredor.isEmpty() ? QStringLiteral("COALESCE(df.insmf, df.estrangeiro_doc)")
-                                                : regras.documentoCredor)
-            + QStringLiteral(" AS nrodocumento, "
-                             "df.nome AS nomecredor, df.nome AS ndesfor, "
-                             "CASE WHEN df.codtip = '03' THEN df.nome END AS nomecredorestrangeiro, "
-                             "SUBSTRING(CAST(dp.ficha AS VARCHAR(10)) FROM 1 FOR 1) AS ficha, df.codif, "
-                             "CASE WHEN dd.balco LIKE '3211%' THEN 'S' ELSE 'N' END AS restos, "
-                             "CASE WHEN dd.balco LIKE '3211%' THEN dp.fonte_tce_ant END AS fonteanterior, "
-                             "ds.numsub AS numsubpago, "
-                             "CASE WHEN EXTRACT(MONTH FROM ds.dtpag) = :MES AND EXTRACT(YEAR FROM ds.dtpag) = :ANO "
-                             "THEN COALESCE(ds.vapag, 0) ELSE 0 END AS vlop "
-                             "FROM rateio_pagamento rp "
-                             "JOIN despes dp ON dp.pkemp = rp.pkemp AND dp.db = rp.db "
-                             "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
-                             "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db ")
-            + liquidacao
-            + QStringLiteral("JOIN desfor df ON df.codif = dp.codif AND df.db = dp.db "
-                             "JOIN ordpag op ON op.ordpg = rp.ordpg AND op.db = rp.db ")
-            + unidades + doMes + QStringLiteral(") GROUP BY ") + colunas11
-            + QStringLiteral(" HAVING SUM(vlop) > 0 ORDER BY nroop, nroempenho, nroliquidacao"),
-        dm.CdsAux1, periodo);
+    dm.Abrir_Consulta(Sql_Pagamentos(regras,
+                                     [&dm](const QString& alias, bool segundaParte) {
+                                         return dm.SQL_Fonte_Recurso(alias, segundaParte);
+                                     }),
+                      dm.CdsAux1, periodo);
 
     // Source 3: the documents that settled them, less the discounts.
     const QString documentos =
@@ -451,8 +482,12 @@ EscritorOPS::TRegras EscritorOPS::Com_Conferencias(const TTabelaCampos<TPagament
 
 std::vector<TRegraLida> EscritorOPS::Regras(const TRegras& regras)
 {
+    // The sources' code is the run's module's: the statement leaves it out.
+    const QString sentenca = regras.documentoCredor.isEmpty()
+                                 ? QString()
+                                 : OPS_::Sql_Pagamentos(regras, [](const QString&, bool) { return QString(); });
     return {TRegraLida{QStringLiteral("arquivos/AM/OPS/EscritorOPS.h TRegras"), QStringLiteral("documentoCredor"),
-                       QLatin1Char('"') + regras.documentoCredor + QLatin1Char('"'), TTipoRegra::Consulta}};
+                       QLatin1Char('"') + regras.documentoCredor + QLatin1Char('"'), TTipoRegra::Consulta, sentenca}};
 }
 
 QString EscritorOPS::Tipo_Documento_Credor(const TPagamento& p)

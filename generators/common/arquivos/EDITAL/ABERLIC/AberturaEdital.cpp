@@ -1011,6 +1011,9 @@ std::vector<TRegraLida> Abertura::Regras(const TRegras& r)
 {
     const QString p = QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h TRegras");
     const auto entre = [](const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); };
-    return {TRegraLida{p, QStringLiteral("condicoes10"), entre(r.condicoes10), TTipoRegra::Consulta},
+    // Record 10's statement of the whole file; the adhesion rule is the
+    // profile's, which the run's module gives.
+    return {TRegraLida{p, QStringLiteral("condicoes10"), entre(r.condicoes10), TTipoRegra::Consulta,
+                       r.condicoes10.isEmpty() ? QString() : Abertura_::GeraEDITAL_ABERLIC_Sql(r, QString(), false)},
             TRegraLida{p, QStringLiteral("ondeLink"), entre(r.ondeLink), TTipoRegra::Palavras}};
 }
