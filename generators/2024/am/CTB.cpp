@@ -1,8 +1,9 @@
 // 5.23 CTB: the entity's bank accounts, as the layout years write them
 // (ContasBancarias). Unlike 2025: an account opened at an agency not
-// registered is written, the agency found by its number; two codes differing
-// only in letter case are two accounts, in their order as spelled; three
-// balance kinds, no pension-fund kind, so January moves no balance by "93"
+// registered is written (an agency is the account's own row, by its key);
+// two codes differing only in letter case are two accounts, in their order
+// as spelled; three balance kinds, no pension-fund kind, so January moves
+// no balance by "93"
 // movements; the year's six CO codes; sources of group 704 never move, and in
 // January the transfers between 704 and 720/721 inside an account are sent
 // as "94" movements naming the source they came from; every record 31
@@ -88,19 +89,18 @@ ContasBancarias::TRegras regras()
     return r;
 }
 
-// An opened account at its agency found by the number it names, written
-// though none is registered.
-QString agenciaPeloNumero()
+// An opened account at its own agency row, written though it has none.
+QString agenciaNaoRegistrada()
 {
-    return QStringLiteral("LEFT JOIN AGENCIA ag ON ag.AGENCIA = dc.AGENCIA AND ag.DB = dc.DB ");
+    return QStringLiteral("LEFT ") + Agencia_Da_Conta();
 }
 
-// The accounts opened and the collecting agents: the agency by its number,
+// The accounts opened and the collecting agents: an agency not registered,
 // the agents' bank accounts alone, every record 31 after the records 30.
 ContasBancarias::TRegrasContas contas()
 {
     TRegrasContas r;
-    r.agencia = &agenciaPeloNumero;
+    r.agencia = &agenciaNaoRegistrada;
     r.agentesBancarios = true;
     r.detalhesNoFim = true;
     return r;

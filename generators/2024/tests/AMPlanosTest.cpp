@@ -15,7 +15,6 @@ namespace AMPlanos2024Test_ {
 // The full scans this year lets pass: registers of a few rows.
 const std::vector<PlanosConsultas::TAceita> kAceitas = {
     PlanosConsultas::kUnidadesDeMedida,
-    PlanosConsultas::kAgencias,
 };
 
 struct Planos2024 : TPacotePlanos<TdmGERA2024> {

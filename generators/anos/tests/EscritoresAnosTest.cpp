@@ -1004,6 +1004,12 @@ const std::vector<Linha> kLinhas = {
     // own golden month).
     {{"AM", "CTB", "conta_encerrada", "05"}, {"2024", "2025", "2026"}},
     {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024", "2023"}},
+    // Two banks' agencies of one number and an agency typed with its check
+    // digit: each opened account at its own agency row, found by its key
+    // (2022 to 2018, whose record 10 carries the investment type, from
+    // 2022's month).
+    {{"AM", "CTB", "agencia_da_conta", "05"}, {"2026", "2025", "2024", "2023"}},
+    {{"AM", "CTB", "agencia_da_conta", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The responsibles of the monthly body file: a term outside the
     // exercise, the manager and the advisory missing, a foreign advisory and
     // one without document, another client base's, the incomplete ones, the

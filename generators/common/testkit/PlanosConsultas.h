@@ -36,11 +36,9 @@ struct TAceita {
 };
 
 // The registers of a few rows the years' files join once per row of the
-// month: the units of measure per item, the bank agencies per account.
+// month: the units of measure per item.
 inline const TAceita kUnidadesDeMedida{"ITEM", "CADUNIMEDIDA lida inteira a cada linha do laço",
                                        "units of measure, a few dozen rows"};
-inline const TAceita kAgencias{"CTB", "AGENCIA lida inteira a cada linha do laço",
-                               "the city's bank agencies, a few rows"};
 
 // Every distinct query the writers opened on the run `medidor` measured,
 // planned on the database `caminho`: a failure for each scan Varreduras

@@ -71,6 +71,11 @@ PartesConta Partes_Da_Conta(TClientDataSet& c, bool partesSeparadas, TDigito dig
     return r;
 }
 
+QString Agencia_Da_Conta()
+{
+    return QStringLiteral("JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA AND ag.DB = dc.DB ");
+}
+
 // A value of blanks is checked as empty: the file writes it empty.
 void Verificar_Conta10(TModuloGerador& dm, const QString& contac, const QString& banco, const PartesConta& partes,
                        const QString& nome)

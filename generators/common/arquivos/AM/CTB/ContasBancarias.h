@@ -144,6 +144,10 @@ struct PartesConta {
     QString agencia, agenciaDV, conta, contaDV;
 };
 PartesConta Partes_Da_Conta(TClientDataSet& c, bool partesSeparadas, TDigito digito);
+// The join of an opened account `dc` to its own agency row `ag`, by the
+// account's key (FK_AGENCIA): its number, typed with the check digit or
+// shared by two banks' agencies, would find none or two.
+QString Agencia_Da_Conta();
 // The checks of an opened account (bank, agency, name, number), each
 // logged when empty, named by its CONTAC.
 void Verificar_Conta10(TModuloGerador& dm, const QString& contac, const QString& banco, const PartesConta& partes,

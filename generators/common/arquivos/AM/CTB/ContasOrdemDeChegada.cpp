@@ -130,9 +130,9 @@ std::vector<QStringList> contasAbertas(TModuloGerador& dm, const Periodo& p, con
     dm.Abrir_Consulta(QStringLiteral("SELECT ") + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + Tipo_Conta("dc")
                           + QStringLiteral(" AS TIPO, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.AGENCIA_XML, dc.DVAGENCIA_XML, "
                                            "dc.CONTA_XML, dc.DV_CONTA_XML, dc.TIPOAPLICMG, dc.NOME_COMPLETO, ag.DVAGENCIA, "
-                                           "cv.NUMCONV, cv.NUMCONV_PADRAOTCE, cv.DTASSI FROM DESCON dc "
-                                           "JOIN AGENCIA ag ON ag.AGENCIA = dc.AGENCIA AND ag.DB = dc.DB "
-                                           "LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
+                                           "cv.NUMCONV, cv.NUMCONV_PADRAOTCE, cv.DTASSI FROM DESCON dc ")
+                          + Agencia_Da_Conta()
+                          + QStringLiteral("LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
                                            "AND cv.TIPO BETWEEN 4 AND 7 WHERE dc.EMPRESA = :EMPRESA AND ")
                           + Tipo_Conta("dc") + QStringLiteral(" <> 0 AND CAST(dc.DTLAN AS DATE) BETWEEN :INI AND :FIM")
                           + TModuloGerador::SQL_Da_Base(QStringLiteral("dc"))

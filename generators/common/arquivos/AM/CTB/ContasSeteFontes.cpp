@@ -493,12 +493,7 @@ std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, const 
                           + QStringLiteral(" AS TIPO, dc.NOME_COMPLETO, ag.DVAGENCIA, cv.NUMCONV, cv.NUMCONV_PADRAOTCE, "
                                            "cv.DTASSI, emp.TIPO AS TIPOEMPRESA "
                                            "FROM DESCON dc ")
-                          // The account's own agency row: its number, typed
-                          // with the check digit or shared by two banks'
-                          // agencies, would find none or two.
-                          + (regras.agencia
-                                 ? regras.agencia()
-                                 : QStringLiteral("JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA AND ag.DB = dc.DB "))
+                          + (regras.agencia ? regras.agencia() : Agencia_Da_Conta())
                           + QStringLiteral("LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
                                            "AND cv.TIPO BETWEEN 4 AND 7 "
                                            "LEFT JOIN TABEMPRESA emp ON emp.EMPRESA = dc.EMPRESA AND emp.DB = dc.DB "

@@ -35,9 +35,9 @@ std::vector<QStringList> Contas_Abertas_Tres(TModuloGerador& dm, const Periodo& 
                                            "dc.DVAGENCIA_XML, dc.CONTA_XML, dc.DV_CONTA_XML, dc.TIPOAPLICMG, ")
                           + Tipo_Conta("dc")
                           + QStringLiteral(" AS TIPO, dc.NOME_COMPLETO, ag.DVAGENCIA, cv.NUMCONV, cv.NUMCONV_PADRAOTCE, "
-                                           "cv.DTASSI, emp.TIPO AS TIPOEMPRESA FROM DESCON dc "
-                                           "JOIN AGENCIA ag ON ag.AGENCIA = dc.AGENCIA AND ag.DB = dc.DB "
-                                           "LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
+                                           "cv.DTASSI, emp.TIPO AS TIPOEMPRESA FROM DESCON dc ")
+                          + Agencia_Da_Conta()
+                          + QStringLiteral("LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
                                            "AND cv.TIPO BETWEEN 4 AND 7 "
                                            "LEFT JOIN TABEMPRESA emp ON emp.EMPRESA = dc.EMPRESA AND emp.DB = dc.DB "
                                            "WHERE dc.EMPRESA = :EMPRESA AND ")
