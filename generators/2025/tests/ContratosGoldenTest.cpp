@@ -41,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(AM, ContratosGolden,
                              // Nothing in the month.
                              TCasoMes{"AM", "CONTRATOS", "sem_contratos", "05"},
                              // A base without the previous managing unit.
-                             TCasoMes{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}),
+                             TCasoMes{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"},
+                             // An item whose product is gone from the register:
+                             // the contract item's own code.
+                             TCasoMes{"AM", "CONTRATOS", "item_sem_cadastro", "05"}),
                          [](const auto& info) { return std::string(info.param.caso); });
 
 // A base that refuses the previous managing unit's column (a change of its

@@ -1069,6 +1069,9 @@ const std::vector<Linha> kLinhas = {
     // code.
     {.caso = {"AM", "CONTRATOS", "codigos_em_branco", "05"}, .anos = {"2019", "2018"},
      .janela = &Orgao_Licitacao_2024},
+    // A contract item whose product is gone from the register, as in 2022.
+    {.caso = {"AM", "CONTRATOS", "item_sem_cadastro", "05"}, .anos = {"2019", "2018"},
+     .janela = &Orgao_Licitacao_2024},
     // The contracts of the layouts without readjustment: those of the month
     // with their items, allocations and signatories, and the amendments,
     // apostilles and terminations.
@@ -1078,6 +1081,11 @@ const std::vector<Linha> kLinhas = {
     // names it.
     {.caso = {"AM", "CONTRATOS", "sem_assinatura", "05"},
      .anos = {"2022", "2021", "2020", "2019", "2018"},
+     .janela = &Orgao_Licitacao_2024},
+    // A contract item whose product is gone from the register: records 11
+    // and 21 send the contract item's own code, the one the items list gets.
+    {.caso = {"AM", "CONTRATOS", "item_sem_cadastro", "05"},
+     .anos = {"2022", "2021", "2020"},
      .janela = &Orgao_Licitacao_2024},
     // The same terms as 2020 writes them too, each publication dated with its
     // amendment (2020 finds it by contract, date and term, the newer years
