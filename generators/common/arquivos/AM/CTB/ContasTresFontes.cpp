@@ -80,11 +80,14 @@ std::vector<QStringList> Contas_Abertas_Tres(TModuloGerador& dm, const Periodo& 
     return contas;
 }
 
+// The accounts' table keeps one character of each check digit and twelve
+// of the account, cut before its digits are taken.
 void Registro10_Tres(TModuloGerador& dm, const QStringList& f)
 {
     dm.Gravar_Linha(campo("TF", 2, QStringLiteral("10")) + campo("ST", 20, f[0]) + campo("TF", 2, dm.CodigoSicom)
-                        + campo("TF", 3, f[1]) + campo("ST", 6, f[2]) + campo("ST", 2, f[3])
-                        + campo("ST", 12, Somente_Numeros(f[4])) + campo("ST", 2, f[5]) + campo("TF", 2, f[6])
+                        + campo("TF", 3, f[1]) + campo("ST", 6, f[2]) + campo("ST", 2, f[3].left(1))
+                        + campo("ST", 12, Somente_Numeros(f[4].left(12))) + campo("ST", 2, f[5].left(1))
+                        + campo("TF", 2, f[6])
                         + campo("ST", 2, f[7]) + campo("ST", 2, f[8]) + campo("ST", 50, f[9])
                         + campo("TF", 1, f[10]) + campo("ST", 30, f[11]) + campo("DS", 8, f[12]),
                     true);
