@@ -387,7 +387,7 @@ TPerfilAno cria()
 
             Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA, Escritores::Tabelas_ALQ_Com_Anulacoes_DA),
 
-            Escritor_Ano("EXT", Proprio<&TdmGera2018::GeraAM_EXT>, EXTSemIndependentes::Tabelas),
+            Escritor_Ano("EXT", Proprio<&TdmGera2018::GeraAM_EXT>, EXTSemIndependentes::Tabelas, EXT_2018_::Regras),
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 

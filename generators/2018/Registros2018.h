@@ -41,6 +41,7 @@ void GeraAM_AOC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace AOC_2018_
+namespace EXT_2018_ { std::vector<TRegraLida> Regras(); }
 
 // ---- C1
 #include "generators/common/arquivos/AM/Homologados.h"

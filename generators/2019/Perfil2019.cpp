@@ -405,7 +405,8 @@ TPerfilAno cria()
 
             Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA, Escritores::Tabelas_ALQ_Com_Anulacoes_DA),
 
-            Escritor_Ano("EXT", Proprio<&TdmGera2019::GeraAM_EXT>, EXTSemIndependentes::Tabelas),
+            Escritor_Ano("EXT", Proprio<&TdmGera2019::GeraAM_EXT>, EXTSemIndependentes::Tabelas,
+                         EXTPorSequencia::Regras_Comuns),
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 

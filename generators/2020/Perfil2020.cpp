@@ -405,7 +405,8 @@ TPerfilAno cria()
 
             Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>, LQD_2020_::Tabelas),
 
-            Escritor_Ano("EXT", EXTSemIndependentes::Gerar, EXTSemIndependentes::Tabelas),
+            Escritor_Ano("EXT", EXTSemIndependentes::Gerar, EXTSemIndependentes::Tabelas,
+                         EXTPorSequencia::Regras_Comuns),
 
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
 

@@ -8,6 +8,7 @@
 
 #include "generators/2021/Registros2021.h"
 #include "generators/2021/TdmGera2021.h"
+#include "generators/common/arquivos/AM/EXT/EXTPorSequencia.h"
 #include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/ANL/ANL.h"
@@ -375,7 +376,7 @@ TPerfilAno cria()
                                                                    Escritores::Registro10_LQD_Chave());
                          }),
             // Extra-budget items and payments.
-            Escritor_Ano("EXT", Proprio<&TdmGera2021::GeraAM_EXT>),
+            Escritor_Ano("EXT", Proprio<&TdmGera2021::GeraAM_EXT>, nullptr, EXTPorSequencia::Regras_Comuns),
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
             Escritor_Ano("OPS", Proprio<&TdmGera2021::GeraAM_OPS>, [] { return OPSPorSequencia::Tabelas(); }),
             Escritor_Ano("AOP", AOPPorSequencia::Gerar, [] { return AOPPorSequencia::Tabelas(); }),

@@ -7,6 +7,7 @@
 
 #include "generators/2022/Registros2022.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/common/arquivos/AM/EXT/EXTPorSequencia.h"
 #include "generators/common/arquivos/AM/CONV/CONV.h"
 #include "generators/common/arquivos/AM/IDERP/IDERP.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
@@ -367,7 +368,7 @@ TPerfilAno cria()
                                                                    Escritores::Registro10_LQD_Chave());
                          }),
             // Extra-budget items and payments.
-            Escritor_Ano("EXT", Proprio<&TdmGera2022::GeraAM_EXT>),
+            Escritor_Ano("EXT", Proprio<&TdmGera2022::GeraAM_EXT>, nullptr, EXTPorSequencia::Regras_Comuns),
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
             Escritor_Ano("OPS", Proprio<&TdmGera2022::GeraAM_OPS>, OPS_2022_::Tabelas),
             Escritor_Ano("AOP", AOPPorSequencia::Gerar, [] { return AOPPorSequencia::Tabelas(); }),

@@ -4,6 +4,7 @@
 // sign ("C") like any other balance; a creditor of no kind is named by its
 // foreign document; a payment document of a kind the court does not name
 // is described by its kind alone, not by the text the order gave it.
+#include "generators/2018/Registros2018.h"
 #include "generators/2018/TdmGera2018.h"
 
 #include "generators/common/arquivos/AM/EXT/EXTSemIndependentes.h"
@@ -22,12 +23,21 @@ bool registro20(TModuloGerador& dm)
     return true;
 }
 
+// The payments' parts as the year words them.
+const EXTPorSequencia::TConsultasAno& consultas()
+{
+    static const EXTPorSequencia::TConsultasAno c{
+        .documentoCredor = QStringLiteral("CASE WHEN DF.CODTIP <> '03' THEN DF.INSMF ELSE DF.ESTRANGEIRO_DOC END"),
+        .descricaoDocumento = QStringLiteral("CASE WHEN CQ.TIPODOCFINAN IN (2, 6, 5) THEN NULL ELSE DOC.DESCR END")};
+    return c;
+}
+
+std::vector<TRegraLida> Regras() { return EXTPorSequencia::Regras(consultas()); }
+
 } // namespace EXT_2018_
 
 void TdmGera2018::GeraAM_EXT()
 {
-    EXTPorSequencia::Gerar(
-        *this, *this, EXT_2018_::registro20, EXTSemIndependentes::Campos31(), EXTPorSequencia::Registro31_Sem_Conferencia,
-        {.documentoCredor = QStringLiteral("CASE WHEN DF.CODTIP <> '03' THEN DF.INSMF ELSE DF.ESTRANGEIRO_DOC END"),
-         .descricaoDocumento = QStringLiteral("CASE WHEN CQ.TIPODOCFINAN IN (2, 6, 5) THEN NULL ELSE DOC.DESCR END")});
+    EXTPorSequencia::Gerar(*this, *this, EXT_2018_::registro20, EXTSemIndependentes::Campos31(),
+                           EXTPorSequencia::Registro31_Sem_Conferencia, EXT_2018_::consultas());
 }

@@ -618,6 +618,12 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
      "2023's transfers to and from another body (12, 13) are the city hall's alone"},
     {QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h TAno modulo = \"VORDEL\" (2019)"),
      "the LRF data's advice names 2019's module"},
+    {QStringLiteral("arquivos/AM/EXT/EXTPorSequencia.h TConsultasAno descricaoDocumento = \"CASE WHEN CQ.TIPODOCFINAN "
+                    "IN (2, 6, 5) THEN NULL ELSE DOC.DESCR END\" (2018)"),
+     "2018's record 31 describes a document of a kind the court does not name by its kind alone"},
+    {QStringLiteral("arquivos/AM/EXT/EXTPorSequencia.h TConsultasAno documentoCredor = \"CASE WHEN DF.CODTIP <> '03' "
+                    "THEN DF.INSMF ELSE DF.ESTRANGEIRO_DOC END\" (2018)"),
+     "2018's record 30 names a creditor of no kind by its foreign document too"},
     {QStringLiteral("arquivos/AM/EXT/EscritorEXT.h TRegras legendaSemCodigo = \"TIPO DA EXTRA\" (2024)"),
      "2024's EXT names no record in the caption of an extra without its court code"},
     {QStringLiteral("arquivos/AM/EXT/EscritorEXT.h TRegras semPagador = \"Não informado para o extra: \" (2024)"),

@@ -318,6 +318,114 @@ TSaldo Saldo_Sem_Independentes(TModuloGerador& dm)
     return EXTPorSequencia_::saldo(dm, "VLDEBITOSEMINDEPENDENTES", "VLCREDITOSEMINDEPENDENTES");
 }
 
+namespace EXTPorSequencia_ {
+
+// The payments' rows of the month: the apportionments of the extra-budget
+// items, their orders, commitments and creditors.
+QString Rateios()
+{
+    return QStringLiteral("FROM RATEIO_PAGAMENTO RP "
+                          "JOIN DESPES DP ON DP.PKEMP = RP.PKEMP AND DP.DB = RP.DB "
+                          "JOIN ORDPAG OP ON OP.ORDPG = RP.ORDPG AND OP.DB = RP.DB "
+                          "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF AND DF.DB = DP.DB "
+                          "JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB "
+                          "JOIN EXTRA C ON C.EXTRA = DD.FICHA_EXTRA AND C.EMPRESA = DD.EMPRESA AND C.DB = DD.DB "
+                          "LEFT JOIN TIPO_EXTRA TE ON TE.CODIGO = C.COD_TIPOEXTRA AND TE.DB = C.DB "
+                          "LEFT JOIN TABUNIDADE TU ON TU.CODLO = C.CODLO_EX AND TU.DB = C.DB ");
+}
+
+QString Do_Mes()
+{
+    return QStringLiteral(
+               "WHERE DD.EXTRA = 'S' AND COALESCE(C.BALCO, '') NOT LIKE '3211%' AND DD.EMPRESA = :EMPRESA AND ")
+           + TModuloGerador::SQL_No_Mes(QStringLiteral("RP.DTLAN"))
+           + QStringLiteral(" AND (RP.CHEQN IS NULL OR RP.CHEQN <> 'DESCONTO') ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("DD"));
+}
+
+// The columns of a payment's key (kChavePagamento), its order `nroOp`.
+QString Chave(const TFonte& fonte, const QString& nroOp)
+{
+    return QStringLiteral("SELECT ") + QString::fromLatin1(kCodExt) + QStringLiteral(" AS CODEXT, ")
+           + fonte(QStringLiteral("DD"))
+           + QStringLiteral(" AS CODFONTERECURSO, CAST(RP.DTLAN AS DATE) AS DTPAGAMENTO, ") + nroOp
+           + QStringLiteral(" AS NROOP, ") + QString::fromLatin1(kUnidade) + QStringLiteral(" AS CODUNIDADE, ");
+}
+
+// The year's part, else the shared one.
+QString Parte(const TSqlAno& doAno, const QString& comum)
+{
+    return doAno.isEmpty() ? comum : doAno;
+}
+
+} // namespace EXTPorSequencia_
+
+// A commitment without its supplier row still has its payment reported,
+// the creditor's document logged as missing, and an order whose text is
+// blank is specified by its commitment's: neither payment is lost.
+QString Sql_Pagamentos(const TConsultasAno& consultas, const TFonte& fonte)
+{
+    return EXTPorSequencia_::Chave(fonte, QStringLiteral("OP.ORDPGSEQ"))
+           + QStringLiteral("DF.CODIF, "
+                            "CASE DF.CODTIP WHEN '01' THEN '2' WHEN '02' THEN '1' WHEN '03' THEN '3' END "
+                            "AS TIPODOCUMENTOCREDOR, ")
+           + EXTPorSequencia_::Parte(
+               consultas.documentoCredor,
+               QStringLiteral("CASE WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC ELSE DF.INSMF END"))
+           + QStringLiteral(" AS NRODOCUMENTOCREDOR, "
+                            "CAST(SUBSTRING(COALESCE(NULLIF(OP.PRODU, ''), DP.PRODU) FROM 1 FOR 200) "
+                            "AS VARCHAR(200)) AS ESPECIFICACAOOP, SUM(RP.VALOR) AS VLOP ")
+           + EXTPorSequencia_::Rateios() + EXTPorSequencia_::Do_Mes()
+           + QStringLiteral("AND RP.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 4, 5, 6");
+}
+
+// A document's order is its apportionment's sequence number, the order's
+// where the apportionment lacks it: a document is never lost from its
+// payment for a number the suite did not copy.
+QString Sql_Documentos(const TConsultasAno& consultas, const TFonte& fonte)
+{
+    return EXTPorSequencia_::Chave(fonte, QStringLiteral("COALESCE(RP.ORDPGSEQ, OP.ORDPGSEQ)"))
+           + QStringLiteral("CASE CQ.TIPODOCFINAN WHEN 2 THEN '01' WHEN 6 THEN '02' WHEN 5 THEN '03' ELSE '99' END "
+                            "AS TIPODOCUMENTOOP, "
+                            "CAST(")
+           + EXTPorSequencia_::Parte(consultas.descricaoDocumento,
+                                     QStringLiteral("CASE WHEN CQ.TIPODOCFINAN IN (2, 6, 5) THEN NULL "
+                                                    "ELSE COALESCE(NULLIF(CQ.DESCR_TIPODOCFINAN, ''), DOC.DESCR) END"))
+           + QStringLiteral(" AS VARCHAR(100)) AS DESCTIPODOCUMENTOOP, CQ.CHEQN AS NRODOCUMENTO, "
+                            "COALESCE(NULLIF(H.CODIGO_TCE, ''), CAST(H.CONTA AS VARCHAR(20))) AS CONTA, "
+                            "H.CODIGO_TCE AS CODIGOTCECONTA, ")
+           + fonte(QStringLiteral("DET"))
+           + QStringLiteral(" AS CODFONTECTB, SUM(RP.VALOR) AS VLDOCUMENTO ") + EXTPorSequencia_::Rateios()
+           + QStringLiteral("JOIN DESCON_DETALHE DET ON DET.CONTA = RP.CONTA AND DET.CONTAD = RP.CONTAD "
+                            "AND DET.DB = RP.DB "
+                            "JOIN DESCON H ON H.CONTA = DET.CONTA AND H.DB = DET.DB "
+                            "LEFT JOIN CHEQORD CQ ON CQ.CHEQORD = RP.CHEQORDR AND CQ.DB = RP.DB "
+                            "LEFT JOIN TIPO_DOC_FINANCEIRO DOC ON DOC.CODIGO = CQ.TIPODOCFINAN AND DOC.DB = CQ.DB ")
+           + EXTPorSequencia_::Do_Mes()
+           + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 3, 4, 8, 9");
+}
+
+const TConsultasAno& Consultas_Comuns()
+{
+    static const TConsultasAno c{};
+    return c;
+}
+
+std::vector<TRegraLida> Regras(const TConsultasAno& consultas)
+{
+    // The sources' code is the run's module's: the statements leave it out.
+    const TFonte semFonte = [](const QString&) { return QString(); };
+    const QString peca = QStringLiteral("arquivos/AM/EXT/EXTPorSequencia.h TConsultasAno");
+    const auto regra = [&](const char* nome, const QString& parte, const QString& sentenca) {
+        return TRegraLida{peca, QString::fromLatin1(nome), QLatin1Char('"') + parte + QLatin1Char('"'),
+                          TTipoRegra::Consulta, parte.isEmpty() ? QString() : sentenca};
+    };
+    return {regra("documentoCredor", consultas.documentoCredor, Sql_Pagamentos(consultas, semFonte)),
+            regra("descricaoDocumento", consultas.descricaoDocumento, Sql_Documentos(consultas, semFonte))};
+}
+
+std::vector<TRegraLida> Regras_Comuns() { return Regras(Consultas_Comuns()); }
+
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
            const TTabelaCampos<TDocumento>& registro31, TRegistro31 escreve31, const TConsultasAno& consultas)
 {
@@ -383,72 +491,11 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
                     {QStringLiteral("INICIO"), Variant(inicio)},
                     {QStringLiteral("FIM"), Variant(fim)}});
 
-    // The payments of the month and their documents. A commitment without
-    // its supplier row still has its payment reported, the creditor's
-    // document logged as missing, and an order whose text is blank is
-    // specified by its commitment's: neither payment is lost.
-    const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false);
-    const QString unidade = QString::fromLatin1(EXTPorSequencia_::kUnidade);
-    const QString rateios =
-        QStringLiteral("FROM RATEIO_PAGAMENTO RP "
-                       "JOIN DESPES DP ON DP.PKEMP = RP.PKEMP AND DP.DB = RP.DB "
-                       "JOIN ORDPAG OP ON OP.ORDPG = RP.ORDPG AND OP.DB = RP.DB "
-                       "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF AND DF.DB = DP.DB "
-                       "JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB "
-                       "JOIN EXTRA C ON C.EXTRA = DD.FICHA_EXTRA AND C.EMPRESA = DD.EMPRESA AND C.DB = DD.DB "
-                       "LEFT JOIN TIPO_EXTRA TE ON TE.CODIGO = C.COD_TIPOEXTRA AND TE.DB = C.DB "
-                       "LEFT JOIN TABUNIDADE TU ON TU.CODLO = C.CODLO_EX AND TU.DB = C.DB ");
     // The month's days by their range, which the apportionment's day index serves.
     const TModuloGerador::TValores pagamentos = dm.Valores_No_Mes(entidade);
-    const QString doMes =
-        QStringLiteral("WHERE DD.EXTRA = 'S' AND COALESCE(C.BALCO, '') NOT LIKE '3211%' AND DD.EMPRESA = :EMPRESA AND ")
-        + dm.SQL_No_Mes(QStringLiteral("RP.DTLAN"))
-        + QStringLiteral(" AND (RP.CHEQN IS NULL OR RP.CHEQN <> 'DESCONTO') ")
-        + dm.SQL_Da_Base(QStringLiteral("DD"));
-    dm.Abrir_Consulta(QStringLiteral("SELECT ") + codExt + QStringLiteral(" AS CODEXT, ") + fonte
-                       + QStringLiteral(" AS CODFONTERECURSO, CAST(RP.DTLAN AS DATE) AS DTPAGAMENTO, "
-                                        "OP.ORDPGSEQ AS NROOP, ")
-                       + unidade
-                       + QStringLiteral(" AS CODUNIDADE, DF.CODIF, "
-                                        "CASE DF.CODTIP WHEN '01' THEN '2' WHEN '02' THEN '1' WHEN '03' THEN '3' END "
-                                        "AS TIPODOCUMENTOCREDOR, ")
-                       + (consultas.documentoCredor.isEmpty()
-                              ? QStringLiteral("CASE WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC ELSE DF.INSMF END")
-                              : consultas.documentoCredor)
-                       + QStringLiteral(" AS NRODOCUMENTOCREDOR, "
-                                        "CAST(SUBSTRING(COALESCE(NULLIF(OP.PRODU, ''), DP.PRODU) FROM 1 FOR 200) "
-                                        "AS VARCHAR(200)) AS ESPECIFICACAOOP, SUM(RP.VALOR) AS VLOP ")
-                       + rateios + doMes
-                       + QStringLiteral("AND RP.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 4, 5, 6"),
-                   dm.CdsAux3, pagamentos);
-    // A document's order is its apportionment's sequence number, the
-    // order's where the apportionment lacks it: a document is never lost
-    // from its payment for a number the suite did not copy.
-    dm.Abrir_Consulta(
-        QStringLiteral("SELECT ") + codExt + QStringLiteral(" AS CODEXT, ") + fonte
-            + QStringLiteral(" AS CODFONTERECURSO, CAST(RP.DTLAN AS DATE) AS DTPAGAMENTO, "
-                             "COALESCE(RP.ORDPGSEQ, OP.ORDPGSEQ) AS NROOP, ")
-            + unidade
-            + QStringLiteral(" AS CODUNIDADE, "
-                             "CASE CQ.TIPODOCFINAN WHEN 2 THEN '01' WHEN 6 THEN '02' WHEN 5 THEN '03' ELSE '99' END "
-                             "AS TIPODOCUMENTOOP, "
-                             "CAST(")
-            + (consultas.descricaoDocumento.isEmpty()
-                   ? QStringLiteral("CASE WHEN CQ.TIPODOCFINAN IN (2, 6, 5) THEN NULL "
-                                    "ELSE COALESCE(NULLIF(CQ.DESCR_TIPODOCFINAN, ''), DOC.DESCR) END")
-                   : consultas.descricaoDocumento)
-            + QStringLiteral(" AS VARCHAR(100)) AS DESCTIPODOCUMENTOOP, CQ.CHEQN AS NRODOCUMENTO, "
-                             "COALESCE(NULLIF(H.CODIGO_TCE, ''), CAST(H.CONTA AS VARCHAR(20))) AS CONTA, "
-                             "H.CODIGO_TCE AS CODIGOTCECONTA, ")
-            + dm.SQL_Fonte_Recurso(QStringLiteral("DET"), false)
-            + QStringLiteral(" AS CODFONTECTB, SUM(RP.VALOR) AS VLDOCUMENTO ") + rateios
-            + QStringLiteral("JOIN DESCON_DETALHE DET ON DET.CONTA = RP.CONTA AND DET.CONTAD = RP.CONTAD "
-                             "AND DET.DB = RP.DB "
-                             "JOIN DESCON H ON H.CONTA = DET.CONTA AND H.DB = DET.DB "
-                             "LEFT JOIN CHEQORD CQ ON CQ.CHEQORD = RP.CHEQORDR AND CQ.DB = RP.DB "
-                             "LEFT JOIN TIPO_DOC_FINANCEIRO DOC ON DOC.CODIGO = CQ.TIPODOCFINAN AND DOC.DB = CQ.DB ")
-            + doMes + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 3, 4, 8, 9"),
-        dm.CdsAux4, pagamentos);
+    const TFonte fonte = [&dm](const QString& alias) { return dm.SQL_Fonte_Recurso(alias, false); };
+    dm.Abrir_Consulta(Sql_Pagamentos(consultas, fonte), dm.CdsAux3, pagamentos);
+    dm.Abrir_Consulta(Sql_Documentos(consultas, fonte), dm.CdsAux4, pagamentos);
 
     e.pagamentosDoSaldo = EXTPorSequencia_::indice(dm.CdsAux3, EXTPorSequencia_::kChaveSaldo);
     e.documentosDoPagamento = EXTPorSequencia_::indice(dm.CdsAux4, EXTPorSequencia_::kChavePagamento);

@@ -9,8 +9,10 @@
 // year's table.
 #include "generators/common/formato/TCampo.h"
 #include "generators/common/formato/TTextoAno.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class TModuloGerador;
@@ -54,9 +56,25 @@ struct TConsultasAno {
     TSqlAno descricaoDocumento{};
 };
 
+// The shared parts, which the years that word none of their own take.
+const TConsultasAno& Consultas_Comuns();
+
 void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
            const TTabelaCampos<TDocumento>& registro31 = Campos31(), TRegistro31 escreve31 = Registro31,
-           const TConsultasAno& consultas = {});
+           const TConsultasAno& consultas = Consultas_Comuns());
+
+// The source code of an alias, the run's module's.
+using TFonte = std::function<QString(const QString& alias)>;
+// The month's payments (30) and their documents (31) of the year's parts:
+// the run and the ledger build them here.
+QString Sql_Pagamentos(const TConsultasAno& consultas, const TFonte& fonte);
+QString Sql_Documentos(const TConsultasAno& consultas, const TFonte& fonte);
+
+// The parts `consultas` as a writer row describes them, each with its
+// statement (the sources' code left out) where the year words its own.
+std::vector<TRegraLida> Regras(const TConsultasAno& consultas);
+// Those of the shared parts.
+std::vector<TRegraLida> Regras_Comuns();
 
 // Record 31's fields, for the layouts' comparison.
 std::vector<TTabelaRegistro> Tabelas(const TTabelaCampos<TDocumento>& registro31 = Campos31());
