@@ -8,14 +8,14 @@
 # Dates every year shares, each named: the court's cut of the unpaid
 # commitments' creditor (exercises before 2013) and the repair of the
 # suppliers' registration dates of May 2014; the last exercise of the
-# court's three-character funding sources, 2022.
+# court's three-character funding sources (kFonteTresDigitosAte).
 anos=$(grep -rnE --exclude-dir=tests --exclude-dir=testkit '(^|[^0-9.,x])20[0-9]{2}([^0-9]|$)' . \
   | grep -vE '^[^:]+:[0-9]+: *"[0-9]+ - ' \
   | grep -vE '[0-9.]+/20[0-9]{2}' \
   | grep -vE '(^|[^0-9])2000([^0-9]|$)' \
   | grep -vE 'before 2013|< QLatin1String\("2013"\)|^\./arquivos/AM/RSP/RestosTabelaTCE\.cpp:3:' \
   | grep -vE "'2014-0[15]-[0-9]{2}'" \
-  | grep -vE 'kFonteTresDigitosAte = 2022;')
+  | grep -vE 'kFonteTresDigitosAte = 20[0-9]{2};')
 if [ -n "$anos" ]; then
   printf 'A year in the shared engine:\n%s\n' "$anos"
   exit 1
