@@ -1012,6 +1012,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CTB", "agencia_da_conta", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // Check digits typed with two characters and an account longer than
     // its twelve: one character of each digit, the first twelve's digits.
+    {{"AM", "CTB", "digitos_longos", "05"}, {"2026", "2025", "2024", "2023"}},
     {{"AM", "CTB", "digitos_longos", "05"}, {"2022", "2021", "2020", "2019", "2018"}},
     // The responsibles of the monthly body file: a term outside the
     // exercise, the manager and the advisory missing, a foreign advisory and

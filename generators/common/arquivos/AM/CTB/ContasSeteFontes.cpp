@@ -391,15 +391,17 @@ Conta10 conta10(TModuloGerador& dm, bool partesSeparadas, TDigito digito)
                     nroConvenio, dtConvenio}};
 }
 
+// The accounts' table keeps one character of each check digit and twelve
+// of the account, cut before its digits are taken.
 void registro10(TModuloGerador& dm, const Conta10& c)
 {
     const QStringList& f = c.campos;
     dm.Gravar_Linha(
         Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10")) + Formata_Campo(QStringLiteral("ST"), 20, f[0])
             + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom) + Formata_Campo(QStringLiteral("TF"), 3, f[1])
-            + Formata_Campo(QStringLiteral("ST"), 6, f[2]) + Formata_Campo(QStringLiteral("ST"), 2, f[3])
-            + Formata_Campo(QStringLiteral("ST"), 12, Somente_Numeros(f[4]))
-            + Formata_Campo(QStringLiteral("ST"), 2, f[5]) + Formata_Campo(QStringLiteral("TF"), 2, f[6])
+            + Formata_Campo(QStringLiteral("ST"), 6, f[2]) + Formata_Campo(QStringLiteral("ST"), 2, f[3].left(1))
+            + Formata_Campo(QStringLiteral("ST"), 12, Somente_Numeros(f[4].left(12)))
+            + Formata_Campo(QStringLiteral("ST"), 2, f[5].left(1)) + Formata_Campo(QStringLiteral("TF"), 2, f[6])
             + Formata_Campo(QStringLiteral("ST"), 2, f[7]) + Formata_Campo(QStringLiteral("ST"), 50, f[8])
             + Formata_Campo(QStringLiteral("TF"), 1, f[9]) + Formata_Campo(QStringLiteral("ST"), 30, f[10])
             + Formata_Campo(QStringLiteral("DS"), 8, f[11]),
