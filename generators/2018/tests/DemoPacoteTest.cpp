@@ -9,6 +9,7 @@
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/DemoLogVazio.h"
+#include "generators/common/testkit/MesesDoPlano.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
@@ -48,6 +49,14 @@ struct DemoPacoteMaio2018 : DemoAno2018::Maio {
     }
 };
 
+// The year's planning package of January, as the window writes it.
+std::map<QString, QByteArray> Plano(TelaGravador& g, const QString& pasta)
+{
+    return MesesDoPlano::Plano([&](const TCasoMes& caso) {
+        return DemoLogVazio::Escreve(Ano2018::Cria(g, caso, QStringLiteral("2018"), pasta + QLatin1Char('/')), caso).first;
+    });
+}
+
 // The package holds the 45 files, every file but the six above with
 // records of May, the procurement files among them; the log is empty.
 TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
@@ -83,12 +92,7 @@ TEST_F(DemoPacoteMaio2018, TheWholePackageOfMayHoldsItsRecords)
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.
-    std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        const TCasoMes caso{"IP", codigo, "demo", "01"};
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] =
-            DemoLogVazio::Escreve(Ano2018::Cria(g, caso, QStringLiteral("2018"), saida.path() + QLatin1Char('/')), caso).first;
-    }
+    const std::map<QString, QByteArray> plano = Plano(g, saida.path());
     const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
@@ -124,33 +128,13 @@ TEST_F(DemoPacoteMaio2018, MaysPersonsGoOncePerDocument)
 // line and source within its appropriation.
 TEST_F(DemoPacoteMaio2018, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLines)
 {
-    struct Caso {
-        int mes;
-        // Each commitment as EscolhasDemo::Empenhos reads it.
-        QByteArrayList empenhos;
-    } casos[] = {
+    const std::vector<MesesDoPlano::TMes> meses = {
         {1, {"02001;12;365;0012;2020; ;319011;00;10012018;2;101;350000,00", "02001;12;361;0012;2019; ;339039;00;15012018;3;101;310000,00"}},
         {2, {"02001;12;361;0012;2019; ;339039;00;03022018;3;101;120000,00", "02041;10;301;0010;2031; ;339039;00;14022018;3;102;210000,00"}},
     };
-    std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        const TCasoMes caso{"IP", codigo, "demo", "01"};
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] =
-            DemoLogVazio::Escreve(Ano2018::Cria(g, caso, QStringLiteral("2018"), saida.path() + QLatin1Char('/')), caso).first;
-    }
-    for (const Caso& c : casos) {
-        TdmGera2018 dm;
-        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2018(), TdmGera2018::tAM, saida.path(), c.mes)) << c.mes;
-        dialogos.Clear();
-        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2018::tAM, QStringLiteral("1")).Executar();
-        ASSERT_TRUE(r.pacoteCriado) << c.mes;
-        const auto conteudo = ZipLido::Conteudo(r.pacote);
-        ASSERT_TRUE(conteudo.has_value());
-        EXPECT_EQ(EscolhasDemo::Empenhos(conteudo->at(QStringLiteral("EMP.CSV"))), c.empenhos) << c.mes;
-        const QStringList planejamento =
-            ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
-        EXPECT_TRUE(planejamento.isEmpty()) << c.mes << "\n" << planejamento.join(QLatin1Char('\n')).toStdString();
-    }
+    const std::map<QString, QByteArray> plano = Plano(g, saida.path());
+    MesesDoPlano::Confere<TdmGera2018>(g, Perfil2018(), TdmGera2018::tAM, saida.path(), plano, meses,
+                                       [&] { dialogos.Clear(); });
 }
 
 } // namespace DemoPacote2018Test_

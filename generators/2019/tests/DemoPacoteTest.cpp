@@ -9,6 +9,7 @@
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/DemoLogVazio.h"
+#include "generators/common/testkit/MesesDoPlano.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
@@ -48,6 +49,14 @@ struct DemoPacoteMaio2019 : DemoAno2019::Maio {
     }
 };
 
+// The year's planning package of January, as the window writes it.
+std::map<QString, QByteArray> Plano(TelaGravador& g, const QString& pasta)
+{
+    return MesesDoPlano::Plano([&](const TCasoMes& caso) {
+        return DemoLogVazio::Escreve(Ano2019::Cria(g, caso, QStringLiteral("2019"), pasta + QLatin1Char('/')), caso).first;
+    });
+}
+
 // The package holds the 46 files, every file but the seven above with
 // records of May; the log is empty and the clean run sets no lock.
 TEST_F(DemoPacoteMaio2019, TheWholePackageOfMayHoldsItsRecordsAndLocksNothing)
@@ -81,12 +90,7 @@ TEST_F(DemoPacoteMaio2019, TheWholePackageOfMayHoldsItsRecordsAndLocksNothing)
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.
-    std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        const TCasoMes caso{"IP", codigo, "demo", "01"};
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] =
-            DemoLogVazio::Escreve(Ano2019::Cria(g, caso, QStringLiteral("2019"), saida.path() + QLatin1Char('/')), caso).first;
-    }
+    const std::map<QString, QByteArray> plano = Plano(g, saida.path());
     const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
@@ -99,33 +103,13 @@ TEST_F(DemoPacoteMaio2019, TheWholePackageOfMayHoldsItsRecordsAndLocksNothing)
 // line and source within its appropriation.
 TEST_F(DemoPacoteMaio2019, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLines)
 {
-    struct Caso {
-        int mes;
-        // Each commitment as EscolhasDemo::Empenhos reads it.
-        QByteArrayList empenhos;
-    } casos[] = {
+    const std::vector<MesesDoPlano::TMes> meses = {
         {1, {"02001;12;365;0012;2021; ;319011;00;10012019;2;101;350000,00", "02001;12;361;0012;2020; ;339039;00;15012019;3;101;310000,00"}},
         {2, {"02001;12;361;0012;2020; ;339039;00;03022019;3;101;120000,00", "02041;10;301;0010;2031; ;339039;00;14022019;3;102;210000,00"}},
     };
-    std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        const TCasoMes caso{"IP", codigo, "demo", "01"};
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] =
-            DemoLogVazio::Escreve(Ano2019::Cria(g, caso, QStringLiteral("2019"), saida.path() + QLatin1Char('/')), caso).first;
-    }
-    for (const Caso& c : casos) {
-        TdmGera2019 dm;
-        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2019(), TdmGera2019::tAM, saida.path(), c.mes)) << c.mes;
-        dialogos.Clear();
-        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2019::tAM, QStringLiteral("1")).Executar();
-        ASSERT_TRUE(r.pacoteCriado) << c.mes;
-        const auto conteudo = ZipLido::Conteudo(r.pacote);
-        ASSERT_TRUE(conteudo.has_value());
-        EXPECT_EQ(EscolhasDemo::Empenhos(conteudo->at(QStringLiteral("EMP.CSV"))), c.empenhos) << c.mes;
-        const QStringList planejamento =
-            ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
-        EXPECT_TRUE(planejamento.isEmpty()) << c.mes << "\n" << planejamento.join(QLatin1Char('\n')).toStdString();
-    }
+    const std::map<QString, QByteArray> plano = Plano(g, saida.path());
+    MesesDoPlano::Confere<TdmGera2019>(g, Perfil2019(), TdmGera2019::tAM, saida.path(), plano, meses,
+                                       [&] { dialogos.Clear(); });
 }
 
 } // namespace DemoPacote2019Test_

@@ -8,6 +8,7 @@
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/DemoLogVazio.h"
+#include "generators/common/testkit/MesesDoPlano.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/EscolhasDemo.h"
 
@@ -47,6 +48,14 @@ struct DemoPacoteMaio2020 : DemoAno2020::Maio {
         return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI") + filtro).toInt64();
     }
 };
+
+// The year's planning package of January, as the window writes it.
+std::map<QString, QByteArray> Plano(TelaGravador& g, const QString& pasta)
+{
+    return MesesDoPlano::Plano([&](const TCasoMes& caso) {
+        return DemoLogVazio::Escreve(Ano2020::Cria(g, caso, QStringLiteral("2020"), pasta + QLatin1Char('/')), caso).first;
+    });
+}
 
 // The package holds the 46 files, every file but the seven above with
 // records of May; the log is empty and the movements are locked up to May's
@@ -92,12 +101,7 @@ TEST_F(DemoPacoteMaio2020, TheWholePackageOfMayHoldsItsRecordsAndACleanRunLocksT
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions, its
     // commitments within their lines' appropriations, and its budget balances by source.
-    std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        const TCasoMes caso{"IP", codigo, "demo", "01"};
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] =
-            DemoLogVazio::Escreve(Ano2020::Cria(g, caso, QStringLiteral("2020"), saida.path() + QLatin1Char('/')), caso).first;
-    }
+    const std::map<QString, QByteArray> plano = Plano(g, saida.path());
     const QStringList planejamento = ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
 }
@@ -130,33 +134,13 @@ TEST_F(DemoPacoteMaio2020, ACommitmentWithoutCreditorLeavesTheRunCleanAndLocked)
 // line and source within its appropriation.
 TEST_F(DemoPacoteMaio2020, TheYearsCommitmentsAreSentInTheirMonthWithinTheirLines)
 {
-    struct Caso {
-        int mes;
-        // Each commitment as EscolhasDemo::Empenhos reads it.
-        QByteArrayList empenhos;
-    } casos[] = {
+    const std::vector<MesesDoPlano::TMes> meses = {
         {1, {"02001;12;365;0012;2022; ;319011;00;10012020;2;101;350000,00", "02001;12;361;0012;2021; ;339039;00;15012020;3;101;310000,00"}},
         {2, {"02001;12;361;0012;2021; ;339039;00;03022020;3;101;120000,00", "02041;10;301;0010;2031; ;339039;00;14022020;3;102;210000,00"}},
     };
-    std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
-        const TCasoMes caso{"IP", codigo, "demo", "01"};
-        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] =
-            DemoLogVazio::Escreve(Ano2020::Cria(g, caso, QStringLiteral("2020"), saida.path() + QLatin1Char('/')), caso).first;
-    }
-    for (const Caso& c : casos) {
-        TdmGera2020 dm;
-        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2020(), TdmGera2020::tAM, saida.path(), c.mes)) << c.mes;
-        dialogos.Clear();
-        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGera2020::tAM, QStringLiteral("1")).Executar();
-        ASSERT_TRUE(r.pacoteCriado) << c.mes;
-        const auto conteudo = ZipLido::Conteudo(r.pacote);
-        ASSERT_TRUE(conteudo.has_value());
-        EXPECT_EQ(EscolhasDemo::Empenhos(conteudo->at(QStringLiteral("EMP.CSV"))), c.empenhos) << c.mes;
-        const QStringList planejamento =
-            ConciliacaoAM::Planejamento(*conteudo, plano, ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Numeradas(), 3, 4));
-        EXPECT_TRUE(planejamento.isEmpty()) << c.mes << "\n" << planejamento.join(QLatin1Char('\n')).toStdString();
-    }
+    const std::map<QString, QByteArray> plano = Plano(g, saida.path());
+    MesesDoPlano::Confere<TdmGera2020>(g, Perfil2020(), TdmGera2020::tAM, saida.path(), plano, meses,
+                                       [&] { dialogos.Clear(); });
 }
 
 } // namespace DemoPacote2020Test_
