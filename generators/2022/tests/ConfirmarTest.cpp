@@ -193,11 +193,25 @@ struct AguardeGravado : IJanelaAguarde {
     void Mostra(const QString& Titulo) override { eventos << Titulo; }
 };
 
+// Messages in the order of the wait window's events.
+struct DialogosNaOrdem : ScriptedDialogService {
+    QStringList& eventos;
+    explicit DialogosNaOrdem(QStringList& e) : eventos(e) {}
+    int ShowMessageDlg(const MessageDlgRequest& r) override
+    {
+        eventos << QStringLiteral("mensagem");
+        return ScriptedDialogService::ShowMessageDlg(r);
+    }
+};
+
 // The monthly run's cash-bulletin check stands under the wait window, which
-// goes when the check ends, refused or not; the trial balance has no such check.
+// goes when the check ends, refused or not, before the refusal is shown; the
+// trial balance has no such check.
 TEST_F(Confirmar2022, TheCashBulletinCheckUnderTheWaitWindow)
 {
     QStringList eventos;
+    DialogosNaOrdem naOrdem(eventos);
+    const DialogServiceScope escopoNaOrdem(naOrdem);
     TDM::DefineFabricaAguarde([&] { return std::make_unique<AguardeGravado>(eventos); });
     const auto volta = qScopeGuard([] { TDM::DefineFabricaAguarde({}); });
     const QStringList analisa = {QStringLiteral("Analisando Inconsistências..."), QStringLiteral("fechada")};
@@ -206,7 +220,9 @@ TEST_F(Confirmar2022, TheCashBulletinCheckUnderTheWaitWindow)
         bool caixa;
         QStringList esperados;
     };
-    const Caso casos[] = {{T::tAM, false, analisa}, {T::tAM, true, analisa}, {T::tBALANCETE, true, {}}};
+    const Caso casos[] = {{T::tAM, false, analisa},
+                          {T::tAM, true, analisa + QStringList{QStringLiteral("mensagem")}},
+                          {T::tBALANCETE, true, {}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.tipo) + (c.caixa ? " inconsistente" : ""));
         inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM ORDCAI"), QStringLiteral("DELETE FROM DESCON")});
@@ -218,7 +234,7 @@ TEST_F(Confirmar2022, TheCashBulletinCheckUnderTheWaitWindow)
         eventos.clear();
         escolhe(c.tipo, 1);
         const bool rodou = dm->confirmar(1);
-        EXPECT_EQ(rodou, !(c.tipo == T::tAM && c.caixa)) << mensagens().toStdString();
+        EXPECT_EQ(rodou, !(c.tipo == T::tAM && c.caixa));
         EXPECT_EQ(eventos, c.esperados);
         EXPECT_FALSE(DM->AguardeVisivel());
     }

@@ -256,14 +256,20 @@ bool TModuloGerador::Verificar_Antes_Da_Escrita(int tipo, const QString& textoMe
         // The analysis can take a while: the years that say so put up the
         // wait window over it, taken down however it ends.
         const bool aguarde = validacoes.boletimCaixaAguarde && DM;
-        if (aguarde)
-            DM->ShowCarregando(true, QStringLiteral("Analisando Inconsistências..."), 12, 0, 0);
-        const auto fechaAguarde = qScopeGuard([aguarde] {
-            if (aguarde && DM)
-                DM->ShowCarregando(false, QStringLiteral("Aguarde..."));
-        });
-        if (Verificar_Boletim_Caixa(ini.replace(QLatin1Char('.'), QLatin1Char('/')),
-                                    fim.replace(QLatin1Char('.'), QLatin1Char('/')), QString::number(CodEntidade)))
+        bool inconsistente = false;
+        {
+            if (aguarde)
+                DM->ShowCarregando(true, QStringLiteral("Analisando Inconsistências..."), 12, 0, 0);
+            // Down before the refusal is shown, not drawn behind it.
+            const auto fechaAguarde = qScopeGuard([aguarde] {
+                if (aguarde && DM)
+                    DM->ShowCarregando(false, QStringLiteral("Aguarde..."));
+            });
+            inconsistente =
+                Verificar_Boletim_Caixa(ini.replace(QLatin1Char('.'), QLatin1Char('/')),
+                                        fim.replace(QLatin1Char('.'), QLatin1Char('/')), QString::number(CodEntidade));
+        }
+        if (inconsistente)
             return Parar(QStringLiteral("Foram encontradas inconsistências no mês ") + textoMes + QStringLiteral("! ")
                              + QLatin1Char('\r')
                              + QStringLiteral("Verifique no módulo CONTAS >> Relatórios >> Boletim Caixa >> Analisar "

@@ -521,6 +521,7 @@ void TControladorGerador::conecta()
 {
     QObject* ctx = &m_janela;
     QObject::connect(c.ComboTipo, &QComboBox::currentIndexChanged, ctx, [this] { ComboTipoChange(); });
+    QObject::connect(c.ComboMes, &QComboBox::currentIndexChanged, ctx, [this] { limpaSeOutraEscolha(); });
     // The user's choice only: restoring the saved option is no change of it.
     QObject::connect(c.ComboLRF, &QComboBox::activated, ctx, [this] { m_motor.mudaComboLRF(); });
     QObject::connect(c.chAmbiente, &QCheckBox::toggled, ctx,
@@ -572,7 +573,11 @@ void TControladorGerador::Concluir()
             throw Exception(QStringLiteral("A janela não tem o controle da escolha ") + TParametrosGerador::Nome(chave));
     m_modeloLog = new TDataSetModel(&m_motor.CdsLog, &m_janela);
     c.DBGrid1->setModel(m_modeloLog);
-    QObject::connect(m_modeloLog, &QAbstractItemModel::modelReset, &m_janela, [this] { arrumaColunasLog(); });
+    QObject::connect(m_modeloLog, &QAbstractItemModel::modelReset, &m_janela, [this] {
+        // The reading pane shows a row of this log only.
+        c.Memo3->clear();
+        arrumaColunasLog();
+    });
     QObject::connect(m_modeloLog, &QAbstractItemModel::layoutChanged, &m_janela, [this] { arrumaColunasLog(); });
     QObject::connect(c.DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, &m_janela, [this](int coluna) {
         if (TField* campo = m_modeloLog->fieldAt(coluna))
@@ -816,15 +821,37 @@ void TControladorGerador::ComboTipoChange()
     m_ano.tipoMudou(tipo);
     // The files of the run before, its count of errors and its progress
     // belong to another type.
-    if (!m_executando) {
-        m_motor.Limpar_Lista();
-        c.LabContaErros->setText(QStringLiteral("..."));
-        for (QProgressBar* b : {c.ProgParcial, c.ProgTotal})
-            b->setValue(0);
-        c.LabRegAtu->setText(QStringLiteral("Registro Atual"));
-        c.LabArqATU->setText(QStringLiteral("Arquivo Atual"));
-    }
+    limpaExecucao();
     CheckBoxTXTClick();
+}
+
+QString TControladorGerador::escolhaAtual() const
+{
+    return QString::number(c.ComboTipo->currentIndex()) + QLatin1Char('|') + c.ComboMes->currentText()
+           + QLatin1Char('|') + c.EdEmpresa->text().trimmed();
+}
+
+void TControladorGerador::limpaExecucao()
+{
+    if (m_executando)
+        return;
+    m_motor.Limpar_Lista();
+    c.LabContaErros->setText(QStringLiteral("..."));
+    for (QProgressBar* b : {c.ProgParcial, c.ProgTotal})
+        b->setValue(0);
+    c.LabRegAtu->setText(QStringLiteral("Registro Atual"));
+    c.LabArqATU->setText(QStringLiteral("Arquivo Atual"));
+    c.Memo3->clear();
+    // The folder of the last package named in the caption is that run's.
+    m_janela.setWindowTitle(titulo());
+    m_escolhaMostrada = escolhaAtual();
+}
+
+void TControladorGerador::limpaSeOutraEscolha()
+{
+    // What the window shows is of the month and entity of its last run.
+    if (escolhaAtual() != m_escolhaMostrada)
+        limpaExecucao();
 }
 
 void TControladorGerador::Marcar_Item(QListWidgetItem* item, bool marcado)
@@ -880,13 +907,16 @@ void TControladorGerador::EdEmpresaExit()
     }
     if (!e) {
         // A code that finds no entity opens the picker.
-        if (codigo.isEmpty() || !DM)
+        if (codigo.isEmpty() || !DM) {
+            limpaSeOutraEscolha();
             m_ano.entidadeMudou();
+        }
         else
             BtnEntidadeClick();
         return;
     }
     c.LblNome->setText(e->nome);
+    limpaSeOutraEscolha();
     m_ano.entidadeMudou();
     if (m_perfil.validacoes.responsaveisLicitacao.count(c.ComboTipo->currentIndex())
         && (e->orgaoResplic.trimmed().isEmpty() || e->unidResplic.trimmed().isEmpty()))
@@ -909,6 +939,7 @@ void TControladorGerador::BtnEntidadeClick()
     if (c.EdEmpresa->isEnabled())
         c.EdEmpresa->setFocus();
     m_pesquisando = false;
+    limpaSeOutraEscolha();
     m_ano.entidadeMudou();
 }
 
@@ -964,6 +995,8 @@ void TControladorGerador::BtnConfirmaClick()
     gravaParametros();
     c.PageGeral->setCurrentIndex(0);
     c.Memo1->clear();
+    // Nothing of an earlier run stays in sight, even when this one is refused.
+    limpaExecucao();
     m_motor.Apenas_Log = c.ckApenasLog->isChecked();
     // The window ends the run with its package: the files take their names then.
     m_motor.EscritaDaExecucao = true;

@@ -126,6 +126,9 @@ private:
     void arrumaColunasLog();
     void repartirColunasLog();
     void mostraCelula();
+    QString escolhaAtual() const;
+    void limpaExecucao();
+    void limpaSeOutraEscolha();
 
     // The window's caption: the developer's copy says so.
     QString titulo() const;
@@ -148,6 +151,8 @@ private:
     std::vector<int> m_colunasLongas;
     bool m_mostrada = false;
     bool m_executando = false;
+    // Type, month and entity of what the list and bars show.
+    QString m_escolhaMostrada;
     bool m_pesquisando = false;
     bool m_arrumando = false;
 };

@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTemporaryDir>
@@ -399,6 +401,76 @@ TEST_F(PerfisJanela, ProcurementResponsibleBodyOfTheEntity)
             }
         }
     }
+}
+
+// The list, the counter, the bars, the labels, the reading pane and the
+// caption show one run only: emptied when another month or entity is chosen
+// and when a run starts, refused or not; kept while the choice is the run's.
+TEST_F(PerfisJanela, TheWindowShowsThisRunOnly)
+{
+    const auto mostraExecucao = [](Janela& w) {
+        w.motor.Iniciar_Item_Lista(QStringLiteral("IDE.CSV"), QStringLiteral("AM_01338_02_05_2021"));
+        w.LabContaErros->setText(QStringLiteral("2 erros"));
+        for (QProgressBar* b : {w.ProgParcial, w.ProgTotal})
+            b->setValue(b->maximum());
+        w.LabArqATU->clear();
+        w.LabRegAtu->clear();
+        w.Memo3->setPlainText(QStringLiteral("Como Resolver"));
+        w.setWindowTitle(QStringLiteral("GERADOR DE ARQUIVO - /pasta/de/maio"));
+    };
+    const auto vazia = [](Janela& w) {
+        EXPECT_EQ(w.LstArqs->topLevelItemCount(), 0);
+        EXPECT_EQ(w.LabContaErros->text(), QStringLiteral("..."));
+        EXPECT_EQ(w.ProgParcial->value(), 0);
+        EXPECT_EQ(w.ProgTotal->value(), 0);
+        EXPECT_EQ(w.LabArqATU->text(), QStringLiteral("Arquivo Atual"));
+        EXPECT_EQ(w.LabRegAtu->text(), QStringLiteral("Registro Atual"));
+        EXPECT_EQ(w.Memo3->toPlainText(), QString());
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("GERADOR DE ARQUIVO"));
+    };
+    const struct {
+        const char* caso;
+        std::function<void(Janela&)> muda;
+        bool limpa;
+    } casos[] = {
+        {"another month", [](Janela& w) { w.ComboMes->setCurrentIndex(11); }, true},
+        {"the same month again", [](Janela& w) { w.ComboMes->setCurrentIndex(4); }, false},
+        {"another entity", [](Janela& w) {
+             w.EdEmpresa->setText(QStringLiteral("2"));
+             w.ctl->EdEmpresaExit();
+         }, true},
+        {"the same entity left again", [](Janela& w) { w.ctl->EdEmpresaExit(); }, false},
+        {"a run refused by its checks", [](Janela& w) {
+             w.corre = [] { return false; };
+             w.ctl->BtnConfirmaClick();
+         }, true},
+        {"the log of a new run", [](Janela& w) { w.motor.Recriar(); }, false},
+    };
+    for (const char* ano : {"26", "21", "18"})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(ano) + ", " + c.caso);
+            Janela& w = abre(ano);
+            w.ComboTipo->setCurrentIndex(tAM);
+            w.ComboMes->setCurrentIndex(4);
+            w.EdEmpresa->setText(QStringLiteral("1"));
+            w.ctl->EdEmpresaExit();
+            // The run of May, then what it leaves in the window.
+            w.corre = [] { return true; };
+            w.ctl->BtnConfirmaClick();
+            mostraExecucao(w);
+            c.muda(w);
+            if (c.limpa) {
+                vazia(w);
+            } else {
+                EXPECT_EQ(w.LstArqs->topLevelItemCount(), 1);
+                EXPECT_EQ(w.ProgTotal->value(), w.ProgTotal->maximum());
+            }
+        }
+    // The reading pane goes with the log it reads.
+    Janela& w = abre("26");
+    w.Memo3->setPlainText(QStringLiteral("Como Resolver"));
+    w.motor.Recriar();
+    EXPECT_EQ(w.Memo3->toPlainText(), QString());
 }
 
 // The types' layout labels; "13" among the months of the trial balance
