@@ -15,6 +15,7 @@
 #include "platform/text/Regional.h"
 #include "platform/ui/IDialogService.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -154,6 +155,13 @@ void gradePisos(QGroupBox* quadro, const std::vector<std::tuple<const char*, TEv
         ++linha;
     }
     l->setColumnStretch(3, 1);
+}
+
+// A masked edit left empty reads as its literals ("..-"): no CPF then.
+QString textoCPF(const QLineEdit* e)
+{
+    const QString t = e->text();
+    return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.isDigit(); }) ? t : QString();
 }
 
 } // namespace TFrmAnexos_
@@ -458,7 +466,7 @@ void TFrmAnexos::gravaConfiguracoes()
     grava("ANEXO5", "VALOR_J", textoValor(vlrSaude));
     grava("ANEXO8", "DEVOL_FUNDEB", textoValor(vlrDevolucaoFUNDEB));
     grava("GESTOR_FUNDEB", "NOME", edtNome->text());
-    grava("GESTOR_FUNDEB", "CPF", edtCPF->text());
+    grava("GESTOR_FUNDEB", "CPF", TFrmAnexos_::textoCPF(edtCPF));
     grava("GESTOR_FUNDEB", "CARGO", edtCargo->text());
     grava("GESTOR_FUNDEB", "ENDERECO", edtEnder->text());
     grava("GESTOR_FUNDEB", "TEL", edtTel->text());
@@ -556,7 +564,7 @@ void TFrmAnexos::ListView1Click()
     _dmAnexos->dataIni = ValueToDate(dtDe->DateValue());
     _dmAnexos->dataFim = ValueToDate(dtAte->DateValue());
     _dmAnexos->devolucaoRecursosFUNDEB = TFrmAnexos_::valor(vlrDevolucaoFUNDEB);
-    _dmAnexos->gestor = {edtNome->text(), edtCPF->text(), edtCargo->text(), edtEnder->text(), edtTel->text()};
+    _dmAnexos->gestor = {edtNome->text(), TFrmAnexos_::textoCPF(edtCPF), edtCargo->text(), edtEnder->text(), edtTel->text()};
     _dmAnexos->opcaoDespLiq = chkDespLiquidada->isChecked();
 
     QTreeWidgetItem* item = ListView1->currentItem();

@@ -4,9 +4,9 @@
 #include "platform/ui/IDialogService.h"
 #include "platform/widgets/QtDialogService.h"
 #include "platform/widgets/ReportPrinter.h"
+#include "platform/widgets/ReportSaveDialog.h"
 #include "platform/widgets/TReportPreview.h"
 
-#include <QFileDialog>
 
 void Instala_Janelas_Plataforma()
 {
@@ -20,9 +20,7 @@ void Instala_Janelas_Plataforma()
         return ReportPrintOnPrinter(doc, out, out.showPrintDialog);
     });
     TReport::setSaveAsHandler([](const QString& proposal, TReportDevice device) {
-        const QString filter = device == TReportDevice::Xlsx ? QStringLiteral("Planilha (*.xlsx)")
-                                                             : QStringLiteral("PDF (*.pdf)");
-        return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Salvar como"), proposal, filter);
+        return ReportChooseSaveFile(nullptr, proposal, {device}).file;
     });
 }
 

@@ -5,10 +5,9 @@
 #include "platform/report/TReport.h"
 #include "platform/ui/IDialogService.h"
 #include "platform/widgets/ReportPrinter.h"
+#include "platform/widgets/ReportSaveDialog.h"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
@@ -99,23 +98,19 @@ void TReportPreview::print()
 
 bool TReportPreview::save()
 {
-    const QString pdf = QStringLiteral("PDF (*.pdf)");
-    const QString xlsx = QStringLiteral("Planilha (*.xlsx)");
     const bool planilha = m_output.defaultFileDevice == TReportDevice::Xlsx;
-    QString filter = planilha ? xlsx : pdf;
-    const QString file = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Salvar como"),
-        ReportDefaultFilePath(m_output, planilha ? TReportDevice::Xlsx : TReportDevice::Pdf),
-        planilha ? xlsx + QStringLiteral(";;") + pdf : pdf + QStringLiteral(";;") + xlsx, &filter);
-    if (file.isEmpty())
+    const std::vector<TReportDevice> tipos = planilha ? std::vector{TReportDevice::Xlsx, TReportDevice::Pdf}
+                                                      : std::vector{TReportDevice::Pdf, TReportDevice::Xlsx};
+    const TReportSaveChoice escolha =
+        ReportChooseSaveFile(this, ReportDefaultFilePath(m_output, tipos.front()), tipos);
+    if (escolha.file.isEmpty())
         return false;
-    const bool asXlsx = filter == xlsx || QFileInfo(file).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
-    if (asXlsx) {
-        ReportWriteXlsx(m_doc, file, m_output);
+    if (escolha.device == TReportDevice::Xlsx) {
+        ReportWriteXlsx(m_doc, escolha.file, m_output);
         if (m_output.openAfterExport)
-            TReport::openFile(file);
+            TReport::openFile(escolha.file);
     } else {
-        ReportWritePdf(m_doc, file, m_output);
+        ReportWritePdf(m_doc, escolha.file, m_output);
     }
     return true;
 }

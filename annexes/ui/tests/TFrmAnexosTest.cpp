@@ -426,6 +426,25 @@ TEST_F(JanelaAnexos, BeforeTwentyTwentyOneTheOlderModuleGetsTheInputs)
     DM->Conexao.Open();
 }
 
+// A manager's CPF left empty is saved and printed empty, not as the mask's
+// literals.
+TEST_F(JanelaAnexos, AnEmptyCpfIsNoCpf)
+{
+    abre(QStringLiteral("2020"));
+    janela->edtCPF->clear();
+    ASSERT_EQ(janela->edtCPF->text(), QStringLiteral("..-"));
+    DM->Conexao.Close();
+    const QString caminho = base->inst.CaminhoBase(QStringLiteral("2020"));
+    ASSERT_TRUE(QFile::rename(caminho, caminho + QStringLiteral(".fora")));
+    janela->ListView1->setCurrentItem(janela->ListView1->topLevelItem(3));
+    EXPECT_ANY_THROW(janela->ListView1Click());
+    EXPECT_EQ(TFrmAnexosTeste::anexos(*janela)->gestor.cpf, QString());
+    ASSERT_TRUE(QFile::rename(caminho + QStringLiteral(".fora"), caminho));
+    DM->Conexao.Open();
+    janela->close();
+    EXPECT_EQ(base->valorIni(kUsuario, "GESTOR_FUNDEB", "CPF"), QString());
+}
+
 // The inputs come from the user's rows, else from another user's, else 0 or empty.
 TEST_F(JanelaAnexos, SettingsAreTheUsersElseAnotherUsers)
 {

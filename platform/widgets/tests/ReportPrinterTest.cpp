@@ -9,9 +9,15 @@
 #include "platform/widgets/JanelasPlataforma.h"
 #include "platform/widgets/QtDialogService.h"
 #include "platform/widgets/ReportPrinter.h"
+#include "platform/widgets/ReportSaveDialog.h"
 #include "platform/widgets/TReportPreview.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -96,6 +102,51 @@ TEST_F(ReportPrinter, TheWindowsGoBehindTheServices)
     EXPECT_TRUE(saveAs);
     Remove_Janelas_Plataforma();
     EXPECT_THROW(DialogService().MessageDlg(QStringLiteral("x"), mtInformation, {mbOK}), Exception);
+}
+
+// "Salvar como" with a bare name: the type chosen gives the extension, one
+// type a row; the next dialog opens in the folder saved to.
+TEST_F(ReportPrinter, SaveAsGivesABareNameItsTypesExtension)
+{
+    const TReportDocument doc = m_report.layout();
+    ReportSetLastSaveFolder(QString());
+    struct Case {
+        TReportDevice preferred;
+        const char* filter; // the type picked in the dialog; none: the first offered
+        const char* file;
+    };
+    const Case cases[] = {
+        {TReportDevice::Pdf, nullptr, "nome.pdf"},
+        {TReportDevice::Xlsx, nullptr, "nome.xlsx"},
+        {TReportDevice::Pdf, "Planilha (*.xlsx)", "outro.xlsx"},
+        {TReportDevice::Xlsx, "PDF (*.pdf)", "outro.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TReportOutput out = m_report.output;
+        out.defaultFileDevice = c.preferred;
+        out.openAfterExport = false;
+        TReportPreview preview(doc, out);
+        QString startFolder;
+        const QString bare = m_dir.filePath(QFileInfo(QString::fromLatin1(c.file)).completeBaseName());
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            startFolder = d->directory().absolutePath();
+            if (c.filter) {
+                d->selectNameFilter(QString::fromLatin1(c.filter));
+                emit d->filterSelected(QString::fromLatin1(c.filter));
+            }
+            d->selectFile(bare);
+            static_cast<QDialog*>(d)->accept();
+        });
+        ASSERT_TRUE(preview.save());
+        EXPECT_TRUE(QFileInfo::exists(m_dir.filePath(QString::fromLatin1(c.file))));
+        EXPECT_FALSE(QFileInfo::exists(bare));
+        if (&c != &cases[0])
+            EXPECT_EQ(startFolder, QDir(m_dir.path()).absolutePath());
+    }
+    ReportSetLastSaveFolder(QString());
 }
 
 } // namespace ReportPrinterTest_
