@@ -19,6 +19,9 @@
 #include "registrations/ui/TModeloGradeCadastro.h"
 #include "registrations/GravacaoCadastro.h"
 
+#include <algorithm>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -104,8 +107,17 @@ TDBEdit* TFrmCadResponsavel::campo(const QString& coluna, QWidget* parent, int t
     e->setBrancoNulo(true);
     e->setDataSource(dsResponsavel);
     e->setDataField(coluna);
-    if (tamanho > 0)
+    if (tamanho > 0) {
         e->setMaxLength(tamanho);
+        // Wide enough for what the field holds (a long one for most of it):
+        // the grid squeezed the phone to its last digits.
+        const int visiveis = std::min(tamanho, 32);
+        QStyleOptionFrame opcao;
+        opcao.initFrom(e);
+        const QSize texto(e->fontMetrics().horizontalAdvance(QString(visiveis, QLatin1Char('0'))),
+                          e->fontMetrics().height());
+        e->setMinimumWidth(e->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, texto, e).width());
+    }
     e->installEventFilter(this);
     return e;
 }

@@ -226,6 +226,25 @@ TEST_F(JanelaResponsavel, TheNameTakesSixtyCharactersAndThePostFifty)
     EXPECT_EQ(valor(QStringLiteral("SELECT CARGO FROM RESPONSAVEIS WHERE CODIGO = 2")).toString(), cargo.left(50));
 }
 
+// Every box of a field shows what the field holds (a long one 32
+// characters of it), at the window's smallest size too: the phone showed
+// "10000" of 38210000.
+TEST_F(JanelaResponsavel, EveryBoxShowsItsField)
+{
+    j.PageControl1->setCurrentIndex(0);
+    for (const QSize tamanho : {QSize(900, 620), QSize(1366, 700)}) {
+        j.resize(tamanho);
+        QApplication::processEvents();
+        for (const auto* e : j.findChildren<TDBEdit*>()) {
+            if (e->maxLength() >= 32767)
+                continue;
+            SCOPED_TRACE(e->objectName().toStdString());
+            const int caracteres = std::min(e->maxLength(), 32);
+            EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))));
+        }
+    }
+}
+
 TEST_F(JanelaResponsavel, LeavingTheEditsFormatsTheCpfAndNamesTheEntity)
 {
     j.btnInserir->click();
