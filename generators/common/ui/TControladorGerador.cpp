@@ -1,6 +1,7 @@
 #include "generators/common/ui/TControladorGerador.h"
 
 #include "core/ui/FuncoesControles.h"
+#include "core/ui/TAplicacao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
 #include "core/ui/TForm.h"
@@ -1032,10 +1033,16 @@ void TControladorGerador::BtnConfirmaClick()
         m_motor.Interromper_Item_Lista();
         // Without its package the run leaves none of its files.
         m_motor.Descartar_Arquivos_Execucao();
-        // The purchases lock moved before the files stays without the package.
-        avisaTravaCompras();
         // The run is over: the window is ready for the next, as after its end.
         prontaParaOutra();
+        // The purchases lock moved before the files stays without the package:
+        // said after the reason the run stopped, not before it.
+        if (TAplicacao::TemOnException()) {
+            TAplicacao::TrataExcecao(&m_janela, std::current_exception());
+            avisaTravaCompras();
+            return;
+        }
+        avisaTravaCompras();
         throw;
     }
     if (!ok) {

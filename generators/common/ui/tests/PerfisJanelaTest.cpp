@@ -12,6 +12,7 @@
 
 #include "controls/ui/TListasInteiras.h"
 #include "controls/ui/tests/ListaAberta.h"
+#include "core/ui/TAplicacao.h"
 #include "core/ui/TForm.h"
 #include "core/testkit/TestInstalacao.h"
 #include "log/TdmLogErros.h"
@@ -567,6 +568,43 @@ TEST_F(PerfisJanela, FullDiskStopsTheRunWithItsOwnMessageAndNoFile)
             EXPECT_EQ(mensagens(), QStringList());
             EXPECT_FALSE(w.isVisible());
         }
+}
+
+// A run stopped after it moved the purchases lock: the reason first, then
+// the notice that the lock stays; with no error handler the notice, then
+// the exception to whoever catches it.
+TEST_F(PerfisJanela, TheLockNoticeComesAfterTheReasonTheRunStopped)
+{
+    const QString aviso = QStringLiteral("A trava das movimentações do Módulo Compras foi atualizada para "
+                                         "'31/05/2018' antes da geração dos arquivos e permanece.");
+    for (const bool tratador : {true, false}) {
+        SCOPED_TRACE(tratador);
+        Janela& w = abre("18");
+        w.ComboTipo->setCurrentIndex(tAM);
+        w.EdEmpresa->setText(QStringLiteral("1"));
+        w.corre = [&] {
+            w.motor.TravaComprasGravada = QDate(2018, 5, 31);
+            throw Exception(QStringLiteral("Não há mais espaço no dispositivo"));
+            return true;
+        };
+        if (tratador)
+            TAplicacao::DefineOnException([](QObject*, std::exception_ptr e) {
+                try {
+                    std::rethrow_exception(e);
+                } catch (const Exception& x) {
+                    DialogService().MessageDlg(x.Message(), mtError, {mbOK});
+                }
+            });
+        const auto tira = qScopeGuard([] { TAplicacao::DefineOnException({}); });
+        if (tratador) {
+            w.ctl->BtnConfirmaClick();
+            EXPECT_EQ(mensagens(), (QStringList{QStringLiteral("Não há mais espaço no dispositivo"), aviso}));
+        } else {
+            EXPECT_THROW(w.ctl->BtnConfirmaClick(), Exception);
+            EXPECT_EQ(mensagens(), QStringList{aviso});
+        }
+        EXPECT_TRUE(w.BtnConfirma->isEnabled());
+    }
 }
 
 } // namespace PerfisJanelaTest_
