@@ -480,4 +480,38 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
         << arquivo("OPS").toStdString();
 }
 
+// May's files are the same whether or not January was run before: January
+// neither moves the extra-budget items to another source (their former one
+// is kept) nor sends the books' advisory, which May would then leave out.
+TEST_F(DemoMaio2023, MaysFilesAreTheSameAfterJanuarysRun)
+{
+    const auto maio = [&](const QString& pasta) {
+        TelaGravador tela;
+        TdmGera2023 dm;
+        EscolhasDemo::DeMaio(tela, dm, Perfil2023(), TdmGera2023::tAM, pasta);
+        Entidade(dm);
+        std::map<QString, QByteArray> arquivos;
+        if (!dm.confirmar(1))
+            return arquivos;
+        for (const QString& nome : QDir(dm.PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files)) {
+            QFile f(dm.PathCSV + nome);
+            if (f.open(QIODevice::ReadOnly))
+                arquivos[nome] = f.readAll();
+        }
+        return arquivos;
+    };
+    QTemporaryDir antes;
+    const std::map<QString, QByteArray> semJaneiro = maio(antes.path());
+    ASSERT_EQ(semJaneiro.size(), kArquivosMaio.size());
+    {
+        TdmGera2023 dm;
+        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path(), 1)) << dita();
+    }
+    QTemporaryDir depois;
+    const std::map<QString, QByteArray> comJaneiro = maio(depois.path());
+    for (const auto& [nome, bytes] : semJaneiro)
+        EXPECT_EQ(comJaneiro.count(nome) ? comJaneiro.at(nome) : QByteArray(), bytes) << nome.toStdString();
+    EXPECT_TRUE(semJaneiro.at(QStringLiteral("EXT.CSV")).startsWith("20;02;1103;1500000;"));
+}
+
 } // namespace Demo2023Test_

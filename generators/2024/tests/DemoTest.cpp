@@ -202,11 +202,12 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     // 10.000,00 paid in May.
     EXPECT_EQ(linhas("DDC", "20").first(), QByteArray("20;02;PARC. 60 MESES;02082021;05; ;2;29979036000140; ;300000,00;0,00;"
                                                       "10000,00;0,00;0,00;0,00;290000,00;"));
-    // The two companies registered in May, new registrations, and the fuel
+    // The consortium registered in May, a new registration; the books'
+    // advisory, registered and sent in 2021, not again; and the fuel
     // registered in May with its unit.
-    for (const QByteArray& pessoa : {QByteArray("10;2;06990590000123;CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE;1; ;"),
-                                     QByteArray("10;2;27865757000102;ASSESSORIA CONTABIL DO VALE LTDA;1; ;")})
-        EXPECT_TRUE(linhas("PESSOA", "10").contains(pessoa)) << pessoa.toStdString();
+    EXPECT_TRUE(linhas("PESSOA", "10").contains("10;2;06990590000123;CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE;1; ;"));
+    for (const QByteArray& pessoa : linhas("PESSOA", "10"))
+        EXPECT_FALSE(pessoa.contains(";27865757000102;")) << pessoa.toStdString();
     EXPECT_TRUE(linhas("ITEM", "10").contains("10;498001001;GASOLINA COMUM - Gasolina comum para veiculos leves;LITRO;1; ;"));
 }
 
