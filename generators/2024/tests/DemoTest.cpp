@@ -228,6 +228,12 @@ TEST_F(DemoPacoteMaio2024, TheWholePackageHoldsEveryFileWithOnlyTheLawsWarnings)
     ConfereArquivos(*dm, r.pacote, codigos);
     const auto conteudo = ZipLido::Conteudo(r.pacote);
     ASSERT_TRUE(conteudo.has_value());
+    // Contract 5/2024 of auction 21/2024, a procurement's (kind 2): no
+    // responsible body's CNPJ, the responsible unit, the process 21 of 2024
+    // and no kind of process (fields 9 to 14).
+    const QByteArray contratos = conteudo->at(QStringLiteral("CONTRATOS.CSV"));
+    ASSERT_TRUE(contratos.startsWith("10;1;20240005;")) << contratos.toStdString();
+    EXPECT_EQ(contratos.split(';').mid(8, 6), (QByteArrayList{"2", " ", "02001", "21", "2024", " "}));
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions.
     std::map<QString, QByteArray> plano;
     Marca(TdmGERA2024::tIP, Todos);
