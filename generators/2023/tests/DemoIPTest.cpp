@@ -8,6 +8,8 @@
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/TelaGravador.h"
 
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+
 #include "core/TDM.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
@@ -163,25 +165,32 @@ TEST_F(DemoIP2023, PlanningPackageIsWrittenWithAnEmptyLog)
                                              "10;7;02;03001;12;361;0012;2001; ;319011;1900000,00;\r\n"
                                              "11;7;1500000;1900000,00;\r\n"));
     // The goals of codes 1, 4, 6, 7, 8, 9, 12, 13, 14, 15, 20 and 21,
-    // current then constant, for 2023, 2024 and 2025.
+    // current then constant, for 2023, 2024 and 2025: the total and primary
+    // revenue and expenditure the budget's 3.223.000,00 and their growth.
     EXPECT_EQ(arquivo(dm, "MTFIS"),
-              QByteArray("2023;48500000,00;47800000,00;48200000,00;47600000,00;200000,00;350000,00;1200000,00;"
-                         "300000,00;2500000,00;1800000,00;900000,00;700000,00;48500000,00;47800000,00;48200000,00;"
-                         "47600000,00;200000,00;350000,00;1200000,00;300000,00;2500000,00;1800000,00;900000,00;"
-                         "700000,00;\r\n"
-                         "2024;50900000,00;50100000,00;50600000,00;49900000,00;200000,00;360000,00;1250000,00;"
-                         "310000,00;2300000,00;1700000,00;950000,00;600000,00;48900000,00;48100000,00;48600000,00;"
-                         "47900000,00;190000,00;345000,00;1200000,00;297000,00;2210000,00;1630000,00;910000,00;"
-                         "575000,00;\r\n"
-                         "2025;53400000,00;52600000,00;53100000,00;52400000,00;200000,00;370000,00;1300000,00;"
-                         "320000,00;2100000,00;1600000,00;1000000,00;500000,00;49300000,00;48500000,00;49000000,00;"
-                         "48300000,00;180000,00;340000,00;1200000,00;295000,00;1940000,00;1480000,00;920000,00;"
-                         "462000,00;\r\n"));
+              QByteArray("2023;3223000,00;3223000,00;3223000,00;3223000,00;0,00;350000,00;1200000,00;300000,00;2500000,00;"
+                         "1800000,00;900000,00;700000,00;3223000,00;3223000,00;3223000,00;3223000,00;0,00;350000,00;"
+                         "1200000,00;300000,00;2500000,00;1800000,00;900000,00;700000,00;\r\n"
+                         "2024;3384000,00;3384000,00;3384000,00;3384000,00;0,00;360000,00;1250000,00;310000,00;2300000,00;"
+                         "1700000,00;950000,00;600000,00;3254000,00;3254000,00;3254000,00;3254000,00;0,00;345000,00;"
+                         "1200000,00;297000,00;2210000,00;1630000,00;910000,00;575000,00;\r\n"
+                         "2025;3553000,00;3553000,00;3553000,00;3553000,00;0,00;370000,00;1300000,00;320000,00;2100000,00;"
+                         "1600000,00;1000000,00;500000,00;3285000,00;3285000,00;3285000,00;3285000,00;0,00;340000,00;"
+                         "1200000,00;295000,00;1940000,00;1480000,00;920000,00;462000,00;\r\n"));
     // The lawsuits and the contingency reserve against them.
     EXPECT_EQ(arquivo(dm, "RFIS"), QByteArray("10;000000000000001;02;2023;01; ;150000,00;\r\n"
                                               "11;000000000000001;000001;Reserva de contingencia;150000,00;\r\n"));
+    // The bimonthly targets: each nature's months (the property tax early,
+    // the service tax, the FPM and the health agents' assistance evenly, the
+    // rural land tax by September) adding up to the forecast, 3.223.000,00.
     EXPECT_EQ(arquivo(dm, "MTBIARREC"),
-              QByteArray("215000,00;140000,00;105000,00;90000,00;80000,00;70000,00;\r\n"));
+              QByteArray("619000,00;544000,00;509000,00;504000,00;564000,00;483000,00;\r\n"));
+    ConciliacaoAM::TArquivos plano;
+    for (const char* codigo : {"REC", "DSP", "MTBIARREC", "MTFIS"})
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(dm, codigo);
+    const QStringList metas =
+        ConciliacaoAM::Metas(plano, 2023, {.mtfisTipo = -1, .mtfisReceita = 1, .mtfisDespesa = 3});
+    EXPECT_TRUE(metas.isEmpty()) << metas.join(QLatin1Char('\n')).toStdString();
     // The revenue budget by nature in the order of the natures, each with its
     // name and its source, as much as the appropriations of each source: the
     // rural land tax, the property tax (the forecast's total), the service

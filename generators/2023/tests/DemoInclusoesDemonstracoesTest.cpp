@@ -7,6 +7,8 @@
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/tests/TelaGravador.h"
 
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+
 #include "core/TDM.h"
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
@@ -134,11 +136,22 @@ TEST_F(Demo2023, TheExercisesStatementsAreWrittenWithoutALogRow)
     EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BF").endsWith('\n'));
     EXPECT_EQ(Linhas("DVP").size(), 3);
     EXPECT_EQ(Linhas("DFC").size(), 11);
-    // The surplus and its two sources of seven digits, a blank beside each.
+    // The financial surplus by source, of seven digits, a blank beside
+    // each: the cash of each less the INSS withheld (980,00), the suppliers
+    // (100,00) and the commitments not yet liquidated (800,00) of the free
+    // resources.
     const QByteArrayList bp = Linhas("BP");
-    ASSERT_EQ(bp.size(), 9);
-    EXPECT_EQ(bp[7], QByteArray("71;1500000; ;1000,25;"));
-    EXPECT_EQ(bp[8], QByteArray("71;1600000; ;2000,00;"));
+    ASSERT_EQ(bp.size(), 13);
+    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;1500000; ;74310,40;", "71;1540000; ;4740,35;", "71;1542000; ;31500,00;",
+                                         "71;1600000; ;2000,00;", "71;1706000; ;250000,00;", "71;1755000; ;2500,00;"}));
+    // One small exercise that closes: BO's, BP's and DVP's totals are their
+    // lines' sums, the assets the liabilities and equity, the result the
+    // variations' and the balance sheet's, the cash the trial balance's of
+    // May (300,00 and 366.630,75 in the cash and the banks).
+    const auto arquivo = [&](const char* nome) { return FixturaDemo::Arquivo(dm->PathCSV, nome); };
+    const QStringList demonstracoes =
+        ConciliacaoAM::Demonstracoes(arquivo("BO"), arquivo("BP"), arquivo("DVP"), qint64(36693075));
+    EXPECT_TRUE(demonstracoes.isEmpty()) << demonstracoes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BP").endsWith('\n'));
 }
 

@@ -7,6 +7,8 @@
 #include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/2023/tests/DocumentosDoMes2023.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -196,7 +198,7 @@ const std::map<QString, RegistrosArquivo::TRegistros> kArquivosMaio{
 
 // The bank statements of May as the user imports them: each account's
 // statement balance (the entries the bank booked by 31 May) and its open
-// items give the book balance (4901: 322.550,15 and the fines' 1.840,25 not
+// items give the book balance (4901: 328.550,15 and the fines' 1.840,25 not
 // yet on the statement; 4931: nil; 7801: 35.000,00 and the yield's 1.240,35);
 // the bank field of record 10 is, as the layout defines it, the statement
 // entries the bank has not booked in the exercise by then: none.
@@ -216,7 +218,7 @@ TEST_F(DemoMaio2023, TheBankStatementsOfMayReconcileWithTheBooks)
     for (const QByteArray& linha : concibanc.split('\n'))
         if (linha.startsWith("10;"))
             contas << linha.trimmed();
-    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;324390,40;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;330390,40;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
 }
 
 // The monthly run of May with every file ticked: each file holds the
@@ -336,6 +338,15 @@ TEST_F(DemoMaio2023, TheWholePackageOfMayHoldsTheFortyNineFilesAndOnlyTheLawsWar
     // Its payments, commitments, consortium and payables are one set of books with them.
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = 5, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Each payment's bank documents are of its commitment's source, the
+    // bank's other entries AEX's and AOP's returns, and every CPF and CNPJ
+    // has its check digits.
+    const QStringList fontes = ConciliacaoAM::Fontes(*conteudo);
+    EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
+    const QStringList extras = ConciliacaoAM::Extras(*conteudo);
+    EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
+    const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2023::Campos());
+    EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
     // Its commitments, changes, contracts and procurements are of the planning package's units, actions and
     // appropriations, and the planning package's budget balances by source.
     g.checkTXT = {};
@@ -465,8 +476,9 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
     const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
     EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
     // Its payments, commitments and payables are one set of books with them:
-    // 2024's January a year earlier (the sale's 2.500,00 collected, the
-    // consultancy's commitment paid from 4901, 300,00 drawn into the cash).
+    // 2024's January a year earlier (the sale's 2.500,00 collected under
+    // the asset sales' source 1755000, the consultancy's commitment paid
+    // from 4901's free resources, 300,00 drawn into the cash).
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2023, .mes = 1, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) {
@@ -475,9 +487,43 @@ TEST_F(DemoMaio2023, JanuarysRunIsCleanAndLocksTheMovements)
     };
     EXPECT_EQ(arquivo("CAIXA"),
               QByteArray("10;02;0,00;300,00;\r\n11;1500000;0,00;300,00;\r\n12;1;1500000;1;03; ;300,00;4901;1500000; ;\r\n"));
-    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;2; ;22110011;2500,00;\r\n11;1;1500000;0000; ; ; ; ; ; ;2500,00;\r\n"));
+    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;2; ;22110011;2500,00;\r\n11;1;1755000;0000; ; ; ; ; ; ;2500,00;\r\n"));
     EXPECT_TRUE(arquivo("OPS").contains("\r\n12;1;01;000101;4901;1500000; ;25012023;2500,00;\r\n"))
         << arquivo("OPS").toStdString();
+}
+
+// May's files are the same whether or not January was run before: January
+// neither moves the extra-budget items to another source (their former one
+// is kept) nor sends the books' advisory, which May would then leave out.
+TEST_F(DemoMaio2023, MaysFilesAreTheSameAfterJanuarysRun)
+{
+    const auto maio = [&](const QString& pasta) {
+        TelaGravador tela;
+        TdmGera2023 dm;
+        EscolhasDemo::DeMaio(tela, dm, Perfil2023(), TdmGera2023::tAM, pasta);
+        Entidade(dm);
+        std::map<QString, QByteArray> arquivos;
+        if (!dm.confirmar(1))
+            return arquivos;
+        for (const QString& nome : QDir(dm.PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files)) {
+            QFile f(dm.PathCSV + nome);
+            if (f.open(QIODevice::ReadOnly))
+                arquivos[nome] = f.readAll();
+        }
+        return arquivos;
+    };
+    QTemporaryDir antes;
+    const std::map<QString, QByteArray> semJaneiro = maio(antes.path());
+    ASSERT_EQ(semJaneiro.size(), kArquivosMaio.size());
+    {
+        TdmGera2023 dm;
+        ASSERT_TRUE(EscolhasDemo::Corre_No_Mes(g, dm, Perfil2023(), TdmGera2023::tAM, saida.path(), 1)) << dita();
+    }
+    QTemporaryDir depois;
+    const std::map<QString, QByteArray> comJaneiro = maio(depois.path());
+    for (const auto& [nome, bytes] : semJaneiro)
+        EXPECT_EQ(comJaneiro.count(nome) ? comJaneiro.at(nome) : QByteArray(), bytes) << nome.toStdString();
+    EXPECT_TRUE(semJaneiro.at(QStringLiteral("EXT.CSV")).startsWith("20;02;1103;1500000;"));
 }
 
 } // namespace Demo2023Test_

@@ -10,6 +10,7 @@
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/BalanceteFechado.h"
 #include "generators/common/testkit/ConciliacaoBalancete.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "core/TDM.h"
@@ -23,20 +24,27 @@ namespace DemoBalanceteTest2024_ {
 
 using DemoBalancete2024 = DemoAno2024::Execucao;
 
-// By hand, from the monthly package of May: the cash opens at CAIXA's 0,00,
-// takes 300,00 in and 0,00 out and closes at 300,00; each bank account and
-// source opens and closes as CTB's balances (4901/1500000 59.020,00 to
-// 72.550,15, 4901/1706000 nil to 250.000,00, 4931/1500000 20.000,00 in and out,
-// 7801/1540000 3.500,00 to 4.740,35, 7801/1542000 nil to 31.500,00); the
-// revenue is REC's 306.220,50 and its deductions 3.210,00; EMP's 7.000,00,
-// LQD's 6.800,00 and OPS's 6.500,00 move the resources. The expense is what
-// balances May: the exits 51.030,00 and the revenue less its deductions, less
-// the entries 347.600,50, give 6.440,00. The cash book before May: 4901 opens
-// the year with 60.000,00, takes January's sale (2.500,00) and pays
-// January's consultancy (2.500,00), and pays the INSS of March, 980,00, on 15
-// April (the expense opens May with 3.480,00, the revenue with 2.500,00, the
-// resources committed and used with January's 2.500,00); the equity is
-// 4901's and 7801's openings, 63.500,00.
+// By hand, from the monthly packages of January and May: the cash opens at
+// CAIXA's 0,00, takes 300,00 in and closes at 300,00; each bank account and
+// source opens and closes as CTB's balances (4901/1500000 56.520,00 to
+// 74.050,15, 4901/1600000 6.000,00 to 2.000,00 by the consortium's 4.000,00,
+// 4901/1706000 nil to 250.000,00 (CO 3110), 4901/1755000 January's sale,
+// 2.500,00, 4931/1500000 20.000,00 in and out, 7801/1540000 3.500,00 to
+// 4.740,35, 7801/1542000 nil to 31.500,00). Every correction is booked
+// apart: the revenue is REC's 306.700,50 less ARC's 480,00 (the layout takes
+// a reversal off it), its debit the ISS restitution (3.210,00); the expense
+// the liquidations (LQD 6.800,00) less ALQ's 300,00; the suppliers owe
+// 100,00 (liquidated 6.800,00 and AOP's 100,00 returned, against ALQ's
+// 300,00 and the payments' 6.500,00); the INSS withheld opens at April's
+// 1.020,00, paid on 20 May, and takes back AEX's 980,00: 980,00 as EXT
+// closes. The resources: the revenue less its restitution into the
+// available ones (721110000 against 821110000); EMP 7.000,00 less ANL's 200,00 committed,
+// LQD 6.800,00 less ALQ's 300,00 liquidated, OPS 6.500,00 less AOP's
+// 100,00 used. Before May: the equity and the available resources
+// open with the cash, 69.500,00; January commits, liquidates and pays
+// 2.500,00 and collects the sale's 2.500,00; April withholds March's and
+// April's INSS (980,00 and 1.020,00) and pays March's (the expense opens
+// May with 4.500,00).
 TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
 {
     inst.CriaBasePCASP();
@@ -61,26 +69,45 @@ TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
         EXPECT_EQ(balancete,
                   QByteArray("10;111110100;00000000;0,00;D;300,00;0,00;300,00;D;\r\n"
                              "15;111110100;00000000;F;0,00;D;300,00;0,00;300,00;D;\r\n"
-                             "10;111110600;00000000;62520,00;D;347300,50;51030,00;358790,50;D;\r\n"
-                             "17;111110600;00000000;F;4901;1500000;0000;59020,00;D;44560,15;31030,00;72550,15;D;\r\n"
+                             "10;111110600;00000000;68520,00;D;347300,50;51030,00;364790,50;D;\r\n"
+                             "17;111110600;00000000;F;4901;1500000;0000;56520,00;D;44560,15;27030,00;74050,15;D;\r\n"
+                             "17;111110600;00000000;F;4901;1600000;0000;6000,00;D;0,00;4000,00;2000,00;D;\r\n"
                              "17;111110600;00000000;F;4901;1706000;3110;0,00;D;250000,00;0,00;250000,00;D;\r\n"
+                             "17;111110600;00000000;F;4901;1755000;0000;2500,00;D;0,00;0,00;2500,00;D;\r\n"
                              "17;111110600;00000000;F;4931;1500000;0000;0,00;D;20000,00;20000,00;0,00;D;\r\n"
                              "17;111110600;00000000;F;7801;1540000;0000;3500,00;D;1240,35;0,00;4740,35;D;\r\n"
                              "17;111110600;00000000;F;7801;1542000;0000;0,00;D;31500,00;0,00;31500,00;D;\r\n"
-                             "10;231110000;00000000;63500,00;C;0,00;0,00;63500,00;C;\r\n"
-                             "10;311110100;00000000;3480,00;D;6440,00;0,00;9920,00;D;\r\n"
+                             "10;213110100;00000000;0,00;C;6800,00;6900,00;100,00;C;\r\n"
+                             "10;218810101;00000000;1020,00;C;1020,00;980,00;980,00;C;\r\n"
+                             "10;231110000;00000000;69500,00;C;0,00;0,00;69500,00;C;\r\n"
+                             "10;311110100;00000000;4500,00;D;6800,00;300,00;11000,00;D;\r\n"
                              "10;411210100;00000000;2500,00;C;3210,00;306220,50;305510,50;C;\r\n"
-                             "10;821110000;00000000;2500,00;D;7000,00;0,00;9500,00;D;\r\n"
-                             "10;821120000;00000000;0,00;C;6800,00;7000,00;200,00;C;\r\n"
-                             "10;821130000;00000000;0,00;C;6500,00;6800,00;300,00;C;\r\n"
-                             "10;821140000;00000000;2500,00;C;0,00;6500,00;9000,00;C;\r\n"));
+                             "10;721110000;00000000;72000,00;D;306220,50;3210,00;375010,50;D;\r\n"
+                             "10;821110000;00000000;69500,00;C;10210,00;306420,50;365710,50;C;\r\n"
+                             "10;821120000;00000000;0,00;C;7000,00;7300,00;300,00;C;\r\n"
+                             "10;821130000;00000000;0,00;C;6800,00;6900,00;100,00;C;\r\n"
+                             "10;821140000;00000000;2500,00;C;100,00;6500,00;8900,00;C;\r\n"));
         EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(conteudo->at(QStringLiteral("FUNDOS.CSV")), QByteArray("99;\r\n"));
-        // The month's books: the cash, the bank accounts, the revenue and
-        // the commitments as the monthly package of May sends them.
-        const QStringList livros =
-            ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2024::tAM));
+        // The month's books: the cash, the bank accounts and the revenue as
+        // the monthly package of May sends them (the resources with their
+        // corrections below).
+        const QStringList livros = ConciliacaoAM::Balancete(
+            balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2024::tAM), {}, {ConciliacaoAM::Figura::Empenhos});
         EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+        // The year to date: May opens as January's package left the
+        // resources and the revenue, and moves them by May's with its
+        // annulments (ANL, ALQ, AOP). February to April are not the books'
+        // yet: the annexes' rows of those months (1.416.051,46 of revenue,
+        // liquidations without their commitments) reach no bank, and the
+        // cash bulletin refuses their packages.
+        std::vector<ConciliacaoAM::TArquivos> anteriores =
+            ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGERA2024::tAM);
+        ASSERT_EQ(anteriores.size(), 4U);
+        anteriores.resize(1);
+        const QStringList execucao = ConciliacaoAM::Execucao(balancete, anteriores,
+                                                             ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGERA2024::tAM));
+        EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
     }
     dm.reset();
     TDM::DefineFabricaPCASP({});
@@ -88,10 +115,10 @@ TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
 
 // January by hand, from the monthly package of January: the cash opens at
 // nil, takes the 300,00 drawn from 4901 on 12/01 and closes at 300,00; 4901
-// on source 1500000 opens at 60.000,00, takes the sale's 2.500,00 and gives
-// out the consultancy's 2.500,00 and the cash's 300,00, closing at
-// 59.700,00; the revenue is REC's 2.500,00; EMP's, LQD's and OPS's 2.500,00
-// move the resources.
+// on source 1500000 opens at 60.000,00 and gives out the consultancy's
+// 2.500,00 and the cash's 300,00, closing at 57.200,00, on 1755000 takes
+// the sale's 2.500,00; the revenue is REC's 2.500,00; EMP's, LQD's and
+// OPS's 2.500,00 move the resources.
 TEST_F(DemoBalancete2024, JanuaryIsTheMonthlyPackageOfJanuary)
 {
     inst.CriaBasePCASP();
@@ -109,6 +136,9 @@ TEST_F(DemoBalancete2024, JanuaryIsTheMonthlyPackageOfJanuary)
         const QStringList livros =
             ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2024::tAM));
         EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString() << balancete.toStdString();
+        const QStringList execucao =
+            ConciliacaoAM::Execucao(balancete, {}, ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGERA2024::tAM));
+        EXPECT_TRUE(execucao.isEmpty()) << execucao.join(QLatin1Char('\n')).toStdString();
     }
     dm.reset();
     TDM::DefineFabricaPCASP({});

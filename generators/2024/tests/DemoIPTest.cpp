@@ -7,6 +7,8 @@
 #include "generators/2024/tests/DemoAno2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+
 #include "core/TDM.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +80,15 @@ TEST_F(DemoIP2024, PlanningPackageIsWrittenWithAnEmptyLog)
                                                        "10;4;02;2; ;17135201;ASSISTENCIA FINANCEIRA - AGENTES "
                                                        "COMUNITARIOS;48000,00;\r\n"
                                                        "11;4;1600000;48000,00;\r\n"));
+    // The bimonthly revenue targets add up to the budget's forecast, and the
+    // fiscal targets of 2024 are its revenue and appropriations.
+    ConciliacaoAM::TArquivos plano;
+    for (const char* codigo : {"REC", "DSP", "MTBIARREC", "MTFIS"})
+        plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = arquivo(QString::fromLatin1(codigo));
+    const QStringList metas = ConciliacaoAM::Metas(plano, 2024);
+    EXPECT_TRUE(metas.isEmpty()) << metas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(arquivo(QStringLiteral("MTBIARREC")),
+              QByteArray("636000,00;561000,00;526000,00;511000,00;501000,00;488000,00;\r\n"));
     // No risk or consideration of the plan's rows.
     for (const char* codigo : {"RFIS", "CONSID"})
         EXPECT_EQ(arquivo(QString::fromLatin1(codigo)), QByteArray("99;\r\n")) << codigo;

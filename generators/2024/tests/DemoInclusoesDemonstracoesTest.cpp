@@ -5,6 +5,8 @@
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
 
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+
 #include "core/TDM.h"
 #include "core/testkit/FixturaDemo.h"
 #include "platform/os/Relogio.h"
@@ -98,12 +100,23 @@ TEST_F(Demo2024, TheExercisesStatementsAreWrittenWithoutALogRow)
     EXPECT_EQ(Linhas("BF").size(), 2);
     EXPECT_EQ(Linhas("DVP").size(), 3);
     EXPECT_EQ(Linhas("DFC").size(), 11);
-    // The surplus and its two sources in three digits beside the former
-    // source, the last line without its end.
+    // The financial surplus by source, each in three digits beside the
+    // former source: the cash of each less the INSS withheld (980,00), the
+    // suppliers (100,00) and the commitment not yet liquidated (300,00) of
+    // the free resources; the last line without its end.
     const QByteArrayList bp = Linhas("BP");
-    ASSERT_EQ(bp.size(), 9);
-    EXPECT_EQ(bp[7], QByteArray("71;150;1500000;1000,25;"));
-    EXPECT_EQ(bp[8], QByteArray("71;160;1600000;2000,00;"));
+    ASSERT_EQ(bp.size(), 13);
+    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;150;1500000;72970,15;", "71;154;1540000;4740,35;", "71;154;1542000;31500,00;",
+                                         "71;160;1600000;2000,00;", "71;170;1706000;250000,00;",
+                                         "71;175;1755000;2500,00;"}));
+    // One small exercise that closes: BO's, BP's and DVP's totals are their
+    // lines' sums, the assets the liabilities and equity, the result the
+    // variations' and the balance sheet's, the cash the trial balance's of
+    // May (300,00 and 364.790,50 in the cash and the banks).
+    const auto arquivo = [&](const char* nome) { return FixturaDemo::Arquivo(dm->PathCSV, nome); };
+    const QStringList demonstracoes =
+        ConciliacaoAM::Demonstracoes(arquivo("BO"), arquivo("BP"), arquivo("DVP"), qint64(36509050));
+    EXPECT_TRUE(demonstracoes.isEmpty()) << demonstracoes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BP").endsWith('\n'));
 }
 

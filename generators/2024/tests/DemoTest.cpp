@@ -9,10 +9,12 @@
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
 #include "generators/2024/tests/DemoArquivosMaio2024.h"
+#include "generators/2024/tests/DocumentosDoMes2024.h"
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/BoletimCaixaDias.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/testkit/ExtratoBancario.h"
 #include "generators/common/tests/EscolhasDemo.h"
@@ -164,6 +166,14 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     // Its payments, commitments, consortium and payables are one set of books with them.
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = 5, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+    // Each payment's bank documents are of its commitment's source (the
+    // consortium's 4.000,00 of 1600000 from 4901's SUS sub-account), and
+    // the bank's other entries of 1500000 (1.080,00) are AEX's 980,00 of
+    // the INSS paid twice and AOP's 100,00 returned.
+    const QStringList fontes = ConciliacaoAM::Fontes(*conteudo);
+    EXPECT_TRUE(fontes.isEmpty()) << fontes.join(QLatin1Char('\n')).toStdString();
+    const QStringList extras = ConciliacaoAM::Extras(*conteudo);
+    EXPECT_TRUE(extras.isEmpty()) << extras.join(QLatin1Char('\n')).toStdString();
     const auto linhas = [&](const char* n, const char* tipo) {
         QByteArrayList l;
         for (const QByteArray& linha : conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")).split('\n'))
@@ -202,11 +212,12 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     // 10.000,00 paid in May.
     EXPECT_EQ(linhas("DDC", "20").first(), QByteArray("20;02;PARC. 60 MESES;02082021;05; ;2;29979036000140; ;300000,00;0,00;"
                                                       "10000,00;0,00;0,00;0,00;290000,00;"));
-    // The two companies registered in May, new registrations, and the fuel
+    // The consortium registered in May, a new registration; the books'
+    // advisory, registered and sent in 2021, not again; and the fuel
     // registered in May with its unit.
-    for (const QByteArray& pessoa : {QByteArray("10;2;06990590000123;CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE;1; ;"),
-                                     QByteArray("10;2;27865757000102;ASSESSORIA CONTABIL DO VALE LTDA;1; ;")})
-        EXPECT_TRUE(linhas("PESSOA", "10").contains(pessoa)) << pessoa.toStdString();
+    EXPECT_TRUE(linhas("PESSOA", "10").contains("10;2;06990590000123;CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE;1; ;"));
+    for (const QByteArray& pessoa : linhas("PESSOA", "10"))
+        EXPECT_FALSE(pessoa.contains(";27865757000102;")) << pessoa.toStdString();
     EXPECT_TRUE(linhas("ITEM", "10").contains("10;498001001;GASOLINA COMUM - Gasolina comum para veiculos leves;LITRO;1; ;"));
 }
 
@@ -227,6 +238,15 @@ TEST_F(DemoPacoteMaio2024, TheWholePackageHoldsEveryFileWithOnlyTheLawsWarnings)
     ConfereArquivos(*dm, r.pacote, codigos);
     const auto conteudo = ZipLido::Conteudo(r.pacote);
     ASSERT_TRUE(conteudo.has_value());
+    // Every CPF and CNPJ of the month has its check digits.
+    const QStringList documentos = ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2024::Campos());
+    EXPECT_TRUE(documentos.isEmpty()) << documentos.join(QLatin1Char('\n')).toStdString();
+    // Contract 5/2024 of auction 21/2024, a procurement's (kind 2): no
+    // responsible body's CNPJ, the responsible unit, the process 21 of 2024
+    // and no kind of process (fields 9 to 14).
+    const QByteArray contratos = conteudo->at(QStringLiteral("CONTRATOS.CSV"));
+    ASSERT_TRUE(contratos.startsWith("10;1;20240005;")) << contratos.toStdString();
+    EXPECT_EQ(contratos.split(';').mid(8, 6), (QByteArrayList{"2", " ", "02001", "21", "2024", " "}));
     // Its commitments, changes, contracts and procurements are of the planning package's units and actions.
     std::map<QString, QByteArray> plano;
     Marca(TdmGERA2024::tIP, Todos);
@@ -322,7 +342,7 @@ TEST_F(DemoPacoteMaio2024, ARefusedUsersFileWithErrorsIsEmptied)
 // 49 files, which reconcile, and locks the movements up to 31 January.
 // The bank statements of May as the user imports them: each account's
 // statement balance (the entries the bank booked by 31 May) and its open
-// items give the book balance (4901: 322.550,15, every entry on the
+// items give the book balance (4901: 328.550,15, every entry on the
 // statement; 4931: nil; 7801: 35.000,00 and the yield's 1.240,35 not yet on
 // it);
 // the bank field of record 10 is, as the layout defines it, the statement
@@ -338,7 +358,7 @@ TEST_F(DemoPacoteMaio2024, TheBankStatementsOfMayReconcileWithTheBooks)
     for (const QByteArray& linha : concibanc.split('\n'))
         if (linha.startsWith("10;"))
             contas << linha.trimmed();
-    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;322550,15;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
+    EXPECT_EQ(contas, (QByteArrayList{"10;02;4901;0,00;328550,15;", "10;02;4931;0,00;0,00;", "10;02;7801;0,00;36240,35;"}));
 }
 
 struct DemoPacoteJaneiro2024 : DemoAno2024::Execucao {};
@@ -365,10 +385,12 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
     // Its payments, commitments and payables are one set of books with them.
     const QStringList livros = ConciliacaoAM::Livros(*conteudo, {.ano = 2024, .mes = 1, .sem = {}});
     EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
-    // January by hand: the vehicle's 2.500,00 collected into 4901 on 10/01,
-    // the consultancy's commitment 4141 of 2.500,00 liquidated on 15/01 and
-    // paid from 4901 by cheque 000101 on 25/01, and 300,00 drawn into the
-    // cash on 12/01, which holds it at the month's end.
+    // January by hand: the vehicle's 2.500,00 collected into 4901 on 10/01
+    // under the asset sales' source 1755000, where it stays; the
+    // consultancy's commitment 4141 of 2.500,00 liquidated on 15/01 and paid
+    // from 4901's free resources (60.000,00 to 57.200,00) by cheque 000101 on
+    // 25/01, and 300,00 drawn from them into the cash on 12/01, which holds
+    // it at the month's end.
     const auto arquivo = [&](const char* nome) {
         const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
         return conteudo->count(n) ? conteudo->at(n) : QByteArray();
@@ -380,12 +402,14 @@ TEST_F(DemoPacoteJaneiro2024, JanuarysRunIsCleanAndLocksTheMovements)
                 r << l.trimmed();
         return r;
     };
-    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;2; ;22110011;2500,00;\r\n11;1;1500000;0000; ; ; ; ; ; ;2500,00;\r\n"));
-    EXPECT_TRUE(arquivo("CTB").contains("20;02;4901;1500000;1;60000,00;59700,00;\r\n"
-                                        "21;4901;1500000;1;1;01; ;1;2500,00; ; ; ; ;\r\n"
-                                        "22;1;2; ;22110011;1500000;0000;1;2500,00;\r\n"
-                                        "21;4901;1500000;2;2;08; ;1;2500,00; ; ; ; ;\r\n"
-                                        "21;4901;1500000;3;2;11; ;1;300,00; ;1500000; ; ;\r\n"))
+    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;2; ;22110011;2500,00;\r\n11;1;1755000;0000; ; ; ; ; ; ;2500,00;\r\n"));
+    EXPECT_TRUE(arquivo("CTB").contains("20;02;4901;1500000;1;60000,00;57200,00;\r\n"
+                                        "21;4901;1500000;1;2;08; ;1;2500,00; ; ; ; ;\r\n"
+                                        "21;4901;1500000;2;2;11; ;1;300,00; ;1500000; ; ;\r\n"))
+        << arquivo("CTB").toStdString();
+    EXPECT_TRUE(arquivo("CTB").contains("20;02;4901;1755000;1;0,00;2500,00;\r\n"
+                                        "21;4901;1755000;3;1;01; ;1;2500,00; ; ; ; ;\r\n"
+                                        "22;3;2; ;22110011;1755000;0000;1;2500,00;\r\n"))
         << arquivo("CTB").toStdString();
     EXPECT_EQ(arquivo("CAIXA"),
               QByteArray("10;02;0,00;300,00;\r\n11;1500000;0,00;300,00;\r\n12;1;1500000;1;03; ;300,00;4901;1500000; ;\r\n"));

@@ -15,3 +15,7 @@ UPDATE DESPES SET PRODU = 'INSS RETIDO - MARÇO/2023' WHERE PKEMP = 4921;
 UPDATE DESPES SET PRODU = 'INSS RETIDO - ABRIL/2023' WHERE PKEMP = 4922;
 UPDATE ORDPAG SET PRODU = 'RECOLHIMENTO DO INSS RETIDO - MARÇO/2023' WHERE ORDPG = 4921;
 UPDATE ORDPAG SET PRODU = 'RECOLHIMENTO DO INSS RETIDO - ABRIL/2023' WHERE ORDPG = 4922;
+-- The budget of 2023 was set up again with the extra-budget items' former
+-- source kept (100, the free resources): January's run leaves them under
+-- 1500000, and May sends them so whether or not January was run before.
+UPDATE EXTRA SET FONTE_TCE_ANT = '01;000' WHERE EMPRESA = 1 AND FONTE_TCE_ANT IS NULL;

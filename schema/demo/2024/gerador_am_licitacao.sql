@@ -79,13 +79,14 @@ VALUES ('030.003.001', 1, 7104, 'IMPRESSÃO DE CARNÊS DO IPTU', 'Impressão de 
 
 -- 000021/24: opened on 8 April, its notice of 15 April in the municipal
 -- gazette and a newspaper, its session on 14 May, adjudicated on the 17th
--- and ratified on the 20th under decree 21/2024.
-INSERT INTO CADLIC (PK_CADLIC, NUMLIC, DB, EMPRESA, NUMERO, ANO, PROCLIC, CODTCE, FK_MODLICANO, COMP, REGISTROPRECO,
+-- and ratified on the 20th under decree 21/2024; a procurement (court class
+-- 2), so that its contract goes with its kind and process.
+INSERT INTO CADLIC (PK_CADLIC, NUMLIC, DB, EMPRESA, NUMERO, ANO, PROCLIC, CODTCE, FK_MODLICANO, EXECUCAO_OBRA, COMP, REGISTROPRECO,
                     CHAMADAPUB, CARONA, ARTIGO_INCISO, ORGAO_TCE, UNIDADE_TCE, MODO_DISPUTA_PE, NUMPRO, ANOMOD,
                     PROCESSO_DATA, DATAE, DTREAL, DTENV, DTADJ, DTHOM, DISCR7, ESPECIETCE, DISCR, PRAZOEX,
                     PRAZOEXTP, DISCR9, MICROEMPRESA, DECRETO, DTDECRETO, DTPUBDECRETO, ART109_GAVRO,
                     RENUN_PRAZO_RECUR_HAB_GAVRO, ART109_JULG_GAVRO, RENUN_PRAZO_RECUR_JULG_GAVRO)
-VALUES (7101, 7101, 1, 1, '000021', '2024', '000021/24', '21', 7101, '3', 'N', 'N', 'N', 'ART. 28, I DA LEI 14.133/2021',
+VALUES (7101, 7101, 1, 1, '000021', '2024', '000021/24', '21', 7101, '2', '3', 'N', 'N', 'N', 'ART. 28, I DA LEI 14.133/2021',
         '02', '02001', '1', '2', '2024', '2024-04-08', '2024-04-15', '2024-05-14 09:00:00', '2024-05-14 09:00:00',
         '2024-05-17', '2024-05-20', 'MENOR PRECO POR ITEM', '2', 'AQUISIÇÃO DE MATERIAL DE EXPEDIENTE PARA AS SECRETARIAS',
         '12', 'M', 'EM ATÉ 30 DIAS APÓS A ENTREGA', '2', '21/2024', '2024-05-02', '2024-05-03', 'S', 'S', 'S', 'S');

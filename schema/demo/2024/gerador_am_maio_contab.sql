@@ -75,9 +75,11 @@ VALUES (4911, 1, 4911, 1, 4911, 11, '2024-05-24', 2500, 4911, 4911, 2, 4901, 1, 
 INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT, NOME, CHEQN, TIPODOCFINAN, DTCONCILIA)
 VALUES (4911, 1, 4901, 1, 4901, '2024-05-24', 0, 2500, 'PAGAMENTO - ASSESSORIA CONTÁBIL DE MAIO', '000912', 2, '2024-05-24');
 
--- The advisory and the consortium entered the supplier register in May; the
--- mayor, the accountant and the controller long before.
-UPDATE DESFOR SET DTCAD = '2024-05-02' WHERE CODIF = 4801;
+-- The consortium entered the supplier register in May; the advisory, which
+-- keeps the city hall's books (ORGAO names it every month), in 2021 and was
+-- sent to the court then, so that no month's run sends it again; the mayor,
+-- the accountant and the controller long before.
+UPDATE DESFOR SET DTCAD = '2021-01-04', DTENVIO_TCE = '2021-01-29' WHERE CODIF = 4801;
 UPDATE DESFOR SET DTCAD = '2024-05-06' WHERE CODIF = 4805;
 UPDATE DESFOR SET DTCAD = '2021-01-04' WHERE CODIF IN (4802, 4803, 4804);
 
@@ -87,9 +89,9 @@ INSERT INTO NOTA (PK_NOTA, DB, PKEMP, NUMSUB, NOTA, SERIE, ELETRONICA, NFE_CHAVE
 VALUES (4911, 1, 4911, 1, '118', 'A', '2', 'NFSE-2024-000118-7K3P', '2024-05-20', '2024-05-31', 2800);
 
 -- The INSS withheld from the servants, an extra-budget account: March's
--- 980,00 paid to the INSS on 15 April, April's 1.020,00 withheld on 6 May
--- and paid on 20 May by the treasurer, and the payment of 15 April, made
--- twice, annulled on 24 May. The extra-budget allocation has no function,
+-- 980,00 paid to the INSS on 15 April, April's 1.020,00 withheld on 30
+-- April (the balance opens May with it) and paid on 20 May by the
+-- treasurer, and the payment of 15 April, made twice, annulled on 24 May. The extra-budget allocation has no function,
 -- so the annexes do not read it.
 INSERT INTO TIPO_EXTRA (PK_TIPO_EXTRA, DB, CODIGO, CODTIPO, CODSUBTIPO, CODDESDSUBTIPO, DESCR_SUBTIPO, DESCR_DESDOBRA,
                         CODIGO_TCE, DT_INSERIR)
@@ -105,7 +107,7 @@ VALUES (4921, 1, 4921, 1, '2024-04-05', 0, 980);
 INSERT INTO EXTRA_LANCAMENTO (PK_EXTRA_LANCAMENTO, DB, EXTRA, EMPRESA, DTLAN, DEBIT, CREDI)
 VALUES (4922, 1, 4921, 1, '2024-04-15', 980, 0);
 INSERT INTO EXTRA_LANCAMENTO (PK_EXTRA_LANCAMENTO, DB, EXTRA, EMPRESA, DTLAN, DEBIT, CREDI)
-VALUES (4923, 1, 4921, 1, '2024-05-06', 0, 1020);
+VALUES (4923, 1, 4921, 1, '2024-04-30', 0, 1020);
 INSERT INTO EXTRA_LANCAMENTO (PK_EXTRA_LANCAMENTO, DB, EXTRA, EMPRESA, DTLAN, DEBIT, CREDI)
 VALUES (4924, 1, 4921, 1, '2024-05-20', 1020, 0);
 INSERT INTO EXTRA_LANCAMENTO (PK_EXTRA_LANCAMENTO, DB, EXTRA, EMPRESA, DTLAN, DEBIT, CREDI)
@@ -303,7 +305,7 @@ INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, CARGO, UF, DT
 VALUES (4992, 1, '02', '714.602.380-01', '71460238001', 'LÚCIA FERREIRA SANTOS', 'AUDITORA DE CONTROLE INTERNO', 'MG',
         '2019-03-01');
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, CARGO, UF, DTCAD)
-VALUES (4993, 1, '02', '248.437.950-58', '24843795058', 'RENATA ALVES MOURA', 'SECRETÁRIA DE ASSISTÊNCIA SOCIAL', 'MG',
+VALUES (4993, 1, '02', '248.437.950-11', '24843795011', 'RENATA ALVES MOURA', 'SECRETÁRIA DE ASSISTÊNCIA SOCIAL', 'MG',
         '2019-03-01');
 INSERT INTO DESFOR_BANCO (PK_DESFOR_BANCO, DB, CODIF, BANCO, AGENCIA, CONTA, PADRAO)
 VALUES (4991, 1, 4991, '001', '3021-7', '12.345-6', 'S');
@@ -335,7 +337,8 @@ VALUES (4991, 1, 4991, '2024-05-29', '1', '2', 4992);
 -- The month's books through the cash book. The consortium's apportionment
 -- of May is a global commitment of the consortium, liquidated on 20 May and
 -- paid on 24 May by order 14 with cheque 000916 from the collection
--- account, the transfer CONSOR reports, on the allocation of unit 02.01
+-- account's SUS sub-account (source 1600000, which opened the year with the
+-- 6.000,00 of the SUS's 2023 surplus), the transfer CONSOR reports, on the allocation of unit 02.01
 -- of specialised care (10.302.0010.2040). The INSS payments of 15 April
 -- and 20 May leave the collection account by their cheques, and the 980,00
 -- of April annulled on 24 May come back to it; each entry is on the bank's
@@ -352,11 +355,17 @@ INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DB, EMPRESA, COMP, DTPAG, VALOR, DESCO, PRO
 VALUES (4901, 14, 1, 1, 'S', '2024-05-24', 4000, 0, 'RATEIO DE MAIO DE 2024 DO CONSÓRCIO DE SAÚDE');
 INSERT INTO SUBORD (PK_SUBORD, DB, ORDPG, PKEMP, NUMSUB) VALUES (4901, 1, 4901, 4901, 2);
 INSERT INTO CHEQORD (CHEQORD, DB, ORDPG, CONTA, CONTAD, VALOR, TIPODOCFINAN, CHEQN)
-VALUES (4901, 1, 4901, 4901, 1, 4000, 2, '000916');
+VALUES (4901, 1, 4901, 4901, 4, 4000, 2, '000916');
 INSERT INTO RATEIO_PAGAMENTO (PK_RATEIO_PAGAMENTO, DB, ID, EMPRESA, ORDPG, ORDPGSEQ, DTLAN, VALOR, PKEMP, NEMPG, NUMSUB,
                               CONTA, CONTAD, CHEQN, CHEQORDR)
-VALUES (4901, 1, 4901, 1, 4901, 14, '2024-05-24', 4000, 4901, 4901, 2, 4901, 1, '000916', 4901);
-UPDATE ORDCAI SET CHEQORD = 4901, CHEQN = '000916', TIPODOCFINAN = 2 WHERE REG = 4905;
+VALUES (4901, 1, 4901, 1, 4901, 14, '2024-05-24', 4000, 4901, 4901, 2, 4901, 4, '000916', 4901);
+UPDATE ORDCAI SET CHEQORD = 4901, CHEQN = '000916', TIPODOCFINAN = 2, CONTAD = 4, FK_DESCON_DETALHE = 49014
+WHERE REG = 4905;
+INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, FK_DESCON, BALCO_TCE, ISF, FONINDUSO, FONGRUPO,
+                            FONCODIGO)
+VALUES (4901, 4, 49014, 1, 4901, '111110600', 'F', '1', '600', '000');
+INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT, NOME, DTCONCILIA)
+VALUES (4907, 1, 4901, 4, 49014, '2024-01-01', 6000, 0, 'SALDO ANTERIOR', '2024-01-01');
 
 UPDATE DESPES SET SUBEM = 0, VAPAG = VADEM, DTPAG = DATAE WHERE PKEMP IN (4921, 4922);
 INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, VADEM, VAPAG, DTPAG) VALUES (4923, 1, 4921, 1, -980, -980, '2024-05-24');

@@ -3,31 +3,36 @@
 -- after May's accounting (the accounts, the cash and the payers it
 -- registers) and before the bank statements, which take these entries.
 -- - A vehicle of the administration sold at auction: 2.500,00 of capital
---   revenue collected on 10 January into the collection account.
+--   revenue collected on 10 January into the collection account's
+--   sub-account of the asset sales' source (1755000), where it stays: an
+--   asset's sale pays no current expense.
 -- - The management consultancy of January: 2.500,00 committed on 8 January
 --   to the administration's services, liquidated by the accountant on 15
 --   January on its invoice and paid on 25 January from the collection
---   account by order 1 with cheque 000101.
+--   account's free resources by order 1 with cheque 000101.
 -- - The cash supplied with 300,00 from the collection account on 12
 --   January, which it holds at the end of January (the cash file sends a
 --   cash position only where there is a balance) and deposits back on 28
 --   February.
--- So the collection account and the cash end February as they began the
--- year, and May opens as before. The annexes of 2024 read none of these rows: the
+-- So the cash ends February as it began the year, and the collection
+-- account with the sale's 2.500,00 more, on its own source. The annexes of 2024 read none of these rows: the
 -- revenue is of capital (neither a tax, a transfer nor current revenue),
 -- the function is one they do not read, the cash rows name no source
 -- detail and the bank's sources end both two-month periods as before.
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMRE)
 VALUES (4141, 1, '2211.00.1.1.01', '2211001101', '2211.00.1.1.01', 'ALIENAÇÃO DE BENS MÓVEIS - PRINCIPAL');
 INSERT INTO RECDIS (FICHA, PK_RECDIS, EXTRA, EMPRESA, CODRE, NOME, FK_RECTAB, DB, FONINDUSO, FONGRUPO, FONCODIGO)
-VALUES (4141, 4141, 'N', 1, '2211.00.1.1.01', 'ALIENAÇÃO DE BENS MÓVEIS - PRINCIPAL', 4141, 1, '1', '500', '000');
+VALUES (4141, 4141, 'N', 1, '2211.00.1.1.01', 'ALIENAÇÃO DE BENS MÓVEIS - PRINCIPAL', 4141, 1, '1', '755', '000');
+INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, FK_DESCON, BALCO_TCE, ISF, FONINDUSO, FONGRUPO,
+                            FONCODIGO)
+VALUES (4901, 3, 49013, 1, 4901, '111110600', 'F', '1', '755', '000');
 INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO, ORDCRE, FK_ORDCRE, CONTA, CONTAD,
                     FK_DESCON_DETALHE)
 VALUES (41411, 41411, 1, 4141, 4141, '2024-01-10', 2500, 'LEILÃO 01/2024 - VEÍCULO DA ADMINISTRAÇÃO', 41411, 41411,
-        4901, 1, 4901);
-INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (41411, 41411, 1, 4901, 1, 2500);
+        4901, 3, 49013);
+INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (41411, 41411, 1, 4901, 3, 2500);
 INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, CREDI, DEBIT, NOME, ORDCRE, DTCONCILIA)
-VALUES (41411, 1, 4901, 1, 4901, '2024-01-10', 2500, 0, 'LEILÃO 01/2024 - VEÍCULO DA ADMINISTRAÇÃO', 41411,
+VALUES (41411, 1, 4901, 3, 49013, '2024-01-10', 2500, 0, 'LEILÃO 01/2024 - VEÍCULO DA ADMINISTRAÇÃO', 41411,
         '2024-01-10');
 
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF, DTCAD)
