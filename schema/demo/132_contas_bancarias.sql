@@ -1,7 +1,7 @@
 -- Demo: the city hall's movement account opened on 04/05/2026 at its agency
 -- and its investment account of 2025, with the opening balance of the
 -- investment and a redemption of May into the movement account.
-INSERT INTO AGENCIA (PK_AGENCIA, DB, AGENCIA, DVAGENCIA, CNPJ) VALUES (1, 1, '3021', '7', '00.000.000/3021-10');
+INSERT INTO AGENCIA (PK_AGENCIA, DB, AGENCIA, DVAGENCIA, CNPJ) VALUES (1, 1, '3021', '7', '00.000.000/3021-04');
 INSERT INTO DESCON (CONTA, EMPRESA, DB, DTLAN, TIPOCONTABANCARIA_MA, BANCO, AGENCIA, CONTAC, NOME_COMPLETO,
                     FK_AGENCIA, BALCO, BALCO_TCE)
 VALUES (1, 1, 1, '2026-05-04', 1, '001', '3021', '45210-8', 'PREFEITURA - MOVIMENTO', 1, '111110600', '111110600');

@@ -7,6 +7,7 @@
 #include "core/TDM.h"
 #include "generators/common/testkit/BalanceteFechado.h"
 #include "generators/common/testkit/ConciliacaoBalancete.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/SaldosBalancete.h"
 #include "core/testkit/FixturaDemo.h"
@@ -225,13 +226,15 @@ INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
 
 // The demo's city hall in May 2025, updated from January: each month carries
 // the previous one's finals, 237110100 is left out for a city hall, the run
-// logs nothing, and May is the monthly package's books: the cash opens at
+// logs nothing, and May is the books of January to May: the cash opens at
 // CAIXA's 300,00 and closes at 380,00, each bank account and source as CTB's
-// balances (1001/1500000 4.920,00 to 3.520,00, 1281/1540000 3.000,00 to
-// 370,00, the investment 2 5.000,00 to 4.000,00 ...), the revenue REC's
-// 13.150,00 less its deductions 2.630,00, the resources EMP's 51.500,00, LQD's
-// 9.750,00 and OPS's 5.500,00; the expense 5.440,00 balances May (it opens with
-// April's 80,00 of INSS, the equity with the cash's 300,00 of February).
+// balances (1001/1500000 4.920,00 to 3.595,00, 1281/1540000 3.000,00 to
+// 370,00, the investment 2 5.000,00 to 4.000,00 ...), the INSS withheld
+// 320,00 to 355,00 as EXT's, the suppliers 4.050,00 liquidated and not paid,
+// the expense 9.450,00 liquidated net, the revenue REC's 13.150,00 less its
+// deductions 2.630,00, the resources opening at April's 3.250,00 committed
+// and moved by EMP, ANL, LQD, ALQ, OPS and AOP (the equity 12.900,00: the
+// opening's banks less December's INSS, with the cash's 300,00 of February).
 TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
 {
     TestInstalacao inst{QStringLiteral("2025"), false};
@@ -260,19 +263,27 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
                              "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
                              "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
-                             "10;231110000;00000000;13300,00;C;0,00;0,00;13300,00;C;\r\n"
-                             "10;311110100;00000000;80,00;D;5365,00;0,00;5445,00;D;\r\n"
+                             "10;213110100;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
+                             "10;218810101;00000000;320,00;C;120,00;155,00;355,00;C;\r\n"
+                             "10;231110000;00000000;12900,00;C;0,00;0,00;12900,00;C;\r\n"
+                             "10;311110100;00000000;0,00;D;9750,00;300,00;9450,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;2630,00;13150,00;10520,00;C;\r\n"
-                             "10;821110000;00000000;0,00;C;51500,00;0,00;51500,00;D;\r\n"
-                             "10;821120000;00000000;0,00;C;9750,00;51500,00;41750,00;C;\r\n"
-                             "10;821130000;00000000;0,00;C;5500,00;9750,00;4250,00;C;\r\n"
-                             "10;821140000;00000000;0,00;C;0,00;5500,00;5500,00;C;\r\n"));
+                             "10;821110000;00000000;3250,00;D;51500,00;500,00;54250,00;D;\r\n"
+                             "10;821120000;00000000;3250,00;C;10250,00;51800,00;44800,00;C;\r\n"
+                             "10;821130000;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
+                             "10;821140000;00000000;0,00;C;100,00;5500,00;5400,00;C;\r\n"));
         EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
-        // The month's books: the cash, the bank accounts, the revenue and the
-        // commitments as the monthly package of May sends them.
-        const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2025::tAM));
+        // The month's books: the cash, the bank accounts and the revenue as the
+        // monthly package of May sends them (the resources, with their
+        // corrections, below).
+        const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(*dm, g, TdmGERA2025::tAM),
+                                                            {}, {ConciliacaoAM::Figura::Empenhos});
         EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+        // January to April's packages open it, May's with its corrections moves it.
+        const auto anteriores = ConciliacaoAM::Meses_Anteriores(*dm, g, TdmGERA2025::tAM);
+        const QStringList ano = ConciliacaoAM::Execucao(balancete, anteriores, ConciliacaoAM::Execucao_Do_Mes(*dm, g, TdmGERA2025::tAM));
+        EXPECT_TRUE(ano.isEmpty()) << ano.join(QLatin1Char('\n')).toStdString();
     }
     TDM::DefineFabricaPCASP({});
 }

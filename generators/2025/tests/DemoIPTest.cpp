@@ -85,7 +85,7 @@ TEST_F(DemoIP2025, PlanningPackageIsWholeAndClean)
     // The plan's law and the guidelines law of the plan module, each with
     // the alteration law of March.
     EXPECT_EQ(arquivo(QStringLiteral("LPP")), QByteArray("1480;15102024;16102024;1275;10032025;11032025;\r\n"));
-    EXPECT_EQ(arquivo(QStringLiteral("LDO")), QByteArray("1.231/;10072024;11072024;1275;10032025;11032025;\r\n"));
+    EXPECT_EQ(arquivo(QStringLiteral("LDO")), QByteArray("1231;10072024;11072024;1275;10032025;11032025;\r\n"));
     // The three programs of the plan's actions; each of the five actions with its goals, the first year's
     // resources the budget's.
     EXPECT_EQ(Tipos(arquivo(QStringLiteral("PRO"))), (QByteArrayList{"00", "00", "00"}));

@@ -7,6 +7,8 @@
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/2025/tests/DocumentosDoMes.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -183,13 +185,18 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
     for (const QString& item : Perfil2025().tipos[TdmGERA2025::tIP].itens)
         g.checkTXT.adicionar(item, true);
     std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC", "MTBIARREC", "MTFIS"}) {
         ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2025::tIP, QString::fromLatin1(codigo))) << codigo;
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = FixturaDemo::Arquivo(dm->PathCSV, codigo);
     }
     const QStringList planejamento = ConciliacaoAM::Planejamento(
         *conteudo, plano, ConciliacaoAM::Com_Acoes_Do_Orcamento(ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Sem_Licitacoes(), 3, 5), 12));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
+    // Each commitment is paid from its own source, every other entry of the banks is an extra-budget receipt or a
+    // return, the revenue targets and the fiscal targets are the budget's, and every CPF and CNPJ has its digits.
+    for (const QStringList& falta : {ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
+                                     ConciliacaoAM::Metas(plano, 2025), ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2025::Campos())})
+        EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* n) { return conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")); };
     // The municipality, the city hall's CNPJ, its body code and type, May of
     // 2025 and the day of the run.

@@ -10,6 +10,7 @@
 #include "generators/2026/tests/FixturaPacote.h"
 #include "generators/common/testkit/BalanceteFechado.h"
 #include "generators/common/testkit/ConciliacaoBalancete.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
 #include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/formato/TTituloLayout.h"
@@ -248,15 +249,20 @@ TEST_F(Balancete, AnUntickedItemRebuildsNothing)
 // The demo's city hall in May, its balances updated from January: the cash
 // account with its type-15 detail at CAIXA's 300,00 opening and 380,00
 // closing; the bank accounts and the investment with their type-17 details
-// at CTB's balances of each account and source; the equity 13.300,00 (the
-// bank accounts' openings of January and the cash's 300,00 of 10 February);
-// the expense opening with April's 80,00 of INSS paid from 1001; May's
-// revenue REC's 13.150,00 credited and its deductions
-// 2.630,00 debited; the commitments (51.500,00), liquidations (9.750,00) and
-// payments (5.500,00) on the four resource accounts of type 22; the expense
-// 5.440,00 that balances May (exits 9.750,00 + revenue 13.150,00 - entries
-// 14.830,00 - deductions 2.630,00); closing (debits equal credits), no log
-// row.
+// at CTB's balances of each account and source; the equity 12.900,00 (the
+// bank accounts' openings of January less the INSS of December still owed,
+// 400,00, and the cash's 300,00 of 10 February); the INSS withheld opening
+// at 320,00 (April paid 80,00 from 1001), paying 120,00 and taking 75,00
+// withheld and 80,00 annulled (EXT's 355,00); the suppliers credited by the
+// liquidations (9.750,00) and the payment annulled (100,00), debited by the
+// liquidation annulled (300,00) and the payments (5.500,00): 4.050,00; the
+// expense 9.450,00 liquidated net; May's revenue REC's 13.150,00 credited
+// and its deductions 2.630,00 debited; on the four resource accounts of
+// type 22 April's commitments (3.250,00) opening and May's with their
+// corrections: committed 51.500,00 + 300,00 of ALQ less 500,00 of ANL and
+// 9.750,00 liquidated, liquidated 9.750,00 + 100,00 of AOP less 300,00 and
+// 5.500,00 paid, used 5.500,00 less 100,00; closing (debits equal
+// credits), no log row.
 TEST(BalanceteDemo, MayOfTheCityHall)
 {
     TestInstalacao inst{QStringLiteral("2026"), false};
@@ -295,19 +301,27 @@ TEST(BalanceteDemo, MayOfTheCityHall)
                              "17;111110600;00000000;F;1;1500000;0000;0,00;D;1000,00;120,00;880,00;D;\r\n"
                              "10;114110000;00000000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
                              "17;114110000;00000000;F;2;1500000;0000;5000,00;D;0,00;1000,00;4000,00;D;\r\n"
-                             "10;231110000;00000000;13300,00;C;0,00;0,00;13300,00;C;\r\n"
-                             "10;311110100;00000000;80,00;D;5365,00;0,00;5445,00;D;\r\n"
+                             "10;213110100;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
+                             "10;218810101;00000000;320,00;C;120,00;155,00;355,00;C;\r\n"
+                             "10;231110000;00000000;12900,00;C;0,00;0,00;12900,00;C;\r\n"
+                             "10;311110100;00000000;0,00;D;9750,00;300,00;9450,00;D;\r\n"
                              "10;411210100;00000000;0,00;C;2630,00;13150,00;10520,00;C;\r\n"
-                             "10;821110000;00000000;0,00;C;51500,00;0,00;51500,00;D;\r\n"
-                             "10;821120000;00000000;0,00;C;9750,00;51500,00;41750,00;C;\r\n"
-                             "10;821130000;00000000;0,00;C;5500,00;9750,00;4250,00;C;\r\n"
-                             "10;821140000;00000000;0,00;C;0,00;5500,00;5500,00;C;\r\n"));
+                             "10;821110000;00000000;3250,00;D;51500,00;500,00;54250,00;D;\r\n"
+                             "10;821120000;00000000;3250,00;C;10250,00;51800,00;44800,00;C;\r\n"
+                             "10;821130000;00000000;0,00;C;5800,00;9850,00;4050,00;C;\r\n"
+                             "10;821140000;00000000;0,00;C;100,00;5500,00;5400,00;C;\r\n"));
         EXPECT_EQ(BalanceteFechado::Diferencas(balancete), QStringList());
         EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
-        // The month's books: the cash, the bank accounts, the revenue and the
-        // commitments as the monthly package of May sends them.
-        const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(dm, g, TdmGERA2026::tAM));
+        // The month's books: the cash, the bank accounts and the revenue as the
+        // monthly package of May sends them (the resources, with their
+        // corrections, below).
+        const QStringList livros = ConciliacaoAM::Balancete(balancete, ConciliacaoAM::Arquivos_Do_Mes(dm, g, TdmGERA2026::tAM),
+                                                            {}, {ConciliacaoAM::Figura::Empenhos});
         EXPECT_TRUE(livros.isEmpty()) << livros.join(QLatin1Char('\n')).toStdString();
+        // January to April's packages open it, May's with its corrections moves it.
+        const auto anteriores = ConciliacaoAM::Meses_Anteriores(dm, g, TdmGERA2026::tAM);
+        const QStringList ano = ConciliacaoAM::Execucao(balancete, anteriores, ConciliacaoAM::Execucao_Do_Mes(dm, g, TdmGERA2026::tAM));
+        EXPECT_TRUE(ano.isEmpty()) << ano.join(QLatin1Char('\n')).toStdString();
     }
     TDM::DefineFabricaPCASP({});
 }

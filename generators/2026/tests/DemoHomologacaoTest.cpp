@@ -131,7 +131,7 @@ TEST_F(DemoHomologacao, HomologationPackageCarriesTheWinnersAndTheResponsible)
     // quantity and unit price with four decimals; a price registration sends
     // no adjudication date; the homologation (kind 6) is responsible type 01.
     EXPECT_EQ(Arquivo("HOMOLIC"),
-              QByteArray("10;1;002;02001; ;2026;12;2;21543876000109; ; ;186001001;300,0000;26,9000;\r\n"
+              QByteArray("10;1;002;02001; ;2026;12;2;21543876000154; ; ;186001001;300,0000;26,9000;\r\n"
                          "10;1;002;02001; ;2026;12;2;33000167000101; ; ;186001002;30,0000;39,8000;\r\n"
                          "50;1;002;02001; ;2026;12;25052026; ;\r\n"
                          "60;1;002;02001; ;2026;12;6;01;11144477735;\r\n"));
@@ -156,11 +156,11 @@ TEST_F(DemoHomologacao, OtherFilesCarryOnlyWhatTheHomologationBrings)
     // partners by code, individuals (1) with their CPF, the legal
     // representative (1) and the other member (2).
     EXPECT_EQ(Arquivo("HABLIC"),
-              QByteArray("10;1;002;02001; ;2026;12;2;21543876000109; ;COMERCIO VAREJISTA DE ARTIGOS DE PAPELARIA. "
+              QByteArray("10;1;002;02001; ;2026;12;2;21543876000154; ;COMERCIO VAREJISTA DE ARTIGOS DE PAPELARIA. "
                          "COMERCIO VAREJISTA DE SUPRIMENTOS DE INFORMATICA;1; ;15032011;31205678901; ; ;0012345670081;"
                          "MG; ; ; ; ; ; ; ; ; ;19052026; ; ;\r\n"
-                         "11;002;02001; ;2026;12;21543876000109;1;46813579282; ;1;\r\n"
-                         "11;002;02001; ;2026;12;21543876000109;1;57381629437; ;2;\r\n"
+                         "11;002;02001; ;2026;12;21543876000154;1;46813579282; ;1;\r\n"
+                         "11;002;02001; ;2026;12;21543876000154;1;57381629437; ;2;\r\n"
                          "10;1;002;02001; ;2026;12;2;33000167000101; ;COMERCIO ATACADISTA DE ARTIGOS DE ESCRITORIO E "
                          "PAPELARIA;1; ;02092008;31206543210; ; ;0023456780099;MG; ; ; ; ; ; ; ; ; ;19052026; ; ;\r\n"
                          "11;002;02001; ;2026;12;33000167000101;1;61528734955; ;1;\r\n"

@@ -83,14 +83,14 @@ TEST_F(DemoPlanejamento, BodiesAndLawsOfThePlanningPackage)
     dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("ORGAO"));
     EXPECT_EQ(Arquivo("ORGAO"),
               QByteArray("01;37146258955;01;\r\n02;52998224725;02;\r\n03;48261397564;05;\r\n"));
-    // The plan and the guidelines law keep the demo's law texts, cut to six;
-    // no amending law yet.
+    // The plan's and the guidelines' laws by their numbers, which fit the
+    // six characters of the field; no amending law yet.
     dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("LPP"));
-    EXPECT_EQ(Arquivo("LPP"), QByteArray("1.250/;15122025;17122025; ; ; ;\r\n"));
+    EXPECT_EQ(Arquivo("LPP"), QByteArray("1250;15122025;17122025; ; ; ;\r\n"));
     dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("LOA"));
     EXPECT_EQ(Arquivo("LOA"), QByteArray("10;1262;18122025;19122025;1;\r\n11;1;20,00;\r\n"));
     dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("LDO"));
-    EXPECT_EQ(Arquivo("LDO"), QByteArray("1.231/;10072025;11072025; ; ; ;\r\n"));
+    EXPECT_EQ(Arquivo("LDO"), QByteArray("1231;10072025;11072025; ; ; ;\r\n"));
     EXPECT_TRUE(Log().isEmpty()) << Log().join(QLatin1Char('\n')).toStdString();
 }
 

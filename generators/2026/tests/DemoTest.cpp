@@ -8,6 +8,8 @@
 #include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
+#include "generators/common/testkit/ConciliacaoExercicio.h"
+#include "generators/2026/tests/DocumentosDoMes.h"
 
 #include "core/Configuracao.h"
 #include "core/TDM.h"
@@ -126,13 +128,18 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tIP].itens)
         g.checkTXT.adicionar(item, true);
     std::map<QString, QByteArray> plano;
-    for (const char* codigo : {"UOC", "AMP", "DSP", "REC"}) {
+    for (const char* codigo : {"UOC", "AMP", "DSP", "REC", "MTBIARREC", "MTFIS"}) {
         ASSERT_TRUE(dm.Escrever_Arquivo(TdmGERA2026::tIP, QString::fromLatin1(codigo))) << codigo;
         plano[QString::fromLatin1(codigo) + QStringLiteral(".CSV")] = FixturaDemo::Arquivo(dm.PathCSV, codigo);
     }
     const QStringList planejamento = ConciliacaoAM::Planejamento(
         *conteudo, plano, ConciliacaoAM::Com_Acoes_Do_Orcamento(ConciliacaoAM::Com_Empenhos(ConciliacaoAM::Dotacoes_Sem_Licitacoes(), 3, 5), 12));
     EXPECT_TRUE(planejamento.isEmpty()) << planejamento.join(QLatin1Char('\n')).toStdString();
+    // Each commitment is paid from its own source, every other entry of the banks is an extra-budget receipt or a
+    // return, the revenue targets and the fiscal targets are the budget's, and every CPF and CNPJ has its digits.
+    for (const QStringList& falta : {ConciliacaoAM::Fontes(*conteudo), ConciliacaoAM::Extras(*conteudo),
+                                     ConciliacaoAM::Metas(plano, 2026), ConciliacaoAM::Documentos(*conteudo, DocumentosDoMes2026::Campos())})
+        EXPECT_TRUE(falta.isEmpty()) << falta.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
     EXPECT_EQ(arquivo("LAO"), QByteArray("99;\r\n"));
@@ -254,7 +261,7 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                          "40;02;02001;000003/2026;1;04052026;1;11052026;1;29052026;1; ;2; ;71460238001;"
                          "AUDITORA DE CONTROLE INTERNO;\r\n"
                          "50;02;02001;000003/2026;1;04052026;NOTIFICACAO PARA COMPLEMENTAR A PRESTACAO DE CONTAS DA "
-                         "PRIMEIRA PARCELA;25052026;24062026;1;24843795058;SECRETARIA DE ASSISTENCIA SOCIAL;\r\n"));
+                         "PRIMEIRA PARCELA;25052026;24062026;1;24843795011;SECRETARIA DE ASSISTENCIA SOCIAL;\r\n"));
     // No special audit process; the city hall sends no pension statement; its
     // consideration on the bank accounts of May.
     EXPECT_EQ(arquivo("TCE"), QByteArray("99;\r\n"));
@@ -266,7 +273,7 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // annulled.
     EXPECT_EQ(arquivo("EXT"),
               QByteArray("10;1103;02;01;0003;0000;INSS RETIDO;\r\n"
-                         "20;02;1103;1500000; ;320,00;C;120,00;305,00;505,00;C;\r\n"
+                         "20;02;1103;1500000; ;320,00;C;120,00;155,00;355,00;C;\r\n"
                          "30;1103;1500000;1;1371;02001;20052026;2;29979036000140; ;120,00;"
                          "RECOLHIMENTO DO INSS RETIDO - ABRIL/2026;11144477735;\r\n"
                          "31;1;01;850001;1;1500000; ;20052026;120,00;\r\n"));
@@ -608,10 +615,10 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
                                  "14;002;02001; ;2026;12; ;186001002;20042026;0,00;42,0000;30,0000;0,00;\r\n"))
         << aberlic.data();
     // Both bidders are companies: document type 2, their CNPJ.
-    EXPECT_EQ(Arquivo("PARTLIC"), QByteArray("10;002;02001; ;2026;12;2;21543876000109; ;\r\n"
+    EXPECT_EQ(Arquivo("PARTLIC"), QByteArray("10;002;02001; ;2026;12;2;21543876000154; ;\r\n"
                                              "10;002;02001; ;2026;12;2;33000167000101; ;\r\n"));
     EXPECT_EQ(Arquivo("JULGLIC"),
-              QByteArray("10;1;002;02001; ;2026;12;2;21543876000109; ; ;186001001;26,9000;300,0000;\r\n"
+              QByteArray("10;1;002;02001; ;2026;12;2;21543876000154; ; ;186001001;26,9000;300,0000;\r\n"
                          "10;1;002;02001; ;2026;12;2;33000167000101; ; ;186001001;27,4000;300,0000;\r\n"
                          "10;1;002;02001; ;2026;12;2;33000167000101; ; ;186001002;39,8000;30,0000;\r\n"
                          "50;1;002;02001; ;2026;12;20052026; ; ;\r\n"));

@@ -248,9 +248,11 @@ TEST_F(Saldos, AFailedEarlierMonthLeavesTheLogRecording)
 // The demo's city hall in May, updated from January: each month carries the
 // previous one's finals: January opens the bank accounts as the cash book
 // does (1001 with 5.000,00, 1281's source 1540000 with 3.000,00, the
-// investment 2 with 5.000,00; the cash comes in on 10 February), May moves
-// the cash and each bank account and source as CAIXA and CTB of May do, and
-// the run logs nothing.
+// investment 2 with 5.000,00, against the equity and December's INSS still
+// owed, 400,00; the cash comes in on 10 February), May moves the cash and
+// each bank account and source as CAIXA and CTB of May do, the INSS, the
+// suppliers, the expense and the resources as the packages of April and May
+// send them, and the run logs nothing.
 TEST(SaldosDemo, MayUpdatedFromJanuary)
 {
     TestInstalacao inst{QStringLiteral("2026"), false};
@@ -281,13 +283,15 @@ TEST(SaldosDemo, MayUpdatedFromJanuary)
             QStringLiteral("111110600 | 17 | 111110600;00000000;F;1;1500000;0000; | 0.00 | 1000.00 | 120.00 | 880.00"),
             QStringLiteral("114110000 | 00 | 114110000;00000000; | 5000.00 | 0.00 | 1000.00 | 4000.00"),
             QStringLiteral("114110000 | 17 | 114110000;00000000;F;2;1500000;0000; | 5000.00 | 0.00 | 1000.00 | 4000.00"),
-            QStringLiteral("231110000 | 00 | 231110000;00000000; | -13300.00 | 0.00 | 0.00 | -13300.00"),
-            QStringLiteral("311110100 | 00 | 311110100;00000000; | 80.00 | 5365.00 | 0.00 | 5445.00"),
+            QStringLiteral("213110100 | 00 | 213110100;00000000; | 0.00 | 5800.00 | 9850.00 | -4050.00"),
+            QStringLiteral("218810101 | 00 | 218810101;00000000; | -320.00 | 120.00 | 155.00 | -355.00"),
+            QStringLiteral("231110000 | 00 | 231110000;00000000; | -12900.00 | 0.00 | 0.00 | -12900.00"),
+            QStringLiteral("311110100 | 00 | 311110100;00000000; | 0.00 | 9750.00 | 300.00 | 9450.00"),
             QStringLiteral("411210100 | 00 | 411210100;00000000; | 0.00 | 2630.00 | 13150.00 | -10520.00"),
-            QStringLiteral("821110000 | 00 | 821110000;00000000; | 0.00 | 51500.00 | 0.00 | 51500.00"),
-            QStringLiteral("821120000 | 00 | 821120000;00000000; | 0.00 | 9750.00 | 51500.00 | -41750.00"),
-            QStringLiteral("821130000 | 00 | 821130000;00000000; | 0.00 | 5500.00 | 9750.00 | -4250.00"),
-            QStringLiteral("821140000 | 00 | 821140000;00000000; | 0.00 | 0.00 | 5500.00 | -5500.00"),
+            QStringLiteral("821110000 | 00 | 821110000;00000000; | 3250.00 | 51500.00 | 500.00 | 54250.00"),
+            QStringLiteral("821120000 | 00 | 821120000;00000000; | -3250.00 | 10250.00 | 51800.00 | -44800.00"),
+            QStringLiteral("821130000 | 00 | 821130000;00000000; | 0.00 | 5800.00 | 9850.00 | -4050.00"),
+            QStringLiteral("821140000 | 00 | 821140000;00000000; | 0.00 | 100.00 | 5500.00 | -5400.00"),
         };
         EXPECT_EQ(Linhas(1, 5), maio);
         const QStringList janeiro = {
@@ -297,7 +301,8 @@ TEST(SaldosDemo, MayUpdatedFromJanuary)
             QStringLiteral("111110600 | 17 | 111110600;00000000;F;1281;1540000;0000; | 3000.00 | 0.00 | 0.00 | 3000.00"),
             QStringLiteral("114110000 | 00 | 114110000;00000000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
             QStringLiteral("114110000 | 17 | 114110000;00000000;F;2;1500000;0000; | 5000.00 | 0.00 | 0.00 | 5000.00"),
-            QStringLiteral("231110000 | 00 | 231110000;00000000; | -13000.00 | 0.00 | 0.00 | -13000.00"),
+            QStringLiteral("218810101 | 00 | 218810101;00000000; | -400.00 | 0.00 | 0.00 | -400.00"),
+            QStringLiteral("231110000 | 00 | 231110000;00000000; | -12600.00 | 0.00 | 0.00 | -12600.00"),
         };
         EXPECT_EQ(Linhas(1, 1), janeiro);
         EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
