@@ -356,6 +356,8 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
     if (!numerica)
         natureza = 0;
     const bool semItens = QStringLiteral("4, 5").contains(QString::number(natureza));
+    // An empty full object is none in every year: the object is required, and
+    // the short one is at hand.
     QString objeto = campo(dm.CdsAux, "OBJETO_COMPLETO");
     if (objeto.isEmpty())
         objeto = campo(dm.CdsAux, "OBJETO");
