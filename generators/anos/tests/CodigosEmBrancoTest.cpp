@@ -61,9 +61,9 @@ const std::vector<Caso> kCasos = {
      "^10;20190012;", ";SERVICOS DE LIMPEZA URBANA;"},
 };
 
-TEST(CodigosEmBranco, AnEmptyCourtCodeOrTextReadsAsNone)
+void Confere(const std::vector<Caso>& casos)
 {
-    for (const Caso& c : kCasos) {
+    for (const Caso& c : casos) {
         const TAnoTeste& fixtura = *Anos::Ano(QString::fromLatin1(c.fixtura));
         const ExecucaoAno::TPreparo preparo = [&](TestInstalacao& inst, const QString& fixturas) {
             FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"),
@@ -87,6 +87,22 @@ TEST(CodigosEmBranco, AnEmptyCourtCodeOrTextReadsAsNone)
             }
         }
     }
+}
+
+TEST(CodigosEmBranco, AnEmptyCourtCodeOrTextReadsAsNone)
+{
+    Confere(kCasos);
+}
+
+// A person without a registration date changed in the month: sent as
+// changed, 2019 and 2018 (whose selection leaves out a null date, so that
+// the person would never be sent).
+TEST(CodigosEmBranco, APersonWithoutRegistrationDateChangedInTheMonthIsSent)
+{
+    Confere({{"PESSOA without DTCAD", "2019", {"AM", "PESSOA", "alterados", "05"}, {"2019", "2018"},
+              {QStringLiteral("INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, NOME, DTCAD, DT_ALTERAR, DTENVIO_TCE) "
+                              "VALUES (154, 1, '02', '471.286.593-82', 'Rui Sem Data', NULL, '2019-05-21', NULL)")},
+              "^10;1;47128659382;", ";RUI SEM DATA;2;ATUALIZACAO;"}});
 }
 
 } // namespace CodigosEmBrancoTest_
