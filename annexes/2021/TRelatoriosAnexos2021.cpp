@@ -246,7 +246,14 @@ TDefinicaoRelatorioAnexo anexoVI(int)
 
 TDefinicaoRelatorioAnexo anexoVII(int)
 {
-    return MontaRelatorios::anexoVII();
+    // Quadro IV's line 3 prints its percentages as amounts, without the
+    // sign the later layouts add (2021 and 2022).
+    TDefinicaoRelatorioAnexo d = MontaRelatorios::anexoVII();
+    for (TQuadroRelatorioAnexo& q : d.quadros)
+        if (q.quadro == QLatin1String("IV"))
+            for (TRegraLinhaAnexo& r : q.regras)
+                r.formato = QString::fromLatin1(MontaRelatorios::kMoeda);
+    return d;
 }
 
 TDefinicaoRelatorioAnexo anexoVIII(int ano)

@@ -191,7 +191,7 @@ TEST_F(RelatoriosAnexos2021, RowRulesByGroup)
         {"VI", "I", 1, "100", "100,00", Al::E, Al::D, true, S::A},
         {"VI", "I", 2, "100", "100,00", Al::E, Al::D, false, S::C},
         {"VI", "I", 3, "100", "100,00", Al::E, Al::D, false, S::W},
-        // Annex VII; quadro IV by line: line 3 with the percent sign, every row bold on white.
+        // Annex VII; quadro IV by line: line 3 an amount without the percent sign, every row bold on white.
         {"VII", "I", 0, "100", "100,00", Al::D, Al::D, true, S::I},
         {"VII", "I", 1, "100", "100,00", Al::E, Al::D, true, S::A},
         {"VII", "I", 2, "100", "100,00", Al::E, Al::D, false, S::W},
@@ -201,7 +201,7 @@ TEST_F(RelatoriosAnexos2021, RowRulesByGroup)
         {"VII", "III", 1, "100", "100,00", Al::E, Al::D, false, S::A},
         {"VII", "III", 2, "100", "100,00", Al::E, Al::D, false, S::C},
         {"VII", "IV", 1, "98765.4", "98.765,40", Al::E, Al::D, true, S::W},
-        {"VII", "IV", 3, "48.25", "48,25%", Al::E, Al::D, true, S::W},
+        {"VII", "IV", 3, "48.25", "48,25", Al::E, Al::D, true, S::W},
         {"VII", "IV", 4, "12", "12,00", Al::E, Al::D, true, S::W},
         // Annex VIII.
         {"VIII", "I", 0, "100", "100,00", Al::E, Al::D, true, S::I},

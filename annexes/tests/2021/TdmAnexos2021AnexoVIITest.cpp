@@ -284,8 +284,8 @@ struct TPeriodo {
     const char* percentuais; // quadro IV line 3, executive, as printed
 };
 
-const TPeriodo kPeriodos[] = {{"anual", QDate(2021, 12, 31), "19,29%"},
-                              {"janeiro_outubro", QDate(2021, 10, 31), "17,90%"}};
+const TPeriodo kPeriodos[] = {{"anual", QDate(2021, 12, 31), "19,29"},
+                              {"janeiro_outubro", QDate(2021, 10, 31), "17,90"}};
 
 const QString kPasta = QStringLiteral("annexes/tests/golden/2021/VII/");
 
@@ -301,7 +301,7 @@ TEST_F(DmAnexoVII2021, GoldenQuadroRows)
     }
 }
 
-// Quadro IV line 3 prints its shares with the percent sign.
+// Quadro IV line 3 prints its shares as amounts, without the percent sign.
 TEST_F(DmAnexoVII2021, GoldenReportText)
 {
     for (const TPeriodo& p : kPeriodos) {
@@ -312,6 +312,7 @@ TEST_F(DmAnexoVII2021, GoldenReportText)
         const QString texto = pdf(QStringLiteral("VII"), nome);
         EXPECT_EQ(erros(), QString());
         EXPECT_TRUE(texto.contains(QLatin1String(p.percentuais))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QLatin1String(p.percentuais) + QLatin1Char('%')));
         EXPECT_TRUE(::GoldenFile::CompareBytes(texto.toUtf8(), ::GoldenFile::SourcePath(kPasta + nome + ".txt")));
     }
 }

@@ -296,11 +296,11 @@ TEST_F(DmAnexoVII2022, GoldenQuadroRows)
     }
 }
 
-// Quadro III prints its thirteen lines; quadro IV line 3 with the percent sign.
+// Quadro III prints its thirteen lines; quadro IV line 3 as amounts, without the percent sign.
 TEST_F(DmAnexoVII2022, GoldenReportText)
 {
     using namespace TdmAnexos2022PessoalTest_;
-    const char* const percentuais[] = {"18,01%", "16,64%"};
+    const char* const percentuais[] = {"18,01", "16,64"};
     int i = 0;
     for (const TPeriodo& p : kPeriodos) {
         SCOPED_TRACE(p.nome);
@@ -308,7 +308,8 @@ TEST_F(DmAnexoVII2022, GoldenReportText)
         const QString nome = QStringLiteral("Anexo_VII_%1").arg(QLatin1String(p.nome));
         const QString texto = pdf(QStringLiteral("VII"), nome);
         EXPECT_EQ(erros(), QString());
-        EXPECT_TRUE(texto.contains(QLatin1String(percentuais[i++]))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QLatin1String(percentuais[i]))) << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QLatin1String(percentuais[i++]) + QLatin1Char('%')));
         EXPECT_TRUE(texto.contains(QString::fromUtf8("Rendimentos de Aplicações de Recursos Previdenciários")));
         EXPECT_FALSE(texto.contains(QString::fromUtf8("Transferências Advindas de Emendas Parlamentares")));
         EXPECT_TRUE(::GoldenFile::CompareBytes(texto.toUtf8(), ::GoldenFile::SourcePath(kPasta + nome + ".txt")));

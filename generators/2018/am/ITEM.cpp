@@ -22,7 +22,8 @@ const char* const kNovo = "((E.DTAINSERE IS NOT NULL AND CAST(E.DTAINSERE AS DAT
                           "AND E.ENVIADO_TCE IS NULL) "
                           "OR (E.ENVIADO_TCE IS NOT NULL AND CAST(E.ENVIADO_TCE AS DATE) BETWEEN :INICIO AND :FIM)) ";
 
-// An empty court code is no code: the product goes by its own.
+// An empty court code is no code: the product goes by its own (an empty
+// item code is a rejected record), as the month's other files cite it.
 QString Ramo(const char* tipo, const QString& condicao)
 {
     return QStringLiteral("SELECT DISTINCT COALESCE(NULLIF(TRIM(E.CADPROTCE), ''), E.CADPRO) AS CODITEM, E.DISC1, "

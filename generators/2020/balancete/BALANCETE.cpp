@@ -93,11 +93,16 @@ void TdmGera2020::Iniciar_Mes_Saldos()
     aberturasFontesAnteriores.clear();
     if (AnoAtu != QLatin1String("2020") || mesAtu != QLatin1String("01") || !DM)
         return;
-    // Without the previous exercise's database the change is not made.
+    // Without the previous exercise's database the change is not made, and
+    // the user is told.
+    bool aberta = false;
     try {
-        if (!DM->AbreConexaoAnoAnterior(QStringLiteral("2019"), QStringLiteral("1"), false))
-            return;
+        aberta = DM->AbreConexaoAnoAnterior(QStringLiteral("2019"), QStringLiteral("1"), false);
     } catch (const std::exception&) {
+        aberta = false;
+    }
+    if (!aberta) {
+        Avisar_Base_Anterior(2019);
         return;
     }
     Abrir_Consulta(QStringLiteral("SELECT A.CONTACONTABIL, A.CONTACORRENTE, A.DETALHE FROM SICOM_MG_SALDOS A "

@@ -14,6 +14,7 @@
 #include "platform/testkit/Printers.h"
 
 #include <ostream>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -201,6 +202,16 @@ TEST_F(Balancete, JanuaryTwentyTwentyContinuesTheOldSourcesDetail)
     inst.Executa(QStringLiteral("2019"), {QStringLiteral("DELETE FROM SICOM_MG_SALDOS")});
     Reconstroi("01");
     EXPECT_EQ(doTipo14(Linhas(1, 1)), semMudanca);
+}
+
+// Without the previous exercise's database January's change of the old
+// sources is not made, and the user is told which exercise is missing.
+TEST_F(Balancete, JanuaryTwentyTwentyWithoutThePreviousDatabaseSaysSo)
+{
+    ASSERT_TRUE(QFile::remove(inst.CaminhoBase(QStringLiteral("2019"))));
+    Reconstroi("01");
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray("ADVERTENCIA | BALANCETE | 1 | BASE ANTERIOR NÃO ENCONTRADA! | "
+                                                      "Os dados do exercício 2019 não foram encontrados. | \n"));
 }
 
 // The natures: a balance by its sign; a zero one by the account's first

@@ -24,6 +24,7 @@
 #include "platform/db/TFDQuery.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVector>
 #include <QDate>
 #include <algorithm>
@@ -541,6 +542,10 @@ void TdmGera2023::GeraAM_EXT()
             r += campo(cds, c) + QChar(0x1f);
         return r;
     };
+    // A payment goes once, under the first balance row that takes it: the
+    // code's every old-source row takes it outside January, which would
+    // send it once per row and its records 30 above the code's balance.
+    QSet<int> pagos;
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
         const QString extra = campo(CdsAux, "CODEXT");
         if (extra.trimmed().isEmpty()) {
@@ -562,8 +567,9 @@ void TdmGera2023::GeraAM_EXT()
         }
         for (const int n : pagamentos) {
             CdsAux3.setRecNo(n);
-            if (!EXT_2023_::doSaldo(CdsAux3, extra, fonte, soCodigo))
+            if (!EXT_2023_::doSaldo(CdsAux3, extra, fonte, soCodigo) || pagos.contains(n))
                 continue;
+            pagos.insert(n);
             Adicionar_Fornecedor_Remessa(campo(CdsAux3, "CODIF"));
             const QString codigo = QString::number(++e.pagamento);
             e.registro30(codigo);

@@ -19,10 +19,12 @@
 #include "platform/testkit/GoldenFile.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/testkit/ZipLido.h"
+#include "platform/zip/TPacoteZip.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
@@ -568,6 +570,53 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoPacotes,
                                            PacoteDemo{TdmGERA2026::tDCASP, 0, "DCASP_ISOLADO_01338_02_2026", "DCASP",
                                                       "", {QStringLiteral("RPSD.CSV")}, "ISOLADO"}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// The program inclusions of two months: the package's name carries no
+// month, so May's run keeps March's package whole under its month's name,
+// says so, and each package says its month; a second run of May replaces
+// May's own.
+TEST_F(DemoMaio, TheProgramInclusionsOfAnotherMonthAreKept)
+{
+    TdmGERA2026& dm = *m_dm;
+    const auto roda = [&](int mes) {
+        g.comboTIPO.selecionar(TdmGERA2026::tAIP);
+        g.comboMES.selecionar(mes);
+        g.checkTXT = {};
+        for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAIP].itens)
+            g.checkTXT.adicionar(item, true);
+        dialogos.Clear();
+        const bool ok = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
+        QStringList mensagens;
+        for (const auto& m : dialogos.Calls())
+            mensagens << m.text;
+        EXPECT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+        return TPosExecucao(dm, TdmGERA2026::tAIP, QStringLiteral("1")).Executar();
+    };
+    const TPosExecucao::TResultado marco = roda(2);
+    ASSERT_TRUE(marco.pacoteCriado);
+    const QString mesMarco = dm.mesAtu;
+    const QString pacote = dm.PathCSV + QStringLiteral("AIP_01338_2026.zip");
+    const QStringList nomes = ZipLido::Nomes(pacote);
+    ASSERT_FALSE(nomes.isEmpty());
+    EXPECT_EQ(TPacoteZip::Comentario(pacote).value_or(QByteArray()), QByteArray("MES ") + mesMarco.toLatin1());
+
+    const TPosExecucao::TResultado maio = roda(4);
+    ASSERT_TRUE(maio.pacoteCriado);
+    ASSERT_NE(dm.mesAtu, mesMarco);
+    const QString guardado = dm.PathCSV + QStringLiteral("AIP_01338_2026_MES_") + mesMarco + QStringLiteral(".zip");
+    EXPECT_EQ(maio.anteriores, QStringList{guardado});
+    EXPECT_EQ(ZipLido::Nomes(guardado), nomes);
+    EXPECT_EQ(TPacoteZip::Comentario(pacote).value_or(QByteArray()), QByteArray("MES ") + dm.mesAtu.toLatin1());
+    EXPECT_TRUE(maio.mensagem.contains(QStringLiteral("O pacote do mês ") + mesMarco
+                                       + QStringLiteral(" foi mantido como AIP_01338_2026_MES_") + mesMarco
+                                       + QStringLiteral(".zip.")))
+        << maio.mensagem.toStdString();
+
+    const TPosExecucao::TResultado deNovo = roda(4);
+    ASSERT_TRUE(deNovo.pacoteCriado);
+    EXPECT_TRUE(deNovo.anteriores.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dm.PathCSV + QStringLiteral("AIP_01338_2026_MES_") + dm.mesAtu + QStringLiteral(".zip")));
+}
 
 // The procurement submission 1 of the demo, every file of the package: the
 // auction's notice, responsibles, bidders, judgement and opinion, its decree

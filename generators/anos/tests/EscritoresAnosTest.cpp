@@ -213,11 +213,14 @@ void Exercicio_Balancete_Contas_Comuns(TestInstalacao& inst, const QString& fixt
 }
 
 // The same with January's unpaid commitments of the exercise and of an
-// earlier one, without their configuration (BALANCETE/empenhos.sql).
+// earlier one, without their configuration (BALANCETE/empenhos.sql), and
+// the previous exercise's database without a closing detail, where the
+// layout whose January moves the old sources' balances reads it.
 void Exercicio_Balancete_Empenhos(TestInstalacao& inst, const QString& fixturas)
 {
     Exercicio_Balancete_Contas_Comuns(inst, fixturas);
     FixturaSQL::Carrega(inst, fixturas + QStringLiteral("BALANCETE/"), QStringLiteral("BALANCETE/empenhos.sql"));
+    inst.CriaBase(QString::number(inst.Ano().toInt() - 1));
 }
 
 // A December case of the accounting statements of the kind chosen, with the

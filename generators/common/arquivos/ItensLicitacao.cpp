@@ -8,6 +8,9 @@ namespace ItensLicitacao {
 
 using CamposCds::campo;
 
+// An empty court code is no code, in every year that sends one: an empty
+// item code is a rejected record, and the item must be the product the ITEM
+// file declares under its own code.
 const char* const kCodItem = "COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)";
 
 // A column the record's selection may leave out.

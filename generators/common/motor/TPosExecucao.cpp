@@ -58,6 +58,36 @@ struct TRemessa {
 
 TRemessa remessaDa(const TMotorGerador& m) { return {m.RemessaPacote, m.ControleRemessa}; }
 
+const QString kComentarioMes = QStringLiteral("MES ");
+
+// The month that tells a type's packages apart where its name carries none
+// though its run has one (AIP): empty for every other.
+QString mesDoPacote(const TMotorGerador& m, int tipo)
+{
+    const TTipoGeracaoAno* t = m.perfil().tipo(tipo);
+    if (!t || t->pacote.nome.contains(QLatin1String("{mes}")) || !m.perfil().validacoes.mesTexto.count(tipo))
+        return QString();
+    return m.mesAtu;
+}
+
+// The month a package says it holds; empty when it says none.
+QString mesDe(const QString& pacote)
+{
+    const std::optional<QByteArray> c = TPacoteZip::Comentario(pacote);
+    if (!c || !c->startsWith(kComentarioMes.toLatin1()))
+        return QString();
+    return QString::fromLatin1(c->mid(kComentarioMes.size())).trimmed();
+}
+
+// `pacote` with `marca` before its extension.
+QString comMarca(const QString& pacote, const QString& marca)
+{
+    const qsizetype ponto = pacote.lastIndexOf(QLatin1Char('.'));
+    const qsizetype barra = pacote.lastIndexOf(QLatin1Char('/'));
+    const qsizetype corte = ponto > barra ? ponto : pacote.size();
+    return pacote.left(corte) + marca + pacote.mid(corte);
+}
+
 // The submission a package says it holds; no number when it says none.
 TRemessa remessaDe(const QString& pacote)
 {
@@ -133,10 +163,7 @@ QString TPosExecucao::Definir_Arquivo_Zip(const QString& caminho)
 
 QString TPosExecucao::Nome_Remessa(const QString& pacote, const QString& remessa)
 {
-    const qsizetype ponto = pacote.lastIndexOf(QLatin1Char('.'));
-    const qsizetype barra = pacote.lastIndexOf(QLatin1Char('/'));
-    const qsizetype corte = ponto > barra ? ponto : pacote.size();
-    return pacote.left(corte) + QStringLiteral("_REMESSA_") + remessa + pacote.mid(corte);
+    return TPosExecucao_::comMarca(pacote, QStringLiteral("_REMESSA_") + remessa);
 }
 
 QStringList TPosExecucao::arquivosDoTipo() const
@@ -211,6 +238,35 @@ bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool pergunt
 {
     base.clear();
     const TPosExecucao_::TRemessa remessa = TPosExecucao_::remessaDa(m_motor);
+    const QString mes = TPosExecucao_::mesDoPacote(m_motor, m_tipo);
+    if (remessa.numero.isEmpty() && !mes.isEmpty() && QFileInfo::exists(caminho)) {
+        // Another month's package of the same name is another submission:
+        // kept whole beside, as the numbered ones are.
+        const QString anterior = TPosExecucao_::mesDe(caminho);
+        if (!anterior.isEmpty() && anterior != mes) {
+            const QString guardado = TPosExecucao_::comMarca(caminho, QStringLiteral("_MES_") + anterior);
+            TPosExecucao_::mover(caminho, guardado);
+            r.anteriores << guardado;
+            avisa((documentos ? QStringLiteral("O pacote de documentos do mês ") : QStringLiteral("O pacote do mês "))
+                  + anterior + QStringLiteral(" foi mantido como ") + QFileInfo(guardado).fileName()
+                  + QStringLiteral("."));
+            return true;
+        }
+        // One that does not say its month may be of any: asked, as a package
+        // of unknown submission is.
+        if (anterior.isEmpty()) {
+            if (!perguntar)
+                return true;
+            if (Pergunta(QStringLiteral("Substituir Arquivo Existente: ") + QDir::toNativeSeparators(caminho)
+                             + QStringLiteral("?"),
+                         mtConfirmation, {mbYes, mbNo}, mbNo)
+                != mrYes)
+                return false;
+            if (!QFile::remove(caminho))
+                throw EInOutError(QStringLiteral("Não foi possível apagar o arquivo ") + caminho);
+            return true;
+        }
+    }
     if (remessa.numero.isEmpty()) {
         if (QFileInfo::exists(caminho))
             base = caminho;
@@ -258,7 +314,10 @@ bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, con
                    && !removidos.contains(nome, Qt::CaseInsensitive);
         };
     const TPosExecucao_::TRemessa remessa = TPosExecucao_::remessaDa(m_motor);
-    const QByteArray comentario = remessa.numero.isEmpty() ? QByteArray() : remessa.comentario();
+    const QString mes = TPosExecucao_::mesDoPacote(m_motor, m_tipo);
+    const QByteArray comentario = !remessa.numero.isEmpty() ? remessa.comentario()
+                                  : mes.isEmpty()           ? QByteArray()
+                                                            : (TPosExecucao_::kComentarioMes + mes).toLatin1();
     if (TPacoteZip::Criar(pacote, TPacoteZip::Entradas(arquivos, mascaras), b, comentario, mantidas) == 0)
         return false;
     // Its content is in the new package now.

@@ -67,8 +67,10 @@ private:
     // A kill's leftovers of the type's packages, older than this run.
     void removerSobras() const;
     // Makes `caminho` free for this run's package: an earlier submission's
-    // package goes to its numbered name, one of unknown submission only when
-    // the user agrees (unless not `perguntar`: then it stays as it is).
+    // package goes to its numbered name (where the name carries no month
+    // though the run has one, another month's to its month's name), one of
+    // unknown submission only when the user agrees (unless not `perguntar`:
+    // then it stays as it is).
     // False: the user keeps it and no package is made. `base`: the package
     // of this very period or submission, if any.
     bool liberar(const QString& caminho, bool documentos, bool perguntar, QString& base, TResultado& r);

@@ -254,6 +254,9 @@ QString Dos_Lances(const QString& periodo)
            + TModuloGerador::SQL_Da_Base({"B", "CD", "CP", "CE"});
 }
 
+// An empty court code is no code, in every year that sends one: an empty
+// item code is a rejected record, and the item must be the product the ITEM
+// file declares under its own code.
 extern const char* const kCodItem;
 const char* const kCodItem = "COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)";
 extern const char* const kLote;

@@ -769,8 +769,9 @@ void Gravar_Prestacoes_E_Medidas(TModuloGerador& dm, const TRegistros& r)
 
 void Gravar_Prestacoes_Anteriores(TModuloGerador& dm, const TRegistros& r)
 {
-    // Record 40 of the previous exercise's database (skipped without a word
-    // when it is missing).
+    // Record 40 of the previous exercise's database; without it the file
+    // goes without them, and the user is told where an agreement signed
+    // before this exercise could have renderings there.
     const QString base = dm.SQL_Da_Base(QStringLiteral("A"));
     bool anteriorAberta = false;
     try {
@@ -779,8 +780,19 @@ void Gravar_Prestacoes_Anteriores(TModuloGerador& dm, const TRegistros& r)
     } catch (const std::exception&) {
         anteriorAberta = false;
     }
-    if (!anteriorAberta)
+    if (!anteriorAberta) {
+        TValores anteriores{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                            {QStringLiteral("INICIO"), Variant(QDate(dm.AnoAtu.toInt(), 1, 1))}};
+        if (!base.isEmpty())
+            anteriores.emplace_back(QStringLiteral("DB"), Variant(qint64(DM->CadCli->DB())));
+        dm.Abrir_Consulta(QStringLiteral("SELECT FIRST 1 A.CONVENIO FROM CADCONV A WHERE") + kDoEnte
+                              + QStringLiteral("AND A.DTASSI < :INICIO") + base,
+                          dm.CdsAux5, anteriores);
+        if (!dm.CdsAux5.IsEmpty())
+            dm.Avisar_Base_Anterior(dm.AnoAtu.toInt() - 1);
+        dm.CdsAux5.Close();
         return;
+    }
     TValores valores = Valores_Do_Mes(dm);
     if (!base.isEmpty())
         valores.emplace_back(QStringLiteral("DB"), Variant(qint64(DM->CadCli->DB())));

@@ -67,6 +67,9 @@ Aditamento registro20(TModuloGerador& dm, const QString& seq, const Contratos::T
             percentual = Formata_Valor(Arredonda(pct.AsFloat(), 2), 2);
         indice = campo(dm.CdsAux4, "INDICEREAJUSTE");
         dscIndice = campo(dm.CdsAux4, "DSCINDICEREAJUSTE");
+        // A missing percentage is an error and stays empty in every year: sent as
+        // 0,00 it would tell the court of a readjustment by nothing, and the
+        // apostille's and the other years' checks log it alike.
         Contratos::Conferir_Reajuste_Termo(dm, "ADITAMENTO", codigo, percentual, indice, dscIndice);
         if (!indice.startsWith(QLatin1Char('6')))
             dscIndice.clear();
@@ -356,6 +359,8 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
     if (!numerica)
         natureza = 0;
     const bool semItens = QStringLiteral("4, 5").contains(QString::number(natureza));
+    // An empty full object is none in every year: the object is required, and
+    // the short one is at hand.
     QString objeto = campo(dm.CdsAux, "OBJETO_COMPLETO");
     if (objeto.isEmpty())
         objeto = campo(dm.CdsAux, "OBJETO");

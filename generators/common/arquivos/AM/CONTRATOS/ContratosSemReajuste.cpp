@@ -679,6 +679,8 @@ Escritores::TNatureza10 Escritores::Contrato10_CONTRATOS(TModuloGerador& dm, TCo
         n.natureza = 0;
     n.concessao = n.natureza == 4 || n.natureza == 5;
     v.natureza = n.semNatureza ? QStringLiteral(" ") : QString::number(n.natureza);
+    // An empty full object is none in every year: the object is required, and
+    // the short one is at hand.
     v.objeto = campo(c, "OBJETO_COMPLETO");
     if (v.objeto.isEmpty())
         v.objeto = campo(c, "OBJETO");

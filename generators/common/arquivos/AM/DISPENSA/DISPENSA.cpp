@@ -41,6 +41,9 @@ QString Lote_Das_Linhas(bool doItem)
 {
     return QLatin1String(doItem ? kLoteDoItem : kLote);
 }
+// An empty court code is no code, in every year that sends one: an empty
+// item code is a rejected record, and the item must be the product the ITEM
+// file declares under its own code.
 const char* const kCodItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)";
 const char* const kLinhas = " FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
                             "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "

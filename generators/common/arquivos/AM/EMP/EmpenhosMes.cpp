@@ -448,6 +448,9 @@ TSelecoes Selecoes(const TAno& ano, const QString& fonte)
         + QStringLiteral(" AND EXISTS (SELECT 1 FROM viewliq l WHERE l.pkemp = d.pkemp AND ")
         + TModuloGerador::SQL_No_Mes(QStringLiteral("l.datae")) + QStringLiteral(")");
     const auto mais = [](const QString& coluna) { return coluna.isEmpty() ? QString() : QStringLiteral(", ") + coluna; };
+    // The managing unit's empty court code is no code in every year: a unit sent
+    // empty is a rejected record, and the contracts file sends the contract
+    // under its body and unit.
     r.registro30 =
         QStringLiteral("SELECT CAST(") + unidade
             + QStringLiteral(" AS VARCHAR(20)) AS codunidadesub, d.nempg AS nroempenho, d.datae AS dtempenho, "

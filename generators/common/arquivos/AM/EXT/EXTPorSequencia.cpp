@@ -516,7 +516,9 @@ void Gerar(TModuloGerador& dm, TListasRemessa& listas, TRegistro20 registro20,
     dm.CdsAux3.Close();
     dm.CdsAux4.Close();
     // Nothing written (no new code, and no balance or only balances the
-    // year leaves out): the court still wants the empty-file record.
+    // year leaves out): the court still wants the empty-file record. After
+    // a record 10 none, in every year (those that would close the new codes
+    // with it too): the record says the file holds nothing.
     if (e.linhas == 0)
         dm.Gravar_Arquivo_Vazio();
     dm.Fechar_Arquivo();

@@ -9,6 +9,7 @@
 #include "core/FuncoesTexto.h"
 
 #include <QDate>
+#include <QSet>
 #include <cmath>
 #include <map>
 
@@ -458,6 +459,10 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
     const TLinhasPorChave documentosComFonte(dm.CdsAux4, [&] { return chavePagamento(dm.CdsAux4, true); });
     const TLinhasPorChave documentosSemFonte(dm.CdsAux4, [&] { return chavePagamento(dm.CdsAux4, false); });
     const bool janeiro = dm.mesAtu == QLatin1String("01");
+    // A payment goes once, under the first balance row that takes it: the
+    // code's every old-source row takes it outside January, which would
+    // send it once per row and its records 30 above the code's balance.
+    QSet<int> pagos;
     for (dm.CdsAux.First(); !dm.CdsAux.Eof(); dm.CdsAux.Next()) {
         const QString extra = campo(dm.CdsAux, "CODEXT");
         if (extra.trimmed().isEmpty()) {
@@ -471,6 +476,9 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
         // An old three-digit source matches any payment of the code, outside January.
         const bool soCodigo = daFonte.empty() && !janeiro && fonte.size() == 3;
         for (const int pagamento : soCodigo ? pagamentosDoCodigo.linhas(extra) : daFonte) {
+            if (pagos.contains(pagamento))
+                continue;
+            pagos.insert(pagamento);
             dm.CdsAux3.setRecNo(pagamento);
             e.registro30();
             // An old three-digit source matches any document of the payment, outside January.

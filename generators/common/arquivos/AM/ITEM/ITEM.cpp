@@ -20,6 +20,9 @@ const char* const kNovo = "((E.DTAINSERE IS NOT NULL AND CAST(E.DTAINSERE AS DAT
                           "AND E.ENVIADO_TCE IS NULL) "
                           "OR (E.ENVIADO_TCE IS NOT NULL AND CAST(E.ENVIADO_TCE AS DATE) BETWEEN :INICIO AND :FIM)) ";
 
+// An empty court code is no code, in every year (a plain coalesce's too): an empty
+// item code is a rejected record, and the month's other files cite the
+// product by its own code.
 QString Ramo(const char* tipo, const QString& condicao)
 {
     return QStringLiteral("SELECT DISTINCT COALESCE(NULLIF(TRIM(E.CADPROTCE), ''), E.CADPRO) AS CODITEM, E.DISC1, "

@@ -161,7 +161,9 @@ QString Escritores::SQL_Pessoas_Do_Mes(TPessoasDoMes escolha)
 
 QString Escritores::SQL_Pessoas_Enviadas_Uma_Vez(TPessoasDoMes pessoas)
 {
-    // A person without a registration date was not registered in the month.
+    // A person without a registration date was not registered in the month,
+    // in every year: a plain "not between" on a null date would leave a
+    // changed person out of both kinds, never sent.
     return SQL_Pessoas_Novas(pessoas) + QStringLiteral("UNION ")
            + SQL_Pessoas_Parte("2", pessoas,
                                QStringLiteral("D.DT_ALTERAR BETWEEN :INICIO AND :FIM "

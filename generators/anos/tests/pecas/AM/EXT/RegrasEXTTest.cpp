@@ -231,4 +231,30 @@ TEST(RegrasEXT, SaldosNaOrdemDasClassificacoes)
     }
 }
 
+// One payment of code 4101 (90,00 on source 1500000) with balance rows on
+// its own source and on two old three-digit ones (150 and 100), written by
+// each year of the seven-digit sources: it goes once, in May (when each
+// old-source row takes every payment of the code) as in January (when they
+// take none), so the code's records 30 add up to its payments.
+TEST(RegrasEXT, UmPagamentoUmaVezComDuasFontesAntigas)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2026"));
+    const TCasoMes meses[] = {
+        {.pacote = "AM", .arquivo = "EXT", .caso = "duas_fontes_antigas", .mes = "05"},
+        {.pacote = "AM", .arquivo = "EXT", .caso = "duas_fontes_antigas_janeiro", .mes = "01"},
+    };
+    for (const char* a : {"2023", "2024", "2025", "2026"})
+        for (const TCasoMes& mes : meses) {
+            SCOPED_TRACE(std::string(a) + " " + mes.caso);
+            const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), fixtura, mes);
+            ASSERT_TRUE(s.existe);
+            const QStringList linhas = ExecucaoPeca::Linhas(s.arquivo);
+            const QStringList pagamentos = linhas.filter(QRegularExpression(QStringLiteral("^30;4101;")));
+            EXPECT_EQ(pagamentos.size(), 1);
+            for (const QString& p : pagamentos)
+                EXPECT_TRUE(p.contains(QLatin1String(";90,00;"))) << p.toStdString();
+            EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^31;"))).size(), 1);
+        }
+}
+
 } // namespace RegrasEXTTest_

@@ -1,0 +1,108 @@
+// A court code or a text cleared in the suite to an empty text reads as
+// none where the years of the layouts before 2023 take the column or
+// another: the product's own code for its item code, the managing unit's
+// body and unit for its code, the contract's short object for its object.
+// Each case clears one value of a year's fixture month and reads the line
+// that carries it through each year that reads it so.
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "core/testkit/FixturaSQL.h"
+
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace CodigosEmBrancoTest_ {
+
+struct Caso {
+    const char* nome;
+    const char* fixtura;
+    TCasoMes mes;
+    std::vector<const char*> anos;
+    // What clears the value, over the case's rows.
+    QStringList limpa;
+    // The line that carries the value, and what it carries.
+    const char* linha;
+    const char* esperado;
+    // A log row that must not be there.
+    QByteArray semLog = {};
+};
+
+void Orgao_Licitacao(TModuloGerador& dm)
+{
+    dm.CodOrgao_Resplic = QStringLiteral("04");
+    dm.CodUnid_Resplic = QStringLiteral("04001");
+}
+
+const std::vector<Caso> kCasos = {
+    // A dispensation's item of a product whose court code is empty: its own
+    // code, as the ITEM file declares the product.
+    {"DISPENSA item", "2022", {"AM", "DISPENSA", "dispensas", "05"}, {"2022", "2021"},
+     {QStringLiteral("UPDATE CADEST SET CADPROTCE = '' WHERE CADPRO = '080.001.001'")},
+     "^12;01;01001;2022;51;1;[^;]*;1;$", ";080001001;1;"},
+    // An opening's item alike.
+    {"ABERLIC item", "2021", {"AM", "ABERLIC", "lotes", "05"}, {"2021"},
+     {QStringLiteral("UPDATE CADEST SET CADPROTCE = '' WHERE CADPRO = '001.0001'")},
+     "^12;02;02001;2021;31;[^;]*;1;$", ";0010001;1;"},
+    // A late link of a contract whose managing unit's court code is empty:
+    // the unit by its body and unit, as the contracts file sends it, and no
+    // error of a missing unit.
+    {"EMP record 30 unit", "2022", {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+     {"2022", "2021", "2020", "2019"},
+     {QStringLiteral("INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, ORGAO, UNIDADE) VALUES ('02.03', 1, '', '02', '03')"),
+      QStringLiteral("UPDATE CONTRATOS SET CODLO_GESTOR = '02.03' WHERE CODIGO = '0047/2022'")},
+     "^30;02;02001;000447;", ";02003;0047;",
+     "(30) UNIDADE ORÇAMENTÁRIA DO CONTRATO | (ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: 0047/2022"},
+    // A contract whose full object is empty: its short object.
+    {"CONTRATOS object", "2019", {"AM", "CONTRATOS", "contratos_do_mes", "05"}, {"2019", "2018"},
+     {QStringLiteral("UPDATE CONTRATOS SET OBJETO_COMPLETO = '' WHERE OBJETO = 'SERVIÇOS DE LIMPEZA URBANA'")},
+     "^10;20190012;", ";SERVICOS DE LIMPEZA URBANA;"},
+};
+
+void Confere(const std::vector<Caso>& casos)
+{
+    for (const Caso& c : casos) {
+        const TAnoTeste& fixtura = *Anos::Ano(QString::fromLatin1(c.fixtura));
+        const ExecucaoAno::TPreparo preparo = [&](TestInstalacao& inst, const QString& fixturas) {
+            FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"),
+                                QString::fromLatin1(c.mes.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.mes.caso)
+                                    + QStringLiteral(".sql"));
+            inst.Executa(inst.Ano(), c.limpa);
+        };
+        for (const char* a : c.anos) {
+            SCOPED_TRACE(std::string(c.nome) + " " + a);
+            const ExecucaoAno::TSaida s =
+                ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(a)), fixtura, c.mes, preparo, nullptr, &Orgao_Licitacao);
+            ASSERT_TRUE(s.existe);
+            QStringList linhas;
+            for (const QByteArray& l : s.arquivo.split('\n'))
+                linhas << QString::fromLatin1(l).trimmed();
+            const QStringList achadas = linhas.filter(QRegularExpression(QString::fromLatin1(c.linha)));
+            ASSERT_EQ(achadas.size(), 1) << s.arquivo.toStdString();
+            EXPECT_TRUE(achadas[0].contains(QString::fromLatin1(c.esperado))) << achadas[0].toStdString();
+            if (!c.semLog.isEmpty()) {
+                EXPECT_FALSE(s.log.contains(c.semLog)) << s.log.toStdString();
+            }
+        }
+    }
+}
+
+TEST(CodigosEmBranco, AnEmptyCourtCodeOrTextReadsAsNone)
+{
+    Confere(kCasos);
+}
+
+// A person without a registration date changed in the month: sent as
+// changed, 2019 and 2018 (whose selection leaves out a null date, so that
+// the person would never be sent).
+TEST(CodigosEmBranco, APersonWithoutRegistrationDateChangedInTheMonthIsSent)
+{
+    Confere({{"PESSOA without DTCAD", "2019", {"AM", "PESSOA", "alterados", "05"}, {"2019", "2018"},
+              {QStringLiteral("INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, NOME, DTCAD, DT_ALTERAR, DTENVIO_TCE) "
+                              "VALUES (154, 1, '02', '471.286.593-82', 'Rui Sem Data', NULL, '2019-05-21', NULL)")},
+              "^10;1;47128659382;", ";RUI SEM DATA;2;ATUALIZACAO;"}});
+}
+
+} // namespace CodigosEmBrancoTest_
