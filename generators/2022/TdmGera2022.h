@@ -72,10 +72,6 @@ public:
     {
         Verificar_Data_Abertura_Conta(Entidade, DataInicio, DataFim);
     }
-    static QString GeraAM_CTB_DescricaoTipoMovimento(const QString& codigo)
-    {
-        return Descricao_Tipo_Movimentacao(codigo);
-    }
 
     // ---- the monthly files: extra-budget items and payments
     void GeraAM_EXT();

@@ -94,9 +94,6 @@ public:
     // ---- written last, from the lists above
     void GeraAM_PESSOA();
     void GeraAM_NTF();
-    // The state's numeric code of the statistics institute for its
-    // abbreviation, 0 for any other text.
-    static int GeraAM_NTF_Codigo_UF(const QString& uf);
     void GeraAM_CVC();
     void GeraAM_EXT();
     void GeraAM_OPS();
