@@ -99,6 +99,7 @@ QString Condicoes();
 // CONTRATOS: the shared writer of the execution period as a text; CONV:
 // the shared tables; CONGE: the shared records.
 namespace CONV_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2019_ { std::vector<TRegraLida> Regras(); }
 
 // ---- F
 // CVC: the shared walk's records, record 10 in the year's fields.

@@ -45,6 +45,7 @@ namespace REGADESAO_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace REGADESAO_2021_
+namespace CONGE_2021_ { std::vector<TRegraLida> Regras(); }
 // DISPENSA: the shared walk's records in the year's fields.
 namespace DISPENSA_2021_ {
 Escritores::TTabelasDISPENSA Tabelas_Do_Ano();

@@ -335,8 +335,12 @@ TPerfilAno cria()
                          [] { return Escritores::Tabelas_Liquidacao(); }),
             // A returned advance is coded by its liquidation's NUMSUB.
             Escritor_Ano("ALQ",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ(), true); },
-                         [] { return Escritores::Tabelas_Liquidacao(); }),
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ(),
+                                                           Escritores::kDevolucaoPelaLiquidacao);
+                         },
+                         [] { return Escritores::Tabelas_Liquidacao(); },
+                         [] { return Escritores::Regras_ALQ(Escritores::kDevolucaoPelaLiquidacao); }),
             Escritor_Ano("EXT", Proprio<&TdmGERA2024::GeraAM_EXT>, nullptr, EXT_2024_::Regras),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGERA2024::GeraAM_OPS>, OPS_2024_::Tabelas, OPS_2024_::Regras),
@@ -352,7 +356,7 @@ TPerfilAno cria()
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
             Escritor_Ano("IDERP", Proprio<&TdmGERA2024::GeraAM_IDERP>, nullptr, IDERP_2024_::Regras),
-            Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>, CONGE_2024_::Tabelas),
+            Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>, CONGE_2024_::Tabelas, CONGE_2024_::Regras),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR", Proprio<&TdmGERA2024::GeraAM_DIPR>, nullptr, DIPR_2024_::Regras,
                          "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
