@@ -807,6 +807,10 @@ const std::map<QString, const char*> kUmAnoSo = {
      "2023 takes the purchases of a commitment of the month paid before it without a vehicle's plate too, and logs them"},
     {QStringLiteral("arquivos/AM/DDC/DividaComLeis.h TRegistrosDDC tiposAtualizacao = \"2, 11, 12\" (2018)"),
      "2018's update is of the monetary and exchange kinds alone: its layout's kind 8 is in none of its fields"},
+    {QStringLiteral("arquivos/OBRA/CADOBRAS/CadastroObras.h Sql_Medicoes semContrato = false (2025)"),
+     "2025 sends the measurements of the works' contracts alone, each contract's once"},
+    {QStringLiteral("arquivos/OBRA/CADOBRAS/CadastroObras.h Sql_Medicoes semContrato = true (2026)"),
+     "2026 sends a measurement without contract too, under the works' own number"},
     {QStringLiteral("perfil/TPerfilAno.h TPerfilAno balanceteEventosDesde = \"2850\" (2024)"),
      "2024's journal counts as posted with current events from event version 2850 on"},
 };
