@@ -390,7 +390,7 @@ TPerfilAno cria()
 
             // A month without liquidations sends its empty-file record, as ALQ does.
             Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante,
-                         Escritores::Tabelas_LQD_Primeiro_Liquidante),
+                         Escritores::Tabelas_LQD_Primeiro_Liquidante, Escritores::Regras_LQD_Primeiro_Liquidante),
 
             Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA, Escritores::Tabelas_ALQ_Com_Anulacoes_DA),
 

@@ -406,7 +406,7 @@ TPerfilAno cria()
 
             Escritor_Ano("RSP", Proprio<&TdmGera2020::GeraAM_RSP>, nullptr, RSP_2020_::Regras),
 
-            Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>, LQD_2020_::Tabelas),
+            Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>, LQD_2020_::Tabelas, LQD_2020_::Regras),
 
             Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>, LQD_2020_::Tabelas, ALQ_2020_::Regras),
 

@@ -98,7 +98,12 @@ std::vector<TRegraLida> Regras();
 } // namespace CVC_2020_
 
 // ---- G
-namespace LQD_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace Escritores { struct TLiquidacoesAno; }
+namespace LQD_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+const Escritores::TLiquidacoesAno& Ano();
+std::vector<TRegraLida> Regras();
+} // namespace LQD_2020_
 namespace Escritores { struct TRegrasALQ; }
 namespace ALQ_2020_ {
 extern const Escritores::TRegrasALQ kRegras;

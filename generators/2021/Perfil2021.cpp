@@ -370,7 +370,8 @@ TPerfilAno cria()
                              return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(),
                                                                    Escritores::Registro11_ALQ_Fonte3(),
                                                                    Escritores::Registro10_LQD_Chave());
-                         }),
+                         },
+                         LQD_2021_::Regras),
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(),

@@ -73,6 +73,14 @@ namespace DDC_2022_ {
 QString Modulo() { return QStringLiteral("VORNAL-MG"); }
 } // namespace DDC_2022_
 
+namespace LQD_2022_ {
+const Escritores::TLiquidacoesAno kAno{.pessoaFisica = true,
+                                       .registro10 = &Escritores::Registro10_LQD_Chave(),
+                                       .registro11 = &Escritores::Registro11_LQD_Chave(),
+                                       .codigoPorChave = true,
+                                       .ordemPorNumero = true};
+} // namespace LQD_2022_
+
 namespace ITEM_2022_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
 } // namespace ITEM_2022_
@@ -350,19 +358,13 @@ TPerfilAno cria()
                          }, [] { return Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()); }),
             Escritor_Ano("RSP", Proprio<&TdmGera2022::GeraAM_RSP>,
                          [] { return RestosTabelaTCE::Descrever(RestosTabelaTCE::Tabelas_Numero_Da_Tabela()); }),
-            Escritor_Ano("LQD",
-                         [](TModuloGerador& dm) {
-                             Escritores::GeraAM_LQD_Ano(dm, {.pessoaFisica = true,
-                                                             .registro10 = &Escritores::Registro10_LQD_Chave(),
-                                                             .registro11 = &Escritores::Registro11_LQD_Chave(),
-                                                             .codigoPorChave = true,
-                                                             .ordemPorNumero = true});
-                         },
+            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD_Ano(dm, LQD_2022_::kAno); },
                          [] {
                              return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(),
                                                                    Escritores::Registro11_ALQ_Fonte3(),
                                                                    Escritores::Registro10_LQD_Chave());
-                         }),
+                         },
+                         [] { return Escritores::Regras_LQD(LQD_2022_::kAno); }),
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(),

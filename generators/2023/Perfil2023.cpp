@@ -53,6 +53,10 @@
 
 #include <utility>
 
+namespace LQD_2023_ {
+constexpr bool kPessoaFisica = true;
+} // namespace LQD_2023_
+
 namespace ITEM_2023_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
 } // namespace ITEM_2023_
@@ -337,8 +341,10 @@ TPerfilAno cria()
             // The liquidator's CPF is looked up among the natural persons, as
             // 2024 does.
             Escritor_Ano("LQD",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true, &LQD_2023_::Registro11_LQD()); },
-                         LQD_2023_::Tabelas),
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_LQD(dm, LQD_2023_::kPessoaFisica, &LQD_2023_::Registro11_LQD());
+                         },
+                         LQD_2023_::Tabelas, [] { return Escritores::Regras_LQD(LQD_2023_::kPessoaFisica); }),
             // A returned advance is coded by its liquidation's NUMSUB.
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) {

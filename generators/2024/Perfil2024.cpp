@@ -57,6 +57,11 @@ const Escritores::TRegrasConsorcio kRegras{.saldo = Escritores::TSaldoConsorcio:
                                            .cadastroSemFornecedor = true};
 } // namespace CONSOR_2024_
 
+namespace LQD_2024_ {
+// The liquidator's CPF is looked up among the natural persons too.
+constexpr bool kPessoaFisica = true;
+} // namespace LQD_2024_
+
 namespace ITEM_2024_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
 } // namespace ITEM_2024_
@@ -331,8 +336,9 @@ TPerfilAno cria()
             Escritor_Ano("EMP", Proprio<&TdmGERA2024::GeraAM_EMP>, EMP_2024_::Tabelas, EMP_2024_::Regras),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
             Escritor_Ano("RSP", Proprio<&TdmGERA2024::GeraAM_RSP>),
-            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true); },
-                         [] { return Escritores::Tabelas_Liquidacao(); }),
+            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, LQD_2024_::kPessoaFisica); },
+                         [] { return Escritores::Tabelas_Liquidacao(); },
+                         [] { return Escritores::Regras_LQD(LQD_2024_::kPessoaFisica); }),
             // A returned advance is coded by its liquidation's NUMSUB.
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) {

@@ -334,7 +334,7 @@ TPerfilAno cria()
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
             Escritor_Ano("RSP", [](TModuloGerador& dm) { Escritores::GeraAM_RSP(dm); }),
             Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm); },
-                         [] { return Escritores::Tabelas_Liquidacao(); }),
+                         [] { return Escritores::Tabelas_Liquidacao(); }, [] { return Escritores::Regras_LQD(); }),
             Escritor_Ano("ALQ", Escritores::GeraAM_ALQ, [] { return Escritores::Tabelas_Liquidacao(); },
                          [] { return Escritores::Regras_ALQ(); }),
             Escritor_Ano("EXT",
