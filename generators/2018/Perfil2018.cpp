@@ -18,6 +18,7 @@
 #include "generators/common/arquivos/AM/CAIXA/CaixaFontesNaOrdem.h"
 #include "generators/common/arquivos/AM/CONSID/CONSID.h"
 #include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/DDC/DividaComLeis.h"
 #include "generators/common/arquivos/AM/DDC/DividaSemAvisoDeOrgao.h"
 #include "generators/common/arquivos/AM/IDE/IDE.h"
 #include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
@@ -90,6 +91,12 @@ namespace NTF_2018_ {
 const EscritorNTF::TRegrasNTF kRegras{
     .chaveVerificada = false, .codigoEmitente = QString(), .documentoEstrangeiro = false};
 } // namespace NTF_2018_
+
+namespace DDC_2018_ {
+// The month's update is of the monetary and exchange kinds alone: this
+// layout's kind 8 is in none of its fields.
+constexpr const char* kTiposAtualizacao = "2, 11, 12";
+} // namespace DDC_2018_
 
 namespace CAIXA_2018_ {
 const Escritores::TRegrasCaixaNaOrdem kRegras{.transferenciaEntreExercicios94 = false};
@@ -353,7 +360,7 @@ TPerfilAno cria()
                          Escritores::Tabelas_AM_REGADESAO_Processo12, Escritores::Regras_AM_REGADESAO_Processo12),
 
             Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2018_::Condicoes>,
-                         Escritores::Tabelas_AM_DISPENSA_Processo12),
+                         Escritores::Tabelas_AM_DISPENSA_Processo12, Escritores::Regras_AM_DISPENSA_Processo12),
 
             Escritor_Ano("CONTRATOS", CONTRATOS_2018_::GeraAM_CONTRATOS, Escritores::Tabelas_CONTRATOS_Prazo_Texto),
 
@@ -383,7 +390,7 @@ TPerfilAno cria()
 
             // A month without liquidations sends its empty-file record, as ALQ does.
             Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante,
-                         Escritores::Tabelas_LQD_Primeiro_Liquidante),
+                         Escritores::Tabelas_LQD_Primeiro_Liquidante, Escritores::Regras_LQD_Primeiro_Liquidante),
 
             Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA, Escritores::Tabelas_ALQ_Com_Anulacoes_DA),
 
@@ -417,8 +424,10 @@ TPerfilAno cria()
             // this layout's kind 8 is in none of its fields.
             Escritor_Ano("DDC",
                          [](TModuloGerador& dm) {
-                             Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(dm, dynamic_cast<TdmGera2018&>(dm), "2, 11, 12");
-                         }),
+                             Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(dm, dynamic_cast<TdmGera2018&>(dm),
+                                                                       DDC_2018_::kTiposAtualizacao);
+                         },
+                         nullptr, [] { return Escritores::Regras_DDC(DDC_2018_::kTiposAtualizacao); }),
 
             // The pension fund's projection is not sent in this layout: always empty.
             Escritor_Ano("PARPPS", [](TModuloGerador& dm) { dm.Gravar_Somente_Vazio(); }),
@@ -435,7 +444,7 @@ TPerfilAno cria()
             Escritor_Ano("IDERP", IDERP_2018_::GeraAM_IDERP, nullptr,
                          [] { return Escritores::Regras_IDERP(); }),
 
-            Escritor_Ano("CONGE", Proprio<&TdmGera2018::GeraAM_CONGE>, CONGE_2018_::Tabelas),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2018::GeraAM_CONGE>, CONGE_2018_::Tabelas, CONGE_2018_::Regras),
 
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),

@@ -101,7 +101,10 @@ QString Condicoes();
 class TModuloGerador;
 namespace CONTRATOS_2018_ { void GeraAM_CONTRATOS(TModuloGerador& dm); }
 namespace CONV_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace CONGE_2018_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2018_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONGE_2018_
 
 // ---- F
 // CTB: the shared walk with the year's records 10, 21, 22 and 40.

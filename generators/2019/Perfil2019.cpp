@@ -369,7 +369,7 @@ TPerfilAno cria()
                          Escritores::Tabelas_AM_REGADESAO_Processo12, Escritores::Regras_AM_REGADESAO_Processo12),
 
             Escritor_Ano("DISPENSA", Escritores::GeraAM_DISPENSA_Do_Mes<&DISPENSA_2019_::Condicoes>,
-                         Escritores::Tabelas_AM_DISPENSA_Processo12),
+                         Escritores::Tabelas_AM_DISPENSA_Processo12, Escritores::Regras_AM_DISPENSA_Processo12),
 
             Escritor_Ano("CONTRATOS", Escritores::GeraAM_CONTRATOS_Prazo_Texto,
                          Escritores::Tabelas_CONTRATOS_Prazo_Texto),
@@ -401,7 +401,7 @@ TPerfilAno cria()
                          [] { return RestosDocumento::Regras(); }),
 
             Escritor_Ano("LQD", Escritores::GeraAM_LQD_Primeiro_Liquidante,
-                         Escritores::Tabelas_LQD_Primeiro_Liquidante),
+                         Escritores::Tabelas_LQD_Primeiro_Liquidante, Escritores::Regras_LQD_Primeiro_Liquidante),
 
             Escritor_Ano("ALQ", Escritores::GeraAM_ALQ_Com_Anulacoes_DA, Escritores::Tabelas_ALQ_Com_Anulacoes_DA),
 
@@ -435,7 +435,8 @@ TPerfilAno cria()
                          [](TModuloGerador& dm) {
                              Escritores::GeraAM_DDC_Sem_Aviso_De_Orgao(dm, dynamic_cast<TdmGera2019&>(dm),
                                                                        Escritores::kTiposAtualizacao);
-                         }),
+                         },
+                         nullptr, [] { return Escritores::Regras_DDC(Escritores::kTiposAtualizacao); }),
 
             // The pension fund's projection, in December.
             Escritor_Ano("PARPPS", PARPPS_2019_::GeraAM_PARPPS, PARPPS_2019_::Tabelas),
@@ -454,7 +455,7 @@ TPerfilAno cria()
                          [] { return Escritores::Regras_IDERP(); }),
 
             Escritor_Ano("CONGE", Proprio<&TdmGera2019::GeraAM_CONGE>,
-                         ConveniosConcedidos::Descrever_Repasses_Com_Conta),
+                         ConveniosConcedidos::Descrever_Repasses_Com_Conta, CONGE_2019_::Regras),
 
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", TCE_2019_::GeraAM_TCE, TCE_2019_::Tabelas),

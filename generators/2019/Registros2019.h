@@ -79,9 +79,6 @@ QString Itens(const QString& juncoes);
 // suite's number, body and unit, the supplier (`codif`) and its document,
 // the year of ratification.
 QString Colunas(const char* codItem, bool soSemLote, const char* codif);
-// The discounts of the month's processes judged by the highest discount,
-// `condicao` on the final price CF (SQL from AND).
-QString Selecao20(const char* codItem, const char* condicao);
 void GeraAM_JULGLIC(TModuloGerador& dm);
 std::vector<TTabelaRegistro> Tabelas();
 } // namespace JULGLIC_2019_
@@ -99,6 +96,7 @@ QString Condicoes();
 // CONTRATOS: the shared writer of the execution period as a text; CONV:
 // the shared tables; CONGE: the shared records.
 namespace CONV_2019_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2019_ { std::vector<TRegraLida> Regras(); }
 
 // ---- F
 // CVC: the shared walk's records, record 10 in the year's fields.

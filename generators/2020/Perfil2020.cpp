@@ -99,6 +99,11 @@
 #include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 #include "generators/common/arquivos/DCASP/RPSD/RPSDFonteTresDigitos.h"
 
+namespace DDC_2020_ {
+// The module the advice on a missing body code names.
+QString Modulo() { return QStringLiteral("VELDRA-MG"); }
+} // namespace DDC_2020_
+
 namespace NTF_2020_ {
 const EscritorNTF::TRegrasNTF kRegras{.chaveVerificada = false, .documentoEstrangeiro = false};
 } // namespace NTF_2020_
@@ -375,7 +380,7 @@ TPerfilAno cria()
 
             Escritor_Ano("DISPENSA",
                          [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2020_::Tabelas_Do_Ano()); },
-                         DISPENSA_2020_::Tabelas),
+                         DISPENSA_2020_::Tabelas, [] { return Escritores::Regras_AM_DISPENSA(DISPENSA_2020_::Tabelas_Do_Ano()); }),
 
             Escritor_Ano("CONTRATOS", CONTRATOS_2020_::GeraAM_CONTRATOS, CONTRATOS_2020_::Tabelas),
 
@@ -401,9 +406,9 @@ TPerfilAno cria()
 
             Escritor_Ano("RSP", Proprio<&TdmGera2020::GeraAM_RSP>, nullptr, RSP_2020_::Regras),
 
-            Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>, LQD_2020_::Tabelas),
+            Escritor_Ano("LQD", Proprio<&TdmGera2020::GeraAM_LQD>, LQD_2020_::Tabelas, LQD_2020_::Regras),
 
-            Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>, LQD_2020_::Tabelas),
+            Escritor_Ano("ALQ", Proprio<&TdmGera2020::GeraAM_ALQ>, LQD_2020_::Tabelas, ALQ_2020_::Regras),
 
             Escritor_Ano("EXT", EXTSemIndependentes::Gerar, EXTSemIndependentes::Tabelas,
                          EXTPorSequencia::Regras_Comuns),
@@ -433,8 +438,9 @@ TPerfilAno cria()
             // The consolidated debt; its creditors join the cited persons.
             Escritor_Ano("DDC",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2020&>(dm), QStringLiteral("VELDRA-MG"));
-                }),
+                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2020&>(dm), DDC_2020_::Modulo());
+                },
+                nullptr, [] { return Escritores::Regras_DDC_Com_Leis(DDC_2020_::Modulo()); }),
 
             // The pension fund's projection, in December.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
@@ -455,7 +461,7 @@ TPerfilAno cria()
                          [] { return Escritores::Regras_IDERP(); }),
 
             Escritor_Ano("CONGE", Proprio<&TdmGera2020::GeraAM_CONGE>,
-                         ConveniosConcedidos::Descrever_Repasses_Com_Conta),
+                         ConveniosConcedidos::Descrever_Repasses_Com_Conta, CONGE_2020_::Regras),
 
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),

@@ -89,6 +89,7 @@ std::vector<TTabelaRegistro> Tabelas();
 void GeraAM_CONTRATOS(TModuloGerador& dm);
 } // namespace CONTRATOS_2020_
 namespace CONV_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2020_ { std::vector<TRegraLida> Regras(); }
 
 // ---- F
 namespace CVC_2020_ {
@@ -97,7 +98,17 @@ std::vector<TRegraLida> Regras();
 } // namespace CVC_2020_
 
 // ---- G
-namespace LQD_2020_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace Escritores { struct TLiquidacoesAno; }
+namespace LQD_2020_ {
+std::vector<TTabelaRegistro> Tabelas();
+const Escritores::TLiquidacoesAno& Ano();
+std::vector<TRegraLida> Regras();
+} // namespace LQD_2020_
+namespace Escritores { struct TRegrasALQ; }
+namespace ALQ_2020_ {
+extern const Escritores::TRegrasALQ kRegras;
+std::vector<TRegraLida> Regras();
+} // namespace ALQ_2020_
 
 // ---- H
 namespace AOP_2020_ { std::vector<TTabelaRegistro> Tabelas(); }

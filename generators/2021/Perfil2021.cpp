@@ -71,6 +71,11 @@
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 #include "generators/common/arquivos/AM/CONV/ConveniosFontePropria.h"
 
+namespace DDC_2021_ {
+// The module the advice on a missing body code names.
+QString Modulo() { return QStringLiteral("GAVRO-MG"); }
+} // namespace DDC_2021_
+
 namespace DCLRF_2021_ {
 DadosLRF::TAno Ano()
 {
@@ -343,7 +348,7 @@ TPerfilAno cria()
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2021::GeraAM_REGADESAO>, REGADESAO_2021_::Tabelas, REGADESAO_2021_::Regras),
             Escritor_Ano("DISPENSA",
                          [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm, DISPENSA_2021_::Tabelas_Do_Ano()); },
-                         DISPENSA_2021_::Tabelas),
+                         DISPENSA_2021_::Tabelas, [] { return Escritores::Regras_AM_DISPENSA(DISPENSA_2021_::Tabelas_Do_Ano()); }),
             Escritor_Ano("CONTRATOS", CONTRATOS_2021_::GeraAM_CONTRATOS, CONTRATOS_2021_::Tabelas),
             Escritor_Ano("CONV", Proprio<&TdmGera2021::GeraAM_CONV>, Escritores::Tabelas_CONV_Fonte_Propria,
                          [] { return Escritores::Regras_CONV(); }),
@@ -365,16 +370,19 @@ TPerfilAno cria()
                              return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(),
                                                                    Escritores::Registro11_ALQ_Fonte3(),
                                                                    Escritores::Registro10_LQD_Chave());
-                         }),
+                         },
+                         LQD_2021_::Regras),
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) {
-                             Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true);
+                             Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(),
+                                                           Escritores::kDevolucaoPelaLiquidacao);
                          },
                          [] {
                              return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(),
                                                                    Escritores::Registro11_ALQ_Fonte3(),
                                                                    Escritores::Registro10_LQD_Chave());
-                         }),
+                         },
+                         [] { return Escritores::Regras_ALQ(Escritores::kDevolucaoPelaLiquidacao); }),
             // Extra-budget items and payments.
             Escritor_Ano("EXT", Proprio<&TdmGera2021::GeraAM_EXT>, nullptr, EXTPorSequencia::Regras_Comuns),
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
@@ -388,8 +396,9 @@ TPerfilAno cria()
             // The consolidated debt.
             Escritor_Ano("DDC",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2021&>(dm), QStringLiteral("GAVRO-MG"));
-                }),
+                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2021&>(dm), DDC_2021_::Modulo());
+                },
+                nullptr, [] { return Escritores::Regras_DDC_Com_Leis(DDC_2021_::Modulo()); }),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
@@ -403,7 +412,7 @@ TPerfilAno cria()
             Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres, nullptr,
                          [] { return Escritores::Regras_IDERP(); }),
             Escritor_Ano("CONGE", Proprio<&TdmGera2021::GeraAM_CONGE>,
-                         ConveniosConcedidos::Descrever_Contrapartida_Propria),
+                         ConveniosConcedidos::Descrever_Contrapartida_Propria, CONGE_2021_::Regras),
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             // The month's considerations.

@@ -45,6 +45,12 @@ namespace REGADESAO_2021_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace REGADESAO_2021_
+namespace CONGE_2021_ { std::vector<TRegraLida> Regras(); }
+namespace Escritores { struct TLiquidacoesAno; }
+namespace LQD_2021_ {
+const Escritores::TLiquidacoesAno& Ano();
+std::vector<TRegraLida> Regras();
+} // namespace LQD_2021_
 // DISPENSA: the shared walk's records in the year's fields.
 namespace DISPENSA_2021_ {
 Escritores::TTabelasDISPENSA Tabelas_Do_Ano();

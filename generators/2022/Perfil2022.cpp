@@ -68,6 +68,19 @@
 #include "generators/common/arquivos/AM/RSP/RestosTabelaTCE.h"
 #include "generators/common/arquivos/AM/CONSOR/ConsorciosTresDigitos.h"
 
+namespace DDC_2022_ {
+// The module the advice on a missing body code names.
+QString Modulo() { return QStringLiteral("VORNAL-MG"); }
+} // namespace DDC_2022_
+
+namespace LQD_2022_ {
+const Escritores::TLiquidacoesAno kAno{.pessoaFisica = true,
+                                       .registro10 = &Escritores::Registro10_LQD_Chave(),
+                                       .registro11 = &Escritores::Registro11_LQD_Chave(),
+                                       .codigoPorChave = true,
+                                       .ordemPorNumero = true};
+} // namespace LQD_2022_
+
 namespace ITEM_2022_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = false};
 } // namespace ITEM_2022_
@@ -326,7 +339,7 @@ TPerfilAno cria()
             Escritor_Ano("PARELIC", Proprio<&TdmGera2022::GeraAM_PARELIC>, PARELIC_2022_::Tabelas),
             Escritor_Ano("REGADESAO", Proprio<&TdmGera2022::GeraAM_REGADESAO>, REGADESAO_2022_::Tabelas, REGADESAO_2022_::Regras),
             Escritor_Ano("DISPENSA", [](TModuloGerador& dm) { Escritores::GeraAM_DISPENSA(dm); },
-                         [] { return Escritores::Tabelas_AM_DISPENSA(); }),
+                         [] { return Escritores::Tabelas_AM_DISPENSA(); }, [] { return Escritores::Regras_AM_DISPENSA(); }),
             Escritor_Ano("CONTRATOS", CONTRATOS_2022_::GeraAM_CONTRATOS, CONTRATOS_2022_::Tabelas),
             // The agreements received.
             Escritor_Ano("CONV", Escritores::GeraAM_CONV_Fonte_Propria, Escritores::Tabelas_CONV_Fonte_Propria,
@@ -345,28 +358,24 @@ TPerfilAno cria()
                          }, [] { return Escritores::Tabelas_ANL(Escritores::Registro11_ANL_Fonte3()); }),
             Escritor_Ano("RSP", Proprio<&TdmGera2022::GeraAM_RSP>,
                          [] { return RestosTabelaTCE::Descrever(RestosTabelaTCE::Tabelas_Numero_Da_Tabela()); }),
-            Escritor_Ano("LQD",
-                         [](TModuloGerador& dm) {
-                             Escritores::GeraAM_LQD_Ano(dm, {.pessoaFisica = true,
-                                                             .registro10 = &Escritores::Registro10_LQD_Chave(),
-                                                             .registro11 = &Escritores::Registro11_LQD_Chave(),
-                                                             .codigoPorChave = true,
-                                                             .ordemPorNumero = true});
-                         },
+            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD_Ano(dm, LQD_2022_::kAno); },
                          [] {
                              return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(),
                                                                    Escritores::Registro11_ALQ_Fonte3(),
                                                                    Escritores::Registro10_LQD_Chave());
-                         }),
+                         },
+                         [] { return Escritores::Regras_LQD(LQD_2022_::kAno); }),
             Escritor_Ano("ALQ",
                          [](TModuloGerador& dm) {
-                             Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(), true);
+                             Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ_Fonte3(),
+                                                           Escritores::kDevolucaoPelaLiquidacao);
                          },
                          [] {
                              return Escritores::Tabelas_Liquidacao(Escritores::Registro11_LQD_Chave(),
                                                                    Escritores::Registro11_ALQ_Fonte3(),
                                                                    Escritores::Registro10_LQD_Chave());
-                         }),
+                         },
+                         [] { return Escritores::Regras_ALQ(Escritores::kDevolucaoPelaLiquidacao); }),
             // Extra-budget items and payments.
             Escritor_Ano("EXT", Proprio<&TdmGera2022::GeraAM_EXT>, nullptr, EXTPorSequencia::Regras_Comuns),
             Escritor_Ano("AEX", AEXPorSequencia::Gerar),
@@ -382,8 +391,9 @@ TPerfilAno cria()
             // The consolidated debt.
             Escritor_Ano("DDC",
                 [](TModuloGerador& dm) {
-                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2022&>(dm), QStringLiteral("VORNAL-MG"));
-                }),
+                    Escritores::GeraAM_DDC_Com_Leis(dm, dynamic_cast<TdmGera2022&>(dm), DDC_2022_::Modulo());
+                },
+                nullptr, [] { return Escritores::Regras_DDC_Com_Leis(DDC_2022_::Modulo()); }),
             // The pension fund's projection.
             Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS,
                          [] { return Escritores::Tabelas_AM_PARPPS(Escritores::Registro20_PARPPS_Com_Saldo_Vazio()); }),
@@ -396,7 +406,7 @@ TPerfilAno cria()
             Escritor_Ano("IDERP", Escritores::GeraAM_IDERP_Fonte_Tres, nullptr,
                          [] { return Escritores::Regras_IDERP(); }),
             // The agreements granted.
-            Escritor_Ano("CONGE", Proprio<&TdmGera2022::GeraAM_CONGE>, CONGE_2022_::Tabelas),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2022::GeraAM_CONGE>, CONGE_2022_::Tabelas, CONGE_2022_::Regras),
             // The special audits: no register, the empty-file record only.
             Escritor_Ano("TCE", TCE_2022_::GeraAM_TCE, TCE_2022_::Tabelas),
             // The pension fund's statement.

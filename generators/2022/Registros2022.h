@@ -66,7 +66,10 @@ namespace CVC_2022_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace CVC_2022_
-namespace CONGE_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2022_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONGE_2022_
 namespace HOMOLIC_2022_ { std::vector<TTabelaRegistro> Tabelas(); }
 // JULGLIC: the shared walk's tables and the year's record 30.
 namespace JULGLIC_2022_ {

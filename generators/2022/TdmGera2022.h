@@ -42,9 +42,6 @@ public:
 
     // ---- the monthly files: agreements, invoices, special audits
     void GeraAM_NTF();
-    // The statistics institute's code of a state's abbreviation, 0 for any
-    // other text.
-    static int GeraAM_NTF_CodigoUF(const QString& UF);
     void GeraAM_CONGE();
     // ---- the monthly files: judgement, homologation, opinions and adhesions
     void GeraAM_HOMOLIC();
@@ -71,10 +68,6 @@ public:
                                               const QString& DataInicio, const QString& DataFim)
     {
         Verificar_Data_Abertura_Conta(Entidade, DataInicio, DataFim);
-    }
-    static QString GeraAM_CTB_DescricaoTipoMovimento(const QString& codigo)
-    {
-        return Descricao_Tipo_Movimentacao(codigo);
     }
 
     // ---- the monthly files: extra-budget items and payments

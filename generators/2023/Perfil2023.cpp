@@ -53,6 +53,10 @@
 
 #include <utility>
 
+namespace LQD_2023_ {
+constexpr bool kPessoaFisica = true;
+} // namespace LQD_2023_
+
 namespace ITEM_2023_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
 } // namespace ITEM_2023_
@@ -337,12 +341,17 @@ TPerfilAno cria()
             // The liquidator's CPF is looked up among the natural persons, as
             // 2024 does.
             Escritor_Ano("LQD",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true, &LQD_2023_::Registro11_LQD()); },
-                         LQD_2023_::Tabelas),
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_LQD(dm, LQD_2023_::kPessoaFisica, &LQD_2023_::Registro11_LQD());
+                         },
+                         LQD_2023_::Tabelas, [] { return Escritores::Regras_LQD(LQD_2023_::kPessoaFisica); }),
             // A returned advance is coded by its liquidation's NUMSUB.
             Escritor_Ano("ALQ",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, LQD_2023_::Registro11_ALQ(), true); },
-                         LQD_2023_::Tabelas),
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ALQ_Fontes(dm, LQD_2023_::Registro11_ALQ(),
+                                                           Escritores::kDevolucaoPelaLiquidacao);
+                         },
+                         LQD_2023_::Tabelas, [] { return Escritores::Regras_ALQ(Escritores::kDevolucaoPelaLiquidacao); }),
             Escritor_Ano("EXT", Proprio<&TdmGera2023::GeraAM_EXT>),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGera2023::GeraAM_OPS>, OPS_2023_::Tabelas, OPS_2023_::Regras),
@@ -358,7 +367,7 @@ TPerfilAno cria()
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
             Escritor_Ano("IDERP", Proprio<&TdmGera2023::GeraAM_IDERP>, nullptr, IDERP_2023_::Regras),
-            Escritor_Ano("CONGE", Proprio<&TdmGera2023::GeraAM_CONGE>, CONGE_2023_::Tabelas),
+            Escritor_Ano("CONGE", Proprio<&TdmGera2023::GeraAM_CONGE>, CONGE_2023_::Tabelas, CONGE_2023_::Regras),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR", Proprio<&TdmGera2023::GeraAM_DIPR>, DIPR_2023_::Tabelas, DIPR_2023_::Regras,
                          "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),

@@ -53,7 +53,10 @@ namespace CONV_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace CONV_2023_
-namespace CONGE_2023_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2023_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONGE_2023_
 namespace DIPR_2023_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();

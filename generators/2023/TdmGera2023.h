@@ -81,7 +81,6 @@ public:
     {
         Verificar_Data_Abertura_Conta(Entidade, DataInicio, DataFim);
     }
-    static QString Descricao_Tipo_EntrSaida(const QString& codigo) { return Descricao_Tipo_Movimentacao(codigo); }
     // ---- the monthly files: payments, other write-offs, invoices
     void GeraAM_OPS();
     void GeraAM_AOP();

@@ -57,6 +57,11 @@ const Escritores::TRegrasConsorcio kRegras{.saldo = Escritores::TSaldoConsorcio:
                                            .cadastroSemFornecedor = true};
 } // namespace CONSOR_2024_
 
+namespace LQD_2024_ {
+// The liquidator's CPF is looked up among the natural persons too.
+constexpr bool kPessoaFisica = true;
+} // namespace LQD_2024_
+
 namespace ITEM_2024_ {
 const Escritores::TRegrasITEM kRegras{.verificaCodigos = true};
 } // namespace ITEM_2024_
@@ -331,12 +336,17 @@ TPerfilAno cria()
             Escritor_Ano("EMP", Proprio<&TdmGERA2024::GeraAM_EMP>, EMP_2024_::Tabelas, EMP_2024_::Regras),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
             Escritor_Ano("RSP", Proprio<&TdmGERA2024::GeraAM_RSP>),
-            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true); },
-                         [] { return Escritores::Tabelas_Liquidacao(); }),
+            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, LQD_2024_::kPessoaFisica); },
+                         [] { return Escritores::Tabelas_Liquidacao(); },
+                         [] { return Escritores::Regras_LQD(LQD_2024_::kPessoaFisica); }),
             // A returned advance is coded by its liquidation's NUMSUB.
             Escritor_Ano("ALQ",
-                         [](TModuloGerador& dm) { Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ(), true); },
-                         [] { return Escritores::Tabelas_Liquidacao(); }),
+                         [](TModuloGerador& dm) {
+                             Escritores::GeraAM_ALQ_Fontes(dm, Escritores::Registro11_ALQ(),
+                                                           Escritores::kDevolucaoPelaLiquidacao);
+                         },
+                         [] { return Escritores::Tabelas_Liquidacao(); },
+                         [] { return Escritores::Regras_ALQ(Escritores::kDevolucaoPelaLiquidacao); }),
             Escritor_Ano("EXT", Proprio<&TdmGERA2024::GeraAM_EXT>, nullptr, EXT_2024_::Regras),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGERA2024::GeraAM_OPS>, OPS_2024_::Tabelas, OPS_2024_::Regras),
@@ -352,7 +362,7 @@ TPerfilAno cria()
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
             Escritor_Ano("IDERP", Proprio<&TdmGERA2024::GeraAM_IDERP>, nullptr, IDERP_2024_::Regras),
-            Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>, CONGE_2024_::Tabelas),
+            Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>, CONGE_2024_::Tabelas, CONGE_2024_::Regras),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR", Proprio<&TdmGERA2024::GeraAM_DIPR>, nullptr, DIPR_2024_::Regras,
                          "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),

@@ -48,7 +48,10 @@ namespace DCLRF_2024_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace DCLRF_2024_
-namespace CONGE_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2024_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONGE_2024_
 namespace EXEOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace IDERP_2024_ { std::vector<TRegraLida> Regras(); }
 namespace AOP_2024_ { std::vector<TRegraLida> Regras(); }

@@ -94,9 +94,6 @@ public:
     // ---- written last, from the lists above
     void GeraAM_PESSOA();
     void GeraAM_NTF();
-    // The state's numeric code of the statistics institute for its
-    // abbreviation, 0 for any other text.
-    static int GeraAM_NTF_Codigo_UF(const QString& uf);
     void GeraAM_CVC();
     void GeraAM_EXT();
     void GeraAM_OPS();
@@ -140,9 +137,8 @@ public:
     // The trial-balance package (BALANCETE).
     void GeraBALANCETE_IDE();
 
-    // The trial balance's detail key and query of a type by this year's rules.
+    // The trial balance's detail key of a type by this year's rules.
     static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
-    static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
     QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
     // Unlike 2025: a type-22 detail line is not checked.
     void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha) override;

@@ -56,7 +56,10 @@ namespace DCLRF_2025_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace DCLRF_2025_
-namespace CONGE_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2025_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONGE_2025_
 namespace LICOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2025_ {

@@ -51,7 +51,6 @@ public:
     void GeraAM_CONTRATOS();
     void GeraAM_OPS();
     void GeraAM_NTF();
-    static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
     void GeraDCASP_BF();
     void GeraAM_EMP();

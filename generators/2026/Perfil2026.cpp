@@ -303,8 +303,9 @@ TPerfilAno cria()
             Escritor_Ano("ANL", Escritores::GeraAM_ANL, [] { return Escritores::Tabelas_ANL(); }),
             Escritor_Ano("RSP", [](TModuloGerador& dm) { Escritores::GeraAM_RSP(dm); }),
             Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm); },
-                         [] { return Escritores::Tabelas_Liquidacao(); }),
-            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ, [] { return Escritores::Tabelas_Liquidacao(); }),
+                         [] { return Escritores::Tabelas_Liquidacao(); }, [] { return Escritores::Regras_LQD(); }),
+            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ, [] { return Escritores::Tabelas_Liquidacao(); },
+                         [] { return Escritores::Regras_ALQ(); }),
             Escritor_Ano("EXT",
                 [](TModuloGerador& dm) {
                     EscritorEXT::Gerar(dm, [](TClientDataSet& pagamento) { return Formata_Campo(QStringLiteral("ST"), 120, CamposCds::campo(pagamento, "NOMECREDORESTRANGEIRO")); });
@@ -328,7 +329,7 @@ TPerfilAno cria()
                 [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, IDERP_2026_::kRegras); },
                 nullptr,
                 [] { return Escritores::Regras_IDERP(IDERP_2026_::kRegras); }),
-            Escritor_Ano("CONGE", Proprio<&TdmGERA2026::GeraAM_CONGE>, CONGE_2026_::Tabelas),
+            Escritor_Ano("CONGE", Proprio<&TdmGERA2026::GeraAM_CONGE>, CONGE_2026_::Tabelas, CONGE_2026_::Regras),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
             Escritor_Ano("DIPR",
                 [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, DIPR_2026_::kRegras); },

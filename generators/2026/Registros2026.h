@@ -57,7 +57,10 @@ namespace DCLRF_2026_ {
 std::vector<TTabelaRegistro> Tabelas();
 std::vector<TRegraLida> Regras();
 } // namespace DCLRF_2026_
-namespace CONGE_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CONGE_2026_ {
+std::vector<TTabelaRegistro> Tabelas();
+std::vector<TRegraLida> Regras();
+} // namespace CONGE_2026_
 namespace LICOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EXEOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2026_ {

@@ -111,12 +111,6 @@ public:
     using TProcessoAberlic = Abertura::TProcesso;
     void Abrir_Detalhes_ABERLIC();
     void Gravar_Detalhes_ABERLIC(const TProcessoAberlic& p);
-    // The notice of the process (type 5: the one dated on the rectification
-    // date `dtRetif`) and, for works, its draft contract, budget sheet,
-    // schedule, BDI composition and site photo, saved into PathDOCS once per
-    // process and file; nothing for a rectification (type 2). A missing one
-    // is logged, the site photo excepted.
-    void GeraEDITAL_ABERLIC_Documentos(const TProcessoAberlic& p, const QString& tipoCadastro, const QDate& dtRetif);
     // SQL condition: the tendering processes the opening file carries
     // (aliases of CADLIC and MODLIC): notice dated, a modality that tenders,
     // an earlier exercise's only when not an adhesion.
@@ -136,17 +130,7 @@ public:
     // a missing one is logged.
     void GeraEDITAL_EVIC_Documentos(const TEventoEvic& e);
     void GeraEDITAL_REGADESAO();
-    void GeraEDITAL_REGADESAO_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
-                                         const QString& unidadeConsorcio, const QString& exercicioAdesao,
-                                         const QString& nroProcessoAdesao, const QString& processoKwim);
     void GeraEDITAL_DISPENSA();
-    // The exemption's term and, for works, its works documents, saved into
-    // PathDOCS once per process; a missing one is logged, the site photo
-    // excepted.
-    void GeraEDITAL_DISPENSA_Documentos(const QString& numlic, const QString& naturezaObjeto, const QString& orgao,
-                                        const QString& unidade, const QString& unidadeConsorcio,
-                                        const QString& exercicio, const QString& processo,
-                                        const QString& tipoProcesso, const QString& processoKwim);
     // The terms of the initial EVIC submission, read on the previous
     // exercise's database while the event file is written.
     TDataSetAux anexosAnt;
@@ -190,7 +174,6 @@ private:
 
     // The process whose documents the opening file exported last.
     QString m_ultimoDocumentoAberlic;
-    QString m_ultimoDocumentoDispensa;
     // The registration checks' connections, held open from the opening
     // file's first coordinate check to the file's end.
     std::shared_ptr<void> m_verificacoesMantidas;

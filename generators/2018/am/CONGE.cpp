@@ -21,6 +21,11 @@ std::vector<TTabelaRegistro> CONGE_2018_::Tabelas()
     return t;
 }
 
+std::vector<TRegraLida> CONGE_2018_::Regras()
+{
+    return ConveniosConcedidos::Regras(ConveniosConcedidos::Registros_Contrapartida_Propria<TdmGera2018>());
+}
+
 void TdmGera2018::GeraAM_CONGE()
 {
     namespace C = ConveniosConcedidos;

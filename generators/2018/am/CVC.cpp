@@ -110,7 +110,8 @@ const CVCBaixa40::TAno& ano()
 
 std::vector<TTabelaRegistro> Tabelas() { return CVCBaixa40::Descrever(ano().tabelas); }
 
-std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano()); }
+// The shared reading's purchases (CVCLeiturasSeis) are those with a plate.
+std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano(), CVCBaixa40::TGastos{}.compraSemPlaca); }
 
 void GeraAM_CVC(TModuloGerador& dm)
 {

@@ -9,6 +9,11 @@
 
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 
+std::vector<TRegraLida> CONGE_2019_::Regras()
+{
+    return ConveniosConcedidos::Regras(ConveniosConcedidos::Registros_Contrapartida_Propria<TdmGera2019>());
+}
+
 void TdmGera2019::GeraAM_CONGE()
 {
     namespace C = ConveniosConcedidos;

@@ -32,11 +32,6 @@ QString Colunas(const char* codItem, bool soSemLote, const char* codif)
     return Escritores::Colunas_Licitacao12(codItem, soSemLote, codif);
 }
 
-QString Selecao20(const char* codItem, const char* condicao)
-{
-    return Escritores::Descontos_Licitacao12(codItem, condicao, Condicoes());
-}
-
 // The layout's record 30 of empty values, one per entity of code 0.
 void Registros30(TModuloGerador& dm)
 {

@@ -7,9 +7,16 @@
 #include "generators/2020/TdmGera2020.h"
 #include "generators/common/arquivos/AM/ALQ/ALQ.h"
 
+#include "generators/2020/Registros2020.h"
+
+// A returned advance by its liquidation's NUMSUB; by the suite's commitment
+// number, as LQD.
+const Escritores::TRegrasALQ ALQ_2020_::kRegras{.devolucaoPelaLiquidacao = true, .peloNumeroDoEmpenho = true};
+
+std::vector<TRegraLida> ALQ_2020_::Regras() { return Escritores::Regras_ALQ(kRegras); }
+
 void TdmGera2020::GeraAM_ALQ()
 {
-    // By the suite's commitment number, as LQD.
-    Escritores::GeraAM_ALQ_Fontes(*this, Escritores::Registro11_ALQ_Fonte3(), true, &Escritores::Registro10_ALQ_Ficha(),
-                                  true);
+    Escritores::GeraAM_ALQ_Fontes(*this, Escritores::Registro11_ALQ_Fonte3(), ALQ_2020_::kRegras,
+                                  &Escritores::Registro10_ALQ_Ficha());
 }

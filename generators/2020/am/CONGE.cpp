@@ -11,6 +11,11 @@
 
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 
+std::vector<TRegraLida> CONGE_2020_::Regras()
+{
+    return ConveniosConcedidos::Regras(ConveniosConcedidos::Registros_Contrapartida_Propria<TdmGera2020>());
+}
+
 void TdmGera2020::GeraAM_CONGE()
 {
     namespace C = ConveniosConcedidos;

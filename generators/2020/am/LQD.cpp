@@ -18,14 +18,20 @@ std::vector<TTabelaRegistro> Tabelas()
 
 } // namespace LQD_2020_
 
-void TdmGera2020::GeraAM_LQD()
+// The liquidator's CPF is also looked up among the natural persons', as
+// the year's message asks (an empty one is told once, as missing).
+const Escritores::TLiquidacoesAno& LQD_2020_::Ano()
 {
-    // The liquidator's CPF is also looked up among the natural persons', as
-    // the year's message asks (an empty one is told once, as missing).
-    Escritores::GeraAM_LQD_Ano(*this, {.pessoaFisica = true,
-                                       .registro10 = &Escritores::Registro10_LQD_Ficha(),
-                                       .registro11 = &Escritores::Registro11_LQD_Chave(),
-                                       .codigoPorChave = true,
-                                       .ordemPorNumero = true,
-                                       .conferePessoa = [](const QString& cpf) { return !cpf.trimmed().isEmpty(); }});
+    static const Escritores::TLiquidacoesAno a{
+        .pessoaFisica = true,
+        .registro10 = &Escritores::Registro10_LQD_Ficha(),
+        .registro11 = &Escritores::Registro11_LQD_Chave(),
+        .codigoPorChave = true,
+        .ordemPorNumero = true,
+        .conferePessoa = [](const QString& cpf) { return !cpf.trimmed().isEmpty(); }};
+    return a;
 }
+
+std::vector<TRegraLida> LQD_2020_::Regras() { return Escritores::Regras_LQD(Ano()); }
+
+void TdmGera2020::GeraAM_LQD() { Escritores::GeraAM_LQD_Ano(*this, LQD_2020_::Ano()); }

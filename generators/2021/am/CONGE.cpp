@@ -11,6 +11,11 @@
 
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidosContrapartidaPropria.h"
 
+std::vector<TRegraLida> CONGE_2021_::Regras()
+{
+    return ConveniosConcedidos::Regras(ConveniosConcedidos::Registros_Contrapartida_Propria<TdmGera2021>());
+}
+
 void TdmGera2021::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo())

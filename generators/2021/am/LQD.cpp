@@ -6,12 +6,18 @@
 #include "generators/2021/TdmGera2021.h"
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 
-void TdmGera2021::GeraAM_LQD()
+const Escritores::TLiquidacoesAno& LQD_2021_::Ano()
 {
-    Escritores::GeraAM_LQD_Ano(*this, {.pessoaFisica = true,
-                                       .registro10 = &Escritores::Registro10_LQD_Chave(),
-                                       .registro11 = &Escritores::Registro11_LQD_Chave(),
-                                       .codigoPorChave = true,
-                                       .ordemPorNumero = true,
-                                       .conferePessoa = [](const QString& cpf) { return !cpf.trimmed().isEmpty(); }});
+    static const Escritores::TLiquidacoesAno a{
+        .pessoaFisica = true,
+        .registro10 = &Escritores::Registro10_LQD_Chave(),
+        .registro11 = &Escritores::Registro11_LQD_Chave(),
+        .codigoPorChave = true,
+        .ordemPorNumero = true,
+        .conferePessoa = [](const QString& cpf) { return !cpf.trimmed().isEmpty(); }};
+    return a;
 }
+
+std::vector<TRegraLida> LQD_2021_::Regras() { return Escritores::Regras_LQD(Ano()); }
+
+void TdmGera2021::GeraAM_LQD() { Escritores::GeraAM_LQD_Ano(*this, LQD_2021_::Ano()); }

@@ -115,7 +115,17 @@ const ObrasLicitacao::TAnoLicitacoes& ano()
     return a;
 }
 
-std::vector<TRegraLida> Regras() { return ObrasLicitacao::Regras(ano()); }
+// A row per notice of the month; a blank CARONA is no adhesion.
+const std::vector<const char*> kChave{"NUMLIC", "CODPUBL"};
+constexpr bool kCaronaEmBrancoComoN = true;
+
+std::vector<TRegraLida> Regras()
+{
+    std::vector<TRegraLida> r = ObrasLicitacao::Regras(ano());
+    for (TRegraLida& l : ObrasLicitacao::Regras_Processos_Publicados(kChave, kCaronaEmBrancoComoN))
+        r.push_back(l);
+    return r;
+}
 
 } // namespace RALIC_2021_
 
@@ -126,7 +136,7 @@ QString TdmGera2021::GeraEDITAL_RALIC_Sql(bool apenasObras)
                           + SQL_Da_Base(QStringLiteral("PUB"));
     // A blank CARONA is no adhesion, as the notices' submission control
     // reads it.
-    return ObrasLicitacao::Processos_Publicados(apenasObras, doMes, {"NUMLIC", "CODPUBL"}, true);
+    return ObrasLicitacao::Processos_Publicados(apenasObras, doMes, RALIC_2021_::kChave, RALIC_2021_::kCaronaEmBrancoComoN);
 }
 
 void TdmGera2021::GeraEDITAL_RALIC()

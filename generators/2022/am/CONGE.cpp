@@ -17,6 +17,11 @@ std::vector<TTabelaRegistro> CONGE_2022_::Tabelas()
     return ConveniosConcedidos::Descrever_Contrapartida_Propria();
 }
 
+std::vector<TRegraLida> CONGE_2022_::Regras()
+{
+    return ConveniosConcedidos::Regras(ConveniosConcedidos::Registros_Contrapartida_Propria<TdmGera2022>());
+}
+
 void TdmGera2022::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo())

@@ -30,6 +30,9 @@ const char* const kUnidade = "COALESCE(NULLIF(TRIM(vt.CODLO_TCE), ''), NULLIF(TR
 // else the cost centre's body and unit (over vt and cc).
 const char* const kUnidadeCentro = "COALESCE(NULLIF(TRIM(vt.CODLO_TCE), ''), cc.ORGAO || '0' || cc.UNIDADE, '00')";
 
+// The purchases of a commitment of the month paid before it need a vehicle's plate.
+constexpr bool kCompraSemPlaca = false;
+
 // Records 10 (CdsAux), 20 (CdsAux1), 30 (CdsAux2) and 40 (CdsAux3): the
 // entity's registrations of the period not sent and those sent in it, the
 // requisition items of its cost centres paid in the month (from the lowest
@@ -48,7 +51,8 @@ void selecionar(TModuloGerador& dm, const QDate& inicio, const QDate& fim)
                                   "KMINICIAL, CODUNIDADE, MIN(KM) AS KMANTERIOR, MAX(KM) AS KMATUAL, "
                                   "SUM(QUAN2) AS QUANTIDADE, SUM(VATO2) AS VALOR FROM (SELECT "),
          .fim = QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 "
-                               "ORDER BY PK_REQUI, CODVEICULO, CODITEM, ORIGEM")},
+                               "ORDER BY PK_REQUI, CODVEICULO, CODITEM, ORIGEM"),
+         .compraSemPlaca = kCompraSemPlaca},
         inicio);
     CVCBaixa40::Abrir_Rotas(dm, QStringLiteral("cc.ORGAO || '0' || cc.UNIDADE, '00'"));
     CVCBaixa40::Abrir_Baixas(dm, QLatin1String(kUnidadeCentro), inicio, fim);
@@ -66,7 +70,7 @@ const CVCBaixa40::TAno& ano()
 
 std::vector<TTabelaRegistro> Tabelas() { return CVCBaixa40::Descrever(ano().tabelas); }
 
-std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano()); }
+std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano(), kCompraSemPlaca); }
 
 } // namespace CVC_2022_
 

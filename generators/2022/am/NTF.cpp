@@ -16,7 +16,6 @@ std::vector<TTabelaRegistro> NTF_2022_::Tabelas()
     return r;
 }
 
-int TdmGera2022::GeraAM_NTF_CodigoUF(const QString& UF) { return EscritorNTF::CodigoUF(UF); }
 
 namespace NTF_2022_ {
 const EscritorNTF::TRegrasNTF kRegras{.chaveVerificada = false, .documentoEstrangeiro = false};

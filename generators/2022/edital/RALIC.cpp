@@ -119,7 +119,17 @@ const ObrasLicitacao::TAnoLicitacoes& ano()
     return a;
 }
 
-std::vector<TRegraLida> Regras() { return ObrasLicitacao::Regras(ano()); }
+// A row per process; a blank CARONA is one.
+const std::vector<const char*> kChave{"NUMLIC"};
+constexpr bool kCaronaEmBrancoComoN = false;
+
+std::vector<TRegraLida> Regras()
+{
+    std::vector<TRegraLida> r = ObrasLicitacao::Regras(ano());
+    for (TRegraLida& l : ObrasLicitacao::Regras_Processos_Publicados(kChave, kCaronaEmBrancoComoN))
+        r.push_back(l);
+    return r;
+}
 
 } // namespace RALIC_2022_
 
@@ -132,7 +142,7 @@ QString TdmGera2022::GeraEDITAL_RALIC_Sql(bool apenasObras)
                                             "AND P.DTPUB BETWEEN :INICIO AND :FIM ")
                              + SQL_Da_Base(QStringLiteral("P")) + QStringLiteral(") ")
                              + SQL_Da_Base(QStringLiteral("PUB"));
-    return ObrasLicitacao::Processos_Publicados(apenasObras, primeira, {"NUMLIC"}, false);
+    return ObrasLicitacao::Processos_Publicados(apenasObras, primeira, RALIC_2022_::kChave, RALIC_2022_::kCaronaEmBrancoComoN);
 }
 
 void TdmGera2022::GeraEDITAL_RALIC()

@@ -19,12 +19,20 @@ std::vector<TTabelaRegistro> Tabelas()
     return ConveniosConcedidos::Descrever(ConveniosConcedidos::Tabelas_Com_Codigo());
 }
 
+// Record 31 from the beneficiary's smallest default account.
+constexpr bool kContaDoCheque = false;
+
+std::vector<TRegraLida> Regras()
+{
+    return ConveniosConcedidos::Regras(ConveniosConcedidos::Registros_Com_Pessoas<TdmGera2023>(kContaDoCheque));
+}
+
 } // namespace CONGE_2023_
 
 void TdmGera2023::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo())
         return;
-    ConveniosConcedidos::Gravar_Do_Mes(*this, ConveniosConcedidos::Registros_Com_Pessoas<TdmGera2023>(false));
+    ConveniosConcedidos::Gravar_Do_Mes(*this, ConveniosConcedidos::Registros_Com_Pessoas<TdmGera2023>(CONGE_2023_::kContaDoCheque));
     Fechar_Arquivo();
 }

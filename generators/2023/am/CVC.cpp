@@ -54,6 +54,9 @@ void marcarEnvio(TModuloGerador& dm, const QDate& inicio)
                                             "AND EXTRACT(YEAR FROM r.DTPAG) = :ANO)"));
 }
 
+// The purchases of a commitment of the month paid before it are taken without a vehicle's plate too.
+constexpr bool kCompraSemPlaca = true;
+
 // Records 10 (CdsAux), 20 (CdsAux1), 30 (CdsAux2) and 40 (CdsAux3): the
 // entity's registrations (January every one, later months those registered
 // in the period and not sent, or sent in it), the requisition items of its
@@ -80,7 +83,7 @@ void selecionar(TModuloGerador& dm, const QDate& inicio, const QDate& fim)
          .fim = QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
                                "ORDER BY KMATUAL, PK_REQUI, CODITEM"),
          .estoque = QStringLiteral("(COALESCE(r.ENTR_SAID, '') = '' OR (r.ENTR = 'N' AND r.SAID = 'S'))"),
-         .compraSemPlaca = true},
+         .compraSemPlaca = kCompraSemPlaca},
         inicio);
     CVCBaixa40::Abrir_Rotas(dm, QStringLiteral("cc.ORGAO || '0' || cc.UNIDADE"));
     CVCBaixa40::Abrir_Baixas(dm, QLatin1String(kUnidade), inicio, fim);
@@ -98,7 +101,7 @@ const CVCBaixa40::TAno& ano()
 
 std::vector<TTabelaRegistro> Tabelas() { return CVCBaixa40::Descrever(ano().tabelas); }
 
-std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano()); }
+std::vector<TRegraLida> Regras() { return CVCBaixa40::Regras(ano(), kCompraSemPlaca); }
 
 } // namespace CVC_2023_
 

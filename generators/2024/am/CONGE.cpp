@@ -22,12 +22,20 @@ std::vector<TTabelaRegistro> Tabelas()
     return ConveniosConcedidos::Descrever(ConveniosConcedidos::Tabelas_Com_Codigo());
 }
 
+// Record 31 from the cheques' accounts.
+constexpr bool kContaDoCheque = true;
+
+std::vector<TRegraLida> Regras()
+{
+    return ConveniosConcedidos::Regras(ConveniosConcedidos::Registros_Com_Pessoas<TdmGERA2024>(kContaDoCheque));
+}
+
 } // namespace CONGE_2024_
 
 void TdmGERA2024::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo())
         return;
-    ConveniosConcedidos::Gravar(*this, ConveniosConcedidos::Registros_Com_Pessoas<TdmGERA2024>(true));
+    ConveniosConcedidos::Gravar(*this, ConveniosConcedidos::Registros_Com_Pessoas<TdmGERA2024>(CONGE_2024_::kContaDoCheque));
     Fechar_Arquivo();
 }

@@ -18,8 +18,6 @@ std::vector<TRegraLida> Regras() { return EscritorNTF::Regras(); }
 
 } // namespace NTF_2024_
 
-int TdmGERA2024::GeraAM_NTF_Codigo_UF(const QString& uf) { return EscritorNTF::CodigoUF(uf); }
-
 void TdmGERA2024::GeraAM_NTF()
 {
     EscritorNTF::Gerar(*this, EscritorNTF::Tabelas_Nacionais(),

@@ -52,11 +52,6 @@ TdmGERA2024::TChaveContaCorrente TdmGERA2024::Chave_Conta_Corrente(int tipo, con
     return c;
 }
 
-std::optional<TdmGERA2024::TConsultaContaCorrente> TdmGERA2024::Consulta_Conta_Corrente(int tipo, bool atual)
-{
-    return TModuloGerador::Consulta_Conta_Corrente(Perfil2024(), tipo, atual);
-}
-
 QString TdmGERA2024::Campos_Conta_Corrente(int tipo, const QString& modo)
 {
     TCamposPCASP campos;

@@ -48,19 +48,22 @@ void registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior)
 
 void registro50(TModuloGerador& dm, TClientDataSet& cds) { Registro50(dm, cds, Tabelas_Com_Codigo()); }
 
+const ConveniosConcedidos::TRegistrosAno<TModuloGerador> kRegistros{.tipoInstrumento = false,
+                                                                    .registro10 = registro10,
+                                                                    .registro20 = registro20,
+                                                                    .registro30 = registro30,
+                                                                    .registro31 = registro31,
+                                                                    .registro40 = registro40,
+                                                                    .registro50 = registro50};
+
+std::vector<TRegraLida> Regras() { return ConveniosConcedidos::Regras(kRegistros); }
+
 } // namespace CONGE_2025_
 
 void TdmGERA2025::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo())
         return;
-    using namespace CONGE_2025_;
-    ConveniosConcedidos::Gravar<TModuloGerador>(*this, {.tipoInstrumento = false,
-                                                        .registro10 = registro10,
-                                                        .registro20 = registro20,
-                                                        .registro30 = registro30,
-                                                        .registro31 = registro31,
-                                                        .registro40 = registro40,
-                                                        .registro50 = registro50});
+    ConveniosConcedidos::Gravar<TModuloGerador>(*this, CONGE_2025_::kRegistros);
     Fechar_Arquivo();
 }

@@ -18,7 +18,6 @@ std::vector<TRegraLida> Regras() { return EscritorNTF::Regras(); }
 
 } // namespace NTF_2025_
 
-int TdmGERA2025::GeraAM_NTF_CodigoUF(const QString& uf) { return EscritorNTF::CodigoUF(uf); }
 
 void TdmGERA2025::GeraAM_NTF()
 {

@@ -48,13 +48,21 @@ std::vector<TTabelaRegistro> Tabelas()
     return CadastroObras::Descrever(ano());
 }
 
-std::vector<TRegraLida> Regras() { return CadastroObras::Regras(ano()); }
+// A works without contract gives its measurements: none.
+constexpr bool kSemContrato = false;
+
+std::vector<TRegraLida> Regras()
+{
+    std::vector<TRegraLida> r = CadastroObras::Regras(ano());
+    r.push_back(CadastroObras::Regra_Medicoes(kSemContrato));
+    return r;
+}
 
 // Every contract of the works gives its measurements once more, and a works
 // without contract none.
 QString Sql_Medicoes()
 {
-    return CadastroObras::Sql_Medicoes(QStringLiteral(", B.TPARQDIGITAL, B.ARQDIGITAL"), false);
+    return CadastroObras::Sql_Medicoes(QStringLiteral(", B.TPARQDIGITAL, B.ARQDIGITAL"), kSemContrato);
 }
 
 void registro30(TdmGERA2025& dm, const QString& codObra)

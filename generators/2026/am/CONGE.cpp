@@ -198,19 +198,23 @@ void registro50(TdmGERA2026& dm, TClientDataSet& cds)
                                         .medidas = Medidas(dm, cds)});
 }
 
+// The layout's every record sends the agreement's instrument type.
+const ConveniosConcedidos::TRegistrosAno<TdmGERA2026> kRegistros{.tipoInstrumento = true,
+                                                                 .registro10 = registro10,
+                                                                 .registro20 = registro20,
+                                                                 .registro30 = registro30,
+                                                                 .registro31 = registro31,
+                                                                 .registro40 = registro40,
+                                                                 .registro50 = registro50};
+
+std::vector<TRegraLida> Regras() { return ConveniosConcedidos::Regras(kRegistros); }
+
 } // namespace CONGE_2026_
 
 void TdmGERA2026::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo())
         return;
-    using namespace CONGE_2026_;
-    ConveniosConcedidos::Gravar(*this, {.tipoInstrumento = true,
-                                        .registro10 = registro10,
-                                        .registro20 = registro20,
-                                        .registro30 = registro30,
-                                        .registro31 = registro31,
-                                        .registro40 = registro40,
-                                        .registro50 = registro50});
+    ConveniosConcedidos::Gravar(*this, CONGE_2026_::kRegistros);
     Fechar_Arquivo();
 }

@@ -100,12 +100,6 @@ void TdmGERA2026::GeraEDITAL_ABERLIC()
     Abertura::Gera(*this, r, m_ultimoDocumentoAberlic, m_verificacoesMantidas);
 }
 
-void TdmGERA2026::GeraEDITAL_ABERLIC_Documentos(const TProcessoAberlic& p, const QString& tipoCadastro,
-                                                const QDate& dtRetif)
-{
-    Abertura::Documentos(*this, p, tipoCadastro, dtRetif, m_ultimoDocumentoAberlic);
-}
-
 void TdmGERA2026::Abrir_Detalhes_ABERLIC()
 {
     Abertura::Abrir_Detalhes(*this, SQL_Regra_Carona(), cds10);

@@ -53,12 +53,3 @@ void TdmGERA2026::GeraEDITAL_DISPENSA()
     Dispensa::Gerar(*this, DISPENSA_2026_::kAno2026);
 }
 
-void TdmGERA2026::GeraEDITAL_DISPENSA_Documentos(const QString& numlic, const QString& naturezaObjeto,
-                                                  const QString& orgao, const QString& unidade,
-                                                  const QString& unidadeConsorcio, const QString& exercicio,
-                                                  const QString& processo, const QString& tipoProcesso,
-                                                  const QString& processoKwim)
-{
-    Dispensa::Exportar_Documentos(*this, m_ultimoDocumentoDispensa, numlic, naturezaObjeto, orgao, unidade,
-                                  unidadeConsorcio, exercicio, processo, tipoProcesso, processoKwim);
-}

@@ -87,11 +87,3 @@ void TdmGERA2026::GeraEDITAL_REGADESAO()
     Adesao::Gerar(*this, REGADESAO_2026_::kAno2026);
 }
 
-void TdmGERA2026::GeraEDITAL_REGADESAO_Documentos(const QString& numlic, const QString& orgao,
-                                                  const QString& unidade, const QString& unidadeConsorcio,
-                                                  const QString& exercicioAdesao, const QString& nroProcessoAdesao,
-                                                  const QString& processoKwim)
-{
-    Adesao::Exportar_Termo(*this, numlic, orgao, unidade, unidadeConsorcio, exercicioAdesao, nroProcessoAdesao,
-                           processoKwim);
-}

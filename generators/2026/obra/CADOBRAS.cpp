@@ -75,7 +75,15 @@ std::vector<TTabelaRegistro> Tabelas()
     return CadastroObras::Descrever(ano());
 }
 
-std::vector<TRegraLida> Regras() { return CadastroObras::Regras(ano()); }
+// A works without contract gives its measurements too.
+constexpr bool kSemContrato = true;
+
+std::vector<TRegraLida> Regras()
+{
+    std::vector<TRegraLida> r = CadastroObras::Regras(ano());
+    r.push_back(CadastroObras::Regra_Medicoes(kSemContrato));
+    return r;
+}
 
 // A measurement without contract still counts, under the works' own number.
 QString Sql_Medicoes()
@@ -83,7 +91,7 @@ QString Sql_Medicoes()
     return CadastroObras::Sql_Medicoes(
         QStringLiteral(", B.USOU_PLANILHA_MODELO_SICOM, B.ID_ARQUIVO_TCE_PDF, B.ID_ARQUIVO_TCE_XLSX, "
                        "B.ID_FX_ARQUIVO_TCE_PDF, B.ID_FX_ARQUIVO_TCE_XLSX"),
-        true);
+        kSemContrato);
 }
 
 void registro30(TdmGERA2026& dm, const QString& codObra)

@@ -2210,6 +2210,33 @@ std::map<QString, QStringList> Le_Tabelas(const QString& raiz, const Usos& u)
     return provadas;
 }
 
+// The layout years a case table runs: those it names as a whole literal
+// ("2023"), outside its comments.
+std::set<QString> Anos_Da_Tabela(const QString& texto)
+{
+    static const QRegularExpression literal(QStringLiteral(R"re("(20\d\d)")re"));
+    std::set<QString> anos;
+    for (auto m = literal.globalMatch(Sem_Comentarios(texto)); m.hasNext();) {
+        const QString ano = m.next().captured(1);
+        if (Anos::Ano(ano))
+            anos.insert(ano);
+    }
+    return anos;
+}
+
+// "pecas/X.cpp, which runs 2021, 2022" of each table, read under `raiz`.
+QStringList Tabelas_Com_Anos(const QString& raiz, const QStringList& tabelas)
+{
+    QStringList r;
+    for (const QString& t : tabelas) {
+        QFile f(raiz + QStringLiteral("/generators/anos/tests/") + t);
+        const std::set<QString> anos =
+            f.open(QIODevice::ReadOnly) ? Anos_Da_Tabela(QString::fromUtf8(f.readAll())) : std::set<QString>();
+        r << t + QStringLiteral(", which runs ") + QStringList(anos.begin(), anos.end()).join(QStringLiteral(", "));
+    }
+    return r;
+}
+
 // The shared pieces that no row proves, with the years that use them; a
 // piece of `vazios` is proven by a row of its empty month too, and a piece
 // of `tabelas` by its case table.
@@ -2254,14 +2281,34 @@ TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatUsesIt)
     const QStringList porLinhas = Sem_Prova(u, kLinhas, &Golden_Com_Registros, kVaziosPorLayout);
     for (const QString& peca : porLinhas) {
         const auto t = tabelas.find(peca.left(peca.indexOf(QStringLiteral(" ("))));
+        // The years that use the piece, then those each table runs.
         if (t != tabelas.end())
-            std::cout << peca.toStdString() << ": proven by its case table " << t->second.join(QStringLiteral(", ")).toStdString()
-                      << "\n";
+            std::cout << t->first.toStdString() << ": used by "
+                      << peca.mid(t->first.size() + 2).chopped(1).toStdString() << "; proven by its case table "
+                      << Tabelas_Com_Anos(raiz, t->second).join(QStringLiteral(", ")).toStdString() << "\n";
     }
     // A piece that neither a row nor a case table proves goes back into the
     // years that use it, or gets a month every one of them writes alike, or
     // its table.
     EXPECT_EQ(sem, QStringList()) << sem.join(QLatin1Char('\n')).toStdString();
+}
+
+// The years a case table runs, on made-up texts: its year literals, not a
+// year in a comment, a date or another text, nor a number that is no
+// layout year.
+TEST(EscritoresCompartilhados, ReadsTheYearsACaseTableRuns)
+{
+    const struct {
+        const char* texto;
+        std::set<QString> anos;
+    } casos[] = {
+        {"// 2024's May\nconst auto& a = *Anos::Ano(QStringLiteral(\"2022\"));\nc.ano = \"2023\";",
+         {QStringLiteral("2022"), QStringLiteral("2023")}},
+        {"DoisAnos::Golden(\"2021\", kMaio); /* \"2026\" */ x = \"10052022\"; y = \"2099\";", {QStringLiteral("2021")}},
+        {"QStringLiteral(\"2019 e 2020\")", {}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Anos_Da_Tabela(QString::fromLatin1(c.texto)), c.anos) << c.texto;
 }
 
 // A file of a small tree under `raiz`, its folders made.

@@ -311,6 +311,7 @@ const std::vector<std::pair<QString, TLe>> kRegrasPerfil = {
     GAVRO_REGRA_PERFIL(demonstracaoUltimaSemFim),
     GAVRO_REGRA_PERFIL(rpsdEmpenhosDesde),
     GAVRO_REGRA_PERFIL(rpsdEmpenhosAte),
+    GAVRO_REGRA_PERFIL(balanceteEventosDesde),
     // The run's section, the fields a writer reads (the others rule the
     // engine's checks and preparation, no writer: fontesConvenio,
     // semImportacaoPPADesde, descricoesItensUnicas, descricoesItensSemUnidade,
@@ -328,8 +329,6 @@ const std::vector<std::tuple<QString, TLe, TDoAno>> kProprioPerfil = {
     {QStringLiteral("fichasLiquidacao"), [](const TPerfilAno& p) { return Texto(p.fichasLiquidacao); }, TDoAno::Consulta},
     {QStringLiteral("balanceteContasJaneiro"), [](const TPerfilAno& p) { return Texto(p.balanceteContasJaneiro); },
      TDoAno::Consulta},
-    {QStringLiteral("balanceteEventosDesde"), [](const TPerfilAno& p) { return Texto(p.balanceteEventosDesde); },
-     TDoAno::Palavras},
 };
 
 #undef GAVRO_REGRA_PERFIL
@@ -773,6 +772,55 @@ const std::map<QString, const char*> kPalavrasDeUmAno = {
     {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h TAnoLicitacoes ondeLink = \"INFORMAR EM MÓDULO VELDRA >> GERAD"
                     "OR CSV >> ABA PARÂMETROS\" (2021)"),
      "the documents link's advice names 2021's module"},
+    {QStringLiteral("arquivos/AM/DDC/DividaComLeis.h GeraAM_DDC_Com_Leis modulo = \"VELDRA-MG\" (2020)"),
+     "the missing body code's advice names 2020's module"},
+    {QStringLiteral("arquivos/AM/DDC/DividaComLeis.h GeraAM_DDC_Com_Leis modulo = \"GAVRO-MG\" (2021)"),
+     "the missing body code's advice names 2021's module"},
+    {QStringLiteral("arquivos/AM/DDC/DividaComLeis.h GeraAM_DDC_Com_Leis modulo = \"VORNAL-MG\" (2022)"),
+     "the missing body code's advice names 2022's module"},
+    {QStringLiteral("perfil/TPerfilAno.h TPerfilAno fichasLiquidacao = \"((COALESCE(dd.balco, '') LIKE '3211%' AND dd.extra "
+                    "= 'S') OR (NOT COALESCE(dd.balco, '') LIKE '3211%' AND dd.extra = 'N'))\" (2025)"),
+     "2025's liquidation counts on its allocation's kind only: an unpaid commitment's on extra-budgetary ones, the rest "
+     "on budgetary ones"},
+    {QStringLiteral("perfil/TPerfilAno.h TPerfilAno balanceteContasJaneiro = \"SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, "
+                    "SUM(M.SALDO_INICIAL) AS SALDOINICIAL, SUM(M.DEBIT) AS TOTALDEBITOS, SUM(M.CREDI) AS TOTALCREDITOS, "
+                    "SUM(M.SALDO_FINAL) AS SALDOFINAL FROM CONPLA_TCE_MES M JOIN CONPLA_TCE T ON T.BALCO = M.BALCO WHERE "
+                    "M.UG = :UG AND T.TIPO = 'A' AND M.MES = '01' GROUP BY M.BALCO, T.ESPECIFIC ORDER BY 1, 2\" (2025)"),
+     "2025's January lists the accounts of its own month's balances alone, not one with an opening balance only"},
+};
+
+// The values one year alone takes that a shared piece keeps as a rule, each
+// with the reason its year gives it; every other value of one year is that
+// year's own step.
+const std::map<QString, const char*> kUmAnoSo = {
+    {QStringLiteral("arquivos/AM/CONGE/ConveniosConcedidos.h TRegistros tipoInstrumento = true (2026)"),
+     "2026's layout sends the agreement's instrument type (TPINSTR) in every record; its sources select it where every "
+     "other year's select none"},
+    {QStringLiteral("arquivos/AM/CONGE/ConveniosConcedidos.h TRegistros contaDoCheque = true (2024)"),
+     "2024's record 31 is the account each payment's cheque was paid into; the other years' the beneficiary's smallest "
+     "default account"},
+    {QStringLiteral("arquivos/AM/ALQ/ALQ.h TRegrasALQ peloNumeroDoEmpenho = true (2020)"),
+     "2020's lines go by the suite's integer commitment number, as its LQD's"},
+    {QStringLiteral("arquivos/AM/DISPENSA/RegistrosDispensa.h TTabelasDISPENSA loteDoItem = true (2020)"),
+     "2020's records 15, 17 and 20 send the item's own lote, whatever the process's judgement"},
+    {QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TGastos compraSemPlaca = true (2023)"),
+     "2023 takes the purchases of a commitment of the month paid before it without a vehicle's plate too, and logs them"},
+    {QStringLiteral("arquivos/AM/DDC/DividaComLeis.h TRegistrosDDC tiposAtualizacao = \"2, 11, 12\" (2018)"),
+     "2018's update is of the monetary and exchange kinds alone: its layout's kind 8 is in none of its fields"},
+    {QStringLiteral("arquivos/OBRA/CADOBRAS/CadastroObras.h Sql_Medicoes semContrato = false (2025)"),
+     "2025 sends the measurements of the works' contracts alone, each contract's once"},
+    {QStringLiteral("arquivos/OBRA/CADOBRAS/CadastroObras.h Sql_Medicoes semContrato = true (2026)"),
+     "2026 sends a measurement without contract too, under the works' own number"},
+    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h Processos_Publicados chave = \"NUMLIC, CODPUBL\" (2021)"),
+     "2021's summary has a row per notice of the month"},
+    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h Processos_Publicados chave = \"NUMLIC\" (2022)"),
+     "2022's summary has a row per process, on its first notice of the month"},
+    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h Processos_Publicados caronaEmBrancoComoN = true (2021)"),
+     "2021 reads a blank CARONA as no adhesion, as its notices' submission control does"},
+    {QStringLiteral("arquivos/EDITAL/RALIC/ObrasLicitacao.h Processos_Publicados caronaEmBrancoComoN = false (2022)"),
+     "2022 leaves a process of blank CARONA out, as an adhesion"},
+    {QStringLiteral("perfil/TPerfilAno.h TPerfilAno balanceteEventosDesde = \"2850\" (2024)"),
+     "2024's journal counts as posted with current events from event version 2850 on"},
 };
 
 // The pieces whose rules the rows carry: the sources' reader leaves them.
@@ -826,8 +874,13 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
     for (const auto& [palavras, razao] : kPalavrasDeUmAno)
         razoes << palavras;
     // The list is long: the failure names what lacks a reason and what
-    // reason has no words any more, one a line.
-    const QStringList deUmAno = Palavras_De_Um_Ano(linhas.regras);
+    // reason has no words any more, one a line. The profiles' words and
+    // query parts are judged alike.
+    std::vector<TRegra> doPerfil = Regras_Do_Perfil();
+    std::vector<TRegra> comPerfil = linhas.regras;
+    comPerfil.insert(comPerfil.end(), doPerfil.begin(), doPerfil.end());
+    QStringList deUmAno = Palavras_De_Um_Ano(comPerfil);
+    deUmAno.sort();
     QStringList semRazao, semPalavras;
     for (const QString& p : deUmAno)
         if (!razoes.contains(p))
@@ -838,7 +891,6 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
     EXPECT_EQ(deUmAno, razoes) << "a year's own words or query part, each with its reason; without a reason:\n"
                                << semRazao.join(QLatin1Char('\n')).toStdString() << "\nno longer taken:\n"
                                << semPalavras.join(QLatin1Char('\n')).toStdString();
-    std::vector<TRegra> doPerfil = Regras_Do_Perfil();
     std::vector<TRegra> regras;
     for (const auto& [titulo, parte] :
          {std::pair{"Read from the writer rows", linhas.regras}, std::pair{"Read from the profiles", doPerfil}}) {
@@ -868,9 +920,24 @@ TEST(LivroDeRegras, EveryValueOfASharedRuleIsTakenByTwoYears)
     std::cout << "\nOne year's words and query parts:\n";
     for (const auto& [palavras, razao] : kPalavrasDeUmAno)
         std::cout << "  " << palavras.toStdString() << ": " << razao << "\n";
+    std::cout << "\nOne year's values a piece keeps, each with its owner:\n";
+    for (const auto& [valor, razao] : kUmAnoSo)
+        std::cout << "  " << valor.section(QLatin1Char('('), -1).chopped(1).toStdString() << " owns "
+                  << valor.section(QStringLiteral(" ("), 0, -2).toStdString() << ": " << razao << "\n";
     std::cout << regras.size() << " rules, " << linhas.regras.size() << " of them from the writer rows\n";
-    const QStringList umAno = De_Um_Ano(regras);
-    EXPECT_EQ(umAno, QStringList()) << "values one year alone takes:\n" << umAno.join(QLatin1Char('\n')).toStdString();
+    QStringList umAno, semDono;
+    for (const QString& v : De_Um_Ano(regras))
+        if (!kUmAnoSo.count(v))
+            umAno << v;
+    const QStringList todos = De_Um_Ano(regras);
+    for (const auto& [valor, razao] : kUmAnoSo)
+        if (!todos.contains(valor))
+            semDono << valor;
+    EXPECT_EQ(umAno, QStringList()) << "values one year alone takes (the year's own step, or kUmAnoSo with its "
+                                       "reason):\n"
+                                    << umAno.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(semDono, QStringList()) << "kUmAnoSo names values no year alone takes any more:\n"
+                                      << semDono.join(QLatin1Char('\n')).toStdString();
 }
 
 // A piece whose rule has two values at least has its case table in

@@ -284,14 +284,6 @@ TestInstalacao& TDemo::Inst() { return d->inst; }
 QString TDemo::Saida() const { return d->pastaSaida; }
 QString TDemo::Base() const { return d->inst.CaminhoBase(d->ano); }
 
-QStringList TDemo::Dialogos() const
-{
-    QStringList r;
-    for (const auto& c : d->dialogos.Calls())
-        r << c.text;
-    return r;
-}
-
 TExecucao TDemo::Corre(int tipo, const TOpcoes& opcoes)
 {
     TExecucao r;

@@ -109,8 +109,6 @@ public:
     QString Saida() const;
     // The year's database of this machine.
     QString Base() const;
-    // The messages the runs showed so far.
-    QStringList Dialogos() const;
 
 private:
     struct TDados;

@@ -49,7 +49,6 @@ public:
     // Lets the window repaint and see the cancel click. Runs the event loop
     // at most every few milliseconds, so a writer may call it per record.
     void Processar_Mensagens();
-    void Aguardar(int) {}
     // `edPasta`'s text with a trailing delimiter, then `pasta`.
     QString Pasta_Saida(const QString& pasta) const;
 

@@ -310,7 +310,7 @@ struct TPerfilAno {
     // BALANCETE: the events' version the year's journal is to be posted
     // with, as the check's advice names it: the month counts as posted with
     // current events only when an event run of it or above exists.
-    TTextoAno balanceteEventosDesde{};
+    QString balanceteEventosDesde{};
     // BALANCETE: a type-17 detail of a patrimonial attribute ("P") carries
     // no source and CO.
     bool balanceteTipo17PatrimonialSemFonte = true;

@@ -25,22 +25,10 @@ TJanelaGerador::~TJanelaGerador()
 }
 
 // ---- the handlers of the window, on the shared controller
-void TJanelaGerador::FormShow() { m_ctl->FormShow(); }
-void TJanelaGerador::ComboTipoChange() { m_ctl->ComboTipoChange(); }
-void TJanelaGerador::CheckBoxTXTClick() { m_ctl->CheckBoxTXTClick(); }
-void TJanelaGerador::ckContasClick() { m_ctl->Marcar_Setor(TCaixaSetor::Contabilidade); }
-void TJanelaGerador::ckFrotaClick() { m_ctl->Marcar_Setor(TCaixaSetor::Frota); }
-void TJanelaGerador::ckLicitClick() { m_ctl->Marcar_Setor(TCaixaSetor::Licitacao); }
 void TJanelaGerador::EdEmpresaExit() { m_ctl->EdEmpresaExit(); }
-void TJanelaGerador::BtnEntidadeClick() { m_ctl->BtnEntidadeClick(); }
-void TJanelaGerador::RzBitBtn1Click() { m_ctl->Escolher_Pasta(); }
-void TJanelaGerador::RzBitBtnLocalizarArqValidadoClick() { m_ctl->Localizar_Arquivo_Validado(); }
 void TJanelaGerador::edtTamanhoEmpenhoExit() { m_ctl->edtTamanhoEmpenhoExit(); }
 void TJanelaGerador::edtTamanhoLiqExit() { m_ctl->edtTamanhoLiqExit(); }
 void TJanelaGerador::BtnConfirmaClick() { m_ctl->BtnConfirmaClick(); }
-void TJanelaGerador::BtnFecharClick() { m_ctl->BtnFecharClick(); }
-void TJanelaGerador::ComboFiltroChange() { m_ctl->ComboFiltroErroChange(); }
-void TJanelaGerador::BtnImprimirClick() { m_ctl->BtnImprimirClick(); }
 bool TJanelaGerador::Ocupada() const { return m_ctl->Ocupada(); }
 void TJanelaGerador::Interromper() { m_ctl->Interromper(); }
 

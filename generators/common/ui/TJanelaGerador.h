@@ -29,22 +29,10 @@ public:
     TdmLogErros& dmLog() { return *m_dmLog; }
 
     // ---- user actions
-    void FormShow();
-    void ComboTipoChange();
-    void CheckBoxTXTClick();
-    void ckContasClick();
-    void ckFrotaClick();
-    void ckLicitClick();
     void EdEmpresaExit();
-    void BtnEntidadeClick();
-    void RzBitBtn1Click();
-    void RzBitBtnLocalizarArqValidadoClick();
     void edtTamanhoEmpenhoExit();
     void edtTamanhoLiqExit();
     void BtnConfirmaClick();
-    void BtnFecharClick();
-    void ComboFiltroChange();
-    void BtnImprimirClick();
 
     bool Ocupada() const override;
     // The program is ending: a run stops as "Cancelar" stops it, without its message.

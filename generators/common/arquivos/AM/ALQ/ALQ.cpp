@@ -237,10 +237,18 @@ void Escritores::GeraAM_ALQ_Selecao(TModuloGerador& dm, const QString& selecao, 
     dm.Fechar_Arquivo();
 }
 
-void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
-                                   bool devolucaoPelaLiquidacao, const TTabelaAnulacaoLiquidacao* registro10,
-                                   bool peloNumeroDoEmpenho)
+std::vector<TRegraLida> Escritores::Regras_ALQ(const TRegrasALQ& regras)
 {
+    const QString p = QStringLiteral("arquivos/AM/ALQ/ALQ.h TRegrasALQ");
+    return {Regra_Valor(p, "devolucaoPelaLiquidacao", regras.devolucaoPelaLiquidacao),
+            Regra_Valor(p, "peloNumeroDoEmpenho", regras.peloNumeroDoEmpenho)};
+}
+
+void Escritores::GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
+                                   const TRegrasALQ& regras, const TTabelaAnulacaoLiquidacao* registro10)
+{
+    const bool devolucaoPelaLiquidacao = regras.devolucaoPelaLiquidacao;
+    const bool peloNumeroDoEmpenho = regras.peloNumeroDoEmpenho;
     const QString restosF = SQL_Liquidacao_Restos(QStringLiteral("f"));
     // The annulled liquidations and the advances returned.
     const QString devolvidos =

@@ -2,6 +2,7 @@
 // 5.19 ALQ: the month's annulments of liquidations and returns of advances.
 #include "generators/common/arquivos/AM/LQD/LQD.h"
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QString>
 
@@ -10,15 +11,23 @@ class TModuloGerador;
 namespace Escritores {
 // The file under the year's layout title `titulo`.
 void GeraAM_ALQ(TModuloGerador& dm);
-// The same with record 11 by the year's table; with `devolucaoPelaLiquidacao`
-// (the older years) a returned advance's code ends with its liquidation's
-// NUMSUB, else with the return's IDDEV; record 10 by the year's table (the
-// shared one when none). The lines go by the commitment's number as the
+// What a year takes of the walk: with `devolucaoPelaLiquidacao` (the older
+// years) a returned advance's code ends with its liquidation's NUMSUB, else
+// with the return's IDDEV. The lines go by the commitment's number as the
 // file writes it, or, `peloNumeroDoEmpenho`, by the suite's integer NEMPG
 // (then by the dates and numbers alike).
-void GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11,
-                       bool devolucaoPelaLiquidacao = false,
-                       const TTabelaAnulacaoLiquidacao* registro10 = nullptr, bool peloNumeroDoEmpenho = false);
+struct TRegrasALQ {
+    bool devolucaoPelaLiquidacao = false;
+    bool peloNumeroDoEmpenho = false;
+};
+// The older years' returned advance, by the file's commitment number.
+inline constexpr TRegrasALQ kDevolucaoPelaLiquidacao{.devolucaoPelaLiquidacao = true};
+// The same with record 11 by the year's table and record 10 by the year's
+// table (the shared one when none).
+void GeraAM_ALQ_Fontes(TModuloGerador& dm, const TTabelaFonteLiquidacao& registro11, const TRegrasALQ& regras = {},
+                       const TTabelaAnulacaoLiquidacao* registro10 = nullptr);
+// The rules `regras` binds, for the rule ledger (GeraAM_ALQ's: the defaults).
+std::vector<TRegraLida> Regras_ALQ(const TRegrasALQ& regras = {});
 
 // The values SQL_Anulacoes_Liquidacao takes: the entity (:EMPRESA), the
 // exercise (:ANO) and the month's range of days.

@@ -832,3 +832,9 @@ void Gravar_Medidas(TModuloGerador& dm, const TRegistros& r)
 
 
 } // namespace ConveniosConcedidos
+
+std::vector<TRegraLida> ConveniosConcedidos::Regras(const TRegistros& r)
+{
+    const QString p = QStringLiteral("arquivos/AM/CONGE/ConveniosConcedidos.h TRegistros");
+    return {Regra_Valor(p, "tipoInstrumento", r.tipoInstrumento), Regra_Valor(p, "contaDoCheque", r.contaDoCheque)};
+}

@@ -8,6 +8,7 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QString>
 #include <functional>
@@ -240,6 +241,9 @@ struct TRegistros {
     bool contaDoCheque = false;
 };
 
+// The rules `r` binds, for the rule ledger.
+std::vector<TRegraLida> Regras(const TRegistros& r);
+
 // The file's records after Abrir_Arquivo: the agreement-term pre-check, the
 // records of the month, "99;" when none (records 31 do not count). The
 // year's writer closes the file.
@@ -284,6 +288,13 @@ struct TRegistrosAno {
     void (*registro50)(TDm&, TClientDataSet&);
     bool contaDoCheque = false;
 };
+
+// The rules a year's records bind, for the rule ledger.
+template <class TDm>
+std::vector<TRegraLida> Regras(const TRegistrosAno<TDm>& r)
+{
+    return Regras(TRegistros{.tipoInstrumento = r.tipoInstrumento, .contaDoCheque = r.contaDoCheque});
+}
 
 // The records of a year's module as the walk takes them.
 template <class TDm>

@@ -102,11 +102,6 @@ QString sqlRecebidoMenosPago(const TModuloGerador& dm)
 
 } // namespace CONSOR_
 
-void Escritores::GeraAM_CONSOR(TModuloGerador& dm)
-{
-    GeraAM_CONSOR(dm, TRegrasConsorcio{});
-}
-
 void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const TRegrasConsorcio& regras)
 {
     using namespace CONSOR_;

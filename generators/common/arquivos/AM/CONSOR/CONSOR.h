@@ -5,11 +5,6 @@
 
 namespace Escritores {
 
-// The consortia of the entity registered in the month (10), the
-// apportionment transfers (20), the consortia's accountability (30) and, in
-// December, the balances of their accounts (40).
-void GeraAM_CONSOR(TModuloGerador& dm);
-
 // What December's balance of a consortium and source (record 40) is.
 enum class TSaldoConsorcio {
     // The amount passed to the consortium less what its detail rows paid.
@@ -30,7 +25,9 @@ struct TRegrasConsorcio {
     QString (*linhasDoRepasse)() = nullptr;
 };
 
-// The same file by the year's rules.
+// The consortia of the entity registered in the month (10), the
+// apportionment transfers (20), the consortia's accountability (30) and, in
+// December, the balances of their accounts (40), by the year's rules.
 void GeraAM_CONSOR(TModuloGerador& dm, const TRegrasConsorcio& regras);
 // The rules `regras` binds, for the rule ledger.
 std::vector<TRegraLida> Regras_CONSOR(const TRegrasConsorcio& regras = {});

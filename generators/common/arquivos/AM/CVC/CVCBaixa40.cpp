@@ -668,10 +668,11 @@ void Gerar(TModuloGerador& dm, const TAno& ano, const TRegistrosProprios& propri
 
 } // namespace CVCBaixa40
 
-std::vector<TRegraLida> CVCBaixa40::Regras(const TAno& ano)
+std::vector<TRegraLida> CVCBaixa40::Regras(const TAno& ano, bool compraSemPlaca)
 {
     const QString p = QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TAno");
     const auto entre = [](const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); };
     return {TRegraLida{p, QStringLiteral("ondeUnidade"), entre(ano.ondeUnidade), TTipoRegra::Palavras},
-            TRegraLida{p, QStringLiteral("ondeBaixa"), entre(ano.ondeBaixa), TTipoRegra::Palavras}};
+            TRegraLida{p, QStringLiteral("ondeBaixa"), entre(ano.ondeBaixa), TTipoRegra::Palavras},
+            Regra_Valor(QStringLiteral("arquivos/AM/CVC/CVCBaixa40.h TGastos"), "compraSemPlaca", compraSemPlaca)};
 }

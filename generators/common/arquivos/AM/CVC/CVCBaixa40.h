@@ -209,8 +209,9 @@ struct TAno {
     std::function<void(TModuloGerador&, const QDate& inicio, const QDate& fim)> selecionar;
 };
 
-// The rules `ano` binds, for the rule ledger.
-std::vector<TRegraLida> Regras(const TAno& ano);
+// The rules `ano` binds, for the rule ledger, and the purchases' plate its
+// selection takes (TGastos::compraSemPlaca).
+std::vector<TRegraLida> Regras(const TAno& ano, bool compraSemPlaca);
 
 // A layout that checks a registration or an expense otherwise writes that
 // record itself from its dataset's current row; empty: the checks above,

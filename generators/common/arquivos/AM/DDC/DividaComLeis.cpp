@@ -185,6 +185,20 @@ QString Escritores::Contrato_DDC(TClientDataSet& cds)
     return DividaComLeis_::contrato(cds);
 }
 
+std::vector<TRegraLida> Escritores::Regras_DDC(const char* tiposAtualizacao)
+{
+    return {Regra_Valor(QStringLiteral("arquivos/AM/DDC/DividaComLeis.h TRegistrosDDC"), "tiposAtualizacao",
+                        QString::fromLatin1(tiposAtualizacao))};
+}
+
+std::vector<TRegraLida> Escritores::Regras_DDC_Com_Leis(const QString& modulo)
+{
+    std::vector<TRegraLida> r = Regras_DDC(TRegistrosDDC{}.tiposAtualizacao);
+    r.push_back({QStringLiteral("arquivos/AM/DDC/DividaComLeis.h GeraAM_DDC_Com_Leis"), QStringLiteral("modulo"),
+                 QLatin1Char('"') + modulo + QLatin1Char('"'), TTipoRegra::Palavras});
+    return r;
+}
+
 void Escritores::GeraAM_DDC_Com_Leis(TModuloGerador& dm, TListasRemessa& listas, const QString& modulo)
 {
     using namespace DividaComLeis_;

@@ -2,8 +2,11 @@
 // DDC of the layouts whose laws (10) and registered debts (20) are records
 // of their own before the movements (30) and the pension fund's balance
 // (40): the same file in every year that includes this header.
+#include "generators/common/perfil/TRegraLida.h"
+
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TClientDataSet;
 
@@ -18,6 +21,11 @@ inline constexpr const char* kTiposAtualizacao = "2, 8, 11, 12";
 // generator's name as the year's advice on a missing body code words it
 // ("... OU <modulo> >> CONFIGURAÇÕES >> ENTIDADES").
 void GeraAM_DDC_Com_Leis(TModuloGerador& dm, TListasRemessa& listas, const QString& modulo);
+// The rules a year binds, for the rule ledger: GeraAM_DDC_Com_Leis's
+// (`modulo`, the walk's movement kinds), or the movement kinds it gives
+// GeraAM_DDC_Registros.
+std::vector<TRegraLida> Regras_DDC_Com_Leis(const QString& modulo);
+std::vector<TRegraLida> Regras_DDC(const char* tiposAtualizacao);
 
 // The same walk with a year's own records 10, 20 and 30, each of the current
 // row of the dataset given (columns ORGAO; LEI, LEI_DATA; NUMERO,

@@ -456,6 +456,12 @@ std::vector<TTabelaRegistro> Escritores::Tabelas_AM_DISPENSA(const TTabelasDISPE
          {"15", t.registro15}, {"16", t.registro16}, {"17", t.registro17}, {"20", t.registro20}});
 }
 
+std::vector<TRegraLida> Escritores::Regras_AM_DISPENSA(const TTabelasDISPENSA& tabelas)
+{
+    return {Regra_Valor(QStringLiteral("arquivos/AM/DISPENSA/RegistrosDispensa.h TTabelasDISPENSA"), "loteDoItem",
+                        tabelas.loteDoItem)};
+}
+
 void Escritores::GeraAM_DISPENSA(TModuloGerador& dm, const TTabelasDISPENSA& tabelas)
 {
     using namespace DISPENSA_AM_;

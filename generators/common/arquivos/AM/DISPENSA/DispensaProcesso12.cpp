@@ -9,6 +9,7 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
+#include "generators/common/arquivos/AM/DISPENSA/DISPENSA.h"
 #include "generators/common/arquivos/AM/DISPENSA/RegistrosDispensa.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/Homologados.h"
@@ -293,6 +294,11 @@ QString Escritores::Dispensas_Do_Mes12()
                           "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
                           "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
                           "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM) ");
+}
+
+std::vector<TRegraLida> Escritores::Regras_AM_DISPENSA_Processo12()
+{
+    return Regras_AM_DISPENSA(DISPENSA_AM_12_::Tabelas_12());
 }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_AM_DISPENSA_Processo12()

@@ -5,6 +5,7 @@
 // process's record 10 followed by its lotes (11), items (12), items of its
 // lotes (13), responsibles (14), quotations (15), allocations (16) and
 // either its winners (17) or, by public call, its accredited parties (18).
+#include "generators/common/perfil/TRegraLida.h"
 #include "generators/common/formato/TCampo.h"
 
 #include <QString>
@@ -25,6 +26,8 @@ QString Dispensas_Do_Mes12();
 
 void GeraAM_DISPENSA_Processo12(TModuloGerador& dm, TCondicoesDispensa condicoes);
 std::vector<TTabelaRegistro> Tabelas_AM_DISPENSA_Processo12();
+// The rules its tables bind, for the rule ledger.
+std::vector<TRegraLida> Regras_AM_DISPENSA_Processo12();
 // The same as a row of the year's writer table.
 template <TCondicoesDispensa condicoes>
 void GeraAM_DISPENSA_Do_Mes(TModuloGerador& dm)

@@ -117,11 +117,6 @@ void Escritores::LAO_Registro_Lei_Com_PDF(TModuloGerador& dm, const char* regist
     LAO_Linha_Lei(dm, registro, cds, colunaData, lei);
 }
 
-Escritores::TArtigoLAO Escritores::LAO_Artigo(TModuloGerador& dm, const QString& lei)
-{
-    return LAO_::artigo(dm, lei);
-}
-
 // An alteration of type 4 authorises no amount.
 void Escritores::LAO_Registro11_Verificado(TModuloGerador& dm, const QString& lei,
                                            const TTabelaCampos<TArtigoLAO>& campos)

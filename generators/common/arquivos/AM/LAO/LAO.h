@@ -36,9 +36,6 @@ void LAO_Registro_Lei_Sem_PDF(TModuloGerador& dm, const char* registro, TClientD
 void LAO_Registro_Lei_Com_PDF(TModuloGerador& dm, const char* registro, TClientDataSet& cds, const char* colunaData,
                               const QString& lei);
 
-// An article of the law `lei` as read from the walk's current row of
-// articles: its text on one line, its amount.
-TArtigoLAO LAO_Artigo(TModuloGerador& dm, const QString& lei);
 // An article's record 11 in the table `campos`.
 using TRegistroArtigo = void (*)(TModuloGerador& dm, const QString& lei, const TTabelaCampos<TArtigoLAO>& campos);
 // The layouts' record 11: a blank kind, article or text logged; an

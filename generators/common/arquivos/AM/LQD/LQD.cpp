@@ -458,15 +458,37 @@ void Escritores::GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano)
     dm.Fechar_Arquivo();
 }
 
+namespace LQD_ {
+const Escritores::TLiquidacoesAno& primeiroLiquidante()
+{
+    static const Escritores::TLiquidacoesAno a{.pessoaFisica = true,
+                                               .registro10 = &Escritores::Registro10_LQD_Ficha(),
+                                               .registro11 = &Escritores::Registro11_LQD_Chave(),
+                                               .codigoPorChave = true,
+                                               .ordemPorNumero = true,
+                                               .liquidante = [](const QStringList& cpfs) { return cpfs.first(); }};
+    return a;
+}
+} // namespace LQD_
+
 void Escritores::GeraAM_LQD_Primeiro_Liquidante(TModuloGerador& dm)
 {
-    GeraAM_LQD_Ano(dm, {.pessoaFisica = true,
-                        .registro10 = &Registro10_LQD_Ficha(),
-                        .registro11 = &Registro11_LQD_Chave(),
-                        .codigoPorChave = true,
-                        .ordemPorNumero = true,
-                        .liquidante = [](const QStringList& cpfs) { return cpfs.first(); }});
+    GeraAM_LQD_Ano(dm, LQD_::primeiroLiquidante());
 }
+
+std::vector<TRegraLida> Escritores::Regras_LQD(const TLiquidacoesAno& ano)
+{
+    const QString p = QStringLiteral("arquivos/AM/LQD/LQD.h TLiquidacoesAno");
+    return {Regra_Valor(p, "pessoaFisica", ano.pessoaFisica), Regra_Valor(p, "codigoPorChave", ano.codigoPorChave),
+            Regra_Valor(p, "ordemPorNumero", ano.ordemPorNumero)};
+}
+
+std::vector<TRegraLida> Escritores::Regras_LQD(bool pessoaFisica)
+{
+    return Regras_LQD(TLiquidacoesAno{.pessoaFisica = pessoaFisica});
+}
+
+std::vector<TRegraLida> Escritores::Regras_LQD_Primeiro_Liquidante() { return Regras_LQD(LQD_::primeiroLiquidante()); }
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_LQD_Primeiro_Liquidante()
 {

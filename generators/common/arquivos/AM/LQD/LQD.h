@@ -3,6 +3,7 @@
 // funding sources and the competence of earlier periods' personnel expenses;
 // and what ALQ writes as LQD does.
 #include "generators/common/formato/TCampo.h"
+#include "generators/common/perfil/TRegraLida.h"
 
 #include <QString>
 #include <QStringList>
@@ -157,6 +158,12 @@ void GeraAM_LQD_Ano(TModuloGerador& dm, const TLiquidacoesAno& ano);
 // the first officer of the unit over the liquidation's date signing under
 // RESP_LIQ "N"; and their records 10 and 11 described.
 void GeraAM_LQD_Primeiro_Liquidante(TModuloGerador& dm);
+// The rules a year's walk binds, for the rule ledger (the hooks are the
+// year's own code, no rule): GeraAM_LQD_Ano's `ano`, GeraAM_LQD's, and
+// GeraAM_LQD_Primeiro_Liquidante's.
+std::vector<TRegraLida> Regras_LQD(const TLiquidacoesAno& ano);
+std::vector<TRegraLida> Regras_LQD(bool pessoaFisica = false);
+std::vector<TRegraLida> Regras_LQD_Primeiro_Liquidante();
 std::vector<TTabelaRegistro> Tabelas_LQD_Primeiro_Liquidante();
 
 // SQL condition: a liquidation of an unpaid commitment (balance 3211 on the

@@ -305,6 +305,11 @@ bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QStri
     return true;
 }
 
+TRegraLida Regra_Medicoes(bool semContrato)
+{
+    return Regra_Valor(QStringLiteral("arquivos/OBRA/CADOBRAS/CadastroObras.h Sql_Medicoes"), "semContrato", semContrato);
+}
+
 QString Sql_Medicoes(const QString& colunas, bool semContrato)
 {
     const QString juncao = semContrato ? QStringLiteral("LEFT JOIN ") : QStringLiteral("JOIN ");

@@ -106,6 +106,8 @@ bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QStri
 // with the columns of the shared record and `colunas` (each after a comma);
 // `semContrato`: a works without contract gives its measurements too.
 QString Sql_Medicoes(const QString& colunas, bool semContrato);
+// The rule a year's measurements bind, for the rule ledger.
+TRegraLida Regra_Medicoes(bool semContrato);
 
 // Records 30 from the selection `sql` on CdsAux3, each by `gravar` with its
 // works code and counted; then the empty-file record when the file has no

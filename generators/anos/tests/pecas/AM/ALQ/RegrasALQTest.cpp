@@ -23,7 +23,7 @@ ExecucaoPeca::TEscreve Peca(bool devolucaoPelaLiquidacao,
                             const Escritores::TTabelaFonteLiquidacao& registro11 = Escritores::Registro11_ALQ_Fonte3())
 {
     return [=, &registro11](TModuloGerador& dm) {
-        Escritores::GeraAM_ALQ_Fontes(dm, registro11, devolucaoPelaLiquidacao);
+        Escritores::GeraAM_ALQ_Fontes(dm, registro11, {.devolucaoPelaLiquidacao = devolucaoPelaLiquidacao});
     };
 }
 
