@@ -18,6 +18,5 @@ struct TReportSaveChoice {
 TReportSaveChoice ReportChooseSaveFile(QWidget* parent, const QString& proposal,
                                        const std::vector<TReportDevice>& devices);
 
-// The folder the next dialog opens in (none before the first save).
-QString ReportLastSaveFolder();
+// Sets the folder the next dialog opens in (empty: the proposal's).
 void ReportSetLastSaveFolder(const QString& folder);
