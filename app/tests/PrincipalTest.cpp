@@ -15,6 +15,9 @@
 #include "generators/2024/ui/TFRM_GERA2024.h"
 #include "generators/2025/ui/TFRM_GERA2025.h"
 #include "generators/2026/ui/TFRM_GERA2026.h"
+#include "generators/common/motor/TMotorGerador.h"
+#include "platform/report/TReport.h"
+#include "platform/report/TReportDocument.h"
 #include "platform/os/RecordingShell.h"
 #include "platform/testkit/Printers.h"
 #include "platform/testkit/Scopes.h"
@@ -322,6 +325,43 @@ TEST(Principal, ErrorLogWithoutTheFileWarns)
     EXPECT_EQ(dialogos.Calls()[0].text, QString::fromUtf8("Arquivo de Log não Econtrado!"));
     EXPECT_EQ(dialogos.Calls()[0].title, QString::fromUtf8("Atenção"));
     EXPECT_EQ(dialogos.Calls()[0].icon, MessageBoxIcon::Error);
+}
+
+// Server mode on a Linux workstation: the log a run saves is the one "Log de
+// Erros" prints, not another run's nor a file beside the year folders.
+TEST(Principal, ServerModeErrorLogPrintsTheRunsLog)
+{
+    AppInstalacao app;
+    const QString rede = app.inst().PastaDados();
+    app.inst().DefineChave("Servidor", "srv");
+    app.inst().DefineChave("SO_Servidor", "LINUX");
+    app.inst().DefineChave("Diretorio_Servidor", rede);
+    {
+        TPerfilAno perfil;
+        TPonteTela ponte;
+        TLogExecucao log(perfil, ponte);
+        log.Reiniciar_Contadores();
+        log.NomeARQ = "PESSOA";
+        log.Gravar_Log({"(4) NOME", QString::fromUtf8("NOME ABREVIADO."), QString::fromUtf8("Conferir o cadastro."),
+                        true});
+        log.Salvar(TMotorGerador::Arquivo_Log());
+    }
+    std::vector<TReportDocument> previews;
+    const auto anterior = TReport::setPreviewHandler(
+        [&previews](const TReportDocument& doc, const TReportOutput&) { previews.push_back(doc); });
+    const ScopeExit volta([&] { TReport::setPreviewHandler(anterior); });
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo(dialogos);
+    TFRM_PRINCIPAL janela(usuarioComum(app));
+    janela.Acao("actLogErros")->trigger();
+    EXPECT_EQ(dialogos.Calls().size(), 0u);
+    ASSERT_EQ(previews.size(), 1u);
+    QStringList textos;
+    for (int p = 0; p < previews[0].pageCount(); ++p)
+        textos << previews[0].pageTexts(p);
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("NOME ABREVIADO."))) << textos.join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(rede + "ARQ2026/LOG_ERROS.XML"));
+    EXPECT_FALSE(QFileInfo::exists(rede + "ARQ2026\\LOG_ERROS.XML"));
 }
 
 } // namespace PrincipalTest_

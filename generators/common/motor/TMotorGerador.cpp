@@ -4,6 +4,7 @@
 #include "core/Funcoes.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/motor/TTravaCadcli.h"
+#include "log/TdmLogErros.h"
 #include "platform/base/Exception.h"
 #include "platform/db/IFDRowSink.h"
 #include "platform/db/TFDConnection.h"
@@ -310,10 +311,8 @@ QString TMotorGerador::Preparar_Pasta(const QString& pasta)
     return QString();
 }
 
-QString TMotorGerador::Arquivo_Log()
-{
-    return Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("LOG_ERROS.XML");
-}
+// The file "Log de Erros" reads.
+QString TMotorGerador::Arquivo_Log() { return TdmLogErros::ArquivoLog(); }
 
 void TMotorGerador::Iniciar_Log_Execucao()
 {
