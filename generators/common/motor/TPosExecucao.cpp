@@ -388,8 +388,11 @@ QString TPosExecucao::travasSemTodosArquivos(const QStringList& faltam) const
 void TPosExecucao::removerArquivos()
 {
     TClientDataSet& nomes = m_motor.CdsNomesArquivos;
+    // Only the files this run named: a file another run put under a name
+    // since is that run's.
     for (nomes.First(); !nomes.Eof(); nomes.Next())
-        QFile::remove(nomes.FieldByName(QStringLiteral("Endereco")).AsString());
+        if (const QString a = nomes.FieldByName(QStringLiteral("Endereco")).AsString(); m_motor.Nomeado_Pela_Execucao(a))
+            QFile::remove(a);
 }
 
 void TPosExecucao::removerDocumentos()
@@ -397,8 +400,10 @@ void TPosExecucao::removerDocumentos()
     for (const QString& d : m_motor.DocumentosExecucao) {
         const QString sufixo = QFileInfo(d).suffix();
         if (sufixo.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0
-            || sufixo.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0)
-            QFile::remove(d);
+            || sufixo.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0) {
+            if (m_motor.Nomeado_Pela_Execucao(d))
+                QFile::remove(d);
+        }
     }
 }
 

@@ -327,9 +327,12 @@ TEST_P(Validacao, ASecondRunOfThePeriodInTheFolderIsToldToWait)
                                        [](const TEscritorAno&) -> bool { throw Exception(QStringLiteral("falha")); }),
                  Exception);
     EXPECT_TRUE(rodaOutro(am, 5));
-    // And a run discarded by the window's failure path.
+    // And a run discarded by the window's failure path: held until that
+    // path has done with it too, then let go.
     ASSERT_TRUE(roda(am));
     m->Descartar_Arquivos_Execucao();
+    confereRecusada(am, 5, QStringLiteral("O mês 05") + aguarde);
+    m->Liberar_Geracao();
     EXPECT_TRUE(rodaOutro(am, 5));
     semReserva();
 }
