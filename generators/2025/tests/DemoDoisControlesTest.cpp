@@ -139,6 +139,29 @@ TEST_P(DoisControles2025, TheOtherControlsSubmissionIsKeptWholeAndNeverTheBase)
         EXPECT_FALSE(d.contains(QStringLiteral("_2025_") + QLatin1String(caso.primeiro.processo))) << d.toStdString();
 }
 
+// Back to the first control with a whole run: its new pair takes the final
+// names, the second's pair is kept, and no older kept copy of the first's
+// own submission is left beside its new package.
+TEST_P(DoisControles2025, AWholeRunOfAControlLeavesNoOlderKeptCopyOfItsOwn)
+{
+    const Caso& caso = GetParam();
+    ASSERT_TRUE(roda(caso.primeiro, kArquivos).pacoteCriado) << mensagens().toStdString();
+    ASSERT_TRUE(roda(caso.segundo, kArquivos).pacoteCriado) << mensagens().toStdString();
+    const TPosExecucao::TResultado terceiro = roda(caso.primeiro, kArquivos);
+    ASSERT_TRUE(terceiro.pacoteCriado) << mensagens().toStdString();
+    const QString remessa = QStringLiteral("REMESSA 1 CONTROLE ");
+    EXPECT_EQ(Comentario(pacote("EDITAL_01338_02_2025.zip")), remessa + QLatin1String(caso.primeiro.nome));
+    EXPECT_EQ(Comentario(documentos("EDITAL_ANEXO_01338_02_2025.zip")), remessa + QLatin1String(caso.primeiro.nome));
+    const QString proprio = QStringLiteral("_REMESSA_1_CONTROLE_") + QLatin1String(caso.primeiro.nome);
+    const QString outro = QStringLiteral("_REMESSA_1_CONTROLE_") + QLatin1String(caso.segundo.nome);
+    EXPECT_FALSE(QFileInfo::exists(pacote("EDITAL_01338_02_2025") + proprio + QStringLiteral(".zip")));
+    EXPECT_FALSE(QFileInfo::exists(documentos("EDITAL_ANEXO_01338_02_2025") + proprio + QStringLiteral(".zip")));
+    EXPECT_EQ(Comentario(pacote("EDITAL_01338_02_2025") + outro + QStringLiteral(".zip")),
+              remessa + QLatin1String(caso.segundo.nome));
+    EXPECT_EQ(Comentario(documentos("EDITAL_ANEXO_01338_02_2025") + outro + QStringLiteral(".zip")),
+              remessa + QLatin1String(caso.segundo.nome));
+}
+
 INSTANTIATE_TEST_SUITE_P(Demo, DoisControles2025, ::testing::ValuesIn(kCasos),
                          [](const auto& i) { return std::string(i.param.nome); });
 

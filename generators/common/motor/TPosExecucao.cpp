@@ -223,12 +223,7 @@ bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool pergunt
         if (anterior == remessa) {
             base = caminho;
         } else if (!anterior.numero.isEmpty()) {
-            const QString guardado = Nome_Remessa(caminho, anterior.sufixo());
-            TPosExecucao_::mover(caminho, guardado);
-            r.anteriores << guardado;
-            avisa((documentos ? QStringLiteral("O pacote de documentos da ") : QStringLiteral("O pacote da "))
-                  + anterior.descricao() + QStringLiteral(" foi mantido como ") + QFileInfo(guardado).fileName()
-                  + QStringLiteral("."));
+            guardarOutroControle(caminho, documentos, r);
         } else if (!perguntar) {
             return true;
         } else if (Pergunta(QStringLiteral("Substituir Arquivo Existente: ") + QDir::toNativeSeparators(caminho)
@@ -247,6 +242,22 @@ bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool pergunt
     return true;
 }
 
+void TPosExecucao::guardarOutroControle(const QString& caminho, bool documentos, TResultado& r)
+{
+    const TPosExecucao_::TRemessa remessa = TPosExecucao_::remessaDa(m_motor);
+    if (remessa.numero.isEmpty() || !QFileInfo::exists(caminho))
+        return;
+    const TPosExecucao_::TRemessa anterior = TPosExecucao_::remessaDe(caminho);
+    if (anterior == remessa || anterior.numero.isEmpty())
+        return;
+    const QString guardado = Nome_Remessa(caminho, anterior.sufixo());
+    TPosExecucao_::mover(caminho, guardado);
+    r.anteriores << guardado;
+    avisa((documentos ? QStringLiteral("O pacote de documentos da ") : QStringLiteral("O pacote da "))
+          + anterior.descricao() + QStringLiteral(" foi mantido como ") + QFileInfo(guardado).fileName()
+          + QStringLiteral("."));
+}
+
 bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras,
                          const QString& base, bool soDoTipo, QStringList* mantidas, const QStringList& removidos)
 {
@@ -261,9 +272,11 @@ bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, con
     const QByteArray comentario = remessa.numero.isEmpty() ? QByteArray() : remessa.comentario();
     if (TPacoteZip::Criar(pacote, TPacoteZip::Entradas(arquivos, mascaras), b, comentario, mantidas) == 0)
         return false;
-    // Its content is in the new package now.
-    if (!remessa.numero.isEmpty() && base == Nome_Remessa(pacote, remessa.sufixo()))
-        QFile::remove(base);
+    // The copy of this submission kept when another took the name is
+    // replaced: its content is in the new package now, or a whole run made
+    // it anew.
+    if (!remessa.numero.isEmpty())
+        QFile::remove(Nome_Remessa(pacote, remessa.sufixo()));
     return true;
 }
 
@@ -427,8 +440,16 @@ TPosExecucao::TResultado TPosExecucao::Executar()
     if (!semPacote && !m.ArquivosExecucao.isEmpty()) {
         // Only what this run wrote: loose files of earlier runs stay out.
         const QString pacote = Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP + m.perfil().extensaoPacote);
+        const QString documentos = m.ArqZipDOCS.trimmed().isEmpty()
+                                       ? QString()
+                                       : Definir_Arquivo_Zip(m.PathDOCS + m.ArqZipDOCS + m.perfil().extensaoPacote);
         QString base;
         mantido = !liberar(pacote, false, true, base, r);
+        // Both final names freed of the other control's pair before either
+        // package is made: a kill in between never leaves one control's
+        // package beside the other's documents.
+        if (!mantido && !documentos.isEmpty())
+            guardarOutroControle(documentos, true, r);
         if (!mantido)
             r.pacoteCriado =
                 zipar(pacote, m.ArquivosExecucao, {QStringLiteral("*.CSV")}, parcial ? base : QString(), true, &r.mantidos);
@@ -437,8 +458,7 @@ TPosExecucao::TResultado TPosExecucao::Executar()
             if (pacoteCriado)
                 pacoteCriado(pacote);
         }
-        if (r.pacoteCriado && !m.ArqZipDOCS.trimmed().isEmpty()) {
-            const QString documentos = Definir_Arquivo_Zip(m.PathDOCS + m.ArqZipDOCS + m.perfil().extensaoPacote);
+        if (r.pacoteCriado && !documentos.isEmpty()) {
             QString baseDocumentos;
             // A run of some files without documents replaces no documents
             // package, unless it removed a document: one it cannot tell the
