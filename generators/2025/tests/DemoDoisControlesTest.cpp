@@ -16,10 +16,7 @@
 
 namespace DemoDoisControlesTest2025_ {
 
-const QStringList kArquivos{QStringLiteral("IDE"),      QStringLiteral("REGLIC"),  QStringLiteral("ABERLIC"),
-                            QStringLiteral("RESPLIC"),  QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"),
-                            QStringLiteral("HABLIC"),   QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"),
-                            QStringLiteral("REGADESAO"), QStringLiteral("DISPENSA"), QStringLiteral("CONSID")};
+const QStringList& kArquivos = DemoAno2025::kArquivosEdital;
 
 // A control's submission 1 of May: the box, the name its kept package
 // takes, and its auction (12/2025 on the new control, 16/2025 on the older).
