@@ -280,6 +280,16 @@ QString TMotorGerador::Reservar_Geracao(int tipo)
 
 void TMotorGerador::Liberar_Geracao() { m_reservaGeracao.reset(); }
 
+QString TMotorGerador::Aviso_Geracao_Sem_Trava() const
+{
+    if (!m_reservaGeracao || m_reservaGeracao->Exclusiva())
+        return QString();
+    return QStringLiteral("A pasta %1 não aceita travas de arquivo: outra estação que gerar este período ao mesmo "
+                          "tempo não será impedida, e uma geração pode misturar ou apagar os arquivos da outra. "
+                          "Gere este período em uma estação de cada vez.")
+        .arg(QDir::toNativeSeparators(QFileInfo(m_reservaGeracao->Caminho()).absolutePath()));
+}
+
 void TMotorGerador::Registrar_Documento(const QString& caminho)
 {
     ++contadorDOCS;

@@ -193,6 +193,10 @@ public:
     // another workstation is making it, or the lock's file cannot be made.
     // A module's new run first lets go of its previous one's.
     QString Reservar_Geracao(int tipo);
+    // Held on a folder that takes no locks (a network share without them):
+    // the hold keeps no other workstation out, and the user is to be told.
+    // Empty when the hold excludes, else the warning.
+    QString Aviso_Geracao_Sem_Trava() const;
     // Let go as the run ends: its files named or discarded, a stop, a failure.
     void Liberar_Geracao();
     // A document saved for the documents package: counted and kept.
