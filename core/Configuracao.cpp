@@ -67,6 +67,17 @@ QString extensao(const QString& caminho)
     return resto;
 }
 
+// The separator a folder of this machine is written in: "/" or "\\" as the
+// folder has it, this system's own when it has neither.
+QChar barraDe(const QString& pasta)
+{
+    if (pasta.contains(QLatin1Char('/')))
+        return QLatin1Char('/');
+    if (pasta.contains(kBarra))
+        return kBarra;
+    return QDir::separator();
+}
+
 bool ehCaminhoDeRede(const QString& caminho)
 {
     static const QRegularExpression unc(QStringLiteral("^[\\\\/]{2}"));
@@ -145,14 +156,16 @@ QString arq(int ano) { return arq(QString::number(ano)); }
 QString caminhoServidor(const QString& c, const TKwimIni& k)
 {
     const QString sep(k.sep);
-    const QString barra(kBarra);
+    // The workstation's folders take the workstation's separator, the
+    // server's paths the server's (SO_Servidor).
+    const QString barra(barraDe(k.dsv));
     const QString baseServidor = k.servidor + QLatin1Char(':') + k.cbd;
     auto anoMais = [&](int n) { return Regional::StrToInt(k.ano) + n; };
 
     if (c == QLatin1String("D"))
         return k.dsv + arq(k.ano) + barra;
     if (c == QLatin1String("DF"))
-        return k.dsvFotos + QStringLiteral("FOTOS") + barra;
+        return k.dsvFotos + QStringLiteral("FOTOS") + barraDe(k.dsvFotos);
     if (c == QLatin1String("B"))
         return baseServidor + arq(k.ano) + sep;
     if (c == QLatin1String("BF"))
@@ -176,8 +189,10 @@ QString caminhoServidor(const QString& c, const TKwimIni& k)
     for (int n = 2; n <= 5; ++n)
         if (c.startsWith(QStringLiteral("B%1A").arg(n)))
             return baseServidor + arq(anoMais(-n)) + sep;
-    if (c == QLatin1String("TD"))
-        return comPasta(comSeparador(corteKwim8(k.dsvTabdef), kBarra) + QStringLiteral("TABDEF") + barra);
+    if (c == QLatin1String("TD")) {
+        const QChar barraTabdef = barraDe(k.dsvTabdef);
+        return comPasta(comSeparador(corteKwim8(k.dsvTabdef), barraTabdef) + QStringLiteral("TABDEF") + barraTabdef);
+    }
     if (c == QLatin1String("TB"))
         return k.servidorTabdef + QLatin1Char(':') + comSeparador(k.cbdTabdef, k.sep) + QStringLiteral("TABDEF") + sep;
     if (c == QLatin1String("BK"))
@@ -195,7 +210,7 @@ QString caminhoServidor(const QString& c, const TKwimIni& k)
         return comPasta(bckEstacao);
     if (c == QLatin1String("BKAB")) {
         criaPasta(bckEstacao);
-        return k.cbd + arq(k.ano) + barra + QStringLiteral("BCK") + barra;
+        return k.cbd + arq(k.ano) + kBarra + QStringLiteral("BCK") + kBarra;
     }
     if (c == QLatin1String("AP"))
         return k.dsv;
@@ -203,7 +218,7 @@ QString caminhoServidor(const QString& c, const TKwimIni& k)
         return comPasta(tempEstacao);
     if (c == QLatin1String("TPB")) {
         criaPasta(tempEstacao);
-        return k.cbd + arq(k.ano) + barra + QStringLiteral("TEMP") + barra;
+        return k.cbd + arq(k.ano) + kBarra + QStringLiteral("TEMP") + kBarra;
     }
     if (c == QLatin1String("DE"))
         return comPasta(k.dsv + arq(k.ano) + barra + QStringLiteral("EXPORTA") + barra);
@@ -212,7 +227,7 @@ QString caminhoServidor(const QString& c, const TKwimIni& k)
     if (c == QLatin1String("RTM"))
         return comPasta(k.dsv + QStringLiteral("RTM") + barra);
     if (c == QLatin1String("EXE"))
-        return comSeparador(corteKwim8(k.dsv), kBarra);
+        return comSeparador(corteKwim8(k.dsv), barraDe(k.dsv));
     return QString();
 }
 

@@ -256,7 +256,12 @@ void TDM::criaRegrasPlanoContas()
     try {
         // Its reads of the client row share one transaction.
         TFDBatchTransaction lote(Conexao);
-        PCASP_OBJ = TDM_::fabricaPCASP()(*this, CadCli->Estado(), CadCli->Exercicio(), -1);
+        // The session's base; several bases and none named: the rules
+        // cannot say whose chart they follow.
+        const int db = CadCli->DB();
+        if (db < 0 && Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(CGC) FROM CADCLI")).toInt64() > 1)
+            throw Exception(QString::fromUtf8(kSemBaseCliente));
+        PCASP_OBJ = TDM_::fabricaPCASP()(*this, CadCli->Estado(), CadCli->Exercicio(), db);
         lote.Commit();
     } catch (const Exception& e) {
         PCASP_OBJ.reset();

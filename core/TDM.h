@@ -34,6 +34,11 @@ public:
 
 class TDM {
 public:
+    // A database of several client bases opened without the session's base.
+    static constexpr const char* kSemBaseCliente =
+        "Este banco de dados contém mais de uma entidade e o módulo foi aberto sem informar qual delas usar. "
+        "Feche o módulo e abra-o novamente pelo sistema, a partir da entidade desejada.";
+
     // The session the suite's main module hands over; all texts.
     struct TSessao {
         QString Codigo;        // user code, plain

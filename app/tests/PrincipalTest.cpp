@@ -15,6 +15,11 @@
 #include "generators/2024/ui/TFRM_GERA2024.h"
 #include "generators/2025/ui/TFRM_GERA2025.h"
 #include "generators/2026/ui/TFRM_GERA2026.h"
+#include "generators/common/motor/TMotorGerador.h"
+#include "pcasp/InstalaPCASP.h"
+#include "pcasp/TPCASP.h"
+#include "platform/report/TReport.h"
+#include "platform/report/TReportDocument.h"
 #include "platform/os/RecordingShell.h"
 #include "platform/testkit/Printers.h"
 #include "platform/testkit/Scopes.h"
@@ -322,6 +327,98 @@ TEST(Principal, ErrorLogWithoutTheFileWarns)
     EXPECT_EQ(dialogos.Calls()[0].text, QString::fromUtf8("Arquivo de Log não Econtrado!"));
     EXPECT_EQ(dialogos.Calls()[0].title, QString::fromUtf8("Atenção"));
     EXPECT_EQ(dialogos.Calls()[0].icon, MessageBoxIcon::Error);
+}
+
+// Server mode on a Linux workstation: the log a run saves is the one "Log de
+// Erros" prints, not another run's nor a file beside the year folders.
+TEST(Principal, ServerModeErrorLogPrintsTheRunsLog)
+{
+    AppInstalacao app;
+    const QString rede = app.inst().PastaDados();
+    app.inst().DefineChave("Servidor", "srv");
+    app.inst().DefineChave("SO_Servidor", "LINUX");
+    app.inst().DefineChave("Diretorio_Servidor", rede);
+    {
+        TPerfilAno perfil;
+        TPonteTela ponte;
+        TLogExecucao log(perfil, ponte);
+        log.Reiniciar_Contadores();
+        log.NomeARQ = "PESSOA";
+        log.Gravar_Log({"(4) NOME", QString::fromUtf8("NOME ABREVIADO."), QString::fromUtf8("Conferir o cadastro."),
+                        true});
+        log.Salvar(TMotorGerador::Arquivo_Log());
+    }
+    std::vector<TReportDocument> previews;
+    const auto anterior = TReport::setPreviewHandler(
+        [&previews](const TReportDocument& doc, const TReportOutput&) { previews.push_back(doc); });
+    const ScopeExit volta([&] { TReport::setPreviewHandler(anterior); });
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo(dialogos);
+    TFRM_PRINCIPAL janela(usuarioComum(app));
+    janela.Acao("actLogErros")->trigger();
+    EXPECT_EQ(dialogos.Calls().size(), 0u);
+    ASSERT_EQ(previews.size(), 1u);
+    QStringList textos;
+    for (int p = 0; p < previews[0].pageCount(); ++p)
+        textos << previews[0].pageTexts(p);
+    EXPECT_TRUE(textos.contains(QString::fromUtf8("NOME ABREVIADO."))) << textos.join('|').toStdString();
+    EXPECT_TRUE(QFileInfo::exists(rede + "ARQ2026/LOG_ERROS.XML"));
+    EXPECT_FALSE(QFileInfo::exists(rede + "ARQ2026\\LOG_ERROS.XML"));
+}
+
+// A database of two client bases: the session's base (--db) opens the
+// generator with the chart's rules; without one the user reads why.
+TEST(Principal, SeveralClientBasesOpenTheGeneratorWithTheSessionsBase)
+{
+    struct Caso {
+        const char* db;
+        bool regras;
+        QStringList mensagens;
+    };
+    const std::vector<Caso> casos = {
+        {"1", true, {}},
+        {"2", true, {}},
+        {"", false, {QString::fromUtf8(TDM::kSemBaseCliente)}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.db);
+        TestInstalacao inst(QStringLiteral("2026"), false);
+        inst.CriaBasePCASP();
+        inst.Executa(QStringLiteral("2026"),
+                     {QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (15344)"),
+                      QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, CLNT1, MEXER, EST) VALUES "
+                                     "(1, 1, '11.222.333/0001-44', 'PREFEITURA MUNICIPAL', '2026', 'MG')"),
+                      QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CGC, CLNT1, MEXER, EST) VALUES "
+                                     "(2, 2, '99.888.777/0001-66', 'CÂMARA MUNICIPAL', '2026', 'MG')")});
+        Instala_PCASP();
+        TDM::DefineRegrasAposJanela(true);
+        const ScopeExit volta([] {
+            TDM::DefineRegrasAposJanela(false);
+            TDM::DefineFabricaPCASP({});
+        });
+        ScriptedDialogService dialogos;
+        DialogServiceScope escopo(dialogos);
+        inst.CriaDM();
+        DM->Conexao.ExecSQL(QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, LOGIN_NUMERO, NOME, PERMISSAO) "
+                                           "VALUES (:C, 'MARIA', 1, 'MARIA DA SILVA', :P)"),
+                            {Variant(DM->EvCrip().TextToCriptoBin("12")),
+                             Variant(DM->EvCrip().TextToCriptoBin("SSSSSSSSSS"))});
+        const JanelasDoPrograma janelas;
+        TFRM_PRINCIPAL janela(AppInstalacao::sessao("12", "MARIA", "MARIA DA SILVA", QString::fromLatin1(c.db)));
+        janela.show();
+        // What the window's first paint does.
+        DM->CriaRegrasPendentes();
+        EXPECT_EQ(DM->PCASP_OBJ != nullptr, c.regras);
+        if (const auto* regras = dynamic_cast<const TPCASP*>(DM->PCASP_OBJ.get()))
+            EXPECT_EQ(regras->DB(), std::atoi(c.db));
+        janela.Acao("actGeradorCSV")->trigger();
+        ASSERT_TRUE(janela.AreaMDI().currentSubWindow());
+        EXPECT_TRUE(qobject_cast<TFRM_GERA2026*>(janela.AreaMDI().currentSubWindow()->widget()));
+        QStringList mensagens;
+        for (const auto& d : dialogos.Calls())
+            mensagens << d.text;
+        EXPECT_EQ(mensagens, c.mensagens);
+    }
 }
 
 } // namespace PrincipalTest_

@@ -71,7 +71,43 @@ TEST(RetornaCaminho, ServerModeTable)
                   });
 }
 
-TEST(RetornaCaminho, LinuxServerUsesSlashOnlyInServerPaths)
+// The workstation's folders in the workstation's separator, whatever system
+// the server runs: a Windows workstation's "\\", a Linux one's "/".
+TEST(RetornaCaminho, WorkstationFoldersTakeTheWorkstationsSeparator)
+{
+    PastaProgramaTemporaria pasta;
+    const QString linux = pasta.Raiz() + "rede/";
+    struct Caso {
+        const char* soServidor;
+        QString estacao;
+        const char* codigo;
+        QString esperado;
+    };
+    std::vector<Caso> casos;
+    for (const char* so : {"LINUX", "WINDOWS"}) {
+        casos.push_back({so, "X:\\KWIM\\", "D", "X:\\KWIM\\ARQ2024\\"});
+        casos.push_back({so, "X:\\KWIM\\", "DF", "X:\\KWIM\\FOTOS\\"});
+        casos.push_back({so, "X:\\KWIM\\", "DA1", "X:\\KWIM\\ARQ2023\\"});
+        casos.push_back({so, "X:\\KWIM\\", "DS", "X:\\KWIM\\ARQ2025\\"});
+        casos.push_back({so, linux, "D", linux + "ARQ2024/"});
+        casos.push_back({so, linux, "DF", linux + "FOTOS/"});
+        casos.push_back({so, linux, "DA1", linux + "ARQ2023/"});
+        casos.push_back({so, linux, "DS", linux + "ARQ2025/"});
+        casos.push_back({so, linux, "BKAD", linux + "ARQ2024/BCK/"});
+        casos.push_back({so, linux, "TD", pasta.Raiz() + "rede/TABDEF/"});
+    }
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.soServidor) + " " + c.estacao.toStdString() + " " + c.codigo);
+        pasta.Kwim({{"Ano", "2024"},
+                    {"Servidor", "srv"},
+                    {"SO_Servidor", c.soServidor},
+                    {"Caminho_Base_Dados", "C:\\DADOS\\"},
+                    {"Diretorio_Servidor", c.estacao}});
+        EXPECT_EQ(Retorna_Caminho(QString::fromUtf8(c.codigo)), c.esperado);
+    }
+}
+
+TEST(RetornaCaminho, LinuxServerAndWorkstationUseSlash)
 {
     ConfereTabela({{"Ano", "2024"},
                    {"Servidor", "srv"},
@@ -82,12 +118,12 @@ TEST(RetornaCaminho, LinuxServerUsesSlashOnlyInServerPaths)
                    {"Diretorio_Servidor", "/mnt/kwim/"}},
                   {
                       {"B", "srv:/dados/ARQ2024/"},
-                      {"D", "/mnt/kwim/ARQ2024\\"},
+                      {"D", "/mnt/kwim/ARQ2024/"},
                       {"BA2", "srv:/dados/ARQ2022/"},
                       {"BF", "fotosrv:/fotos/FOTOS/KWIMFOTOS.FDB"},
                       {"TB", "srv:/dados/TABDEF/"},
                       {"BKT", "/dados/ARQ2024/TEMP/"},
-                      {"EXE", "/mnt/kwim/\\"},
+                      {"EXE", "/mnt/kwim/"},
                   });
     // Anything but exactly LINUX keeps the backslash.
     ConfereTabela({{"Ano", "2024"}, {"Servidor", "srv"}, {"SO_Servidor", "linux"}, {"Caminho_Base_Dados", "/dados/"}},
@@ -213,15 +249,16 @@ TEST(RetornaCaminho, CreatesTheFoldersItNames)
         QString criada;
     };
     const std::vector<Caso> casos = {
-        {true, "BKAD", rede + "ARQ2026\\BCK\\", rede + "ARQ2026/BCK"},
+        // The workstation's folders in its own separator, the server's view
+        // (BKAB, TPB) as the server is named.
+        {true, "BKAD", rede + "ARQ2026/BCK/", rede + "ARQ2026/BCK"},
         {true, "BKAB", base + "ARQ2026\\BCK\\", rede + "ARQ2026/BCK"},
-        {true, "TPD", rede + "ARQ2026\\TEMP\\", rede + "ARQ2026/TEMP"},
+        {true, "TPD", rede + "ARQ2026/TEMP/", rede + "ARQ2026/TEMP"},
         {true, "TPB", base + "ARQ2026\\TEMP\\", rede + "ARQ2026/TEMP"},
-        {true, "DE", rede + "ARQ2026\\EXPORTA\\", rede + "ARQ2026/EXPORTA"},
-        {true, "DI", rede + "ARQ2026\\IMPORTA\\", rede + "ARQ2026/IMPORTA"},
-        {true, "RTM", rede + "RTM\\", rede + "RTM"},
-        // The workstation folder always ends with a backslash before TABDEF.
-        {true, "TD", rede + "\\TABDEF\\", rede + "TABDEF"},
+        {true, "DE", rede + "ARQ2026/EXPORTA/", rede + "ARQ2026/EXPORTA"},
+        {true, "DI", rede + "ARQ2026/IMPORTA/", rede + "ARQ2026/IMPORTA"},
+        {true, "RTM", rede + "RTM/", rede + "RTM"},
+        {true, "TD", rede + "TABDEF/", rede + "TABDEF"},
         {false, "BKAB", base + "ARQ2026/BCK/", base + "ARQ2026/BCK"},
         {false, "TPD", base + "ARQ2026/TEMP/", base + "ARQ2026/TEMP"},
         {false, "DE", base + "ARQ2026/EXPORTA/", base + "ARQ2026/EXPORTA"},
@@ -255,11 +292,11 @@ TEST(RetornaCaminho, FolderThatCannotBeCreatedIsNamedInTheError)
         QString pasta;
     };
     const std::vector<Caso> casos = {
-        {{{"Ano", "2026"}, {"Servidor", "srv"}, {"Diretorio_Servidor", bloqueada}}, "DE", bloqueada + "ARQ2026\\EXPORTA\\"},
+        {{{"Ano", "2026"}, {"Servidor", "srv"}, {"Diretorio_Servidor", bloqueada}}, "DE", bloqueada + "ARQ2026/EXPORTA/"},
         // The server-view code names the workstation folder that failed.
         {{{"Ano", "2026"}, {"Servidor", "srv"}, {"Caminho_Base_Dados", "/base/"}, {"Diretorio_Servidor", bloqueada}},
          "BKAB",
-         bloqueada + "ARQ2026\\BCK\\"},
+         bloqueada + "ARQ2026/BCK/"},
         {{{"Ano", "2026"}, {"SO_Servidor", "LINUX"}, {"Caminho_Base_Dados", bloqueada}}, "RTM", bloqueada + "RTM/"},
         // Neither a drive of another system nor a network share is a folder here.
         {{{"Ano", "2026"}, {"Servidor", "srv"}, {"Diretorio_Servidor", "C:\\KWIM\\"}}, "TPD", "C:\\KWIM\\ARQ2026\\TEMP\\"},

@@ -43,7 +43,8 @@ TResposta uma(const TMensagem& m)
 
 TResposta falhaConexao(const QString& mensagem, bool mostraParametros)
 {
-    TResposta r = uma(aviso(mensagem));
+    // A lost connection is a failure, never a notice.
+    TResposta r = uma(aviso(mensagem, MessageBoxIcon::Error));
     r.FalhaConexao = true;
     r.MostraParametros = mostraParametros;
     return r;
@@ -241,8 +242,9 @@ TResposta regrasDados(bool acesso, const QString& t, long conexao)
         return falhaConexao(kFalhaConexao + t, !acesso);
     if (acesso && conexao != 0)
         return falhaConexao(textoConexao(conexao, t), false);
+    // The engine's own failure, as it reached the user: an error.
     if (!t.isEmpty())
-        return uma(aviso(t));
+        return uma(aviso(t, MessageBoxIcon::Error));
     return {};
 }
 
@@ -268,7 +270,8 @@ TResposta regrasOutras(const QString& t)
     }
     if (maiusc.contains(QLatin1String("UNABLE TO COMPLETE")))
         return falhaConexao(kFalhaConexao + t, true);
-    return uma(aviso(QStringLiteral("O seguinte erro ocorreu...") + CR + QStringLiteral("Erro:") + t));
+    return uma(aviso(QStringLiteral("O seguinte erro ocorreu...") + CR + QStringLiteral("Erro:") + t,
+                     MessageBoxIcon::Error));
 }
 
 // Whether the connection is open and answers.

@@ -164,7 +164,7 @@ TEST_F(BasesPCASP, SeveralClientBasesWithoutNumberLeaveTheModuleWithoutRules)
     const auto calls = dialogs.Calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].type, mtError);
-    EXPECT_EQ(calls[0].text, QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
+    EXPECT_EQ(calls[0].text, QString::fromUtf8(TDM::kSemBaseCliente));
 
     // With the client base's number the rules are built on the same database.
     const auto regras = TPCASP::Create(QStringLiteral("MG"), QStringLiteral("2026"), std::make_shared<TPCASPDataKWIM>(), 2);

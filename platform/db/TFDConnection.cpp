@@ -140,6 +140,10 @@ void TFDConnection::attach(bool create, int pageSize, const QString& charset)
         programa = QCoreApplication::applicationFilePath();
     addText(isc_dpb_process_name, programa);
     dpb->insertInt(&st, isc_dpb_process_id, int(::getpid()));
+    // Through a server: one that takes the connection and never answers
+    // would hold the start for the client's default (three minutes).
+    if (!database.startsWith(QLatin1Char('/')))
+        dpb->insertInt(&st, isc_dpb_connect_timeout, kTempoConexao);
     if (create) {
         dpb->insertInt(&st, isc_dpb_page_size, pageSize);
         addText(isc_dpb_set_db_charset, charset);

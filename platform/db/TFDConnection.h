@@ -40,6 +40,9 @@ class IFDRowSink;
 
 class TFDConnection {
 public:
+    // Seconds an attach through a server waits for it to answer.
+    static constexpr int kTempoConexao = 15;
+
     using Clock = std::function<QDateTime()>;
     using Handler = std::function<void(TFDConnection&)>;
 

@@ -35,6 +35,21 @@ const TMotivo kMotivos[] = {
     {EINVAL, "Argumento inválido"},
     {ENXIO, "Dispositivo ou endereço inexistente"},
     {ENODEV, "Dispositivo inexistente"},
+    // What a folder on a network share meets.
+    {ESTALE, "A referência ao arquivo na pasta de rede não é mais válida (a pasta foi desconectada ou alterada)"},
+    {EHOSTDOWN, "O computador da pasta de rede está desligado"},
+    {EHOSTUNREACH, "Não há rota para o computador da pasta de rede"},
+    {ETIMEDOUT, "Tempo esgotado na comunicação com a pasta de rede"},
+    {ECONNRESET, "A conexão com a pasta de rede foi fechada pelo outro lado"},
+    {ECONNABORTED, "A conexão com a pasta de rede foi interrompida"},
+    {ECONNREFUSED, "A conexão com a pasta de rede foi recusada"},
+    {ENOTCONN, "A pasta de rede não está conectada"},
+    {ENETDOWN, "A rede está fora do ar"},
+    {ENETUNREACH, "A rede está inacessível"},
+    {ENETRESET, "A conexão foi desfeita pela rede"},
+    {EREMOTEIO, "Erro de entrada/saída no computador remoto"},
+    {ENOLCK, "A pasta não aceita travas de arquivo"},
+    {EOPNOTSUPP, "Operação não suportada"},
 };
 
 } // namespace MotivoSistema_

@@ -43,7 +43,7 @@ std::unique_ptr<TTravaArquivo> TTravaArquivo::Obter(const QString& caminho, int&
         }
         if (r != 0 || TTravaArquivo_::mesmoArquivo(fd, nome)) {
             erro = 0;
-            return std::unique_ptr<TTravaArquivo>(new TTravaArquivo(caminho, fd));
+            return std::unique_ptr<TTravaArquivo>(new TTravaArquivo(caminho, fd, r == 0));
         }
         ::close(fd);
     }
@@ -51,7 +51,10 @@ std::unique_ptr<TTravaArquivo> TTravaArquivo::Obter(const QString& caminho, int&
     return nullptr;
 }
 
-TTravaArquivo::TTravaArquivo(const QString& caminho, int fd) : m_caminho(caminho), m_fd(fd) {}
+TTravaArquivo::TTravaArquivo(const QString& caminho, int fd, bool exclusiva)
+    : m_caminho(caminho), m_fd(fd), m_exclusiva(exclusiva)
+{
+}
 
 TTravaArquivo::~TTravaArquivo()
 {

@@ -17,11 +17,14 @@ public:
     // finds it is no longer the file of the name and opens the new one.
     ~TTravaArquivo();
     const QString& Caminho() const { return m_caminho; }
+    // False on a file system without locks: the lock excludes no one.
+    bool Exclusiva() const { return m_exclusiva; }
     TTravaArquivo(const TTravaArquivo&) = delete;
     TTravaArquivo& operator=(const TTravaArquivo&) = delete;
 
 private:
-    TTravaArquivo(const QString& caminho, int fd);
+    TTravaArquivo(const QString& caminho, int fd, bool exclusiva);
     QString m_caminho;
     int m_fd;
+    bool m_exclusiva;
 };

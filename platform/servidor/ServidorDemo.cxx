@@ -39,7 +39,11 @@ int main(int argc, char** argv)
         std::printf("PORTA %d\n", servidor.Porta());
         std::fflush(stdout);
         const timespec espera{1, 0};
-        while (::getppid() == pai && servidor.Pid()) {
+        while (::getppid() == pai) {
+            if (servidor.Terminou(0)) {
+                std::fprintf(stderr, "O servidor Firebird da demonstração parou.\n");
+                return 1;
+            }
             if (sigtimedwait(&sinais, nullptr, &espera) > 0)
                 break;
         }

@@ -141,6 +141,16 @@ qint64 ServidorFirebird::Pid() const
     return m_servidor && m_servidor->state() == QProcess::Running ? m_servidor->processId() : 0;
 }
 
+bool ServidorFirebird::Terminou(int ms)
+{
+    if (!m_servidor)
+        return true;
+    if (m_servidor->state() == QProcess::Running && !m_servidor->waitForFinished(ms))
+        return false;
+    m_servidor.reset();
+    return true;
+}
+
 QProcessEnvironment ServidorFirebird::Ambiente() const
 {
     QProcessEnvironment e = ServidorFirebird_::ambienteFixo();
@@ -162,7 +172,9 @@ void ServidorFirebird::Iniciar()
         ::sigprocmask(SIG_SETMASK, &nenhum, nullptr);
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     });
-    m_servidor->start(ServidorFirebird_::programa(), {QStringLiteral("-p"), QString::number(m_porta)});
+    // No "-p": it would replace RemoteBindAddress and listen on every
+    // interface; firebird.conf gives the port and 127.0.0.1.
+    m_servidor->start(ServidorFirebird_::programa(), QStringList{});
     if (!m_servidor->waitForStarted(10000))
         throw std::runtime_error("servidor Firebird");
     // Ready once it accepts connections.

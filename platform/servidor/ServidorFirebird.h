@@ -47,6 +47,9 @@ public:
     QString Raiz() const { return m_raiz; }
     // The server process's id (0 when it does not run).
     qint64 Pid() const;
+    // Whether the server has ended (waiting up to `ms` for it), its process
+    // reaped then: a server that dies is seen without an event loop.
+    bool Terminou(int ms);
 
     // The server stopped at once (SIGKILL), as a server lost mid-run, and
     // started again on the same root and port.

@@ -3,9 +3,15 @@
 #include "platform/db/EFDDBEngineException.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace DbConnectionTest_ {
 
@@ -331,5 +337,35 @@ TEST_F(DbConnection, AConnectionLeftThroughAnExceptionUndoesItsTransaction)
 }
 
 } // namespace DbConnectionUnwinding
+
+// A server that takes the connection and never answers (a hung service, a
+// port that forwards to nothing): the attach gives up within its connect
+// timeout, not the client's three minutes.
+TEST(DbConnectionServidor, AServerThatNeverAnswersFailsWithinTheConnectTimeout)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    // The kernel completes each handshake into the backlog; nobody reads.
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(s, 8), 0);
+    ASSERT_EQ(::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n), 0);
+    TFDConnection c;
+    DbTestSupport::useTestUser(c);
+    c.Params().SetDatabase(QStringLiteral("127.0.0.1/%1:/dados/KWIM2026.FDB").arg(ntohs(a.sin_port)));
+    QElapsedTimer t;
+    t.start();
+    try {
+        c.Open();
+        ADD_FAILURE() << "opened";
+    } catch (const EFDDBEngineException&) {
+    }
+    EXPECT_LT(t.elapsed(), (TFDConnection::kTempoConexao + 10) * 1000);
+    EXPECT_GE(t.elapsed(), (TFDConnection::kTempoConexao - 1) * 1000);
+    ::close(s);
+}
 
 } // namespace DbConnectionTest_

@@ -20,6 +20,13 @@ TEST(MotivoSistema, TheReasonsAFileOrFolderMeetsArePortuguese)
         {ENAMETOOLONG, "Nome de arquivo muito longo"},
         {EEXIST, "Arquivo existe"},
         {EDQUOT, "Quota de disco excedida"},
+        // A network share's.
+        {ESTALE, "A referência ao arquivo na pasta de rede não é mais válida (a pasta foi desconectada ou alterada)"},
+        {EHOSTDOWN, "O computador da pasta de rede está desligado"},
+        {ETIMEDOUT, "Tempo esgotado na comunicação com a pasta de rede"},
+        {ECONNRESET, "A conexão com a pasta de rede foi fechada pelo outro lado"},
+        {ENOTCONN, "A pasta de rede não está conectada"},
+        {ENOLCK, "A pasta não aceita travas de arquivo"},
         {9999, "erro do sistema nº 9999"},
     };
     for (const auto& c : casos) {

@@ -1,6 +1,7 @@
 // The advisory lock of a file: one holder at a time, in one process or in
 // two; a holder's death frees it, and the file it leaves is no obstacle.
 #include "platform/os/TTravaArquivo.h"
+#include "platform/testkit/SemTravas.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,28 @@ TEST(TravaArquivo, AnotherProcessHoldsItUntilItDies)
     auto trava = TTravaArquivo::Obter(caminho, erro);
     EXPECT_TRUE(trava);
     EXPECT_EQ(erro, 0);
+}
+
+// On a file system without locks every caller gets one, which says it
+// excludes no one; elsewhere it does.
+TEST(TravaArquivo, WithoutLocksTheLockSaysItExcludesNoOne)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral(".TRAVA"));
+    int erro = -1;
+    {
+        auto trava = TTravaArquivo::Obter(caminho, erro);
+        ASSERT_TRUE(trava);
+        EXPECT_TRUE(trava->Exclusiva());
+    }
+    const SemTravasDeArquivo semTravas;
+    auto primeira = TTravaArquivo::Obter(caminho, erro);
+    ASSERT_TRUE(primeira);
+    EXPECT_EQ(erro, 0);
+    EXPECT_FALSE(primeira->Exclusiva());
+    auto segunda = TTravaArquivo::Obter(caminho, erro);
+    ASSERT_TRUE(segunda);
+    EXPECT_FALSE(segunda->Exclusiva());
 }
 
 } // namespace TravaArquivoTest_

@@ -30,6 +30,8 @@ const QString P2 = QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitari
 const QString P3 = QStringLiteral(
     "Entre no \"Módulo Principal\"- Menu \"Utilitarios\"-\"Correção da Base de Dados\" - \"Correção da Estrutura\"!!!");
 const auto Info = MessageBoxIcon::Information;
+// A failure (a lost connection, an engine's or a run's error): never a notice.
+const auto Erro = MessageBoxIcon::Error;
 
 QString campoNaoEncontrado(const QString& campo, const QString& dono)
 {
@@ -181,7 +183,7 @@ TEST(TfrmAppException, DataAccessAndDatasetTextRules)
                           "32 bits (x86).\r\rCannot load vendor library [fbclient.dll]. The specified "
                           "module has wrong Architecture")}}},
         {"dll só para a camada de acesso", D, QStringLiteral("Cannot load vendor library; architecture"),
-         {{kAtencao, Info, QStringLiteral("Cannot load vendor library; architecture")}}},
+         {{kAtencao, Erro, QStringLiteral("Cannot load vendor library; architecture")}}},
         {"campo não encontrado", F, naoEncontrado, {{kEstrutura, Info, campoNaoEncontrado("NOME", "sqlAux")}}},
         {"campo não encontrado do dataset", D, naoEncontrado, {{kEstrutura, Info, campoNaoEncontrado("NOME", "sqlAux")}}},
         {"campo de outro tipo", D, tipo,
@@ -212,7 +214,7 @@ TEST(TfrmAppException, DataAccessAndDatasetTextRules)
         {"dataset fechado", D, QStringLiteral("Cannot perform this operation on a closed dataset"),
          {{kAtencao, Info, QStringLiteral("Um Arquivo utilizado por esta janela não está Aberto!!")}}},
         {"dataset fechado com nome", D, QStringLiteral("Cds: Cannot perform this operation on a closed dataset"),
-         {{kAtencao, Info, QStringLiteral("Cds: Cannot perform this operation on a closed dataset")}}},
+         {{kAtencao, Erro, QStringLiteral("Cds: Cannot perform this operation on a closed dataset")}}},
         {"impressora", D, QStringLiteral("There is no default printer currently selected"),
          {{kAtencao, Info, QStringLiteral("ATENÇÃO! Não existe impressora instala ou definida como padrão.")}}},
         {"tabela inexistente", D, QStringLiteral("Table does not exist. File: CONTAS.DB"),
@@ -247,13 +249,13 @@ TEST(TfrmAppException, DataAccessAndDatasetTextRules)
                           " <10>  e  <500%>")}}},
         {"falha de conexão da camada de acesso", F,
          QStringLiteral("Unable to complete network request to host \"srv\"."),
-         {{kAtencao, Info,
+         {{kAtencao, Erro,
            QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\".")}},
          true, false},
         {"falha de conexão de um dataset", D, QStringLiteral("Cds: unable to COMPLETE the request"),
-         {{kAtencao, Info, QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Cds: unable to COMPLETE the request")}},
+         {{kAtencao, Erro, QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Cds: unable to COMPLETE the request")}},
          true, true},
-        {"qualquer outro texto", F, QStringLiteral("Something else"), {{kAtencao, Info, QStringLiteral("Something else")}}},
+        {"qualquer outro texto", F, QStringLiteral("Something else"), {{kAtencao, Erro, QStringLiteral("Something else")}}},
         {"texto vazio", D, QString(), {}},
     };
     confere(casos);
@@ -276,11 +278,11 @@ TEST(TfrmAppException, ConversionAndOtherErrors)
          {{kEstrutura, Info, tabelaDesconhecida("RECEITAS")}}},
         {"coluna desconhecida", O, firebirdColuna, {{kEstrutura, Info, colunaDesconhecida("NOMEX")}}},
         {"falha de conexão", O, QStringLiteral("Unable to complete network request"),
-         {{kAtencao, Info, QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request")}},
+         {{kAtencao, Erro, QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request")}},
          true, true},
         {"qualquer outro", O, QStringLiteral("List index out of bounds (5)"),
-         {{kAtencao, Info, QStringLiteral("O seguinte erro ocorreu...\rErro:List index out of bounds (5)")}}},
-        {"sem texto", O, QString(), {{kAtencao, Info, QStringLiteral("O seguinte erro ocorreu...\rErro:")}}},
+         {{kAtencao, Erro, QStringLiteral("O seguinte erro ocorreu...\rErro:List index out of bounds (5)")}}},
+        {"sem texto", O, QString(), {{kAtencao, Erro, QStringLiteral("O seguinte erro ocorreu...\rErro:")}}},
     };
     confere(casos);
 }
@@ -326,7 +328,7 @@ TEST(TfrmAppException, RealDatabaseErrorsReachTheUserInPortugueseOrAsTheyAre)
     auto r = trata(unica);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].titulo, kAtencao);
-    EXPECT_EQ(r[0].icone, Info);
+    EXPECT_EQ(r[0].icone, Erro);
     EXPECT_EQ(r[0].texto, unica.Message());
 
     const EFDDBEngineException coluna = erroReal(c, QStringLiteral("SELECT NOMEX FROM T_ERRO"));
@@ -452,14 +454,14 @@ TEST(TfrmAppException, LostConnectionsAreWordedAndReconnected)
         long codigo = 0;
         EXPECT_EQ(TfrmAppException::ClasseDe(std::make_exception_ptr(e), &texto, &codigo), TClasse::FireDAC);
         EXPECT_EQ(codigo, c.codigo);
-        casos.push_back({"código de conexão perdida", TClasse::FireDAC, t, {{kAtencao, Info, c.mensagem}}, true, false,
+        casos.push_back({"código de conexão perdida", TClasse::FireDAC, t, {{kAtencao, Erro, c.mensagem}}, true, false,
                          c.codigo});
     }
     // The engine's "unable to complete" text keeps its own rule.
     casos.push_back({"texto de falha de conexão", TClasse::FireDAC,
                      QStringLiteral("Unable to complete network request to host \"srv\".\nError reading data from the "
                                     "connection."),
-                     {{kAtencao, Info,
+                     {{kAtencao, Erro,
                        QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host "
                                       "\"srv\".\nError reading data from the connection.")}},
                      true, false, 335544721});

@@ -14,12 +14,19 @@
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
 
 namespace DemoAno2025 {
+
+// The procurement notices' files of the demo's submission 1 of May.
+inline const QStringList kArquivosEdital{
+    QStringLiteral("IDE"),     QStringLiteral("REGLIC"),    QStringLiteral("ABERLIC"),  QStringLiteral("RESPLIC"),
+    QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"),   QStringLiteral("HABLIC"),   QStringLiteral("HOMOLIC"),
+    QStringLiteral("PARELIC"), QStringLiteral("REGADESAO"), QStringLiteral("DISPENSA"), QStringLiteral("CONSID")};
 
 struct Demo : ::testing::Test {
     TestInstalacao inst{QStringLiteral("2025"), false};

@@ -16,10 +16,7 @@
 
 namespace DemoDoisControlesTest2025_ {
 
-const QStringList kArquivos{QStringLiteral("IDE"),      QStringLiteral("REGLIC"),  QStringLiteral("ABERLIC"),
-                            QStringLiteral("RESPLIC"),  QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"),
-                            QStringLiteral("HABLIC"),   QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"),
-                            QStringLiteral("REGADESAO"), QStringLiteral("DISPENSA"), QStringLiteral("CONSID")};
+const QStringList& kArquivos = DemoAno2025::kArquivosEdital;
 
 // A control's submission 1 of May: the box, the name its kept package
 // takes, and its auction (12/2025 on the new control, 16/2025 on the older).
@@ -137,6 +134,29 @@ TEST_P(DoisControles2025, TheOtherControlsSubmissionIsKeptWholeAndNeverTheBase)
     // The documents package of the name, if any, is the second control's own.
     for (const QString& d : Nomes(anexos))
         EXPECT_FALSE(d.contains(QStringLiteral("_2025_") + QLatin1String(caso.primeiro.processo))) << d.toStdString();
+}
+
+// Back to the first control with a whole run: its new pair takes the final
+// names, the second's pair is kept, and no older kept copy of the first's
+// own submission is left beside its new package.
+TEST_P(DoisControles2025, AWholeRunOfAControlLeavesNoOlderKeptCopyOfItsOwn)
+{
+    const Caso& caso = GetParam();
+    ASSERT_TRUE(roda(caso.primeiro, kArquivos).pacoteCriado) << mensagens().toStdString();
+    ASSERT_TRUE(roda(caso.segundo, kArquivos).pacoteCriado) << mensagens().toStdString();
+    const TPosExecucao::TResultado terceiro = roda(caso.primeiro, kArquivos);
+    ASSERT_TRUE(terceiro.pacoteCriado) << mensagens().toStdString();
+    const QString remessa = QStringLiteral("REMESSA 1 CONTROLE ");
+    EXPECT_EQ(Comentario(pacote("EDITAL_01338_02_2025.zip")), remessa + QLatin1String(caso.primeiro.nome));
+    EXPECT_EQ(Comentario(documentos("EDITAL_ANEXO_01338_02_2025.zip")), remessa + QLatin1String(caso.primeiro.nome));
+    const QString proprio = QStringLiteral("_REMESSA_1_CONTROLE_") + QLatin1String(caso.primeiro.nome);
+    const QString outro = QStringLiteral("_REMESSA_1_CONTROLE_") + QLatin1String(caso.segundo.nome);
+    EXPECT_FALSE(QFileInfo::exists(pacote("EDITAL_01338_02_2025") + proprio + QStringLiteral(".zip")));
+    EXPECT_FALSE(QFileInfo::exists(documentos("EDITAL_ANEXO_01338_02_2025") + proprio + QStringLiteral(".zip")));
+    EXPECT_EQ(Comentario(pacote("EDITAL_01338_02_2025") + outro + QStringLiteral(".zip")),
+              remessa + QLatin1String(caso.segundo.nome));
+    EXPECT_EQ(Comentario(documentos("EDITAL_ANEXO_01338_02_2025") + outro + QStringLiteral(".zip")),
+              remessa + QLatin1String(caso.segundo.nome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, DoisControles2025, ::testing::ValuesIn(kCasos),

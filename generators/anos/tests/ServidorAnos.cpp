@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -216,12 +217,23 @@ struct ListaEspia : TelaGravador_::Lista {
     }
 };
 
+// The user's answers, telling the test of each message as it is shown.
+struct DialogosEspia : ScriptedDialogService {
+    std::function<void(const QString&)> aoMostrar;
+    int ShowMessageDlg(const MessageDlgRequest& request) override
+    {
+        if (aoMostrar)
+            aoMostrar(request.text);
+        return ScriptedDialogService::ShowMessageDlg(request);
+    }
+};
+
 } // namespace ServidorAnos_
 
 struct TDemo::TDados {
     QString ano;
     TestInstalacao inst;
-    ScriptedDialogService dialogos;
+    ServidorAnos_::DialogosEspia dialogos;
     DialogServiceScope escopo{dialogos};
     RelogioFixo relogio;
     QTemporaryDir saida;
@@ -304,7 +316,9 @@ TExecucao TDemo::Corre(int tipo, const TOpcoes& opcoes)
         dm.EscritaDaExecucao = true;
         EscolhasDemo::DeMaio(g, dm, m.perfil(), tipo, Saida());
         dm.tela.LstArqs = &lista;
-        g.chkRemoverArq.estado = true;
+        g.chkRemoverArq.estado = opcoes.removerArquivos;
+        d->dialogos.aoMostrar = opcoes.aoMostrar;
+        const auto semEspia = qScopeGuard([this] { d->dialogos.aoMostrar = nullptr; });
         // The window's other choices: the fiscal reports' period, the
         // statements' kind, the month's submission and the basic
         // registration's sequences.

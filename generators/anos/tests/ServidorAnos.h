@@ -86,6 +86,11 @@ struct TOpcoes {
     std::function<void(TModuloGerador& dm)> antes;
     // Called as the run's screen lists each file it starts, by its caption.
     std::function<void(const QString& legenda)> aoListar;
+    // Called as a message of the run is shown, before the user's answer
+    // (a message left open while the test goes on).
+    std::function<void(const QString& texto)> aoMostrar;
+    // "Remover arquivos" ticked.
+    bool removerArquivos = true;
 };
 
 // A year's demo in an installation of its own, in local or server mode, and

@@ -6,7 +6,8 @@
 // told the month is being generated and leaves the folder and the locks as
 // the first run has them. The first then ends: the folder holds its package,
 // wholly of its view, and the month's lock is written once, by it. Once it
-// is over, the second's run goes through.
+// is over, the second's run goes through. While the first's end message is
+// open (its loose files not yet removed) the second is still told to wait.
 #include "generators/anos/tests/ServidorAnos.h"
 
 #include "core/TDM.h"
@@ -14,12 +15,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace ServidorEstacoesTest_ {
@@ -93,6 +97,13 @@ TEST(ServidorEstacaoFilho, CorreOPacoteDeMaio)
         Marca(marcas + QStringLiteral("/filho"));
         Espera(marcas + QStringLiteral("/pai"), 60000);
     };
+    // Its end's message stays open until the other workstation has tried.
+    opcoes.aoMostrar = [&](const QString& texto) {
+        if (!texto.startsWith(QLatin1String("Arquivos Gerados com Sucesso!")))
+            return;
+        Marca(marcas + QStringLiteral("/mensagem"));
+        Espera(marcas + QStringLiteral("/ok"), 60000);
+    };
     const TExecucao r = estacao.Corre(TdmGERA2026::tAM, opcoes);
     std::printf("%sRESULTADO %s\n", kMarca, qPrintable(r.resultado));
     std::printf("%sFALHA %s\n", kMarca, qPrintable(QString(r.falha).simplified()));
@@ -139,6 +150,7 @@ TEST_F(ComServidor, TwoWorkstationsStartTheSameMonthAtOnce)
     // Whatever happens below, the first is let go on.
     const auto solta = qScopeGuard([&] {
         Marca(marcas.path() + QStringLiteral("/pai"));
+        Marca(marcas.path() + QStringLiteral("/ok"));
         if (!filho.waitForFinished(120000))
             filho.kill();
     });
@@ -157,8 +169,21 @@ TEST_F(ComServidor, TwoWorkstationsStartTheSameMonthAtOnce)
     EXPECT_EQ(contaTravas(), travasDoPrimeiro);
     EXPECT_EQ(bloqueio(), QDate());
 
-    // The first goes on to its end.
+    // The first goes on to its end's message, and leaves it open: its
+    // package is made, its loose files not yet removed.
     Marca(marcas.path() + QStringLiteral("/pai"));
+    ASSERT_TRUE(Espera(marcas.path() + QStringLiteral("/mensagem"), 120000)) << filho.readAllStandardError().toStdString();
+    const auto pastaNaMensagem = ServidorAnos::Arquivos(demo.Saida());
+    // The second, "Remover arquivos" unticked, is still told to wait and
+    // writes nothing the first's "Ok" could remove.
+    ServidorAnos::TOpcoes semRemover;
+    semRemover.removerArquivos = false;
+    const TExecucao naMensagem = demo.Corre(TdmGERA2026::tAM, semRemover);
+    EXPECT_FALSE(naMensagem.confirmou) << naMensagem.resultado.toStdString();
+    EXPECT_EQ(naMensagem.dialogos,
+              QStringList{QStringLiteral("O mês 05 está sendo gerado em outra estação; aguarde o fim dessa geração.")});
+    EXPECT_EQ(naMensagem.arquivos, pastaNaMensagem);
+    Marca(marcas.path() + QStringLiteral("/ok"));
     ASSERT_TRUE(filho.waitForFinished(120000));
     const QString saidaFilho = QString::fromUtf8(filho.readAllStandardOutput());
     QString resultadoFilho;
@@ -178,13 +203,47 @@ TEST_F(ComServidor, TwoWorkstationsStartTheSameMonthAtOnce)
     EXPECT_EQ(contaTravas(), 1);
     EXPECT_EQ(bloqueio(), QDate(2026, 5, 31));
 
-    // Over: the second's run goes through, nothing of the first's hold in its way.
-    const TExecucao depois = demo.Corre(TdmGERA2026::tAM);
+    // Over: the second's run goes through, nothing of the first's hold in
+    // its way; its loose files stay, as it asked.
+    const TExecucao depois = demo.Corre(TdmGERA2026::tAM, semRemover);
+    EXPECT_TRUE(std::any_of(depois.arquivos.begin(), depois.arquivos.end(), [](const auto& a) {
+        return a.first.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) && !a.first.contains(QLatin1Char('!'));
+    })) << depois.resultado.toStdString();
     EXPECT_TRUE(depois.confirmou);
     EXPECT_TRUE(Pacote(depois.arquivos) == pacoteNovo) << depois.resultado.toStdString();
     for (const auto& [nome, bytes] : depois.arquivos)
         EXPECT_FALSE(nome.contains(QLatin1String(".EM_GERACAO_"))) << nome.toStdString();
     outro->Close();
+}
+
+// The end's "Ok" removes the loose files this run named, not a file another
+// run has put under one of those names since.
+TEST(Estacoes, TheEndsOkRemovesOnlyTheFilesThisRunNamed)
+{
+    ServidorAnos::TDemo demo(QStringLiteral("2026"), TModo::Local, nullptr);
+    QString outro;
+    ServidorAnos::TOpcoes opcoes;
+    opcoes.aoMostrar = [&](const QString& texto) {
+        if (!texto.startsWith(QLatin1String("Arquivos Gerados com Sucesso!")))
+            return;
+        QDirIterator it(demo.Saida(), {QStringLiteral("*.CSV")}, QDir::Files, QDirIterator::Subdirectories);
+        if (!it.hasNext())
+            return;
+        outro = it.next();
+        QFile f(outro + QStringLiteral(".novo"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("de outra geração");
+        f.close();
+        std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(outro).constData());
+    };
+    const TExecucao r = demo.Corre(TdmGERA2026::tAM, opcoes);
+    ASSERT_FALSE(outro.isEmpty()) << r.resultado.toStdString();
+    QStringList soltos;
+    for (const auto& [nome, bytes] : r.arquivos)
+        if (nome.endsWith(QLatin1String(".CSV"), Qt::CaseInsensitive) && !nome.contains(QLatin1Char('!')))
+            soltos << nome;
+    EXPECT_EQ(soltos, QStringList{QDir(demo.Saida()).relativeFilePath(outro)});
+    EXPECT_EQ(r.arquivos.at(QDir(demo.Saida()).relativeFilePath(outro)), QByteArray("de outra geração"));
 }
 
 } // namespace ServidorEstacoesTest_

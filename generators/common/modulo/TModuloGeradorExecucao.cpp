@@ -60,6 +60,10 @@ bool TModuloGerador::Executar_Confirmar(const TArgumentosExecucao& a, const TEsc
     if (const QString ocupada = Reservar_Geracao(tipo); !ocupada.isEmpty())
         return Parar(ocupada, QString());
     auto liberaSeParar = qScopeGuard([this] { Liberar_Geracao(); });
+    // A share without locks keeps no workstation apart: the run goes on,
+    // the user told so.
+    if (const QString aviso = Aviso_Geracao_Sem_Trava(); !aviso.isEmpty())
+        Mostra_Mensagem(aviso, mtWarning, {mbOK});
     // Before any writer, whatever the writers find.
     if (!ModoDesenvolvedor)
         Travar_Compras(tipo);

@@ -4,6 +4,7 @@
 #include "core/Funcoes.h"
 #include "generators/common/formato/TTituloLayout.h"
 #include "generators/common/motor/TTravaCadcli.h"
+#include "log/TdmLogErros.h"
 #include "platform/base/Exception.h"
 #include "platform/db/IFDRowSink.h"
 #include "platform/db/TFDConnection.h"
@@ -25,6 +26,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
@@ -87,6 +89,7 @@ void TMotorGerador::Iniciar_Arquivos_Execucao()
     InicioExecucao = QDateTime::currentDateTimeUtc();
     m_pastaExecucao.clear();
     m_usoPastas.clear();
+    m_nomeados.clear();
     if (!EscritaDaExecucao)
         return;
     m_pastaExecucao = Prefixo_Pasta_Execucao() + InicioExecucao.toString(QStringLiteral("yyyyMMddhhmmsszzz"))
@@ -133,7 +136,26 @@ QString usoDaPasta(const QString& pasta)
     return QDir::cleanPath(QFileInfo(pasta).absoluteFilePath()) + QStringLiteral(".USO");
 }
 
+// The file at `caminho` as the system tells files apart: device, inode and
+// the time of its last change of name (an inode freed is soon reused).
+std::optional<TMotorGerador::TIdentidade> identidade(const QString& caminho)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(caminho).constData(), &s) != 0)
+        return std::nullopt;
+    return TMotorGerador::TIdentidade{quint64(s.st_dev), quint64(s.st_ino),
+                                      qint64(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec};
+}
+
 } // namespace TMotorGerador_
+
+bool TMotorGerador::Nomeado_Pela_Execucao(const QString& caminho) const
+{
+    if (m_pastaExecucao.isEmpty())
+        return true;
+    const auto i = m_nomeados.find(QFileInfo(caminho).absoluteFilePath());
+    return i != m_nomeados.end() && TMotorGerador_::identidade(caminho) == i->second;
+}
 
 bool TMotorGerador::Pasta_Execucao_Em_Uso(const QString& pasta)
 {
@@ -181,11 +203,10 @@ std::vector<std::pair<QString, QString>> pastasDaExecucao(const QString& arquivo
 
 void TMotorGerador::Efetivar_Arquivos_Execucao()
 {
-    // The package is made: whatever becomes of the names, the run is over.
-    const auto solta = qScopeGuard([this] {
-        m_usoPastas.clear();
-        Liberar_Geracao();
-    });
+    // The package is made: whatever becomes of the names, the run's folders
+    // are no longer in use. The period's hold stays until the post-run step
+    // has ended (its loose files removed after its message).
+    const auto solta = qScopeGuard([this] { m_usoPastas.clear(); });
     if (m_pastaExecucao.isEmpty())
         return;
     // Every file the run wrote there: its court files and what it wrote
@@ -204,6 +225,8 @@ void TMotorGerador::Efetivar_Arquivos_Execucao()
                                            Motivo_Sistema(erro)));
             }
             movidos[a] = final;
+            if (const auto id = TMotorGerador_::identidade(final))
+                m_nomeados[QFileInfo(final).absoluteFilePath()] = *id;
         }
         QDir(pasta).removeRecursively();
     }
@@ -223,7 +246,6 @@ void TMotorGerador::Efetivar_Arquivos_Execucao()
 
 void TMotorGerador::Descartar_Arquivos_Execucao()
 {
-    Liberar_Geracao();
     const auto solta = qScopeGuard([this] { m_usoPastas.clear(); });
     if (m_pastaExecucao.isEmpty())
         return;
@@ -257,6 +279,16 @@ QString TMotorGerador::Reservar_Geracao(int tipo)
 }
 
 void TMotorGerador::Liberar_Geracao() { m_reservaGeracao.reset(); }
+
+QString TMotorGerador::Aviso_Geracao_Sem_Trava() const
+{
+    if (!m_reservaGeracao || m_reservaGeracao->Exclusiva())
+        return QString();
+    return QStringLiteral("A pasta %1 não aceita travas de arquivo: outra estação que gerar este período ao mesmo "
+                          "tempo não será impedida, e uma geração pode misturar ou apagar os arquivos da outra. "
+                          "Gere este período em uma estação de cada vez.")
+        .arg(QDir::toNativeSeparators(QFileInfo(m_reservaGeracao->Caminho()).absolutePath()));
+}
 
 void TMotorGerador::Registrar_Documento(const QString& caminho)
 {
@@ -310,10 +342,8 @@ QString TMotorGerador::Preparar_Pasta(const QString& pasta)
     return QString();
 }
 
-QString TMotorGerador::Arquivo_Log()
-{
-    return Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("LOG_ERROS.XML");
-}
+// The file "Log de Erros" reads.
+QString TMotorGerador::Arquivo_Log() { return TdmLogErros::ArquivoLog(); }
 
 void TMotorGerador::Iniciar_Log_Execucao()
 {

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -169,11 +170,22 @@ public:
     // (replacing older loose files of those names: the court files, what
     // the run wrote beside them, its documents), the documents the run
     // removed go from PathDOCS, and the run's folders go; ArquivosExecucao
-    // and DocumentosExecucao then name them there. The run's hold goes.
+    // and DocumentosExecucao then name them there. The period's hold stays
+    // (Liberar_Geracao, once the run's end has done with its files).
     void Efetivar_Arquivos_Execucao();
     // The run's files, documents and folders go; the type's folders keep
-    // what they had. The run's hold goes with them.
+    // what they had. The period's hold stays, as above.
     void Descartar_Arquivos_Execucao();
+    // Whether the file at `caminho` is the one this run named there
+    // (Efetivar_Arquivos_Execucao), not one another run has put under the
+    // name since. A run without its own folder names none: every file of the
+    // name is taken as its.
+    bool Nomeado_Pela_Execucao(const QString& caminho) const;
+    struct TIdentidade {
+        quint64 dispositivo = 0, inode = 0;
+        qint64 mudanca = 0;
+        bool operator==(const TIdentidade&) const = default;
+    };
     // The run's hold on its type's period in the output folder (the type's
     // folder, the month when its package names one, the exercise): a lock
     // every workstation sharing the folder sees, so that one package of the
@@ -181,6 +193,10 @@ public:
     // another workstation is making it, or the lock's file cannot be made.
     // A module's new run first lets go of its previous one's.
     QString Reservar_Geracao(int tipo);
+    // Held on a folder that takes no locks (a network share without them):
+    // the hold keeps no other workstation out, and the user is to be told.
+    // Empty when the hold excludes, else the warning.
+    QString Aviso_Geracao_Sem_Trava() const;
     // Let go as the run ends: its files named or discarded, a stop, a failure.
     void Liberar_Geracao();
     // A document saved for the documents package: counted and kept.
@@ -283,6 +299,8 @@ private:
     std::unique_ptr<TTravaArquivo> m_reservaGeracao;
     // The holds on the run's own folders (Pasta_Execucao_Em_Uso).
     std::vector<std::unique_ptr<TTravaArquivo>> m_usoPastas;
+    // The files the run named, by final path.
+    std::map<QString, TIdentidade> m_nomeados;
     QString m_tituloEscritor;
     TArquivoCSV m_arquivo;
     std::optional<QStringList> m_loginsRecusados;

@@ -279,12 +279,7 @@ bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool pergunt
         if (anterior == remessa) {
             base = caminho;
         } else if (!anterior.numero.isEmpty()) {
-            const QString guardado = Nome_Remessa(caminho, anterior.sufixo());
-            TPosExecucao_::mover(caminho, guardado);
-            r.anteriores << guardado;
-            avisa((documentos ? QStringLiteral("O pacote de documentos da ") : QStringLiteral("O pacote da "))
-                  + anterior.descricao() + QStringLiteral(" foi mantido como ") + QFileInfo(guardado).fileName()
-                  + QStringLiteral("."));
+            guardarOutroControle(caminho, documentos, r);
         } else if (!perguntar) {
             return true;
         } else if (Pergunta(QStringLiteral("Substituir Arquivo Existente: ") + QDir::toNativeSeparators(caminho)
@@ -301,6 +296,22 @@ bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool pergunt
     if (base.isEmpty() && QFileInfo::exists(Nome_Remessa(caminho, remessa.sufixo())))
         base = Nome_Remessa(caminho, remessa.sufixo());
     return true;
+}
+
+void TPosExecucao::guardarOutroControle(const QString& caminho, bool documentos, TResultado& r)
+{
+    const TPosExecucao_::TRemessa remessa = TPosExecucao_::remessaDa(m_motor);
+    if (remessa.numero.isEmpty() || !QFileInfo::exists(caminho))
+        return;
+    const TPosExecucao_::TRemessa anterior = TPosExecucao_::remessaDe(caminho);
+    if (anterior == remessa || anterior.numero.isEmpty())
+        return;
+    const QString guardado = Nome_Remessa(caminho, anterior.sufixo());
+    TPosExecucao_::mover(caminho, guardado);
+    r.anteriores << guardado;
+    avisa((documentos ? QStringLiteral("O pacote de documentos da ") : QStringLiteral("O pacote da "))
+          + anterior.descricao() + QStringLiteral(" foi mantido como ") + QFileInfo(guardado).fileName()
+          + QStringLiteral("."));
 }
 
 bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras,
@@ -320,9 +331,11 @@ bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, con
                                                             : (TPosExecucao_::kComentarioMes + mes).toLatin1();
     if (TPacoteZip::Criar(pacote, TPacoteZip::Entradas(arquivos, mascaras), b, comentario, mantidas) == 0)
         return false;
-    // Its content is in the new package now.
-    if (!remessa.numero.isEmpty() && base == Nome_Remessa(pacote, remessa.sufixo()))
-        QFile::remove(base);
+    // The copy of this submission kept when another took the name is
+    // replaced: its content is in the new package now, or a whole run made
+    // it anew.
+    if (!remessa.numero.isEmpty())
+        QFile::remove(Nome_Remessa(pacote, remessa.sufixo()));
     return true;
 }
 
@@ -447,8 +460,11 @@ QString TPosExecucao::travasSemTodosArquivos(const QStringList& faltam) const
 void TPosExecucao::removerArquivos()
 {
     TClientDataSet& nomes = m_motor.CdsNomesArquivos;
+    // Only the files this run named: a file another run put under a name
+    // since is that run's.
     for (nomes.First(); !nomes.Eof(); nomes.Next())
-        QFile::remove(nomes.FieldByName(QStringLiteral("Endereco")).AsString());
+        if (const QString a = nomes.FieldByName(QStringLiteral("Endereco")).AsString(); m_motor.Nomeado_Pela_Execucao(a))
+            QFile::remove(a);
 }
 
 void TPosExecucao::removerDocumentos()
@@ -456,8 +472,10 @@ void TPosExecucao::removerDocumentos()
     for (const QString& d : m_motor.DocumentosExecucao) {
         const QString sufixo = QFileInfo(d).suffix();
         if (sufixo.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0
-            || sufixo.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0)
-            QFile::remove(d);
+            || sufixo.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0) {
+            if (m_motor.Nomeado_Pela_Execucao(d))
+                QFile::remove(d);
+        }
     }
 }
 
@@ -481,8 +499,16 @@ TPosExecucao::TResultado TPosExecucao::Executar()
     if (!semPacote && !m.ArquivosExecucao.isEmpty()) {
         // Only what this run wrote: loose files of earlier runs stay out.
         const QString pacote = Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP + m.perfil().extensaoPacote);
+        const QString documentos = m.ArqZipDOCS.trimmed().isEmpty()
+                                       ? QString()
+                                       : Definir_Arquivo_Zip(m.PathDOCS + m.ArqZipDOCS + m.perfil().extensaoPacote);
         QString base;
         mantido = !liberar(pacote, false, true, base, r);
+        // Both final names freed of the other control's pair before either
+        // package is made: a kill in between never leaves one control's
+        // package beside the other's documents.
+        if (!mantido && !documentos.isEmpty())
+            guardarOutroControle(documentos, true, r);
         if (!mantido)
             r.pacoteCriado =
                 zipar(pacote, m.ArquivosExecucao, {QStringLiteral("*.CSV")}, parcial ? base : QString(), true, &r.mantidos);
@@ -491,8 +517,7 @@ TPosExecucao::TResultado TPosExecucao::Executar()
             if (pacoteCriado)
                 pacoteCriado(pacote);
         }
-        if (r.pacoteCriado && !m.ArqZipDOCS.trimmed().isEmpty()) {
-            const QString documentos = Definir_Arquivo_Zip(m.PathDOCS + m.ArqZipDOCS + m.perfil().extensaoPacote);
+        if (r.pacoteCriado && !documentos.isEmpty()) {
             QString baseDocumentos;
             // A run of some files without documents replaces no documents
             // package, unless it removed a document: one it cannot tell the

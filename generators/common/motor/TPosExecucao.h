@@ -74,11 +74,15 @@ private:
     // False: the user keeps it and no package is made. `base`: the package
     // of this very period or submission, if any.
     bool liberar(const QString& caminho, bool documentos, bool perguntar, QString& base, TResultado& r);
+    // The other control's submission at `caminho` moved to its numbered
+    // name (said to the user); whatever else is there stays.
+    void guardarOutroControle(const QString& caminho, bool documentos, TResultado& r);
     void avisa(const QString& linha) { m_avisos += QLatin1Char('\r') + linha; }
     // The package of the run's files matching the masks, with the entries of
     // `base` a run of some of the files keeps but the `removidos` (with any,
     // written from the base's alone too); false when it would hold nothing (an
-    // older package of that name then stays).
+    // older package of that name then stays). Made, it replaces the copy of
+    // this very submission kept when another took the name.
     bool zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras, const QString& base,
                bool soDoTipo, QStringList* mantidas, const QStringList& removidos = {});
     // The lock lines of a clean run: a lock written, kept (already later) or

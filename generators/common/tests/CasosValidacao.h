@@ -17,6 +17,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
+#include "platform/testkit/SemTravas.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
@@ -327,11 +328,35 @@ TEST_P(Validacao, ASecondRunOfThePeriodInTheFolderIsToldToWait)
                                        [](const TEscritorAno&) -> bool { throw Exception(QStringLiteral("falha")); }),
                  Exception);
     EXPECT_TRUE(rodaOutro(am, 5));
-    // And a run discarded by the window's failure path.
+    // And a run discarded by the window's failure path: held until that
+    // path has done with it too, then let go.
     ASSERT_TRUE(roda(am));
     m->Descartar_Arquivos_Execucao();
+    confereRecusada(am, 5, QStringLiteral("O mês 05") + aguarde);
+    m->Liberar_Geracao();
     EXPECT_TRUE(rodaOutro(am, 5));
     semReserva();
+}
+
+// A folder on a share that takes no locks: the hold keeps no other
+// workstation out. The run goes on, and the user is told so first.
+TEST_P(Validacao, AFolderWithoutLocksIsSaidToKeepNoWorkstationApart)
+{
+    const int am = GetParam().tMovimento;
+    const SemTravasDeArquivo semTravas;
+    const bool executou = roda(am);
+    const auto c = dialogos.Calls();
+    ASSERT_FALSE(c.empty());
+    EXPECT_EQ(c[0].type, mtWarning);
+    EXPECT_EQ(c[0].text,
+              QStringLiteral("A pasta ")
+                  + QDir::toNativeSeparators(QDir::cleanPath(saida.path() + QLatin1Char('/')
+                                                             + m->perfil().tipos[size_t(am)].pacote.pasta))
+                  + QStringLiteral(" não aceita travas de arquivo: outra estação que gerar este período ao mesmo tempo "
+                                   "não será impedida, e uma geração pode misturar ou apagar os arquivos da outra. "
+                                   "Gere este período em uma estação de cada vez."));
+    confereExecucao(executou);
+    m->Liberar_Geracao();
 }
 
 } // namespace CasosValidacao_

@@ -1033,6 +1033,7 @@ void TControladorGerador::BtnConfirmaClick()
         m_motor.Interromper_Item_Lista();
         // Without its package the run leaves none of its files.
         m_motor.Descartar_Arquivos_Execucao();
+        m_motor.Liberar_Geracao();
         // The run is over: the window is ready for the next, as after its end.
         prontaParaOutra();
         // The purchases lock moved before the files stays without the package:
