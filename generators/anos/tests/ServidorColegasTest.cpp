@@ -33,7 +33,7 @@ struct TCaso {
     const char* edicao;
     // The rows' send dates, as "code=date" joined by ",", and after a run
     // that sent them (each the month's first day).
-    const char* envios;
+    QString envios;
     const char* enviados;
     // What the month's runs stamp, undone: the base as before any run.
     std::vector<const char*> desfaz;
@@ -54,22 +54,23 @@ const std::vector<const char*> kDesfaz2023 = {"UPDATE DESFOR SET DTENVIO_TCE = N
 // 2018 stamps every cited supplier and product never sent; 2023 brings into
 // May person 7104, registered in a later month and cited by May's files.
 const char* const kFornecedores2018 = "UPDATE DESFOR SET INSMF = INSMF WHERE CODIF IN (101011, 103001)";
-const char* const kEnviosFornecedores2018 =
-    "SELECT LIST(X) FROM (SELECT CODIF || '=' || COALESCE(CAST(DTENVIO_TCE AS VARCHAR(10)), '-') AS X "
-    "FROM DESFOR WHERE CODIF IN (101011, 103001) ORDER BY CODIF)";
+// The send dates of DESFOR's rows `onde`, as "code=date" joined by ",".
+QString Envios_Fornecedores(const char* onde)
+{
+    return QStringLiteral("SELECT LIST(X) FROM (SELECT CODIF || '=' || COALESCE(CAST(DTENVIO_TCE AS VARCHAR(10)), '-') "
+                          "AS X FROM DESFOR WHERE %1 ORDER BY CODIF)")
+        .arg(QLatin1String(onde));
+}
+const QString kEnviosFornecedores2018 = Envios_Fornecedores("CODIF IN (101011, 103001)");
 const char* const kProdutos2018 = "UPDATE CADEST SET DISC1 = DISC1 WHERE CADPRO IN ('103.001.001', '108.001.001')";
-const char* const kEnviosProdutos2018 =
+const QString kEnviosProdutos2018 = QStringLiteral(
     "SELECT LIST(X) FROM (SELECT TRIM(CADPRO) || '=' || COALESCE(CAST(CAST(ENVIADO_TCE AS DATE) AS VARCHAR(10)), '-') "
-    "AS X FROM CADEST WHERE CADPRO IN ('103.001.001', '108.001.001') ORDER BY CADPRO)";
+    "AS X FROM CADEST WHERE CADPRO IN ('103.001.001', '108.001.001') ORDER BY CADPRO)");
 const char* const kPessoa2023 = "UPDATE DESFOR SET INSMF = INSMF WHERE CODIF = 7104";
-const char* const kEnviosPessoa2023 =
-    "SELECT LIST(X) FROM (SELECT CODIF || '=' || COALESCE(CAST(DTENVIO_TCE AS VARCHAR(10)), '-') AS X "
-    "FROM DESFOR WHERE CODIF = 7104)";
+const QString kEnviosPessoa2023 = Envios_Fornecedores("CODIF = 7104");
 // Suppliers sent in earlier years: May's files read them, nothing stamps them.
 const char* const kLidos2018 = "UPDATE DESFOR SET NOME = NOME WHERE CODIF IN (105001, 105002)";
-const char* const kEnviosLidos2018 =
-    "SELECT LIST(X) FROM (SELECT CODIF || '=' || COALESCE(CAST(DTENVIO_TCE AS VARCHAR(10)), '-') AS X "
-    "FROM DESFOR WHERE CODIF IN (101011, 103001, 105001) ORDER BY CODIF)";
+const QString kEnviosLidos2018 = Envios_Fornecedores("CODIF IN (101011, 103001, 105001)");
 
 const char* const kFornecedores = "Cadastro de Fornecedores / Pessoas";
 
@@ -90,7 +91,7 @@ const TCaso kCasos[] = {
      "101011=2018-05-01,103001=2018-05-01,105001=2017-03-02", kDesfaz2018, true, nullptr},
 };
 
-QString valor(TFDConnection& c, const char* sql) { return c.ExecSQLScalar(QString::fromLatin1(sql)).toString(); }
+QString valor(TFDConnection& c, const QString& sql) { return c.ExecSQLScalar(sql).toString(); }
 
 QStringList diferentes(const TExecucao& a, const TExecucao& b)
 {
