@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 #include <unistd.h>
@@ -244,44 +245,63 @@ void TFDConnection::RunInOwnTransaction(int lockTimeoutSeconds, const std::funct
         m_txEndHandlers = std::move(outerHandlers);
         m_definitionInTransaction = outerDefinition;
     };
-    ITransaction* own = nullptr;
-    try {
-        own = beginWaitingTransaction(lockTimeoutSeconds);
-    } catch (const EFDDBEngineException& e) {
-        noteError(e);
-        takeBack();
-        throw;
-    }
-    m_tx = own;
-    try {
-        work();
-        if (outer) {
-            // What the one set aside did, and the old record versions it
-            // cleaned on its way, on disk before this one's rows: a killed
-            // embedded engine leaves no index out of step with its table.
-            FbStatus st;
-            outer->commitRetaining(&st);
-            if (st.failed()) {
-                EFDDBEngineException e = st.exception();
-                noteError(e);
-                throw e;
-            }
-            auto settled = std::move(outerHandlers);
-            outerHandlers.clear();
-            for (auto& h : settled)
-                h(true);
+    for (int attempt = 1;; ++attempt) {
+        ITransaction* own = nullptr;
+        try {
+            own = beginWaitingTransaction(lockTimeoutSeconds);
+        } catch (const EFDDBEngineException& e) {
+            noteError(e);
+            takeBack();
+            throw;
         }
-        Commit();
-    } catch (...) {
-        if (m_tx == own) {
+        m_tx = own;
+        const auto started = std::chrono::steady_clock::now();
+        const auto undo = [&] {
+            if (m_tx != own)
+                return;
             try {
                 Rollback();
             } catch (...) {
                 // The error of the work is the one that counts.
             }
+        };
+        try {
+            work();
+            if (outer) {
+                // What the one set aside did, and the old record versions it
+                // cleaned on its way, on disk before this one's rows: a killed
+                // embedded engine leaves no index out of step with its table.
+                FbStatus st;
+                outer->commitRetaining(&st);
+                if (st.failed()) {
+                    EFDDBEngineException e = st.exception();
+                    noteError(e);
+                    throw e;
+                }
+                auto settled = std::move(outerHandlers);
+                outerHandlers.clear();
+                for (auto& h : settled)
+                    h(true);
+            }
+            Commit();
+            break;
+        } catch (const EFDDBEngineException& e) {
+            undo();
+            // A wait that ended with the holder's commit is answered as an
+            // update conflict before the time ran out: the row is free now.
+            // (The engine's own time-out may fire a little early: four fifths.)
+            const auto wait = std::chrono::milliseconds(800 * std::clamp(lockTimeoutSeconds, 1, 255));
+            const bool freed =
+                e.isDeadlock() && m_att && attempt < 3 && std::chrono::steady_clock::now() - started < wait;
+            if (!freed) {
+                takeBack();
+                throw;
+            }
+        } catch (...) {
+            undo();
+            takeBack();
+            throw;
         }
-        takeBack();
-        throw;
     }
     takeBack();
 }

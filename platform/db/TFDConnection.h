@@ -93,8 +93,10 @@ public:
     // meanwhile is set aside, its view and handlers kept, and taken back
     // after. Just before that commit the one set aside is committed
     // retaining its view (what it did then on disk first). When `work` or a
-    // commit raises, its transaction is rolled back. Commands of `work` run
-    // in it; `work` starts no transaction.
+    // commit raises, its transaction is rolled back; when the holder of the
+    // row ended and saved it before the wait ran out, `work` runs again in a
+    // new one (twice at most). Commands of `work` run in it; `work` starts no
+    // transaction and may run more than once.
     void RunInOwnTransaction(int lockTimeoutSeconds, const std::function<void()>& work);
     // Called once when the explicit transaction open now ends: committed
     // true, or false when it was rolled back or lost (also by Close()).

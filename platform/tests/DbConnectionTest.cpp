@@ -5,7 +5,9 @@
 #include <QDir>
 #include <functional>
 #include <optional>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace DbConnectionTest_ {
 
@@ -181,6 +183,27 @@ TEST_F(DbConnection, AnOwnTransactionBesideASnapshotWaitsAndKeepsTheView)
     other->Rollback();
     conn.Commit();
     EXPECT_EQ(valueSeenByAnother(), 12);
+
+    // A holder that saves while this one waits: the row is written, not refused.
+    other->StartTransaction();
+    other->ExecSQL("update t set v = 14 where id = 1");
+    std::thread saves([&] {
+        auto monitor = second();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (bool waiting = false; !waiting && std::chrono::steady_clock::now() < limit;) {
+            monitor->StartTransaction();
+            waiting = monitor->ExecSQLScalar("select count(*) from mon$statements s where s.mon$state = 1 "
+                                             "and s.mon$sql_text containing 'v = v * 2'")
+                          .toInt64()
+                      > 0;
+            monitor->Commit();
+            std::this_thread::yield();
+        }
+        other->Commit();
+    });
+    conn.RunInOwnTransaction(20, [&] { conn.ExecSQL("update t set v = v * 2 where id = 1"); });
+    saves.join();
+    EXPECT_EQ(valueSeenByAnother(), 28);
 
     // With no transaction open it is just one that waits.
     conn.RunInOwnTransaction(1, [&] { conn.ExecSQL("update t set v = 13 where id = 1"); });

@@ -12,6 +12,8 @@
 #include "platform/db/TFDConnection.h"
 
 #include <QStringList>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace ServidorColegasTest_ {
@@ -22,6 +24,7 @@ using ServidorAnos::TModo;
 enum class TColega {
     SalvaDuranteAGeracao, // opens and saves the rows while the second file is written
     EditaSemSalvar,       // opens them from the second file on and saves nothing until the run ends
+    SalvaNaEspera,        // opens them from the second file on and saves them while the run waits for them
 };
 
 struct TCaso {
@@ -83,6 +86,10 @@ const TCaso kCasos[] = {
      kEnviosProdutos2018, "103.001.001=2018-05-01,108.001.001=2018-05-01", kDesfaz2018, false, nullptr},
     {"produtos_2018_em_edicao", "2018", TdmGera2018::tAM, TColega::EditaSemSalvar, kProdutos2018, kEnviosProdutos2018,
      "103.001.001=2018-05-01,108.001.001=2018-05-01", kDesfaz2018, false, "Cadastro de Produtos"},
+    {"fornecedores_2018_salvos_na_espera", "2018", TdmGera2018::tAM, TColega::SalvaNaEspera, kFornecedores2018,
+     kEnviosFornecedores2018, "101011=2018-05-01,103001=2018-05-01", kDesfaz2018, false, nullptr},
+    {"pessoa_2023_salva_na_espera", "2023", TdmGera2023::tAM, TColega::SalvaNaEspera, kPessoa2023, kEnviosPessoa2023,
+     "7104=2023-05-01", kDesfaz2023, false, nullptr},
     {"pessoa_2023_salva", "2023", TdmGera2023::tAM, TColega::SalvaDuranteAGeracao, kPessoa2023, kEnviosPessoa2023,
      "7104=2023-05-01", kDesfaz2023, false, nullptr},
     {"pessoa_2023_em_edicao", "2023", TdmGera2023::tAM, TColega::EditaSemSalvar, kPessoa2023, kEnviosPessoa2023,
@@ -125,28 +132,50 @@ TEST_P(Colegas, TheRunsOwnWritesNeitherRefuseNorAreRefused)
     ASSERT_EQ(valor(*colega, caso.envios), nuncaEnviados);
 
     ServidorAnos::TOpcoes opcoes;
-    // A second's wait, not a user's few: the test has no time to lose.
-    opcoes.antes = [](TModuloGerador& dm) { dm.Espera_Bloqueio = 1; };
+    // A second's wait, not a user's few: the test has no time to lose; a
+    // save while the run waits, time to see the run waiting.
+    const bool naEspera = caso.colega == TColega::SalvaNaEspera;
+    opcoes.antes = [naEspera](TModuloGerador& dm) { dm.Espera_Bloqueio = naEspera ? 20 : 1; };
     int arquivos = 0;
+    std::thread salva;
+    bool viuEsperar = false;
     opcoes.aoListar = [&](const QString&) {
         if (++arquivos != 2)
             return;
-        if (caso.colega == TColega::SalvaDuranteAGeracao) {
-            colega->StartTransaction();
-            colega->ExecSQL(QString::fromLatin1(caso.edicao));
+        colega->StartTransaction();
+        colega->ExecSQL(QString::fromLatin1(caso.edicao));
+        if (caso.colega == TColega::SalvaDuranteAGeracao)
             colega->Commit();
-        } else {
-            colega->StartTransaction();
-            colega->ExecSQL(QString::fromLatin1(caso.edicao));
-        }
+        if (!naEspera)
+            return;
+        // Saved once the run's stamp is seen waiting for the rows.
+        salva = std::thread([&] {
+            auto monitor = ServidorAnos::Conecta(*Servidor(), demo.Base());
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            while (!viuEsperar && std::chrono::steady_clock::now() < limite) {
+                monitor->StartTransaction();
+                viuEsperar = monitor->ExecSQLScalar(QStringLiteral(
+                                 "SELECT COUNT(*) FROM MON$STATEMENTS S WHERE S.MON$STATE = 1 "
+                                 "AND S.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND S.MON$SQL_TEXT CONTAINING 'T.DTENVIO_TCE = '"))
+                                 .toInt64()
+                             > 0;
+                monitor->Commit();
+                std::this_thread::yield();
+            }
+            colega->Commit();
+        });
     };
     const TExecucao r = demo.Corre(caso.tipo, opcoes);
+    if (salva.joinable())
+        salva.join();
     ASSERT_GE(arquivos, 2);
+    if (naEspera)
+        EXPECT_TRUE(viuEsperar) << "the run never waited for the colleague's rows";
     // The colleague gives up the edit after the run.
     if (colega->InTransaction())
         colega->Rollback();
 
-    if (caso.colega == TColega::SalvaDuranteAGeracao || caso.soLeitura) {
+    if (caso.colega != TColega::EditaSemSalvar || caso.soLeitura) {
         // The package of the month as the older one, and the stamps.
         EXPECT_TRUE(r.falha.isEmpty()) << r.falha.toStdString();
         EXPECT_EQ(r.resultado, anterior.resultado);

@@ -57,6 +57,7 @@ void TModuloVerificacoes::Executar_Reparo(const std::vector<std::pair<QString, T
     qint64 mudadas = 0;
     QString emCurso;
     const auto executa = [&] {
+        mudadas = 0;
         // One query for all: a command that repeats the one before it (the
         // marks of a month's codes) keeps its prepared statement.
         TFDQuery q;
