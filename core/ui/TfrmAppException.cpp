@@ -25,7 +25,6 @@ const QString P1 = QStringLiteral("Atualize a estrutura dos arquivos!!!");
 const QString P2 = QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!");
 const QString P3 = QStringLiteral(
     "Entre no \"Módulo Principal\"- Menu \"Utilitarios\"-\"Correção da Base de Dados\" - \"Correção da Estrutura\"!!!");
-const QString kFalhaConexao = QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!");
 
 TMensagem aviso(const QString& texto, MessageBoxIcon icone = MessageBoxIcon::Information)
 {
@@ -239,7 +238,7 @@ TResposta regrasDados(bool acesso, const QString& t, long conexao)
     if (tem("is not a valid value for field"))
         return uma(aviso(mensagemFaixa(t)));
     if (maiusc.contains(QLatin1String("UNABLE TO COMPLETE")))
-        return falhaConexao(kFalhaConexao + t, !acesso);
+        return falhaConexao(Texto_Falha_Conexao(t), !acesso);
     if (acesso && conexao != 0)
         return falhaConexao(textoConexao(conexao, t), false);
     // The engine's own failure, as it reached the user: an error.
@@ -269,7 +268,7 @@ TResposta regrasOutras(const QString& t)
                              "\"TABDEF\" através do módulo \"atualizador automático via internet\" ou pelo site.")));
     }
     if (maiusc.contains(QLatin1String("UNABLE TO COMPLETE")))
-        return falhaConexao(kFalhaConexao + t, true);
+        return falhaConexao(Texto_Falha_Conexao(t), true);
     return uma(aviso(QStringLiteral("O seguinte erro ocorreu...") + CR + QStringLiteral("Erro:") + t,
                      MessageBoxIcon::Error));
 }
@@ -318,7 +317,8 @@ TfrmAppException::TClasse TfrmAppException::ClasseDe(const std::exception_ptr& E
         c = e.ErrorCode();
     } catch (const EFDDBEngineException& e) {
         classe = TfrmAppException_::TClasse::FireDAC;
-        t = e.Message();
+        // A row held or changed by another user in Portuguese, the engine's text after it.
+        t = e.isDeadlock() ? Texto_Falha_Banco(e) : e.Message();
         c = e.connectionLostCode();
     } catch (const EFDException& e) {
         classe = TfrmAppException_::TClasse::FireDAC;

@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <utility>
 #include <unistd.h>
 
 using namespace Firebird;
@@ -213,6 +215,99 @@ ITransaction* TFDConnection::beginTransaction(TIsolation isolation)
                                                      TFDConnection_::transactionParams);
     st.check();
     return tx;
+}
+
+ITransaction* TFDConnection::beginWaitingTransaction(int lockTimeoutSeconds)
+{
+    const unsigned char segundos = static_cast<unsigned char>(std::clamp(lockTimeoutSeconds, 1, 255));
+    const unsigned char tpb[] = {isc_tpb_version3,     isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                 isc_tpb_wait,         isc_tpb_lock_timeout, 1, segundos};
+    FbStatus st;
+    ITransaction* tx = m_att->startTransaction(&st, sizeof tpb, tpb);
+    st.check();
+    return tx;
+}
+
+void TFDConnection::RunInOwnTransaction(int lockTimeoutSeconds, const std::function<void()>& work)
+{
+    attachment();
+    ITransaction* const outer = m_tx;
+    auto outerHandlers = std::move(m_txEndHandlers);
+    m_txEndHandlers.clear();
+    const bool outerDefinition = std::exchange(m_definitionInTransaction, false);
+    const auto takeBack = [&] {
+        if (!outer)
+            return;
+        if (!m_att) {
+            // The connection went with the own transaction: the one set aside is lost too.
+            outer->release();
+            m_txEndHandlers = std::move(outerHandlers);
+            transactionEnded(false);
+            return;
+        }
+        m_tx = outer;
+        m_txEndHandlers = std::move(outerHandlers);
+        m_definitionInTransaction = outerDefinition;
+    };
+    for (int attempt = 1;; ++attempt) {
+        ITransaction* own = nullptr;
+        try {
+            own = beginWaitingTransaction(lockTimeoutSeconds);
+        } catch (const EFDDBEngineException& e) {
+            noteError(e);
+            takeBack();
+            throw;
+        }
+        m_tx = own;
+        const auto started = std::chrono::steady_clock::now();
+        const auto undo = [&] {
+            if (m_tx != own)
+                return;
+            try {
+                Rollback();
+            } catch (...) {
+                // The error of the work is the one that counts.
+            }
+        };
+        try {
+            work();
+            if (outer) {
+                // What the one set aside did, and the old record versions it
+                // cleaned on its way, on disk before this one's rows: a killed
+                // embedded engine leaves no index out of step with its table.
+                FbStatus st;
+                outer->commitRetaining(&st);
+                if (st.failed()) {
+                    EFDDBEngineException e = st.exception();
+                    noteError(e);
+                    throw e;
+                }
+                auto settled = std::move(outerHandlers);
+                outerHandlers.clear();
+                for (auto& h : settled)
+                    h(true);
+            }
+            Commit();
+            break;
+        } catch (const EFDDBEngineException& e) {
+            undo();
+            // A wait that ended with the holder's commit is answered as an
+            // update conflict before the time ran out: the row is free now.
+            // (The engine's own time-out may fire a little early: four fifths.)
+            const auto wait = std::chrono::milliseconds(800 * std::clamp(lockTimeoutSeconds, 1, 255));
+            const bool freed =
+                e.isDeadlock() && m_att && attempt < 3 && std::chrono::steady_clock::now() - started < wait;
+            if (!freed) {
+                takeBack();
+                throw;
+            }
+        } catch (...) {
+            undo();
+            takeBack();
+            throw;
+        }
+    }
+    takeBack();
 }
 
 void TFDConnection::StartTransaction(TIsolation isolation)

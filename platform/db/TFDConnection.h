@@ -90,6 +90,17 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const { return m_tx != nullptr || m_txLost != nullptr; }
+    // Runs `work` in a transaction of its own, read committed, that waits up
+    // to `lockTimeoutSeconds` for a row another transaction holds (then
+    // raises ekRecordLocked), and commits it; an explicit transaction open
+    // meanwhile is set aside, its view and handlers kept, and taken back
+    // after. Just before that commit the one set aside is committed
+    // retaining its view (what it did then on disk first). When `work` or a
+    // commit raises, its transaction is rolled back; when the holder of the
+    // row ended and saved it before the wait ran out, `work` runs again in a
+    // new one (twice at most). Commands of `work` run in it; `work` starts no
+    // transaction and may run more than once.
+    void RunInOwnTransaction(int lockTimeoutSeconds, const std::function<void()>& work);
     // Called once when the explicit transaction open now ends: committed
     // true, or false when it was rolled back or lost (also by Close()).
     // Nothing happens when none is open. The handler must not raise.
@@ -148,6 +159,7 @@ private:
     // The attachment, connecting when allowed; raises otherwise.
     Firebird::IAttachment* attachment();
     Firebird::ITransaction* beginTransaction(TIsolation isolation = TIsolation::ReadCommitted);
+    Firebird::ITransaction* beginWaitingTransaction(int lockTimeoutSeconds);
     void attach(bool create, int pageSize, const QString& charset);
     // After an engine error has left every inner scope: when it says the
     // connection is gone, drops every handle (the next command reconnects).

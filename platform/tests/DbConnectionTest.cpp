@@ -6,7 +6,9 @@
 #include <QElapsedTimer>
 #include <functional>
 #include <optional>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -152,6 +154,67 @@ TEST_F(DbConnection, TwoWritersOfOneRowConflictAtOnce)
     EXPECT_FALSE(other->InTransaction()); // its automatic transaction was rolled back
     conn.Commit();
     EXPECT_EQ(other->ExecSQL("update t set v = 3 where id = 1"), 1);
+}
+
+// Writes beside a snapshot in a transaction of their own: a row another
+// connection saved after the snapshot began is updated, one it holds is
+// waited for and then refused, and the snapshot keeps its view.
+TEST_F(DbConnection, AnOwnTransactionBesideASnapshotWaitsAndKeepsTheView)
+{
+    conn.StartTransaction(TFDConnection::TIsolation::Snapshot);
+    bool settled = false;
+    conn.OnTransactionEnd([&](bool committed) { settled = committed; });
+    EXPECT_EQ(conn.ExecSQLScalar("select v from t where id = 1").toInt64(), 10);
+    auto other = second();
+    other->ExecSQL("update t set v = 11 where id = 1");
+    // The snapshot itself could not write the row any more.
+    EXPECT_THROW(conn.ExecSQL("update t set v = 12 where id = 1"), EFDDBEngineException);
+
+    conn.RunInOwnTransaction(1, [&] { EXPECT_EQ(conn.ExecSQL("update t set v = v + 1 where id = 1"), 1); });
+    EXPECT_TRUE(conn.InTransaction());
+    EXPECT_EQ(valueSeenByAnother(), 12);
+    EXPECT_EQ(conn.ExecSQLScalar("select v from t where id = 1").toInt64(), 10); // the view kept
+    EXPECT_TRUE(settled); // what the snapshot did is committed before
+
+    other->StartTransaction();
+    other->ExecSQL("update t set v = 20 where id = 1");
+    try {
+        conn.RunInOwnTransaction(1, [&] { conn.ExecSQL("update t set v = 30 where id = 1"); });
+        FAIL() << "no wait ran out";
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_EQ(e.kind(), Kind::ekRecordLocked) << e.what();
+    }
+    EXPECT_TRUE(conn.InTransaction());
+    EXPECT_EQ(conn.ExecSQLScalar("select v from t where id = 1").toInt64(), 10);
+    other->Rollback();
+    conn.Commit();
+    EXPECT_EQ(valueSeenByAnother(), 12);
+
+    // A holder that saves while this one waits: the row is written, not refused.
+    other->StartTransaction();
+    other->ExecSQL("update t set v = 14 where id = 1");
+    std::thread saves([&] {
+        auto monitor = second();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (bool waiting = false; !waiting && std::chrono::steady_clock::now() < limit;) {
+            monitor->StartTransaction();
+            waiting = monitor->ExecSQLScalar("select count(*) from mon$statements s where s.mon$state = 1 "
+                                             "and s.mon$sql_text containing 'v = v * 2'")
+                          .toInt64()
+                      > 0;
+            monitor->Commit();
+            std::this_thread::yield();
+        }
+        other->Commit();
+    });
+    conn.RunInOwnTransaction(20, [&] { conn.ExecSQL("update t set v = v * 2 where id = 1"); });
+    saves.join();
+    EXPECT_EQ(valueSeenByAnother(), 28);
+
+    // With no transaction open it is just one that waits.
+    conn.RunInOwnTransaction(1, [&] { conn.ExecSQL("update t set v = 13 where id = 1"); });
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_EQ(valueSeenByAnother(), 13);
 }
 
 TEST_F(DbConnection, ConnectsByItselfAndRunsTheConnectSteps)

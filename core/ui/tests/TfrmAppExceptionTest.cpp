@@ -2,6 +2,7 @@
 #include "core/EInterBaseError.h"
 #include "core/ui/TAplicacao.h"
 #include "core/TDM.h"
+#include "core/TextoConexao.h"
 #include "core/ui/TfrmAppException.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
@@ -250,10 +251,10 @@ TEST(TfrmAppException, DataAccessAndDatasetTextRules)
         {"falha de conexão da camada de acesso", F,
          QStringLiteral("Unable to complete network request to host \"srv\"."),
          {{kAtencao, Erro,
-           QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\".")}},
+           QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!\r\rMensagem do banco de dados: Unable to complete network request to host \"srv\".")}},
          true, false},
         {"falha de conexão de um dataset", D, QStringLiteral("Cds: unable to COMPLETE the request"),
-         {{kAtencao, Erro, QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Cds: unable to COMPLETE the request")}},
+         {{kAtencao, Erro, QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!\r\rMensagem do banco de dados: Cds: unable to COMPLETE the request")}},
          true, true},
         {"qualquer outro texto", F, QStringLiteral("Something else"), {{kAtencao, Erro, QStringLiteral("Something else")}}},
         {"texto vazio", D, QString(), {}},
@@ -278,7 +279,7 @@ TEST(TfrmAppException, ConversionAndOtherErrors)
          {{kEstrutura, Info, tabelaDesconhecida("RECEITAS")}}},
         {"coluna desconhecida", O, firebirdColuna, {{kEstrutura, Info, colunaDesconhecida("NOMEX")}}},
         {"falha de conexão", O, QStringLiteral("Unable to complete network request"),
-         {{kAtencao, Erro, QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request")}},
+         {{kAtencao, Erro, QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!\r\rMensagem do banco de dados: Unable to complete network request")}},
          true, true},
         {"qualquer outro", O, QStringLiteral("List index out of bounds (5)"),
          {{kAtencao, Erro, QStringLiteral("O seguinte erro ocorreu...\rErro:List index out of bounds (5)")}}},
@@ -351,6 +352,97 @@ TEST(TfrmAppException, RealDatabaseErrorsReachTheUserInPortugueseOrAsTheyAre)
     EXPECT_EQ(r[0].texto, tabelaDesconhecida("T_NAO_HA"));
 }
 
+// A row another user holds or changed meanwhile, as the engine reports it:
+// Portuguese words first, the engine's text after them on a line of its own;
+// a text already the program's own goes as it is.
+TEST(TfrmAppException, LockAndUpdateConflictsReachTheUserInPortuguese)
+{
+    TestDatabase db;
+    TFDConnection& c = db.Connection();
+    c.ExecSQL(QStringLiteral("CREATE TABLE T_CONFLITO (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(20))"));
+    c.ExecSQL(QStringLiteral("INSERT INTO T_CONFLITO VALUES (1, 'A')"));
+    TFDConnection colega;
+    colega.Params().SetDatabase(db.Path());
+    colega.Params().SetUserName(TestDatabase::TestUser());
+
+    // An edit not yet saved: the row in use, no wait.
+    colega.StartTransaction();
+    colega.ExecSQL(QStringLiteral("UPDATE T_CONFLITO SET NOME = 'B' WHERE ID = 1"));
+    const EFDDBEngineException emUso = erroReal(c, QStringLiteral("UPDATE T_CONFLITO SET NOME = 'C' WHERE ID = 1"));
+    colega.Rollback();
+    // A save committed after this one's view began.
+    c.StartTransaction(TFDConnection::TIsolation::Snapshot);
+    c.ExecSQLScalar(QStringLiteral("SELECT NOME FROM T_CONFLITO WHERE ID = 1"));
+    colega.ExecSQL(QStringLiteral("UPDATE T_CONFLITO SET NOME = 'D' WHERE ID = 1"));
+    const EFDDBEngineException alterado = erroReal(c, QStringLiteral("UPDATE T_CONFLITO SET NOME = 'E' WHERE ID = 1"));
+    c.Rollback();
+    // Held past a wait.
+    colega.StartTransaction();
+    colega.ExecSQL(QStringLiteral("UPDATE T_CONFLITO SET NOME = 'F' WHERE ID = 1"));
+    EFDDBEngineException espera(QString(), {}, 0, QString());
+    try {
+        c.RunInOwnTransaction(1, [&] { c.ExecSQL(QStringLiteral("UPDATE T_CONFLITO SET NOME = 'G' WHERE ID = 1")); });
+        ADD_FAILURE() << "sem espera vencida";
+    } catch (const EFDDBEngineException& e) {
+        espera = e;
+    }
+    colega.Rollback();
+
+    // The engine gives the three the same codes (deadlock, update conflict,
+    // concurrent transaction): one text says both ways a row can be taken.
+    const QString texto =
+        QStringLiteral("O registro está sendo alterado por outro usuário, ou foi alterado e salvo por ele enquanto "
+                       "esta operação estava em curso.\rSe alguém o estiver alterando, peça que salve ou cancele a "
+                       "alteração; depois tente novamente.");
+    struct C {
+        const char* nome;
+        const EFDDBEngineException& e;
+        QString inicio;
+    };
+    const C casos[] = {{"em uso", emUso, texto}, {"alterado", alterado, texto}, {"espera vencida", espera, texto}};
+    for (const C& k : casos) {
+        SCOPED_TRACE(k.nome);
+        ASSERT_TRUE(k.e.isDeadlock()) << k.e.Message().toStdString();
+        const auto r = trata(k.e);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].titulo, kAtencao);
+        const QString motor = k.e.Message().split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QStringLiteral("; "));
+        EXPECT_EQ(r[0].texto, k.inicio + QStringLiteral("\r\rMensagem do banco de dados: ") + motor);
+    }
+    // The run's own words for a registration in use pass as they are.
+    const EFDDBEngineException proprio(QStringLiteral("Um registro do Cadastro de Produtos está em uso."),
+                                       emUso.gdsCodes(), emUso.sqlCode(), emUso.sqlState());
+    const auto r = trata(proprio);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].texto, proprio.Message());
+}
+
+// Each code of the family by its words; a lock time-out or a no-wait lock
+// conflict say the more telling, any other code none.
+TEST(TfrmAppException, EachLockCodeHasItsWords)
+{
+    const char* const alterado = "O registro está sendo alterado por outro usuário, ou foi alterado e salvo";
+    struct C {
+        std::vector<long> codigos;
+        const char* inicio;
+    };
+    const C casos[] = {
+        {{335544345}, "O registro está em uso por outro usuário: a alteração dele ainda não foi salva."},
+        {{335544336, 335544510}, "O registro continuou em uso por outro usuário durante toda a espera"},
+        {{335544336}, alterado},
+        {{335544451}, alterado},
+        {{335544878}, alterado},
+        {{335544665}, ""},
+        {{}, ""},
+    };
+    for (const C& c : casos) {
+        const QString t = Texto_Conflito(c.codigos);
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(t.isEmpty(), *c.inicio == 0);
+        EXPECT_TRUE(*c.inicio == 0 || t.startsWith(QString::fromUtf8(c.inicio)));
+    }
+}
+
 TEST(TfrmAppException, FieldMissingFromANamedDatasetNamesTheDataset)
 {
     TClientDataSet sqlAux;
@@ -387,7 +479,7 @@ TEST(TfrmAppException, ConnectionFailureShowsMaskedParametersAndLeavesAWorkingCo
     const auto r = trata(EDatabaseError(QStringLiteral("Cds: Unable to complete network request to host \"srv\".")));
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[0].texto,
-              QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Cds: Unable to complete network request to host \"srv\"."));
+              QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!\r\rMensagem do banco de dados: Cds: Unable to complete network request to host \"srv\"."));
     EXPECT_EQ(r[1].titulo, kAtencao);
     EXPECT_TRUE(r[1].texto.contains(QStringLiteral("User_Name=***********")));
     EXPECT_TRUE(r[1].texto.contains(QStringLiteral("Password=***********")));
@@ -462,7 +554,7 @@ TEST(TfrmAppException, LostConnectionsAreWordedAndReconnected)
                      QStringLiteral("Unable to complete network request to host \"srv\".\nError reading data from the "
                                     "connection."),
                      {{kAtencao, Erro,
-                       QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host "
+                       QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!\r\rMensagem do banco de dados: Unable to complete network request to host "
                                       "\"srv\".\nError reading data from the connection.")}},
                      true, false, 335544721});
     confere(casos);

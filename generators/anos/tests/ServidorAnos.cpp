@@ -1,9 +1,13 @@
 #include "generators/anos/tests/ServidorAnos.h"
 
+#include "generators/2018/Perfil2018.h"
+#include "generators/2018/tests/Ano2018.h"
 #include "generators/2019/Perfil2019.h"
 #include "generators/2019/tests/Ano2019.h"
 #include "generators/2022/Perfil2022.h"
 #include "generators/2022/tests/Ano2022.h"
+#include "generators/2023/Perfil2023.h"
+#include "generators/2023/tests/Ano2023.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/tests/AnexosDemo.h"
 #include "generators/2026/tests/Ano2026.h"
@@ -49,6 +53,10 @@ const TAnoTeste& anoTeste(const QString& ano)
         return Ano2022::kAno;
     if (ano == QLatin1String("2019"))
         return Ano2019::kAno;
+    if (ano == QLatin1String("2018"))
+        return Ano2018::kAno;
+    if (ano == QLatin1String("2023"))
+        return Ano2023::kAno;
     return Ano2026::kAno;
 }
 
@@ -66,6 +74,12 @@ TModulo modulo(const QString& ano)
     if (ano == QLatin1String("2019"))
         return {std::make_unique<TdmGera2019>(), &Perfil2019,
                 [](TModuloGerador& d) { return static_cast<TdmGera2019&>(d).confirmar(1); }};
+    if (ano == QLatin1String("2018"))
+        return {std::make_unique<TdmGera2018>(), &Perfil2018,
+                [](TModuloGerador& d) { return static_cast<TdmGera2018&>(d).confirmar(1); }};
+    if (ano == QLatin1String("2023"))
+        return {std::make_unique<TdmGera2023>(), &Perfil2023,
+                [](TModuloGerador& d) { return static_cast<TdmGera2023&>(d).confirmar(1); }};
     return {std::make_unique<TdmGERA2026>(), &Perfil2026, [](TModuloGerador& d) {
                 return static_cast<TdmGERA2026&>(d).confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
             }};
@@ -141,7 +155,8 @@ void Modo_Servidor(TestInstalacao& inst, const ServidorFirebird& s)
 
 void Carrega_Demo(TestInstalacao& inst, const QString& ano)
 {
-    if (ano == QLatin1String("2019")) {
+    if (ano == QLatin1String("2019") || ano == QLatin1String("2018") || ano == QLatin1String("2023")) {
+        // Each the next exercise's rows a year earlier, then its own.
         FixturaDemo::CarregaDoAnoUmAnoAntes(inst, ano);
     } else if (ano == QLatin1String("2022")) {
         FixturaDemo::CarregaDoAno(inst, ano);

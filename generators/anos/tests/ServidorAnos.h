@@ -3,8 +3,10 @@
 // engine or in server mode through a Firebird server of the tests' own, and
 // what it left: every file of its folder (a package's entries one by one),
 // the log rows, the messages, the locks.
+#include "generators/2018/TdmGera2018.h"
 #include "generators/2019/TdmGera2019.h"
 #include "generators/2022/TdmGera2022.h"
+#include "generators/2023/TdmGera2023.h"
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/testkit/TestInstalacao.h"

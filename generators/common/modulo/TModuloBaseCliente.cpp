@@ -9,6 +9,7 @@
 #include "platform/db/TFDQuery.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <ibase.h>
@@ -53,6 +54,40 @@ QString motivo(const EFDDBEngineException& e)
     return QString();
 }
 
+// The registration a table holds, as the user knows it.
+QString cadastro(const QString& tabela)
+{
+    static const std::pair<const char*, const char*> nomes[] = {
+        {"DESFOR", "Cadastro de Fornecedores / Pessoas"},
+        {"CADEST", "Cadastro de Produtos"},
+        {"VEICULO_TCE", "Cadastro de Veículos da Frota"},
+        {"CADLIC", "Cadastro de Processos Licitatórios"},
+        {"CADUNIMEDIDA", "Cadastro de Unidades de Medida"},
+        {"CONTRATOS_ITENSADIT", "Cadastro de Aditamentos de Contratos (itens)"},
+        {"CPFCONTRATOS", "Cadastro de Contratos (pessoas do contrato)"},
+        {"CONFIG_KWIM", "Configurações do Módulo Contas"},
+        {"RELACIONAMENTO_TCE_I", "Relacionamento das Despesas com o Tribunal"},
+        {"GAVRO_CONTROLE_EDITAL", "Controle de Remessas do Edital"},
+        {"GAVRO_CTRL_PROCESSO", "Controle de Remessas dos Processos"},
+        {"DESCON_DETALHE", "Cadastro de Contas Bancárias (detalhamento)"},
+        {"DESPES", "Cadastro de Empenhos"},
+        {"DIVIDA", "Cadastro da Dívida"},
+    };
+    for (const auto& [t, nome] : nomes)
+        if (tabela.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(nome);
+    return QStringLiteral("cadastro da tabela ") + tabela.toUpper();
+}
+
+// The table a statement writes: UPDATE, DELETE FROM or INSERT INTO's.
+QString tabelaGravada(const QString& sql)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(?:UPDATE|DELETE\\s+FROM|INSERT\\s+INTO)\\s+(\\w+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(sql);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 // The first day of the run's month.
 QDate inicioDoMes(const QString& mes, const QString& ano) { return QDate(ano.toInt(), mes.toInt(), 1); }
 
@@ -71,15 +106,36 @@ void TModuloBaseCliente::Executar_SQL(const QString& sql, const TValores& valore
         for (const auto& [nome, valor] : valores)
             q.ParamByName(nome).setValue(valor);
         Vincular_Base(q);
-        q.ExecSQL();
-        // A repair the run's later queries must see, without losing their view.
-        if (m_leitura)
-            m_leitura->Gravar();
+        if (m_leitura && m_leitura->Propria()) {
+            // Never in the reading's snapshot, which a colleague's later save would refuse.
+            qint64 mudadas = 0;
+            DM->Conexao.RunInOwnTransaction(Espera_Bloqueio, [&] {
+                q.ExecSQL();
+                mudadas = q.RowsAffected();
+            });
+            // A repair the run's later queries must see.
+            if (mudadas > 0)
+                m_leitura->Renovar();
+        } else {
+            q.ExecSQL();
+        }
     } catch (const std::exception& e) {
         Avisar_Falha_Gravacao(QStringLiteral("executar a instrução \"") + TModuloBaseCliente_::instrucao(sql)
                                   + QLatin1Char('"'),
                               e);
     }
+}
+
+EFDDBEngineException TModuloBaseCliente::Falha_Bloqueio(const EFDDBEngineException& e, const QString& sql)
+{
+    const QString tabela = TModuloBaseCliente_::tabelaGravada(sql);
+    const QString onde = tabela.isEmpty() ? QStringLiteral("um cadastro") : TModuloBaseCliente_::cadastro(tabela);
+    return EFDDBEngineException(
+        QStringLiteral("A geração foi interrompida: um registro do %1 está sendo alterado por outro usuário e a "
+                       "alteração ainda não foi salva.\r\rPeça a quem o altera que salve ou cancele essa alteração e "
+                       "gere novamente.")
+            .arg(onde),
+        e.gdsCodes(), e.sqlCode(), e.sqlState());
 }
 
 QString TModuloBaseCliente::Motivo_Falha(const std::exception& e)

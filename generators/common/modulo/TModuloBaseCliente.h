@@ -10,14 +10,25 @@
 #include <vector>
 
 class TLeituraConsistente;
+class EFDDBEngineException;
 
 class TModuloBaseCliente : public TModuloContexto {
 public:
     explicit TModuloBaseCliente(const TPerfilAno& perfil) : TModuloContexto(perfil) {}
 
     // Runs one statement; an error does not stop the run: it becomes a
-    // warning row (Avisar_Falha_Gravacao).
+    // warning row (Avisar_Falha_Gravacao). Inside the run's reading it goes
+    // in a transaction of its own (Espera_Bloqueio), and a row it changed
+    // renews the reading's view, so that later queries see it.
     void Executar_SQL(const QString& sql, const TValores& valores = {});
+    // Seconds the run's own writes wait for a row another user holds
+    // (a colleague's edit not yet saved) before the run stops.
+    int Espera_Bloqueio = 5;
+    // A row the statement `sql` was to change held past that wait: the
+    // failure that stops the run, in Portuguese, naming the registration and
+    // asking the user to save or cancel the edit and generate again; the
+    // engine's codes kept.
+    static EFDDBEngineException Falha_Bloqueio(const EFDDBEngineException& e, const QString& sql);
     // A write the run goes on without: a warning row of the current file and
     // line saying what could not be done (`oque`, after "Não foi possível ")
     // and the database's reason. During the preparation, before the run's

@@ -64,11 +64,19 @@ void TModuloEdital::Numerar_Pacotes_Processo()
     if (!DM)
         return;
     TFDConnection& c = DM->Conexao;
+    // Inside the run's reading each numbering goes in a transaction of its
+    // own, which a colleague's save neither refuses nor is refused by.
+    const bool naLeitura = m_leitura && m_leitura->Propria();
+    qint64 mudadas = 0;
     const auto executa = [&](const QString& sql) {
         TFDQuery q;
         q.setConnection(&c);
         q.setSQL(sql);
-        q.ExecSQL();
+        if (naLeitura)
+            c.RunInOwnTransaction(Espera_Bloqueio, [&] { q.ExecSQL(); });
+        else
+            q.ExecSQL();
+        mudadas += q.RowsAffected();
     };
     try {
         executa(QStringLiteral("UPDATE GAVRO_CTRL_PROCESSO SET REABERTURA_FASE = 'N' WHERE REABERTURA_FASE IS NULL"));
@@ -81,8 +89,11 @@ void TModuloEdital::Numerar_Pacotes_Processo()
             "SELECT FIRST 1 PK_GAVRO_CTRL_PROCESSO FROM GAVRO_CTRL_PROCESSO WHERE PACOTE IS NULL "
             "AND (FASE_PACOTE CONTAINING 'PUBLICACAO' OR FASE_PACOTE CONTAINING 'JULGAMENTO' "
             "OR FASE_PACOTE CONTAINING 'HOMOLOGACAO')"));
-        if (falta.isNull())
+        if (falta.isNull()) {
+            if (naLeitura && mudadas > 0)
+                m_leitura->Renovar();
             return;
+        }
         // In this order: a text naming two phases takes the first one's package.
         executa(QStringLiteral(
             "UPDATE GAVRO_CTRL_PROCESSO SET PACOTE = 1 WHERE PACOTE IS NULL AND FASE_PACOTE CONTAINING 'PUBLICACAO'"));
@@ -96,8 +107,9 @@ void TModuloEdital::Numerar_Pacotes_Processo()
                                              "(GAVRO_CTRL_PROCESSO)"),
                               e);
     }
-    if (m_leitura)
-        m_leitura->Gravar();
+    // The packages' numbers the later readings count by.
+    if (naLeitura && mudadas > 0)
+        m_leitura->Renovar();
 }
 
 namespace TModuloEdital_ {

@@ -45,10 +45,15 @@ public:
     static QString SQL_Fora_Padrao(const QString& coluna, const QString& mascara, int digitos);
     // SQL condition: fewer than `digitos` digits in `coluna`.
     static QString SQL_Poucos_Digitos(const QString& coluna, int digitos);
-    // A repair of the suite's data found by a check: its statements run all
-    // or none, with the audit log on (the run switches it off), inside the
-    // run's view when one is open. A failure raises after undoing them.
-    void Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos);
+    // A repair of the suite's data found by a check (or a stamp of the run):
+    // its statements run all or none, with the audit log on (the run
+    // switches it off), in a transaction of their own that waits
+    // Espera_Bloqueio seconds for a row another user holds (within a
+    // caller's own transaction, in it). Rows it changed renew the run's view
+    // for the later readings, unless these read it from memory
+    // (`lidoDaMemoria`, the send-date stamps). A failure raises after
+    // undoing them; a row held past the wait raises Falha_Bloqueio's.
+    void Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos, bool lidoDaMemoria = false);
 
     // ---- checks: budget, revenue and payments
     // Each logs what it finds under the open file and line; none stops the

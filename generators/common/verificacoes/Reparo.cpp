@@ -9,6 +9,7 @@
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "log/TLogDB.h"
+#include "platform/db/EFDDBEngineException.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/ini/TIniFile.h"
@@ -31,7 +32,8 @@ QString TModuloVerificacoes::SQL_Fora_Padrao(const QString& coluna, const QStrin
         .arg(coluna, mascara, SQL_Poucos_Digitos(coluna, digitos));
 }
 
-void TModuloVerificacoes::Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos)
+void TModuloVerificacoes::Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos,
+                                          bool lidoDaMemoria)
 {
     if (!DM || comandos.empty())
         return;
@@ -48,43 +50,53 @@ void TModuloVerificacoes::Executar_Reparo(const std::vector<std::pair<QString, T
         if (!auditava)
             auditoria->logDesligado();
     };
-    const bool dentro = c.InTransaction();
-    try {
-        if (dentro)
-            c.ExecSQL(QStringLiteral("SAVEPOINT GAVRO_REPARO"));
-        else
-            c.StartTransaction();
+    // A caller's own transaction holds the repair (a savepoint keeps it
+    // whole); the run's reading never does: its snapshot would refuse a row
+    // a colleague saved after it began, and fail at once on one being edited.
+    const bool doChamador = c.InTransaction() && !(m_leitura && m_leitura->Propria());
+    qint64 mudadas = 0;
+    QString emCurso;
+    const auto executa = [&] {
+        mudadas = 0;
         // One query for all: a command that repeats the one before it (the
         // marks of a month's codes) keeps its prepared statement.
         TFDQuery q;
         q.setConnection(&c);
         for (const auto& [sql, valores] : comandos) {
+            emCurso = sql;
             if (q.SQL() != sql)
                 q.setSQL(sql);
             for (const auto& [nome, valor] : valores)
                 q.ParamByName(nome).setValue(valor);
             Vincular_Base(q);
             q.ExecSQL();
+            mudadas += q.RowsAffected();
         }
-        if (dentro) {
+    };
+    try {
+        if (doChamador) {
+            c.ExecSQL(QStringLiteral("SAVEPOINT GAVRO_REPARO"));
+            executa();
             c.ExecSQL(QStringLiteral("RELEASE SAVEPOINT GAVRO_REPARO"));
-            if (m_leitura)
-                m_leitura->Gravar();
         } else {
-            c.Commit();
+            c.RunInOwnTransaction(Espera_Bloqueio, executa);
         }
-    } catch (...) {
+    } catch (const std::exception& e) {
         try {
-            if (dentro)
+            if (doChamador)
                 c.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT GAVRO_REPARO"));
-            else
-                c.Rollback();
             volta();
         } catch (...) {
         }
+        const auto* banco = dynamic_cast<const EFDDBEngineException*>(&e);
+        if (banco && banco->isDeadlock())
+            throw Falha_Bloqueio(*banco, emCurso);
         throw;
     }
     volta();
+    // What later readings must see of it and do not keep in memory.
+    if (!lidoDaMemoria && mudadas > 0 && m_leitura)
+        m_leitura->Renovar();
 }
 
 void TModuloVerificacoes::Verificar_Vinculo_Grupo_Antes_Dos_Arquivos()

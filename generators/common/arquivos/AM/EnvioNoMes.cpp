@@ -30,7 +30,9 @@ QStringList Listados(const QStringList& codigos)
 }
 
 // The period's first day as the send date of each of `codigos` never sent,
-// all in one transaction.
+// all in one transaction of their own; the later readings see the stamps
+// from memory (Guardar_Envios), or in a view renewed after them where the
+// module keeps none.
 void Marcar(TModuloGerador& dm, const QStringList& codigos, const EnvioNoMes::TCadastro& c, const QDate& inicio)
 {
     const QString tabela = QLatin1String(c.tabela);
@@ -44,10 +46,10 @@ void Marcar(TModuloGerador& dm, const QStringList& codigos, const EnvioNoMes::TC
                                 + TModuloGerador::SQL_Da_Base(QStringLiteral("T")),
                             {{QStringLiteral("INICIO"), Variant(inicio)}, {QStringLiteral("CODIGO"), Valor(c, codigo)}}});
     }
-    dm.Executar_Reparo(comandos);
+    dm.Executar_Reparo(comandos, dynamic_cast<TListasRemessa*>(&dm) != nullptr);
 }
 
-// The codes stamped, or kept in memory in a run of the log alone.
+// The codes kept in memory, and stamped but in a run of the log alone.
 void Enviar(TModuloGerador& dm, const QStringList& codigos, const EnvioNoMes::TCadastro& c, const QDate& inicio)
 {
     EnvioNoMes::Guardar_Envios(dm, c, codigos);
@@ -119,11 +121,11 @@ void EnvioNoMes::Guardar_Envios(TModuloGerador& dm, const TCadastro& c, const QS
     auto* listas = dynamic_cast<TListasRemessa*>(&dm);
     if (!listas)
         return;
-    const QString tabela = QLatin1String(c.tabela);
-    if (dm.Apenas_Log && !codigos.isEmpty())
-        listas->enviosSoLog.insert(tabela, codigos);
-    else
-        listas->enviosSoLog.remove(tabela);
+    // Every stamp of the run so far, as the base holds them after a real run.
+    QStringList& guardados = listas->enviosSoLog[QLatin1String(c.tabela)];
+    for (const QString& codigo : codigos)
+        if (!guardados.contains(codigo))
+            guardados << codigo;
 }
 
 QString EnvioNoMes::Com_Envios(const TModuloGerador& dm, const QString& sql, const QString& alias, const TCadastro& c,

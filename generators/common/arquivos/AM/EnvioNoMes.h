@@ -21,8 +21,8 @@ struct TCadastro {
 
 // The listed codes (blank ones ignored) that were never sent and whose
 // registration month comes after the run's get the period's first day as
-// their send date, all in one transaction; a run of the log alone keeps
-// them in memory instead (Guardar_Envios).
+// their send date, all in one transaction of their own, and are kept in
+// memory (Guardar_Envios); a run of the log alone only keeps them.
 void Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigos, const TCadastro& cadastro);
 // Every listed code (blank ones ignored) never sent, whatever its
 // registration month, gets the period's first day as its send date; alike
@@ -30,8 +30,9 @@ void Trazer_Para_O_Mes(TModuloGerador& dm, const QStringList& codigos, const TCa
 void Marcar_Nunca_Enviados(TModuloGerador& dm, const QStringList& codigos, const TCadastro& cadastro);
 
 // The codes of the register that the run stamps as sent on the period's
-// first day: kept in memory in a run of the log alone, which writes nothing
-// to the base; any other run, which stamps them itself, forgets them.
+// first day, added to those kept so far: a run of the log alone writes
+// nothing to the base, and a real run stamps them outside its reading's
+// view; its later selections read them from memory (Com_Envios).
 void Guardar_Envios(TModuloGerador& dm, const TCadastro& cadastro, const QStringList& codigos);
 // The selection `sql` over the register's rows as `alias`, reading the
 // send date of each code kept by Guardar_Envios as the stamp would have

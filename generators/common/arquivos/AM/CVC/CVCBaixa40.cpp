@@ -589,8 +589,9 @@ void Marcar_Envio(TModuloGerador& dm, const QDate& inicio, const QString& requis
          {QStringLiteral("ANO"), Variant(qint64(inicio.year()))},
          {QStringLiteral("MESTEXTO"), Variant(dm.mesAtu)}},
         [&] { codigos << dm.Aux8(QStringLiteral("CODIGO")).trimmed(); });
-    // A run of the log alone writes nothing to the base: its selection of
-    // record 10 reads these as stamped, in memory.
+    // Its selection of record 10 reads these as stamped, in memory: a run of
+    // the log alone writes nothing to the base, and a real run's stamps are
+    // not in its reading's view.
     EnvioNoMes::Guardar_Envios(dm, CVCBaixa40_::registrosCvc(), codigos);
     if (dm.Apenas_Log)
         return;
@@ -600,7 +601,7 @@ void Marcar_Envio(TModuloGerador& dm, const QDate& inicio, const QString& requis
         comandos.push_back(
             {QStringLiteral("UPDATE VEICULO_TCE SET DTENVIO_TCE = :INICIO WHERE CODIGO = :CODIGO"),
              {{QStringLiteral("INICIO"), Variant(inicio)}, {QStringLiteral("CODIGO"), Variant(codigo.toLongLong())}}});
-    dm.Executar_Reparo(comandos);
+    dm.Executar_Reparo(comandos, dynamic_cast<TListasRemessa*>(&dm) != nullptr);
 }
 
 void Marcar_Envio_Centro(TModuloGerador& dm, const QDate& inicio)
