@@ -59,8 +59,8 @@ struct DemoBalancete2023 : ::testing::Test {
 
 // By hand, from the monthly packages of January and May: the cash opens at
 // CAIXA's 0,00, takes 300,00 in and closes at 300,00; each bank account and
-// source opens and closes as CTB's balances (4901/1500000 56.520,00 to
-// 75.890,40, 4901/1600000 6.000,00 to 2.000,00 by the consortium's 4.000,00,
+// source opens and closes as CTB's balances (4901/1500000 38.020,00 to
+// 57.390,40, 4901/1600000 6.000,00 to 2.000,00 by the consortium's 4.000,00,
 // 4901/1706000 nil to 250.000,00 (CO 3110), 4901/1755000 January's sale,
 // 2.500,00, 4931/1500000 20.000,00 in and out, 7801/1540000 3.500,00 to
 // 4.740,35, 7801/1542000 nil to 31.500,00). Every correction is booked
@@ -73,8 +73,12 @@ struct DemoBalancete2023 : ::testing::Test {
 // closes. The resources: the revenue less its restitution into the
 // available ones (721110000 against 821110000); EMP 7.000,00 and EMP 20's 500,00 less ANL's 200,00 committed,
 // LQD 6.800,00 less ALQ's 300,00 liquidated, OPS 6.500,00 less AOP's
-// 100,00 used (7.300,00, 6.500,00 and 6.400,00 net). Before May: the equity and the available resources
-// open with the cash, 69.500,00; January commits, liquidates and pays
+// 100,00 used (7.300,00, 6.500,00 and 6.400,00 net). Before May: the available resources
+// open with the cash, 69.500,00, the equity at 51.000,00 beside the
+// payable of 2021 (18.500,00, owed to the supplier, paid from 4901's free
+// resources on 14 March, which takes it off the bank and the available
+// resources: 4901/1500000 and 821110000 open May 18.500,00 lower, 721110000
+// at 53.500,00); January commits, liquidates and pays
 // 2.500,00 and collects the sale's 2.500,00; April withholds March's and
 // April's INSS (980,00 and 1.020,00) and pays March's (the expense opens
 // May with 4.500,00).
@@ -107,8 +111,8 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
     EXPECT_EQ(balancete,
               QByteArray("10;111110100;00000000;0,00;D;300,00;0,00;300,00;D;\r\n"
                          "15;111110100;00000000;F;0,00;D;300,00;0,00;300,00;D;\r\n"
-                         "10;111110600;00000000;68520,00;D;349140,75;51030,00;366630,75;D;\r\n"
-                         "17;111110600;00000000;F;4901;1500000;0000;56520,00;D;46400,40;27030,00;75890,40;D;\r\n"
+                         "10;111110600;00000000;50020,00;D;349140,75;51030,00;348130,75;D;\r\n"
+                         "17;111110600;00000000;F;4901;1500000;0000;38020,00;D;46400,40;27030,00;57390,40;D;\r\n"
                          "17;111110600;00000000;F;4901;1600000;0000;6000,00;D;0,00;4000,00;2000,00;D;\r\n"
                          "17;111110600;00000000;F;4901;1706000;3110;0,00;D;250000,00;0,00;250000,00;D;\r\n"
                          "17;111110600;00000000;F;4901;1755000;0000;2500,00;D;0,00;0,00;2500,00;D;\r\n"
@@ -117,11 +121,11 @@ TEST_F(DemoBalancete2023, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock
                          "17;111110600;00000000;F;7801;1542000;0000;0,00;D;31500,00;0,00;31500,00;D;\r\n"
                          "10;213110100;00000000;0,00;C;6800,00;6900,00;100,00;C;\r\n"
                          "10;218810101;00000000;1020,00;C;1020,00;980,00;980,00;C;\r\n"
-                         "10;231110000;00000000;69500,00;C;0,00;0,00;69500,00;C;\r\n"
+                         "10;231110000;00000000;51000,00;C;0,00;0,00;51000,00;C;\r\n"
                          "10;311110100;00000000;4500,00;D;6800,00;300,00;11000,00;D;\r\n"
                          "10;411210100;00000000;2500,00;C;3210,00;308060,75;307350,75;C;\r\n"
-                         "10;721110000;00000000;72000,00;D;308060,75;3210,00;376850,75;D;\r\n"
-                         "10;821110000;00000000;69500,00;C;10710,00;308260,75;367050,75;C;\r\n"
+                         "10;721110000;00000000;53500,00;D;308060,75;3210,00;358350,75;D;\r\n"
+                         "10;821110000;00000000;51000,00;C;10710,00;308260,75;348550,75;C;\r\n"
                          "10;821120000;00000000;0,00;C;7000,00;7800,00;800,00;C;\r\n"
                          "10;821130000;00000000;0,00;C;6800,00;6900,00;100,00;C;\r\n"
                          "10;821140000;00000000;2500,00;C;100,00;6500,00;8900,00;C;\r\n"));

@@ -142,15 +142,16 @@ TEST_F(Demo2023, TheExercisesStatementsAreWrittenWithoutALogRow)
     // resources.
     const QByteArrayList bp = Linhas("BP");
     ASSERT_EQ(bp.size(), 13);
-    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;1500000; ;74310,40;", "71;1540000; ;4740,35;", "71;1542000; ;31500,00;",
+    EXPECT_EQ(bp.mid(7), (QByteArrayList{"71;1500000; ;55810,40;", "71;1540000; ;4740,35;", "71;1542000; ;31500,00;",
                                          "71;1600000; ;2000,00;", "71;1706000; ;250000,00;", "71;1755000; ;2500,00;"}));
     // One small exercise that closes: BO's, BP's and DVP's totals are their
     // lines' sums, the assets the liabilities and equity, the result the
     // variations' and the balance sheet's, the cash the trial balance's of
-    // May (300,00 and 366.630,75 in the cash and the banks).
+    // May (300,00 and 348.130,75 in the cash and the banks; the payable of
+// 2021 paid on 14 March, 18.500,00, is out of the free resources).
     const auto arquivo = [&](const char* nome) { return FixturaDemo::Arquivo(dm->PathCSV, nome); };
     const QStringList demonstracoes =
-        ConciliacaoAM::Demonstracoes(arquivo("BO"), arquivo("BP"), arquivo("DVP"), qint64(36693075));
+        ConciliacaoAM::Demonstracoes(arquivo("BO"), arquivo("BP"), arquivo("DVP"), qint64(34843075));
     EXPECT_TRUE(demonstracoes.isEmpty()) << demonstracoes.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BP").endsWith('\n'));
 }
