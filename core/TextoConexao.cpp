@@ -52,6 +52,9 @@ QString Texto_Conexao(long codigo, const QString& t)
         return QStringLiteral("A Conexão com o Banco de Dados foi encerrada pelo servidor.") + CR
                + QStringLiteral("Tente novamente. Se o problema continuar, entre em contato com o responsável pela "
                                 "rede.");
+    case 335544421: // connection rejected: the server took it and did not answer in time
+        return QStringLiteral("O servidor do banco de dados não respondeu ao pedido de conexão.") + CR
+               + QStringLiteral("Verifique se o servidor está ligado e acessível pela rede e tente novamente.");
     case 335544971: // server shut down
         return QStringLiteral("O Servidor do Banco de Dados foi desligado. Favor entrar") + CR
                + QStringLiteral("em contato com o responsável pela rede ou tente mais tarde.");

@@ -80,6 +80,8 @@ EFDDBEngineException::Kind EFDDBEngineException::kindOf(const std::vector<long>&
         case isc_att_shutdown:
         case isc_shutdown:
         case isc_unavailable:
+        // A server that took the connection and never answered in time.
+        case isc_connect_reject:
             return ekServerGone;
         case isc_io_error:
         case isc_io_open_err:

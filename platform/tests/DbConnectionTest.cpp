@@ -424,7 +424,9 @@ TEST(DbConnectionServidor, AServerThatNeverAnswersFailsWithinTheConnectTimeout)
     try {
         c.Open();
         ADD_FAILURE() << "opened";
-    } catch (const EFDDBEngineException&) {
+    } catch (const EFDDBEngineException& e) {
+        // A lost server for the error handler, which words it.
+        EXPECT_EQ(e.connectionLostCode(), 335544421L) << e.Message().toStdString();
     }
     EXPECT_LT(t.elapsed(), (TFDConnection::kTempoConexao + 10) * 1000);
     EXPECT_GE(t.elapsed(), (TFDConnection::kTempoConexao - 1) * 1000);

@@ -529,6 +529,8 @@ TEST(TfrmAppException, LostConnectionsAreWordedAndReconnected)
         {335544971, QStringLiteral("O Servidor do Banco de Dados foi desligado. Favor entrar\rem contato com o "
                                    "responsável pela rede ou tente mais tarde.")},
         {335544721, QStringLiteral("O servidor de rede selecionado no SetupServer não foi encontrado ") + t},
+        {335544421, QStringLiteral("O servidor do banco de dados não respondeu ao pedido de conexão.\rVerifique se "
+                                   "o servidor está ligado e acessível pela rede e tente novamente.")},
         {335544722, rede},
         {335544723, rede},
         {335544375, QStringLiteral("O Serviço do Interbase está desligado.\rCausas prováveis:\r(*) O Interbase "
