@@ -212,7 +212,9 @@ TEST_F(BoletimCaixa, TheAnalysisReadsTheMonthsDays)
     dm->medidor = nullptr;
     QStringList sqls;
     for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
-        EXPECT_EQ(c.arquivo, QStringLiteral("Boletim_Caixa"));
+        // No file is open yet: the queries of the preparation.
+        EXPECT_EQ(c.arquivo, QString());
+        EXPECT_EQ(c.origem, IMedidorFases::TFase::Preparacao);
         sqls << c.sql;
     }
     const QStringList planos = PlanosConsultas::Planos(inst.CaminhoBase(inst.Ano()), sqls);

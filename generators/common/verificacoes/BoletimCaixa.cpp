@@ -18,7 +18,7 @@ bool TModuloVerificacoes::Verificar_Boletim_Caixa(const QString& DataInicial, co
             analise->aoAbrir = [this](const QString& sql, const TDmBoletAnalise::TValores& valores,
                                       const std::function<void()>& abrir) {
                 const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
-                medidor->Consulta(QStringLiteral("Boletim_Caixa"), sql, valores);
+                medidor->Consulta(NomeARQ, sql, valores);
                 abrir();
             };
         return analise->Analisar(DataInicial, DataFinal, entidade);
