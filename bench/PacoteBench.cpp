@@ -238,9 +238,21 @@ public:
         Marcar();
         acumula();
         escolhe();
+        AnotarPico(arquivo);
     }
     // Nanoseconds per file, and per labelled step under its label.
     const std::map<QString, qint64>& PorArquivo() const { return m_porArquivo; }
+    // The process's peak while the file open up to now was, the high-water
+    // mark reset for `proximo`'s: which file holds the memory at the peak.
+    void AnotarPico(const QString& proximo)
+    {
+        const QString atual = m_arquivoPico.isEmpty() ? QStringLiteral("(até o 1º arquivo)") : m_arquivoPico;
+        double& pico = m_picos[atual];
+        pico = std::max(pico, PicoMB());
+        m_arquivoPico = proximo;
+        ZerarPico();
+    }
+    const std::map<QString, double>& Picos() const { return m_picos; }
 
 private:
     struct TNivel {
@@ -276,6 +288,8 @@ private:
     qint64 m_ultimo = 0;
     std::vector<TNivel> m_pilha;
     std::map<QString, qint64> m_porArquivo;
+    std::map<QString, double> m_picos;
+    QString m_arquivoPico;
     qint64* m_atual = nullptr;
     qint64* m_contando = nullptr;
     const char* m_etapaAtual = nullptr;
@@ -326,6 +340,8 @@ struct TRodada {
     std::map<QString, TBusca> pura; // per file and per labelled step
     TBuscaPura::TPorArquivo porConsulta; // per query text, of the last round only
     std::map<QString, qint64> porArquivo;
+    std::map<QString, double> picos; // MB, per file and the steps around them
+    double picoMedida = 0; // MB, the bench's own work after the run (digests, bare fetch)
     std::vector<TEtapa> etapas;
     TPosExecucao::TResultado resultado;
     // SHA-1 of the round's list: each file's name and digest, then the log's.
@@ -384,6 +400,12 @@ struct TResultadoTipo {
     double inicioMB = 0;
     double picoMB = 0;
     bool picoProprio = false;
+    std::map<QString, double> picos; // the highest of the rounds, per file
+    // The run's peak, what the user's process reaches (its files, the cold
+    // run, before and after them), and the bench's own work's apart.
+    double picoExecucao = 0;
+    double picoMedida = 0;
+
 
     const TRodada& rodada() const { return melhor; }
     double mediana() const
@@ -481,6 +503,7 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     TPosExecucao pos(dm, tipo, QString::number(MunicipioSintetico::kEntidade));
     r.resultado = pos.Executar();
     r.nsTotal = relogio.nsecsElapsed();
+    medidor.AnotarPico(QStringLiteral("(depois da execução)"));
     r.cpu = TCpu::Agora() - cpu;
     dm.medidor = nullptr;
     r.resumoLista = ResumoLista(dm);
@@ -496,6 +519,7 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     }
     r.nsSemEtapas = r.nsPacote - r.nsEtapas;
     r.porArquivo = medidor.PorArquivo();
+    r.picos = medidor.Picos();
     r.nsPreparacao = medidor.Total(TFase::Preparacao).nsInclusivo
                      - (medidor.Total(TFase::Formatacao).nsInclusivo - r.nsEtapas);
 
@@ -523,6 +547,8 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     }
     if (porConsulta)
         r.porConsulta = TBuscaPura::PorConsulta(DM->Conexao, consultas, TFase::Formatacao, kVezes);
+    r.picoMedida = PicoMB();
+    ZerarPico();
     return r;
 }
 
@@ -590,6 +616,9 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
         return r;
     }
     r.nsFrio = relogio.nsecsElapsed();
+    // The cold run's peak apart: the measured rounds' are per file.
+    r.picos[QStringLiteral("(1ª execução, a frio)")] = PicoMB();
+    ZerarPico();
     for (int i = 0; i < rodadas; ++i) {
         antes = dialogos.Calls().size();
         bool ok = false;
@@ -638,10 +667,22 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
     r.linhasLog = dm.Total_Linhas();
     r.erros = dm.ErrosGeral;
     r.resumoLog = ResumoLog(dm);
+    // The meter resets the high-water mark at each file: the type's peak is
+    // the highest of its files' and what came after the last.
+    for (const TRodada& d : r.rodadas)
+        for (const auto& [arquivo, pico] : d.picos) {
+            double& p = r.picos[arquivo];
+            p = std::max(p, pico);
+        }
     for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
         ++r.logPorArquivo[dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString()]
                          [dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().left(60)];
-    r.picoMB = PicoMB();
+    for (const TRodada& d : r.rodadas)
+        r.picoMedida = std::max(r.picoMedida, d.picoMedida);
+    r.picoMedida = std::max(r.picoMedida, PicoMB());
+    for (const auto& [arquivo, pico] : r.picos)
+        r.picoExecucao = std::max(r.picoExecucao, pico);
+    r.picoMB = std::max(r.picoExecucao, r.picoMedida);
     return r;
 }
 
@@ -763,6 +804,18 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
         if (ordem.size() > 3)
             std::printf("         (mais %zu tipos)\n", ordem.size() - 3);
     }
+    // Where the memory is held at the peak: the files of the highest peaks.
+    std::vector<std::pair<double, QString>> picos;
+    for (const auto& [arquivo, pico] : r.picos)
+        picos.emplace_back(-pico, arquivo);
+    std::sort(picos.begin(), picos.end());
+    std::printf("picos de memória por arquivo (o maior das rodadas medidas):");
+    for (size_t i = 0; i < picos.size() && i < 8; ++i)
+        std::printf(" %s %.1f MB%s", qPrintable(picos[i].second), -picos[i].first, i + 1 < picos.size() && i < 7 ? ";" : "");
+    std::printf("\n");
+    std::printf("pico de memória da execução (a frio e as rodadas, o que o processo do usuário alcança): %.1f MB; "
+                "das medidas do bench depois de cada rodada (resumos, busca pura): %.1f MB\n",
+                r.picoExecucao, r.picoMedida);
     if (r.picoProprio)
         std::printf("pico de memória do tipo: %.1f MB (%.1f MB ao começar)\n", r.picoMB, r.inicioMB);
     else
@@ -771,9 +824,9 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
 
 void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
 {
-    std::printf("\n%-10s %10s %10s %10s %10s %10s %7s %7s %13s %10s %9s %8s %11s %10s %6s %9s %8s %6s\n", "tipo",
+    std::printf("\n%-10s %10s %10s %10s %10s %10s %7s %7s %13s %10s %9s %8s %11s %10s %6s %9s %8s %9s %6s\n", "tipo",
                 "frio ms", "execução ms", "preparo ms", "pacote ms", "busca ms", "razão", "mediana", "faixa",
-                "deflate ms", "sem ele", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB", "lista");
+                "deflate ms", "sem ele", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB", "medida MB", "lista");
     for (const TResultadoTipo& r : resultados) {
         if (!r.parada.isEmpty()) {
             std::printf("%-10s parou: %s\n", TAnoBench::kTipos[r.tipo], qPrintable(UmaLinha(r.parada).left(90)));
@@ -791,11 +844,11 @@ void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
             return d.resumoLista == r.rodadas.front().resumoLista;
         });
         std::printf("%-10s %10.1f %10.1f %10.1f %10.1f %10.1f %7.2f %7.2f %6.2f a %4.2f %10.1f %9.2f %8zu %11lld %10lld "
-                    "%6d %9.1f %8.1f %6s\n",
+                    "%6d %9.1f %8.1f %9.1f %6s\n",
                     TAnoBench::kTipos[r.tipo], ms(r.nsFrio), ms(m.nsTotal), ms(m.nsPreparacao), ms(m.nsSemEtapas),
                     ms(m.nsPura), m.razao(), r.mediana(),
                     menor, maior, r.medianaCompressaoMs(), r.medianaSemCompressao(), r.arquivos.size(), qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB,
-                    r.picoMB, mesma ? "igual" : "muda");
+                    r.picoExecucao, r.picoMedida, mesma ? "igual" : "muda");
         // A labelled step on a line of its own, outside its type's figures.
         for (const TEtapa& e : m.etapas)
             std::printf("  %-28s %10.1f %10.1f\n", qPrintable(e.nome), ms(e.ns), ms(e.nsPura));
