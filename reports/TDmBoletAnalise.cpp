@@ -165,7 +165,11 @@ void TDmBoletAnalise::bBtnAnalisar_Click()
         c->Open();
 
     const bool uma = Entidade.has_value();
-    const QString caixa = QStringLiteral(" from ordcai inner join descon on descon.conta = ordcai.conta ");
+    // Each statement reads the movement by the period's days and finds each
+    // row's register (account, revenue or expense line) by its key: "+ 0"
+    // keeps the register from being read first with the whole month looked
+    // up again for each of its rows.
+    const QString caixa = QStringLiteral(" from ordcai inner join descon on descon.conta = ordcai.conta + 0 ");
     const QString somaCaixa = QStringLiteral("select ordcai.dtlan, sum(ordcai.credi) as credi, "
                                              "sum(ordcai.debit) as debit");
     const auto transf = [&](const char* condicao) -> QString {
@@ -181,18 +185,16 @@ void TDmBoletAnalise::bBtnAnalisar_Click()
 
     abre(QueryReceit,
          uma ? QStringLiteral("select receit.dtlan, sum(receit.varec) as varec from receit "
-                              "inner join recdis on recdis.ficha = receit.ficha where receit.ficha is not null ")
+                              "inner join recdis on recdis.ficha = receit.ficha + 0 where receit.ficha is not null ")
                    + periodo("receit.dtlan") + entidade("recdis") + base("recdis") + QStringLiteral(" group by receit.dtlan ")
              : QStringLiteral("select dtlan, sum(varec) as varec from receit where receit.ficha is not null ")
                    + periodo("receit.dtlan") + base("") + QStringLiteral(" group by dtlan "),
          "dtlan", "varec", nullptr, m_receit);
 
     abre(Query_Sub,
-         // The parcels read by their days, each finding its commitment by
-         // its key: the commitments are never the first stream read.
          uma ? QStringLiteral("select dessub.dtpag, sum(dessub.vapag) as vapag, sum(dessub.desco) as desco from dessub "
                               "inner join despes on despes.pkemp = dessub.pkemp + 0 "
-                              "inner join desdis on desdis.ficha = despes.ficha "
+                              "inner join desdis on desdis.ficha = despes.ficha + 0 "
                               "where dessub.vadem <> 0 and dessub.vapag <> 0 ")
                    + periodo("dessub.dtpag") + entidade("desdis") + base("desdis") + QStringLiteral(" group by dessub.dtpag ")
              : QStringLiteral("select dtpag, sum(vapag) as vapag, sum(desco) as desco from dessub "
@@ -200,7 +202,7 @@ void TDmBoletAnalise::bBtnAnalisar_Click()
                    + periodo("dtpag") + base("") + QStringLiteral(" group by dtpag "),
          "dtpag", "vapag", "desco", m_sub);
 
-    const QString empenho = QStringLiteral(" from despes inner join desdis on desdis.ficha = despes.ficha ");
+    const QString empenho = QStringLiteral(" from despes inner join desdis on desdis.ficha = despes.ficha + 0 ");
     abre(Query_Emp,
          uma ? QStringLiteral("select despes.dtpag, sum(despes.vapag) as vapag, sum(despes.desco) as desco") + empenho
                    + QStringLiteral("where despes.subem = 0 and despes.vadem <> 0 and despes.vapag <> 0 ")

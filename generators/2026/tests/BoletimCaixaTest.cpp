@@ -195,8 +195,9 @@ TEST_F(BoletimCaixa, TheCheckOnItsOwn)
 }
 
 // The analysis's statements are the run's preparation, seen by the meter,
-// and each reads the movement by the days of the month, never whole: a
-// complete year's December reads December.
+// and each reads the movement by the days of the month, never whole, and
+// each row's register by its key, never the register first with the month
+// looked up again per row: a complete year's December reads December.
 TEST_F(BoletimCaixa, TheAnalysisReadsTheMonthsDays)
 {
     TMedidorFases medidor;
@@ -219,7 +220,7 @@ TEST_F(BoletimCaixa, TheAnalysisReadsTheMonthsDays)
     }
     const QStringList planos = PlanosConsultas::Planos(inst.CaminhoBase(inst.Ano()), sqls);
     static const QRegularExpression inteira(
-        QStringLiteral("Table \"(ORDCAI|RECEIT|DESPES|DESSUB)\"(?: as \"[^\"]*\")* Full Scan"));
+        QStringLiteral("Table \"(ORDCAI|RECEIT|DESPES|DESSUB|DESCON|RECDIS|DESDIS)\"(?: as \"[^\"]*\")* Full Scan"));
     for (qsizetype i = 0; i < sqls.size(); ++i)
         EXPECT_FALSE(inteira.match(planos[i]).hasMatch()) << sqls[i].toStdString() << "\n" << planos[i].toStdString();
 }
