@@ -307,7 +307,7 @@ void ImprimirConsultas(const TExecucao& e, int n)
 
 int uso()
 {
-    std::fprintf(stderr, "uso: balancete_bench [--ano 2024|2025|2026] [--semente N] [--mes MM] [--escala N] "
+    std::fprintf(stderr, "uso: balancete_bench [--ano 2018|2019|2020|2021|2022|2023|2024|2025|2026] [--semente N] [--mes MM] [--escala N] "
                          "[--meses MM,MM,...] [--rodadas N] [--consultas N] [--refazer] [--cache PASTA]\n");
     return 2;
 }

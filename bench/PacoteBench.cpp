@@ -143,6 +143,12 @@ unsigned NucleosDoProcesso()
     return sched_getaffinity(0, sizeof nucleos, &nucleos) == 0 ? unsigned(CPU_COUNT(&nucleos)) : 0u;
 }
 
+// The deflate worker's CPU is in the wall time only where it shares the
+// run's core: on one core. On two or more it runs beside the run's thread
+// and nothing of it is to be taken out of the clock.
+bool DeflateNoRelogio() { return NucleosDoProcesso() <= 1; }
+qint64 SemDeflate(qint64 ns, qint64 compressao) { return DeflateNoRelogio() ? ns - compressao : ns; }
+
 // ---- --tipos: every generation type of the year, one after the other
 
 // "todos", or names separated by commas; false when a name is unknown.
@@ -193,9 +199,9 @@ double PicoMB()
 // time that passes inside the writers going to the file the engine has open,
 // or to the labelled step inside the writers (the balances' rebuild) it
 // passes in, so that the step is counted once and apart from its file.
-// The time between two hooks goes to the counter in effect at the first: a
-// file's name changes when the next file opens, before that file's first
-// hook, so what its predecessor did after its own last hook stays with it.
+// The time between two hooks goes to the counter in effect at the first; the
+// engine's opening of a file is a hook of its own, so a file's time starts
+// there.
 class TMedidorPorArquivo : public TMedidorFases {
 public:
     explicit TMedidorPorArquivo(const QString& arquivoAberto) : m_arquivo(arquivoAberto), m_ultimo(Ultimo()) {}
@@ -223,8 +229,30 @@ public:
             m_pilha.pop_back();
         escolhe();
     }
+    // A file's time starts at its opening: what its writer does before its
+    // first query (records written from memory) is its own, not its
+    // predecessor's.
+    void Arquivo_Aberto(const QString& arquivo) override
+    {
+        TMedidorFases::Arquivo_Aberto(arquivo);
+        Marcar();
+        acumula();
+        escolhe();
+        AnotarPico(arquivo);
+    }
     // Nanoseconds per file, and per labelled step under its label.
     const std::map<QString, qint64>& PorArquivo() const { return m_porArquivo; }
+    // The process's peak while the file open up to now was, the high-water
+    // mark reset for `proximo`'s: which file holds the memory at the peak.
+    void AnotarPico(const QString& proximo)
+    {
+        const QString atual = m_arquivoPico.isEmpty() ? QStringLiteral("(até o 1º arquivo)") : m_arquivoPico;
+        double& pico = m_picos[atual];
+        pico = std::max(pico, PicoMB());
+        m_arquivoPico = proximo;
+        ZerarPico();
+    }
+    const std::map<QString, double>& Picos() const { return m_picos; }
 
 private:
     struct TNivel {
@@ -260,6 +288,8 @@ private:
     qint64 m_ultimo = 0;
     std::vector<TNivel> m_pilha;
     std::map<QString, qint64> m_porArquivo;
+    std::map<QString, double> m_picos;
+    QString m_arquivoPico;
     qint64* m_atual = nullptr;
     qint64* m_contando = nullptr;
     const char* m_etapaAtual = nullptr;
@@ -300,11 +330,18 @@ struct TRodada {
     qint64 nsSemEtapas = 0;   // the package without the labelled steps
     qint64 nsPura = 0;        // the writers' queries outside the labelled steps (median of 3)
     qint64 nsDecodificada = 0;
+    // confirmar up to the first file (preparation and pre-checks), its
+    // queries and their bare fetch (median of 3).
+    qint64 nsPreparacao = 0;
+    qint64 nsPuraPreparacao = 0;
+    int consultasPreparacao = 0;
     TCpu cpu;     // the process's during the run and its post-run steps
     TCpu cpuPura; // during one bare fetch (the three of the median, a third)
     std::map<QString, TBusca> pura; // per file and per labelled step
     TBuscaPura::TPorArquivo porConsulta; // per query text, of the last round only
     std::map<QString, qint64> porArquivo;
+    std::map<QString, double> picos; // MB, per file and the steps around them
+    double picoMedida = 0; // MB, the bench's own work after the run (digests, bare fetch)
     std::vector<TEtapa> etapas;
     TPosExecucao::TResultado resultado;
     // SHA-1 of the round's list: each file's name and digest, then the log's.
@@ -313,9 +350,12 @@ struct TRodada {
     // What the type's ratio compares: the package without its labelled
     // steps (writes, not a fetch) against the bare fetch of the rest.
     double razao() const { return Razao(nsSemEtapas, nsPura); }
-    // The same with the deflate worker's CPU taken out of the package: what
-    // the ratio would be on one core were the worker on another.
-    double razaoSemCompressao() const { return Razao(nsSemEtapas - cpu.compressao, nsPura); }
+    // The same with the deflate worker's CPU taken out of the package where
+    // it shares the run's core: what the ratio would be were the worker on
+    // another (on two cores or more, the ratio itself).
+    double razaoSemCompressao() const { return Razao(SemDeflate(nsSemEtapas, cpu.compressao), nsPura); }
+    // The whole run, what the user waits for, against the same bare fetch.
+    double razaoExecucao() const { return Razao(nsTotal, nsPura); }
 };
 
 // Each figure at its best over the rounds, as a shared machine only ever
@@ -327,7 +367,8 @@ TRodada MelhorDe(const std::vector<TRodada>& rodadas)
         for (auto [campo, valor] : {std::pair{&m.nsTotal, r.nsTotal}, {&m.nsPacote, r.nsPacote},
                                     {&m.nsEtapas, r.nsEtapas}, {&m.nsPosExecucao, r.nsPosExecucao},
                                     {&m.nsSemEtapas, r.nsSemEtapas}, {&m.nsPura, r.nsPura},
-                                    {&m.nsDecodificada, r.nsDecodificada}})
+                                    {&m.nsDecodificada, r.nsDecodificada}, {&m.nsPreparacao, r.nsPreparacao},
+                                    {&m.nsPuraPreparacao, r.nsPuraPreparacao}})
             *campo = std::min(*campo, valor);
         for (auto& [arquivo, b] : m.pura)
             if (const auto p = r.pura.find(arquivo); p != r.pura.end())
@@ -359,6 +400,12 @@ struct TResultadoTipo {
     double inicioMB = 0;
     double picoMB = 0;
     bool picoProprio = false;
+    std::map<QString, double> picos; // the highest of the rounds, per file
+    // The run's peak, what the user's process reaches (its files, the cold
+    // run, before and after them), and the bench's own work's apart.
+    double picoExecucao = 0;
+    double picoMedida = 0;
+
 
     const TRodada& rodada() const { return melhor; }
     double mediana() const
@@ -456,6 +503,7 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     TPosExecucao pos(dm, tipo, QString::number(MunicipioSintetico::kEntidade));
     r.resultado = pos.Executar();
     r.nsTotal = relogio.nsecsElapsed();
+    medidor.AnotarPico(QStringLiteral("(depois da execução)"));
     r.cpu = TCpu::Agora() - cpu;
     dm.medidor = nullptr;
     r.resumoLista = ResumoLista(dm);
@@ -471,6 +519,9 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     }
     r.nsSemEtapas = r.nsPacote - r.nsEtapas;
     r.porArquivo = medidor.PorArquivo();
+    r.picos = medidor.Picos();
+    r.nsPreparacao = medidor.Total(TFase::Preparacao).nsInclusivo
+                     - (medidor.Total(TFase::Formatacao).nsInclusivo - r.nsEtapas);
 
     const std::vector<TMedidorFases::TConsulta> consultas = TBuscaPura::PorEtapa(medidor.Consultas());
     const TCpu cpuPura = TCpu::Agora();
@@ -490,8 +541,14 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     for (const auto& [arquivo, b] : TBuscaPura::Buscar(DM->Conexao, consultas, TFase::Formatacao, true))
         if (!EhEtapa(arquivo, consultas))
             r.nsDecodificada += b.nsDecodificada;
+    for (const auto& [arquivo, b] : TBuscaPura::Mediana(DM->Conexao, consultas, TFase::Preparacao, kVezes)) {
+        r.nsPuraPreparacao += b.nsPura;
+        r.consultasPreparacao += b.consultas;
+    }
     if (porConsulta)
         r.porConsulta = TBuscaPura::PorConsulta(DM->Conexao, consultas, TFase::Formatacao, kVezes);
+    r.picoMedida = PicoMB();
+    ZerarPico();
     return r;
 }
 
@@ -559,6 +616,9 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
         return r;
     }
     r.nsFrio = relogio.nsecsElapsed();
+    // The cold run's peak apart: the measured rounds' are per file.
+    r.picos[QStringLiteral("(1ª execução, a frio)")] = PicoMB();
+    ZerarPico();
     for (int i = 0; i < rodadas; ++i) {
         antes = dialogos.Calls().size();
         bool ok = false;
@@ -607,10 +667,22 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
     r.linhasLog = dm.Total_Linhas();
     r.erros = dm.ErrosGeral;
     r.resumoLog = ResumoLog(dm);
+    // The meter resets the high-water mark at each file: the type's peak is
+    // the highest of its files' and what came after the last.
+    for (const TRodada& d : r.rodadas)
+        for (const auto& [arquivo, pico] : d.picos) {
+            double& p = r.picos[arquivo];
+            p = std::max(p, pico);
+        }
     for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
         ++r.logPorArquivo[dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString()]
                          [dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().left(60)];
-    r.picoMB = PicoMB();
+    for (const TRodada& d : r.rodadas)
+        r.picoMedida = std::max(r.picoMedida, d.picoMedida);
+    r.picoMedida = std::max(r.picoMedida, PicoMB());
+    for (const auto& [arquivo, pico] : r.picos)
+        r.picoExecucao = std::max(r.picoExecucao, pico);
+    r.picoMB = std::max(r.picoExecucao, r.picoMedida);
     return r;
 }
 
@@ -652,7 +724,10 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
                 qPrintable(UmaLinha(m.resultado.mensagem)));
     std::printf("confirmar na 1ª execução, a frio:             %10.1f ms\n", ms(r.nsFrio));
     std::printf("rodadas medidas: %zu; de cada número, o melhor delas:\n", r.rodadas.size());
-    std::printf("confirmar + pós-execução (relógio):           %10.1f ms\n", ms(m.nsTotal));
+    std::printf("confirmar + pós-execução (relógio):           %10.1f ms (%.2f da busca pura)\n", ms(m.nsTotal),
+                m.razaoExecucao());
+    std::printf("  dele, preparação e verificações (até o 1º arquivo): %.1f ms (%d consultas, busca pura %.1f ms)\n",
+                ms(m.nsPreparacao), m.consultasPreparacao, ms(m.nsPuraPreparacao));
     std::printf("pacote (escritores + zip e travas):           %10.1f ms\n", ms(m.nsPacote));
     for (const TEtapa& e : m.etapas)
         std::printf("  dentro dele, %-28s %10.1f ms (busca pura das suas %d consultas %.1f ms)\n", qPrintable(e.nome),
@@ -671,7 +746,11 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
     // it runs beside the run's thread and the two ratios meet.
     std::printf("cpu do deflate, mediana das rodadas:          %10.1f ms (%u núcleos para o processo)\n",
                 r.medianaCompressaoMs(), NucleosDoProcesso());
-    std::printf("razão mediana sem o cpu do deflate:           %10.2f\n", r.medianaSemCompressao());
+    if (DeflateNoRelogio())
+        std::printf("razão mediana sem o cpu do deflate:           %10.2f\n", r.medianaSemCompressao());
+    else
+        std::printf("razão mediana sem o cpu do deflate:           %10.2f (o deflate correu em outro núcleo: "
+                    "nada dele no relógio)\n", r.medianaSemCompressao());
     // Each round on its own, with the CPU the process spent (the engine's
     // included), which other processes on the machine do not add to.
     // The run's thread (the engine reads in it) apart from the process's
@@ -725,6 +804,18 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
         if (ordem.size() > 3)
             std::printf("         (mais %zu tipos)\n", ordem.size() - 3);
     }
+    // Where the memory is held at the peak: the files of the highest peaks.
+    std::vector<std::pair<double, QString>> picos;
+    for (const auto& [arquivo, pico] : r.picos)
+        picos.emplace_back(-pico, arquivo);
+    std::sort(picos.begin(), picos.end());
+    std::printf("picos de memória por arquivo (o maior das rodadas medidas):");
+    for (size_t i = 0; i < picos.size() && i < 8; ++i)
+        std::printf(" %s %.1f MB%s", qPrintable(picos[i].second), -picos[i].first, i + 1 < picos.size() && i < 7 ? ";" : "");
+    std::printf("\n");
+    std::printf("pico de memória da execução (a frio e as rodadas, o que o processo do usuário alcança): %.1f MB; "
+                "das medidas do bench depois de cada rodada (resumos, busca pura): %.1f MB\n",
+                r.picoExecucao, r.picoMedida);
     if (r.picoProprio)
         std::printf("pico de memória do tipo: %.1f MB (%.1f MB ao começar)\n", r.picoMB, r.inicioMB);
     else
@@ -733,9 +824,9 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
 
 void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
 {
-    std::printf("\n%-10s %10s %10s %10s %7s %7s %13s %10s %9s %8s %11s %10s %6s %9s %8s %6s\n", "tipo", "frio ms",
-                "pacote ms", "busca ms", "razão", "mediana", "faixa", "deflate ms", "sem ele", "arquivos", "linhas csv",
-                "bytes", "log", "início MB", "pico MB", "lista");
+    std::printf("\n%-10s %10s %10s %10s %10s %10s %7s %7s %13s %10s %9s %8s %11s %10s %6s %9s %8s %9s %6s\n", "tipo",
+                "frio ms", "execução ms", "preparo ms", "pacote ms", "busca ms", "razão", "mediana", "faixa",
+                "deflate ms", "sem ele", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB", "medida MB", "lista");
     for (const TResultadoTipo& r : resultados) {
         if (!r.parada.isEmpty()) {
             std::printf("%-10s parou: %s\n", TAnoBench::kTipos[r.tipo], qPrintable(UmaLinha(r.parada).left(90)));
@@ -752,38 +843,16 @@ void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
         const bool mesma = std::all_of(r.rodadas.begin(), r.rodadas.end(), [&](const TRodada& d) {
             return d.resumoLista == r.rodadas.front().resumoLista;
         });
-        std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %7.2f %6.2f a %4.2f %10.1f %9.2f %8zu %11lld %10lld %6d %9.1f "
-                    "%8.1f %6s\n",
-                    TAnoBench::kTipos[r.tipo], ms(r.nsFrio), ms(m.nsSemEtapas), ms(m.nsPura), m.razao(), r.mediana(),
+        std::printf("%-10s %10.1f %10.1f %10.1f %10.1f %10.1f %7.2f %7.2f %6.2f a %4.2f %10.1f %9.2f %8zu %11lld %10lld "
+                    "%6d %9.1f %8.1f %9.1f %6s\n",
+                    TAnoBench::kTipos[r.tipo], ms(r.nsFrio), ms(m.nsTotal), ms(m.nsPreparacao), ms(m.nsSemEtapas),
+                    ms(m.nsPura), m.razao(), r.mediana(),
                     menor, maior, r.medianaCompressaoMs(), r.medianaSemCompressao(), r.arquivos.size(), qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB,
-                    r.picoMB, mesma ? "igual" : "muda");
+                    r.picoExecucao, r.picoMedida, mesma ? "igual" : "muda");
         // A labelled step on a line of its own, outside its type's figures.
         for (const TEtapa& e : m.etapas)
             std::printf("  %-28s %10.1f %10.1f\n", qPrintable(e.nome), ms(e.ns), ms(e.nsPura));
     }
-}
-
-// The engine computes an index's statistics only when the index is made,
-// here on the empty tables of the schema: brought up to date, as a database
-// in use has them, so that the queries are planned as on a user's database.
-void AtualizarEstatisticas(TFDConnection& c)
-{
-    QStringList indices;
-    {
-        TFDQuery q;
-        q.setConnection(&c);
-        q.setSQL(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) AS NOME FROM RDB$INDICES "
-                                "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0"));
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            indices << q.FieldByName(QStringLiteral("NOME")).AsString();
-    }
-    QElapsedTimer relogio;
-    relogio.start();
-    for (const QString& indice : indices)
-        c.ExecSQL(QStringLiteral("SET STATISTICS INDEX \"%1\"").arg(QString(indice).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
-    std::printf("estatísticas de %lld índices atualizadas em %.1f s\n", qlonglong(indices.size()),
-                relogio.nsecsElapsed() / 1e9);
 }
 
 // The chart of accounts installed (the trial balance and the statements
@@ -795,7 +864,7 @@ int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int
     DialogServiceScope escopo(dialogos);
     Instala_PCASP();
     DM = new TDM();
-    AtualizarEstatisticas(DM->Conexao);
+    TInstalacaoBench::AtualizarEstatisticas(DM->Conexao);
     std::vector<TResultadoTipo> resultados;
     const TAnoBench& ano = TAnoBench::De(opcoes.municipio.ano);
     for (const int tipo : tipos) {
@@ -888,7 +957,7 @@ int main(int argc, char** argv)
         ScriptedDialogService dialogos;
         DialogServiceScope escopo(dialogos);
         DM = new TDM();
-        AtualizarEstatisticas(DM->Conexao);
+        TInstalacaoBench::AtualizarEstatisticas(DM->Conexao);
 
         // The window: shown, the entity typed, every file of the monthly package ticked.
         TTelaSemJanela semJanela;
@@ -978,7 +1047,12 @@ int main(int argc, char** argv)
         std::printf("pacote (escritores + zip e travas):           %10.1f ms\n", ms(nsPacote));
         std::printf("busca pura das mesmas consultas (mediana de 3): %8.1f ms\n", ms(nsPura));
         std::printf("busca com decodificação dos valores:          %10.1f ms\n", ms(nsDecodificada));
-        std::printf("busca pura das consultas da preparação:       %10.1f ms\n", ms(nsPuraPreparacao));
+        int consultasPreparacao = 0;
+        for (const auto& [a, b] : puraPreparacao)
+            consultasPreparacao += b.consultas;
+        std::printf("busca pura das consultas da preparação:       %10.1f ms (%d consultas)\n", ms(nsPuraPreparacao),
+                    consultasPreparacao);
+        std::printf("execução inteira / busca pura:                %10.2f\n", Razao(nsTotal, nsPura));
         std::printf("pacote além da sua própria busca:             %10.1f ms\n",
                     ms(nsPacote - medidor.Total(TFase::Busca).ns));
         std::printf("razão pacote / busca pura:                    %10.2f\n", nsPura ? double(nsPacote) / double(nsPura) : 0.0);
@@ -986,8 +1060,9 @@ int main(int argc, char** argv)
                     nsDecodificada ? double(nsPacote) / double(nsDecodificada) : 0.0);
         std::printf("cpu do deflate na execução:                   %10.1f ms (%u núcleos para o processo)\n",
                     ms(cpuExecucao.compressao), NucleosDoProcesso());
-        std::printf("razão pacote sem o cpu do deflate / busca pura: %8.2f\n",
-                    Razao(nsPacote - cpuExecucao.compressao, nsPura));
+        std::printf("razão pacote sem o cpu do deflate / busca pura: %8.2f%s\n",
+                    Razao(SemDeflate(nsPacote, cpuExecucao.compressao), nsPura),
+                    DeflateNoRelogio() ? "" : " (o deflate correu em outro núcleo: nada dele no relógio)");
 
         std::printf("\natualizações de tela: %lld chamadas, %.1f ms (%.1f%% do pacote)\n",
                     qlonglong(medidor.Total(TFase::Tela).entradas), ms(medidor.Total(TFase::Tela).ns),

@@ -229,6 +229,10 @@ int main(int argc, char** argv)
         const QString base = Caminho_Base_Ano();
         const int mes = opcoes.municipio.mes;
 
+        // Planned as on a user's database, as the package's benchmark does:
+        // the statistics stay in the database for the server's runs too.
+        DM = new TDM();
+        TInstalacaoBench::AtualizarEstatisticas(DM->Conexao);
         const TMedida embutido = Medir(inst, mes);
 
         // The same installation in server mode: the suite's user with a

@@ -26,6 +26,13 @@ QString entidade(const char* tabela)
     return QStringLiteral(" and ") + QLatin1String(tabela) + QStringLiteral(".empresa = :EMPRESA ");
 }
 
+// The run's period on a movement's date column, written on the cast its day
+// index holds, so that a month reads its own rows, not the year's.
+QString periodo(const char* coluna)
+{
+    return QStringLiteral(" and cast(") + QLatin1String(coluna) + QStringLiteral(" as date) between :INI and :FIM ");
+}
+
 // The client base's number, where the database holds several.
 QString base(const char* tabela)
 {
@@ -63,10 +70,10 @@ TDmBoletAnalise::TDmBoletAnalise(TFDConnection* conexao)
     Query1.OnCalcFields = [this](TDataSet& ds) { calculaDia(ds); };
     // Every day on which the cash book, revenue or a payment moved; a paid
     // parcel's day too, so that a payment without its withdrawal is seen.
-    Query1.setSQL(QStringLiteral("select dtlan as data from ordcai where dtlan between :data1 and :data2 "
-                                 "union select dtlan from receit where dtlan between :data3 and :data4 "
-                                 "union select dtpag from despes where dtpag between :data5 and :data6 "
-                                 "union select dtpag from dessub where dtpag between :data7 and :data8 "
+    Query1.setSQL(QStringLiteral("select dtlan as data from ordcai where cast(dtlan as date) between :data1 and :data2 "
+                                 "union select dtlan from receit where cast(dtlan as date) between :data3 and :data4 "
+                                 "union select dtpag from despes where cast(dtpag as date) between :data5 and :data6 "
+                                 "union select dtpag from dessub where cast(dtpag as date) between :data7 and :data8 "
                                  "order by 1"));
     // The orders of a day with their difference.
     Query3.AddField(QStringLiteral("ORDPG"), TFieldType::ftInteger);
@@ -116,15 +123,29 @@ bool TDmBoletAnalise::Analisar(const QString& dataIni, const QString& dataFim, c
     return _houve_erro;
 }
 
+void TDmBoletAnalise::abreCom(TFDQuery& q, const TValores& valores)
+{
+    for (const auto& [nome, valor] : valores)
+        q.ParamByName(nome).setValue(valor);
+    const std::function<void()> abrir = [&q] { q.Open(); };
+    if (aoAbrir)
+        aoAbrir(q.SQL(), valores, abrir);
+    else
+        abrir();
+}
+
 void TDmBoletAnalise::abre(TFDQuery& q, const QString& sql, const char* campoData, const char* campoA,
                            const char* campoB, TPorData& porData)
 {
     q.Close();
     porData.clear();
     q.setSQL(sql);
+    // Only the period's days are ever looked up: its sums are all a run reads.
+    TValores valores{{QStringLiteral("INI"), Variant(Regional::StrToDate(DataIni))},
+                     {QStringLiteral("FIM"), Variant(Regional::StrToDate(DataFim))}};
     if (Entidade)
-        q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(*Entidade));
-    q.Open();
+        valores.emplace_back(QStringLiteral("EMPRESA"), Variant(*Entidade));
+    abreCom(q, valores);
     TField& data = q.FieldByName(QLatin1String(campoData));
     TField& a = q.FieldByName(QLatin1String(campoA));
     TField* b = campoB ? &q.FieldByName(QLatin1String(campoB)) : nullptr;
@@ -137,72 +158,78 @@ void TDmBoletAnalise::bBtnAnalisar_Click()
 {
     using TDmBoletAnalise_::base;
     using TDmBoletAnalise_::entidade;
+    using TDmBoletAnalise_::periodo;
     _houve_erro = false;
     TFDConnection* c = Query1.Connection();
     if (c && !c->Connected())
         c->Open();
 
     const bool uma = Entidade.has_value();
-    const QString caixa = QStringLiteral(" from ordcai inner join descon on descon.conta = ordcai.conta ");
+    // Each statement reads the movement by the period's days and finds each
+    // row's register (account, revenue or expense line) by its key: "+ 0"
+    // keeps the register from being read first with the whole month looked
+    // up again for each of its rows.
+    const QString caixa = QStringLiteral(" from ordcai inner join descon on descon.conta = ordcai.conta + 0 ");
     const QString somaCaixa = QStringLiteral("select ordcai.dtlan, sum(ordcai.credi) as credi, "
                                              "sum(ordcai.debit) as debit");
     const auto transf = [&](const char* condicao) -> QString {
         const QString cond = QLatin1String(condicao);
         if (!uma)
             return QStringLiteral("select dtlan, sum(credi) as credi, sum(debit) as debit from ordcai where ntransf ")
-                   + cond + base("") + QStringLiteral(" group by dtlan ");
-        return somaCaixa + caixa + QStringLiteral("where ordcai.ntransf ") + cond + entidade("descon")
-               + base("descon") + QStringLiteral(" group by ordcai.dtlan ");
+                   + cond + periodo("dtlan") + base("") + QStringLiteral(" group by dtlan ");
+        return somaCaixa + caixa + QStringLiteral("where ordcai.ntransf ") + cond + periodo("ordcai.dtlan")
+               + entidade("descon") + base("descon") + QStringLiteral(" group by ordcai.dtlan ");
     };
     abre(QueryTransf, transf("is not null"), "dtlan", "credi", "debit", m_transf);
     abre(QueryDebCred, transf("is null"), "dtlan", "credi", "debit", m_debCred);
 
     abre(QueryReceit,
          uma ? QStringLiteral("select receit.dtlan, sum(receit.varec) as varec from receit "
-                              "inner join recdis on recdis.ficha = receit.ficha where receit.ficha is not null ")
-                   + entidade("recdis") + base("recdis") + QStringLiteral(" group by receit.dtlan ")
+                              "inner join recdis on recdis.ficha = receit.ficha + 0 where receit.ficha is not null ")
+                   + periodo("receit.dtlan") + entidade("recdis") + base("recdis") + QStringLiteral(" group by receit.dtlan ")
              : QStringLiteral("select dtlan, sum(varec) as varec from receit where receit.ficha is not null ")
-                   + base("") + QStringLiteral(" group by dtlan "),
+                   + periodo("receit.dtlan") + base("") + QStringLiteral(" group by dtlan "),
          "dtlan", "varec", nullptr, m_receit);
 
     abre(Query_Sub,
          uma ? QStringLiteral("select dessub.dtpag, sum(dessub.vapag) as vapag, sum(dessub.desco) as desco from dessub "
-                              "inner join despes on despes.pkemp = dessub.pkemp "
-                              "inner join desdis on desdis.ficha = despes.ficha "
+                              "inner join despes on despes.pkemp = dessub.pkemp + 0 "
+                              "inner join desdis on desdis.ficha = despes.ficha + 0 "
                               "where dessub.vadem <> 0 and dessub.vapag <> 0 ")
-                   + entidade("desdis") + base("desdis") + QStringLiteral(" group by dessub.dtpag ")
+                   + periodo("dessub.dtpag") + entidade("desdis") + base("desdis") + QStringLiteral(" group by dessub.dtpag ")
              : QStringLiteral("select dtpag, sum(vapag) as vapag, sum(desco) as desco from dessub "
                               "where vadem <> 0 and vapag <> 0 ")
-                   + base("") + QStringLiteral(" group by dtpag "),
+                   + periodo("dtpag") + base("") + QStringLiteral(" group by dtpag "),
          "dtpag", "vapag", "desco", m_sub);
 
-    const QString empenho = QStringLiteral(" from despes inner join desdis on desdis.ficha = despes.ficha ");
+    const QString empenho = QStringLiteral(" from despes inner join desdis on desdis.ficha = despes.ficha + 0 ");
     abre(Query_Emp,
          uma ? QStringLiteral("select despes.dtpag, sum(despes.vapag) as vapag, sum(despes.desco) as desco") + empenho
                    + QStringLiteral("where despes.subem = 0 and despes.vadem <> 0 and despes.vapag <> 0 ")
-                   + entidade("desdis") + base("desdis") + QStringLiteral(" group by despes.dtpag ")
+                   + periodo("despes.dtpag") + entidade("desdis") + base("desdis") + QStringLiteral(" group by despes.dtpag ")
              : QStringLiteral("select dtpag, sum(vapag) as vapag, sum(desco) as desco from despes "
                               "where subem = 0 and vadem <> 0 and vapag <> 0 ")
-                   + base("") + QStringLiteral(" group by dtpag "),
+                   + periodo("dtpag") + base("") + QStringLiteral(" group by dtpag "),
          "dtpag", "vapag", "desco", m_emp);
 
     abre(Query_DEVOLVIDO,
          uma ? QStringLiteral("select despes.dtpag, sum(despes.vapag * -1) as vapag") + empenho
                    + QStringLiteral("where despes.subem = 0 and despes.vadem < 0 and despes.tpem = 'DA' ")
-                   + entidade("desdis") + base("desdis") + QStringLiteral(" group by despes.dtpag ")
+                   + periodo("despes.dtpag") + entidade("desdis") + base("desdis") + QStringLiteral(" group by despes.dtpag ")
              : QStringLiteral("select dtpag, sum(vapag * -1) as vapag from despes "
                               "where subem = 0 and vadem < 0 and tpem = 'DA' ")
-                   + base("") + QStringLiteral(" group by dtpag "),
+                   + periodo("dtpag") + base("") + QStringLiteral(" group by dtpag "),
          "dtpag", "vapag", nullptr, m_devolvido);
 
     Query1.Close();
     const QDate ini = Regional::StrToDate(DataIni);
     const QDate fim = Regional::StrToDate(DataFim);
+    TValores dias;
     for (const char* p : {"data1", "data3", "data5", "data7"})
-        Query1.ParamByName(QLatin1String(p)).setValue(Variant(ini));
+        dias.emplace_back(QLatin1String(p), Variant(ini));
     for (const char* p : {"data2", "data4", "data6", "data8"})
-        Query1.ParamByName(QLatin1String(p)).setValue(Variant(fim));
-    Query1.Open();
+        dias.emplace_back(QLatin1String(p), Variant(fim));
+    abreCom(Query1, dias);
     // Every day is computed, then the list is shown from its first day.
     for (Query1.First(); !Query1.Eof(); Query1.Next()) {
     }

@@ -11,8 +11,11 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TFDConnection;
 class TReportText;
@@ -33,8 +36,8 @@ public:
     // ---- result: a day of the last run failed
     bool _houve_erro = false;
 
-    // Per date, over the whole database: the cash book's transfers and its
-    // other movements (credi, debit), revenue (varec), parcel and commitment
+    // Per date of the period: the cash book's transfers and its other
+    // movements (credi, debit), revenue (varec), parcel and commitment
     // payments (vapag, desco) and returned amounts (vapag).
     TFDQuery QueryTransf;
     TFDQuery QueryDebCred;
@@ -46,6 +49,13 @@ public:
     // diferente, Pago, debit, receita, credi, transfCred, transfDebit,
     // DEVOLVIDO, DESCONTO, emp, Sub, DESCOSUB, DESCOEMP, mes).
     TFDQuery Query1;
+
+    // Opens each statement of a run: the statement, its bound values and the
+    // opening itself, which the opener calls once. Unset, each is opened as
+    // it is; a caller that times its queries sets its own.
+    using TValores = std::vector<std::pair<QString, Variant>>;
+    using TAbertura = std::function<void(const QString& sql, const TValores& valores, const std::function<void()>& abrir)>;
+    TAbertura aoAbrir;
 
     void DataModuleCreate();
     // One run over DataIni, DataFim and Entidade: the day list left open on
@@ -96,7 +106,6 @@ public:
     // The changes of a correction, each a statement and its values, run in
     // one transaction with the audit log on: all of them or, when one fails,
     // none (the error reaches the caller). The audit switch is left as found.
-    using TValores = std::vector<std::pair<QString, Variant>>;
     void Executa_Correcao(const std::vector<std::pair<QString, TValores>>& comandos);
     // Marks the orders of Query3 with a difference as paid and compensated on
     // the day again, their cheques dated on it.
@@ -132,6 +141,8 @@ private:
 
     void abre(TFDQuery& q, const QString& sql, const char* campoData, const char* campoA, const char* campoB,
               TPorData& porData);
+    // Binds `valores` to `q` and opens it through aoAbrir.
+    void abreCom(TFDQuery& q, const TValores& valores);
     void calculaDia(TDataSet& ds);
 
     TPorData m_transf, m_debCred, m_receit, m_sub, m_emp, m_devolvido;

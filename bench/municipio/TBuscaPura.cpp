@@ -23,8 +23,17 @@ TBuscaPura::TPorArquivo Buscar(TFDConnection& c, const std::vector<TMedidorFases
 {
     TBuscaPura::TPorArquivo r;
     std::map<QString, std::unique_ptr<TFDCommand>> preparados;
+    // Each text's last query: its statement is freed once that one is read,
+    // so that the engine never holds every statement of a run at once (the
+    // run frees each with its query; held together they were the bench's
+    // own peak of memory, some 30 MB above the run's in December).
+    std::map<QString, size_t> ultima;
+    for (size_t i = 0; i < consultas.size(); ++i)
+        if (consultas[i].origem == origem)
+            ultima[consultas[i].sql] = i;
     c.StartTransaction(TFDConnection::TIsolation::Snapshot);
-    for (const TMedidorFases::TConsulta& q : consultas) {
+    for (size_t i = 0; i < consultas.size(); ++i) {
+        const TMedidorFases::TConsulta& q = consultas[i];
         if (q.origem != origem)
             continue;
         QElapsedTimer t;
@@ -42,6 +51,8 @@ TBuscaPura::TPorArquivo Buscar(TFDConnection& c, const std::vector<TMedidorFases
         (decodificar ? b.nsDecodificada : b.nsPura) += t.nsecsElapsed();
         b.linhas = decodificar ? b.linhas : b.linhas + n;
         b.consultas += decodificar ? 0 : 1;
+        if (ultima[q.sql] == i)
+            cmd.reset();
     }
     c.Commit();
     return r;

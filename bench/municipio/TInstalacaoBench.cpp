@@ -8,13 +8,16 @@
 #include "generators/common/perfil/TPerfilAno.h"
 #include "generators/common/modulo/MunicipiosTCE.h"
 #include "platform/base/Exception.h"
+#include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cstdio>
 
 namespace TInstalacaoBench_ {
 
@@ -164,4 +167,27 @@ void TInstalacaoBench::EscolherMes(TModuloGerador& dm, int mes)
 {
     if (auto* comboMes = dynamic_cast<IComboTela*>(dm.tela.comboMES))
         comboMes->selecionar(mes - 1);
+}
+
+// The engine computes an index's statistics only when the index is made,
+// here on the empty tables of the schema: brought up to date, as a database
+// in use has them, so that the queries are planned as on a user's database.
+void TInstalacaoBench::AtualizarEstatisticas(TFDConnection& c)
+{
+    QStringList indices;
+    {
+        TFDQuery q;
+        q.setConnection(&c);
+        q.setSQL(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) AS NOME FROM RDB$INDICES "
+                                "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0"));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            indices << q.FieldByName(QStringLiteral("NOME")).AsString();
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    for (const QString& indice : indices)
+        c.ExecSQL(QStringLiteral("SET STATISTICS INDEX \"%1\"").arg(QString(indice).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+    std::printf("estatísticas de %lld índices atualizadas em %.1f s\n", qlonglong(indices.size()),
+                relogio.nsecsElapsed() / 1e9);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class TFDConnection;
 class TModuloGerador;
 struct TPerfilAno;
 
@@ -50,6 +51,11 @@ public:
     static void PrepararGeracao(TModuloGerador& dm, const TPerfilAno& perfil, int tipo, int mes);
     // Another month chosen in the window's list.
     static void EscolherMes(TModuloGerador& dm, int mes);
+    // Every index's statistics brought up to date, as a database in use has
+    // them (the engine computes them only when an index is made, here on
+    // the schema's empty tables), so that queries are planned as on a
+    // user's database; the time it took is printed.
+    static void AtualizarEstatisticas(TFDConnection& c);
 
 private:
     QTemporaryDir m_dir;

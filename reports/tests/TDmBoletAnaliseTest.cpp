@@ -314,3 +314,82 @@ TEST_F(BoletAnalise, OnlyTheClientBasesOwnRows)
 }
 
 } // namespace TDmBoletAnaliseTest_
+
+namespace TDmBoletAnaliseTest_ {
+
+// A day on which every pair agrees, for entity 1: a payment and its
+// withdrawal, a posting and its deposit, a transfer's two sides.
+QStringList diaFechado(int n, const QString& dia)
+{
+    const QByteArray d = dia.toLatin1();
+    return {empenho(n, 30, d.constData(), "100", "100"), caixa(4 * n, 1, d.constData(), "100", "0"),
+            receita(n, 10, d.constData(), "50"), caixa(4 * n + 1, 1, d.constData(), "0", "50"),
+            caixa(4 * n + 2, 1, d.constData(), "0", "30", "7"), caixa(4 * n + 3, 1, d.constData(), "30", "0", "7")};
+}
+
+// A whole year whose days all close (the 5th, the 20th and the last of each
+// month), then one day's difference inside the period analysed or outside it,
+// the same flags and marks for one entity and for all.
+TEST_F(BoletAnalise, AMonthOfACompleteYear)
+{
+    QStringList ano;
+    int n = 1;
+    for (int mes = 1; mes <= 12; ++mes)
+        for (int dia : {5, 20, QDate(2026, mes, 1).daysInMonth()})
+            ano += diaFechado(n++, QDate(2026, mes, dia).toString(QStringLiteral("yyyy-MM-dd")));
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        const char* ini;
+        const char* fim;
+        bool falha;
+        QStringList marcas;
+    };
+    const QStringList dezembro{QStringLiteral("05/12= "), QStringLiteral("20/12= "), QStringLiteral("31/12= ")};
+    const Caso casos[] = {
+        {"the year closes", {}, "01/12/2026", "31/12/2026", false, dezembro},
+        {"a withdrawal too many on a day of the period",
+         {caixa(9001, 1, "2026-12-20", "10", "0")}, "01/12/2026", "31/12/2026", true,
+         {QStringLiteral("05/12= "), QStringLiteral("20/12=X"), QStringLiteral("31/12= ")}},
+        {"a deposit missing on the period's first day",
+         {receita(9001, 10, "2026-12-01", "10")}, "01/12/2026", "31/12/2026", true,
+         {QStringLiteral("01/12=X"), QStringLiteral("05/12= "), QStringLiteral("20/12= "), QStringLiteral("31/12= ")}},
+        {"a transfer's side missing on the period's last day",
+         {caixa(9001, 1, "2026-12-31", "0", "5", "8")}, "01/12/2026", "31/12/2026", true,
+         {QStringLiteral("05/12= "), QStringLiteral("20/12= "), QStringLiteral("31/12=X")}},
+        {"a difference on the day before the period",
+         {caixa(9001, 1, "2026-11-30", "10", "0")}, "01/12/2026", "31/12/2026", false, dezembro},
+        {"a difference in January",
+         {empenho(9001, 30, "2026-01-05", "10", "10")}, "01/12/2026", "31/12/2026", false, dezembro},
+        // A payment on the period's eve and its withdrawal on its first day:
+        // the first day fails, the eve is not looked at.
+        {"a withdrawal whose payment was the day before",
+         {empenho(9001, 30, "2026-11-30", "10", "10"), caixa(9001, 1, "2026-12-01", "10", "0")}, "01/12/2026",
+         "31/12/2026", true,
+         {QStringLiteral("01/12=X"), QStringLiteral("05/12= "), QStringLiteral("20/12= "), QStringLiteral("31/12= ")}},
+        {"a difference in December, May analysed",
+         {caixa(9001, 1, "2026-12-20", "10", "0")}, "01/05/2026", "31/05/2026", false,
+         {QStringLiteral("05/05= "), QStringLiteral("20/05= "), QStringLiteral("31/05= ")}},
+        {"a difference in May, the whole year analysed",
+         {caixa(9001, 1, "2026-05-20", "10", "0")}, "01/01/2026", "31/12/2026", true, {}},
+        {"a parcel paid in December without its withdrawal",
+         {empenho(9001, 30, "2026-03-01", "300", "0", 1), parcela(9001, 9001, "2026-12-05", "100", "100")},
+         "01/12/2026", "31/12/2026", true,
+         {QStringLiteral("05/12=X"), QStringLiteral("20/12= "), QStringLiteral("31/12= ")}},
+        {"a return in December that never reached the bank",
+         {empenho(9001, 30, "2026-12-20", "-20", "-20", 0, "DA")}, "01/12/2026", "31/12/2026", true,
+         {QStringLiteral("05/12= "), QStringLiteral("20/12=X"), QStringLiteral("31/12= ")}},
+    };
+    for (const Caso& c : casos)
+        for (const char* entidade : {"1", ""}) {
+            SCOPED_TRACE(std::string(c.nome) + " / entity '" + entidade + "'");
+            movimentos(ano + c.linhas);
+            TDmBoletAnalise dm;
+            EXPECT_EQ(dm.Analisar(QLatin1String(c.ini), QLatin1String(c.fim), QLatin1String(entidade)), c.falha);
+            if (!c.marcas.isEmpty()) {
+                EXPECT_EQ(marcas(dm), c.marcas);
+            }
+        }
+}
+
+} // namespace TDmBoletAnaliseTest_

@@ -4,6 +4,8 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/modulo/MunicipiosTCE.h"
+#include "generators/common/motor/TMedidorFases.h"
+#include "generators/common/testkit/PlanosConsultas.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -189,6 +192,37 @@ TEST_F(BoletimCaixa, TheCheckOnItsOwn)
     EXPECT_FALSE(dm->Verificar_Boletim_Caixa(QStringLiteral("01/05/2026"), QStringLiteral("11/05/2026"),
                                              QStringLiteral("1")));
     EXPECT_TRUE(dialogos.Calls().empty());
+}
+
+// The analysis's statements are the run's preparation, seen by the meter,
+// and each reads the movement by the days of the month, never whole, and
+// each row's register by its key, never the register first with the month
+// looked up again per row: a complete year's December reads December.
+TEST_F(BoletimCaixa, TheAnalysisReadsTheMonthsDays)
+{
+    TMedidorFases medidor;
+    dm->medidor = &medidor;
+    for (const char* entidade : {"1", ""}) {
+        SCOPED_TRACE(entidade);
+        const size_t antes = medidor.Consultas().size();
+        EXPECT_FALSE(dm->Verificar_Boletim_Caixa(QStringLiteral("01/12/2026"), QStringLiteral("31/12/2026"),
+                                                 QLatin1String(entidade)));
+        // Six sums and the list of days per analysis.
+        EXPECT_EQ(medidor.Consultas().size() - antes, 7u);
+    }
+    dm->medidor = nullptr;
+    QStringList sqls;
+    for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
+        // No file is open yet: the queries of the preparation.
+        EXPECT_EQ(c.arquivo, QString());
+        EXPECT_EQ(c.origem, IMedidorFases::TFase::Preparacao);
+        sqls << c.sql;
+    }
+    const QStringList planos = PlanosConsultas::Planos(inst.CaminhoBase(inst.Ano()), sqls);
+    static const QRegularExpression inteira(
+        QStringLiteral("Table \"(ORDCAI|RECEIT|DESPES|DESSUB|DESCON|RECDIS|DESDIS)\"(?: as \"[^\"]*\")* Full Scan"));
+    for (qsizetype i = 0; i < sqls.size(); ++i)
+        EXPECT_FALSE(inteira.match(planos[i]).hasMatch()) << sqls[i].toStdString() << "\n" << planos[i].toStdString();
 }
 
 } // namespace BoletimCaixaTest_

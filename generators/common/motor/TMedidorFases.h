@@ -45,6 +45,9 @@ public:
     virtual void Sair() = 0;
     // A query a writer or a check opened, with its bound values.
     virtual void Consulta(const QString& arquivo, const QString& sql, const TValores& valores) = 0;
+    // The engine opened the file `arquivo`: what follows is that file's,
+    // whether or not a phase is entered before its first query.
+    virtual void Arquivo_Aberto(const QString& arquivo) { (void)arquivo; }
 
 private:
     unsigned m_fases = (1u << kFases) - 1;
@@ -116,9 +119,12 @@ public:
     static QString Nome(TFase fase);
 
 protected:
-    // The clock's reading at the last Entrar or Sair: a meter that adds its
-    // own figures reads the time once per hook.
+    // The clock's reading at the last Entrar, Sair or Marcar: a meter that
+    // adds its own figures reads the time once per hook.
     qint64 Ultimo() const { return m_ultimo; }
+    // Reads the clock and counts the time up to now where it belongs, as a
+    // hook does, without entering or leaving a phase.
+    void Marcar() { acumula(agora()); }
 
 private:
     struct TNivel {

@@ -508,6 +508,8 @@ bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
     TituloARQ = titulo;
     const TTituloLayout t(titulo);
     NomeARQ = t.CodigoArquivo();
+    if (medidor)
+        medidor->Arquivo_Aberto(NomeARQ);
     if (Fechar)
         return false;
     if (!PathCSV.isEmpty()) {

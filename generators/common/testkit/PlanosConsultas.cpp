@@ -99,22 +99,54 @@ QStringList Varreduras(const QString& plano)
     return r;
 }
 
+namespace PlanosConsultas_ {
+
+// A read-only look at the database `caminho` of its own, for the plans.
+struct TLigacao {
+    Firebird::IAttachment* att = nullptr;
+    Firebird::ITransaction* tx = nullptr;
+    explicit TLigacao(const QString& caminho)
+    {
+        FbStatus st;
+        Firebird::IXpbBuilder* dpb = FbClient::util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertTag(&st, isc_dpb_utf8_filename);
+        dpb->insertString(&st, isc_dpb_user_name, TestDatabase::TestUser().toUtf8().constData());
+        dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
+        st.check();
+        const QByteArray base = caminho.toUtf8();
+        att = FbClient::provider()->attachDatabase(&st, base.constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+        dpb->dispose();
+        st.check();
+        tx = att->startTransaction(&st, 0, nullptr);
+        st.check();
+    }
+    ~TLigacao()
+    {
+        FbStatus st;
+        tx->rollback(&st);
+        att->detach(&st);
+    }
+    TLigacao(const TLigacao&) = delete;
+    TLigacao& operator=(const TLigacao&) = delete;
+};
+
+} // namespace PlanosConsultas_
+
+QStringList Planos(const QString& caminho, const QStringList& sqls)
+{
+    const PlanosConsultas_::TLigacao ligacao(caminho);
+    QStringList r;
+    for (const QString& sql : sqls)
+        r << Plano(ligacao.att, ligacao.tx, sql);
+    return r;
+}
+
 void Confere(const TMedidorFases& medidor, const QString& caminho, const std::vector<TAceita>& aceitas)
 {
     ASSERT_FALSE(medidor.Consultas().empty());
-    FbStatus st;
-    Firebird::IXpbBuilder* dpb = FbClient::util()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertTag(&st, isc_dpb_utf8_filename);
-    dpb->insertString(&st, isc_dpb_user_name, TestDatabase::TestUser().toUtf8().constData());
-    dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
-    st.check();
-    const QByteArray base = caminho.toUtf8();
-    Firebird::IAttachment* att = FbClient::provider()->attachDatabase(&st, base.constData(), dpb->getBufferLength(&st),
-                                                                      dpb->getBuffer(&st));
-    dpb->dispose();
-    st.check();
-    Firebird::ITransaction* tx = att->startTransaction(&st, 0, nullptr);
-    st.check();
+    const PlanosConsultas_::TLigacao ligacao(caminho);
+    Firebird::IAttachment* att = ligacao.att;
+    Firebird::ITransaction* tx = ligacao.tx;
 
     const bool mostrar = qEnvironmentVariableIsSet("GAVRO_MOSTRAR_PLANOS");
     std::vector<bool> usadas(aceitas.size(), false);
@@ -137,8 +169,6 @@ void Confere(const TMedidorFases& medidor, const QString& caminho, const std::ve
     // A scan let pass that no query reads any more is taken out of the table.
     for (size_t i = 0; i < aceitas.size(); ++i)
         EXPECT_TRUE(usadas[i]) << aceitas[i].arquivo << ": " << aceitas[i].varredura << " no longer read";
-    tx->rollback(&st);
-    att->detach(&st);
 }
 
 } // namespace PlanosConsultas

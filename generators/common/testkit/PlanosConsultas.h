@@ -21,6 +21,9 @@ namespace PlanosConsultas {
 // The engine's detailed plan of `sql` (its :NAME parameters as markers).
 QString Plano(Firebird::IAttachment* att, Firebird::ITransaction* tx, const QString& sql);
 
+// The detailed plan of each of `sqls` on the database `caminho`.
+QStringList Planos(const QString& caminho, const QStringList& sqls);
+
 // Each full scan of a detailed plan that the engine repeats for every row of
 // another stream, or that reads the month's movement whole to hash it, as a
 // text naming the table.

@@ -237,4 +237,30 @@ TEST_F(MedidorNoMotor, ProtocolStepsLandInTheirPhases)
     EXPECT_EQ(medidor.Total(TFase::Preparacao).entradas, 0);
 }
 
+// A file's time starts at its opening, before its writer's first query or
+// line: the engine tells the meter which file it opened, when it does.
+TEST_F(MedidorNoMotor, TheOpeningOfAFileReachesTheMeter)
+{
+    struct Aberturas : TMedidorFases {
+        QStringList nomes;
+        qint64 nsAntes = -1;
+        void Arquivo_Aberto(const QString& arquivo) override
+        {
+            nomes << arquivo;
+            nsAntes = Total(TFase::Preparacao).ns;
+            Marcar();
+        }
+    } aberturas;
+    m->medidor = &aberturas;
+    aberturas.Entrar(TFase::Preparacao);
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Fechar_Arquivo();
+    aberturas.Sair();
+    m->medidor = nullptr;
+    EXPECT_EQ(aberturas.nomes, QStringList{QStringLiteral("IDE")});
+    // Marcar counts the time so far where it belongs, as a hook does.
+    EXPECT_GE(aberturas.nsAntes, 0);
+    EXPECT_GT(aberturas.Total(TFase::Preparacao).ns, 0);
+}
+
 } // namespace MedidorFasesTest_

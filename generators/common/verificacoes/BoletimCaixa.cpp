@@ -1,6 +1,7 @@
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/TDM.h"
+#include "generators/common/motor/TMedidorFases.h"
 #include "platform/db/TFDQuery.h"
 #include "reports/TDmBoletAnalise.h"
 
@@ -11,6 +12,15 @@ bool TModuloVerificacoes::Verificar_Boletim_Caixa(const QString& DataInicial, co
     // call sees.
     const auto analisa = [&](const QString& entidade) {
         const auto analise = std::make_unique<TDmBoletAnalise>();
+        // Its statements are the run's preparation: timed and listed by the
+        // meter, when one is set, as a check's own queries are.
+        if (medidor)
+            analise->aoAbrir = [this](const QString& sql, const TDmBoletAnalise::TValores& valores,
+                                      const std::function<void()>& abrir) {
+                const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
+                medidor->Consulta(NomeARQ, sql, valores);
+                abrir();
+            };
         return analise->Analisar(DataInicial, DataFinal, entidade);
     };
     if (!Entidade.trimmed().isEmpty())
